@@ -1,0 +1,14 @@
+#pragma once
+#include "rvfc/RVExtension.h"
+
+namespace Norvaskel {
+
+// Tool "tz_BranchPanel Tool".
+class BranchPanel_ToolDef : public RVFC::RVExtensionTool {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{D1561DA5-1D15-4103-A735-789549EC5C81}");
+
+    explicit BranchPanel_ToolDef(HostCallback* callback) : RVExtensionTool(callback, "tz_BranchPanel Tool", 1) {}
+};
+
+}  // namespace Norvaskel

@@ -1,0 +1,14 @@
+#pragma once
+#include "rvfc/RVExtension.h"
+
+namespace Norvaskel {
+
+// Tool "tz_DataDevice Tool".
+class DataDevice_ToolDef : public RVFC::RVExtensionTool {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{EABA6479-1B0C-4C35-8BE6-556B87664B24}");
+
+    explicit DataDevice_ToolDef(HostCallback* callback) : RVExtensionTool(callback, "tz_DataDevice Tool", 1) {}
+};
+
+}  // namespace Norvaskel

@@ -1,0 +1,14 @@
+#pragma once
+#include "rvfc/RVExtension.h"
+
+namespace Norvaskel {
+
+// Tool "tz_DuctSystem Tool".
+class CDuctSystemToolDef : public RVFC::RVExtensionTool {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{3C2810A8-8D72-41B1-9461-941E36B3BFDF}");
+
+    explicit CDuctSystemToolDef(HostCallback* callback) : RVExtensionTool(callback, "tz_DuctSystem Tool", 0) {}
+};
+
+}  // namespace Norvaskel

@@ -1,0 +1,14 @@
+#pragma once
+#include "rvfc/RVExtension.h"
+
+namespace Norvaskel {
+
+// Tool "tz_ElectricalSystem Tool".
+class CElectricalSystemToolDef : public RVFC::RVExtensionTool {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{2A6DFC65-904D-460E-A83A-DB5080C9C0AF}");
+
+    explicit CElectricalSystemToolDef(HostCallback* callback) : RVExtensionTool(callback, "tz_ElectricalSystem Tool", 0) {}
+};
+
+}  // namespace Norvaskel

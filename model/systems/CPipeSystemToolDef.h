@@ -1,0 +1,14 @@
+#pragma once
+#include "rvfc/RVExtension.h"
+
+namespace Norvaskel {
+
+// Tool "tz_PipeSystem Tool".
+class CPipeSystemToolDef : public RVFC::RVExtensionTool {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{BD68D579-7C75-464B-A108-83D229294376}");
+
+    explicit CPipeSystemToolDef(HostCallback* callback) : RVExtensionTool(callback, "tz_PipeSystem Tool", 0) {}
+};
+
+}  // namespace Norvaskel

@@ -1,0 +1,14 @@
+#pragma once
+#include "rvfc/RVExtension.h"
+
+namespace Norvaskel {
+
+// Parametric object "NK_DuctComponent".
+class DuctComponent : public RVFC::RVExtensionParametric {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{D53E89DB-EAA0-45F5-BA41-0899779E4843}");
+
+    explicit DuctComponent(HostCallback* callback) : RVExtensionParametric(callback, "NK_DuctComponent", 1) {}
+};
+
+}  // namespace Norvaskel

@@ -1,0 +1,14 @@
+#pragma once
+#include "rvfc/RVExtension.h"
+
+namespace Norvaskel {
+
+// Parametric object "NK_Insulation".
+class InsulationObject : public RVFC::RVExtensionParametric {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{FFAD6B5F-9C9C-4956-A0B1-56A1FCFF0A1A}");
+
+    explicit InsulationObject(HostCallback* callback) : RVExtensionParametric(callback, "NK_Insulation", 0) {}
+};
+
+}  // namespace Norvaskel

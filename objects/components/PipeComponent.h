@@ -1,0 +1,14 @@
+#pragma once
+#include "rvfc/RVExtension.h"
+
+namespace Norvaskel {
+
+// Parametric object "NK_PipeComponent".
+class PipeComponent : public RVFC::RVExtensionParametric {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{B8B970A1-5E3B-482C-B7E0-689CE9D22F00}");
+
+    explicit PipeComponent(HostCallback* callback) : RVExtensionParametric(callback, "NK_PipeComponent", 1) {}
+};
+
+}  // namespace Norvaskel

@@ -1,0 +1,14 @@
+#pragma once
+#include "rvfc/RVExtension.h"
+
+namespace Norvaskel {
+
+// Parametric object "NK_DuctConnector".
+class DuctConnector : public RVFC::RVExtensionParametric {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{859B674A-959D-4A08-8F06-B3FF28F97336}");
+
+    explicit DuctConnector(HostCallback* callback) : RVExtensionParametric(callback, "NK_DuctConnector", 3) {}
+};
+
+}  // namespace Norvaskel

@@ -1,0 +1,19 @@
+#pragma once
+// The host's service interface, obtained by identifier at every entry call.
+// Its operations are grouped by domain in the sdk/ headers.
+#include "RVCOM.h"
+#include "sdk/SDKAlerts.h"
+#include "sdk/SDKHostSettings.h"
+#include "sdk/SDKObjects.h"
+#include "sdk/SDKResources.h"
+#include "sdk/SDKUndo.h"
+
+class HostSDK : public IRVUnknown,
+                public virtual SDKObjects,
+                public virtual SDKUndo,
+                public virtual SDKAlerts,
+                public virtual SDKResources,
+                public virtual SDKHostSettings {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
+};

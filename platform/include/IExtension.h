@@ -1,0 +1,25 @@
+#pragma once
+// Extensions: the objects a module registers in the host's extension groups.
+#include "RVCOM.h"
+#include "TXString.h"
+
+class IExtension : public IRVUnknown {
+public:
+    virtual TXString GetUniversalName() = 0;
+    virtual int32_t GetVersion() = 0;
+};
+
+class IExtensionMenu : public IExtension {};
+class IExtensionTool : public IExtension {};
+class IExtensionParametric : public IExtension {};
+class IExtensionVSFunctions : public IExtension {};
+
+// Extension groups of the host.
+namespace RVExtensionGroup {
+constexpr RVGUID kMenus = RVGUID::Parse("{74253F0F-AC9A-4411-9BC1-D388D4AD97D0}");
+constexpr RVGUID kTools = RVGUID::Parse("{A90DECBC-4893-48EE-A1B2-CE20E371972C}");
+constexpr RVGUID kObjects = RVGUID::Parse("{E522A21B-4351-4E67-8858-3689F443A92F}");
+constexpr RVGUID kScriptLibrary = RVGUID::Parse("{698FD687-E472-4ECE-9581-7ABB73E85A4A}");
+constexpr RVGUID kUpdateSupports = RVGUID::Parse("{6340A3C4-F7A7-4A42-9050-E4964F41E6F9}");
+constexpr RVGUID kSystemTests = RVGUID::Parse("{32ACD895-4572-406E-B32F-F9325824A77C}");
+}  // namespace RVExtensionGroup

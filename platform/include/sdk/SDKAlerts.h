@@ -1,0 +1,18 @@
+#pragma once
+// Alerts and questions shown to the user.
+#include "TXString.h"
+
+class SDKAlerts {
+public:
+    virtual void ShowErrorAlert(const TXString& message, const TXString& advice) = 0;
+    virtual void ShowInformationAlert(const TXString& message, const TXString& advice, int16_t minorFlag,
+                                      const TXString& arg1 = {}, const TXString& arg2 = {},
+                                      const TXString& arg3 = {}) = 0;
+    // Answers the number of the button chosen: 1 the first (default) caption,
+    // 0 the second; an unanswered question gets 0.
+    virtual int16_t AskQuestion(const TXString& question, const TXString& advice, int16_t defaultButton,
+                                const TXString& yesCaption, const TXString& noCaption) = 0;
+
+protected:
+    ~SDKAlerts() = default;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Undo events: the host keeps the undo data of every recorded object.
+#include "TXString.h"
+#include "sdk/SDKTypes.h"
+
+class SDKUndo {
+public:
+    virtual void CloseUndoEvent() = 0;
+    virtual void BeginUndoEvent(int16_t eventType) = 0;
+    virtual void NameUndoEvent(const TXString& name) = 0;
+    virtual int32_t EndUndoEvent() = 0;
+    virtual int32_t CancelUndoEvent() = 0;
+
+    // Non-zero when the object was recorded in the current event.
+    virtual int32_t UndoRecordBeforeModify(RVHandle object) = 0;
+    virtual int32_t UndoRecordNewObject(RVHandle object) = 0;
+    virtual int32_t UndoRecordBeforeDelete(RVHandle object) = 0;
+    virtual int32_t UndoRecordBeforeMove(RVHandle object) = 0;
+    virtual int32_t UndoRecordAfterMove(RVHandle object) = 0;
+    virtual int32_t UndoRecordSelectionChange(RVHandle object) = 0;
+    virtual int32_t UndoRecordSelectionState(RVHandle object) = 0;
+
+protected:
+    ~SDKUndo() = default;
+};

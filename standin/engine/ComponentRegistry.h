@@ -1,0 +1,55 @@
+#pragma once
+// The host's component model: what modules registered, in order, and the live
+// interface objects the host handed out.
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "ModuleLibrary.h"
+#include "RVCOM.h"
+
+namespace StandIn {
+
+class ComponentRegistry final : public IRVComponentServices {
+public:
+    struct Registration {
+        RVGUID id;
+        std::optional<RVGUID> group;  // none for plain interfaces
+        ModuleLibrary* module = nullptr;
+    };
+
+    explicit ComponentRegistry(HostCallback* callback) : m_callback(callback) {}
+    ~ComponentRegistry();
+
+    // An interface the host itself offers; the object stays the host's.
+    void AddHostInterface(const RVGUID& id, IRVUnknown* object) { m_hostInterfaces[id] = object; }
+
+    int32_t RegisterExtension(void* context, const RVGUID& id, const RVGUID& group, bool enabled) override;
+    int32_t RegisterInterface(void* context, const RVGUID& id, bool enabled) override;
+    int32_t QueryInterface(const RVGUID& id, IRVUnknown** out) override;
+    int32_t ReleaseInterface(IRVUnknown* object) override;
+    int32_t GetGroupMemberCount(const RVGUID& group) override;
+    bool GetGroupMember(const RVGUID& group, int32_t index, RVGUID& out) override;
+
+    const std::vector<Registration>& Registrations() const { return m_registrations; }
+    const Registration* Find(const RVGUID& id) const;
+    size_t LiveObjectCount() const { return m_live.size(); }
+    // Releases every object the host still holds (at shutdown).
+    void ReleaseAll();
+
+private:
+    struct Live {
+        RVGUID id;
+        ModuleLibrary* module = nullptr;
+    };
+
+    HostCallback* m_callback;
+    std::vector<Registration> m_registrations;
+    std::unordered_map<RVGUID, size_t, RVGUIDHash> m_byId;
+    std::unordered_map<RVGUID, IRVUnknown*, RVGUIDHash> m_hostInterfaces;
+    std::unordered_map<RVGUID, IRVUnknown*, RVGUIDHash> m_singletons;
+    std::unordered_map<IRVUnknown*, Live> m_live;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,175 @@
+#include "Document.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include <nlohmann/json.hpp>
+
+namespace StandIn {
+namespace {
+std::atomic<uint32_t> gNextSerial{1};
+}
+
+Document::Document() : m_serial(gNextSerial++) {
+    m_slots.emplace_back();  // slot 0 is "no object"
+    m_root = Create(RVObjectType::kNone, 0);
+    m_activeLayer = Create(RVObjectType::kLayer, m_root, "Design Layer-1");
+}
+
+RVHandle Document::ToHandle(ObjectId id) const {
+    if (!Alive(id)) return nullptr;
+    const uint64_t value = (uint64_t(m_serial) << 32) | id;
+    return reinterpret_cast<RVHandle>(static_cast<uintptr_t>(value));
+}
+
+ObjectId Document::FromHandle(RVHandle handle) const {
+    const auto value = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(handle));
+    if ((value >> 32) != m_serial) return 0;
+    const auto id = static_cast<ObjectId>(value & 0xFFFFFFFFu);
+    return Alive(id) ? id : 0;
+}
+
+ObjectId Document::Create(int16_t type, ObjectId container, const TXString& name) {
+    const auto id = static_cast<ObjectId>(m_slots.size());
+    ObjectData data;
+    data.type = type;
+    data.internalIndex = m_nextInternalIndex++;
+    if (!name.IsEmpty() && !FindByName(name)) data.name = name;
+    m_slots.emplace_back(std::move(data));
+    Index(id);
+    if (Alive(container)) {
+        m_slots[id]->parent = container;
+        m_slots[container]->members.push_back(id);
+    }
+    return id;
+}
+
+ObjectId Document::CreateAux(int16_t type, ObjectId owner) {
+    const ObjectId id = Create(type, 0);
+    Attach(id, owner);
+    return id;
+}
+
+ObjectId Document::FindByName(const TXString& name) const {
+    if (name.IsEmpty()) return 0;
+    const auto it = m_names.find(name);
+    return it == m_names.end() ? 0 : it->second;
+}
+
+ObjectId Document::FindByInternalIndex(int32_t index) const {
+    const auto it = m_internalIndices.find(index);
+    return it == m_internalIndices.end() ? 0 : it->second;
+}
+
+bool Document::Rename(ObjectId id, const TXString& name) {
+    if (!Alive(id)) return false;
+    const ObjectId holder = FindByName(name);
+    if (holder && holder != id) return false;
+    Unindex(id);
+    m_slots[id]->name = name;
+    Index(id);
+    return true;
+}
+
+int64_t Document::PositionInParent(ObjectId id) const {
+    const ObjectData* data = Get(id);
+    if (!data || !Alive(data->parent)) return -1;
+    const auto& list = m_slots[data->parent]->members;
+    const auto it = std::find(list.begin(), list.end(), id);
+    return it == list.end() ? -1 : it - list.begin();
+}
+
+bool Document::Move(ObjectId id, ObjectId container, int64_t position) {
+    if (!Alive(id) || !Alive(container) || id == m_root) return false;
+    for (ObjectId up = container; up; up = m_slots[up]->parent)
+        if (up == id) return false;  // no object goes inside itself
+    Unlink(id);
+    auto& list = m_slots[container]->members;
+    if (position < 0 || position > static_cast<int64_t>(list.size())) position = static_cast<int64_t>(list.size());
+    list.insert(list.begin() + position, id);
+    m_slots[id]->parent = container;
+    return true;
+}
+
+bool Document::Attach(ObjectId id, ObjectId owner) {
+    if (!Alive(id) || !Alive(owner) || id == owner) return false;
+    Unlink(id);
+    m_slots[owner]->aux.push_back(id);
+    m_slots[id]->parent = owner;
+    return true;
+}
+
+void Document::Unlink(ObjectId id) {
+    ObjectData& data = *m_slots[id];
+    if (Alive(data.parent)) {
+        for (auto* list : {&m_slots[data.parent]->members, &m_slots[data.parent]->aux})
+            list->erase(std::remove(list->begin(), list->end(), id), list->end());
+    }
+    data.parent = 0;
+}
+
+void Document::Remove(ObjectId id) {
+    if (!Alive(id) || id == m_root) return;
+    const std::vector<ObjectId> subtree = Subtree(id, true);
+    Unlink(id);
+    for (ObjectId each : subtree) ClearSlot(each);
+    if (m_activeLayer == id) m_activeLayer = 0;
+}
+
+std::vector<ObjectId> Document::Subtree(ObjectId id, bool withMembers) const {
+    std::vector<ObjectId> out;
+    if (!Alive(id)) return out;
+    out.push_back(id);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const ObjectData& data = *m_slots[out[i]];
+        for (ObjectId a : data.aux)
+            if (Alive(a)) out.push_back(a);
+        if (withMembers || i > 0)
+            for (ObjectId m : data.members)
+                if (Alive(m)) out.push_back(m);
+    }
+    return out;
+}
+
+void Document::RestoreSlot(ObjectId id, const ObjectData& data) {
+    if (id >= m_slots.size()) return;
+    if (m_slots[id]) Unindex(id);
+    m_slots[id] = data;
+    Index(id);
+}
+
+void Document::ClearSlot(ObjectId id) {
+    if (!Alive(id)) return;
+    Unindex(id);
+    m_slots[id].reset();
+}
+
+std::string Document::Dump() const {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (ObjectId id = 1; id < m_slots.size(); ++id) {
+        if (!m_slots[id]) continue;
+        const ObjectData& d = *m_slots[id];
+        nlohmann::ordered_json props = nlohmann::ordered_json::object();
+        for (const auto& [code, value] : d.properties) props[std::to_string(code)] = value.str();
+        out.push_back({{"id", id}, {"type", d.type}, {"name", d.name.str()}, {"parent", d.parent},
+                       {"members", d.members}, {"aux", d.aux}, {"index", d.internalIndex}, {"class", d.classId},
+                       {"selected", d.selected}, {"properties", props}});
+    }
+    return out.dump(1);
+}
+
+void Document::Index(ObjectId id) {
+    const ObjectData& data = *m_slots[id];
+    if (!data.name.IsEmpty()) m_names[data.name] = id;
+    if (data.internalIndex) m_internalIndices[data.internalIndex] = id;
+    m_nextInternalIndex = std::max(m_nextInternalIndex, data.internalIndex + 1);
+}
+
+void Document::Unindex(ObjectId id) {
+    const ObjectData& data = *m_slots[id];
+    if (const auto it = m_names.find(data.name); it != m_names.end() && it->second == id) m_names.erase(it);
+    if (const auto it = m_internalIndices.find(data.internalIndex); it != m_internalIndices.end() && it->second == id)
+        m_internalIndices.erase(it);
+}
+
+}  // namespace StandIn

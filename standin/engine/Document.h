@@ -1,0 +1,83 @@
+#pragma once
+// The in-memory document: every object lives in a numbered slot; slots of
+// deleted objects stay empty (their number is never reused), so undo can bring
+// an object back under its old handle and a stale handle never names another
+// object.
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ObjectData.h"
+#include "sdk/SDKTypes.h"
+
+namespace StandIn {
+
+class Document {
+public:
+    Document();
+
+    // Handles carry the document's serial, so a handle of another (or a
+    // closed) document names no object here.
+    RVHandle ToHandle(ObjectId id) const;
+    ObjectId FromHandle(RVHandle handle) const;
+
+    ObjectId Root() const { return m_root; }
+    ObjectId ActiveLayer() const { return m_activeLayer; }
+    void SetActiveLayer(ObjectId layer) { m_activeLayer = layer; }
+
+    // Creates an object as the last member of `container` (aux objects are
+    // attached with Attach instead). False name collisions leave it unnamed.
+    ObjectId Create(int16_t type, ObjectId container, const TXString& name = {});
+    ObjectId CreateAux(int16_t type, ObjectId owner);
+
+    bool Alive(ObjectId id) const { return id < m_slots.size() && m_slots[id].has_value(); }
+    const ObjectData* Get(ObjectId id) const { return Alive(id) ? &*m_slots[id] : nullptr; }
+    // Mutable access for fields that no index depends on; use the operations
+    // below for names, containers and indices.
+    ObjectData* Edit(ObjectId id) { return Alive(id) ? &*m_slots[id] : nullptr; }
+
+    ObjectId FindByName(const TXString& name) const;
+    ObjectId FindByInternalIndex(int32_t index) const;
+    bool Rename(ObjectId id, const TXString& name);
+    // Moves a member to `container` at `position` (-1: the end).
+    bool Move(ObjectId id, ObjectId container, int64_t position = -1);
+    // Attaches an object to `owner` as its last attached object.
+    bool Attach(ObjectId id, ObjectId owner);
+    // Position of a member in its container's list; -1 for none.
+    int64_t PositionInParent(ObjectId id) const;
+    // Removes the object with its members and attached objects.
+    void Remove(ObjectId id);
+
+    // Ids of the object, its attached objects and (when asked) its members,
+    // recursively, parent before child.
+    std::vector<ObjectId> Subtree(ObjectId id, bool withMembers) const;
+    // Puts a slot's state back as a snapshot held it, reviving a removed object
+    // and keeping the name and index tables in step; container lists are
+    // taken from the snapshot as they are.
+    void RestoreSlot(ObjectId id, const ObjectData& data);
+    // Empties a slot without touching any container list.
+    void ClearSlot(ObjectId id);
+
+    // Every live object in a canonical text form: two documents with equal
+    // dumps hold the same objects in the same state.
+    std::string Dump() const;
+
+    size_t SlotCount() const { return m_slots.size(); }
+    uint32_t Serial() const { return m_serial; }
+
+private:
+    void Unlink(ObjectId id);
+    void Index(ObjectId id);
+    void Unindex(ObjectId id);
+
+    uint32_t m_serial;
+    std::vector<std::optional<ObjectData>> m_slots;
+    std::unordered_map<TXString, ObjectId, TXStringNoCaseHash, TXStringNoCaseEqual> m_names;
+    std::unordered_map<int32_t, ObjectId> m_internalIndices;
+    int32_t m_nextInternalIndex = 1;
+    ObjectId m_root = 0;
+    ObjectId m_activeLayer = 0;
+};
+
+}  // namespace StandIn

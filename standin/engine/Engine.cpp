@@ -1,0 +1,96 @@
+#include "Engine.h"
+
+#include <cstdlib>
+
+#include "MemoryPartition.h"
+#include "sdk/EngineSDK.h"
+
+namespace StandIn {
+
+Engine::Config Engine::DefaultConfig() {
+    Config config;
+    const char* host = std::getenv("RVHOST_HOST_RESOURCES");
+    const char* module = std::getenv("RVHOST_MODULE_RESOURCES");
+    config.hostResources = host && *host ? host : RVHOST_DEFAULT_HOST_RESOURCES;
+    config.moduleResources = module && *module ? module : RVHOST_DEFAULT_MODULE_RESOURCES;
+    return config;
+}
+
+Engine::Engine(Config config)
+    : m_config(std::move(config)),
+      m_documentStore(std::make_unique<Document>()),
+      m_document(m_documentStore.get()),
+      m_undo(m_document),
+      m_strings(m_config.hostResources, m_config.moduleResources),
+      m_callback{&Engine::HostFunction, this},
+      m_partition(std::make_unique<MemoryPartition>("RVMainPartition")),
+      m_sdk(std::make_unique<EngineSDK>(*this)),
+      m_components(std::make_unique<ComponentRegistry>(&m_callback)) {
+    m_components->AddHostInterface(HostSDK::kID, m_sdk.get());
+}
+
+Engine::~Engine() {
+    m_components->ReleaseAll();
+    for (auto& module : m_modules) module->Deinit();
+    m_components.reset();
+}
+
+HostSDK& Engine::SDK() { return *m_sdk; }
+
+bool Engine::LoadModule(const std::string& path, std::string& error) {
+    auto module = ModuleLibrary::Open(path, error);
+    if (!module) return false;
+    ModuleLibrary& loaded = *module;
+    m_modules.push_back(std::move(module));
+    CallModule(loaded, PluginModule::kActionRegister, nullptr, nullptr);
+    return true;
+}
+
+ModuleLibrary& Engine::AddModule(const ModuleLibrary::Entry& entry, const std::string& name) {
+    m_modules.push_back(ModuleLibrary::FromEntry(entry, name));
+    ModuleLibrary& module = *m_modules.back();
+    CallModule(module, PluginModule::kActionRegister, nullptr, nullptr);
+    return module;
+}
+
+int32_t Engine::CallModule(ModuleLibrary& module, int32_t action, const RVGUID* id, IRVUnknown** object) {
+    // The registration context tells the registry which module registers.
+    return module.Main(action, action == PluginModule::kActionRegister ? &module : nullptr, id, object, &m_callback);
+}
+
+void Engine::NewDocument() {
+    m_undo.Forget();
+    m_documentStore = std::make_unique<Document>();
+    m_document = m_documentStore.get();
+}
+
+int32_t Engine::HostFunction(int32_t function, void* block, void* host) {
+    auto* engine = static_cast<Engine*>(host);
+    if (!engine || !block) return -1;
+    switch (function) {
+        case HostCallback::kGetComponentServices: {
+            auto* request = static_cast<HostCallback::ComponentServicesBlock*>(block);
+            engine->m_lastSDKVersion = request->sdkVersion;
+            request->services = engine->m_components.get();
+            return 0;
+        }
+        case HostCallback::kGetMemoryPartition: {
+            auto* request = static_cast<HostCallback::MemoryPartitionBlock*>(block);
+            const bool known = request->identifier && std::string(request->identifier) == "RVMainPartition";
+            request->partition = known ? static_cast<RVMM::Partition*>(engine->m_partition.get()) : nullptr;
+            return known ? 0 : -1;
+        }
+        case HostCallback::kAllocateMemory: {
+            auto* request = static_cast<HostCallback::MemoryBlock*>(block);
+            request->memory = engine->m_partition->Allocate(request->size);
+            return request->memory ? 0 : -1;
+        }
+        case HostCallback::kFreeMemory:
+            engine->m_partition->Free(static_cast<HostCallback::MemoryBlock*>(block)->memory);
+            return 0;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace StandIn

@@ -1,0 +1,89 @@
+#pragma once
+// The stand-in host: one engine owns the open document, the component model,
+// undo, alerts and resources, and answers the module through HostSDK and the
+// host callback. Tests and rvhost drive it directly.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AlertLog.h"
+#include "ComponentRegistry.h"
+#include "Document.h"
+#include "HostCallback.h"
+#include "HostSettings.h"
+#include "ModuleLibrary.h"
+#include "StringTables.h"
+#include "UndoManager.h"
+
+class HostSDK;
+
+namespace StandIn {
+
+class EngineSDK;
+class MemoryPartition;
+
+class Engine {
+public:
+    struct Config {
+        std::filesystem::path hostResources;    // holds the host's "Rerurevidez/" folder
+        std::filesystem::path moduleResources;  // holds the modules' folders ("Norvaskel/")
+    };
+    // Resource roots from RVHOST_HOST_RESOURCES / RVHOST_MODULE_RESOURCES, else
+    // the folders of the source tree this engine was built from.
+    static Config DefaultConfig();
+
+    explicit Engine(Config config = DefaultConfig());
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Loads a module library and lets it register (-3). False with `error` set
+    // when it cannot be loaded.
+    bool LoadModule(const std::string& path, std::string& error);
+    // A module linked into the host program, registered the same way.
+    ModuleLibrary& AddModule(const ModuleLibrary::Entry& entry, const std::string& name);
+    // Calls an entry directly, as the host does for -3 to -6.
+    int32_t CallModule(ModuleLibrary& module, int32_t action, const RVGUID* id, IRVUnknown** object);
+    const std::vector<std::unique_ptr<ModuleLibrary>>& Modules() const { return m_modules; }
+
+    Document& GetDocument() { return *m_document; }
+    // Replaces the open document by a new empty one; undo history goes with it.
+    void NewDocument();
+
+    RVHandle Handle(ObjectId id) const { return m_document->ToHandle(id); }
+    ObjectId Resolve(RVHandle handle) const { return m_document->FromHandle(handle); }
+
+    UndoManager& Undo() { return m_undo; }
+    AlertLog& Alerts() { return m_alerts; }
+    ComponentRegistry& Components() { return *m_components; }
+    StringTables& Strings() { return m_strings; }
+    HostSettings& Settings() { return m_settings; }
+    HostSDK& SDK();
+    HostCallback* Callback() { return &m_callback; }
+    const Config& GetConfig() const { return m_config; }
+    // Every undo call the module made, in order ("BeginUndoEvent 21", ...).
+    std::vector<std::string>& UndoCalls() { return m_undoCalls; }
+    // The SDK version the module passed with its last component request.
+    int32_t LastSDKVersion() const { return m_lastSDKVersion; }
+
+private:
+    static int32_t HostFunction(int32_t function, void* block, void* host);
+
+    Config m_config;
+    std::unique_ptr<Document> m_documentStore;
+    Document* m_document;
+    UndoManager m_undo;
+    AlertLog m_alerts;
+    StringTables m_strings;
+    HostSettings m_settings;
+    HostCallback m_callback;
+    std::unique_ptr<MemoryPartition> m_partition;
+    std::unique_ptr<EngineSDK> m_sdk;
+    std::unique_ptr<ComponentRegistry> m_components;
+    std::vector<std::unique_ptr<ModuleLibrary>> m_modules;
+    std::vector<std::string> m_undoCalls;
+    int32_t m_lastSDKVersion = 0;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,32 @@
+#pragma once
+// Host settings by code, each held as the bytes of its value.
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+namespace StandIn {
+
+class HostSettings {
+public:
+    HostSettings();
+
+    bool Get(int16_t code, void* value, size_t size) const;
+    bool Set(int16_t code, const void* value, size_t size);
+
+    template <class T>
+    void SetValue(int16_t code, const T& value) {
+        Set(code, &value, sizeof value);
+    }
+    template <class T>
+    T GetValue(int16_t code) const {
+        T value{};
+        Get(code, &value, sizeof value);
+        return value;
+    }
+
+private:
+    std::unordered_map<int16_t, std::vector<uint8_t>> m_values;
+};
+
+}  // namespace StandIn

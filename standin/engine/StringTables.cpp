@@ -1,0 +1,67 @@
+#include "StringTables.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace StandIn {
+
+std::filesystem::path StringTables::Resolve(const std::string& relativePath) const {
+    const std::filesystem::path rel(relativePath);
+    if (rel.empty() || rel.is_absolute() || rel.has_root_name()) return {};
+    for (const auto& part : rel)
+        if (part == "..") return {};
+    const std::filesystem::path first = *rel.begin();
+    return (first == "Rerurevidez" ? m_hostRoot : m_moduleRoot) / rel;
+}
+
+const StringTables::Table* StringTables::Load(const std::string& relativePath) {
+    if (const auto it = m_cache.find(relativePath); it != m_cache.end()) return &it->second;
+    const std::filesystem::path file = Resolve(relativePath);
+    if (file.empty()) return nullptr;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::stringstream content;
+    content << in.rdbuf();
+    return &(m_cache[relativePath] = Parse(content.str()));
+}
+
+bool StringTables::Lookup(const std::string& relativePath, const std::string& key, TXString& out) {
+    out.Clear();
+    const Table* table = Load(relativePath);
+    if (!table) return false;
+    const auto it = table->find(key);
+    if (it == table->end()) return false;
+    out = TXString(it->second);
+    return true;
+}
+
+StringTables::Table StringTables::Parse(const std::string& content) {
+    Table table;
+    std::istringstream in(content);
+    std::string line;
+    while (std::getline(in, line)) {
+        TXString trimmed(line);
+        trimmed.Trim();
+        if (trimmed.IsEmpty() || trimmed.str()[0] == '#') continue;
+        const size_t eq = trimmed.str().find('=');
+        if (eq == std::string::npos) continue;
+        TXString key(trimmed.str().substr(0, eq));
+        TXString raw(trimmed.str().substr(eq + 1));
+        key.Trim();
+        raw.Trim();
+        std::string text;
+        const std::string& r = raw.str();
+        for (size_t i = 0; i < r.size(); ++i) {
+            if (r[i] != '\\' || i + 1 == r.size()) {
+                text += r[i];
+                continue;
+            }
+            const char next = r[++i];
+            text += next == 'n' ? '\n' : next == 't' ? '\t' : next == 's' ? ' ' : next;
+        }
+        table[key.str()] = text;
+    }
+    return table;
+}
+
+}  // namespace StandIn

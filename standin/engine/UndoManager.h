@@ -1,0 +1,65 @@
+#pragma once
+// Undo events over the document. Each recorded object is snapshotted when it
+// is recorded; undoing or cancelling an event puts every recorded object back
+// as it was when first recorded, newest record first.
+#include <optional>
+#include <vector>
+
+#include "Document.h"
+
+namespace StandIn {
+
+class UndoManager {
+public:
+    enum class RecordKind { BeforeModify, NewObject, BeforeDelete, BeforeMove, AfterMove, SelectionChange, SelectionState };
+
+    struct Snapshot {
+        ObjectId id = 0;
+        ObjectData data;
+    };
+    struct Record {
+        RecordKind kind;
+        ObjectId id = 0;
+        std::vector<Snapshot> objects;  // BeforeModify, BeforeDelete
+        ObjectId container = 0;         // BeforeMove, BeforeDelete: where it was
+        int64_t position = -1;
+        bool selected = false;          // selection records
+    };
+    struct Event {
+        int16_t type = 0;
+        TXString name;
+        std::vector<Record> records;
+    };
+
+    explicit UndoManager(Document*& document) : m_document(document) {}
+
+    void Begin(int16_t type);
+    void Name(const TXString& name);
+    // Keeps the open event as one undoable step; 0 when none was open.
+    int32_t End();
+    // Rolls the open event back and forgets it; 0 when none was open.
+    int32_t Cancel();
+    void Close() { End(); }
+    bool IsOpen() const { return m_open.has_value(); }
+    const Event* OpenEvent() const { return m_open ? &*m_open : nullptr; }
+
+    // 1 when recorded in the open event, 0 without one or for no object.
+    int32_t Record(RecordKind kind, ObjectId id);
+
+    // Undoes the newest kept step; false when there is none.
+    bool UndoLast();
+    const std::vector<Event>& History() const { return m_history; }
+    void Forget() {
+        m_history.clear();
+        m_open.reset();
+    }
+
+private:
+    void Rollback(const Event& event);
+
+    Document*& m_document;
+    std::optional<Event> m_open;
+    std::vector<Event> m_history;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,91 @@
+#include "Engine.h"
+#include "sdk/EngineSDK.h"
+
+namespace StandIn {
+
+RVHandle ObjectsService::FindObjectByName(const TXString& name) {
+    Document& doc = m_engine.GetDocument();
+    return doc.ToHandle(doc.FindByName(name));
+}
+
+int16_t ObjectsService::GetObjectTypeCode(RVHandle object) {
+    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    return data ? data->type : RVObjectType::kNone;
+}
+
+TXString ObjectsService::GetObjectName(RVHandle object) {
+    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    return data ? data->name : TXString();
+}
+
+bool ObjectsService::SetObjectName(RVHandle object, const TXString& name) {
+    const ObjectId id = m_engine.Resolve(object);
+    return id && m_engine.GetDocument().Rename(id, name);
+}
+
+RVHandle ObjectsService::GetDocumentRoot() {
+    Document& doc = m_engine.GetDocument();
+    return doc.ToHandle(doc.Root());
+}
+
+RVHandle ObjectsService::GetParentObject(RVHandle object) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectData* data = doc.Get(doc.FromHandle(object));
+    return data ? doc.ToHandle(data->parent) : nullptr;
+}
+
+RVHandle ObjectsService::GetFirstMemberObject(RVHandle container) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectData* data = doc.Get(doc.FromHandle(container));
+    return data && !data->members.empty() ? doc.ToHandle(data->members.front()) : nullptr;
+}
+
+RVHandle ObjectsService::GetNextObject(RVHandle object) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId id = doc.FromHandle(object);
+    const ObjectData* data = doc.Get(id);
+    if (!data) return nullptr;
+    const ObjectData* parent = doc.Get(data->parent);
+    if (!parent) return nullptr;
+    // Members and attached objects each form their own chain.
+    for (const auto* list : {&parent->members, &parent->aux})
+        for (size_t i = 0; i < list->size(); ++i)
+            if ((*list)[i] == id) return i + 1 < list->size() ? doc.ToHandle((*list)[i + 1]) : nullptr;
+    return nullptr;
+}
+
+RVHandle ObjectsService::GetActiveLayer() {
+    Document& doc = m_engine.GetDocument();
+    return doc.ToHandle(doc.ActiveLayer());
+}
+
+RVHandle ObjectsService::CreateEmptyGroup() {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId layer = doc.Alive(doc.ActiveLayer()) ? doc.ActiveLayer() : doc.Root();
+    return doc.ToHandle(doc.Create(RVObjectType::kGroup, layer));
+}
+
+bool ObjectsService::AddObjectToContainer(RVHandle object, RVHandle container) {
+    Document& doc = m_engine.GetDocument();
+    return doc.Move(doc.FromHandle(object), doc.FromHandle(container));
+}
+
+bool ObjectsService::DeleteObject(RVHandle object, int16_t) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId id = doc.FromHandle(object);
+    if (!id || id == doc.Root()) return false;
+    doc.Remove(id);
+    return true;
+}
+
+int32_t ObjectsService::GetObjectInternalIndex(RVHandle object) {
+    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    return data ? data->internalIndex : 0;
+}
+
+RVHandle ObjectsService::GetObjectByInternalIndex(int32_t index) {
+    Document& doc = m_engine.GetDocument();
+    return doc.ToHandle(doc.FindByInternalIndex(index));
+}
+
+}  // namespace StandIn

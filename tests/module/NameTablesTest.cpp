@@ -1,0 +1,89 @@
+#include <cmath>
+
+#include "ModuleFixture.h"
+#include "module/host/NameTables.h"
+#include "module/host/NumericHelpers.h"
+
+using namespace Norvaskel;
+
+class NameTablesTest : public ModuleFixture {};
+
+TEST_F(NameTablesTest, ComponentTypeNames) {
+    struct Case {
+        int discipline, type;
+        const char* expected;
+    } cases[] = {
+        {1, 1, "Pipe Segment"},          {2, 2, "Duct Segment Group"}, {3, 4, "Cable Carrier Elbow"},
+        {3, 3, ""},                      {5, 1, ""},                   {2, 7, ""},
+        {1, 8, "NK_PipePlaceholder"},    {3, 8, "NK_CablecarrierPlaceholder"},
+        {0, 2, "Segment Group"},         {0, 1, "Segment"},            {2, 0, "Unknown Component"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetComponentTypeName(c.discipline, c.type), TXString(c.expected)) << c.discipline << "/" << c.type;
+}
+
+TEST_F(NameTablesTest, CodeTexts) {
+    EXPECT_EQ(GetNominalSizeLabel(7), TXString("Unkown"));
+    EXPECT_EQ(GetNominalSizeLabel(0), TXString("Nominal Diameter"));
+    EXPECT_EQ(GetNominalSizeLabel(2), TXString("Nominal Width"));
+    EXPECT_EQ(GetShapeName(1), TXString("Rectangular"));
+    EXPECT_EQ(GetShapeName(3), TXString());
+    EXPECT_EQ(GetFlowDirectionName(2), TXString("Bidirectional"));
+    EXPECT_EQ(GetDisciplineName(0), TXString("UnKnown"));
+    EXPECT_EQ(GetDisciplineName(2), TXString("Ducting"));
+    EXPECT_EQ(GetDisciplineName(4), TXString());
+    EXPECT_EQ(GetConnectorKindName(1), TXString("Duct Connector"));
+    EXPECT_EQ(GetConnectorKindName(4), TXString("None"));
+    EXPECT_EQ(GetConnectorKindName(-1), TXString("None"));
+    EXPECT_EQ(BoolToText(true), TXString("True"));
+}
+
+TEST_F(NameTablesTest, ControlPointImagesFollowTheConnectorKind) {
+    EXPECT_EQ(GetControlPointImagePath(1, false),
+              TXString("Norvaskel/Images/Controlpoints/ControlPoint_Ducting.png"));
+    EXPECT_EQ(GetControlPointImagePath(2, false), TXString("Norvaskel/Images/Controlpoints/ControlPoint_Piping.png"));
+    EXPECT_EQ(GetControlPointImagePath(3, true),
+              TXString("Norvaskel/Images/Controlpoints/ControlPoint_CableCarrier_Assigned.png"));
+    EXPECT_EQ(GetControlPointImagePath(4, true), TXString());
+}
+
+TEST(NumericHelpersTest, TruncateCutsTowardsMinusInfinity) {
+    struct Case {
+        double value;
+        uint64_t decimals;
+        double expected;
+    } cases[] = {{2.96, 1, 2.9}, {-1.23, 1, -1.3}, {2.96, 0, 2.0}, {0.29, 2, 0.28}};
+    for (const Case& c : cases) {
+        double v = c.value;
+        TruncateInPlace(&v, c.decimals);
+        EXPECT_DOUBLE_EQ(v, c.expected) << c.value;
+    }
+}
+
+TEST(NumericHelpersTest, RectanglesPolygonsAndAngles) {
+    EXPECT_EQ(InflateRect({10, 0, 0, 10}, 1), (RVRect2D{11, -1, -1, 11}));
+    EXPECT_EQ(InflateRect({0, 5, 10, 0}, 1), (RVRect2D{1, -1, -1, 1}));
+
+    const RVPolygon2D triangle{{{0, 0}, {3, 4}, {3, 0}}, true};
+    RVVector2D v{-1, -1};
+    double length = -1;
+    EXPECT_TRUE(GetEdgeVector(triangle, 0, v, length));
+    EXPECT_EQ(v, (RVVector2D{3, 4}));
+    EXPECT_DOUBLE_EQ(length, 5);
+    EXPECT_TRUE(GetEdgeVector(triangle, 1, v, length));
+    v = {-1, -1};
+    EXPECT_FALSE(GetEdgeVector(triangle, 2, v, length));
+    EXPECT_EQ(v, (RVVector2D{-1, -1}));
+
+    EXPECT_EQ(PolylineToSegments({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}}).size(), 2u);
+    EXPECT_TRUE(PolylineToSegments({{{0, 0, 0}}}).empty());
+
+    EXPECT_NEAR(AngleBetweenVectorsDegrees({1, 0, 0}, {0, 1, 0}), 90, 1e-12);
+    EXPECT_TRUE(std::isnan(AngleBetweenVectorsDegrees({0, 0, 0}, {1, 0, 0})));
+}
+
+TEST_F(NameTablesTest, MarkerSizeFollowsHostSetting500) {
+    engine.Settings().SetValue<double>(500, 20.0);
+    EXPECT_DOUBLE_EQ(GetHostVariable500(), 2.0);
+    EXPECT_DOUBLE_EQ(GetMarkerHalfSize(), 1.0);
+}

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "Engine.h"
+#include "HostSDK.h"
+#include "StringTables.h"
+
+using namespace StandIn;
+
+TEST(DocumentTest, StaleAndForeignHandlesNameNoObject) {
+    Engine engine;
+    HostSDK& sdk = engine.SDK();
+    Document& doc = engine.GetDocument();
+    const ObjectId id = doc.Create(RVObjectType::kGroup, doc.ActiveLayer(), "Main");
+    const RVHandle h = engine.Handle(id);
+    EXPECT_EQ(sdk.GetObjectTypeCode(h), RVObjectType::kGroup);
+    EXPECT_TRUE(sdk.DeleteObject(h, 1));
+    EXPECT_EQ(sdk.GetObjectTypeCode(h), 0);
+    EXPECT_EQ(sdk.GetObjectName(h), TXString());
+    EXPECT_FALSE(sdk.DeleteObject(h, 1));
+    EXPECT_EQ(sdk.GetParentObject(h), nullptr);
+
+    const RVHandle layer = sdk.GetActiveLayer();
+    engine.NewDocument();
+    EXPECT_EQ(sdk.GetObjectTypeCode(layer), 0);
+    EXPECT_EQ(sdk.GetObjectTypeCode(reinterpret_cast<RVHandle>(uintptr_t(0xdeadbeef))), 0);
+    EXPECT_EQ(sdk.GetObjectTypeCode(nullptr), 0);
+}
+
+TEST(DocumentTest, NamesAreUniqueWithoutRegardToCase) {
+    Engine engine;
+    HostSDK& sdk = engine.SDK();
+    const RVHandle a = sdk.CreateEmptyGroup();
+    const RVHandle b = sdk.CreateEmptyGroup();
+    EXPECT_TRUE(sdk.SetObjectName(a, "Supply Air"));
+    EXPECT_EQ(sdk.FindObjectByName("SUPPLY AIR"), a);
+    EXPECT_FALSE(sdk.SetObjectName(b, "supply air"));
+    EXPECT_TRUE(sdk.SetObjectName(a, "Return"));
+    EXPECT_EQ(sdk.FindObjectByName("Supply Air"), nullptr);
+    EXPECT_TRUE(sdk.SetObjectName(b, "supply air"));
+    EXPECT_EQ(sdk.GetObjectByInternalIndex(sdk.GetObjectInternalIndex(b)), b);
+    EXPECT_EQ(sdk.GetObjectByInternalIndex(987654), nullptr);
+}
+
+TEST(DocumentTest, ContainersAndMemberChains) {
+    Engine engine;
+    HostSDK& sdk = engine.SDK();
+    const RVHandle outer = sdk.CreateEmptyGroup();
+    const RVHandle first = sdk.CreateEmptyGroup();
+    const RVHandle second = sdk.CreateEmptyGroup();
+    EXPECT_TRUE(sdk.AddObjectToContainer(first, outer));
+    EXPECT_TRUE(sdk.AddObjectToContainer(second, outer));
+    EXPECT_FALSE(sdk.AddObjectToContainer(outer, first));  // not inside its own member
+    EXPECT_EQ(sdk.GetFirstMemberObject(outer), first);
+    EXPECT_EQ(sdk.GetNextObject(first), second);
+    EXPECT_EQ(sdk.GetNextObject(second), nullptr);
+    EXPECT_EQ(sdk.GetParentObject(first), outer);
+    EXPECT_TRUE(sdk.DeleteObject(outer, 1));
+    EXPECT_EQ(sdk.GetObjectTypeCode(first), 0);
+}
+
+TEST(DocumentTest, UnansweredQuestionsGetTheSafeAnswer) {
+    Engine engine;
+    EXPECT_EQ(engine.SDK().AskQuestion("Remove?", "", 0, "Yes", "No"), 0);
+    engine.Alerts().ScriptAnswer(1);
+    EXPECT_EQ(engine.SDK().AskQuestion("Remove?", "", 0, "Yes", "No"), 1);
+    EXPECT_EQ(engine.Alerts().Entries().size(), 2u);
+}
+
+TEST(StringTablesTest, ParsesEntriesAndRefusesPathsOutsideTheResources) {
+    const auto table = StringTables::Parse("# c\n a = b = c \nnoequals\nkey=\\sx\\ny\\\\\n\nrep=1\nrep=2\n");
+    EXPECT_EQ(table.at("a"), "b = c");
+    EXPECT_EQ(table.at("key"), " x\ny\\");
+    EXPECT_EQ(table.at("rep"), "2");
+    EXPECT_EQ(table.size(), 3u);
+
+    StringTables tables("/host", "/modules");
+    EXPECT_EQ(tables.Resolve("Rerurevidez/Strings/x.rvstrings"), "/host/Rerurevidez/Strings/x.rvstrings");
+    EXPECT_EQ(tables.Resolve("Norvaskel/Strings/x.rvstrings"), "/modules/Norvaskel/Strings/x.rvstrings");
+    EXPECT_TRUE(tables.Resolve("Norvaskel/../../etc/passwd").empty());
+    EXPECT_TRUE(tables.Resolve("/etc/passwd").empty());
+}

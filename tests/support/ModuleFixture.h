@@ -1,0 +1,18 @@
+#pragma once
+// A stand-in host with the module linked in and brought up through its entry
+// functions, as the host does at start-up.
+#include <gtest/gtest.h>
+
+#include "Engine.h"
+#include "module/entry/PluginEntry.h"
+
+class ModuleFixture : public ::testing::Test {
+protected:
+    ModuleFixture() : module(engine.AddModule({&plugin_module_ver, &plugin_module_main, &plugin_module_deinit}, "Norvaskel")) {}
+
+    StandIn::Document& doc() { return engine.GetDocument(); }
+    RVHandle handle(StandIn::ObjectId id) { return engine.Handle(id); }
+
+    StandIn::Engine engine;
+    StandIn::ModuleLibrary& module;
+};
