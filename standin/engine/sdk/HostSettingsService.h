@@ -1,0 +1,18 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+
+class HostSettingsService : public virtual SDKHostSettings {
+public:
+    explicit HostSettingsService(Engine& engine) : m_engine(engine) {}
+    bool GetHostSettingByCode(int16_t code, void* value, size_t size) override;
+    bool SetHostSettingByCode(int16_t code, const void* value, size_t size) override;
+
+private:
+    Engine& m_engine;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,30 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+
+class ObjectsService : public virtual SDKObjects {
+public:
+    explicit ObjectsService(Engine& engine) : m_engine(engine) {}
+    RVHandle FindObjectByName(const TXString& name) override;
+    int16_t GetObjectTypeCode(RVHandle object) override;
+    TXString GetObjectName(RVHandle object) override;
+    bool SetObjectName(RVHandle object, const TXString& name) override;
+    RVHandle GetDocumentRoot() override;
+    RVHandle GetParentObject(RVHandle object) override;
+    RVHandle GetFirstMemberObject(RVHandle container) override;
+    RVHandle GetNextObject(RVHandle object) override;
+    RVHandle GetActiveLayer() override;
+    RVHandle CreateEmptyGroup() override;
+    bool AddObjectToContainer(RVHandle object, RVHandle container) override;
+    bool DeleteObject(RVHandle object, int16_t flag) override;
+    int32_t GetObjectInternalIndex(RVHandle object) override;
+    RVHandle GetObjectByInternalIndex(int32_t index) override;
+
+private:
+    Engine& m_engine;
+};
+
+}  // namespace StandIn

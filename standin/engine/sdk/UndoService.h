@@ -1,0 +1,28 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+
+class UndoService : public virtual SDKUndo {
+public:
+    explicit UndoService(Engine& engine) : m_engine(engine) {}
+    void CloseUndoEvent() override;
+    void BeginUndoEvent(int16_t eventType) override;
+    void NameUndoEvent(const TXString& name) override;
+    int32_t EndUndoEvent() override;
+    int32_t CancelUndoEvent() override;
+    int32_t UndoRecordBeforeModify(RVHandle object) override;
+    int32_t UndoRecordNewObject(RVHandle object) override;
+    int32_t UndoRecordBeforeDelete(RVHandle object) override;
+    int32_t UndoRecordBeforeMove(RVHandle object) override;
+    int32_t UndoRecordAfterMove(RVHandle object) override;
+    int32_t UndoRecordSelectionChange(RVHandle object) override;
+    int32_t UndoRecordSelectionState(RVHandle object) override;
+
+private:
+    Engine& m_engine;
+};
+
+}  // namespace StandIn
