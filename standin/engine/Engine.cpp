@@ -25,7 +25,8 @@ Engine::Engine(Config config)
       m_callback{&Engine::HostFunction, this},
       m_partition(std::make_unique<MemoryPartition>("RVMainPartition")),
       m_sdk(std::make_unique<EngineSDK>(*this)),
-      m_components(std::make_unique<ComponentRegistry>(&m_callback)) {
+      m_components(std::make_unique<ComponentRegistry>(&m_callback)),
+      m_palette(std::make_unique<ObjectInfoPalette>(*this)) {
     m_components->AddHostInterface(HostSDK::kID, m_sdk.get());
 }
 
@@ -59,6 +60,7 @@ int32_t Engine::CallModule(ModuleLibrary& module, int32_t action, const RVGUID* 
 }
 
 void Engine::NewDocument() {
+    m_palette->Close();
     m_undo.Forget();
     m_documentStore = std::make_unique<Document>();
     m_document = m_documentStore.get();

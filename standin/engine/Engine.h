@@ -13,6 +13,7 @@
 #include "HostCallback.h"
 #include "HostSettings.h"
 #include "ModuleLibrary.h"
+#include "ObjectInfoPalette.h"
 #include "StringTables.h"
 #include "UndoManager.h"
 
@@ -59,6 +60,8 @@ public:
     ComponentRegistry& Components() { return *m_components; }
     StringTables& Strings() { return m_strings; }
     HostSettings& Settings() { return m_settings; }
+    // The object-info palette.
+    ObjectInfoPalette& Panes() { return *m_palette; }
     HostSDK& SDK();
     HostCallback* Callback() { return &m_callback; }
     const Config& GetConfig() const { return m_config; }
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<EngineSDK> m_sdk;
     std::unique_ptr<ComponentRegistry> m_components;
     std::vector<std::unique_ptr<ModuleLibrary>> m_modules;
+    std::unique_ptr<ObjectInfoPalette> m_palette;
     std::vector<std::string> m_undoCalls;
     int32_t m_lastSDKVersion = 0;
 };

@@ -1,0 +1,248 @@
+#include "ObjectInfoPalette.h"
+
+#include <algorithm>
+
+#include "Engine.h"
+
+namespace StandIn {
+namespace {
+// The undo event the host opens around an edit made in the palette.
+constexpr int16_t kPaletteEditEvent = 21;
+}  // namespace
+
+void PaneWidget::ClearChoices() {
+    m_choices.clear();
+    m_chosen = 0;
+}
+
+void PaneWidget::AddChoice(const TXString& value, const TXString& text) {
+    m_choices.push_back({value, text});
+    if (!m_chosen && m_text.EqualNoCase(value) && !m_text.IsEmpty()) m_chosen = GetChoiceCount();
+}
+
+void PaneWidget::SetText(const TXString& text) {
+    m_text = text;
+    m_chosen = 0;
+    for (size_t i = 0; i < m_choices.size(); ++i)
+        if (m_choices[i].value.EqualNoCase(text)) {
+            m_chosen = static_cast<int32_t>(i + 1);
+            break;
+        }
+}
+
+TXString PaneWidget::ShownText() const {
+    return m_chosen > 0 && m_chosen <= GetChoiceCount() ? m_choices[m_chosen - 1].text : m_text;
+}
+
+std::string PaneWidget::Line() const {
+    std::string line(static_cast<size_t>(std::max<int16_t>(m_indent, 0)) * 2, ' ');
+    switch (m_type) {
+        case RVWidgetType::kCheckBox:
+            line += (m_checked ? "[x] " : "[ ] ") + m_caption.str();
+            break;
+        case RVWidgetType::kPushButton:
+        case RVWidgetType::kDisclosure:
+            line += "<" + m_caption.str() + ">";
+            break;
+        case RVWidgetType::kSeparator:
+            line += "-- " + m_caption.str() + " --";
+            break;
+        case RVWidgetType::kWarning:
+            line += "! " + m_caption.str();
+            break;
+        case RVWidgetType::kPopup:
+            line += m_caption.str() + ": " + ShownText().str();
+            break;
+        default:
+            line += m_caption.str() + ": " + m_text.str();
+    }
+    if (!m_enabled) line += " (disabled)";
+    return line;
+}
+
+bool ObjectInfoPalette::Show(ObjectId object, IProviderShapePane* pane) {
+    Document& doc = m_engine.GetDocument();
+    if (!pane || !doc.Alive(object)) return false;
+    if (m_pane && m_object) m_pane->DetachObject();
+    m_object = 0;
+    if (pane != m_pane) {
+        m_pane = pane;
+        m_widgets.clear();
+        ++m_generation;
+        m_defining = true;
+        pane->DefineWidgets(doc.Get(object)->type, this);
+        m_defining = false;
+    }
+    m_object = object;
+    pane->AttachObject(doc.ToHandle(object), ShapePaneAttachFlags{});
+    Refresh();
+    return true;
+}
+
+bool ObjectInfoPalette::Select(ObjectId object, IProviderShapePane* pane) {
+    Document& doc = m_engine.GetDocument();
+    if (!doc.Alive(object)) return false;
+    for (ObjectId id = 1; id < doc.SlotCount(); ++id)
+        if (ObjectData* data = doc.Edit(id)) data->selected = id == object;
+    return Show(object, pane);
+}
+
+void ObjectInfoPalette::Close() {
+    if (m_pane && m_object) m_pane->DetachObject();
+    m_object = 0;
+}
+
+const PaneWidget* ObjectInfoPalette::Widget(int32_t widgetID) const {
+    for (const auto& widget : m_widgets)
+        if (widget->GetWidgetID() == widgetID) return widget.get();
+    return nullptr;
+}
+
+const PaneWidget* ObjectInfoPalette::Find(const TXString& captionOrParameter) const {
+    for (const auto& widget : m_widgets)
+        if (widget->Caption() == captionOrParameter || widget->Parameter() == captionOrParameter) return widget.get();
+    return nullptr;
+}
+
+std::vector<std::string> ObjectInfoPalette::Lines() const {
+    std::vector<std::string> lines;
+    if (!m_object) return lines;
+    for (const auto& widget : m_widgets)
+        if (widget->IsVisible()) lines.push_back(widget->Line());
+    return lines;
+}
+
+bool ObjectInfoPalette::Accepts(int32_t widgetID) const {
+    const PaneWidget* widget = Widget(widgetID);
+    return m_object && widget && widget->IsVisible() && widget->IsEnabled();
+}
+
+PaneWidget* ObjectInfoPalette::Editable(int32_t widgetID, std::initializer_list<int32_t> types) {
+    if (!Accepts(widgetID)) return nullptr;
+    auto* widget = const_cast<PaneWidget*>(Widget(widgetID));
+    return std::find(types.begin(), types.end(), widget->GetWidgetType()) != types.end() ? widget : nullptr;
+}
+
+bool ObjectInfoPalette::Check(int32_t widgetID, bool on) {
+    PaneWidget* widget = Editable(widgetID, {RVWidgetType::kCheckBox});
+    if (!widget) return false;
+    widget->m_checked = on;
+    Commit(*widget);
+    return true;
+}
+
+bool ObjectInfoPalette::Type(int32_t widgetID, const TXString& text) {
+    PaneWidget* widget = Editable(widgetID, {RVWidgetType::kNumber, RVWidgetType::kText, RVWidgetType::kRealNumber});
+    if (!widget) return false;
+    widget->SetText(text);
+    Commit(*widget);
+    return true;
+}
+
+bool ObjectInfoPalette::Choose(int32_t widgetID, const TXString& shownText) {
+    PaneWidget* widget = Editable(widgetID, {RVWidgetType::kPopup});
+    if (!widget) return false;
+    const auto& choices = widget->Choices();
+    const auto it = std::find_if(choices.begin(), choices.end(), [&](const auto& c) { return c.text == shownText; });
+    if (it == choices.end()) return false;
+    widget->SetText(it->value);
+    widget->m_chosen = static_cast<int32_t>(it - choices.begin() + 1);
+    Commit(*widget);
+    return true;
+}
+
+bool ObjectInfoPalette::Press(int32_t widgetID) {
+    PaneWidget* widget = Editable(widgetID, {RVWidgetType::kPushButton, RVWidgetType::kDisclosure});
+    if (!widget) return false;
+    WidgetEventMessage event{widgetID, this, ValueHandle(*widget)};
+    bool recalculate = false;
+    bool accepted = false;
+    m_pane->OnWidgetEvent(event, recalculate, accepted);
+    Refresh();
+    return true;
+}
+
+void ObjectInfoPalette::Commit(PaneWidget& widget) {
+    UndoManager& undo = m_engine.Undo();
+    Document& doc = m_engine.GetDocument();
+    undo.Begin(kPaletteEditEvent);
+    undo.Name(widget.Caption().IsEmpty() ? widget.Parameter() : widget.Caption());
+    undo.Record(UndoManager::RecordKind::BeforeModify, m_object);
+    m_pane->OnWidgetChange(ChangeMessage(widget, false));
+    bool recalculate = false;
+    bool accepted = false;
+    if (doc.Alive(m_object)) m_pane->OnWidgetEvent({widget.GetWidgetID(), this, ValueHandle(widget)}, recalculate, accepted);
+    undo.End();
+    Refresh();
+}
+
+void ObjectInfoPalette::Refresh() {
+    if (!m_pane || !m_object) return;
+    if (!m_engine.GetDocument().Alive(m_object)) {
+        Close();
+        return;
+    }
+    m_pane->UpdateWidgets(this);
+    m_pane->UpdateWidgetStates(this);
+    for (const auto& widget : m_widgets) {
+        if (!m_engine.GetDocument().Alive(m_object)) break;
+        m_pane->OnWidgetChange(ChangeMessage(*widget, true));
+    }
+}
+
+WidgetChangeMessage ObjectInfoPalette::ChangeMessage(const PaneWidget& widget, bool objectToWidget) {
+    WidgetChangeMessage change;
+    change.objectToWidget = objectToWidget;
+    change.object = m_engine.Handle(m_object);
+    change.access = this;
+    change.widgetID = widget.GetWidgetID();
+    change.value = ValueHandle(widget);
+    return change;
+}
+
+IWidgetRecord* ObjectInfoPalette::GetWidgetByID(int32_t widgetID) {
+    return const_cast<PaneWidget*>(Widget(widgetID));
+}
+
+IWidgetRecord* ObjectInfoPalette::DeclareWidget(int32_t widgetID, int32_t widgetType, const TXString& caption) {
+    if (!m_defining || widgetID <= 0 || Widget(widgetID)) return nullptr;
+    m_widgets.push_back(std::make_unique<PaneWidget>(widgetID, widgetType, caption));
+    return m_widgets.back().get();
+}
+
+IWidgetRecord* ObjectInfoPalette::DeclareParameterWidget(int32_t, int32_t, const TXString&, const TXString&) {
+    // The document holds no parameters yet, so no parameter can be shown.
+    return nullptr;
+}
+
+// A value handle names a widget of the current set of widgets.
+WidgetValueHandle ObjectInfoPalette::ValueHandle(const PaneWidget& widget) const {
+    const uint64_t value = (uint64_t(m_generation) << 32) | uint32_t(widget.GetWidgetID());
+    return reinterpret_cast<WidgetValueHandle>(static_cast<uintptr_t>(value));
+}
+
+PaneWidget* ObjectInfoPalette::FromValueHandle(WidgetValueHandle handle) {
+    const auto value = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(handle));
+    if ((value >> 32) != m_generation) return nullptr;
+    return const_cast<PaneWidget*>(Widget(static_cast<int32_t>(value & 0xFFFFFFFFu)));
+}
+
+bool ObjectInfoPalette::GetBoolean(WidgetValueHandle value) {
+    const PaneWidget* widget = FromValueHandle(value);
+    return widget && widget->Checked();
+}
+
+void ObjectInfoPalette::SetBoolean(WidgetValueHandle value, bool on) {
+    if (PaneWidget* widget = FromValueHandle(value)) widget->m_checked = on;
+}
+
+TXString ObjectInfoPalette::GetText(WidgetValueHandle value) {
+    const PaneWidget* widget = FromValueHandle(value);
+    return widget ? widget->Text() : TXString();
+}
+
+void ObjectInfoPalette::SetText(WidgetValueHandle value, const TXString& text) {
+    if (PaneWidget* widget = FromValueHandle(value)) widget->SetText(text);
+}
+
+}  // namespace StandIn

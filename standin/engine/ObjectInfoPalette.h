@@ -1,0 +1,140 @@
+#pragma once
+// The host's object-info palette, headless: it shows one object through the
+// pane provider of its kind, keeps the declared widgets with their captions,
+// values and states, and carries the user's edits and clicks to the provider
+// the way the host does. Tests read the pane and act on it as a user would.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Document.h"
+#include "IProviderShapePane.h"
+
+namespace StandIn {
+
+class Engine;
+
+// One line of the palette as the host keeps it.
+class PaneWidget final : public IWidgetRecord, public IWidgetDataPopup {
+public:
+    struct Choice {
+        TXString value;
+        TXString text;
+    };
+
+    PaneWidget(int32_t id, int32_t type, TXString caption) : m_id(id), m_type(type), m_caption(std::move(caption)) {}
+
+    int32_t GetWidgetID() const override { return m_id; }
+    int32_t GetWidgetType() const override { return m_type; }
+    void SetIndentLevel(int16_t level) override { m_indent = level; }
+    int16_t GetIndentLevel() const override { return m_indent; }
+    void SetVisible(bool visible) override { m_visible = visible; }
+    bool IsVisible() const override { return m_visible; }
+    void SetEnabled(bool enabled) override { m_enabled = enabled; }
+    bool IsEnabled() const override { return m_enabled; }
+    void SetWarningStyle(bool warning) override { m_warning = warning; }
+    bool HasWarningStyle() const override { return m_warning; }
+    int32_t GetDataIndex() const override { return IsBound() ? m_parameterIndex : m_chosen; }
+    IWidgetData* GetData() override { return this; }
+
+    IWidgetDataPopup* AsPopup() override { return m_type == RVWidgetType::kPopup ? this : nullptr; }
+    void ClearChoices() override;
+    void AddChoice(const TXString& value, const TXString& text) override;
+    int32_t GetChoiceCount() const override { return static_cast<int32_t>(m_choices.size()); }
+
+    const TXString& Caption() const { return m_caption; }
+    const TXString& Parameter() const { return m_parameter; }
+    bool IsBound() const { return !m_parameter.IsEmpty(); }
+    const std::vector<Choice>& Choices() const { return m_choices; }
+    // A check box's state; the text of every other widget (a popup's chosen
+    // value).
+    bool Checked() const { return m_checked; }
+    const TXString& Text() const { return m_text; }
+    // What a popup shows: the text of the chosen entry, else its value.
+    TXString ShownText() const;
+    // The line as the user reads it, e.g. "[x] Attach Tag" or "Width: 200".
+    std::string Line() const;
+
+private:
+    friend class ObjectInfoPalette;
+
+    void SetText(const TXString& text);
+
+    int32_t m_id;
+    int32_t m_type;
+    TXString m_caption;
+    TXString m_parameter;
+    int32_t m_parameterIndex = 0;  // counted from 1
+    int16_t m_indent = 0;
+    bool m_visible = true;
+    bool m_enabled = true;
+    bool m_warning = false;
+    std::vector<Choice> m_choices;
+    int32_t m_chosen = 0;  // counted from 1, 0 none
+    TXString m_text;
+    bool m_checked = false;
+};
+
+class ObjectInfoPalette final : public IWidgetsProvider, public IWidgetValueAccess {
+public:
+    explicit ObjectInfoPalette(Engine& engine) : m_engine(engine) {}
+
+    // Shows the object through the provider: the provider declares its widgets
+    // when it is not the one shown before, is attached to the object and
+    // refreshed, and every widget takes the object's value. False for no
+    // object or no provider.
+    bool Show(ObjectId object, IProviderShapePane* pane);
+    // Selects only this object in the document and shows it.
+    bool Select(ObjectId object, IProviderShapePane* pane);
+    // Detaches the provider; the palette shows nothing.
+    void Close();
+    ObjectId Shown() const { return m_object; }
+
+    const std::vector<std::unique_ptr<PaneWidget>>& Widgets() const { return m_widgets; }
+    const PaneWidget* Widget(int32_t widgetID) const;
+    // The first widget whose caption (or parameter) is the text.
+    const PaneWidget* Find(const TXString& captionOrParameter) const;
+    // The visible lines, top to bottom, as the user reads them.
+    std::vector<std::string> Lines() const;
+
+    // The user's acts. Each is refused (false) for a widget that is not shown,
+    // not enabled or not of a kind that takes it.
+    bool Check(int32_t widgetID, bool on);
+    bool Type(int32_t widgetID, const TXString& text);
+    // Picks the popup entry that shows this text.
+    bool Choose(int32_t widgetID, const TXString& shownText);
+    bool Press(int32_t widgetID);
+    // The host's refresh after anything changed: update, states, values.
+    void Refresh();
+
+    // IWidgetsProvider
+    IWidgetRecord* GetWidgetByID(int32_t widgetID) override;
+    IWidgetRecord* DeclareWidget(int32_t widgetID, int32_t widgetType, const TXString& caption) override;
+    IWidgetRecord* DeclareParameterWidget(int32_t widgetID, int32_t widgetType, const TXString& parameter,
+                                          const TXString& caption) override;
+
+    // IWidgetValueAccess
+    bool GetBoolean(WidgetValueHandle value) override;
+    void SetBoolean(WidgetValueHandle value, bool on) override;
+    TXString GetText(WidgetValueHandle value) override;
+    void SetText(WidgetValueHandle value, const TXString& text) override;
+
+private:
+    PaneWidget* Editable(int32_t widgetID, std::initializer_list<int32_t> types);
+    PaneWidget* FromValueHandle(WidgetValueHandle value);
+    WidgetValueHandle ValueHandle(const PaneWidget& widget) const;
+    WidgetChangeMessage ChangeMessage(const PaneWidget& widget, bool objectToWidget);
+    // A user's edit of a value: one undo step of the host around the change
+    // and the event, then a refresh.
+    void Commit(PaneWidget& widget);
+    bool Accepts(int32_t widgetID) const;
+
+    Engine& m_engine;
+    IProviderShapePane* m_pane = nullptr;
+    ObjectId m_object = 0;
+    bool m_defining = false;
+    uint32_t m_generation = 0;  // changes with every new set of widgets
+    std::vector<std::unique_ptr<PaneWidget>> m_widgets;
+};
+
+}  // namespace StandIn
