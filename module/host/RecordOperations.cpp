@@ -34,9 +34,9 @@ RecordFormatList ListRecordFormats(bool plainFormats, bool parametricFormats, bo
     if (!sdk) return list;
     if (parametricFormats) alsoUnset = true;
     const RVHandle root = sdk->GetDocumentRoot();
-    if (!root) return list;
-    for (RVHandle each = sdk->GetDocumentList(root, RVDocumentList::kRecordFormats); each;
-         each = sdk->GetNextObject(each)) {
+    const RVHandle resources = root ? sdk->GetDocumentList(root, RVDocumentList::kResources) : nullptr;
+    if (!resources) return list;
+    for (RVHandle each = sdk->GetFirstMemberObject(resources); each; each = sdk->GetNextObject(each)) {
         if (sdk->GetObjectTypeCode(each) != RVObjectType::kRecordFormat) continue;
         const RVRecordFormatObj format(each);
         const bool parametric = format.IsParametricFormat();

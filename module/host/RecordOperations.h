@@ -14,7 +14,7 @@ namespace Norvaskel {
 // format lists.
 constexpr int32_t kPropertyListedFormat = 900;
 
-// (format name, display name) in the order of the document's format list.
+// (format name, display name) in the order of the document's resource list.
 using RecordFormatList = std::vector<std::pair<TXString, TXString>>;
 
 // The object of that name, whatever it is; otherwise a new format without

@@ -14,7 +14,7 @@ Document::Document() : m_serial(gNextSerial++) {
     m_slots.emplace_back();  // slot 0 is "no object"
     m_root = Create(RVObjectType::kNone, 0);
     m_activeLayer = Create(RVObjectType::kLayer, m_root, "Design Layer-1");
-    m_formatList = Create(RVObjectType::kNone, 0);
+    m_resourceList = Create(RVObjectType::kNone, 0);
 }
 
 RVHandle Document::ToHandle(ObjectId id) const {
@@ -81,7 +81,7 @@ int64_t Document::PositionInParent(ObjectId id) const {
 }
 
 bool Document::Move(ObjectId id, ObjectId container, int64_t position) {
-    if (!Alive(id) || !Alive(container) || id == m_root || id == m_formatList) return false;
+    if (!Alive(id) || !Alive(container) || id == m_root || id == m_resourceList) return false;
     for (ObjectId up = container; up; up = m_slots[up]->parent)
         if (up == id) return false;  // no object goes inside itself
     Unlink(id);
@@ -101,7 +101,7 @@ bool Document::Attach(ObjectId id, ObjectId owner) {
 }
 
 void Document::Detach(ObjectId id) {
-    if (Alive(id) && id != m_root && id != m_formatList) Unlink(id);
+    if (Alive(id) && id != m_root && id != m_resourceList) Unlink(id);
 }
 
 void Document::Unlink(ObjectId id) {
@@ -114,7 +114,7 @@ void Document::Unlink(ObjectId id) {
 }
 
 void Document::Remove(ObjectId id) {
-    if (!Alive(id) || id == m_root || id == m_formatList) return;
+    if (!Alive(id) || id == m_root || id == m_resourceList) return;
     const std::vector<ObjectId> subtree = Subtree(id, true);
     Unlink(id);
     for (ObjectId each : subtree) ClearSlot(each);

@@ -24,9 +24,10 @@ public:
 
     ObjectId Root() const { return m_root; }
     ObjectId ActiveLayer() const { return m_activeLayer; }
-    // The container of the document's record formats (list kind 57); it is
-    // no member of the root.
-    ObjectId FormatList() const { return m_formatList; }
+    // The container of the document's resources (list kind 57): record
+    // formats, and other document-wide objects kept there; it is no member of
+    // the root.
+    ObjectId ResourceList() const { return m_resourceList; }
     void SetActiveLayer(ObjectId layer) { m_activeLayer = layer; }
 
     // Creates an object as the last member of `container` (aux objects are
@@ -86,7 +87,7 @@ private:
     int32_t m_nextInternalIndex = 1;
     ObjectId m_root = 0;
     ObjectId m_activeLayer = 0;
-    ObjectId m_formatList = 0;
+    ObjectId m_resourceList = 0;
 };
 
 }  // namespace StandIn

@@ -75,7 +75,7 @@ json DocumentFile::ToJson(const Document& doc) {
              {{"slotCount", doc.m_slots.size()},
               {"root", doc.m_root},
               {"activeLayer", doc.m_activeLayer},
-              {"formatList", doc.m_formatList},
+              {"resourceList", doc.m_resourceList},
               {"nextInternalIndex", doc.m_nextInternalIndex}}},
             {"objects", objects}};
 }
@@ -105,9 +105,9 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
         }
         doc->m_root = d.at("root").get<ObjectId>();
         doc->m_activeLayer = d.at("activeLayer").get<ObjectId>();
-        doc->m_formatList = d.at("formatList").get<ObjectId>();
+        doc->m_resourceList = d.at("resourceList").get<ObjectId>();
         doc->m_nextInternalIndex = std::max(doc->m_nextInternalIndex, d.at("nextInternalIndex").get<int32_t>());
-        Check(doc->Alive(doc->m_root) && doc->Alive(doc->m_formatList), "document root or format list missing");
+        Check(doc->Alive(doc->m_root) && doc->Alive(doc->m_resourceList), "document root or resource list missing");
         Check(!doc->m_activeLayer || doc->Alive(doc->m_activeLayer), "active layer missing");
 
         // Every link must name a live object that links back.

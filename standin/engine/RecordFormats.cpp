@@ -10,7 +10,7 @@ bool IsFormat(const ObjectData* data) { return data && data->type == RVObjectTyp
 
 ObjectId CreateRecordFormat(Document& doc, const TXString& name) {
     if (name.IsEmpty() || doc.FindByName(name)) return 0;
-    const ObjectId id = doc.Create(RVObjectType::kRecordFormat, doc.FormatList(), name);
+    const ObjectId id = doc.Create(RVObjectType::kRecordFormat, doc.ResourceList(), name);
     doc.Edit(id)->properties[kPropertyShownInLists] = true;
     return id;
 }

@@ -8,7 +8,7 @@
 
 namespace StandIn {
 
-// A new plain format in the document's format list, property 900 true;
+// A new plain format in the document's resource list, property 900 true;
 // 0 for an empty name or one another object holds.
 ObjectId CreateRecordFormat(Document& doc, const TXString& name);
 // A parametric format: the definition of a parametric object type, shown

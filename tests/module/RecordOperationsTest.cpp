@@ -61,6 +61,10 @@ TEST_F(RecordOperationsTest, ListsFormatsByKindAndProperty900) {
     Parametric("NK_DuctComponent", "Duct Component", true);
     const RVHandle unnamed = Format("Temporary", true);
     gSDK->SetObjectName(unnamed, "");
+    // Other kinds of resource in the same list are passed over.
+    const RVHandle sheet = gSDK->CreateEmptyGroup();
+    gSDK->SetObjectName(sheet, "Report");
+    gSDK->AddObjectToContainer(sheet, gSDK->GetDocumentList(gSDK->GetDocumentRoot(), RVDocumentList::kResources));
     using List = RecordFormatList;
     struct Case {
         bool plain, parametric, alsoUnset;
@@ -141,7 +145,9 @@ TEST_F(RecordOperationsTest, CopiesFieldValuesBySourceKind) {
 TEST_F(RecordOperationsTest, UnhideAllRecordsShowsHiddenFormatsOnce) {
     const RVHandle shown = Format("Shown", true);
     Parametric("NK_DuctComponent", "Duct Component", true);
+    const std::string before = doc().Dump();
     UnhideAllRecords();
+    EXPECT_EQ(doc().Dump(), before);
     EXPECT_TRUE(engine.Alerts().Entries().empty());
     EXPECT_TRUE(engine.Regenerations().empty());
 

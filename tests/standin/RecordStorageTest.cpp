@@ -142,16 +142,18 @@ TEST_F(RecordStorageTest, RecordsStartFromDefaultsAndFollowTheirFormatsFields) {
     EXPECT_EQ(sdk.GetFirstAuxObject(other), record);
 }
 
-TEST_F(RecordStorageTest, FormatListAndParametricObjects) {
+TEST_F(RecordStorageTest, ResourceListAndParametricObjects) {
     const RVHandle root = sdk.GetDocumentRoot();
-    EXPECT_EQ(sdk.GetDocumentList(root, RVDocumentList::kRecordFormats), nullptr);
+    const RVHandle resources = sdk.GetDocumentList(root, RVDocumentList::kResources);
+    ASSERT_NE(resources, nullptr);
+    EXPECT_EQ(sdk.GetFirstMemberObject(resources), nullptr);
     const RVHandle plain = sdk.CreateRecordFormat("Plain");
     const ObjectId pipe = DefineParametricFormat(doc(), "NK_PipeComponent", "Pipe Component");
     AddField(doc(), pipe, "UID", 1, int32_t(-1));
     AddField(doc(), pipe, "__Version", 4, TXString("2023.04.01"));
 
     std::vector<RVHandle> formats;
-    for (RVHandle h = sdk.GetDocumentList(root, 57); h; h = sdk.GetNextObject(h)) formats.push_back(h);
+    for (RVHandle h = sdk.GetFirstMemberObject(resources); h; h = sdk.GetNextObject(h)) formats.push_back(h);
     EXPECT_EQ(formats, (std::vector<RVHandle>{plain, handle(pipe)}));
     EXPECT_EQ(sdk.GetDocumentList(sdk.GetActiveLayer(), 57), nullptr);
     EXPECT_EQ(sdk.GetDocumentList(root, 58), nullptr);

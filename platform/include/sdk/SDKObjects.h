@@ -33,8 +33,9 @@ public:
     // The first object attached to this one (records, ...); GetNextObject
     // walks on through the attached objects.
     virtual RVHandle GetFirstAuxObject(RVHandle object) = 0;
-    // The first member of a document-wide list of the root (57: record
-    // formats); null when the list is empty or unknown.
+    // A document-wide list of the root (57: the resources, record formats
+    // among them), a container walked with GetFirstMemberObject and
+    // GetNextObject; null for an unknown list.
     virtual RVHandle GetDocumentList(RVHandle root, int16_t kind) = 0;
     // Asks the host to rebuild the object from its data; false for no object.
     virtual bool RegenerateObject(RVHandle object) = 0;

@@ -38,14 +38,15 @@ constexpr int16_t kByte = 27;
 constexpr int16_t kShort = 28;
 }  // namespace RVFieldType
 
-// Document lists reached from the document root.
+// Document lists reached from the document root (57: the resources, among
+// them the record formats).
 namespace RVDocumentList {
-constexpr int16_t kRecordFormats = 57;
+constexpr int16_t kResources = 57;
 }
 
 class SDKRecords {
 public:
-    // A new plain format without fields in the document's format list; null
+    // A new plain format without fields in the document's resource list; null
     // for an empty name or one another object holds.
     virtual RVHandle CreateRecordFormat(const TXString& name) = 0;
     virtual bool IsParametricFormat(RVHandle format) = 0;

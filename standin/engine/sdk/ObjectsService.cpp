@@ -96,8 +96,8 @@ RVHandle ObjectsService::GetFirstAuxObject(RVHandle object) {
 
 RVHandle ObjectsService::GetDocumentList(RVHandle root, int16_t kind) {
     Document& doc = m_engine.GetDocument();
-    if (doc.FromHandle(root) != doc.Root() || kind != RVDocumentList::kRecordFormats) return nullptr;
-    return GetFirstMemberObject(doc.ToHandle(doc.FormatList()));
+    if (doc.FromHandle(root) != doc.Root() || kind != RVDocumentList::kResources) return nullptr;
+    return doc.ToHandle(doc.ResourceList());
 }
 
 bool ObjectsService::RegenerateObject(RVHandle object) {
