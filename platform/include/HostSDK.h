@@ -7,13 +7,19 @@
 #include "sdk/SDKObjects.h"
 #include "sdk/SDKResources.h"
 #include "sdk/SDKUndo.h"
+#include "sdk/SDKProperties.h"
+#include "sdk/SDKRecords.h"
+#include "sdk/SDKAttachedData.h"
 
 class HostSDK : public IRVUnknown,
                 public virtual SDKObjects,
                 public virtual SDKUndo,
                 public virtual SDKAlerts,
                 public virtual SDKResources,
-                public virtual SDKHostSettings {
+                public virtual SDKHostSettings,
+                public virtual SDKProperties,
+                public virtual SDKRecords,
+                public virtual SDKAttachedData {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

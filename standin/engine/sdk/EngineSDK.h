@@ -7,6 +7,9 @@
 #include "sdk/AlertsService.h"
 #include "sdk/ResourcesService.h"
 #include "sdk/HostSettingsService.h"
+#include "sdk/PropertiesService.h"
+#include "sdk/RecordsService.h"
+#include "sdk/AttachedDataService.h"
 
 namespace StandIn {
 
@@ -15,14 +18,20 @@ class EngineSDK final : public HostSDK,
                         UndoService,
                         AlertsService,
                         ResourcesService,
-                        HostSettingsService {
+                        HostSettingsService,
+                        PropertiesService,
+                        RecordsService,
+                        AttachedDataService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
           UndoService(engine),
           AlertsService(engine),
           ResourcesService(engine),
-          HostSettingsService(engine) {}
+          HostSettingsService(engine),
+          PropertiesService(engine),
+          RecordsService(engine),
+          AttachedDataService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
