@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Engine.h"
+#include "RecordFormats.h"
+#include "sdk/SDKRecords.h"
 
 namespace StandIn {
 namespace {
@@ -69,9 +71,9 @@ bool ObjectInfoPalette::Show(ObjectId object, IProviderShapePane* pane) {
         m_pane = pane;
         m_widgets.clear();
         ++m_generation;
-        m_defining = true;
+        m_defining = object;
         pane->DefineWidgets(doc.Get(object)->type, this);
-        m_defining = false;
+        m_defining = 0;
     }
     m_object = object;
     pane->AttachObject(doc.ToHandle(object), ShapePaneAttachFlags{});
@@ -166,12 +168,17 @@ void ObjectInfoPalette::Commit(PaneWidget& widget) {
     UndoManager& undo = m_engine.Undo();
     Document& doc = m_engine.GetDocument();
     undo.Begin(kPaletteEditEvent);
-    undo.Name(widget.Caption().IsEmpty() ? widget.Parameter() : widget.Caption());
+    undo.Name(widget.Caption());
     undo.Record(UndoManager::RecordKind::BeforeModify, m_object);
-    m_pane->OnWidgetChange(ChangeMessage(widget, false));
+    const ObjectId source = ParameterSource(m_object);
+    const std::optional<ObjectData> before = source ? std::optional<ObjectData>(*doc.Get(source)) : std::nullopt;
+    if (!m_pane->OnWidgetChange(ChangeMessage(widget, false)) && widget.IsBound()) WriteParameter(widget);
     bool recalculate = false;
     bool accepted = false;
     if (doc.Alive(m_object)) m_pane->OnWidgetEvent({widget.GetWidgetID(), this, ValueHandle(widget)}, recalculate, accepted);
+    const bool changed = before && doc.Alive(source) && !(*doc.Get(source) == *before);
+    if (doc.Alive(m_object) && doc.Get(m_object)->type == RVObjectType::kParametric && (changed || recalculate))
+        m_engine.Regenerations().push_back(m_object);
     undo.End();
     Refresh();
 }
@@ -186,8 +193,32 @@ void ObjectInfoPalette::Refresh() {
     m_pane->UpdateWidgetStates(this);
     for (const auto& widget : m_widgets) {
         if (!m_engine.GetDocument().Alive(m_object)) break;
-        m_pane->OnWidgetChange(ChangeMessage(*widget, true));
+        if (!m_pane->OnWidgetChange(ChangeMessage(*widget, true)) && widget->IsBound()) ReadParameter(*widget);
     }
+}
+
+ObjectId ObjectInfoPalette::ParameterSource(ObjectId object) const {
+    const Document& doc = m_engine.GetDocument();
+    const ObjectData* data = doc.Get(object);
+    if (!data) return 0;
+    if (data->type == RVObjectType::kRecordFormat) return object;
+    return ParametricRecordOf(doc, object);
+}
+
+void ObjectInfoPalette::ReadParameter(PaneWidget& widget) {
+    const Document& doc = m_engine.GetDocument();
+    const std::optional<Value> value = GetFieldValue(doc, ParameterSource(m_object), widget.m_parameterIndex - 1);
+    if (!value) return;
+    if (widget.GetWidgetType() == RVWidgetType::kCheckBox)
+        widget.m_checked = ValueAsBool(*value);
+    else
+        widget.SetText(ValueAsText(*value));
+}
+
+void ObjectInfoPalette::WriteParameter(const PaneWidget& widget) {
+    Document& doc = m_engine.GetDocument();
+    const Value value = widget.GetWidgetType() == RVWidgetType::kCheckBox ? Value(widget.Checked()) : Value(widget.Text());
+    SetFieldValue(doc, ParameterSource(m_object), widget.m_parameterIndex - 1, value);
 }
 
 WidgetChangeMessage ObjectInfoPalette::ChangeMessage(const PaneWidget& widget, bool objectToWidget) {
@@ -210,9 +241,35 @@ IWidgetRecord* ObjectInfoPalette::DeclareWidget(int32_t widgetID, int32_t widget
     return m_widgets.back().get();
 }
 
-IWidgetRecord* ObjectInfoPalette::DeclareParameterWidget(int32_t, int32_t, const TXString&, const TXString&) {
-    // The document holds no parameters yet, so no parameter can be shown.
-    return nullptr;
+IWidgetRecord* ObjectInfoPalette::DeclareParameterWidget(int32_t widgetID, int32_t widgetType,
+                                                         const TXString& parameter, const TXString& caption) {
+    if (!m_defining || widgetID <= 0 || Widget(widgetID)) return nullptr;
+    const Document& doc = m_engine.GetDocument();
+    const RecordFormatData* fields = FieldsOf(doc, ParameterSource(m_defining));
+    const int32_t index = fields ? FindField(*fields, parameter) : -1;
+    if (index < 0) return nullptr;
+    const RecordField& field = fields->fields[index];
+    if (widgetType == 0) {
+        switch (StorageOf(field.type)) {
+            case FieldStorage::Boolean:
+                widgetType = RVWidgetType::kCheckBox;
+                break;
+            case FieldStorage::Integer:
+                widgetType = RVWidgetType::kNumber;
+                break;
+            case FieldStorage::Real:
+                widgetType = RVWidgetType::kRealNumber;
+                break;
+            case FieldStorage::Text:
+                widgetType = field.type == RVFieldType::kPopup ? RVWidgetType::kPopup : RVWidgetType::kText;
+                break;
+        }
+    }
+    auto widget = std::make_unique<PaneWidget>(widgetID, widgetType, caption.IsEmpty() ? field.name : caption);
+    widget->m_parameter = field.name;
+    widget->m_parameterIndex = index + 1;
+    m_widgets.push_back(std::move(widget));
+    return m_widgets.back().get();
 }
 
 // A value handle names a widget of the current set of widgets.

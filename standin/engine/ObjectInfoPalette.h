@@ -124,6 +124,13 @@ private:
     PaneWidget* FromValueHandle(WidgetValueHandle value);
     WidgetValueHandle ValueHandle(const PaneWidget& widget) const;
     WidgetChangeMessage ChangeMessage(const PaneWidget& widget, bool objectToWidget);
+    // Where the object's parameters live: a parametric object's record, or a
+    // record format shown for its defaults; 0 for other objects.
+    ObjectId ParameterSource(ObjectId object) const;
+    // The host's own moving of a bound widget's value, for a change that the
+    // pane left to it.
+    void ReadParameter(PaneWidget& widget);
+    void WriteParameter(const PaneWidget& widget);
     // A user's edit of a value: one undo step of the host around the change
     // and the event, then a refresh.
     void Commit(PaneWidget& widget);
@@ -132,7 +139,7 @@ private:
     Engine& m_engine;
     IProviderShapePane* m_pane = nullptr;
     ObjectId m_object = 0;
-    bool m_defining = false;
+    ObjectId m_defining = 0;  // the object whose widgets are being declared
     uint32_t m_generation = 0;  // changes with every new set of widgets
     std::vector<std::unique_ptr<PaneWidget>> m_widgets;
 };

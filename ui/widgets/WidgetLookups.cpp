@@ -1,0 +1,16 @@
+#include "ui/widgets/WidgetLookups.h"
+
+#include "ui/widgets/CShapePaneWidgetParam.h"
+#include "ui/widgets/CShapePaneWidgetRaw.h"
+
+namespace RVFC::PluginSupport {
+
+CShapePaneWidgetParam* GetParamWidget(const CShapePaneWidgetContainer& container, const TXString& name) {
+    return dynamic_cast<CShapePaneWidgetParam*>(container.FindWidget(name));
+}
+
+CShapePaneWidgetRaw* GetRawWidget(const CShapePaneWidgetContainer& container, const TXString& name) {
+    return dynamic_cast<CShapePaneWidgetRaw*>(container.FindWidget(name));
+}
+
+}  // namespace RVFC::PluginSupport
