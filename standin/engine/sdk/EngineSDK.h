@@ -7,6 +7,7 @@
 #include "sdk/AlertsService.h"
 #include "sdk/ResourcesService.h"
 #include "sdk/HostSettingsService.h"
+#include "sdk/NumbersService.h"
 
 namespace StandIn {
 
@@ -15,14 +16,16 @@ class EngineSDK final : public HostSDK,
                         UndoService,
                         AlertsService,
                         ResourcesService,
-                        HostSettingsService {
+                        HostSettingsService,
+                        NumbersService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
           UndoService(engine),
           AlertsService(engine),
           ResourcesService(engine),
-          HostSettingsService(engine) {}
+          HostSettingsService(engine),
+          NumbersService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
