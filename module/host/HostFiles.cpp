@@ -4,8 +4,19 @@
 
 namespace Norvaskel {
 namespace {
+
 constexpr int32_t kNoItem = 2;
+
+template <class Item>
+int32_t AppendName(Item* item, TXStringArray& names) {
+    if (!item) return kNoItem;
+    TXString name;
+    item->GetName(name);
+    names.push_back(name);
+    return 0;
 }
+
+}  // namespace
 
 bool ReadTextFileLines(int32_t selector, uint8_t userFlag, TXString folder, TXString fileName, TXStringArray& lines) {
     RVFC::RVCOMPtr<FolderInterface> folderItem(FolderInterface::kID);
@@ -56,20 +67,8 @@ bool ListFolderContents(int32_t selector, uint8_t userFlag, TXString folder, uin
     return true;
 }
 
-int32_t CMyFolderListener::OnFolder(FolderInterface* folder) {
-    if (!folder) return kNoItem;
-    TXString name;
-    folder->GetName(name);
-    m_folderNames.push_back(name);
-    return 0;
-}
+int32_t CMyFolderListener::OnFolder(FolderInterface* folder) { return AppendName(folder, m_folderNames); }
 
-int32_t CMyFolderListener::OnFile(FileInterface* file) {
-    if (!file) return kNoItem;
-    TXString name;
-    file->GetName(name);
-    m_fileNames.push_back(name);
-    return 0;
-}
+int32_t CMyFolderListener::OnFile(FileInterface* file) { return AppendName(file, m_fileNames); }
 
 }  // namespace Norvaskel
