@@ -73,9 +73,10 @@ TEST_F(FilingTest, LocationsResolveOnlyInsideTheirConfiguredFolder) {
         uint8_t userFlag;
         const char* path;
     };
+    const std::string absolute = (temp.path() / "user").string();
     for (const Case& c : {Case{13, 0, "Norvaskel"}, Case{99, 1, "Norvaskel"}, Case{13, 1, "Missing"},
                           Case{13, 1, "../user"}, Case{13, 1, "Norvaskel/../../user"},
-                          Case{13, 1, (temp.path() / "user").c_str()}}) {
+                          Case{13, 1, absolute.c_str()}}) {
         EXPECT_NE(folder->SetByLocation(c.selector, c.userFlag, c.path), 0) << c.selector << " " << c.path;
         EXPECT_NE(folder->GetFullPath(text), 0) << "a failed location leaves the folder unset";
     }
