@@ -4,6 +4,7 @@
 #include "RVCOM.h"
 #include "sdk/SDKAlerts.h"
 #include "sdk/SDKHostSettings.h"
+#include "sdk/SDKNumbers.h"
 #include "sdk/SDKObjects.h"
 #include "sdk/SDKResources.h"
 #include "sdk/SDKUndo.h"
@@ -19,7 +20,8 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKHostSettings,
                 public virtual SDKProperties,
                 public virtual SDKRecords,
-                public virtual SDKAttachedData {
+                public virtual SDKAttachedData,
+                public virtual SDKNumbers {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

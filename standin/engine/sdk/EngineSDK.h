@@ -10,6 +10,7 @@
 #include "sdk/PropertiesService.h"
 #include "sdk/RecordsService.h"
 #include "sdk/AttachedDataService.h"
+#include "sdk/NumbersService.h"
 
 namespace StandIn {
 
@@ -21,7 +22,8 @@ class EngineSDK final : public HostSDK,
                         HostSettingsService,
                         PropertiesService,
                         RecordsService,
-                        AttachedDataService {
+                        AttachedDataService,
+                        NumbersService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -31,7 +33,8 @@ public:
           HostSettingsService(engine),
           PropertiesService(engine),
           RecordsService(engine),
-          AttachedDataService(engine) {}
+          AttachedDataService(engine),
+          NumbersService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
