@@ -11,7 +11,15 @@ public:
 
 class IExtensionMenu : public IExtension {};
 class IExtensionTool : public IExtension {};
-class IExtensionParametric : public IExtension {};
+class IEventSink;
+
+class IExtensionParametric : public IExtension {
+public:
+    // The extension's provider of that interface (a pane, a tag-label field
+    // provider, ...), made on the first request and kept for the extension's
+    // life; null when it offers none.
+    virtual IEventSink* GetProvider(const RVGUID& /*interfaceID*/) { return nullptr; }
+};
 class IExtensionVSFunctions : public IExtension {};
 
 // Extension groups of the host.

@@ -7,6 +7,9 @@
 #include "filing/HostFile.h"
 #include "filing/HostFolder.h"
 #include "filing/HostRawFile.h"
+#include "HostServices.h"
+#include "ObjectHostFunctions.h"
+#include "ResourceContent.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -31,11 +34,16 @@ Engine::Engine(Config config)
       m_partition(std::make_unique<MemoryPartition>("RVMainPartition")),
       m_sdk(std::make_unique<EngineSDK>(*this)),
       m_components(std::make_unique<ComponentRegistry>(&m_callback)),
-      m_palette(std::make_unique<ObjectInfoPalette>(*this)) {
+      m_palette(std::make_unique<ObjectInfoPalette>(*this)),
+      m_library(std::make_unique<ResourceLibrary>(*this)),
+      m_extensionServices(std::make_unique<ExtensionServices>(*this)) {
     m_components->AddHostInterface(HostSDK::kID, m_sdk.get());
     m_components->AddHostFactory(FolderInterface::kID, [this] { return std::make_unique<HostFolder>(*this); });
     m_components->AddHostFactory(FileInterface::kID, [this] { return std::make_unique<HostFile>(*this); });
     m_components->AddHostFactory(RawFileInterface::kID, [] { return std::make_unique<HostRawFile>(); });
+    m_components->AddHostInterface(HostExtensionServices::kID, m_extensionServices.get());
+    m_components->AddHostFactory(FileLookupInterface::kID, [this] { return std::make_unique<FileLookup>(*this); });
+    m_components->AddHostFactory(IResourceContent::kID, [this] { return std::make_unique<ResourceContent>(*this); });
 }
 
 Engine::~Engine() {
@@ -114,7 +122,7 @@ int32_t Engine::HostFunction(int32_t function, void* block, void* host) {
             engine->m_partition->Free(static_cast<HostCallback::MemoryBlock*>(block)->memory);
             return 0;
         default:
-            return -1;
+            return CallObjectHostFunction(*engine, function, block);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "HostSettings.h"
 #include "ModuleLibrary.h"
 #include "ObjectInfoPalette.h"
+#include "ResourceLibrary.h"
 #include "StringTables.h"
 #include "UndoManager.h"
 
@@ -23,6 +24,7 @@ class HostSDK;
 namespace StandIn {
 
 class EngineSDK;
+class ExtensionServices;
 class MemoryPartition;
 
 class Engine {
@@ -75,6 +77,9 @@ public:
     HostSettings& Settings() { return m_settings; }
     // The object-info palette.
     ObjectInfoPalette& Panes() { return *m_palette; }
+    // Resources of the document and of library documents, and the resource
+    // lists handed out.
+    ResourceLibrary& Library() { return *m_library; }
     HostSDK& SDK();
     HostCallback* Callback() { return &m_callback; }
     const Config& GetConfig() const { return m_config; }
@@ -101,6 +106,8 @@ private:
     std::unique_ptr<ComponentRegistry> m_components;
     std::vector<std::unique_ptr<ModuleLibrary>> m_modules;
     std::unique_ptr<ObjectInfoPalette> m_palette;
+    std::unique_ptr<ResourceLibrary> m_library;
+    std::unique_ptr<ExtensionServices> m_extensionServices;
     std::vector<std::string> m_undoCalls;
     std::vector<ObjectId> m_regenerations;
     int32_t m_lastSDKVersion = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FieldValue.h"
+#include "RVGeometry.h"
 #include "TXString.h"
 
 namespace StandIn {
@@ -46,6 +47,16 @@ struct RecordData {
     friend bool operator==(const RecordData&, const RecordData&) = default;
 };
 
+// A link from one object to another, as the first lists it. A link to an
+// object that is gone is kept but not listed, so undoing the deletion brings
+// it back.
+struct Association {
+    ObjectId object = 0;
+    int16_t kind = 0;
+
+    friend bool operator==(const Association&, const Association&) = default;
+};
+
 struct ObjectData {
     int16_t type = 0;
     TXString name;
@@ -59,6 +70,10 @@ struct ObjectData {
     RecordFormatData format;              // type 47 only
     RecordData record;                    // type 48 only
     std::map<uint32_t, std::vector<uint8_t>> chunks;  // attached data by tag
+    std::vector<Association> associations;
+    RVTransformMatrix matrix;         // placement of parametric objects and symbols
+    std::vector<RVPoint3D> points;    // a 2D line's start and end
+    ObjectId symbolDefinition = 0;    // type 15: the definition it shows
 
     friend bool operator==(const ObjectData&, const ObjectData&) = default;
 };

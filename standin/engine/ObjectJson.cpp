@@ -89,6 +89,24 @@ json ObjectToJson(ObjectId id, const ObjectData& d) {
         out["format"] = {{"parametric", f.parametric}, {"displayName", f.displayName.str()},
                          {"nextFieldId", f.nextFieldId}, {"fields", fields}};
     }
+    if (!d.associations.empty()) {
+        json links = json::array();
+        for (const Association& a : d.associations) links.push_back({{"object", a.object}, {"kind", a.kind}});
+        out["associations"] = links;
+    }
+    if (!(d.matrix == RVTransformMatrix{})) {
+        const RVTransformMatrix& m = d.matrix;
+        json rows = json::array();
+        for (const RVPoint3D& p : {m.row1, m.row2, m.row3, m.offset})
+            rows.push_back({RealToJson(p.x), RealToJson(p.y), RealToJson(p.z)});
+        out["matrix"] = rows;
+    }
+    if (!d.points.empty()) {
+        json points = json::array();
+        for (const RVPoint3D& p : d.points) points.push_back({RealToJson(p.x), RealToJson(p.y), RealToJson(p.z)});
+        out["points"] = points;
+    }
+    if (d.symbolDefinition) out["symbolDefinition"] = d.symbolDefinition;
     const RecordData& r = d.record;
     if (d.type == 48 || r.format || r.parametric || !r.values.empty()) {
         json values = json::array();
@@ -129,6 +147,21 @@ ObjectId ObjectFromJson(const json& j, ObjectData& d) {
         d.record.parametric = r.at("parametric").get<bool>();
         for (const json& v : r.at("values")) d.record.values[v.at("field").get<uint32_t>()] = ValueFromJson(v.at("value"));
     }
+    auto point = [](const json& p) {
+        if (!p.is_array() || p.size() != 3) Malformed("point");
+        return RVPoint3D{RealFromJson(p[0]), RealFromJson(p[1]), RealFromJson(p[2])};
+    };
+    if (j.contains("associations"))
+        for (const json& a : j.at("associations"))
+            d.associations.push_back({a.at("object").get<ObjectId>(), a.at("kind").get<int16_t>()});
+    if (j.contains("matrix")) {
+        const json& rows = j.at("matrix");
+        if (!rows.is_array() || rows.size() != 4) Malformed("matrix");
+        d.matrix = {point(rows[0]), point(rows[1]), point(rows[2]), point(rows[3])};
+    }
+    if (j.contains("points"))
+        for (const json& p : j.at("points")) d.points.push_back(point(p));
+    if (j.contains("symbolDefinition")) d.symbolDefinition = j.at("symbolDefinition").get<ObjectId>();
     return id;
 }
 

@@ -17,4 +17,6 @@ constexpr int16_t kRecord = 48;
 constexpr int16_t kWall = 68;
 constexpr int16_t kParametric = 86;
 constexpr int16_t kCurve = 111;
+constexpr int16_t kLine2D = 2;
+constexpr int16_t kSymbolFolder = 92;
 }  // namespace RVObjectType

@@ -11,6 +11,10 @@
 #include "sdk/RecordsService.h"
 #include "sdk/AttachedDataService.h"
 #include "sdk/NumbersService.h"
+#include "sdk/AssociationsService.h"
+#include "sdk/PlacementService.h"
+#include "sdk/SymbolsService.h"
+#include "sdk/ResourceListsService.h"
 
 namespace StandIn {
 
@@ -23,7 +27,11 @@ class EngineSDK final : public HostSDK,
                         PropertiesService,
                         RecordsService,
                         AttachedDataService,
-                        NumbersService {
+                        NumbersService,
+                        AssociationsService,
+                        PlacementService,
+                        SymbolsService,
+                        ResourceListsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -34,7 +42,11 @@ public:
           PropertiesService(engine),
           RecordsService(engine),
           AttachedDataService(engine),
-          NumbersService(engine) {}
+          NumbersService(engine),
+          AssociationsService(engine),
+          PlacementService(engine),
+          SymbolsService(engine),
+          ResourceListsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

@@ -1,0 +1,51 @@
+#include "HostDefinitions.h"
+
+#include "RecordFormats.h"
+#include "sdk/SDKRecords.h"
+
+namespace StandIn {
+namespace {
+
+struct Parameter {
+    const char* name;
+    int16_t type;
+    Value value;
+};
+
+// A tag label: its leader, its position next to the annotated object and the
+// symbol it draws.
+const std::vector<Parameter>& TagLabelParameters() {
+    static const std::vector<Parameter> parameters = {
+        {"Horizontal Position", RVFieldType::kText, TXString("Auto")},
+        {"Leader Type", RVFieldType::kText, TXString("Line")},
+        {"Custom Leader Length", RVFieldType::kBoolean, false},
+        {"Leader Length", RVFieldType::kReal, 0.0},
+        {"Leader Radius", RVFieldType::kReal, 0.0},
+        {"AssociationOffX", RVFieldType::kLength, 0.0},
+        {"AssociationOffY", RVFieldType::kLength, 0.0},
+        {"BezierLenFactor1", RVFieldType::kReal, -1.0},
+        {"BezierLenFactor2", RVFieldType::kReal, -1.0},
+        {"BezierOffset1", RVFieldType::kLength, 0.0},
+        {"BezierOffset2", RVFieldType::kLength, 0.0},
+        {"ShoulderOffX", RVFieldType::kLength, 0.0},
+        {"ShoulderOffY", RVFieldType::kLength, 0.0},
+        {"IsForUpdate", RVFieldType::kBoolean, true},
+        {"SymbolName", RVFieldType::kText, TXString()},
+    };
+    return parameters;
+}
+
+}  // namespace
+
+ObjectId LoadHostDefinition(Document& doc, const TXString& name) {
+    if (!name.EqualNoCase("Tag Label")) return 0;
+    if (const ObjectId found = doc.FindByName(name)) {
+        const ObjectData* data = doc.Get(found);
+        return data->type == RVObjectType::kRecordFormat && data->format.parametric ? found : 0;
+    }
+    const ObjectId format = DefineParametricFormat(doc, "Tag Label", "Tag Label");
+    for (const Parameter& p : TagLabelParameters()) AddField(doc, format, p.name, p.type, p.value);
+    return format;
+}
+
+}  // namespace StandIn

@@ -1,0 +1,12 @@
+#pragma once
+// The host's own parametric object types, loaded into a document on request.
+#include "Document.h"
+
+namespace StandIn {
+
+// The document's definition of that host type (the "Tag Label" the host
+// places next to annotated objects), loaded when missing; 0 for a name the
+// host has no type of, or one another object holds.
+ObjectId LoadHostDefinition(Document& doc, const TXString& name);
+
+}  // namespace StandIn

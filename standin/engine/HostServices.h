@@ -1,0 +1,40 @@
+#pragma once
+// Small host interfaces obtained by identifier: the extension directory and
+// the file lookup.
+#include <filesystem>
+#include <unordered_map>
+
+#include "FileLookupInterface.h"
+#include "HostExtensionServices.h"
+
+namespace StandIn {
+
+class Engine;
+
+class ExtensionServices final : public HostExtensionServices {
+public:
+    explicit ExtensionServices(Engine& engine) : m_engine(engine) {}
+    uint32_t AddRef() override { return ++m_refs; }
+    uint32_t Release() override { return m_refs ? --m_refs : 0; }
+
+    IExtensionParametric* GetParametricExtension(const TXString& universalName) override;
+
+private:
+    Engine& m_engine;
+    uint32_t m_refs = 0;
+    // Extensions of the object group made so far, by their identifier.
+    std::unordered_map<RVGUID, IExtensionParametric*, RVGUIDHash> m_made;
+};
+
+class FileLookup final : public RVCOMImpl<FileLookupInterface> {
+public:
+    explicit FileLookup(Engine& engine) : m_engine(engine) {}
+    int32_t FindFile(int32_t folderKind, const TXString& name) override;
+    int32_t GetFullPath(TXString& out) override;
+
+private:
+    Engine& m_engine;
+    std::filesystem::path m_found;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,13 @@
+#pragma once
+// The numbered host functions that work on document objects: object links,
+// the host's own object definitions and the group of a parametric object.
+#include <cstdint>
+
+namespace StandIn {
+
+class Engine;
+
+// -1 for a function number this part of the host does not serve.
+int32_t CallObjectHostFunction(Engine& engine, int32_t function, void* block);
+
+}  // namespace StandIn

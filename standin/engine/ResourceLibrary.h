@@ -1,0 +1,56 @@
+#pragma once
+// Resources that can be brought into the active document: its own, and those
+// of library documents (saved document files) in host folders. A library
+// document is read once and kept while its file stays unchanged.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Document.h"
+
+namespace StandIn {
+
+class Engine;
+
+struct ResourceItem {
+    std::shared_ptr<const Document> library;  // null: the active document
+    uint32_t documentSerial = 0;              // the active document the item was listed from
+    ObjectId id = 0;
+    TXString name;
+};
+
+class ResourceLibrary {
+public:
+    explicit ResourceLibrary(Engine& engine) : m_engine(engine) {}
+
+    std::vector<ResourceItem> DocumentResources(int16_t type) const;
+    // The library documents of a folder, in file name order; files that are
+    // no documents are passed over.
+    std::vector<ResourceItem> FolderResources(int16_t type, const std::filesystem::path& folder);
+    std::vector<ResourceItem> FileResources(int16_t type, const std::filesystem::path& file);
+    // The item in the active document: itself when listed from it (0 when it
+    // is gone), else a copy among the resources; 0 when another object
+    // holds the name.
+    ObjectId Import(const ResourceItem& item);
+
+    // Resource lists handed to modules by id.
+    int32_t AddList(std::vector<ResourceItem> items);
+    const std::vector<ResourceItem>* List(int32_t id) const;
+    void DisposeList(int32_t id) { m_lists.erase(id); }
+
+private:
+    std::shared_ptr<const Document> Open(const std::filesystem::path& file);
+
+    struct Cached {
+        std::filesystem::file_time_type stamp;
+        std::shared_ptr<const Document> document;
+    };
+
+    Engine& m_engine;
+    std::map<std::filesystem::path, Cached> m_cache;
+    std::map<int32_t, std::vector<ResourceItem>> m_lists;
+    int32_t m_nextList = 1;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,31 @@
+#pragma once
+// Symbol definitions and folders among the document's resources, symbol
+// instances in the drawing, and the copying of resources between documents.
+#include <vector>
+
+#include "Document.h"
+
+namespace StandIn {
+
+// A new empty definition among the resources; 0 for an empty or taken name.
+ObjectId CreateSymbolDefinition(Document& doc, const TXString& name);
+ObjectId CreateSymbolFolder(Document& doc, const TXString& name);
+// An instance of the definition in `container` at `at`, turned by `rotation`
+// degrees; 0 when `definition` is no symbol definition.
+ObjectId CreateSymbolInstance(Document& doc, ObjectId definition, ObjectId container, const RVPoint3D& at,
+                              double rotation);
+
+// The placement of an object at a point, turned about the vertical axis.
+RVTransformMatrix PlacementAt(const RVPoint3D& at, double rotationDegrees);
+
+// Every resource of the host type among the document's resources (folders
+// walked into), in resource order.
+std::vector<ObjectId> ListResources(const Document& doc, int16_t type);
+
+// Copies an object with its members and attached objects from one document
+// into `container` of another, under its own name. Record formats and symbol
+// definitions it refers to are found in the target by name, or copied among
+// its resources first. 0 when the name is taken in the target.
+ObjectId CopyObjectInto(const Document& from, ObjectId source, Document& to, ObjectId container);
+
+}  // namespace StandIn

@@ -1,0 +1,22 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+
+class PlacementService : public virtual SDKPlacement {
+public:
+    explicit PlacementService(Engine& engine) : m_engine(engine) {}
+    bool GetObjectMatrix(RVHandle object, RVTransformMatrix& matrix) override;
+    bool GetObjectBounds2D(RVHandle object, RVRect2D& bounds) override;
+    bool GetLinePoints(RVHandle object, RVPoint2D& start, RVPoint2D& end) override;
+    RVHandle CreateParametricAtPoint(const TXString& universalName, double x, double y, double rotation,
+                                     int16_t flag) override;
+    bool SetObjectSelected(RVHandle object, int16_t select) override;
+
+private:
+    Engine& m_engine;
+};
+
+}  // namespace StandIn

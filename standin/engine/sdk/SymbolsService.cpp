@@ -1,0 +1,24 @@
+#include "Engine.h"
+#include "Symbols.h"
+#include "sdk/EngineSDK.h"
+
+namespace StandIn {
+
+RVHandle SymbolsService::CreateSymbolFolder(const TXString& name) {
+    Document& doc = m_engine.GetDocument();
+    return doc.ToHandle(StandIn::CreateSymbolFolder(doc, name));
+}
+
+RVHandle SymbolsService::CreateSymbolInstance(RVHandle definition, const RVPoint3D& at, double rotation) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId layer = doc.Alive(doc.ActiveLayer()) ? doc.ActiveLayer() : doc.Root();
+    return doc.ToHandle(StandIn::CreateSymbolInstance(doc, doc.FromHandle(definition), layer, at, rotation));
+}
+
+RVHandle SymbolsService::GetSymbolDefinition(RVHandle instance) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectData* data = doc.Get(doc.FromHandle(instance));
+    return data && data->type == RVObjectType::kSymbol ? doc.ToHandle(data->symbolDefinition) : nullptr;
+}
+
+}  // namespace StandIn
