@@ -1,5 +1,7 @@
 #include "annotation/CDataParamAssociation.h"
 
+#include "rvfc/SDKLayer.h"
+
 namespace Irrigation::Data {
 namespace {
 
@@ -29,6 +31,20 @@ void WriteFields(RVFC::RVTaggedDataStream& s, uint16_t group, uint16_t entry, ui
 }
 
 }  // namespace
+
+CDataParamAssociation::CDataParamAssociation(RVHandle object) : m_object(object) {
+    HostSDK* sdk = gSDK;
+    std::vector<uint8_t> bytes;
+    if (!m_object || !sdk || !sdk->LoadAttachedData(m_object, kTag, bytes)) return;
+    RVFC::RVTaggedDataStream stream;
+    if (stream.Decode(bytes)) Read(stream);
+}
+
+void CDataParamAssociation::Save() {
+    HostSDK* sdk = gSDK;
+    if (!m_object || !sdk) return;
+    sdk->StoreAttachedData(m_object, kTag, Write().Encode());
+}
 
 void CDataParamAssociation::Read(const RVFC::RVTaggedDataStream& stream) {
     for (uint32_t i = 0; i <= 0xFFFF && stream.Has(kParameterGroup, uint16_t(i), 0); ++i) {

@@ -7,7 +7,7 @@
 
 #include "annotation/TagFieldAssociation.h"
 #include "rvfc/RVTaggedDataStream.h"
-#include "sdk/SDKTypes.h"
+#include "sdk/SDKAttachedData.h"
 
 namespace Irrigation::Data {
 
@@ -24,6 +24,7 @@ public:
     };
     using ObjectParameterMaps = std::map<ObjectKey, ParameterMap, ObjectKeyLess>;
 
+    static constexpr uint32_t kTag = RVTag("TgLb");
     static constexpr uint16_t kParameterGroup = 4096;
     static constexpr uint16_t kObjectParameterGroup = 8192;
 

@@ -15,6 +15,8 @@
 #include "sdk/SDKPlacement.h"
 #include "sdk/SDKSymbols.h"
 #include "sdk/SDKResourceLists.h"
+#include "sdk/SDKParameters.h"
+#include "sdk/SDKMeasureTexts.h"
 
 class HostSDK : public IRVUnknown,
                 public virtual SDKObjects,
@@ -29,7 +31,9 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKAssociations,
                 public virtual SDKPlacement,
                 public virtual SDKSymbols,
-                public virtual SDKResourceLists {
+                public virtual SDKResourceLists,
+                public virtual SDKParameters,
+                public virtual SDKMeasureTexts {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

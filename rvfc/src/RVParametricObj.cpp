@@ -22,4 +22,12 @@ bool RVParametricObj::SetParamText(const TXString& name, const TXString& value) 
     return m_record.SetFieldText(index, value);
 }
 
+TXString RVParametricObj::GetParamDisplayName(int32_t index) const {
+    return gSDK && m_handle ? gSDK->GetParameterDisplayName(m_handle, index) : TXString();
+}
+
+std::vector<RVParameterChoice> RVParametricObj::GetParamChoices(const TXString& name) const {
+    return gSDK && m_handle ? gSDK->GetParameterChoices(m_handle, name) : std::vector<RVParameterChoice>{};
+}
+
 }  // namespace RVFC::RVObjects

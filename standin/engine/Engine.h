@@ -15,6 +15,7 @@
 #include "HostSettings.h"
 #include "ModuleLibrary.h"
 #include "ObjectInfoPalette.h"
+#include "ObjectTypes.h"
 #include "ResourceLibrary.h"
 #include "StringTables.h"
 #include "UndoManager.h"
@@ -80,6 +81,8 @@ public:
     // Resources of the document and of library documents, and the resource
     // lists handed out.
     ResourceLibrary& Library() { return *m_library; }
+    // What object types tell about their parameters.
+    ObjectTypes& Types() { return m_types; }
     HostSDK& SDK();
     HostCallback* Callback() { return &m_callback; }
     const Config& GetConfig() const { return m_config; }
@@ -107,6 +110,7 @@ private:
     std::vector<std::unique_ptr<ModuleLibrary>> m_modules;
     std::unique_ptr<ObjectInfoPalette> m_palette;
     std::unique_ptr<ResourceLibrary> m_library;
+    ObjectTypes m_types;
     std::unique_ptr<ExtensionServices> m_extensionServices;
     std::vector<std::string> m_undoCalls;
     std::vector<ObjectId> m_regenerations;

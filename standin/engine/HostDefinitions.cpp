@@ -37,6 +37,13 @@ const std::vector<Parameter>& TagLabelParameters() {
 
 }  // namespace
 
+std::vector<TXString> HostDefinitionParameterNames(const TXString& name) {
+    std::vector<TXString> names;
+    if (name.EqualNoCase("Tag Label"))
+        for (const Parameter& p : TagLabelParameters()) names.emplace_back(p.name);
+    return names;
+}
+
 ObjectId LoadHostDefinition(Document& doc, const TXString& name) {
     if (!name.EqualNoCase("Tag Label")) return 0;
     if (const ObjectId found = doc.FindByName(name)) {

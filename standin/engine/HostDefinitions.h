@@ -1,5 +1,7 @@
 #pragma once
 // The host's own parametric object types, loaded into a document on request.
+#include <vector>
+
 #include "Document.h"
 
 namespace StandIn {
@@ -8,5 +10,8 @@ namespace StandIn {
 // places next to annotated objects), loaded when missing; 0 for a name the
 // host has no type of, or one another object holds.
 ObjectId LoadHostDefinition(Document& doc, const TXString& name);
+// The parameters of a host type, in order; empty for a name the host has no
+// type of.
+std::vector<TXString> HostDefinitionParameterNames(const TXString& name);
 
 }  // namespace StandIn

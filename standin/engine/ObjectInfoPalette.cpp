@@ -265,7 +265,14 @@ IWidgetRecord* ObjectInfoPalette::DeclareParameterWidget(int32_t widgetID, int32
                 break;
         }
     }
-    auto widget = std::make_unique<PaneWidget>(widgetID, widgetType, caption.IsEmpty() ? field.name : caption);
+    // The parameter's own caption: the name its type shows the user.
+    TXString shown = caption;
+    if (shown.IsEmpty()) {
+        const ObjectData* format = doc.Get(FormatOf(doc, ParameterSource(m_defining)));
+        const ObjectTypes::Parameter* definition = format ? m_engine.Types().Find(format->name, field.name) : nullptr;
+        shown = definition && !definition->displayName.IsEmpty() ? definition->displayName : field.name;
+    }
+    auto widget = std::make_unique<PaneWidget>(widgetID, widgetType, shown);
     widget->m_parameter = field.name;
     widget->m_parameterIndex = index + 1;
     m_widgets.push_back(std::move(widget));

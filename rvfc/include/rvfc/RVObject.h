@@ -24,6 +24,8 @@ public:
     RVHandle FindAttachedRecord(const TXString& formatName) const;
     // userVisible: an undoable deletion the user sees; false for scratch objects.
     bool DeleteObject(bool userVisible) const;
+    // Asks the host to rebuild the object from its data.
+    bool ResetObject() const;
 
 protected:
     RVHandle m_handle = nullptr;

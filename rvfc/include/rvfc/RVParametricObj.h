@@ -20,6 +20,11 @@ public:
     int32_t GetParamCount() const { return m_record.GetFieldCount(); }
     TXString GetParamName(int32_t index) const { return m_record.GetFieldName(index); }
     int16_t GetParamType(const TXString& name) const { return m_record.GetFieldType(name); }
+    // The name the object's type shows the user; empty for a parameter shown
+    // to nobody.
+    TXString GetParamDisplayName(int32_t index) const;
+    // The choices the object's type lists for a pop-up parameter.
+    std::vector<RVParameterChoice> GetParamChoices(const TXString& name) const;
     // -1 when the object has no parameter of that name.
     int32_t GetParamIndex(const TXString& name) const { return m_record.GetFieldIndex(name); }
     bool HasParam(const TXString& name) const { return GetParamIndex(name) >= 0; }

@@ -15,6 +15,8 @@
 #include "sdk/PlacementService.h"
 #include "sdk/SymbolsService.h"
 #include "sdk/ResourceListsService.h"
+#include "sdk/ParametersService.h"
+#include "sdk/MeasureTextsService.h"
 
 namespace StandIn {
 
@@ -31,7 +33,9 @@ class EngineSDK final : public HostSDK,
                         AssociationsService,
                         PlacementService,
                         SymbolsService,
-                        ResourceListsService {
+                        ResourceListsService,
+                        ParametersService,
+                        MeasureTextsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -46,7 +50,9 @@ public:
           AssociationsService(engine),
           PlacementService(engine),
           SymbolsService(engine),
-          ResourceListsService(engine) {}
+          ResourceListsService(engine),
+          ParametersService(engine),
+          MeasureTextsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

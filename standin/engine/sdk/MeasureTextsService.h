@@ -1,0 +1,24 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+
+// The stand-in's document units: lengths in millimetres to two decimals,
+// angles in degrees to two decimals, areas in square metres to two decimals,
+// volumes in cubic metres to three decimals.
+class MeasureTextsService : public virtual SDKMeasureTexts {
+public:
+    explicit MeasureTextsService(Engine& engine) : m_engine(engine) {}
+    TXString LengthToText(double millimetres) override;
+    TXString AngleToText(double degrees) override;
+    TXString AreaToText(double area) override;
+    TXString VolumeToText(double volume) override;
+
+private:
+    TXString Write(double value, int decimals, bool trimZeros, const char* mark);
+    Engine& m_engine;
+};
+
+}  // namespace StandIn

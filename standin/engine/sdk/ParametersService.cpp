@@ -1,0 +1,37 @@
+#include "Engine.h"
+#include "RecordFormats.h"
+#include "sdk/EngineSDK.h"
+
+namespace StandIn {
+namespace {
+
+// The type's word on a parameter of the object, found through the object's
+// parametric format.
+const ObjectTypes::Parameter* Definition(Engine& engine, RVHandle object, const TXString* name, int32_t index) {
+    Document& doc = engine.GetDocument();
+    const ObjectId format = FormatOf(doc, ParametricRecordOf(doc, doc.FromHandle(object)));
+    const ObjectData* data = doc.Get(format);
+    if (!data) return nullptr;
+    TXString parameter;
+    if (name) {
+        parameter = *name;
+    } else {
+        if (index < 0 || index >= static_cast<int32_t>(data->format.fields.size())) return nullptr;
+        parameter = data->format.fields[index].name;
+    }
+    return engine.Types().Find(data->name, parameter);
+}
+
+}  // namespace
+
+TXString ParametersService::GetParameterDisplayName(RVHandle object, int32_t index) {
+    const ObjectTypes::Parameter* parameter = Definition(m_engine, object, nullptr, index);
+    return parameter ? parameter->displayName : TXString();
+}
+
+std::vector<RVParameterChoice> ParametersService::GetParameterChoices(RVHandle object, const TXString& name) {
+    const ObjectTypes::Parameter* parameter = Definition(m_engine, object, &name, -1);
+    return parameter ? parameter->choices : std::vector<RVParameterChoice>{};
+}
+
+}  // namespace StandIn
