@@ -168,6 +168,18 @@ TEST_F(AttachTagWidgetTest, AnObjectInsideAnotherIsTaggedWhereTheOwnerPlacesIt) 
     EXPECT_EQ(plain.GetParamReal("AssociationOffX"), 0.0);
 }
 
+TEST_F(AttachTagWidgetTest, TheDocumentsShoulderOffsetMovesTheTag) {
+    Irrigation::Data::CDocumentTagLabelFormat defaults("NK_DuctConnector");
+    RVFC::RVObjects::RVRecordFormatObj(defaults.GetFormat()).SetFieldReal("ShoulderOffX", 300);
+    RVFC::RVObjects::RVRecordFormatObj(defaults.GetFormat()).SetFieldReal("ShoulderOffY", -200);
+    const ObjectId inside = ConnectorInEquipment({5000, 2000, 0}, {100, 50, 0});
+    CShapePaneWidgetAttachTag::AttachTagLabel(handle(inside));
+    RVTransformMatrix placement;
+    gSDK->GetObjectMatrix(Tags(inside).at(0), placement);
+    EXPECT_EQ(placement.offset, (RVPoint3D{5400, 1850, 0}));
+    EXPECT_EQ(RVParametricObj(Tags(inside).at(0)).GetParamReal("ShoulderOffX"), 300.0);
+}
+
 TEST_F(AttachTagWidgetTest, TheFirstSymbolOfTheFileIsBroughtInWithItsFieldMappings) {
     SaveTagSymbols({"Tag-Circle", "Tag-Square"});
     const ObjectId connector = Connector(doc().ActiveLayer(), {0, 0, 0});

@@ -1,0 +1,83 @@
+#include "ModuleFixture.h"
+#include "RecordFormats.h"
+#include "annotation/CDocumentTagLabelFormat.h"
+#include "rvfc/RVRecordFormatObj.h"
+#include "rvfc/SDKLayer.h"
+
+using Irrigation::Data::CDocumentTagLabelFormat;
+using RVFC::RVObjects::RVParametricObj;
+using RVFC::RVObjects::RVRecordFormatObj;
+
+class DocumentTagLabelFormatTest : public ModuleFixture {
+protected:
+    RVParametricObj NewTag() {
+        HostCallback::NamedDefinitionBlock load{"Tag Label", false};
+        engine.Callback()->Call(HostCallback::kLoadHostDefinition, &load);
+        return RVParametricObj(gSDK->CreateParametricAtPoint("Tag Label", 0, 0, 0, 0));
+    }
+};
+
+TEST_F(DocumentTagLabelFormatTest, TheFirstTagOfAKindCreatesItsHiddenFormat) {
+    const CDocumentTagLabelFormat defaults("NK_DuctConnector");
+    EXPECT_EQ(defaults.GetName(), TXString("__RUZ_Document_TagLabel_FormatNK_DuctConnector"));
+    const RVRecordFormatObj format(defaults.GetFormat());
+    ASSERT_TRUE(format);
+    struct Field {
+        const char* name;
+        int16_t type;
+        const char* text;
+    };
+    const std::vector<Field> fields = {
+        {"Horizontal Position", 4, "Auto"}, {"Leader Type", 4, "Line"},    {"Custom Leader Length", 2, "False"},
+        {"Leader Length", 3, "0"},          {"Leader Radius", 3, "0"},     {"AssociationOffX", 7, "0"},
+        {"AssociationOffY", 7, "0"},        {"BezierLenFactor1", 3, "-1"}, {"BezierLenFactor2", 3, "-1"},
+        {"BezierOffset1", 7, "0"},          {"BezierOffset2", 7, "0"},     {"ShoulderOffX", 7, "0"},
+        {"ShoulderOffY", 7, "0"},           {"IsForUpdate", 2, "True"},    {"SymbolName", 4, ""}};
+    ASSERT_EQ(format.GetFieldCount(), static_cast<int32_t>(fields.size()));
+    for (int32_t i = 0; i < format.GetFieldCount(); ++i) {
+        EXPECT_EQ(format.GetFieldName(i), TXString(fields[i].name));
+        EXPECT_EQ(format.GetFieldType(i), fields[i].type) << fields[i].name;
+        EXPECT_EQ(format.GetFieldText(i), TXString(fields[i].text)) << fields[i].name;
+    }
+    EXPECT_FALSE(format.IsParametricFormat());
+    bool shown = true;
+    ASSERT_TRUE(gSDK->GetObjectPropertyByCode(format.GetHandle(), 900, shown));
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(defaults.GetShoulderOffset(), (RVVector2D{0, 0}));
+    EXPECT_EQ(defaults.GetSymbolName(), TXString());
+
+    const CDocumentTagLabelFormat again("NK_DuctConnector");
+    EXPECT_EQ(again.GetFormat(), defaults.GetFormat());
+    const CDocumentTagLabelFormat pipes("NK_PipeConnector");
+    EXPECT_NE(pipes.GetFormat(), defaults.GetFormat());
+}
+
+TEST_F(DocumentTagLabelFormatTest, AnExistingFormatIsUsedAsItIs) {
+    const RVRecordFormatObj own = RVRecordFormatObj::Create("__RUZ_Document_TagLabel_FormatNK_AirTerminal");
+    own.AddRealField("ShoulderOffX", 150, RVFieldType::kLength);
+    own.AddTextField("Leader Type", "Bezier");
+    const CDocumentTagLabelFormat defaults("NK_AirTerminal");
+    EXPECT_EQ(defaults.GetFormat(), own.GetHandle());
+    EXPECT_EQ(own.GetFieldCount(), 2) << "no field is added";
+    EXPECT_EQ(defaults.GetShoulderOffset(), (RVVector2D{150, 0}));
+    defaults.SetIsForUpdate(false);
+    EXPECT_EQ(own.GetFieldIndex("IsForUpdate"), -1);
+}
+
+TEST_F(DocumentTagLabelFormatTest, ApplyingCopiesFieldsOfTheSameNameOnly) {
+    const RVRecordFormatObj own = RVRecordFormatObj::Create("__RUZ_Document_TagLabel_FormatNK_AirTerminal");
+    own.AddTextField("Leader Type", "Bezier");
+    own.AddTextField("Leader Length", "long");  // no number: a real parameter cannot take it
+    own.AddRealField("BezierLenFactor1", 0.5);
+    own.AddBoolField("Custom Leader Length", true);
+    const RVParametricObj tag = NewTag();
+    CDocumentTagLabelFormat("NK_AirTerminal").ApplyToParametric(tag);
+    EXPECT_EQ(tag.GetParamText("Leader Type"), TXString("Bezier"));
+    EXPECT_EQ(tag.GetParamReal("BezierLenFactor1"), 0.5);
+    EXPECT_TRUE(tag.GetParamBool("Custom Leader Length"));
+    EXPECT_EQ(tag.GetParamReal("Leader Length"), 0.0);
+    // Parameters the defaults do not name keep the tag's own values.
+    EXPECT_EQ(tag.GetParamText("Horizontal Position"), TXString("Auto"));
+    EXPECT_EQ(tag.GetParamReal("BezierLenFactor2"), -1.0);
+    EXPECT_TRUE(tag.GetParamBool("IsForUpdate"));
+}
