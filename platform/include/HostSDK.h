@@ -8,6 +8,9 @@
 #include "sdk/SDKObjects.h"
 #include "sdk/SDKResources.h"
 #include "sdk/SDKUndo.h"
+#include "sdk/SDKProperties.h"
+#include "sdk/SDKRecords.h"
+#include "sdk/SDKAttachedData.h"
 
 class HostSDK : public IRVUnknown,
                 public virtual SDKObjects,
@@ -15,6 +18,9 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKAlerts,
                 public virtual SDKResources,
                 public virtual SDKHostSettings,
+                public virtual SDKProperties,
+                public virtual SDKRecords,
+                public virtual SDKAttachedData,
                 public virtual SDKNumbers {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");

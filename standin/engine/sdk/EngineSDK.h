@@ -7,6 +7,9 @@
 #include "sdk/AlertsService.h"
 #include "sdk/ResourcesService.h"
 #include "sdk/HostSettingsService.h"
+#include "sdk/PropertiesService.h"
+#include "sdk/RecordsService.h"
+#include "sdk/AttachedDataService.h"
 #include "sdk/NumbersService.h"
 
 namespace StandIn {
@@ -17,6 +20,9 @@ class EngineSDK final : public HostSDK,
                         AlertsService,
                         ResourcesService,
                         HostSettingsService,
+                        PropertiesService,
+                        RecordsService,
+                        AttachedDataService,
                         NumbersService {
 public:
     explicit EngineSDK(Engine& engine)
@@ -25,6 +31,9 @@ public:
           AlertsService(engine),
           ResourcesService(engine),
           HostSettingsService(engine),
+          PropertiesService(engine),
+          RecordsService(engine),
+          AttachedDataService(engine),
           NumbersService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
