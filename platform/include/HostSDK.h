@@ -3,9 +3,12 @@
 // Its operations are grouped by domain in the sdk/ headers.
 #include "RVCOM.h"
 #include "sdk/SDKAlerts.h"
+#include "sdk/SDKDialogs.h"
 #include "sdk/SDKHostSettings.h"
+#include "sdk/SDKLayers.h"
 #include "sdk/SDKObjects.h"
 #include "sdk/SDKResources.h"
+#include "sdk/SDKSavedSettings.h"
 #include "sdk/SDKUndo.h"
 
 class HostSDK : public IRVUnknown,
@@ -13,7 +16,10 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKUndo,
                 public virtual SDKAlerts,
                 public virtual SDKResources,
-                public virtual SDKHostSettings {
+                public virtual SDKHostSettings,
+                public virtual SDKSavedSettings,
+                public virtual SDKLayers,
+                public virtual SDKDialogs {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

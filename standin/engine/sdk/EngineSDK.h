@@ -7,6 +7,9 @@
 #include "sdk/AlertsService.h"
 #include "sdk/ResourcesService.h"
 #include "sdk/HostSettingsService.h"
+#include "sdk/SavedSettingsService.h"
+#include "sdk/LayersService.h"
+#include "sdk/DialogsService.h"
 
 namespace StandIn {
 
@@ -15,14 +18,20 @@ class EngineSDK final : public HostSDK,
                         UndoService,
                         AlertsService,
                         ResourcesService,
-                        HostSettingsService {
+                        HostSettingsService,
+                        SavedSettingsService,
+                        LayersService,
+                        DialogsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
           UndoService(engine),
           AlertsService(engine),
           ResourcesService(engine),
-          HostSettingsService(engine) {}
+          HostSettingsService(engine),
+          SavedSettingsService(engine),
+          LayersService(engine),
+          DialogsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

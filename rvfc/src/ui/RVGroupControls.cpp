@@ -1,0 +1,68 @@
+#include "rvfc/ui/RVGroupControls.h"
+
+#include "rvfc/SDKLayer.h"
+
+namespace RVFC::RVUI {
+
+bool RVGroupBoxCtrl::CreateGroup(RVDialog* dialog, RVDialogItemKind kind, const TXString& title, bool framed) {
+    RVDialogItemSpec spec;
+    spec.item = GetControlID();
+    spec.kind = kind;
+    spec.text = title;
+    spec.flag = framed;
+    return CreateItem(dialog, spec);
+}
+
+bool RVGroupBoxCtrl::Create(RVDialog* dialog, const TXString& title, bool framed) {
+    return CreateGroup(dialog, RVDialogItemKind::GroupBox, title, framed);
+}
+
+bool RVCheckGroupBoxCtrl::Create(RVDialog* dialog, const TXString& title, bool framed) {
+    return CreateGroup(dialog, RVDialogItemKind::CheckGroupBox, title, framed);
+}
+
+bool RVCheckGroupBoxCtrl::GetState() const { return gSDK && gSDK->GetItemState(GetDialogID(), GetControlID()) == 1; }
+
+void RVCheckGroupBoxCtrl::SetState(bool on) {
+    if (gSDK) gSDK->SetItemState(GetDialogID(), GetControlID(), on ? 1 : 0);
+}
+
+bool RVRadioGroupBoxCtrl::Create(RVDialog* dialog, const TXString& title, bool framed) {
+    return CreateGroup(dialog, RVDialogItemKind::RadioGroupBox, title, framed);
+}
+
+bool RVRadioGroupBoxCtrl::GetState() const { return gSDK && gSDK->GetItemState(GetDialogID(), GetControlID()) == 1; }
+
+void RVRadioGroupBoxCtrl::SetState(bool on) {
+    if (gSDK) gSDK->SetItemState(GetDialogID(), GetControlID(), on ? 1 : 0);
+}
+
+bool RVTabPaneCtrl::Create(RVDialog* dialog, const TXString& title, bool flag) {
+    RVDialogItemSpec spec;
+    spec.item = GetControlID();
+    spec.kind = RVDialogItemKind::TabPane;
+    spec.text = title;
+    spec.flag = flag;
+    return CreateItem(dialog, spec);
+}
+
+bool RVTabCtrl::Create(RVDialog* dialog) {
+    RVDialogItemSpec spec;
+    spec.item = GetControlID();
+    spec.kind = RVDialogItemKind::TabControl;
+    return CreateItem(dialog, spec);
+}
+
+bool RVTabCtrl::AddPane(RVTabPaneCtrl& pane) {
+    return gSDK && gSDK->AddTabPane(GetDialogID(), GetControlID(), pane.GetControlID());
+}
+
+int32_t RVTabCtrl::GetSelectedPaneIndex() const {
+    return gSDK ? gSDK->GetSelectedTabPane(GetDialogID(), GetControlID()) : -1;
+}
+
+bool RVTabCtrl::SelectPaneIndex(int32_t index) {
+    return gSDK && gSDK->SelectTabPane(GetDialogID(), GetControlID(), index);
+}
+
+}  // namespace RVFC::RVUI
