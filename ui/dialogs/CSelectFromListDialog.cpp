@@ -1,0 +1,52 @@
+#include "ui/dialogs/CSelectFromListDialog.h"
+
+#include "ui/dialogs/DialogTexts.h"
+
+namespace RVFC::RVUI {
+
+using namespace Norvaskel;
+
+CSelectFromListDialog::CSelectFromListDialog(const std::vector<TXString>& entries, TXString title)
+    : m_entries(entries), m_title(std::move(title)) {
+    SetSavedSettingsCategory(DialogTexts::SettingsCategory("/SelectFromList"));
+}
+
+bool CSelectFromListDialog::CreateDialogLayout() {
+    if (!CreateDialog(m_title, DialogTexts::Ok(), DialogTexts::Cancel(), true, true, true)) return false;
+    SetDefaultButtonHelpText(DialogTexts::OkHelp());
+    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!m_list.Create(this, 50, 25)) return false;
+    m_list.SetHelpText({});
+    PlaceFirst(m_list);
+    m_list.SetEdgeBinding(true, true, true, true);
+    return true;
+}
+
+void CSelectFromListDialog::OnSetup() {
+    RVDialog::OnSetup();
+    RVListBrowserCtrl* list = GetListBrowserByID(kList);
+    if (!list) return;
+    list->SetOption(934, 0);
+    list->SetOption(1093, 0);
+    list->SetOption(939, 0);
+    list->SetOption(1075, 0);
+    list->SetOption(1266, 1);
+    list->AddColumn(TXString::LoadLocalized("Global", "param_Name"), "LBCOL1", 300);
+    for (const TXString& entry : m_entries) list->AddRow(entry, 0);
+}
+
+void CSelectFromListDialog::OnDefaultButton() {
+    m_selection.clear();
+    m_list.GetSelectedRows(m_selection);
+    RVDialog::OnDefaultButton();
+}
+
+void CSelectFromListDialog::DispatchListBrowserEvent(int32_t itemId, RVListBrowserEventArgs& args) {
+    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
+}
+
+void CSelectFromListDialog::DispatchControlEvent(int32_t itemId, RVDialogEventArgs& args) {
+    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
+}
+
+}  // namespace RVFC::RVUI
