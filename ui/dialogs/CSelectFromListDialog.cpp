@@ -1,6 +1,7 @@
 #include "ui/dialogs/CSelectFromListDialog.h"
 
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/ListDialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -11,16 +12,7 @@ CSelectFromListDialog::CSelectFromListDialog(const std::vector<TXString>& entrie
     SetSavedSettingsCategory(DialogTexts::SettingsCategory("/SelectFromList"));
 }
 
-bool CSelectFromListDialog::CreateDialogLayout() {
-    if (!CreateDialog(m_title, DialogTexts::Ok(), DialogTexts::Cancel(), true, true, true)) return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    if (!m_list.Create(this, 50, 25)) return false;
-    m_list.SetHelpText({});
-    PlaceFirst(m_list);
-    m_list.SetEdgeBinding(true, true, true, true);
-    return true;
-}
+bool CSelectFromListDialog::CreateDialogLayout() { return CreateListDialogLayout(*this, m_list, m_title, 50, 25); }
 
 void CSelectFromListDialog::OnSetup() {
     RVDialog::OnSetup();

@@ -6,6 +6,7 @@
 #include "rvfc/RVLayerObj.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/ListDialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -22,14 +23,7 @@ CSelectLayersDialog::CSelectLayersDialog(int32_t layerTypeFilter) : m_layerTypeF
 
 bool CSelectLayersDialog::CreateDialogLayout() {
     const TXString title = LoadHostString("Rerurevidez/Strings/4073 Visibilities Dialog.rvstrings", "3");
-    if (!CreateDialog(title, DialogTexts::Ok(), DialogTexts::Cancel(), true, true, true)) return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    if (!m_list.Create(this, 30, 15)) return false;
-    m_list.SetHelpText({});
-    PlaceFirst(m_list);
-    m_list.SetEdgeBinding(true, true, true, true);
-    return true;
+    return CreateListDialogLayout(*this, m_list, title, 30, 15);
 }
 
 void CSelectLayersDialog::OnSetup() {

@@ -4,38 +4,30 @@
 
 namespace RVFC::RVUI {
 
-namespace {
-RVDialogItemSpec Button(int32_t item, RVDialogItemKind kind, const TXString& text) {
-    RVDialogItemSpec spec;
-    spec.item = item;
-    spec.kind = kind;
-    spec.text = text;
-    return spec;
-}
-}  // namespace
-
 bool RVPushButtonCtrl::Create(RVDialog* dialog, const TXString& text) {
-    return CreateItem(dialog, Button(GetControlID(), RVDialogItemKind::PushButton, text));
+    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::PushButton);
+    spec.text = text;
+    return CreateItem(dialog, spec);
 }
 
 bool RVCheckButtonCtrl::Create(RVDialog* dialog, const TXString& text) {
-    return CreateItem(dialog, Button(GetControlID(), RVDialogItemKind::CheckButton, text));
+    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::CheckButton);
+    spec.text = text;
+    return CreateItem(dialog, spec);
 }
 
-bool RVCheckButtonCtrl::GetState() const { return gSDK && gSDK->GetItemState(GetDialogID(), GetControlID()) == 1; }
+bool RVCheckButtonCtrl::GetState() const { return IsOn(); }
 
-void RVCheckButtonCtrl::SetState(bool on) {
-    if (gSDK) gSDK->SetItemState(GetDialogID(), GetControlID(), on ? 1 : 0);
-}
+void RVCheckButtonCtrl::SetState(bool on) { SetOn(on); }
 
 bool RVRadioButtonCtrl::Create(RVDialog* dialog, const TXString& text) {
-    return CreateItem(dialog, Button(GetControlID(), RVDialogItemKind::RadioButton, text));
+    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::RadioButton);
+    spec.text = text;
+    return CreateItem(dialog, spec);
 }
 
-bool RVRadioButtonCtrl::GetState() const { return gSDK && gSDK->GetItemState(GetDialogID(), GetControlID()) == 1; }
+bool RVRadioButtonCtrl::GetState() const { return IsOn(); }
 
-void RVRadioButtonCtrl::SetState(bool on) {
-    if (gSDK) gSDK->SetItemState(GetDialogID(), GetControlID(), on ? 1 : 0);
-}
+void RVRadioButtonCtrl::SetState(bool on) { SetOn(on); }
 
 }  // namespace RVFC::RVUI

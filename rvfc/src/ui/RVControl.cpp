@@ -43,6 +43,12 @@ void RVControl::Show(bool show) {
 
 bool RVControl::IsVisible() const { return gSDK && gSDK->IsItemVisible(GetDialogID(), m_itemId); }
 
+bool RVControl::IsOn() const { return gSDK && gSDK->GetItemState(GetDialogID(), m_itemId) == 1; }
+
+void RVControl::SetOn(bool on) {
+    if (gSDK) gSDK->SetItemState(GetDialogID(), m_itemId, on ? 1 : 0);
+}
+
 TXString RVControl::GetText() const { return gSDK ? gSDK->GetItemText(GetDialogID(), m_itemId) : TXString(); }
 
 void RVControl::SetText(const TXString& text) {

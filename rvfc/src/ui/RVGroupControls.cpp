@@ -5,9 +5,7 @@
 namespace RVFC::RVUI {
 
 bool RVGroupBoxCtrl::CreateGroup(RVDialog* dialog, RVDialogItemKind kind, const TXString& title, bool framed) {
-    RVDialogItemSpec spec;
-    spec.item = GetControlID();
-    spec.kind = kind;
+    RVDialogItemSpec spec = ItemSpec(kind);
     spec.text = title;
     spec.flag = framed;
     return CreateItem(dialog, spec);
@@ -21,35 +19,27 @@ bool RVCheckGroupBoxCtrl::Create(RVDialog* dialog, const TXString& title, bool f
     return CreateGroup(dialog, RVDialogItemKind::CheckGroupBox, title, framed);
 }
 
-bool RVCheckGroupBoxCtrl::GetState() const { return gSDK && gSDK->GetItemState(GetDialogID(), GetControlID()) == 1; }
+bool RVCheckGroupBoxCtrl::GetState() const { return IsOn(); }
 
-void RVCheckGroupBoxCtrl::SetState(bool on) {
-    if (gSDK) gSDK->SetItemState(GetDialogID(), GetControlID(), on ? 1 : 0);
-}
+void RVCheckGroupBoxCtrl::SetState(bool on) { SetOn(on); }
 
 bool RVRadioGroupBoxCtrl::Create(RVDialog* dialog, const TXString& title, bool framed) {
     return CreateGroup(dialog, RVDialogItemKind::RadioGroupBox, title, framed);
 }
 
-bool RVRadioGroupBoxCtrl::GetState() const { return gSDK && gSDK->GetItemState(GetDialogID(), GetControlID()) == 1; }
+bool RVRadioGroupBoxCtrl::GetState() const { return IsOn(); }
 
-void RVRadioGroupBoxCtrl::SetState(bool on) {
-    if (gSDK) gSDK->SetItemState(GetDialogID(), GetControlID(), on ? 1 : 0);
-}
+void RVRadioGroupBoxCtrl::SetState(bool on) { SetOn(on); }
 
 bool RVTabPaneCtrl::Create(RVDialog* dialog, const TXString& title, bool flag) {
-    RVDialogItemSpec spec;
-    spec.item = GetControlID();
-    spec.kind = RVDialogItemKind::TabPane;
+    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::TabPane);
     spec.text = title;
     spec.flag = flag;
     return CreateItem(dialog, spec);
 }
 
 bool RVTabCtrl::Create(RVDialog* dialog) {
-    RVDialogItemSpec spec;
-    spec.item = GetControlID();
-    spec.kind = RVDialogItemKind::TabControl;
+    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::TabControl);
     return CreateItem(dialog, spec);
 }
 

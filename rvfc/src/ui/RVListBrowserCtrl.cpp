@@ -53,9 +53,7 @@ int64_t ListBrowserCell::GetOption(int32_t selector) const {
 }
 
 bool RVListBrowserCtrl::Create(RVDialog* dialog, int16_t width, int16_t height) {
-    RVDialogItemSpec spec;
-    spec.item = GetControlID();
-    spec.kind = RVDialogItemKind::ListBrowser;
+    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::ListBrowser);
     spec.width = width;
     spec.height = height;
     return CreateItem(dialog, spec);

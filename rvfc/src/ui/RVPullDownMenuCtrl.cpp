@@ -5,9 +5,7 @@
 namespace RVFC::RVUI {
 
 bool RVPullDownMenuCtrl::Create(RVDialog* dialog, int16_t width) {
-    RVDialogItemSpec spec;
-    spec.item = GetControlID();
-    spec.kind = RVDialogItemKind::PullDownMenu;
+    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::PullDownMenu);
     spec.width = width;
     return CreateItem(dialog, spec);
 }

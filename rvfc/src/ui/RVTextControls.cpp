@@ -5,18 +5,14 @@
 namespace RVFC::RVUI {
 
 bool RVStaticTextCtrl::Create(RVDialog* dialog, const TXString& text, int16_t width) {
-    RVDialogItemSpec spec;
-    spec.item = GetControlID();
-    spec.kind = RVDialogItemKind::StaticText;
+    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::StaticText);
     spec.text = text;
     spec.width = width;
     return CreateItem(dialog, spec);
 }
 
 bool RVEditTextCtrl::Create(RVDialog* dialog, const TXString& text, int16_t width, int16_t height) {
-    RVDialogItemSpec spec;
-    spec.item = GetControlID();
-    spec.kind = RVDialogItemKind::EditText;
+    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::EditText);
     spec.text = text;
     spec.width = width;
     spec.height = height;
@@ -24,9 +20,7 @@ bool RVEditTextCtrl::Create(RVDialog* dialog, const TXString& text, int16_t widt
 }
 
 bool RVEditRealCtrl::Create(RVDialog* dialog, double value, int16_t width, int32_t editKind) {
-    RVDialogItemSpec spec;
-    spec.item = GetControlID();
-    spec.kind = RVDialogItemKind::EditReal;
+    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::EditReal);
     spec.real = value;
     spec.width = width;
     spec.editKind = editKind;
@@ -42,9 +36,7 @@ void RVEditRealCtrl::SetValue(double value, int32_t editKind) {
 }
 
 bool RVEditIntegerCtrl::Create(RVDialog* dialog, int64_t value, int16_t width) {
-    RVDialogItemSpec spec;
-    spec.item = GetControlID();
-    spec.kind = RVDialogItemKind::EditInteger;
+    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::EditInteger);
     spec.integer = value;
     spec.width = width;
     return CreateItem(dialog, spec);

@@ -5,9 +5,7 @@
 namespace RVFC::RVUI {
 
 bool RVThumbnailPopupCtrl::Create(RVDialog* dialog, int32_t kind) {
-    RVDialogItemSpec spec;
-    spec.item = GetControlID();
-    spec.kind = RVDialogItemKind::ThumbnailPopup;
+    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::ThumbnailPopup);
     spec.integer = kind;
     return CreateItem(dialog, spec);
 }

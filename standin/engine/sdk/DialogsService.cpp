@@ -19,6 +19,11 @@ ListBrowserModel* DialogsService::List(int32_t dialog, int32_t item) {
     return found && found->kind == Kind::ListBrowser ? &found->list : nullptr;
 }
 
+ListBrowserModel::Column* DialogsService::Column(int32_t dialog, int32_t item, int32_t column) {
+    ListBrowserModel* list = List(dialog, item);
+    return list ? list->GetColumn(column) : nullptr;
+}
+
 bool DialogsService::CreateDialogItem(int32_t dialog, const RVDialogItemSpec& spec) {
     return m_engine.Dialogs().CreateItem(dialog, spec);
 }
@@ -313,22 +318,19 @@ int32_t DialogsService::GetListColumnCount(int32_t dialog, int32_t item) {
 }
 
 int16_t DialogsService::GetListColumnWidth(int32_t dialog, int32_t item, int32_t column) {
-    const ListBrowserModel* list = List(dialog, item);
-    const ListBrowserModel::Column* found = list ? list->GetColumn(column) : nullptr;
+    const ListBrowserModel::Column* found = Column(dialog, item, column);
     return found ? found->width : 0;
 }
 
 bool DialogsService::SetListColumnWidth(int32_t dialog, int32_t item, int32_t column, int16_t width) {
-    ListBrowserModel* list = List(dialog, item);
-    ListBrowserModel::Column* found = list ? list->GetColumn(column) : nullptr;
+    ListBrowserModel::Column* found = Column(dialog, item, column);
     if (!found || width <= 0) return false;
     found->width = width;
     return true;
 }
 
 bool DialogsService::SetListColumnKind(int32_t dialog, int32_t item, int32_t column, int32_t kind) {
-    ListBrowserModel* list = List(dialog, item);
-    ListBrowserModel::Column* found = list ? list->GetColumn(column) : nullptr;
+    ListBrowserModel::Column* found = Column(dialog, item, column);
     if (!found) return false;
     found->kind = kind;
     return true;
@@ -336,8 +338,7 @@ bool DialogsService::SetListColumnKind(int32_t dialog, int32_t item, int32_t col
 
 bool DialogsService::AddListColumnChoice(int32_t dialog, int32_t item, int32_t column, const TXString& text,
                                          int32_t value) {
-    ListBrowserModel* list = List(dialog, item);
-    ListBrowserModel::Column* found = list ? list->GetColumn(column) : nullptr;
+    ListBrowserModel::Column* found = Column(dialog, item, column);
     if (!found) return false;
     found->choices.push_back({text, value});
     return true;
@@ -345,8 +346,7 @@ bool DialogsService::AddListColumnChoice(int32_t dialog, int32_t item, int32_t c
 
 bool DialogsService::SetListColumnOption(int32_t dialog, int32_t item, int32_t column, int32_t selector,
                                          int64_t value) {
-    ListBrowserModel* list = List(dialog, item);
-    ListBrowserModel::Column* found = list ? list->GetColumn(column) : nullptr;
+    ListBrowserModel::Column* found = Column(dialog, item, column);
     if (!found) return false;
     found->options[selector] = value;
     return true;
@@ -439,16 +439,14 @@ bool DialogsService::ListBrowserMakeColumnHierarchical(int32_t dialog, int32_t i
 }
 
 bool DialogsService::ListBrowserSetColumnDisplayType(int32_t dialog, int32_t item, int32_t column, int32_t type) {
-    ListBrowserModel* list = List(dialog, item);
-    ListBrowserModel::Column* found = list ? list->GetColumn(column) : nullptr;
+    ListBrowserModel::Column* found = Column(dialog, item, column);
     if (!found) return false;
     found->displayType = type;
     return true;
 }
 
 bool DialogsService::ListBrowserSetColumnEditType(int32_t dialog, int32_t item, int32_t column, int32_t type) {
-    ListBrowserModel* list = List(dialog, item);
-    ListBrowserModel::Column* found = list ? list->GetColumn(column) : nullptr;
+    ListBrowserModel::Column* found = Column(dialog, item, column);
     if (!found) return false;
     found->editType = type;
     return true;

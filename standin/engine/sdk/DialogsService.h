@@ -1,11 +1,11 @@
 #pragma once
 #include "HostSDK.h"
+#include "dialogs/ListBrowserModel.h"
 
 namespace StandIn {
 
 class Engine;
 struct DialogItem;
-class ListBrowserModel;
 
 class DialogsService : public virtual SDKDialogs {
 public:
@@ -90,6 +90,7 @@ public:
 private:
     DialogItem* Item(int32_t dialog, int32_t item);
     ListBrowserModel* List(int32_t dialog, int32_t item);
+    ListBrowserModel::Column* Column(int32_t dialog, int32_t item, int32_t column);
 
     Engine& m_engine;
 };

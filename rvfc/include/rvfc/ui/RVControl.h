@@ -56,10 +56,20 @@ public:
     void SetText(const TXString& text);
 
 protected:
+    // What the host needs for this control's item, before the control's own values.
+    RVDialogItemSpec ItemSpec(RVDialogItemKind kind) const {
+        RVDialogItemSpec spec;
+        spec.item = m_itemId;
+        spec.kind = kind;
+        return spec;
+    }
     // Creates the host item in `dialog` and links the control to it; false
     // when the dialog is missing or the host made no item.
     bool CreateItem(RVDialog* dialog, const RVDialogItemSpec& spec);
     void LinkToDialog(RVDialog* dialog) { m_dialog = dialog; }
+    // On or off, for the controls that have a state.
+    bool IsOn() const;
+    void SetOn(bool on);
 
 private:
     int32_t m_itemId;
