@@ -232,3 +232,32 @@ TEST_F(DialogHostTest, ListBrowserStepsSelectAndReportTheirEvent) {
     EXPECT_EQ(list.IndexValue(1, 0), 0);  // the click ticked it
     EXPECT_EQ(list.SelectedRows(), std::vector<int32_t>{2});
 }
+
+TEST_F(DialogHostTest, TabsAndThumbnailsChooseAmongWhatTheyHold) {
+    const int32_t dialog = NewDialog();
+    Item(dialog, 3, Kind::TabControl);
+    Item(dialog, 4, Kind::TabPane, "General");
+    Item(dialog, 5, Kind::TabPane, "Units");
+    Item(dialog, 6, Kind::ThumbnailPopup);
+    EXPECT_FALSE(sdk.AddTabPane(dialog, 3, 6));  // not a pane
+    EXPECT_EQ(sdk.GetSelectedTabPane(dialog, 3), -1);
+    EXPECT_TRUE(sdk.AddTabPane(dialog, 3, 4));
+    EXPECT_TRUE(sdk.AddTabPane(dialog, 3, 5));
+    EXPECT_EQ(sdk.GetSelectedTabPane(dialog, 3), 0);
+
+    Document& doc = engine.GetDocument();
+    const int32_t symbol = doc.Get(doc.Create(RVObjectType::kSymbolDefinition, doc.Root(), "Valve"))->internalIndex;
+    const int32_t other = doc.Get(doc.Create(RVObjectType::kSymbolDefinition, doc.Root(), "Damper"))->internalIndex;
+    EXPECT_FALSE(sdk.AddThumbnail(dialog, 6, 987654));  // no such object
+    EXPECT_TRUE(sdk.AddThumbnail(dialog, 6, symbol));
+    EXPECT_TRUE(sdk.AddThumbnail(dialog, 6, other));
+    EXPECT_EQ(sdk.GetSelectedThumbnail(dialog, 6), 0);
+    EXPECT_TRUE(sdk.SelectThumbnail(dialog, 6, symbol));
+
+    engine.Dialogs().Script(DialogScript().Choose(3, 1).Choose(6, 1).Choose(3, 2).OK());
+    Run(dialog);
+    EXPECT_EQ(LastRun().refused, std::vector<std::string>{"Choose 3 2: no such choice"});
+    const DialogModel& closed = LastRun().closed;
+    EXPECT_EQ(closed.Find(3)->selected, 1);
+    EXPECT_EQ(closed.Find(6)->choices[closed.Find(6)->selected].text, TXString("Damper"));
+}
