@@ -10,6 +10,9 @@
 #include "sdk/SDKResources.h"
 #include "sdk/SDKSavedSettings.h"
 #include "sdk/SDKUndo.h"
+#include "sdk/SDKProperties.h"
+#include "sdk/SDKRecords.h"
+#include "sdk/SDKAttachedData.h"
 
 class HostSDK : public IRVUnknown,
                 public virtual SDKObjects,
@@ -17,6 +20,9 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKAlerts,
                 public virtual SDKResources,
                 public virtual SDKHostSettings,
+                public virtual SDKProperties,
+                public virtual SDKRecords,
+                public virtual SDKAttachedData,
                 public virtual SDKSavedSettings,
                 public virtual SDKLayers,
                 public virtual SDKDialogs {

@@ -2,18 +2,16 @@
 
 #include "rvfc/SDKLayer.h"
 
-namespace RVFC {
+namespace RVFC::RVObjects {
 
 RVLayerObj::RVLayerObj(RVHandle layer) {
-    if (gSDK && gSDK->GetObjectTypeCode(layer) == RVObjectType::kLayer) m_layer = layer;
+    if (gSDK && gSDK->GetObjectTypeCode(layer) == RVObjectType::kLayer) m_handle = layer;
 }
 
 RVLayerObj::RVLayerObj(const TXString& name) : RVLayerObj(gSDK ? gSDK->FindObjectByName(name) : nullptr) {}
 
-int16_t RVLayerObj::GetLayerType() const { return m_layer && gSDK ? gSDK->GetLayerType(m_layer) : 0; }
+int16_t RVLayerObj::GetLayerType() const { return m_handle && gSDK ? gSDK->GetLayerType(m_handle) : 0; }
 
-TXString RVLayerObj::GetName() const { return m_layer && gSDK ? gSDK->GetObjectName(m_layer) : TXString(); }
+int32_t RVLayerObj::GetInternalIndex() const { return m_handle && gSDK ? gSDK->GetObjectInternalIndex(m_handle) : 0; }
 
-int32_t RVLayerObj::GetInternalIndex() const { return m_layer && gSDK ? gSDK->GetObjectInternalIndex(m_layer) : 0; }
-
-}  // namespace RVFC
+}  // namespace RVFC::RVObjects

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include <nlohmann/json.hpp>
+#include "ObjectJson.h"
 
 namespace StandIn {
 namespace {
@@ -14,6 +14,7 @@ Document::Document() : m_serial(gNextSerial++) {
     m_slots.emplace_back();  // slot 0 is "no object"
     m_root = Create(RVObjectType::kNone, 0);
     m_activeLayer = Create(RVObjectType::kLayer, m_root, "Design Layer-1");
+    m_resourceList = Create(RVObjectType::kNone, 0);
 }
 
 RVHandle Document::ToHandle(ObjectId id) const {
@@ -80,7 +81,7 @@ int64_t Document::PositionInParent(ObjectId id) const {
 }
 
 bool Document::Move(ObjectId id, ObjectId container, int64_t position) {
-    if (!Alive(id) || !Alive(container) || id == m_root) return false;
+    if (!Alive(id) || !Alive(container) || id == m_root || id == m_resourceList) return false;
     for (ObjectId up = container; up; up = m_slots[up]->parent)
         if (up == id) return false;  // no object goes inside itself
     Unlink(id);
@@ -99,6 +100,10 @@ bool Document::Attach(ObjectId id, ObjectId owner) {
     return true;
 }
 
+void Document::Detach(ObjectId id) {
+    if (Alive(id) && id != m_root && id != m_resourceList) Unlink(id);
+}
+
 void Document::Unlink(ObjectId id) {
     ObjectData& data = *m_slots[id];
     if (Alive(data.parent)) {
@@ -109,7 +114,7 @@ void Document::Unlink(ObjectId id) {
 }
 
 void Document::Remove(ObjectId id) {
-    if (!Alive(id) || id == m_root) return;
+    if (!Alive(id) || id == m_root || id == m_resourceList) return;
     const std::vector<ObjectId> subtree = Subtree(id, true);
     Unlink(id);
     for (ObjectId each : subtree) ClearSlot(each);
@@ -146,15 +151,8 @@ void Document::ClearSlot(ObjectId id) {
 
 std::string Document::Dump() const {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    for (ObjectId id = 1; id < m_slots.size(); ++id) {
-        if (!m_slots[id]) continue;
-        const ObjectData& d = *m_slots[id];
-        nlohmann::ordered_json props = nlohmann::ordered_json::object();
-        for (const auto& [code, value] : d.properties) props[std::to_string(code)] = value.str();
-        out.push_back({{"id", id}, {"type", d.type}, {"name", d.name.str()}, {"parent", d.parent},
-                       {"members", d.members}, {"aux", d.aux}, {"index", d.internalIndex}, {"class", d.classId},
-                       {"selected", d.selected}, {"properties", props}});
-    }
+    for (ObjectId id = 1; id < m_slots.size(); ++id)
+        if (m_slots[id]) out.push_back(ObjectToJson(id, *m_slots[id]));
     return out.dump(1);
 }
 

@@ -24,6 +24,10 @@ public:
 
     ObjectId Root() const { return m_root; }
     ObjectId ActiveLayer() const { return m_activeLayer; }
+    // The container of the document's resources (list kind 57): record
+    // formats, and other document-wide objects kept there; it is no member of
+    // the root.
+    ObjectId ResourceList() const { return m_resourceList; }
     void SetActiveLayer(ObjectId layer) { m_activeLayer = layer; }
 
     // Creates an object as the last member of `container` (aux objects are
@@ -44,6 +48,9 @@ public:
     bool Move(ObjectId id, ObjectId container, int64_t position = -1);
     // Attaches an object to `owner` as its last attached object.
     bool Attach(ObjectId id, ObjectId owner);
+    // Takes the object out of its container's members or its owner's attached
+    // objects; it stays alive, with no parent.
+    void Detach(ObjectId id);
     // Position of a member in its container's list; -1 for none.
     int64_t PositionInParent(ObjectId id) const;
     // Removes the object with its members and attached objects.
@@ -67,6 +74,8 @@ public:
     uint32_t Serial() const { return m_serial; }
 
 private:
+    friend class DocumentFile;
+
     void Unlink(ObjectId id);
     void Index(ObjectId id);
     void Unindex(ObjectId id);
@@ -78,6 +87,7 @@ private:
     int32_t m_nextInternalIndex = 1;
     ObjectId m_root = 0;
     ObjectId m_activeLayer = 0;
+    ObjectId m_resourceList = 0;
 };
 
 }  // namespace StandIn

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "DocumentFile.h"
 #include "MemoryPartition.h"
 #include "sdk/EngineSDK.h"
 
@@ -60,8 +61,23 @@ int32_t Engine::CallModule(ModuleLibrary& module, int32_t action, const RVGUID* 
 
 void Engine::NewDocument() {
     m_undo.Forget();
+    m_regenerations.clear();
     m_documentStore = std::make_unique<Document>();
     m_document = m_documentStore.get();
+}
+
+bool Engine::SaveDocument(const std::filesystem::path& path, std::string& error) {
+    return DocumentFile::Save(*m_document, path, error);
+}
+
+bool Engine::OpenDocument(const std::filesystem::path& path, std::string& error) {
+    std::unique_ptr<Document> opened = DocumentFile::Open(path, error);
+    if (!opened) return false;
+    m_undo.Forget();
+    m_regenerations.clear();
+    m_documentStore = std::move(opened);
+    m_document = m_documentStore.get();
+    return true;
 }
 
 int32_t Engine::HostFunction(int32_t function, void* block, void* host) {

@@ -52,6 +52,13 @@ public:
     Document& GetDocument() { return *m_document; }
     // Replaces the open document by a new empty one; undo history goes with it.
     void NewDocument();
+    // Writes the open document to a file; on failure the file keeps what it
+    // held before and `error` says why.
+    bool SaveDocument(const std::filesystem::path& path, std::string& error);
+    // Replaces the open document by the one in the file (new handles, same
+    // internal indices and names). A file that cannot be read whole leaves
+    // the open document as it was and sets `error`.
+    bool OpenDocument(const std::filesystem::path& path, std::string& error);
 
     RVHandle Handle(ObjectId id) const { return m_document->ToHandle(id); }
     ObjectId Resolve(RVHandle handle) const { return m_document->FromHandle(handle); }
@@ -69,6 +76,8 @@ public:
     const Config& GetConfig() const { return m_config; }
     // Every undo call the module made, in order ("BeginUndoEvent 21", ...).
     std::vector<std::string>& UndoCalls() { return m_undoCalls; }
+    // Every object the module asked to regenerate, in order, in the open document.
+    std::vector<ObjectId>& Regenerations() { return m_regenerations; }
     // The SDK version the module passed with its last component request.
     int32_t LastSDKVersion() const { return m_lastSDKVersion; }
 
@@ -90,6 +99,7 @@ private:
     std::unique_ptr<ComponentRegistry> m_components;
     std::vector<std::unique_ptr<ModuleLibrary>> m_modules;
     std::vector<std::string> m_undoCalls;
+    std::vector<ObjectId> m_regenerations;
     int32_t m_lastSDKVersion = 0;
 };
 

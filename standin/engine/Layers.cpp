@@ -15,12 +15,13 @@ int16_t LayerType(const Document& doc, ObjectId id) {
     const ObjectData* data = doc.Get(id);
     if (!data || data->type != RVObjectType::kLayer) return 0;
     const auto it = data->properties.find(kLayerTypeProperty);
-    return it == data->properties.end() ? RVLayerType::kDesign : static_cast<int16_t>(it->second.ToInteger());
+    const int32_t* type = it == data->properties.end() ? nullptr : std::get_if<int32_t>(&it->second);
+    return type ? static_cast<int16_t>(*type) : RVLayerType::kDesign;
 }
 
 void SetLayerType(Document& doc, ObjectId id, int16_t type) {
     if (ObjectData* data = doc.Edit(id); data && data->type == RVObjectType::kLayer)
-        data->properties[kLayerTypeProperty] = TXString::FromInteger(type);
+        data->properties[kLayerTypeProperty] = int32_t{type};
 }
 
 std::vector<ObjectId> LayersInOrder(const Document& doc) {

@@ -11,6 +11,7 @@
 namespace RVFC::RVUI {
 
 using namespace Norvaskel;
+using RVFC::RVObjects::RVLayerObj;
 
 namespace {
 constexpr int32_t kTickColumn = 0;
@@ -73,7 +74,7 @@ void CSelectLayersDialog::OnDefaultButton() {
             if (list->GetCell(row, kTickColumn).GetIndexValue() != kTicked) continue;
             // A row whose name no longer names a layer gives nothing, never index 0.
             const RVLayerObj layer(list->GetCell(row, kNameColumn).GetText());
-            if (layer.IsValid()) m_tickedLayers.push_back(layer.GetInternalIndex());
+            if (layer) m_tickedLayers.push_back(layer.GetInternalIndex());
         }
     }
     RVDialog::OnDefaultButton();

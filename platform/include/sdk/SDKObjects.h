@@ -30,6 +30,16 @@ public:
     virtual int32_t GetObjectInternalIndex(RVHandle object) = 0;
     virtual RVHandle GetObjectByInternalIndex(int32_t index) = 0;
 
+    // The first object attached to this one (records, ...); GetNextObject
+    // walks on through the attached objects.
+    virtual RVHandle GetFirstAuxObject(RVHandle object) = 0;
+    // A document-wide list of the root (57: the resources, record formats
+    // among them), a container walked with GetFirstMemberObject and
+    // GetNextObject; null for an unknown list.
+    virtual RVHandle GetDocumentList(RVHandle root, int16_t kind) = 0;
+    // Asks the host to rebuild the object from its data; false for no object.
+    virtual bool RegenerateObject(RVHandle object) = 0;
+
 protected:
     ~SDKObjects() = default;
 };

@@ -7,6 +7,9 @@
 #include "sdk/AlertsService.h"
 #include "sdk/ResourcesService.h"
 #include "sdk/HostSettingsService.h"
+#include "sdk/PropertiesService.h"
+#include "sdk/RecordsService.h"
+#include "sdk/AttachedDataService.h"
 #include "sdk/SavedSettingsService.h"
 #include "sdk/LayersService.h"
 #include "sdk/DialogsService.h"
@@ -19,6 +22,9 @@ class EngineSDK final : public HostSDK,
                         AlertsService,
                         ResourcesService,
                         HostSettingsService,
+                        PropertiesService,
+                        RecordsService,
+                        AttachedDataService,
                         SavedSettingsService,
                         LayersService,
                         DialogsService {
@@ -29,6 +35,9 @@ public:
           AlertsService(engine),
           ResourcesService(engine),
           HostSettingsService(engine),
+          PropertiesService(engine),
+          RecordsService(engine),
+          AttachedDataService(engine),
           SavedSettingsService(engine),
           LayersService(engine),
           DialogsService(engine) {}

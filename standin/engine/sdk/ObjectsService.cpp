@@ -88,4 +88,23 @@ RVHandle ObjectsService::GetObjectByInternalIndex(int32_t index) {
     return doc.ToHandle(doc.FindByInternalIndex(index));
 }
 
+RVHandle ObjectsService::GetFirstAuxObject(RVHandle object) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectData* data = doc.Get(doc.FromHandle(object));
+    return data && !data->aux.empty() ? doc.ToHandle(data->aux.front()) : nullptr;
+}
+
+RVHandle ObjectsService::GetDocumentList(RVHandle root, int16_t kind) {
+    Document& doc = m_engine.GetDocument();
+    if (doc.FromHandle(root) != doc.Root() || kind != RVDocumentList::kResources) return nullptr;
+    return doc.ToHandle(doc.ResourceList());
+}
+
+bool ObjectsService::RegenerateObject(RVHandle object) {
+    const ObjectId id = m_engine.Resolve(object);
+    if (!id) return false;
+    m_engine.Regenerations().push_back(id);
+    return true;
+}
+
 }  // namespace StandIn

@@ -22,6 +22,9 @@ public:
     bool DeleteObject(RVHandle object, int16_t flag) override;
     int32_t GetObjectInternalIndex(RVHandle object) override;
     RVHandle GetObjectByInternalIndex(int32_t index) override;
+    RVHandle GetFirstAuxObject(RVHandle object) override;
+    RVHandle GetDocumentList(RVHandle root, int16_t kind) override;
+    bool RegenerateObject(RVHandle object) override;
 
 private:
     Engine& m_engine;

@@ -1,0 +1,24 @@
+#pragma once
+// Document-wide counters that hand out unique identifiers ("MEP_UID" numbers
+// MEP objects, "VoidCounter" voids). A counter is a record format whose first
+// field's default holds the last identifier handed out; identifiers are
+// never reused.
+#include "rvfc/RVParametricObj.h"
+
+namespace Norvaskel {
+
+// The counter format of that name, created with its field "UIDCounter"
+// (integer, 0) when no object has the name. Null for an empty name, and for a
+// name held by an object that is not a record format.
+RVHandle GetOrCreateUIDCounterFormat(const TXString& name);
+
+// The next identifier of the counter (1 for a new counter); -1 without a
+// counter format or when its first field cannot hold the count.
+int32_t NextUID(const TXString& counterName);
+
+// Numbers the object's integer parameter from the counter when it holds -1;
+// the parameter's value after the call, -1 for no object or no parameter.
+int32_t AssignUIDIfUnset(const RVFC::RVObjects::RVParametricObj& object, const TXString& counterName,
+                         const TXString& paramName);
+
+}  // namespace Norvaskel

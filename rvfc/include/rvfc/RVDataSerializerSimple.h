@@ -1,0 +1,68 @@
+#pragma once
+// Values kept in one data chunk attached to an object under a four-character
+// tag. Each value sits under a key (item, sub-item) at an index; writing a
+// key and index again replaces the value. A read gives false, and leaves its
+// out value alone, when nothing of that type is stored there.
+//
+// The chunk's bytes are this class's own (docs/architecture.md).
+#include <array>
+#include <map>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+#include "HostSDK.h"
+
+namespace RVFC::Tools {
+
+class RVDataSerializerSimple {
+public:
+    using Raw8 = std::array<uint8_t, 8>;
+
+    // An empty stream for the object's chunk of that tag; nothing is read yet.
+    RVDataSerializerSimple(RVHandle object, uint32_t tag) : m_object(object), m_tag(tag) {}
+
+    // Reads the object's chunk. False when there is none or it cannot be
+    // read; the stream is then empty.
+    bool Load();
+    // Replaces the object's chunk by the stream (an empty stream leaves an
+    // empty chunk). With `undo` the object is first recorded in the host's
+    // current undo event. False for no object.
+    bool Save(bool undo) const;
+    void Clear() { m_values.clear(); }
+    bool IsEmpty() const { return m_values.empty(); }
+
+    bool HasValue(int16_t item, int16_t subItem, uint32_t index) const;
+
+    void WriteInt(int16_t item, int16_t subItem, uint32_t index, int32_t value);
+    void WriteShort(int16_t item, int16_t subItem, uint32_t index, int16_t value);
+    void WriteReal(int16_t item, int16_t subItem, uint32_t index, double value);
+    void WriteBool(int16_t item, int16_t subItem, uint32_t index, bool value);
+    void WriteText(int16_t item, int16_t subItem, uint32_t index, const TXString& value);
+    void WriteRaw(int16_t item, int16_t subItem, uint32_t index, const Raw8& value);
+
+    bool ReadInt(int16_t item, int16_t subItem, uint32_t index, int32_t& value) const;
+    bool ReadShort(int16_t item, int16_t subItem, uint32_t index, int16_t& value) const;
+    bool ReadReal(int16_t item, int16_t subItem, uint32_t index, double& value) const;
+    bool ReadBool(int16_t item, int16_t subItem, uint32_t index, bool& value) const;
+    bool ReadText(int16_t item, int16_t subItem, uint32_t index, TXString& value) const;
+    bool ReadRaw(int16_t item, int16_t subItem, uint32_t index, Raw8& value) const;
+
+    // The chunk's bytes, and the stream read back from them (false, and an
+    // empty stream, for bytes that are not a whole stream).
+    std::vector<uint8_t> ToBytes() const;
+    bool FromBytes(const std::vector<uint8_t>& bytes);
+
+private:
+    using Key = std::tuple<int16_t, int16_t, uint32_t>;
+    using Value = std::variant<int32_t, int16_t, double, bool, TXString, Raw8>;
+
+    template <class T>
+    bool Read(const Key& key, T& value) const;
+
+    RVHandle m_object;
+    uint32_t m_tag;
+    std::map<Key, Value> m_values;
+};
+
+}  // namespace RVFC::Tools

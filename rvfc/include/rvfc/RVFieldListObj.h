@@ -1,0 +1,43 @@
+#pragma once
+// The field operations that record formats and records share: on a format
+// they read and write the fields' defaults, on a record its values. Reading
+// a field that does not exist gives 0, false, 0.0 or the empty text.
+#include "rvfc/RVObject.h"
+
+namespace RVFC::RVObjects {
+
+class RVFieldListObj : public RVObject {
+public:
+    int32_t GetFieldCount() const;
+    TXString GetFieldName(int32_t index) const;
+    // 0 for no such field.
+    int16_t GetFieldType(int32_t index) const;
+    int16_t GetFieldType(const TXString& name) const;
+    // The first field of that name (ASCII case ignored); -1 when none.
+    int32_t GetFieldIndex(const TXString& name) const;
+
+    int32_t GetFieldInt(int32_t index) const;
+    bool GetFieldBool(int32_t index) const;
+    double GetFieldReal(int32_t index) const;
+    TXString GetFieldText(int32_t index) const;
+    int32_t GetFieldInt(const TXString& name) const;
+    bool GetFieldBool(const TXString& name) const;
+    double GetFieldReal(const TXString& name) const;
+    TXString GetFieldText(const TXString& name) const;
+
+    // False when the field does not exist.
+    bool SetFieldInt(int32_t index, int32_t value) const;
+    bool SetFieldBool(int32_t index, bool value) const;
+    bool SetFieldReal(int32_t index, double value) const;
+    bool SetFieldText(int32_t index, const TXString& value) const;
+    bool SetFieldInt(const TXString& name, int32_t value) const;
+    bool SetFieldBool(const TXString& name, bool value) const;
+    bool SetFieldReal(const TXString& name, double value) const;
+    bool SetFieldText(const TXString& name, const TXString& value) const;
+
+protected:
+    RVFieldListObj() = default;
+    explicit RVFieldListObj(RVHandle object) : RVObject(object) {}
+};
+
+}  // namespace RVFC::RVObjects

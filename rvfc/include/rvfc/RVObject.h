@@ -1,0 +1,32 @@
+#pragma once
+// Wrapper of a document object handle. The host validates the handle on
+// every call, so a wrapper of a stale handle answers as "no object".
+#include "HostSDK.h"
+
+namespace RVFC::RVObjects {
+
+class RVObject {
+public:
+    RVObject() = default;
+    explicit RVObject(RVHandle object) : m_handle(object) {}
+
+    RVHandle GetHandle() const { return m_handle; }
+    explicit operator bool() const { return m_handle != nullptr; }
+    // The host type code; 0 for no object.
+    int16_t GetType() const;
+
+    TXString GetName() const;
+    bool SetName(const TXString& name) const;
+    RVHandle GetParent() const;
+    RVHandle GetFirstAuxObject() const;
+    // The first record attached to the object whose format has that name
+    // (ASCII case ignored); null when none.
+    RVHandle FindAttachedRecord(const TXString& formatName) const;
+    // userVisible: an undoable deletion the user sees; false for scratch objects.
+    bool DeleteObject(bool userVisible) const;
+
+protected:
+    RVHandle m_handle = nullptr;
+};
+
+}  // namespace RVFC::RVObjects

@@ -1,0 +1,52 @@
+#pragma once
+// A parametric object (host type 86). Its parameters are the fields of the
+// record it carries, whose format is named by the object's universal name.
+// Names are matched without regard to ASCII case; names starting with "__"
+// are hidden from the user but read and written like any other.
+#include "rvfc/RVRecordObj.h"
+
+namespace RVFC::RVObjects {
+
+class RVParametricObj : public RVObject {
+public:
+    RVParametricObj() = default;
+    // Null unless the handle names a parametric object.
+    explicit RVParametricObj(RVHandle object);
+
+    // The universal name: the name of the object's parametric format.
+    TXString GetFormatName() const;
+    const RVRecordObj& GetParamRecord() const { return m_record; }
+
+    int32_t GetParamCount() const { return m_record.GetFieldCount(); }
+    TXString GetParamName(int32_t index) const { return m_record.GetFieldName(index); }
+    int16_t GetParamType(const TXString& name) const { return m_record.GetFieldType(name); }
+    // -1 when the object has no parameter of that name.
+    int32_t GetParamIndex(const TXString& name) const { return m_record.GetFieldIndex(name); }
+    bool HasParam(const TXString& name) const { return GetParamIndex(name) >= 0; }
+
+    // A missing parameter reads as 0, false, 0.0 or the empty text.
+    int32_t GetParamInt(const TXString& name) const { return m_record.GetFieldInt(name); }
+    bool GetParamBool(const TXString& name) const { return m_record.GetFieldBool(name); }
+    double GetParamReal(const TXString& name) const { return m_record.GetFieldReal(name); }
+    TXString GetParamText(const TXString& name) const { return m_record.GetFieldText(name); }
+    int32_t GetParamInt(int32_t index) const { return m_record.GetFieldInt(index); }
+    bool GetParamBool(int32_t index) const { return m_record.GetFieldBool(index); }
+    double GetParamReal(int32_t index) const { return m_record.GetFieldReal(index); }
+    TXString GetParamText(int32_t index) const { return m_record.GetFieldText(index); }
+
+    // False when the object has no such parameter.
+    bool SetParamInt(const TXString& name, int32_t value) const { return m_record.SetFieldInt(name, value); }
+    bool SetParamBool(const TXString& name, bool value) const { return m_record.SetFieldBool(name, value); }
+    bool SetParamReal(const TXString& name, double value) const { return m_record.SetFieldReal(name, value); }
+    // Writes only when the text differs from the stored one.
+    bool SetParamText(const TXString& name, const TXString& value) const;
+    bool SetParamInt(int32_t index, int32_t value) const { return m_record.SetFieldInt(index, value); }
+    bool SetParamBool(int32_t index, bool value) const { return m_record.SetFieldBool(index, value); }
+    bool SetParamReal(int32_t index, double value) const { return m_record.SetFieldReal(index, value); }
+    bool SetParamText(int32_t index, const TXString& value) const { return m_record.SetFieldText(index, value); }
+
+private:
+    RVRecordObj m_record;
+};
+
+}  // namespace RVFC::RVObjects

@@ -1,0 +1,32 @@
+#pragma once
+// A record format (host type 47): ordered typed fields with their defaults.
+#include "rvfc/RVFieldListObj.h"
+
+namespace RVFC::RVObjects {
+
+class RVRecordFormatObj : public RVFieldListObj {
+public:
+    RVRecordFormatObj() = default;
+    // Null unless the handle names a record format.
+    explicit RVRecordFormatObj(RVHandle format);
+    // The document's format of that name; null when there is none.
+    explicit RVRecordFormatObj(const TXString& name);
+    // A new format without fields; null when the name is empty or taken.
+    static RVRecordFormatObj Create(const TXString& name);
+
+    TXString GetFormatName() const { return GetName(); }
+    // The localised name of a parametric format; empty for a plain one.
+    TXString GetDisplayName() const;
+    bool IsParametricFormat() const;
+    bool SetParametricFormat(bool parametric) const;
+
+    // Appends a field with its default; the index of the new field, -1 when
+    // none was added.
+    int32_t AddIntField(const TXString& name, int32_t defaultValue, int16_t type = RVFieldType::kInteger) const;
+    int32_t AddBoolField(const TXString& name, bool defaultValue) const;
+    int32_t AddRealField(const TXString& name, double defaultValue, int16_t type = RVFieldType::kReal) const;
+    int32_t AddTextField(const TXString& name, const TXString& defaultValue, int16_t type = RVFieldType::kText) const;
+    bool DeleteField(int32_t index) const;
+};
+
+}  // namespace RVFC::RVObjects

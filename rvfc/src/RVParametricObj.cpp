@@ -1,0 +1,25 @@
+#include "rvfc/RVParametricObj.h"
+
+#include "rvfc/SDKLayer.h"
+
+namespace RVFC::RVObjects {
+
+namespace {
+RVHandle ParametricOnly(RVHandle object) {
+    return gSDK && object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric ? object : nullptr;
+}
+}  // namespace
+
+RVParametricObj::RVParametricObj(RVHandle object)
+    : RVObject(ParametricOnly(object)), m_record(m_handle ? gSDK->GetParametricRecord(m_handle) : nullptr) {}
+
+TXString RVParametricObj::GetFormatName() const { return m_record.GetFormatName(); }
+
+bool RVParametricObj::SetParamText(const TXString& name, const TXString& value) const {
+    const int32_t index = GetParamIndex(name);
+    if (index < 0) return false;
+    if (m_record.GetFieldText(index) == value) return true;
+    return m_record.SetFieldText(index, value);
+}
+
+}  // namespace RVFC::RVObjects

@@ -1,0 +1,29 @@
+#pragma once
+// The document file: every object and every document-level member as JSON.
+// Saving writes the file aside and renames it over the old one, so a failed
+// save leaves the previous file as it was. Opening checks the whole file
+// before anything uses it; a damaged or truncated file gives an error and no
+// document.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Document.h"
+
+namespace StandIn {
+
+class DocumentFile {
+public:
+    static nlohmann::ordered_json ToJson(const Document& doc);
+    // A new document (with a new serial, so no earlier handle names its
+    // objects) holding what the JSON describes; null with `error` set when the
+    // JSON is not a complete, consistent document.
+    static std::unique_ptr<Document> FromJson(const nlohmann::ordered_json& json, std::string& error);
+
+    static bool Save(const Document& doc, const std::filesystem::path& path, std::string& error);
+    static std::unique_ptr<Document> Open(const std::filesystem::path& path, std::string& error);
+};
+
+}  // namespace StandIn

@@ -1,0 +1,135 @@
+#include "ObjectJson.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "RecordFormats.h"
+
+namespace StandIn {
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+[[noreturn]] void Malformed(const std::string& what) { throw std::invalid_argument("malformed " + what); }
+
+json RealToJson(double value) {
+    // JSON has no infinities or NaN: those go as text.
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    return value;
+}
+
+double RealFromJson(const json& j) {
+    if (j.is_number()) return j.get<double>();
+    const std::string text = j.get<std::string>();
+    if (text == "nan") return std::nan("");
+    if (text == "inf") return INFINITY;
+    if (text == "-inf") return -INFINITY;
+    Malformed("real");
+}
+
+std::string ToHex(const std::vector<uint8_t>& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (uint8_t b : bytes) {
+        out.push_back(digits[b >> 4]);
+        out.push_back(digits[b & 15]);
+    }
+    return out;
+}
+
+std::vector<uint8_t> FromHex(const std::string& text) {
+    if (text.size() % 2) Malformed("chunk bytes");
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        Malformed("chunk bytes");
+    };
+    std::vector<uint8_t> out(text.size() / 2);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = uint8_t(digit(text[2 * i]) << 4 | digit(text[2 * i + 1]));
+    return out;
+}
+
+}  // namespace
+
+json ValueToJson(const Value& value) {
+    if (const auto* b = std::get_if<bool>(&value)) return {{"bool", *b}};
+    if (const auto* i = std::get_if<int32_t>(&value)) return {{"int", *i}};
+    if (const auto* r = std::get_if<double>(&value)) return {{"real", RealToJson(*r)}};
+    if (const auto* t = std::get_if<TXString>(&value)) return {{"text", t->str()}};
+    return nullptr;
+}
+
+Value ValueFromJson(const json& j) {
+    if (j.is_null()) return {};
+    if (!j.is_object() || j.size() != 1) Malformed("value");
+    if (j.contains("bool")) return j.at("bool").get<bool>();
+    if (j.contains("int")) return j.at("int").get<int32_t>();
+    if (j.contains("real")) return RealFromJson(j.at("real"));
+    if (j.contains("text")) return TXString(j.at("text").get<std::string>());
+    Malformed("value");
+}
+
+json ObjectToJson(ObjectId id, const ObjectData& d) {
+    json properties = json::array();
+    for (const auto& [code, value] : d.properties) properties.push_back({{"code", code}, {"value", ValueToJson(value)}});
+    json chunks = json::array();
+    for (const auto& [tag, bytes] : d.chunks) chunks.push_back({{"tag", tag}, {"bytes", ToHex(bytes)}});
+    json out = {{"id", id}, {"type", d.type}, {"name", d.name.str()}, {"parent", d.parent},
+                {"members", d.members}, {"aux", d.aux}, {"index", d.internalIndex}, {"class", d.classId},
+                {"selected", d.selected}, {"properties", properties}, {"chunks", chunks}};
+    const RecordFormatData& f = d.format;
+    if (d.type == 47 || !f.fields.empty() || f.parametric || !f.displayName.IsEmpty()) {
+        json fields = json::array();
+        for (const RecordField& field : f.fields)
+            fields.push_back({{"id", field.id}, {"name", field.name.str()}, {"type", field.type},
+                              {"default", ValueToJson(field.value)}});
+        out["format"] = {{"parametric", f.parametric}, {"displayName", f.displayName.str()},
+                         {"nextFieldId", f.nextFieldId}, {"fields", fields}};
+    }
+    const RecordData& r = d.record;
+    if (d.type == 48 || r.format || r.parametric || !r.values.empty()) {
+        json values = json::array();
+        for (const auto& [fieldId, value] : r.values) values.push_back({{"field", fieldId}, {"value", ValueToJson(value)}});
+        out["record"] = {{"format", r.format}, {"parametric", r.parametric}, {"values", values}};
+    }
+    return out;
+}
+
+ObjectId ObjectFromJson(const json& j, ObjectData& d) {
+    const auto id = j.at("id").get<ObjectId>();
+    d.type = j.at("type").get<int16_t>();
+    d.name = j.at("name").get<std::string>();
+    d.parent = j.at("parent").get<ObjectId>();
+    d.members = j.at("members").get<std::vector<ObjectId>>();
+    d.aux = j.at("aux").get<std::vector<ObjectId>>();
+    d.internalIndex = j.at("index").get<int32_t>();
+    d.classId = j.at("class").get<int32_t>();
+    d.selected = j.at("selected").get<bool>();
+    for (const json& p : j.at("properties")) d.properties[p.at("code").get<int32_t>()] = ValueFromJson(p.at("value"));
+    for (const json& c : j.at("chunks")) d.chunks[c.at("tag").get<uint32_t>()] = FromHex(c.at("bytes").get<std::string>());
+    if (j.contains("format")) {
+        const json& f = j.at("format");
+        d.format.parametric = f.at("parametric").get<bool>();
+        d.format.displayName = f.at("displayName").get<std::string>();
+        d.format.nextFieldId = f.at("nextFieldId").get<uint32_t>();
+        for (const json& field : f.at("fields")) {
+            RecordField value{field.at("id").get<uint32_t>(), field.at("name").get<std::string>(),
+                              field.at("type").get<int16_t>(), ValueFromJson(field.at("default"))};
+            if (value.id == 0 || value.id >= d.format.nextFieldId) Malformed("field id");
+            d.format.fields.push_back(std::move(value));
+        }
+        ReindexFields(d.format);
+    }
+    if (j.contains("record")) {
+        const json& r = j.at("record");
+        d.record.format = r.at("format").get<ObjectId>();
+        d.record.parametric = r.at("parametric").get<bool>();
+        for (const json& v : r.at("values")) d.record.values[v.at("field").get<uint32_t>()] = ValueFromJson(v.at("value"));
+    }
+    return id;
+}
+
+}  // namespace StandIn

@@ -1,0 +1,122 @@
+#include "RecordFormats.h"
+
+namespace StandIn {
+
+namespace {
+constexpr int32_t kPropertyShownInLists = 900;
+
+bool IsFormat(const ObjectData* data) { return data && data->type == RVObjectType::kRecordFormat; }
+}  // namespace
+
+ObjectId CreateRecordFormat(Document& doc, const TXString& name) {
+    if (name.IsEmpty() || doc.FindByName(name)) return 0;
+    const ObjectId id = doc.Create(RVObjectType::kRecordFormat, doc.ResourceList(), name);
+    doc.Edit(id)->properties[kPropertyShownInLists] = true;
+    return id;
+}
+
+ObjectId DefineParametricFormat(Document& doc, const TXString& name, const TXString& displayName) {
+    const ObjectId id = CreateRecordFormat(doc, name);
+    if (ObjectData* data = doc.Edit(id)) {
+        data->format.parametric = true;
+        data->format.displayName = displayName;
+    }
+    return id;
+}
+
+void ReindexFields(RecordFormatData& format) {
+    format.positions.clear();
+    for (uint32_t i = 0; i < format.fields.size(); ++i) format.positions[format.fields[i].name].push_back(i);
+}
+
+int32_t AddField(Document& doc, ObjectId format, const TXString& name, int16_t type, const Value& defaultValue) {
+    ObjectData* data = doc.Edit(format);
+    if (!IsFormat(data) || name.IsEmpty()) return -1;
+    RecordFormatData& f = data->format;
+    const auto index = static_cast<uint32_t>(f.fields.size());
+    f.fields.push_back({f.nextFieldId++, name, type, ValueForField(type, defaultValue)});
+    f.positions[name].push_back(index);
+    return static_cast<int32_t>(index);
+}
+
+bool DeleteField(Document& doc, ObjectId format, int32_t index) {
+    ObjectData* data = doc.Edit(format);
+    if (!IsFormat(data) || index < 0 || index >= static_cast<int32_t>(data->format.fields.size())) return false;
+    // Records keep the value under the field's id; it is simply no longer read.
+    data->format.fields.erase(data->format.fields.begin() + index);
+    ReindexFields(data->format);
+    return true;
+}
+
+ObjectId FormatOf(const Document& doc, ObjectId formatOrRecord) {
+    const ObjectData* data = doc.Get(formatOrRecord);
+    if (IsFormat(data)) return formatOrRecord;
+    if (data && data->type == RVObjectType::kRecord && IsFormat(doc.Get(data->record.format)))
+        return data->record.format;
+    return 0;
+}
+
+const RecordFormatData* FieldsOf(const Document& doc, ObjectId formatOrRecord) {
+    const ObjectData* format = doc.Get(FormatOf(doc, formatOrRecord));
+    return format ? &format->format : nullptr;
+}
+
+int32_t FindField(const RecordFormatData& format, const TXString& name) {
+    const auto it = format.positions.find(name);
+    return it == format.positions.end() || it->second.empty() ? -1 : static_cast<int32_t>(it->second.front());
+}
+
+std::optional<Value> GetFieldValue(const Document& doc, ObjectId formatOrRecord, int32_t index) {
+    const RecordFormatData* format = FieldsOf(doc, formatOrRecord);
+    if (!format || index < 0 || index >= static_cast<int32_t>(format->fields.size())) return std::nullopt;
+    const RecordField& field = format->fields[index];
+    const ObjectData* data = doc.Get(formatOrRecord);
+    if (data->type == RVObjectType::kRecord)
+        if (const auto it = data->record.values.find(field.id); it != data->record.values.end()) return it->second;
+    return field.value;
+}
+
+bool SetFieldValue(Document& doc, ObjectId formatOrRecord, int32_t index, const Value& value) {
+    const ObjectId formatId = FormatOf(doc, formatOrRecord);
+    ObjectData* format = doc.Edit(formatId);
+    if (!format || index < 0 || index >= static_cast<int32_t>(format->format.fields.size())) return false;
+    RecordField& field = format->format.fields[index];
+    if (formatId == formatOrRecord)
+        field.value = ValueForField(field.type, value);
+    else
+        doc.Edit(formatOrRecord)->record.values[field.id] = ValueForField(field.type, value);
+    return true;
+}
+
+ObjectId CreateRecord(Document& doc, ObjectId format, ObjectId owner, bool parametric) {
+    const ObjectData* f = doc.Get(format);
+    if (!IsFormat(f) || !doc.Alive(owner)) return 0;
+    RecordData record;
+    record.format = format;
+    record.parametric = parametric;
+    for (const RecordField& field : f->format.fields) record.values[field.id] = field.value;
+    const ObjectId id = doc.CreateAux(RVObjectType::kRecord, owner);
+    doc.Edit(id)->record = std::move(record);
+    return id;
+}
+
+ObjectId CreateParametricObject(Document& doc, const TXString& universalName, ObjectId container) {
+    const ObjectId format = doc.FindByName(universalName);
+    const ObjectData* f = doc.Get(format);
+    if (!IsFormat(f) || !f->format.parametric || !doc.Alive(container)) return 0;
+    const ObjectId id = doc.Create(RVObjectType::kParametric, container);
+    CreateRecord(doc, format, id, true);
+    return id;
+}
+
+ObjectId ParametricRecordOf(const Document& doc, ObjectId object) {
+    const ObjectData* data = doc.Get(object);
+    if (!data || data->type != RVObjectType::kParametric) return 0;
+    for (ObjectId aux : data->aux) {
+        const ObjectData* record = doc.Get(aux);
+        if (record && record->type == RVObjectType::kRecord && record->record.parametric) return aux;
+    }
+    return 0;
+}
+
+}  // namespace StandIn

@@ -1,0 +1,24 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+
+class PropertiesService : public virtual SDKProperties {
+public:
+    explicit PropertiesService(Engine& engine) : m_engine(engine) {}
+    bool GetObjectPropertyByCode(RVHandle object, int32_t code, bool& value) override;
+    bool GetObjectPropertyByCode(RVHandle object, int32_t code, int32_t& value) override;
+    bool GetObjectPropertyByCode(RVHandle object, int32_t code, double& value) override;
+    bool GetObjectPropertyByCode(RVHandle object, int32_t code, TXString& value) override;
+    bool SetObjectPropertyByCode(RVHandle object, int32_t code, bool value) override;
+    bool SetObjectPropertyByCode(RVHandle object, int32_t code, int32_t value) override;
+    bool SetObjectPropertyByCode(RVHandle object, int32_t code, double value) override;
+    bool SetObjectPropertyByCode(RVHandle object, int32_t code, const TXString& value) override;
+
+private:
+    Engine& m_engine;
+};
+
+}  // namespace StandIn

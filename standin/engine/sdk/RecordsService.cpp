@@ -1,0 +1,163 @@
+#include "Engine.h"
+#include "RecordFormats.h"
+#include "sdk/EngineSDK.h"
+
+namespace StandIn {
+
+namespace {
+template <class Convert, class T>
+bool ReadField(Engine& engine, RVHandle object, int32_t index, T& value, Convert convert) {
+    const auto stored = GetFieldValue(engine.GetDocument(), engine.Resolve(object), index);
+    if (!stored) return false;
+    value = convert(*stored);
+    return true;
+}
+
+bool IsRecord(const ObjectData* data) { return data && data->type == RVObjectType::kRecord; }
+}  // namespace
+
+const ObjectData* RecordsService::Format(RVHandle format) {
+    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(format));
+    return data && data->type == RVObjectType::kRecordFormat ? data : nullptr;
+}
+
+RVHandle RecordsService::CreateRecordFormat(const TXString& name) {
+    Document& doc = m_engine.GetDocument();
+    return doc.ToHandle(StandIn::CreateRecordFormat(doc, name));
+}
+
+bool RecordsService::IsParametricFormat(RVHandle format) {
+    const ObjectData* data = Format(format);
+    return data && data->format.parametric;
+}
+
+bool RecordsService::SetParametricFormat(RVHandle format, bool parametric) {
+    if (!Format(format)) return false;
+    m_engine.GetDocument().Edit(m_engine.Resolve(format))->format.parametric = parametric;
+    return true;
+}
+
+TXString RecordsService::GetFormatDisplayName(RVHandle format) {
+    const ObjectData* data = Format(format);
+    return data && data->format.parametric ? data->format.displayName : TXString();
+}
+
+RVHandle RecordsService::GetParametricDefinition(const TXString& universalName, int16_t) {
+    // The stand-in has no default-values dialog: every mode only finds.
+    Document& doc = m_engine.GetDocument();
+    const ObjectId id = doc.FindByName(universalName);
+    const ObjectData* data = doc.Get(id);
+    return data && data->type == RVObjectType::kRecordFormat && data->format.parametric ? doc.ToHandle(id) : nullptr;
+}
+
+int32_t RecordsService::GetFieldCount(RVHandle formatOrRecord) {
+    const RecordFormatData* format = FieldsOf(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord));
+    return format ? static_cast<int32_t>(format->fields.size()) : 0;
+}
+
+TXString RecordsService::GetFieldName(RVHandle formatOrRecord, int32_t index) {
+    const RecordFormatData* format = FieldsOf(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord));
+    if (!format || index < 0 || index >= static_cast<int32_t>(format->fields.size())) return {};
+    return format->fields[index].name;
+}
+
+int16_t RecordsService::GetFieldType(RVHandle formatOrRecord, int32_t index) {
+    const RecordFormatData* format = FieldsOf(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord));
+    if (!format || index < 0 || index >= static_cast<int32_t>(format->fields.size())) return 0;
+    return format->fields[index].type;
+}
+
+int32_t RecordsService::FindField(RVHandle formatOrRecord, const TXString& name) {
+    const RecordFormatData* format = FieldsOf(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord));
+    return format ? StandIn::FindField(*format, name) : -1;
+}
+
+int32_t RecordsService::AddFieldInt(RVHandle format, const TXString& name, int16_t type, int32_t defaultValue) {
+    return AddField(m_engine.GetDocument(), m_engine.Resolve(format), name, type, defaultValue);
+}
+int32_t RecordsService::AddFieldBool(RVHandle format, const TXString& name, int16_t type, bool defaultValue) {
+    return AddField(m_engine.GetDocument(), m_engine.Resolve(format), name, type, defaultValue);
+}
+int32_t RecordsService::AddFieldReal(RVHandle format, const TXString& name, int16_t type, double defaultValue) {
+    return AddField(m_engine.GetDocument(), m_engine.Resolve(format), name, type, defaultValue);
+}
+int32_t RecordsService::AddFieldText(RVHandle format, const TXString& name, int16_t type, const TXString& defaultValue) {
+    return AddField(m_engine.GetDocument(), m_engine.Resolve(format), name, type, defaultValue);
+}
+
+bool RecordsService::DeleteField(RVHandle format, int32_t index) {
+    return StandIn::DeleteField(m_engine.GetDocument(), m_engine.Resolve(format), index);
+}
+
+bool RecordsService::GetFieldInt(RVHandle formatOrRecord, int32_t index, int32_t& value) {
+    return ReadField(m_engine, formatOrRecord, index, value, ValueAsInt);
+}
+bool RecordsService::GetFieldBool(RVHandle formatOrRecord, int32_t index, bool& value) {
+    return ReadField(m_engine, formatOrRecord, index, value, ValueAsBool);
+}
+bool RecordsService::GetFieldReal(RVHandle formatOrRecord, int32_t index, double& value) {
+    return ReadField(m_engine, formatOrRecord, index, value, ValueAsReal);
+}
+bool RecordsService::GetFieldText(RVHandle formatOrRecord, int32_t index, TXString& value) {
+    return ReadField(m_engine, formatOrRecord, index, value, ValueAsText);
+}
+bool RecordsService::SetFieldInt(RVHandle formatOrRecord, int32_t index, int32_t value) {
+    return SetFieldValue(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord), index, value);
+}
+bool RecordsService::SetFieldBool(RVHandle formatOrRecord, int32_t index, bool value) {
+    return SetFieldValue(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord), index, value);
+}
+bool RecordsService::SetFieldReal(RVHandle formatOrRecord, int32_t index, double value) {
+    return SetFieldValue(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord), index, value);
+}
+bool RecordsService::SetFieldText(RVHandle formatOrRecord, int32_t index, const TXString& value) {
+    return SetFieldValue(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord), index, value);
+}
+
+RVHandle RecordsService::CreateRecord(RVHandle format, RVHandle object) {
+    Document& doc = m_engine.GetDocument();
+    return doc.ToHandle(StandIn::CreateRecord(doc, doc.FromHandle(format), doc.FromHandle(object)));
+}
+
+bool RecordsService::AttachRecordToObject(RVHandle record, RVHandle object) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId id = doc.FromHandle(record);
+    const ObjectData* data = doc.Get(id);
+    // Only a free record: one attached elsewhere is detached first.
+    if (!IsRecord(data) || data->parent) return false;
+    return doc.Attach(id, doc.FromHandle(object));
+}
+
+bool RecordsService::DetachRecordFromObject(RVHandle record, RVHandle object) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId id = doc.FromHandle(record);
+    const ObjectId owner = doc.FromHandle(object);
+    const ObjectData* data = doc.Get(id);
+    if (!IsRecord(data) || !owner || data->parent != owner) return false;
+    doc.Detach(id);
+    return true;
+}
+
+RVHandle RecordsService::GetRecordFormat(RVHandle record) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId id = doc.FromHandle(record);
+    return IsRecord(doc.Get(id)) ? doc.ToHandle(FormatOf(doc, id)) : nullptr;
+}
+
+bool RecordsService::IsParametricRecord(RVHandle record) {
+    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(record));
+    return IsRecord(data) && data->record.parametric;
+}
+
+RVHandle RecordsService::CreateParametricObject(const TXString& universalName) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId layer = doc.Alive(doc.ActiveLayer()) ? doc.ActiveLayer() : doc.Root();
+    return doc.ToHandle(StandIn::CreateParametricObject(doc, universalName, layer));
+}
+
+RVHandle RecordsService::GetParametricRecord(RVHandle object) {
+    Document& doc = m_engine.GetDocument();
+    return doc.ToHandle(ParametricRecordOf(doc, doc.FromHandle(object)));
+}
+
+}  // namespace StandIn

@@ -1,0 +1,50 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+
+class RecordsService : public virtual SDKRecords {
+public:
+    explicit RecordsService(Engine& engine) : m_engine(engine) {}
+    RVHandle CreateRecordFormat(const TXString& name) override;
+    bool IsParametricFormat(RVHandle format) override;
+    bool SetParametricFormat(RVHandle format, bool parametric) override;
+    TXString GetFormatDisplayName(RVHandle format) override;
+    RVHandle GetParametricDefinition(const TXString& universalName, int16_t mode) override;
+
+    int32_t GetFieldCount(RVHandle formatOrRecord) override;
+    TXString GetFieldName(RVHandle formatOrRecord, int32_t index) override;
+    int16_t GetFieldType(RVHandle formatOrRecord, int32_t index) override;
+    int32_t FindField(RVHandle formatOrRecord, const TXString& name) override;
+    int32_t AddFieldInt(RVHandle format, const TXString& name, int16_t type, int32_t defaultValue) override;
+    int32_t AddFieldBool(RVHandle format, const TXString& name, int16_t type, bool defaultValue) override;
+    int32_t AddFieldReal(RVHandle format, const TXString& name, int16_t type, double defaultValue) override;
+    int32_t AddFieldText(RVHandle format, const TXString& name, int16_t type, const TXString& defaultValue) override;
+    bool DeleteField(RVHandle format, int32_t index) override;
+
+    bool GetFieldInt(RVHandle formatOrRecord, int32_t index, int32_t& value) override;
+    bool GetFieldBool(RVHandle formatOrRecord, int32_t index, bool& value) override;
+    bool GetFieldReal(RVHandle formatOrRecord, int32_t index, double& value) override;
+    bool GetFieldText(RVHandle formatOrRecord, int32_t index, TXString& value) override;
+    bool SetFieldInt(RVHandle formatOrRecord, int32_t index, int32_t value) override;
+    bool SetFieldBool(RVHandle formatOrRecord, int32_t index, bool value) override;
+    bool SetFieldReal(RVHandle formatOrRecord, int32_t index, double value) override;
+    bool SetFieldText(RVHandle formatOrRecord, int32_t index, const TXString& value) override;
+
+    RVHandle CreateRecord(RVHandle format, RVHandle object) override;
+    bool AttachRecordToObject(RVHandle record, RVHandle object) override;
+    bool DetachRecordFromObject(RVHandle record, RVHandle object) override;
+    RVHandle GetRecordFormat(RVHandle record) override;
+    bool IsParametricRecord(RVHandle record) override;
+
+    RVHandle CreateParametricObject(const TXString& universalName) override;
+    RVHandle GetParametricRecord(RVHandle object) override;
+
+private:
+    const ObjectData* Format(RVHandle format);
+    Engine& m_engine;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,107 @@
+#include "ModuleFixture.h"
+#include "RecordFormats.h"
+#include "rvfc/RVParametricObj.h"
+#include "rvfc/RVRecordFormatObj.h"
+#include "rvfc/SDKLayer.h"
+
+using namespace RVFC::RVObjects;
+
+class RecordWrappersTest : public ModuleFixture {
+protected:
+    RecordWrappersTest() {
+        const StandIn::ObjectId device = StandIn::DefineParametricFormat(doc(), "NK_ElectricalDevice", "Device");
+        StandIn::AddField(doc(), device, "ControlPoint01X", 7, 0.0);
+        StandIn::AddField(doc(), device, "ControlPoint01Y", 7, 0.0);
+        StandIn::AddField(doc(), device, "UID", 1, int32_t(-1));
+        StandIn::AddField(doc(), device, "__Version", 4, TXString("2023.04.01"));
+    }
+};
+
+TEST_F(RecordWrappersTest, FormatWrapperOpensOnlyFormats) {
+    const RVRecordFormatObj created = RVRecordFormatObj::Create("Piping_Lining");
+    ASSERT_TRUE(created);
+    EXPECT_FALSE(RVRecordFormatObj::Create("PIPING_LINING"));
+    EXPECT_EQ(RVRecordFormatObj("piping_lining").GetHandle(), created.GetHandle());
+    EXPECT_FALSE(RVRecordFormatObj("Nothing"));
+    EXPECT_FALSE(RVRecordFormatObj(gSDK->GetActiveLayer()));
+
+    EXPECT_EQ(created.AddTextField("1", "Cement"), 0);
+    EXPECT_EQ(created.AddIntField("1_CLASS", -1), 1);
+    EXPECT_EQ(created.AddRealField("1_ROUGHNESS", 0.5), 2);
+    EXPECT_EQ(created.AddBoolField("Flag", true), 3);
+    EXPECT_EQ(created.GetFieldType("1_roughness"), RVFieldType::kReal);
+    EXPECT_EQ(created.GetFieldText("1"), TXString("Cement"));
+    EXPECT_EQ(created.GetFieldInt("1_CLASS"), -1);
+    EXPECT_TRUE(created.GetFieldBool(3));
+    EXPECT_TRUE(created.SetFieldReal("1_ROUGHNESS", 0.75));
+    EXPECT_EQ(created.GetFieldReal(2), 0.75);
+    // Absent fields read empty and refuse writes.
+    EXPECT_EQ(created.GetFieldText("2"), TXString());
+    EXPECT_EQ(created.GetFieldInt("2"), 0);
+    EXPECT_FALSE(created.SetFieldInt("2", 1));
+    EXPECT_TRUE(created.DeleteField(0));
+    EXPECT_EQ(created.GetFieldName(0), TXString("1_CLASS"));
+    EXPECT_FALSE(created.IsParametricFormat());
+    EXPECT_TRUE(created.SetParametricFormat(true));
+    EXPECT_TRUE(created.IsParametricFormat());
+}
+
+TEST_F(RecordWrappersTest, RecordsAttachAndAreFoundByFormatName) {
+    RVRecordFormatObj::Create("Tag").AddTextField("Text", "-");
+    RVRecordFormatObj::Create("Other").AddIntField("Count", 2);
+    const RVHandle group = gSDK->CreateEmptyGroup();
+    EXPECT_FALSE(RVRecordObj("Missing", group));
+    EXPECT_FALSE(RVRecordObj("Design Layer-1", group));  // not a format
+    const RVRecordObj other("Other", group);
+    const RVRecordObj first("Tag", group);
+    const RVRecordObj second("Tag", group);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first.GetFormatName(), TXString("Tag"));
+    EXPECT_EQ(RVObject(group).FindAttachedRecord("TAG"), first.GetHandle());
+    EXPECT_EQ(RVObject(group).FindAttachedRecord("Nothing"), nullptr);
+    EXPECT_EQ(other.GetFieldInt("Count"), 2);
+    EXPECT_TRUE(first.SetFieldText("Text", "A"));
+    EXPECT_EQ(second.GetFieldText("Text"), TXString("-"));
+    EXPECT_FALSE(RVRecordObj(group));  // a group is no record
+}
+
+TEST_F(RecordWrappersTest, ParametricParametersByNameAndIndex) {
+    const RVParametricObj device(gSDK->CreateParametricObject("NK_ElectricalDevice"));
+    ASSERT_TRUE(device);
+    EXPECT_FALSE(RVParametricObj(gSDK->GetActiveLayer()));
+    EXPECT_EQ(device.GetFormatName(), TXString("NK_ElectricalDevice"));
+    EXPECT_TRUE(device.GetParamRecord().IsParametricRecord());
+    EXPECT_EQ(RVObject(device.GetHandle()).FindAttachedRecord("NK_ElectricalDevice"),
+              device.GetParamRecord().GetHandle());
+
+    // Names match without regard to case; the Y point follows the X point.
+    const int32_t x = device.GetParamIndex("CONTROLPOINT01X");
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(device.GetParamName(x + 1), TXString("ControlPoint01Y"));
+    EXPECT_TRUE(device.SetParamReal(x + 1, 12.5));
+    EXPECT_EQ(device.GetParamReal("controlpoint01y"), 12.5);
+    EXPECT_EQ(device.GetParamInt("UID"), -1);
+    EXPECT_TRUE(device.SetParamInt("UID", 4));
+    EXPECT_EQ(device.GetParamText("UID"), TXString("4"));
+    EXPECT_TRUE(device.HasParam("__Version"));
+    EXPECT_FALSE(device.HasParam("Missing"));
+    EXPECT_EQ(device.GetParamText("Missing"), TXString());
+    EXPECT_FALSE(device.SetParamText("Missing", "x"));
+    EXPECT_EQ(device.GetParamType("__Version"), RVFieldType::kText);
+
+    // An unchanged text is not written again: nothing is recorded as changed.
+    const std::string before = doc().Dump();
+    EXPECT_TRUE(device.SetParamText("__Version", "2023.04.01"));
+    EXPECT_EQ(doc().Dump(), before);
+    EXPECT_TRUE(device.SetParamText("__Version", "2024.01.01"));
+    EXPECT_EQ(device.GetParamText("__Version"), TXString("2024.01.01"));
+}
+
+TEST_F(RecordWrappersTest, WrappersOfDeletedObjectsAnswerEmpty) {
+    const RVParametricObj device(gSDK->CreateParametricObject("NK_ElectricalDevice"));
+    EXPECT_TRUE(RVObject(device.GetHandle()).DeleteObject(true));
+    EXPECT_EQ(device.GetParamCount(), 0);
+    EXPECT_EQ(device.GetFormatName(), TXString());
+    EXPECT_FALSE(device.SetParamInt("UID", 3));
+    EXPECT_EQ(device.GetType(), 0);
+}

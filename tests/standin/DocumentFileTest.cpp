@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "DocumentFile.h"
+#include "Engine.h"
+#include "HostSDK.h"
+#include "ObjectJson.h"
+#include "RecordFormats.h"
+
+using namespace StandIn;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+}  // namespace
+
+class DocumentFileTest : public ::testing::Test {
+protected:
+    DocumentFileTest() {
+        dir = fs::temp_directory_path() / ("nk_docfile_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~DocumentFileTest() override { fs::remove_all(dir); }
+
+    // A document holding one of everything the file must carry.
+    void Populate() {
+        HostSDK& sdk = engine.SDK();
+        const RVHandle format = sdk.CreateRecordFormat("DuctSettings");
+        sdk.AddFieldInt(format, "Unit_Flow_Volume", 1, 3);
+        sdk.AddFieldReal(format, "Roughness", 7, 0.15);
+        sdk.AddFieldText(format, "Name", 4, "Supply \"air\"\n");
+        sdk.AddFieldBool(format, "ShowUnitMark_Flow", 2, true);
+        sdk.AddFieldReal(format, "Odd", 3, std::numeric_limits<double>::infinity());
+        sdk.DeleteField(format, 1);
+        sdk.SetObjectPropertyByCode(format, 900, false);
+        sdk.StoreAttachedData(format, RVTag("NKSD"), {0, 1, 2, 255});
+        const ObjectId pipe = DefineParametricFormat(doc(), "NK_PipeComponent", "Pipe Component");
+        AddField(doc(), pipe, "UID", 1, int32_t(-1));
+        const RVHandle object = sdk.CreateParametricObject("NK_PipeComponent");
+        sdk.SetFieldInt(sdk.GetParametricRecord(object), 0, 41);
+        sdk.CreateRecord(format, object);
+        sdk.SetObjectName(object, "Main run");
+        const RVHandle group = sdk.CreateEmptyGroup();
+        sdk.AddObjectToContainer(object, group);
+        sdk.SetObjectPropertyByCode(group, 1165, int32_t(-3));
+        const RVHandle gone = sdk.CreateEmptyGroup();
+        sdk.DeleteObject(gone, 1);  // leaves an empty slot that must stay empty
+    }
+
+    Document& doc() { return engine.GetDocument(); }
+    fs::path dir;
+    Engine engine;
+};
+
+TEST_F(DocumentFileTest, SavedDocumentReopensEqualWithNewHandles) {
+    Populate();
+    const std::string before = doc().Dump();
+    const RVHandle oldRun = engine.SDK().FindObjectByName("Main run");
+    const int32_t index = engine.SDK().GetObjectInternalIndex(oldRun);
+    std::string error;
+    ASSERT_TRUE(engine.SaveDocument(dir / "a.rvdoc", error)) << error;
+
+    Engine other;
+    ASSERT_TRUE(other.OpenDocument(dir / "a.rvdoc", error)) << error;
+    EXPECT_EQ(other.GetDocument().Dump(), before);
+    EXPECT_EQ(other.GetDocument().SlotCount(), doc().SlotCount());
+    const RVHandle run = other.SDK().FindObjectByName("MAIN RUN");
+    EXPECT_NE(run, oldRun);
+    EXPECT_EQ(other.SDK().GetObjectInternalIndex(run), index);
+    EXPECT_EQ(other.SDK().GetObjectByInternalIndex(index), run);
+
+    // Reopening in the same engine gives new handles there as well.
+    ASSERT_TRUE(engine.OpenDocument(dir / "a.rvdoc", error)) << error;
+    EXPECT_EQ(engine.SDK().GetObjectTypeCode(oldRun), 0);
+    EXPECT_EQ(doc().Dump(), before);
+
+    // New objects take fresh internal indices and slots.
+    const RVHandle fresh = engine.SDK().CreateEmptyGroup();
+    EXPECT_GT(engine.SDK().GetObjectInternalIndex(fresh), index);
+    EXPECT_EQ(engine.Resolve(fresh), doc().SlotCount() - 1);
+    EXPECT_EQ(DocumentFile::ToJson(doc()).at("document").at("slotCount"), doc().SlotCount());
+}
+
+TEST_F(DocumentFileTest, UndoWorksOnTheReopenedDocument) {
+    Populate();
+    std::string error;
+    ASSERT_TRUE(engine.SaveDocument(dir / "a.rvdoc", error));
+    engine.SDK().BeginUndoEvent(21);
+    engine.SDK().EndUndoEvent();
+    ASSERT_TRUE(engine.OpenDocument(dir / "a.rvdoc", error));
+    EXPECT_TRUE(engine.Undo().History().empty());  // steps of the old document are gone
+
+    HostSDK& sdk = engine.SDK();
+    const std::string opened = doc().Dump();
+    const RVHandle run = sdk.FindObjectByName("Main run");
+    const RVHandle params = sdk.GetParametricRecord(run);
+    sdk.BeginUndoEvent(21);
+    sdk.UndoRecordBeforeModify(run);
+    sdk.SetFieldInt(params, 0, 99);
+    sdk.StoreAttachedData(run, RVTag("NKCO"), {7});
+    sdk.EndUndoEvent();
+    EXPECT_NE(doc().Dump(), opened);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(doc().Dump(), opened);
+}
+
+TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndTheOpenDocumentStays) {
+    Populate();
+    std::string error;
+    ASSERT_TRUE(engine.SaveDocument(dir / "good.rvdoc", error));
+    const std::string good = ReadFile(dir / "good.rvdoc");
+    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(good);
+
+    auto edited = [&](auto change) {
+        nlohmann::ordered_json copy = parsed;
+        change(copy);
+        return copy.dump();
+    };
+    auto& objects = parsed.at("objects");
+    const size_t last = objects.size() - 1;
+    const std::vector<std::pair<const char*, std::string>> damaged = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"empty", ""},
+        {"other JSON", "[1, 2, 3]"},
+        {"no version", edited([](auto& j) { j.erase("version"); })},
+        {"repeated id", edited([&](auto& j) { j["objects"][last]["id"] = objects[0]["id"]; })},
+        {"member missing", edited([](auto& j) { j["objects"][0]["members"].push_back(9999); })},
+        {"wrong parent", edited([&](auto& j) { j["objects"][last]["parent"] = 0; })},
+        {"inside itself", edited([](auto& j) {
+             j["objects"][0]["parent"] = 2;
+             j["objects"][1]["members"].push_back(1);
+         })},
+        {"repeated name", edited([](auto& j) { j["objects"][1]["name"] = "main RUN"; })},
+        {"bad value", edited([](auto& j) { j["objects"][0]["properties"].push_back({{"code", 1}, {"value", 3}}); })},
+        {"bad chunk", edited([&](auto& j) {
+             for (auto& o : j["objects"])
+                 for (auto& c : o["chunks"]) c["bytes"] = "0g";
+         })},
+        {"no root", edited([](auto& j) { j["document"]["root"] = 777; })},
+    };
+    Engine opened;
+    ASSERT_TRUE(opened.OpenDocument(dir / "good.rvdoc", error));
+    const RVHandle run = opened.SDK().FindObjectByName("Main run");
+    const std::string before = opened.GetDocument().Dump();
+    for (const auto& [what, text] : damaged) {
+        SCOPED_TRACE(what);
+        WriteFile(dir / "bad.rvdoc", text);
+        error.clear();
+        EXPECT_FALSE(opened.OpenDocument(dir / "bad.rvdoc", error));
+        EXPECT_NE(error.find("bad.rvdoc"), std::string::npos) << error;
+        EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+        EXPECT_EQ(opened.GetDocument().Dump(), before);
+        EXPECT_EQ(opened.SDK().FindObjectByName("Main run"), run);  // handles still good
+    }
+    EXPECT_FALSE(opened.OpenDocument(dir / "missing.rvdoc", error));
+    EXPECT_NE(error.find("missing.rvdoc"), std::string::npos);
+}
+
+TEST_F(DocumentFileTest, FailedSaveLeavesThePreviousFile) {
+    Populate();
+    std::string error;
+    ASSERT_TRUE(engine.SaveDocument(dir / "a.rvdoc", error));
+    const std::string previous = ReadFile(dir / "a.rvdoc");
+
+    engine.SDK().CreateRecordFormat("Added later");
+    fs::create_directory(dir / "a.rvdoc.saving");  // the file cannot be written aside
+    EXPECT_FALSE(engine.SaveDocument(dir / "a.rvdoc", error));
+    EXPECT_NE(error.find("a.rvdoc"), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(dir / "a.rvdoc"), previous);
+    EXPECT_TRUE(fs::is_directory(dir / "a.rvdoc.saving"));
+
+    // A target that cannot be replaced: the file written aside goes again.
+    fs::remove(dir / "a.rvdoc.saving");
+    fs::create_directories(dir / "folder" / "inside");
+    EXPECT_FALSE(engine.SaveDocument(dir / "folder", error));
+    EXPECT_FALSE(fs::exists(dir / "folder.saving"));
+
+    EXPECT_TRUE(engine.SaveDocument(dir / "a.rvdoc", error));
+    EXPECT_NE(ReadFile(dir / "a.rvdoc"), previous);
+    EXPECT_FALSE(fs::exists(dir / "a.rvdoc.saving"));
+}
+
+TEST_F(DocumentFileTest, RvhostCreatesSavesAndOpensDocuments) {
+    const std::string host = NK_RVHOST;
+    const fs::path created = dir / "new.rvdoc", copy = dir / "copy.rvdoc", cut = dir / "cut.rvdoc";
+    ASSERT_EQ(std::system((host + " new " + created.string()).c_str()), 0);
+    ASSERT_EQ(std::system((host + " save " + created.string() + " " + copy.string()).c_str()), 0);
+    EXPECT_EQ(ReadFile(created), ReadFile(copy));
+    std::string error;
+    ASSERT_TRUE(engine.OpenDocument(copy, error)) << error;
+    EXPECT_EQ(doc().Dump(), Engine().GetDocument().Dump());
+
+    WriteFile(cut, ReadFile(created).substr(0, 40));
+    EXPECT_NE(std::system((host + " open " + cut.string() + " 2>/dev/null").c_str()), 0);
+}
