@@ -5,6 +5,7 @@
 #include "sdk/SDKAlerts.h"
 #include "sdk/SDKDialogs.h"
 #include "sdk/SDKHostSettings.h"
+#include "sdk/SDKNumbers.h"
 #include "sdk/SDKLayers.h"
 #include "sdk/SDKObjects.h"
 #include "sdk/SDKResources.h"
@@ -23,6 +24,7 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKProperties,
                 public virtual SDKRecords,
                 public virtual SDKAttachedData,
+                public virtual SDKNumbers,
                 public virtual SDKSavedSettings,
                 public virtual SDKLayers,
                 public virtual SDKDialogs {

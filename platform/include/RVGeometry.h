@@ -41,3 +41,19 @@ struct RVPolygon3D {
     std::vector<RVPoint3D> vertices;
     bool closed = false;
 };
+
+// A 3 x 3 part in three rows plus an offset. The host maps a point p to
+// p.x * row1 + p.y * row2 + p.z * row3 + offset; the default is the identity.
+struct RVTransformMatrix {
+    RVVector3D row1{1, 0, 0};
+    RVVector3D row2{0, 1, 0};
+    RVVector3D row3{0, 0, 1};
+    RVPoint3D offset;
+
+    RVPoint3D TransformPoint(const RVPoint3D& p) const {
+        return {p.x * row1.x + p.y * row2.x + p.z * row3.x + offset.x,
+                p.x * row1.y + p.y * row2.y + p.z * row3.y + offset.y,
+                p.x * row1.z + p.y * row2.z + p.z * row3.z + offset.z};
+    }
+    friend bool operator==(const RVTransformMatrix&, const RVTransformMatrix&) = default;
+};

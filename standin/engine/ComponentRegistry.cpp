@@ -33,6 +33,15 @@ int32_t ComponentRegistry::QueryInterface(const RVGUID& id, IRVUnknown** out) {
         *out = it->second;
         return 0;
     }
+    if (const auto it = m_hostFactories.find(id); it != m_hostFactories.end()) {
+        std::unique_ptr<IRVUnknown> made = it->second();
+        if (!made) return 1;
+        IRVUnknown* object = made.get();
+        object->AddRef();
+        m_hostMade[object] = std::move(made);
+        *out = object;
+        return 0;
+    }
     if (const auto it = m_singletons.find(id); it != m_singletons.end()) {
         it->second->AddRef();
         *out = it->second;
@@ -59,6 +68,10 @@ int32_t ComponentRegistry::ReleaseInterface(IRVUnknown* object) {
             object->Release();
             return 0;
         }
+    if (const auto made = m_hostMade.find(object); made != m_hostMade.end()) {
+        if (object->Release() == 0) m_hostMade.erase(made);
+        return 0;
+    }
     const auto it = m_live.find(object);
     if (it == m_live.end()) return 1;
     if (object->Release() > 0) return 0;
@@ -79,6 +92,7 @@ void ComponentRegistry::ReleaseAll() {
         live.module->Main(PluginModule::kActionRelease, nullptr, &live.id, &doomed, m_callback);
     }
     m_singletons.clear();
+    m_hostMade.clear();
 }
 
 int32_t ComponentRegistry::GetGroupMemberCount(const RVGUID& group) {

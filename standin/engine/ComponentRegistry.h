@@ -2,6 +2,7 @@
 // The host's component model: what modules registered, in order, and the live
 // interface objects the host handed out.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +25,10 @@ public:
 
     // An interface the host itself offers; the object stays the host's.
     void AddHostInterface(const RVGUID& id, IRVUnknown* object) { m_hostInterfaces[id] = object; }
+    // A stateful host interface: every query makes a new object, which the
+    // host deletes when its last reference is released.
+    using HostFactory = std::function<std::unique_ptr<IRVUnknown>()>;
+    void AddHostFactory(const RVGUID& id, HostFactory make) { m_hostFactories[id] = std::move(make); }
 
     int32_t RegisterExtension(void* context, const RVGUID& id, const RVGUID& group, bool enabled) override;
     int32_t RegisterInterface(void* context, const RVGUID& id, bool enabled) override;
@@ -35,6 +40,8 @@ public:
     const std::vector<Registration>& Registrations() const { return m_registrations; }
     const Registration* Find(const RVGUID& id) const;
     size_t LiveObjectCount() const { return m_live.size(); }
+    // Objects made by host factories and not yet released.
+    size_t HostMadeObjectCount() const { return m_hostMade.size(); }
     // Releases every object the host still holds (at shutdown).
     void ReleaseAll();
 
@@ -50,6 +57,8 @@ private:
     std::unordered_map<RVGUID, IRVUnknown*, RVGUIDHash> m_hostInterfaces;
     std::unordered_map<RVGUID, IRVUnknown*, RVGUIDHash> m_singletons;
     std::unordered_map<IRVUnknown*, Live> m_live;
+    std::unordered_map<RVGUID, HostFactory, RVGUIDHash> m_hostFactories;
+    std::unordered_map<IRVUnknown*, std::unique_ptr<IRVUnknown>> m_hostMade;
 };
 
 }  // namespace StandIn

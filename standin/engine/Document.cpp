@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 
 #include "ObjectJson.h"
 
@@ -168,6 +169,12 @@ void Document::Unindex(ObjectId id) {
     if (const auto it = m_names.find(data.name); it != m_names.end() && it->second == id) m_names.erase(it);
     if (const auto it = m_internalIndices.find(data.internalIndex); it != m_internalIndices.end() && it->second == id)
         m_internalIndices.erase(it);
+}
+
+bool Document::SetDecimalSeparator(char separator) {
+    if (!std::ispunct(static_cast<unsigned char>(separator)) || separator == '+' || separator == '-') return false;
+    m_decimalSeparator = separator;
+    return true;
 }
 
 }  // namespace StandIn

@@ -71,6 +71,12 @@ public:
     std::string Dump() const;
 
     size_t SlotCount() const { return m_slots.size(); }
+
+    // The decimal separator of the document's number format, "." by default.
+    char DecimalSeparator() const { return m_decimalSeparator; }
+    // Only punctuation other than the signs can separate decimals; false for
+    // anything else.
+    bool SetDecimalSeparator(char separator);
     uint32_t Serial() const { return m_serial; }
 
 private:
@@ -88,6 +94,7 @@ private:
     ObjectId m_root = 0;
     ObjectId m_activeLayer = 0;
     ObjectId m_resourceList = 0;
+    char m_decimalSeparator = '.';
 };
 
 }  // namespace StandIn

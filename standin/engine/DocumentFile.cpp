@@ -23,7 +23,7 @@ constexpr int kFileVersion = 1;
 
 // Every member of Document must be written and read below. This size changes
 // when a member is added: extend ToJson and FromJson, then update it.
-static_assert(sizeof(Document) == 160, "Document changed: save and read the new member in DocumentFile");
+static_assert(sizeof(Document) == 168, "Document changed: save and read the new member in DocumentFile");
 
 std::string SystemError(const std::string& what, const std::filesystem::path& path) {
     return what + " \"" + path.string() + "\": " + std::strerror(errno);
@@ -76,7 +76,8 @@ json DocumentFile::ToJson(const Document& doc) {
               {"root", doc.m_root},
               {"activeLayer", doc.m_activeLayer},
               {"resourceList", doc.m_resourceList},
-              {"nextInternalIndex", doc.m_nextInternalIndex}}},
+              {"nextInternalIndex", doc.m_nextInternalIndex},
+              {"decimalSeparator", std::string(1, doc.m_decimalSeparator)}}},
             {"objects", objects}};
 }
 
@@ -107,6 +108,8 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
         doc->m_activeLayer = d.at("activeLayer").get<ObjectId>();
         doc->m_resourceList = d.at("resourceList").get<ObjectId>();
         doc->m_nextInternalIndex = std::max(doc->m_nextInternalIndex, d.at("nextInternalIndex").get<int32_t>());
+        const auto separator = d.value("decimalSeparator", std::string("."));
+        Check(separator.size() == 1 && doc->SetDecimalSeparator(separator[0]), "bad decimal separator");
         Check(doc->Alive(doc->m_root) && doc->Alive(doc->m_resourceList), "document root or resource list missing");
         Check(!doc->m_activeLayer || doc->Alive(doc->m_activeLayer), "active layer missing");
 

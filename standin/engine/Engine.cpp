@@ -4,6 +4,9 @@
 
 #include "DocumentFile.h"
 #include "MemoryPartition.h"
+#include "filing/HostFile.h"
+#include "filing/HostFolder.h"
+#include "filing/HostRawFile.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -14,6 +17,7 @@ Engine::Config Engine::DefaultConfig() {
     const char* module = std::getenv("RVHOST_MODULE_RESOURCES");
     config.hostResources = host && *host ? host : RVHOST_DEFAULT_HOST_RESOURCES;
     config.moduleResources = module && *module ? module : RVHOST_DEFAULT_MODULE_RESOURCES;
+    config.folders[{13, 1}] = config.moduleResources;
     return config;
 }
 
@@ -28,6 +32,9 @@ Engine::Engine(Config config)
       m_sdk(std::make_unique<EngineSDK>(*this)),
       m_components(std::make_unique<ComponentRegistry>(&m_callback)) {
     m_components->AddHostInterface(HostSDK::kID, m_sdk.get());
+    m_components->AddHostFactory(FolderInterface::kID, [this] { return std::make_unique<HostFolder>(*this); });
+    m_components->AddHostFactory(FileInterface::kID, [this] { return std::make_unique<HostFile>(*this); });
+    m_components->AddHostFactory(RawFileInterface::kID, [] { return std::make_unique<HostRawFile>(); });
 }
 
 Engine::~Engine() {

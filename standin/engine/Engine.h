@@ -3,6 +3,7 @@
 // undo, alerts and resources, and answers the module through HostSDK and the
 // host callback. Tests and rvhost drive it directly.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ public:
     struct Config {
         std::filesystem::path hostResources;    // holds the host's "Rerurevidez/" folder
         std::filesystem::path moduleResources;  // holds the modules' folders ("Norvaskel/")
+        // Directories of the host's file locations by (folder selector, user
+        // flag); a location not listed cannot be resolved. By default only
+        // selector 13 with user flag 1, the folder holding the modules'
+        // resource folders, is set.
+        std::map<std::pair<int32_t, uint8_t>, std::filesystem::path> folders;
     };
     // Resource roots from RVHOST_HOST_RESOURCES / RVHOST_MODULE_RESOURCES, else
     // the folders of the source tree this engine was built from.

@@ -3,13 +3,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "PathRules.h"
+
 namespace StandIn {
 
 std::filesystem::path StringTables::Resolve(const std::string& relativePath) const {
     const std::filesystem::path rel(relativePath);
-    if (rel.empty() || rel.is_absolute() || rel.has_root_name()) return {};
-    for (const auto& part : rel)
-        if (part == "..") return {};
+    if (rel.empty() || !StaysInside(rel)) return {};
     const std::filesystem::path first = *rel.begin();
     return (first == "Rerurevidez" ? m_hostRoot : m_moduleRoot) / rel;
 }

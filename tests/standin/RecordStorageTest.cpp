@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Engine.h"
 #include "HostSDK.h"
 #include "RecordFormats.h"

@@ -8,7 +8,11 @@
 
 class ModuleFixture : public ::testing::Test {
 protected:
-    ModuleFixture() : module(engine.AddModule({&plugin_module_ver, &plugin_module_main, &plugin_module_deinit}, "Norvaskel")) {}
+    ModuleFixture() : ModuleFixture(StandIn::Engine::DefaultConfig()) {}
+    // A host with its own resource roots and file locations.
+    explicit ModuleFixture(StandIn::Engine::Config config)
+        : engine(std::move(config)),
+          module(engine.AddModule({&plugin_module_ver, &plugin_module_main, &plugin_module_deinit}, "Norvaskel")) {}
 
     StandIn::Document& doc() { return engine.GetDocument(); }
     RVHandle handle(StandIn::ObjectId id) { return engine.Handle(id); }

@@ -10,6 +10,7 @@
 #include "sdk/PropertiesService.h"
 #include "sdk/RecordsService.h"
 #include "sdk/AttachedDataService.h"
+#include "sdk/NumbersService.h"
 #include "sdk/SavedSettingsService.h"
 #include "sdk/LayersService.h"
 #include "sdk/DialogsService.h"
@@ -25,6 +26,7 @@ class EngineSDK final : public HostSDK,
                         PropertiesService,
                         RecordsService,
                         AttachedDataService,
+                        NumbersService,
                         SavedSettingsService,
                         LayersService,
                         DialogsService {
@@ -38,6 +40,7 @@ public:
           PropertiesService(engine),
           RecordsService(engine),
           AttachedDataService(engine),
+          NumbersService(engine),
           SavedSettingsService(engine),
           LayersService(engine),
           DialogsService(engine) {}

@@ -1,0 +1,45 @@
+#pragma once
+// Text files and folders in host locations. The module never opens files
+// through the operating system: a file is named by a host folder selector, a
+// user flag, a folder relative to that location and a file name, and is read
+// or written one line at a time through the host's file services.
+#include <cstdint>
+
+#include "Filing.h"
+#include "TXString.h"
+
+namespace Norvaskel {
+
+// The host's selector of the folder that holds the resource folder
+// "Norvaskel", used with user flag 1.
+constexpr int32_t kResourceFolderSelector = 13;
+
+// Appends the file's lines to `lines`. False, with `lines` unchanged, when
+// the location cannot be resolved or the file cannot be opened.
+bool ReadTextFileLines(int32_t selector, uint8_t userFlag, TXString folder, TXString fileName, TXStringArray& lines);
+// Replaces the file with `lines`, atomically. False when the location cannot
+// be resolved or the file could not be written completely; the previous
+// content then stays.
+bool WriteTextFileLines(int32_t selector, uint8_t userFlag, TXString folder, TXString fileName,
+                        const TXStringArray& lines);
+// Names of the folder's subfolders and files, in the order the host reports
+// them; both lists are replaced. False, with the lists unchanged, when the
+// folder cannot be found.
+bool ListFolderContents(int32_t selector, uint8_t userFlag, TXString folder, uint8_t enumerationFlag,
+                        TXStringArray& folderNames, TXStringArray& fileNames);
+
+// Collects the names of the entries the host reports while walking a folder.
+class CMyFolderListener : public RerureVidez::Filing::IFolderContentListener {
+public:
+    int32_t OnFolder(FolderInterface* folder) override;
+    int32_t OnFile(FileInterface* file) override;
+
+    const TXStringArray& GetFileNames() const { return m_fileNames; }
+    const TXStringArray& GetFolderNames() const { return m_folderNames; }
+
+private:
+    TXStringArray m_fileNames;
+    TXStringArray m_folderNames;
+};
+
+}  // namespace Norvaskel

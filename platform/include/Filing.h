@@ -1,0 +1,68 @@
+#pragma once
+// The host's file services. Folders and files are named by a host location: a
+// folder selector, a user flag and a path relative to the folder the two
+// choose. Every query of one of these interfaces makes a new object, which the
+// host deletes when its last reference is released.
+#include <cstdint>
+
+#include "RVCOM.h"
+#include "TXString.h"
+
+class FolderInterface;
+class FileInterface;
+
+namespace RerureVidez::Filing {
+
+// Receives the entries of a folder, one call per entry. The item passed lives
+// for the length of the call only.
+class IFolderContentListener {
+public:
+    virtual ~IFolderContentListener() = default;
+    virtual int32_t OnFolder(FolderInterface* folder) = 0;
+    virtual int32_t OnFile(FileInterface* file) = 0;
+};
+
+}  // namespace RerureVidez::Filing
+
+class FolderInterface : public IRVUnknown {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{C06DFE83-3791-11DB-9C35-00508D5E9851}");
+
+    // 0 when the location names an existing folder. A relative path that is
+    // absolute or holds a ".." component is refused.
+    virtual int32_t SetByLocation(int32_t selector, uint8_t userFlag, const TXString& relativePath) = 0;
+    // The folder's absolute path, ending with a separator.
+    virtual int32_t GetFullPath(TXString& out) = 0;
+    virtual int32_t GetName(TXString& out) = 0;
+    // Calls the listener once per entry, in name order; flag 0 lists the
+    // folder's own entries.
+    virtual int32_t EnumerateContents(RerureVidez::Filing::IFolderContentListener* listener, uint8_t flag) = 0;
+};
+
+class FileInterface : public IRVUnknown {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{B4B088B1-3793-11DB-9C35-00508D5E9851}");
+
+    // 0 when the location resolves to a file path; the file need not exist.
+    virtual int32_t SetByLocation(int32_t selector, uint8_t userFlag, const TXString& relativePath) = 0;
+    // 0 for an absolute path without ".." components.
+    virtual int32_t SetByFullPath(const TXString& fullPath) = 0;
+    virtual int32_t GetName(TXString& out) = 0;
+};
+
+// Line-by-line reading and writing of a file. Writing goes to a file beside
+// the target, which replaces the target only when Close succeeds; a file
+// released without Close is left as it was.
+class RawFileInterface : public IRVUnknown {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{B88D157C-3796-11DB-9C35-00508D5E9851}");
+
+    // Mode 0 reads text. 0 on success.
+    virtual int32_t OpenForReading(FileInterface* file, int32_t mode) = 0;
+    virtual int32_t OpenForWriting(FileInterface* file) = 0;
+    // The next line without its line break; non-zero when there is none.
+    virtual int32_t ReadLine(TXString& out) = 0;
+    virtual int32_t WriteLine(const TXString& line) = 0;
+    // Non-zero when a written file could not be completed and put in place.
+    virtual int32_t Close() = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The host's folder object over a real directory.
+#include <filesystem>
+
+#include "Filing.h"
+
+namespace StandIn {
+
+class Engine;
+
+class HostFolder final : public RVCOMImpl<FolderInterface> {
+public:
+    explicit HostFolder(Engine& engine) : m_engine(engine) {}
+    HostFolder(Engine& engine, std::filesystem::path directory) : m_engine(engine), m_path(std::move(directory)) {}
+
+    int32_t SetByLocation(int32_t selector, uint8_t userFlag, const TXString& relativePath) override;
+    int32_t GetFullPath(TXString& out) override;
+    int32_t GetName(TXString& out) override;
+    int32_t EnumerateContents(RerureVidez::Filing::IFolderContentListener* listener, uint8_t flag) override;
+
+private:
+    Engine& m_engine;
+    std::filesystem::path m_path;  // empty until set
+};
+
+}  // namespace StandIn

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "model/records/ComponentConnection.h"
+#include "model/records/HydraulicResults.h"
+#include "model/records/JunctionLeg.h"
+#include "model/records/MEPComponentProperties.h"
+
+using namespace Norvaskel;
+
+namespace {
+
+void ExpectUnsetSection(const SectionSize& section) {
+    EXPECT_EQ(section.Shape, -1);
+    for (const DimensionRecord* d : {&section.Width, &section.Height}) {
+        EXPECT_TRUE(d->Article.IsEmpty() && d->Nominal.IsEmpty());
+        EXPECT_EQ(d->Outer + d->Inner + d->Thickness + d->MaxLength, 0);
+        EXPECT_TRUE(d->UseAsWidth && d->UseAsHeight && d->UseInLists && d->UseForSizing);
+    }
+}
+
+TEST(ComponentRecordsTest, Defaults) {
+    ExpectUnsetSection(SectionSize{});
+
+    const InsulationLayer layer;
+    EXPECT_EQ(layer.ID, -1);
+    EXPECT_EQ(layer.NumSegments, 1);
+    EXPECT_EQ(layer.MEPCategory, 1);
+    EXPECT_EQ(layer.Shape, -1);
+    EXPECT_EQ(layer.EndShape, -1);
+    EXPECT_FALSE(layer.IsLining || layer.IsTransition || layer.ThicknessByRange);
+
+    const MEPComponentProperties properties;
+    EXPECT_EQ(properties.numElbowSegments, 1);
+    EXPECT_EQ(properties.Display, 1);
+    EXPECT_EQ(properties.ComponentType, 0);
+    ExpectUnsetSection(properties.StartSection);
+    ExpectUnsetSection(properties.EndSection);
+    EXPECT_EQ(properties.Insulation.ID, -1);
+    EXPECT_EQ(properties.Lining.ID, -1);
+
+    const JunctionLeg leg;
+    EXPECT_EQ(leg.Length, -1);
+    EXPECT_EQ(leg.Shape, -1);
+    EXPECT_EQ(leg.HasOwnSection, 0);
+    EXPECT_EQ(HydraulicResults{}.FlowState, FlowState::kUnknown);
+
+    const ComponentConnection connection;
+    EXPECT_EQ(connection.Other, nullptr);
+    EXPECT_EQ(connection.Matrix, RVTransformMatrix{});
+    EXPECT_EQ(connection.Matrix.TransformPoint({1, 2, 3}), (RVPoint3D{1, 2, 3}));
+    ExpectUnsetSection(connection.OtherEndSection);
+}
+
+TEST(ComponentRecordsTest, CopiesAreIndependent) {
+    MEPComponentProperties properties;
+    properties.Material = "Steel";
+    properties.StartSection.Width.Nominal = "200";
+    properties.Lining.Thickness = 25;
+    MEPComponentProperties copy = properties;
+    copy.StartSection.Width.Nominal = "250";
+    copy.Material = "PVC";
+    EXPECT_EQ(properties.StartSection.Width.Nominal, TXString("200"));
+    EXPECT_EQ(properties.Material, TXString("Steel"));
+    EXPECT_EQ(copy.Lining.Thickness, 25);
+}
+
+TEST(ComponentRecordsTest, RunVectorOfTheOthersPath) {
+    ComponentConnection connection;
+    RVPoint3D start{9, 9, 9}, end{9, 9, 9};
+    RVVector3D vector{9, 9, 9}, direction{9, 9, 9};
+    connection.Path.vertices = {{1, 2, 3}};
+    EXPECT_FALSE(connection.GetRunVector(start, end, vector, direction));
+    EXPECT_EQ(start, (RVPoint3D{9, 9, 9}));
+    EXPECT_EQ(direction, (RVVector3D{9, 9, 9}));
+
+    connection.Path.vertices = {{1, 2, 3}, {5, 5, 5}, {1, 5, 3}};
+    ASSERT_TRUE(connection.GetRunVector(start, end, vector, direction));
+    EXPECT_EQ(start, (RVPoint3D{1, 2, 3}));
+    EXPECT_EQ(end, (RVPoint3D{1, 5, 3}));
+    EXPECT_EQ(vector, (RVVector3D{0, 3, 0}));
+    EXPECT_EQ(direction, (RVVector3D{0, 1, 0}));
+
+    connection.Path.vertices = {{1, 2, 3}, {1, 2, 3}};
+    ASSERT_TRUE(connection.GetRunVector(start, end, vector, direction));
+    EXPECT_EQ(direction, (RVVector3D{0, 0, 0})) << "a closed run has no direction";
+}
+
+}  // namespace
