@@ -130,9 +130,9 @@ TEST_F(DialogFrameworkTest, EventsReachTheDialogInTheHostsOrder) {
     ProbeDialog dialog;
     Script(DialogScript().SetText(ProbeDialog::kName, "Riser").Click(ProbeDialog::kPaneCheck).OK());
     EXPECT_EQ(dialog.RunDialog({}), 1);
-    EXPECT_EQ(dialog.log, (Log{"setup", "pane setup", "after setup", "update", "pane update", "control 3",
-                               "pane control 3", "update", "pane update", "control 9", "pane control 9", "update",
-                               "pane update"}));
+    EXPECT_EQ(dialog.log,
+              (Log{"setup", "pane setup", "after setup", "update", "pane update", "control 3", "pane control 3",
+                   "update", "pane update", "control 9", "pane control 9", "update", "pane update"}));
     EXPECT_EQ(dialog.name, TXString("Riser"));
     EXPECT_EQ(engine.Dialogs().OpenCount(), 0u);
 }

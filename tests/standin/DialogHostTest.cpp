@@ -57,7 +57,8 @@ TEST_F(DialogHostTest, DialogWithoutScriptIsCancelledAndDisposedOf) {
     const int32_t dialog = NewDialog();
     ASSERT_NE(dialog, 0);
     EXPECT_EQ(Run(dialog), RVDialogEvent::kCancel);
-    EXPECT_EQ(recorder.items, (std::vector<int32_t>{RVDialogEvent::kSetup, RVDialogEvent::kCancel, RVDialogEvent::kClose}));
+    EXPECT_EQ(recorder.items,
+              (std::vector<int32_t>{RVDialogEvent::kSetup, RVDialogEvent::kCancel, RVDialogEvent::kClose}));
     EXPECT_TRUE(LastRun().cancelledByHost);
     EXPECT_FALSE(LastRun().scripted);
     EXPECT_EQ(engine.Dialogs().OpenCount(), 0u);

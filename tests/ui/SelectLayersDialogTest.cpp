@@ -24,7 +24,8 @@ protected:
     std::vector<std::pair<std::string, int32_t>> ShownRows() {
         std::vector<std::pair<std::string, int32_t>> rows;
         const ListBrowserModel& list = ShownList();
-        for (int32_t row = 0; row < list.RowCount(); ++row) rows.emplace_back(list.Text(row, 1).str(), list.IndexValue(row, 0));
+        for (int32_t row = 0; row < list.RowCount(); ++row)
+            rows.emplace_back(list.Text(row, 1).str(), list.IndexValue(row, 0));
         return rows;
     }
 

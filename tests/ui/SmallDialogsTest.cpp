@@ -28,11 +28,10 @@ struct AlignmentCase {
 
 TEST_F(SmallDialogsTest, AlignmentDialogOpensOnItsCodeAndAnswersTheButtonLeftOn) {
     const std::vector<AlignmentCase> cases{
-        {22, {11}, true, 33},   // centre on at first; bottom right chosen
-        {13, {9, 3}, true, 11}, // the last click counts
-        {0, {}, true, 0},       // no button for the code: it stays
-        {14, {}, true, 14},
-        {31, {5}, false, 31},   // Cancel changes nothing
+        {22, {11}, true, 33},                          // centre on at first; bottom right chosen
+        {13, {9, 3}, true, 11},                        // the last click counts
+        {0, {}, true, 0},                              // no button for the code: it stays
+        {14, {}, true, 14},     {31, {5}, false, 31},  // Cancel changes nothing
     };
     for (const AlignmentCase& c : cases) {
         SCOPED_TRACE(c.initial);
@@ -55,9 +54,13 @@ TEST_F(SmallDialogsTest, AlignmentButtonsFormAGridInsideTheFrame) {
     EXPECT_EQ(shown.Find(12)->placement, Placement::First);
     EXPECT_EQ(shown.ItemsIn(12), (std::vector<int32_t>{3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(shown.Find(3)->placement, Placement::FirstInGroup);
-    for (const auto& [item, placement, reference] : std::vector<std::tuple<int32_t, Placement, int32_t>>{
-             {4, Placement::Right, 3}, {5, Placement::Right, 4}, {6, Placement::Below, 3}, {8, Placement::Right, 7},
-             {9, Placement::Below, 6}, {11, Placement::Right, 10}}) {
+    for (const auto& [item, placement, reference] :
+         std::vector<std::tuple<int32_t, Placement, int32_t>>{{4, Placement::Right, 3},
+                                                              {5, Placement::Right, 4},
+                                                              {6, Placement::Below, 3},
+                                                              {8, Placement::Right, 7},
+                                                              {9, Placement::Below, 6},
+                                                              {11, Placement::Right, 10}}) {
         EXPECT_EQ(shown.Find(item)->placement, placement) << item;
         EXPECT_EQ(shown.Find(item)->reference, reference) << item;
     }
@@ -87,9 +90,8 @@ TEST_F(SmallDialogsTest, RealDialogAnswersOnlyAfterOk) {
 
 TEST_F(SmallDialogsTest, TextDialogAnswersOnlyAfterOk) {
     CstrDialog dialog("Name", "Supply");
-    Script(DialogScript().Check([](const DialogModel& shown) {
-                             EXPECT_EQ(shown.Find(3)->text, TXString("Supply"));
-                         })
+    Script(DialogScript()
+               .Check([](const DialogModel& shown) { EXPECT_EQ(shown.Find(3)->text, TXString("Supply")); })
                .SetText(3, "Return")
                .OK());
     EXPECT_EQ(dialog.RunDialog({}), 1);

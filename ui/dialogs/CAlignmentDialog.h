@@ -25,13 +25,15 @@ public:
 
     static constexpr int32_t kFirstButton = 3;
     // The alignment code of the button with this item id (3 to 11).
-    static int32_t CodeOfItem(int32_t itemId) { return 10 * ((itemId - kFirstButton) / 3 + 1) + (itemId - kFirstButton) % 3 + 1; }
+    static int32_t CodeOfItem(int32_t itemId) {
+        return 10 * ((itemId - kFirstButton) / 3 + 1) + (itemId - kFirstButton) % 3 + 1;
+    }
 
 private:
     RVGroupBoxCtrl m_frame{12};
-    std::array<RVRadioButtonCtrl, 9> m_buttons{RVRadioButtonCtrl{3},  RVRadioButtonCtrl{4}, RVRadioButtonCtrl{5},
-                                               RVRadioButtonCtrl{6},  RVRadioButtonCtrl{7}, RVRadioButtonCtrl{8},
-                                               RVRadioButtonCtrl{9},  RVRadioButtonCtrl{10}, RVRadioButtonCtrl{11}};
+    std::array<RVRadioButtonCtrl, 9> m_buttons{RVRadioButtonCtrl{3}, RVRadioButtonCtrl{4},  RVRadioButtonCtrl{5},
+                                               RVRadioButtonCtrl{6}, RVRadioButtonCtrl{7},  RVRadioButtonCtrl{8},
+                                               RVRadioButtonCtrl{9}, RVRadioButtonCtrl{10}, RVRadioButtonCtrl{11}};
     int32_t m_alignment;
 };
 

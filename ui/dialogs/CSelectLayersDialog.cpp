@@ -39,7 +39,8 @@ void CSelectLayersDialog::OnSetup() {
         list->AddImage("Rerurevidez/Standard Images/Visible.png");
         list->AddImage("Rerurevidez/Standard Images/Invisible.png");
 
-        list->AddColumn(LoadHostString("Rerurevidez/Strings/201 Class Column Name strings.rvstrings", "1"), "LBCOL1", 50);
+        list->AddColumn(LoadHostString("Rerurevidez/Strings/201 Class Column Name strings.rvstrings", "1"), "LBCOL1",
+                        50);
         ListBrowserColumn tick = list->GetColumn(kTickColumn);
         tick.SetColumnKind(2);
         tick.SetOption(943, 1);

@@ -33,10 +33,10 @@ struct RVDialogItemSpec {
     TXString text;
     int16_t width = 0;
     int16_t height = 0;
-    double real = 0;        // edit real: initial value
-    int32_t editKind = 0;   // edit real: 1 number, 2 angle, 3 length, 4 x, 5 y
-    int64_t integer = 0;    // edit integer: initial value
-    bool flag = false;      // static text: right-aligned; group boxes: framed
+    double real = 0;       // edit real: initial value
+    int32_t editKind = 0;  // edit real: 1 number, 2 angle, 3 length, 4 x, 5 y
+    int64_t integer = 0;   // edit integer: initial value
+    bool flag = false;     // static text: right-aligned; group boxes: framed
 };
 
 struct RVDialogRect {
@@ -98,7 +98,8 @@ public:
     virtual int64_t GetItemInteger(int32_t dialog, int32_t item) = 0;
 
     // Pull-down menus; index -1 is no item.
-    virtual bool AddMenuItem(int32_t dialog, int32_t item, const TXString& text, int32_t position, int64_t userValue) = 0;
+    virtual bool AddMenuItem(int32_t dialog, int32_t item, const TXString& text, int32_t position,
+                             int64_t userValue) = 0;
     virtual void DeleteAllMenuItems(int32_t dialog, int32_t item) = 0;
     virtual int32_t GetMenuItemCount(int32_t dialog, int32_t item) = 0;
     virtual TXString GetMenuItemText(int32_t dialog, int32_t item, int32_t index) = 0;
@@ -137,7 +138,8 @@ public:
     virtual int16_t GetListColumnWidth(int32_t dialog, int32_t item, int32_t column) = 0;
     virtual bool SetListColumnWidth(int32_t dialog, int32_t item, int32_t column, int16_t width) = 0;
     virtual bool SetListColumnKind(int32_t dialog, int32_t item, int32_t column, int32_t kind) = 0;
-    virtual bool AddListColumnChoice(int32_t dialog, int32_t item, int32_t column, const TXString& text, int32_t value) = 0;
+    virtual bool AddListColumnChoice(int32_t dialog, int32_t item, int32_t column, const TXString& text,
+                                     int32_t value) = 0;
     virtual bool SetListColumnOption(int32_t dialog, int32_t item, int32_t column, int32_t selector, int64_t value) = 0;
 
     // Index of the new row; -1 on failure.
@@ -151,13 +153,15 @@ public:
     virtual bool SetListCellIndexValue(int32_t dialog, int32_t item, int32_t row, int32_t column, int32_t value) = 0;
     // -1 for a cell that cannot be read.
     virtual int32_t GetListCellIndexValue(int32_t dialog, int32_t item, int32_t row, int32_t column) = 0;
-    virtual bool SetListCellOption(int32_t dialog, int32_t item, int32_t row, int32_t column, int32_t selector, int64_t value) = 0;
+    virtual bool SetListCellOption(int32_t dialog, int32_t item, int32_t row, int32_t column, int32_t selector,
+                                   int64_t value) = 0;
     virtual int64_t GetListCellOption(int32_t dialog, int32_t item, int32_t row, int32_t column, int32_t selector) = 0;
     virtual bool SelectListRow(int32_t dialog, int32_t item, int32_t row, bool select) = 0;
     // Selected rows in ascending order.
     virtual std::vector<int32_t> GetListSelectedRows(int32_t dialog, int32_t item) = 0;
     // Kind, row and column of the item's latest list-browser event.
-    virtual bool GetListBrowserEventInfo(int32_t dialog, int32_t item, int32_t& kind, int32_t& row, int32_t& column) = 0;
+    virtual bool GetListBrowserEventInfo(int32_t dialog, int32_t item, int32_t& kind, int32_t& row,
+                                         int32_t& column) = 0;
 
     // Hierarchical display: rows whose text in the hierarchical column reads
     // "container-child" are shown under one container row per container text.

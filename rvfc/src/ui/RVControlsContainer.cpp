@@ -122,11 +122,19 @@ void RVControlsContainer::LoadRememberedValues() {
         if (binding.rememberedName.IsEmpty() || !dialog->ReadSavedSetting(binding.rememberedName, text)) continue;
         switch (binding.kind) {
             case Binding::Kind::Check:
-            case Binding::Kind::Radio: *static_cast<bool*>(binding.member) = text.ToInteger() != 0; break;
-            case Binding::Kind::Real: *static_cast<double*>(binding.member) = text.ToReal(); break;
-            case Binding::Kind::Integer: *static_cast<int32_t*>(binding.member) = static_cast<int32_t>(text.ToInteger()); break;
+            case Binding::Kind::Radio:
+                *static_cast<bool*>(binding.member) = text.ToInteger() != 0;
+                break;
+            case Binding::Kind::Real:
+                *static_cast<double*>(binding.member) = text.ToReal();
+                break;
+            case Binding::Kind::Integer:
+                *static_cast<int32_t*>(binding.member) = static_cast<int32_t>(text.ToInteger());
+                break;
             case Binding::Kind::Text:
-            case Binding::Kind::PullDownText: *static_cast<TXString*>(binding.member) = text; break;
+            case Binding::Kind::PullDownText:
+                *static_cast<TXString*>(binding.member) = text;
+                break;
         }
     }
 }
@@ -138,11 +146,19 @@ void RVControlsContainer::SaveRememberedValues() {
         TXString text;
         switch (binding.kind) {
             case Binding::Kind::Check:
-            case Binding::Kind::Radio: text = TXString::FromInteger(*static_cast<bool*>(binding.member) ? 1 : 0); break;
-            case Binding::Kind::Real: text = TXString::FromReal(*static_cast<double*>(binding.member), 10); break;
-            case Binding::Kind::Integer: text = TXString::FromInteger(*static_cast<int32_t*>(binding.member)); break;
+            case Binding::Kind::Radio:
+                text = TXString::FromInteger(*static_cast<bool*>(binding.member) ? 1 : 0);
+                break;
+            case Binding::Kind::Real:
+                text = TXString::FromReal(*static_cast<double*>(binding.member), 10);
+                break;
+            case Binding::Kind::Integer:
+                text = TXString::FromInteger(*static_cast<int32_t*>(binding.member));
+                break;
             case Binding::Kind::Text:
-            case Binding::Kind::PullDownText: text = *static_cast<TXString*>(binding.member); break;
+            case Binding::Kind::PullDownText:
+                text = *static_cast<TXString*>(binding.member);
+                break;
         }
         dialog->WriteSavedSetting(binding.rememberedName, text);
     }

@@ -161,8 +161,9 @@ void RVDialog::OnSetup() {
     if (gSDK && ReadSavedSetting(GetSavedSettingsName(), saved)) {
         const std::vector<TXString> parts = saved.Split(' ');
         if (parts.size() == 4) {
-            const RVDialogRect bounds{static_cast<int32_t>(parts[0].ToInteger()), static_cast<int32_t>(parts[1].ToInteger()),
-                                      static_cast<int32_t>(parts[2].ToInteger()), static_cast<int32_t>(parts[3].ToInteger())};
+            const RVDialogRect bounds{
+                static_cast<int32_t>(parts[0].ToInteger()), static_cast<int32_t>(parts[1].ToInteger()),
+                static_cast<int32_t>(parts[2].ToInteger()), static_cast<int32_t>(parts[3].ToInteger())};
             gSDK->SetDialogBounds(m_dialogId, bounds);
         }
     }

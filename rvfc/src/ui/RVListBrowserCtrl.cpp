@@ -82,7 +82,8 @@ int32_t RVListBrowserCtrl::AddImage(const TXString& path) {
 int32_t RVListBrowserCtrl::AddColumn(const TXString& title, const TXString& widthKey, int16_t width) {
     if (!gSDK) return -1;
     TXString remembered;
-    if (RVDialog* dialog = GetDialog(); dialog && !widthKey.IsEmpty() && dialog->ReadSavedSetting(widthKey, remembered)) {
+    if (RVDialog* dialog = GetDialog();
+        dialog && !widthKey.IsEmpty() && dialog->ReadSavedSetting(widthKey, remembered)) {
         const int64_t saved = remembered.ToInteger();
         if (saved >= kMinRememberedWidth && saved <= kMaxRememberedWidth) width = static_cast<int16_t>(saved);
     }
@@ -106,13 +107,17 @@ int32_t RVListBrowserCtrl::AddRow(const TXString& text, int64_t userValue) {
     return gSDK ? gSDK->AddListRow(GetDialogID(), GetControlID(), text, userValue) : -1;
 }
 
-bool RVListBrowserCtrl::DeleteRow(int32_t row) { return gSDK && gSDK->DeleteListRow(GetDialogID(), GetControlID(), row); }
+bool RVListBrowserCtrl::DeleteRow(int32_t row) {
+    return gSDK && gSDK->DeleteListRow(GetDialogID(), GetControlID(), row);
+}
 
 void RVListBrowserCtrl::DeleteAllRows() {
     if (gSDK) gSDK->DeleteAllListRows(GetDialogID(), GetControlID());
 }
 
-int32_t RVListBrowserCtrl::GetRowCount() const { return gSDK ? gSDK->GetListRowCount(GetDialogID(), GetControlID()) : 0; }
+int32_t RVListBrowserCtrl::GetRowCount() const {
+    return gSDK ? gSDK->GetListRowCount(GetDialogID(), GetControlID()) : 0;
+}
 
 int64_t RVListBrowserCtrl::GetRowUserValue(int32_t row) const {
     return gSDK ? gSDK->GetListRowUserValue(GetDialogID(), GetControlID(), row) : 0;
@@ -120,7 +125,8 @@ int64_t RVListBrowserCtrl::GetRowUserValue(int32_t row) const {
 
 void RVListBrowserCtrl::GetSelectedRows(std::vector<uint64_t>& rows) const {
     if (!gSDK) return;
-    for (int32_t row : gSDK->GetListSelectedRows(GetDialogID(), GetControlID())) rows.push_back(static_cast<uint64_t>(row));
+    for (int32_t row : gSDK->GetListSelectedRows(GetDialogID(), GetControlID()))
+        rows.push_back(static_cast<uint64_t>(row));
 }
 
 int32_t RVListBrowserCtrl::GetSelectedCount() const {

@@ -45,7 +45,8 @@ int32_t DialogHost::Create(const TXString& title, const TXString& okText, const 
     model->help = help;
     model->widthResizable = widthResizable;
     model->heightResizable = heightResizable;
-    for (const auto& [id, text] : {std::pair{RVDialogEvent::kOK, okText}, std::pair{RVDialogEvent::kCancel, cancelText}}) {
+    for (const auto& [id, text] :
+         {std::pair{RVDialogEvent::kOK, okText}, std::pair{RVDialogEvent::kCancel, cancelText}}) {
         DialogItem button;
         button.id = id;
         button.kind = Kind::PushButton;
@@ -97,9 +98,9 @@ bool DialogHost::Place(int32_t dialog, int32_t id, Placement placement, int32_t 
 }
 
 void DialogHost::Dispose(int32_t dialog) {
-    m_open.erase(std::remove_if(m_open.begin(), m_open.end(),
-                                [&](const auto& d) { return d->id == dialog && !d->running; }),
-                 m_open.end());
+    m_open.erase(
+        std::remove_if(m_open.begin(), m_open.end(), [&](const auto& d) { return d->id == dialog && !d->running; }),
+        m_open.end());
 }
 
 bool DialogHost::Deliver(Loop& loop, int32_t item, intptr_t data) {
@@ -290,7 +291,8 @@ bool DialogHost::Apply(Loop& loop, const DialogStep& step, std::string& why) {
         }
         case S::ClickCell: {
             ListBrowserModel& list = item->list;
-            if (kind != Kind::ListBrowser || step.row < 0 || step.row >= list.RowCount() || !list.GetColumn(step.column)) {
+            if (kind != Kind::ListBrowser || step.row < 0 || step.row >= list.RowCount() ||
+                !list.GetColumn(step.column)) {
                 why = "no such cell";
                 return false;
             }
@@ -328,7 +330,7 @@ int32_t DialogHost::HostFunction(int32_t function, void* block) {
         case HostCallback::kSetRightItem:
         case HostCallback::kSetBelowItem: {
             const auto* request = static_cast<HostCallback::LayoutBlock*>(block);
-            const Placement placement = function == HostCallback::kSetFirstLayoutItem ? Placement::First
+            const Placement placement = function == HostCallback::kSetFirstLayoutItem  ? Placement::First
                                         : function == HostCallback::kSetFirstGroupItem ? Placement::FirstInGroup
                                         : function == HostCallback::kSetRightItem      ? Placement::Right
                                                                                        : Placement::Below;

@@ -29,10 +29,10 @@ struct DialogItem {
     bool visible = true;
     std::array<bool, 4> edgeBinding{};  // left, right, top, bottom
 
-    int32_t state = 0;     // check and radio buttons and group boxes
-    double real = 0;       // edit real, in the host's internal unit of its kind
+    int32_t state = 0;  // check and radio buttons and group boxes
+    double real = 0;    // edit real, in the host's internal unit of its kind
     int32_t editKind = 0;
-    int64_t integer = 0;   // edit integer
+    int64_t integer = 0;  // edit integer
 
     // Pull-down menus: the items; tab controls: the panes' item ids as
     // integers; thumbnail pop-ups: internal indices. `selected` indexes them.

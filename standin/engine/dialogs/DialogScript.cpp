@@ -6,19 +6,32 @@ namespace StandIn {
 
 std::string DialogStep::Describe() const {
     switch (kind) {
-        case Kind::SetText: return fmt::format("SetText {} \"{}\"", item, text.str());
-        case Kind::SetReal: return fmt::format("SetReal {} {}", item, real);
-        case Kind::SetInteger: return fmt::format("SetInteger {} {}", item, integer);
-        case Kind::Click: return fmt::format("Click {}", item);
-        case Kind::SetState: return fmt::format("SetState {} {}", item, integer);
-        case Kind::Choose: return fmt::format("Choose {} {}", item, integer);
-        case Kind::ChooseText: return fmt::format("ChooseText {} \"{}\"", item, text.str());
-        case Kind::SelectRows: return fmt::format("SelectRows {} [{}]", item, fmt::join(rows, ","));
-        case Kind::ClickCell: return fmt::format("ClickCell {} {} {}", item, row, column);
-        case Kind::Event: return fmt::format("Event {} {}", item, integer);
-        case Kind::Move: return fmt::format("Move {} {}", row, column);
-        case Kind::Resize: return fmt::format("Resize {} {}", row, column);
-        case Kind::Check: return "Check";
+        case Kind::SetText:
+            return fmt::format("SetText {} \"{}\"", item, text.str());
+        case Kind::SetReal:
+            return fmt::format("SetReal {} {}", item, real);
+        case Kind::SetInteger:
+            return fmt::format("SetInteger {} {}", item, integer);
+        case Kind::Click:
+            return fmt::format("Click {}", item);
+        case Kind::SetState:
+            return fmt::format("SetState {} {}", item, integer);
+        case Kind::Choose:
+            return fmt::format("Choose {} {}", item, integer);
+        case Kind::ChooseText:
+            return fmt::format("ChooseText {} \"{}\"", item, text.str());
+        case Kind::SelectRows:
+            return fmt::format("SelectRows {} [{}]", item, fmt::join(rows, ","));
+        case Kind::ClickCell:
+            return fmt::format("ClickCell {} {} {}", item, row, column);
+        case Kind::Event:
+            return fmt::format("Event {} {}", item, integer);
+        case Kind::Move:
+            return fmt::format("Move {} {}", row, column);
+        case Kind::Resize:
+            return fmt::format("Resize {} {}", row, column);
+        case Kind::Check:
+            return "Check";
     }
     return {};
 }

@@ -13,19 +13,19 @@ namespace StandIn {
 
 struct DialogStep {
     enum class Kind {
-        SetText,       // type into an edit field
-        SetReal,       // edit real
-        SetInteger,    // edit integer
-        Click,         // push, check and radio buttons, check and radio group boxes, OK and Cancel
-        SetState,      // check and radio buttons to a given state
-        Choose,        // pull-down item, tab pane, thumbnail or list row by index
-        ChooseText,    // pull-down item by text
-        SelectRows,    // list browser: these rows selected
-        ClickCell,     // list browser: select the row; a choice cell moves to its next choice
-        Event,         // a raw event for the item, with the given data
-        Move,          // the dialog window to (x, y)
-        Resize,        // the dialog window to width x height
-        Check,         // look at the dialog as it is now
+        SetText,     // type into an edit field
+        SetReal,     // edit real
+        SetInteger,  // edit integer
+        Click,       // push, check and radio buttons, check and radio group boxes, OK and Cancel
+        SetState,    // check and radio buttons to a given state
+        Choose,      // pull-down item, tab pane, thumbnail or list row by index
+        ChooseText,  // pull-down item by text
+        SelectRows,  // list browser: these rows selected
+        ClickCell,   // list browser: select the row; a choice cell moves to its next choice
+        Event,       // a raw event for the item, with the given data
+        Move,        // the dialog window to (x, y)
+        Resize,      // the dialog window to width x height
+        Check,       // look at the dialog as it is now
     };
     Kind kind = Kind::Click;
     int32_t item = 0;

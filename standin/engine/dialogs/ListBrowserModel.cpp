@@ -128,8 +128,8 @@ bool ListBrowserModel::CycleChoice(int32_t row, int32_t column) {
     Cell* cell = DataCell(row, column);
     if (!cell || m_columns[column].choices.empty()) return false;
     const auto& choices = m_columns[column].choices;
-    const auto it = std::find_if(choices.begin(), choices.end(),
-                                 [&](const Choice& c) { return c.value == cell->indexValue; });
+    const auto it =
+        std::find_if(choices.begin(), choices.end(), [&](const Choice& c) { return c.value == cell->indexValue; });
     const size_t next = it == choices.end() ? 0 : (size_t(it - choices.begin()) + 1) % choices.size();
     cell->indexValue = choices[next].value;
     return true;

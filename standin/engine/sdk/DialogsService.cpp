@@ -1,6 +1,6 @@
-#include <filesystem>
-
 #include <fmt/format.h>
+
+#include <filesystem>
 
 #include "Engine.h"
 #include "sdk/EngineSDK.h"
@@ -68,13 +68,16 @@ TXString DialogsService::GetItemText(int32_t dialog, int32_t item) {
     const DialogItem* found = Item(dialog, item);
     if (!found) return {};
     switch (found->kind) {
-        case Kind::EditReal: return TXString(fmt::format("{}", found->real));
-        case Kind::EditInteger: return TXString::FromInteger(found->integer);
+        case Kind::EditReal:
+            return TXString(fmt::format("{}", found->real));
+        case Kind::EditInteger:
+            return TXString::FromInteger(found->integer);
         case Kind::PullDownMenu:
             return found->selected >= 0 && found->selected < static_cast<int32_t>(found->choices.size())
                        ? found->choices[found->selected].text
                        : TXString();
-        default: return found->text;
+        default:
+            return found->text;
     }
 }
 
@@ -111,8 +114,11 @@ void DialogsService::SetItemState(int32_t dialog, int32_t item, int32_t state) {
         case Kind::CheckButton:
         case Kind::RadioButton:
         case Kind::CheckGroupBox:
-        case Kind::RadioGroupBox: found->state = state; break;
-        default: break;
+        case Kind::RadioGroupBox:
+            found->state = state;
+            break;
+        default:
+            break;
     }
 }
 
@@ -403,8 +409,7 @@ bool DialogsService::SetListCellOption(int32_t dialog, int32_t item, int32_t row
     return list && list->SetCellOption(row, column, selector, value);
 }
 
-int64_t DialogsService::GetListCellOption(int32_t dialog, int32_t item, int32_t row, int32_t column,
-                                          int32_t selector) {
+int64_t DialogsService::GetListCellOption(int32_t dialog, int32_t item, int32_t row, int32_t column, int32_t selector) {
     const ListBrowserModel* list = List(dialog, item);
     return list ? list->CellOption(row, column, selector) : 0;
 }

@@ -61,7 +61,8 @@ public:
     int16_t GetListColumnWidth(int32_t dialog, int32_t item, int32_t column) override;
     bool SetListColumnWidth(int32_t dialog, int32_t item, int32_t column, int16_t width) override;
     bool SetListColumnKind(int32_t dialog, int32_t item, int32_t column, int32_t kind) override;
-    bool AddListColumnChoice(int32_t dialog, int32_t item, int32_t column, const TXString& text, int32_t value) override;
+    bool AddListColumnChoice(int32_t dialog, int32_t item, int32_t column, const TXString& text,
+                             int32_t value) override;
     bool SetListColumnOption(int32_t dialog, int32_t item, int32_t column, int32_t selector, int64_t value) override;
     int32_t AddListRow(int32_t dialog, int32_t item, const TXString& text, int64_t userValue) override;
     bool DeleteListRow(int32_t dialog, int32_t item, int32_t row) override;
