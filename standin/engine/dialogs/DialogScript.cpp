@@ -36,83 +36,47 @@ std::string DialogStep::Describe() const {
     return {};
 }
 
-namespace {
-DialogStep Step(DialogStep::Kind kind, int32_t item) {
-    DialogStep step;
-    step.kind = kind;
-    step.item = item;
-    return step;
-}
-}  // namespace
-
 DialogScript& DialogScript::Add(DialogStep step) {
     m_steps.push_back(std::move(step));
     return *this;
 }
 
+using Kind = DialogStep::Kind;
+
 DialogScript& DialogScript::SetText(int32_t item, const TXString& text) {
-    DialogStep s = Step(DialogStep::Kind::SetText, item);
-    s.text = text;
-    return Add(std::move(s));
+    return Add({.kind = Kind::SetText, .item = item, .text = text});
 }
 DialogScript& DialogScript::SetReal(int32_t item, double value) {
-    DialogStep s = Step(DialogStep::Kind::SetReal, item);
-    s.real = value;
-    return Add(std::move(s));
+    return Add({.kind = Kind::SetReal, .item = item, .real = value});
 }
 DialogScript& DialogScript::SetInteger(int32_t item, int64_t value) {
-    DialogStep s = Step(DialogStep::Kind::SetInteger, item);
-    s.integer = value;
-    return Add(std::move(s));
+    return Add({.kind = Kind::SetInteger, .item = item, .integer = value});
 }
-DialogScript& DialogScript::Click(int32_t item) { return Add(Step(DialogStep::Kind::Click, item)); }
+DialogScript& DialogScript::Click(int32_t item) { return Add({.kind = Kind::Click, .item = item}); }
 DialogScript& DialogScript::SetState(int32_t item, int32_t state) {
-    DialogStep s = Step(DialogStep::Kind::SetState, item);
-    s.integer = state;
-    return Add(std::move(s));
+    return Add({.kind = Kind::SetState, .item = item, .integer = state});
 }
 DialogScript& DialogScript::Choose(int32_t item, int32_t index) {
-    DialogStep s = Step(DialogStep::Kind::Choose, item);
-    s.integer = index;
-    return Add(std::move(s));
+    return Add({.kind = Kind::Choose, .item = item, .integer = index});
 }
 DialogScript& DialogScript::ChooseText(int32_t item, const TXString& text) {
-    DialogStep s = Step(DialogStep::Kind::ChooseText, item);
-    s.text = text;
-    return Add(std::move(s));
+    return Add({.kind = Kind::ChooseText, .item = item, .text = text});
 }
 DialogScript& DialogScript::SelectRows(int32_t item, std::vector<int32_t> rows) {
-    DialogStep s = Step(DialogStep::Kind::SelectRows, item);
-    s.rows = std::move(rows);
-    return Add(std::move(s));
+    return Add({.kind = Kind::SelectRows, .item = item, .rows = std::move(rows)});
 }
 DialogScript& DialogScript::ClickCell(int32_t item, int32_t row, int32_t column) {
-    DialogStep s = Step(DialogStep::Kind::ClickCell, item);
-    s.row = row;
-    s.column = column;
-    return Add(std::move(s));
+    return Add({.kind = Kind::ClickCell, .item = item, .row = row, .column = column});
 }
 DialogScript& DialogScript::Event(int32_t item, int64_t data) {
-    DialogStep s = Step(DialogStep::Kind::Event, item);
-    s.integer = data;
-    return Add(std::move(s));
+    return Add({.kind = Kind::Event, .item = item, .integer = data});
 }
-DialogScript& DialogScript::Move(int32_t x, int32_t y) {
-    DialogStep s = Step(DialogStep::Kind::Move, 0);
-    s.row = x;
-    s.column = y;
-    return Add(std::move(s));
-}
+DialogScript& DialogScript::Move(int32_t x, int32_t y) { return Add({.kind = Kind::Move, .row = x, .column = y}); }
 DialogScript& DialogScript::Resize(int32_t width, int32_t height) {
-    DialogStep s = Step(DialogStep::Kind::Resize, 0);
-    s.row = width;
-    s.column = height;
-    return Add(std::move(s));
+    return Add({.kind = Kind::Resize, .row = width, .column = height});
 }
 DialogScript& DialogScript::Check(std::function<void(const DialogModel&)> check) {
-    DialogStep s = Step(DialogStep::Kind::Check, 0);
-    s.check = std::move(check);
-    return Add(std::move(s));
+    return Add({.kind = Kind::Check, .check = std::move(check)});
 }
 
 }  // namespace StandIn

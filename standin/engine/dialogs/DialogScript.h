@@ -29,13 +29,13 @@ struct DialogStep {
     };
     Kind kind = Kind::Click;
     int32_t item = 0;
-    TXString text;
+    TXString text{};
     double real = 0;
     int64_t integer = 0;
     int32_t row = -1;     // Move: x; Resize: width
     int32_t column = -1;  // Move: y; Resize: height
-    std::vector<int32_t> rows;
-    std::function<void(const DialogModel&)> check;
+    std::vector<int32_t> rows{};
+    std::function<void(const DialogModel&)> check{};
 
     std::string Describe() const;
 };
