@@ -11,6 +11,9 @@
 #include "sdk/RecordsService.h"
 #include "sdk/AttachedDataService.h"
 #include "sdk/NumbersService.h"
+#include "sdk/SavedSettingsService.h"
+#include "sdk/LayersService.h"
+#include "sdk/DialogsService.h"
 
 namespace StandIn {
 
@@ -23,7 +26,10 @@ class EngineSDK final : public HostSDK,
                         PropertiesService,
                         RecordsService,
                         AttachedDataService,
-                        NumbersService {
+                        NumbersService,
+                        SavedSettingsService,
+                        LayersService,
+                        DialogsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -34,7 +40,10 @@ public:
           PropertiesService(engine),
           RecordsService(engine),
           AttachedDataService(engine),
-          NumbersService(engine) {}
+          NumbersService(engine),
+          SavedSettingsService(engine),
+          LayersService(engine),
+          DialogsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
