@@ -3,10 +3,13 @@
 // Its operations are grouped by domain in the sdk/ headers.
 #include "RVCOM.h"
 #include "sdk/SDKAlerts.h"
+#include "sdk/SDKDialogs.h"
 #include "sdk/SDKHostSettings.h"
 #include "sdk/SDKNumbers.h"
+#include "sdk/SDKLayers.h"
 #include "sdk/SDKObjects.h"
 #include "sdk/SDKResources.h"
+#include "sdk/SDKSavedSettings.h"
 #include "sdk/SDKUndo.h"
 #include "sdk/SDKProperties.h"
 #include "sdk/SDKRecords.h"
@@ -33,7 +36,10 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKSymbols,
                 public virtual SDKResourceLists,
                 public virtual SDKParameters,
-                public virtual SDKMeasureTexts {
+                public virtual SDKMeasureTexts,
+                public virtual SDKSavedSettings,
+                public virtual SDKLayers,
+                public virtual SDKDialogs {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

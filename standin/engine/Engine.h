@@ -17,8 +17,10 @@
 #include "ObjectInfoPalette.h"
 #include "ObjectTypes.h"
 #include "ResourceLibrary.h"
+#include "SavedSettingsStore.h"
 #include "StringTables.h"
 #include "UndoManager.h"
+#include "dialogs/DialogHost.h"
 
 class HostSDK;
 
@@ -83,6 +85,9 @@ public:
     ResourceLibrary& Library() { return *m_library; }
     // What object types tell about their parameters.
     ObjectTypes& Types() { return m_types; }
+    // Kept by the host for the user: they outlive every document.
+    SavedSettingsStore& SavedSettings() { return m_savedSettings; }
+    DialogHost& Dialogs() { return m_dialogs; }
     HostSDK& SDK();
     HostCallback* Callback() { return &m_callback; }
     const Config& GetConfig() const { return m_config; }
@@ -103,6 +108,8 @@ private:
     AlertLog m_alerts;
     StringTables m_strings;
     HostSettings m_settings;
+    SavedSettingsStore m_savedSettings;
+    DialogHost m_dialogs;
     HostCallback m_callback;
     std::unique_ptr<MemoryPartition> m_partition;
     std::unique_ptr<EngineSDK> m_sdk;

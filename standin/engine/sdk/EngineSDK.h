@@ -17,6 +17,9 @@
 #include "sdk/ResourceListsService.h"
 #include "sdk/ParametersService.h"
 #include "sdk/MeasureTextsService.h"
+#include "sdk/SavedSettingsService.h"
+#include "sdk/LayersService.h"
+#include "sdk/DialogsService.h"
 
 namespace StandIn {
 
@@ -35,7 +38,10 @@ class EngineSDK final : public HostSDK,
                         SymbolsService,
                         ResourceListsService,
                         ParametersService,
-                        MeasureTextsService {
+                        MeasureTextsService,
+                        SavedSettingsService,
+                        LayersService,
+                        DialogsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -52,7 +58,10 @@ public:
           SymbolsService(engine),
           ResourceListsService(engine),
           ParametersService(engine),
-          MeasureTextsService(engine) {}
+          MeasureTextsService(engine),
+          SavedSettingsService(engine),
+          LayersService(engine),
+          DialogsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
