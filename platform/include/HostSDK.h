@@ -20,6 +20,7 @@
 #include "sdk/SDKResourceLists.h"
 #include "sdk/SDKParameters.h"
 #include "sdk/SDKMeasureTexts.h"
+#include "sdk/SDKResourcePopups.h"
 
 class HostSDK : public IRVUnknown,
                 public virtual SDKObjects,
@@ -37,6 +38,7 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKResourceLists,
                 public virtual SDKParameters,
                 public virtual SDKMeasureTexts,
+                public virtual SDKResourcePopups,
                 public virtual SDKSavedSettings,
                 public virtual SDKLayers,
                 public virtual SDKDialogs {

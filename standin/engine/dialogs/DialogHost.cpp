@@ -259,16 +259,18 @@ bool DialogHost::Apply(Loop& loop, const DialogStep& step, std::string& why) {
                 return false;
             }
             item->selected = index;
+            if (item->resources) item->resources->SelectByName(item->choices[index].text);
             break;
         }
         case S::ChooseText: {
             const auto it = std::find_if(item->choices.begin(), item->choices.end(),
                                          [&](const MenuChoice& c) { return c.text == step.text; });
-            if (kind != Kind::PullDownMenu || it == item->choices.end()) {
+            if ((kind != Kind::PullDownMenu && kind != Kind::ThumbnailPopup) || it == item->choices.end()) {
                 why = "no such choice";
                 return false;
             }
             item->selected = static_cast<int32_t>(it - item->choices.begin());
+            if (item->resources) item->resources->SelectByName(it->text);
             break;
         }
         case S::SelectRows: {

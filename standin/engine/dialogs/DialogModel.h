@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "IResourceContent.h"
 #include "ListBrowserModel.h"
 #include "sdk/SDKDialogs.h"
 
@@ -38,6 +39,9 @@ struct DialogItem {
     // integers; thumbnail pop-ups: internal indices. `selected` indexes them.
     std::vector<MenuChoice> choices;
     int32_t selected = -1;
+    // A thumbnail pop-up showing a resource list: the user's pick becomes its
+    // current resource. The dialog's owner holds the list while it runs.
+    IResourceContent* resources = nullptr;
     ListBrowserModel list;
 
     Placement placement = Placement::None;

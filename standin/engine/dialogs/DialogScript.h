@@ -19,7 +19,7 @@ struct DialogStep {
         Click,       // push, check and radio buttons, check and radio group boxes, OK and Cancel
         SetState,    // check and radio buttons to a given state
         Choose,      // pull-down item, tab pane, thumbnail or list row by index
-        ChooseText,  // pull-down item by text
+        ChooseText,  // pull-down item or thumbnail by text
         SelectRows,  // list browser: these rows selected
         ClickCell,   // list browser: select the row; a choice cell moves to its next choice
         Event,       // a raw event for the item, with the given data

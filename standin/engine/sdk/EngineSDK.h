@@ -17,6 +17,7 @@
 #include "sdk/ResourceListsService.h"
 #include "sdk/ParametersService.h"
 #include "sdk/MeasureTextsService.h"
+#include "sdk/ResourcePopupsService.h"
 #include "sdk/SavedSettingsService.h"
 #include "sdk/LayersService.h"
 #include "sdk/DialogsService.h"
@@ -39,6 +40,7 @@ class EngineSDK final : public HostSDK,
                         ResourceListsService,
                         ParametersService,
                         MeasureTextsService,
+                        ResourcePopupsService,
                         SavedSettingsService,
                         LayersService,
                         DialogsService {
@@ -59,6 +61,7 @@ public:
           ResourceListsService(engine),
           ParametersService(engine),
           MeasureTextsService(engine),
+          ResourcePopupsService(engine),
           SavedSettingsService(engine),
           LayersService(engine),
           DialogsService(engine) {}

@@ -1,0 +1,13 @@
+#include "rvfc/SymbolNames.h"
+
+#include "rvfc/SDKLayer.h"
+
+namespace RVFC {
+
+bool IsSymbolDefinitionName(const TXString& name) {
+    HostSDK* sdk = gSDK;
+    return sdk && !name.IsEmpty() &&
+           sdk->GetObjectTypeCode(sdk->FindObjectByName(name)) == RVObjectType::kSymbolDefinition;
+}
+
+}  // namespace RVFC
