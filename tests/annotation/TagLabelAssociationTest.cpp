@@ -3,6 +3,8 @@
 #include "Symbols.h"
 #include "annotation/CDataParamAssociation.h"
 #include "annotation/CObjTagLabelAssoc.h"
+#include "HostExtensionServices.h"
+#include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 
 using namespace Irrigation::Data;
@@ -128,4 +130,15 @@ TEST_F(TagLabelAssociationTest, SavedMapsReadBackUnchanged) {
     EXPECT_TRUE(CDataParamAssociation(nullptr).GetParameterMap().empty());
     gSDK->StoreAttachedData(handle(tag), CDataParamAssociation::kTag, {1, 2, 3});
     EXPECT_TRUE(CDataParamAssociation(handle(tag)).GetParameterMap().empty()) << "damaged data reads as none";
+}
+
+TEST_F(TagLabelAssociationTest, TheHostFindsTheExtensionOfAnObjectType) {
+    RVFC::RVCOMPtr<HostExtensionServices> extensions(HostExtensionServices::kID);
+    ASSERT_TRUE(extensions);
+    IExtensionParametric* extension = extensions->GetParametricExtension("nk_ductconnector");
+    ASSERT_NE(extension, nullptr);
+    EXPECT_EQ(extension->GetUniversalName(), TXString("NK_DuctConnector"));
+    EXPECT_EQ(extensions->GetParametricExtension("NK_DuctConnector"), extension) << "the host keeps it";
+    EXPECT_EQ(extension->GetProvider(IProviderTagLabel::kID), nullptr) << "it offers no provider of its own";
+    EXPECT_EQ(extensions->GetParametricExtension("Tag Label"), nullptr);
 }
