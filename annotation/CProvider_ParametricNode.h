@@ -1,28 +1,18 @@
 #pragma once
 // The default tag-label field provider: every parameter in the host's text
 // form; the irrigation quantities it leaves empty.
-#include <memory>
-
 #include "annotation/CObjTagLabelAssoc.h"
-#include "rvfc/RVParametricObj.h"
+#include "annotation/TagLabelProviderBase.h"
 
 namespace Irrigation::Data {
 
-class CObjTagLabelAssoc::CProvider_ParametricNode final : public RVCOMImpl<IProviderTagLabel> {
+class CObjTagLabelAssoc::CProvider_ParametricNode final : public Norvaskel::TagLabelProviderBase {
 public:
     // Binds any handle it is given.
-    void AttachObject(RVHandle object) override;
-    uint8_t GetObjectType() override { return RVObjectType::kParametric; }
-    TXString GetObjectName() override;
-    uint64_t GetFieldCount() override;
-    TXString GetFieldName(uint64_t field) override;
-    TXString GetFieldDisplayName(uint64_t field) override;
-    TXString FormatFieldValue(const TXString& parameter, uint8_t withUnitMarks) override;
-
-    bool IsTaggableField(int32_t index) const;
+    void AttachObject(RVHandle object) override { Bind(object); }
 
 private:
-    std::unique_ptr<RVFC::RVObjects::RVParametricObj> m_object;
+    TXString NumberText(const TXString& parameter, bool withUnitMarks) override;
 };
 
 }  // namespace Irrigation::Data

@@ -1,0 +1,37 @@
+#include "annotation/TagLabelProviderBase.h"
+
+#include "annotation/TagLabelFields.h"
+
+namespace Norvaskel {
+
+bool TagLabelProviderBase::IsTaggableField(int32_t index) const {
+    return m_bound && IsTaggableParameter(m_object, index);
+}
+
+uint64_t TagLabelProviderBase::GetFieldCount() { return m_bound ? CountTaggableParameters(m_object) : 0; }
+
+TXString TagLabelProviderBase::GetFieldName(uint64_t field) {
+    const int32_t index = m_bound ? TaggableParameterIndex(m_object, field) : -1;
+    return index < 0 ? TXString() : m_object.GetParamName(index);
+}
+
+TXString TagLabelProviderBase::GetFieldDisplayName(uint64_t field) {
+    const int32_t index = m_bound ? TaggableParameterIndex(m_object, field) : -1;
+    return index < 0 ? TXString() : m_object.GetParamDisplayName(index);
+}
+
+TXString TagLabelProviderBase::FormatFieldValue(const TXString& parameter, uint8_t withUnitMarks) {
+    if (!m_bound) return {};
+    const int16_t type = m_object.GetParamType(parameter);
+    const UnitMarkSetting marks(withUnitMarks != 0);
+    switch (type) {
+        case RVFieldType::kInteger:
+        case RVFieldType::kBoolean:
+        case RVFieldType::kReal:
+            return NumberText(parameter, withUnitMarks != 0);
+        default:
+            return HostParameterText(m_object, parameter, type);
+    }
+}
+
+}  // namespace Norvaskel
