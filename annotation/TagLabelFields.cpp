@@ -7,7 +7,8 @@ namespace Norvaskel {
 using RVFC::RVObjects::RVParametricObj;
 
 bool IsTaggableParameter(const RVParametricObj& object, int32_t index) {
-    const std::string& name = object.GetParamName(index).str();
+    const TXString parameter = object.GetParamName(index);
+    const std::string& name = parameter.str();
     if (name.size() >= 3 && name.compare(0, 2, "__") == 0) return false;
     return !object.GetParamDisplayName(index).IsEmpty();
 }

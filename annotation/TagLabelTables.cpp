@@ -1,6 +1,7 @@
 #include "annotation/TagLabelTables.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace RVFC::PluginSupport {
 
@@ -63,7 +64,8 @@ const IrrigationQuantityTable& GetIrrigationQuantityTable() {
             const char* parameter;
             int32_t kind;
         };
-        const std::initializer_list<std::pair<int16_t, std::initializer_list<Row>>> objects = {
+        // Vectors: a nested initializer list's rows would not outlive this statement.
+        const std::vector<std::pair<int16_t, std::vector<Row>>> objects = {
             {531,
              {{"Required Pressure", 7}, {"Pressure Diff", 7}, {"Flow", 6}, {"Flow Diff", 6},
               {"Calc Output Pressure", 7}, {"Calc Flow", 6}, {"Calc Flow Diff", 6}, {"Pipe Size", 4},
