@@ -1,7 +1,6 @@
+#include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
-#include "Reopen.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
@@ -121,19 +120,15 @@ TEST_F(CustomLevelsTest, ChangesAreUndoneWithTheirStep) {
     Add("Ground floor", 0);
     const RVHandle device = Device("1", 300);
     const RVHandle gone = Device("7", 300);
-    const std::string before = doc().Dump();
-    {
-        UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Levels");
+    EXPECT_TRUE(UndoneByItsStep(engine, [&] {
         Add("First floor", 3000);
         CustomLevel ground = FindCustomLevel(1);
         ground.Offset = 50;
         ground.Update();
         ApplyCustomLevel(device, "ReferenceLevel");
         ApplyCustomLevel(gone, "ReferenceLevel");
-    }
-    EXPECT_EQ(Height(device), 50);
-    ASSERT_TRUE(engine.Undo().UndoLast());
-    EXPECT_EQ(doc().Dump(), before);
+        EXPECT_EQ(Height(device), 50);
+    }));
 }
 
 TEST_F(CustomLevelsTest, LevelsSurviveSaveAndReopen) {
@@ -143,7 +138,7 @@ TEST_F(CustomLevelsTest, LevelsSurviveSaveAndReopen) {
     CustomLevel b = FindCustomLevel(2);
     b.Clear();
     const std::vector<std::pair<int32_t, double>> before = Loaded();
-    SaveAndReopen(engine);
+    ASSERT_TRUE(SaveAndReopen(engine));
     EXPECT_EQ(Loaded(), before);
     EXPECT_EQ(Add("D", 0), 4);
 }
