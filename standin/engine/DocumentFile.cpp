@@ -111,7 +111,8 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
         doc->m_activeLayer = d.at("activeLayer").get<ObjectId>();
         doc->m_resourceList = d.at("resourceList").get<ObjectId>();
         doc->m_nextInternalIndex = std::max(doc->m_nextInternalIndex, d.at("nextInternalIndex").get<int32_t>());
-        const auto separator = d.value("decimalSeparator", std::string("."));
+        // Files written before documents had their own number format use ".".
+        const std::string separator = d.value("decimalSeparator", std::string("."));
         Check(separator.size() == 1 && doc->SetDecimalSeparator(separator[0]), "bad decimal separator");
         if (d.contains("classes")) {
             doc->m_classes.clear();
