@@ -2,6 +2,7 @@
 #include "ModuleFixture.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/DefaultProfile.h"
 #include "settings/InsulationTypes.h"
 
 using namespace Norvaskel;
@@ -179,4 +180,20 @@ TEST_F(InsulationTypesTest, ChangesAreUndoneAndSaved) {
     EXPECT_EQ(LoadInsulations(kPiping), insulations);
     EXPECT_EQ(LoadLinings(kDucting), linings);
     EXPECT_EQ(Ranges(), ranges);
+}
+
+TEST_F(InsulationTypesTest, TheUnitProfileIsTheUsersNotTheDocuments) {
+    int32_t profile = 7;
+    EXPECT_FALSE(ReadDefaultProfile(profile));
+    EXPECT_EQ(profile, 7);
+    engine.SavedSettings().Write("Norvaskel", "DefaultProfile", "");
+    EXPECT_FALSE(ReadDefaultProfile(profile));
+
+    WriteDefaultProfile(1);
+    TXString stored;
+    ASSERT_TRUE(engine.SavedSettings().Read("Norvaskel", "DefaultProfile", stored));
+    EXPECT_EQ(stored, TXString("1"));
+    engine.NewDocument();
+    EXPECT_TRUE(ReadDefaultProfile(profile));
+    EXPECT_EQ(profile, 1);
 }
