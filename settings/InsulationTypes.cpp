@@ -36,6 +36,14 @@ RVHandle FormatOf(int32_t discipline, bool lining) {
     return EnsureRecordFormat(TXString(word) + (lining ? "_Lining" : "_Insulation"), false);
 }
 
+// The format, recorded with the current undo step before it changes; null
+// for other disciplines.
+RVRecordFormatObj FormatForChange(int32_t discipline, bool lining) {
+    const RVRecordFormatObj format(FormatOf(discipline, lining));
+    if (format) UndoScope().RecordBeforeModify(format.GetHandle());
+    return format;
+}
+
 int32_t IdOfField(const RVRecordFormatObj& format, int32_t position) {
     return static_cast<int32_t>(format.GetFieldName(position).ToInteger());
 }
@@ -84,9 +92,8 @@ Record FindType(int32_t discipline, int32_t id) {
 template <class Record>
 void AddType(int32_t discipline, Record& record, InsulationRangeList& ranges) {
     constexpr bool lining = kIsLining<Record>;
-    const RVRecordFormatObj format(FormatOf(discipline, lining));
+    const RVRecordFormatObj format = FormatForChange(discipline, lining);
     if (!format) return;
-    UndoScope().RecordBeforeModify(format.GetHandle());
     const int32_t count = format.GetFieldCount();
     int32_t id = count == 0 ? 1 : IdOfField(format, std::max(0, count - RunLength(lining))) + 1;
     if constexpr (lining) {
@@ -105,9 +112,8 @@ void AddType(int32_t discipline, Record& record, InsulationRangeList& ranges) {
 template <class Record>
 void UpdateType(int32_t discipline, const Record& record, InsulationRangeList& ranges) {
     constexpr bool lining = kIsLining<Record>;
-    const RVRecordFormatObj format(FormatOf(discipline, lining));
+    const RVRecordFormatObj format = FormatForChange(discipline, lining);
     if (!format) return;
-    UndoScope().RecordBeforeModify(format.GetHandle());
     const int32_t field = format.GetFieldIndex(TXString::FromInteger(record.ID));
     if (field >= 0) {
         format.SetFieldText(field, record.Name);
@@ -121,9 +127,8 @@ void UpdateType(int32_t discipline, const Record& record, InsulationRangeList& r
 template <class Record>
 void RemoveType(int32_t discipline, const Record& record) {
     constexpr bool lining = kIsLining<Record>;
-    const RVRecordFormatObj format(FormatOf(discipline, lining));
+    const RVRecordFormatObj format = FormatForChange(discipline, lining);
     if (!format) return;
-    UndoScope().RecordBeforeModify(format.GetHandle());
     const int32_t field = format.GetFieldIndex(TXString::FromInteger(record.ID));
     if (field >= 0) {
         if constexpr (lining) {
