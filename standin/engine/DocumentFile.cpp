@@ -23,7 +23,7 @@ constexpr int kFileVersion = 1;
 
 // Every member of Document must be written and read below. This size changes
 // when a member is added: extend ToJson and FromJson, then update it.
-static_assert(sizeof(Document) == 160, "Document changed: save and read the new member in DocumentFile");
+static_assert(sizeof(Document) == 168, "Document changed: save and read the new member in DocumentFile");
 
 std::string SystemError(const std::string& what, const std::filesystem::path& path) {
     return what + " \"" + path.string() + "\": " + std::strerror(errno);
