@@ -108,7 +108,8 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
         doc->m_activeLayer = d.at("activeLayer").get<ObjectId>();
         doc->m_resourceList = d.at("resourceList").get<ObjectId>();
         doc->m_nextInternalIndex = std::max(doc->m_nextInternalIndex, d.at("nextInternalIndex").get<int32_t>());
-        const auto separator = d.value("decimalSeparator", std::string("."));
+        // Files written before documents had their own number format use ".".
+        const std::string separator = d.value("decimalSeparator", std::string("."));
         Check(separator.size() == 1 && doc->SetDecimalSeparator(separator[0]), "bad decimal separator");
         Check(doc->Alive(doc->m_root) && doc->Alive(doc->m_resourceList), "document root or resource list missing");
         Check(!doc->m_activeLayer || doc->Alive(doc->m_activeLayer), "active layer missing");

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
-
+#include "ModuleFixture.h"
+#include "RecordFormats.h"
+#include "model/records/CableCarrierData.h"
 #include "model/records/ComponentConnection.h"
 #include "model/records/HydraulicResults.h"
 #include "model/records/JunctionLeg.h"
@@ -83,6 +84,37 @@ TEST(ComponentRecordsTest, RunVectorOfTheOthersPath) {
     connection.Path.vertices = {{1, 2, 3}, {1, 2, 3}};
     ASSERT_TRUE(connection.GetRunVector(start, end, vector, direction));
     EXPECT_EQ(direction, (RVVector3D{0, 0, 0})) << "a closed run has no direction";
+}
+
+class CableCarrierDataTest : public ModuleFixture {};
+
+TEST_F(CableCarrierDataTest, LoadsFromItsOwnersParameters) {
+    CableCarrierData data;
+    data.Load(nullptr);
+    EXPECT_EQ(data.Owner, nullptr);
+    EXPECT_EQ(data.Type, 0);
+    EXPECT_EQ(data.NumCompartments, 0);
+    EXPECT_FALSE(data.CableTrayHasCover);
+
+    StandIn::Document& document = doc();
+    const StandIn::ObjectId format = StandIn::DefineParametricFormat(document, "NK_CablecarrierComponent", "Cable");
+    StandIn::AddField(document, format, "CableTrayHasCover", RVFieldType::kBoolean, true);
+    StandIn::AddField(document, format, "NumCompartments", RVFieldType::kInteger, int32_t(1));
+    StandIn::AddField(document, format, "Type", RVFieldType::kPopup, TXString("3"));
+    const RVFC::RVObjects::RVParametricObj tray(
+        handle(StandIn::CreateParametricObject(document, "NK_CablecarrierComponent", document.ActiveLayer())));
+    ASSERT_TRUE(tray);
+    tray.SetParamInt("NumCompartments", 4);
+
+    data.Load(&tray);
+    EXPECT_EQ(data.Owner, &tray);
+    EXPECT_EQ(data.Type, 3);
+    EXPECT_EQ(data.NumCompartments, 4);
+    EXPECT_TRUE(data.CableTrayHasCover);
+
+    tray.SetParamText("Type", "1");
+    data.Load(nullptr);
+    EXPECT_EQ(data.Type, 1) << "a null argument reads the owner it has";
 }
 
 }  // namespace

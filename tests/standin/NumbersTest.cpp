@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "DocumentFile.h"
 #include "Engine.h"
 #include "HostSDK.h"
 
@@ -58,4 +59,24 @@ TEST(NumbersTest, OnlyPunctuationSeparatesDecimals) {
     EXPECT_EQ(doc.DecimalSeparator(), '.');
     EXPECT_TRUE(doc.SetDecimalSeparator(','));
     EXPECT_EQ(doc.DecimalSeparator(), ',');
+}
+
+TEST(NumbersTest, TheDocumentKeepsItsSeparatorInItsFile) {
+    Document doc;
+    ASSERT_TRUE(doc.SetDecimalSeparator(','));
+    nlohmann::ordered_json file = DocumentFile::ToJson(doc);
+    std::string error;
+    const auto reopened = DocumentFile::FromJson(file, error);
+    ASSERT_TRUE(reopened) << error;
+    EXPECT_EQ(reopened->DecimalSeparator(), ',');
+
+    file["document"].erase("decimalSeparator");
+    const auto older = DocumentFile::FromJson(file, error);
+    ASSERT_TRUE(older) << error;
+    EXPECT_EQ(older->DecimalSeparator(), '.') << "a file without one uses the default";
+
+    for (const char* bad : {"5", ",,", ""}) {
+        file["document"]["decimalSeparator"] = bad;
+        EXPECT_FALSE(DocumentFile::FromJson(file, error)) << bad;
+    }
 }
