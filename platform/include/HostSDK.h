@@ -11,6 +11,10 @@
 #include "sdk/SDKProperties.h"
 #include "sdk/SDKRecords.h"
 #include "sdk/SDKAttachedData.h"
+#include "sdk/SDKPlacement.h"
+#include "sdk/SDKClasses.h"
+#include "sdk/SDKShapes.h"
+#include "sdk/SDKTaggedData.h"
 
 class HostSDK : public IRVUnknown,
                 public virtual SDKObjects,
@@ -21,7 +25,11 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKProperties,
                 public virtual SDKRecords,
                 public virtual SDKAttachedData,
-                public virtual SDKNumbers {
+                public virtual SDKNumbers,
+                public virtual SDKPlacement,
+                public virtual SDKClasses,
+                public virtual SDKShapes,
+                public virtual SDKTaggedData {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "DocumentFile.h"
+#include "HostInternalIndex.h"
 #include "MemoryPartition.h"
 #include "filing/HostFile.h"
 #include "filing/HostFolder.h"
@@ -35,6 +36,7 @@ Engine::Engine(Config config)
     m_components->AddHostFactory(FolderInterface::kID, [this] { return std::make_unique<HostFolder>(*this); });
     m_components->AddHostFactory(FileInterface::kID, [this] { return std::make_unique<HostFile>(*this); });
     m_components->AddHostFactory(RawFileInterface::kID, [] { return std::make_unique<HostRawFile>(); });
+    m_components->AddHostFactory(InternalIndexInterface::kID, [this] { return std::make_unique<HostInternalIndex>(*this); });
 }
 
 Engine::~Engine() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FieldValue.h"
+#include "RVGeometry.h"
 #include "TXString.h"
 
 namespace StandIn {
@@ -46,6 +47,24 @@ struct RecordData {
     friend bool operator==(const RecordData&, const RecordData&) = default;
 };
 
+// One array of tagged data; kind 15 holds 32-bit signed integers.
+struct TaggedArray {
+    int16_t kind = 0;
+    std::vector<int32_t> values;
+
+    friend bool operator==(const TaggedArray&, const TaggedArray&) = default;
+};
+
+// What an oval or an arc is drawn from: the box of its oval, and for an arc
+// the start and sweep in degrees.
+struct ShapeData {
+    RVRect2D box;
+    double startAngle = 0;
+    double sweepAngle = 0;
+
+    friend bool operator==(const ShapeData&, const ShapeData&) = default;
+};
+
 struct ObjectData {
     int16_t type = 0;
     TXString name;
@@ -59,6 +78,9 @@ struct ObjectData {
     RecordFormatData format;              // type 47 only
     RecordData record;                    // type 48 only
     std::map<uint32_t, std::vector<uint8_t>> chunks;  // attached data by tag
+    std::map<std::pair<uint32_t, int32_t>, TaggedArray> tagged;  // tagged data by (tag, index)
+    RVTransformMatrix matrix;  // placement of parametric objects and symbols
+    ShapeData shape;           // ovals and arcs
 
     friend bool operator==(const ObjectData&, const ObjectData&) = default;
 };

@@ -11,6 +11,10 @@
 #include "sdk/RecordsService.h"
 #include "sdk/AttachedDataService.h"
 #include "sdk/NumbersService.h"
+#include "sdk/PlacementService.h"
+#include "sdk/ClassesService.h"
+#include "sdk/ShapesService.h"
+#include "sdk/TaggedDataService.h"
 
 namespace StandIn {
 
@@ -23,7 +27,11 @@ class EngineSDK final : public HostSDK,
                         PropertiesService,
                         RecordsService,
                         AttachedDataService,
-                        NumbersService {
+                        NumbersService,
+                        PlacementService,
+                        ClassesService,
+                        ShapesService,
+                        TaggedDataService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -34,7 +42,11 @@ public:
           PropertiesService(engine),
           RecordsService(engine),
           AttachedDataService(engine),
-          NumbersService(engine) {}
+          NumbersService(engine),
+          PlacementService(engine),
+          ClassesService(engine),
+          ShapesService(engine),
+          TaggedDataService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

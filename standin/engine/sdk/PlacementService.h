@@ -1,0 +1,18 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+
+class PlacementService : public virtual SDKPlacement {
+public:
+    explicit PlacementService(Engine& engine) : m_engine(engine) {}
+    bool GetObjectMatrix(RVHandle object, RVTransformMatrix& matrix) override;
+    bool SetObjectMatrix(RVHandle object, const RVTransformMatrix& matrix) override;
+
+private:
+    Engine& m_engine;
+};
+
+}  // namespace StandIn
