@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "rvfc/SDKLayer.h"
+#include "rvfc/HostStrings.h"
 
 namespace Norvaskel {
 namespace {
@@ -13,8 +13,6 @@ constexpr double kInch = 25.4;
 const double kMetre = std::pow(10.0, 3);
 const double kKilometre = std::pow(10.0, 6);
 const double kPsi = 6.8948 * std::pow(10.0, 3);
-
-constexpr int16_t kPlainTableKind = 2;
 
 const char* const kLengthFiles[] = {
     "Rerurevidez/Units/1-Length/129 Feet & Inches.txt", "Rerurevidez/Units/1-Length/130 Inches.txt",
@@ -41,16 +39,10 @@ bool InTable(const char* const (&)[N], int32_t index) {
     return index >= 0 && static_cast<size_t>(index) < N;
 }
 
-TXString HostResourceString(const char* path, const char* key) {
-    TXString out;
-    if (HostSDK* sdk = gSDK) sdk->GetResourceString(out, path, key, kPlainTableKind);
-    return out;
-}
-
 TXString VolumeText(int32_t unit, const char* fileKey, const char* litreKey) {
     if (!InTable(kVolumeFiles, unit)) return {};
     if (unit == kLitres) return TXString::LoadLocalized("Units", litreKey);
-    return HostResourceString(kVolumeFiles[unit], fileKey);
+    return RVFC::LoadHostString(kVolumeFiles[unit], fileKey);
 }
 
 TXString SingleUnitMark(int32_t unit, const char* key) {
@@ -69,11 +61,11 @@ double SingleUnit(int32_t unit, double value) { return unit == 0 ? value : 0; }
 }  // namespace
 
 TXString GetLengthUnitName(int32_t unit) {
-    return InTable(kLengthFiles, unit) ? HostResourceString(kLengthFiles[unit], "name") : TXString();
+    return InTable(kLengthFiles, unit) ? RVFC::LoadHostString(kLengthFiles[unit], "name") : TXString();
 }
 
 TXString GetLengthUnitMark(int32_t unit) {
-    return InTable(kLengthFiles, unit) ? HostResourceString(kLengthFiles[unit], "unitMark") : TXString();
+    return InTable(kLengthFiles, unit) ? RVFC::LoadHostString(kLengthFiles[unit], "unitMark") : TXString();
 }
 
 TXString GetVolumeUnitName(int32_t unit) { return VolumeText(unit, "name", "Liters_name"); }
@@ -104,8 +96,8 @@ TXString GetPercentUnitMark(int32_t unit) { return SingleUnitMark(unit, "Percent
 
 TXString GetDecimalRoundingName(int32_t precision) {
     if (precision < 0 || precision > 10) return {};
-    return HostResourceString("Rerurevidez/Strings/Popups/402 Decimal Round (Units twice).rvstrings",
-                              TXString::FromInteger(precision + 1).c_str());
+    return RVFC::LoadHostString("Rerurevidez/Strings/Popups/402 Decimal Round (Units twice).rvstrings",
+                                TXString::FromInteger(precision + 1).c_str());
 }
 
 TXString GetFlowUnitMark(int32_t volumeUnit, int32_t timeUnit) {

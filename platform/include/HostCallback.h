@@ -3,6 +3,8 @@
 // functions reached through one call.
 #include <cstdint>
 
+#include "TXString.h"
+
 class IRVComponentServices;
 
 struct HostCallback {
@@ -13,6 +15,15 @@ struct HostCallback {
     static constexpr int32_t kGetMemoryPartition = 1001;
     static constexpr int32_t kAllocateMemory = 1002;
     static constexpr int32_t kFreeMemory = 1003;
+    // Dialog windows and the layout of their items.
+    static constexpr int32_t kCreateDialog = 579;
+    static constexpr int32_t kCreateResizableDialog = 986;
+    static constexpr int32_t kSetFirstLayoutItem = 590;
+    static constexpr int32_t kSetFirstGroupItem = 591;
+    static constexpr int32_t kSetRightItem = 592;
+    static constexpr int32_t kSetBelowItem = 593;
+    static constexpr int32_t kCreateRightStaticText = 594;
+    static constexpr int32_t kCreatePullDownMenu = 595;
 
     struct ComponentServicesBlock {
         int32_t sdkVersion = 0;
@@ -26,6 +37,30 @@ struct HostCallback {
     struct MemoryBlock {
         uint64_t size = 0;
         void* memory = nullptr;
+    };
+    struct CreateDialogBlock {
+        const TXString* title = nullptr;
+        const TXString* okText = nullptr;
+        const TXString* cancelText = nullptr;
+        bool help = false;
+        bool widthResizable = false;
+        bool heightResizable = false;
+        int32_t dialog = 0;  // out: the new dialog's id, 0 when none was made
+    };
+    // Placement of `item`: first in the dialog, first in the group `reference`,
+    // or right of / below the item `reference`.
+    struct LayoutBlock {
+        int32_t dialog = 0;
+        int32_t item = 0;
+        int32_t reference = 0;
+        int16_t offsetX = 0;
+        int16_t offsetY = 0;
+    };
+    struct CreateControlBlock {
+        int32_t dialog = 0;
+        int32_t item = 0;
+        const TXString* text = nullptr;
+        int16_t width = 0;
     };
 
     Function function = nullptr;
@@ -42,5 +77,14 @@ struct HostCallback {
     void FreeMemory(void* memory) const {
         MemoryBlock block{0, memory};
         Call(kFreeMemory, &block);
+    }
+    // A static text aligned to the right; false when the host made none.
+    bool CreateRightStaticText(int32_t dialog, int32_t item, const TXString& text, int16_t width) const {
+        CreateControlBlock block{dialog, item, &text, width};
+        return Call(kCreateRightStaticText, &block) == 0;
+    }
+    bool CreatePullDownMenu(int32_t dialog, int32_t item, int16_t width) const {
+        CreateControlBlock block{dialog, item, nullptr, width};
+        return Call(kCreatePullDownMenu, &block) == 0;
     }
 };

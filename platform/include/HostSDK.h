@@ -3,10 +3,13 @@
 // Its operations are grouped by domain in the sdk/ headers.
 #include "RVCOM.h"
 #include "sdk/SDKAlerts.h"
+#include "sdk/SDKDialogs.h"
 #include "sdk/SDKHostSettings.h"
 #include "sdk/SDKNumbers.h"
+#include "sdk/SDKLayers.h"
 #include "sdk/SDKObjects.h"
 #include "sdk/SDKResources.h"
+#include "sdk/SDKSavedSettings.h"
 #include "sdk/SDKUndo.h"
 #include "sdk/SDKProperties.h"
 #include "sdk/SDKRecords.h"
@@ -28,6 +31,9 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKRecords,
                 public virtual SDKAttachedData,
                 public virtual SDKNumbers,
+                public virtual SDKSavedSettings,
+                public virtual SDKLayers,
+                public virtual SDKDialogs,
                 public virtual SDKPlacement,
                 public virtual SDKClasses,
                 public virtual SDKShapes,

@@ -115,6 +115,15 @@ int32_t Engine::HostFunction(int32_t function, void* block, void* host) {
         case HostCallback::kFreeMemory:
             engine->m_partition->Free(static_cast<HostCallback::MemoryBlock*>(block)->memory);
             return 0;
+        case HostCallback::kCreateDialog:
+        case HostCallback::kCreateResizableDialog:
+        case HostCallback::kSetFirstLayoutItem:
+        case HostCallback::kSetFirstGroupItem:
+        case HostCallback::kSetRightItem:
+        case HostCallback::kSetBelowItem:
+        case HostCallback::kCreateRightStaticText:
+        case HostCallback::kCreatePullDownMenu:
+            return engine->m_dialogs.HostFunction(function, block);
         default:
             return -1;
     }

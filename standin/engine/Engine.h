@@ -15,8 +15,10 @@
 #include "HostSettings.h"
 #include "LayerViews.h"
 #include "ModuleLibrary.h"
+#include "SavedSettingsStore.h"
 #include "StringTables.h"
 #include "UndoManager.h"
+#include "dialogs/DialogHost.h"
 
 class HostSDK;
 
@@ -73,6 +75,9 @@ public:
     ComponentRegistry& Components() { return *m_components; }
     StringTables& Strings() { return m_strings; }
     HostSettings& Settings() { return m_settings; }
+    // Kept by the host for the user: they outlive every document.
+    SavedSettingsStore& SavedSettings() { return m_savedSettings; }
+    DialogHost& Dialogs() { return m_dialogs; }
     HostSDK& SDK();
     HostCallback* Callback() { return &m_callback; }
     const Config& GetConfig() const { return m_config; }
@@ -95,6 +100,8 @@ private:
     AlertLog m_alerts;
     StringTables m_strings;
     HostSettings m_settings;
+    SavedSettingsStore m_savedSettings;
+    DialogHost m_dialogs;
     HostCallback m_callback;
     std::unique_ptr<MemoryPartition> m_partition;
     std::unique_ptr<EngineSDK> m_sdk;

@@ -11,6 +11,9 @@
 #include "sdk/RecordsService.h"
 #include "sdk/AttachedDataService.h"
 #include "sdk/NumbersService.h"
+#include "sdk/SavedSettingsService.h"
+#include "sdk/LayersService.h"
+#include "sdk/DialogsService.h"
 #include "sdk/PlacementService.h"
 #include "sdk/ClassesService.h"
 #include "sdk/ShapesService.h"
@@ -30,6 +33,9 @@ class EngineSDK final : public HostSDK,
                         RecordsService,
                         AttachedDataService,
                         NumbersService,
+                        SavedSettingsService,
+                        LayersService,
+                        DialogsService,
                         PlacementService,
                         ClassesService,
                         ShapesService,
@@ -47,6 +53,9 @@ public:
           RecordsService(engine),
           AttachedDataService(engine),
           NumbersService(engine),
+          SavedSettingsService(engine),
+          LayersService(engine),
+          DialogsService(engine),
           PlacementService(engine),
           ClassesService(engine),
           ShapesService(engine),

@@ -1,0 +1,180 @@
+#pragma once
+// Modal dialogs and their items. The host gives a dialog its id when it
+// creates the window (host functions 579 and 986); items carry the ids the
+// module chose. Texts of items 1 and 2 are the OK and Cancel buttons.
+#include <cstdint>
+#include <vector>
+
+#include "TXString.h"
+
+enum class RVDialogItemKind : int16_t {
+    PushButton,
+    StaticText,
+    EditText,
+    EditReal,
+    EditInteger,
+    CheckButton,
+    RadioButton,
+    GroupBox,
+    CheckGroupBox,
+    RadioGroupBox,
+    PullDownMenu,
+    ListBrowser,
+    ThumbnailPopup,
+    TabControl,
+    TabPane,
+};
+
+// What the host needs to create one item. Widths are in characters, heights
+// in lines.
+struct RVDialogItemSpec {
+    int32_t item = 0;
+    RVDialogItemKind kind = RVDialogItemKind::StaticText;
+    TXString text;
+    int16_t width = 0;
+    int16_t height = 0;
+    double real = 0;       // edit real: initial value
+    int32_t editKind = 0;  // edit real: 1 number, 2 angle, 3 length, 4 x, 5 y
+    int64_t integer = 0;   // edit integer: initial value
+    bool flag = false;     // static text: right-aligned; group boxes: framed
+};
+
+struct RVDialogRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+    friend bool operator==(const RVDialogRect&, const RVDialogRect&) = default;
+};
+
+namespace RVDialogEvent {
+constexpr int32_t kOK = 1;
+constexpr int32_t kCancel = 2;
+constexpr int32_t kSetup = -12605;
+constexpr int32_t kClose = -12607;
+// Event data of a list-browser event; its kind, row and column are asked
+// with GetListBrowserEventInfo.
+constexpr int32_t kListBrowser = -12760;
+}  // namespace RVDialogEvent
+
+// List-browser event kinds.
+namespace RVListEvent {
+constexpr int32_t kSelectionChanged = -1;
+constexpr int32_t kCellClicked = -2;
+}  // namespace RVListEvent
+
+// Called by the host's modal loop for each event: `item` is the item hit or
+// one of the event codes above. A non-zero answer ends the loop with it.
+using RVDialogEventHandler = int32_t (*)(int32_t dialog, int32_t item, intptr_t data, void* context);
+
+class SDKDialogs {
+public:
+    virtual bool CreateDialogItem(int32_t dialog, const RVDialogItemSpec& spec) = 0;
+    // Runs the modal loop and disposes of the dialog; 0 when there is no such
+    // dialog or it is running already.
+    virtual int32_t RunModalDialog(int32_t dialog, RVDialogEventHandler handler, void* context) = 0;
+    // Disposes of a dialog that is not running (one whose layout failed).
+    virtual void DisposeDialog(int32_t dialog) = 0;
+    virtual bool GetDialogBounds(int32_t dialog, RVDialogRect& out) = 0;
+    virtual bool SetDialogBounds(int32_t dialog, const RVDialogRect& bounds) = 0;
+
+    // Every item.
+    virtual bool SetItemText(int32_t dialog, int32_t item, const TXString& text) = 0;
+    virtual TXString GetItemText(int32_t dialog, int32_t item) = 0;
+    virtual void EnableItem(int32_t dialog, int32_t item, bool enable) = 0;
+    virtual bool IsItemEnabled(int32_t dialog, int32_t item) = 0;
+    virtual void ShowItem(int32_t dialog, int32_t item, bool show) = 0;
+    virtual bool IsItemVisible(int32_t dialog, int32_t item) = 0;
+    virtual void SetItemHelpText(int32_t dialog, int32_t item, const TXString& text) = 0;
+    virtual void SetItemEdgeBinding(int32_t dialog, int32_t item, bool left, bool right, bool top, bool bottom) = 0;
+
+    // Check and radio buttons, check and radio group boxes: 0 off, 1 on, 2 mixed.
+    virtual void SetItemState(int32_t dialog, int32_t item, int32_t state) = 0;
+    virtual int32_t GetItemState(int32_t dialog, int32_t item) = 0;
+    // Edit fields; the real value is in the host's internal unit of its kind.
+    virtual void SetItemReal(int32_t dialog, int32_t item, double value, int32_t editKind) = 0;
+    virtual double GetItemReal(int32_t dialog, int32_t item, int32_t editKind) = 0;
+    virtual void SetItemInteger(int32_t dialog, int32_t item, int64_t value) = 0;
+    virtual int64_t GetItemInteger(int32_t dialog, int32_t item) = 0;
+
+    // Pull-down menus; index -1 is no item.
+    virtual bool AddMenuItem(int32_t dialog, int32_t item, const TXString& text, int32_t position,
+                             int64_t userValue) = 0;
+    virtual void DeleteAllMenuItems(int32_t dialog, int32_t item) = 0;
+    virtual int32_t GetMenuItemCount(int32_t dialog, int32_t item) = 0;
+    virtual TXString GetMenuItemText(int32_t dialog, int32_t item, int32_t index) = 0;
+    virtual int64_t GetMenuItemUserValue(int32_t dialog, int32_t item, int32_t index) = 0;
+    virtual bool SelectMenuItem(int32_t dialog, int32_t item, int32_t index) = 0;
+    // Selects the first item with exactly this text; false when there is none.
+    virtual bool SelectMenuItemByText(int32_t dialog, int32_t item, const TXString& text) = 0;
+    virtual int32_t GetSelectedMenuItem(int32_t dialog, int32_t item) = 0;
+
+    // Tab controls and their panes.
+    virtual bool AddTabPane(int32_t dialog, int32_t tab, int32_t pane) = 0;
+    virtual bool SelectTabPane(int32_t dialog, int32_t tab, int32_t index) = 0;
+    virtual int32_t GetSelectedTabPane(int32_t dialog, int32_t tab) = 0;
+
+    // Thumbnail pop-ups: items are document objects by internal index.
+    virtual void ClearThumbnails(int32_t dialog, int32_t item) = 0;
+    virtual bool AddThumbnail(int32_t dialog, int32_t item, int32_t internalIndex) = 0;
+    virtual int32_t GetThumbnailCount(int32_t dialog, int32_t item) = 0;
+    virtual bool SelectThumbnail(int32_t dialog, int32_t item, int32_t internalIndex) = 0;
+    // Internal index of the chosen item; 0 for none.
+    virtual int32_t GetSelectedThumbnail(int32_t dialog, int32_t item) = 0;
+
+    // List browsers. Rows are counted as shown: with hierarchical display on,
+    // container rows count too. Settings without an operation of their own go
+    // by the host's selector numbers (934, 943, 999, ...).
+    virtual void SetListOption(int32_t dialog, int32_t item, int32_t selector, int64_t value) = 0;
+    virtual int64_t GetListOption(int32_t dialog, int32_t item, int32_t selector) = 0;
+    virtual void EnableListSorting(int32_t dialog, int32_t item, bool enable) = 0;
+    virtual void EnableListSingleLineSelection(int32_t dialog, int32_t item, bool enable) = 0;
+    // Index of the new image; -1 when the image cannot be found.
+    virtual int32_t AddListImage(int32_t dialog, int32_t item, const TXString& path) = 0;
+
+    // Index of the new column; -1 on failure.
+    virtual int32_t AddListColumn(int32_t dialog, int32_t item, const TXString& title, int16_t width) = 0;
+    virtual int32_t GetListColumnCount(int32_t dialog, int32_t item) = 0;
+    virtual int16_t GetListColumnWidth(int32_t dialog, int32_t item, int32_t column) = 0;
+    virtual bool SetListColumnWidth(int32_t dialog, int32_t item, int32_t column, int16_t width) = 0;
+    virtual bool SetListColumnKind(int32_t dialog, int32_t item, int32_t column, int32_t kind) = 0;
+    virtual bool AddListColumnChoice(int32_t dialog, int32_t item, int32_t column, const TXString& text,
+                                     int32_t value) = 0;
+    virtual bool SetListColumnOption(int32_t dialog, int32_t item, int32_t column, int32_t selector, int64_t value) = 0;
+
+    // Index of the new row; -1 on failure.
+    virtual int32_t AddListRow(int32_t dialog, int32_t item, const TXString& text, int64_t userValue) = 0;
+    virtual bool DeleteListRow(int32_t dialog, int32_t item, int32_t row) = 0;
+    virtual void DeleteAllListRows(int32_t dialog, int32_t item) = 0;
+    virtual int32_t GetListRowCount(int32_t dialog, int32_t item) = 0;
+    virtual int64_t GetListRowUserValue(int32_t dialog, int32_t item, int32_t row) = 0;
+    virtual bool SetListCellText(int32_t dialog, int32_t item, int32_t row, int32_t column, const TXString& text) = 0;
+    virtual bool GetListCellText(int32_t dialog, int32_t item, int32_t row, int32_t column, TXString& out) = 0;
+    virtual bool SetListCellIndexValue(int32_t dialog, int32_t item, int32_t row, int32_t column, int32_t value) = 0;
+    // -1 for a cell that cannot be read.
+    virtual int32_t GetListCellIndexValue(int32_t dialog, int32_t item, int32_t row, int32_t column) = 0;
+    virtual bool SetListCellOption(int32_t dialog, int32_t item, int32_t row, int32_t column, int32_t selector,
+                                   int64_t value) = 0;
+    virtual int64_t GetListCellOption(int32_t dialog, int32_t item, int32_t row, int32_t column, int32_t selector) = 0;
+    virtual bool SelectListRow(int32_t dialog, int32_t item, int32_t row, bool select) = 0;
+    // Selected rows in ascending order.
+    virtual std::vector<int32_t> GetListSelectedRows(int32_t dialog, int32_t item) = 0;
+    // Kind, row and column of the item's latest list-browser event.
+    virtual bool GetListBrowserEventInfo(int32_t dialog, int32_t item, int32_t& kind, int32_t& row,
+                                         int32_t& column) = 0;
+
+    // Hierarchical display: rows whose text in the hierarchical column reads
+    // "container-child" are shown under one container row per container text.
+    virtual void ListBrowserEnableHierarchicalDisplay(int32_t dialog, int32_t item, bool enable) = 0;
+    virtual bool ListBrowserMakeColumnHierarchical(int32_t dialog, int32_t item, int32_t column) = 0;
+    virtual bool ListBrowserSetColumnDisplayType(int32_t dialog, int32_t item, int32_t column, int32_t type) = 0;
+    virtual bool ListBrowserSetColumnEditType(int32_t dialog, int32_t item, int32_t column, int32_t type) = 0;
+    virtual bool ListBrowserIsContainerRow(int32_t dialog, int32_t item, int32_t row) = 0;
+    virtual bool ListBrowserIsRowExpanded(int32_t dialog, int32_t item, int32_t row) = 0;
+    virtual bool ListBrowserExpandRow(int32_t dialog, int32_t item, int32_t row) = 0;
+    // Number of rows the collapse hid.
+    virtual int32_t ListBrowserCollapseRow(int32_t dialog, int32_t item, int32_t row) = 0;
+
+protected:
+    ~SDKDialogs() = default;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// A layer of the active document, found by handle or by name. A handle or
+// name that names no layer gives a wrapper without an object.
+#include "rvfc/RVObject.h"
+
+namespace RVFC::RVObjects {
+
+class RVLayerObj : public RVObject {
+public:
+    explicit RVLayerObj(RVHandle layer);
+    explicit RVLayerObj(const TXString& name);
+
+    // 0 without a layer.
+    int16_t GetLayerType() const;
+    // 0 without a layer.
+    int32_t GetInternalIndex() const;
+};
+
+}  // namespace RVFC::RVObjects

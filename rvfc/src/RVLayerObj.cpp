@@ -1,0 +1,17 @@
+#include "rvfc/RVLayerObj.h"
+
+#include "rvfc/SDKLayer.h"
+
+namespace RVFC::RVObjects {
+
+RVLayerObj::RVLayerObj(RVHandle layer) {
+    if (gSDK && gSDK->GetObjectTypeCode(layer) == RVObjectType::kLayer) m_handle = layer;
+}
+
+RVLayerObj::RVLayerObj(const TXString& name) : RVLayerObj(gSDK ? gSDK->FindObjectByName(name) : nullptr) {}
+
+int16_t RVLayerObj::GetLayerType() const { return m_handle && gSDK ? gSDK->GetLayerType(m_handle) : 0; }
+
+int32_t RVLayerObj::GetInternalIndex() const { return m_handle && gSDK ? gSDK->GetObjectInternalIndex(m_handle) : 0; }
+
+}  // namespace RVFC::RVObjects

@@ -1,0 +1,58 @@
+#include "rvfc/ui/RVGroupControls.h"
+
+#include "rvfc/SDKLayer.h"
+
+namespace RVFC::RVUI {
+
+bool RVGroupBoxCtrl::CreateGroup(RVDialog* dialog, RVDialogItemKind kind, const TXString& title, bool framed) {
+    RVDialogItemSpec spec = ItemSpec(kind);
+    spec.text = title;
+    spec.flag = framed;
+    return CreateItem(dialog, spec);
+}
+
+bool RVGroupBoxCtrl::Create(RVDialog* dialog, const TXString& title, bool framed) {
+    return CreateGroup(dialog, RVDialogItemKind::GroupBox, title, framed);
+}
+
+bool RVCheckGroupBoxCtrl::Create(RVDialog* dialog, const TXString& title, bool framed) {
+    return CreateGroup(dialog, RVDialogItemKind::CheckGroupBox, title, framed);
+}
+
+bool RVCheckGroupBoxCtrl::GetState() const { return IsOn(); }
+
+void RVCheckGroupBoxCtrl::SetState(bool on) { SetOn(on); }
+
+bool RVRadioGroupBoxCtrl::Create(RVDialog* dialog, const TXString& title, bool framed) {
+    return CreateGroup(dialog, RVDialogItemKind::RadioGroupBox, title, framed);
+}
+
+bool RVRadioGroupBoxCtrl::GetState() const { return IsOn(); }
+
+void RVRadioGroupBoxCtrl::SetState(bool on) { SetOn(on); }
+
+bool RVTabPaneCtrl::Create(RVDialog* dialog, const TXString& title, bool flag) {
+    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::TabPane);
+    spec.text = title;
+    spec.flag = flag;
+    return CreateItem(dialog, spec);
+}
+
+bool RVTabCtrl::Create(RVDialog* dialog) {
+    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::TabControl);
+    return CreateItem(dialog, spec);
+}
+
+bool RVTabCtrl::AddPane(RVTabPaneCtrl& pane) {
+    return gSDK && gSDK->AddTabPane(GetDialogID(), GetControlID(), pane.GetControlID());
+}
+
+int32_t RVTabCtrl::GetSelectedPaneIndex() const {
+    return gSDK ? gSDK->GetSelectedTabPane(GetDialogID(), GetControlID()) : -1;
+}
+
+bool RVTabCtrl::SelectPaneIndex(int32_t index) {
+    return gSDK && gSDK->SelectTabPane(GetDialogID(), GetControlID(), index);
+}
+
+}  // namespace RVFC::RVUI

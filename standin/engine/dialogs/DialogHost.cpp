@@ -1,0 +1,362 @@
+#include "DialogHost.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "HostCallback.h"
+
+namespace StandIn {
+
+using Kind = RVDialogItemKind;
+
+struct DialogHost::Loop {
+    DialogModel* model = nullptr;
+    RVDialogEventHandler handler = nullptr;
+    void* context = nullptr;
+    DialogRun run;
+    bool ended = false;
+    int32_t result = 0;
+};
+
+namespace {
+
+bool IsRadio(Kind kind) { return kind == Kind::RadioButton || kind == Kind::RadioGroupBox; }
+bool IsCheck(Kind kind) { return kind == Kind::CheckButton || kind == Kind::CheckGroupBox; }
+
+// A radio button that comes on turns off the others of its group.
+void TurnRadioOn(DialogModel& model, DialogItem& radio) {
+    for (DialogItem& other : model.items)
+        if (&other != &radio && IsRadio(other.kind) && other.container == radio.container) other.state = 0;
+    radio.state = 1;
+}
+
+}  // namespace
+
+DialogModel* DialogHost::Find(int32_t dialog) {
+    const auto it = std::find_if(m_open.begin(), m_open.end(), [&](const auto& d) { return d->id == dialog; });
+    return it == m_open.end() ? nullptr : it->get();
+}
+
+int32_t DialogHost::Create(const TXString& title, const TXString& okText, const TXString& cancelText, bool help,
+                           bool widthResizable, bool heightResizable) {
+    auto model = std::make_unique<DialogModel>();
+    model->id = m_nextId++;
+    model->title = title;
+    model->help = help;
+    model->widthResizable = widthResizable;
+    model->heightResizable = heightResizable;
+    for (const auto& [id, text] :
+         {std::pair{RVDialogEvent::kOK, okText}, std::pair{RVDialogEvent::kCancel, cancelText}}) {
+        DialogItem button;
+        button.id = id;
+        button.kind = Kind::PushButton;
+        button.text = text;
+        model->items.push_back(std::move(button));
+    }
+    m_open.push_back(std::move(model));
+    return m_open.back()->id;
+}
+
+bool DialogHost::CreateItem(int32_t dialog, const RVDialogItemSpec& spec) {
+    DialogModel* model = Find(dialog);
+    if (!model || spec.item <= 0 || model->Find(spec.item)) return false;
+    DialogItem item;
+    item.id = spec.item;
+    item.kind = spec.kind;
+    item.text = spec.text;
+    item.width = spec.width;
+    item.height = spec.height;
+    item.flag = spec.flag;
+    item.real = spec.real;
+    item.editKind = spec.editKind;
+    item.integer = spec.integer;
+    model->items.push_back(std::move(item));
+    return true;
+}
+
+bool DialogHost::Place(int32_t dialog, int32_t id, Placement placement, int32_t reference, int16_t offsetX,
+                       int16_t offsetY) {
+    DialogModel* model = Find(dialog);
+    DialogItem* item = model ? model->Find(id) : nullptr;
+    if (!item) return false;
+    int32_t container = 0;
+    if (placement == Placement::FirstInGroup) {
+        const DialogItem* group = model->Find(reference);
+        if (!group || !group->IsGroup() || reference == id) return false;
+        container = reference;
+    } else if (placement == Placement::Right || placement == Placement::Below) {
+        const DialogItem* other = model->Find(reference);
+        if (!other || reference == id) return false;
+        container = other->container;
+    }
+    item->placement = placement;
+    item->reference = placement == Placement::First ? 0 : reference;
+    item->offsetX = offsetX;
+    item->offsetY = offsetY;
+    item->container = container;
+    return true;
+}
+
+void DialogHost::Dispose(int32_t dialog) {
+    m_open.erase(
+        std::remove_if(m_open.begin(), m_open.end(), [&](const auto& d) { return d->id == dialog && !d->running; }),
+        m_open.end());
+}
+
+bool DialogHost::Deliver(Loop& loop, int32_t item, intptr_t data) {
+    loop.run.events.push_back({item, data});
+    const int32_t answer = loop.handler(loop.model->id, item, data, loop.context);
+    if (answer != 0) {
+        loop.ended = true;
+        loop.result = answer;
+    }
+    return loop.ended;
+}
+
+int32_t DialogHost::RunModal(int32_t dialog, RVDialogEventHandler handler, void* context) {
+    DialogModel* model = Find(dialog);
+    if (!model || model->running || !handler) return 0;
+    model->running = true;
+    Loop loop{model, handler, context, {}, false, 0};
+    loop.run.dialog = dialog;
+    loop.run.title = model->title;
+    std::optional<DialogScript> script;
+    if (!m_scripts.empty()) {
+        script = std::move(m_scripts.front());
+        m_scripts.pop_front();
+        loop.run.scripted = true;
+    }
+
+    Deliver(loop, RVDialogEvent::kSetup, 0);
+    loop.run.shown = *model;
+    if (script)
+        for (const DialogStep& step : script->Steps()) {
+            if (loop.ended) break;
+            std::string why;
+            if (!Apply(loop, step, why)) loop.run.refused.push_back(step.Describe() + ": " + why);
+        }
+    if (!loop.ended) {
+        loop.run.cancelledByHost = true;
+        if (!Deliver(loop, RVDialogEvent::kCancel, 0)) {
+            loop.run.forcedClose = true;
+            loop.result = RVDialogEvent::kCancel;
+        }
+    }
+    loop.run.events.push_back({RVDialogEvent::kClose, 0});
+    handler(dialog, RVDialogEvent::kClose, 0, context);
+
+    loop.run.closed = *model;
+    loop.run.result = loop.result;
+    model->running = false;
+    m_runs.push_back(std::move(loop.run));
+    Dispose(dialog);
+    return loop.result;
+}
+
+bool DialogHost::Apply(Loop& loop, const DialogStep& step, std::string& why) {
+    using S = DialogStep::Kind;
+    DialogModel& model = *loop.model;
+    switch (step.kind) {
+        case S::Check:
+            if (step.check) step.check(model);
+            return true;
+        case S::Move: {
+            const int32_t width = model.bounds.right - model.bounds.left;
+            const int32_t height = model.bounds.bottom - model.bounds.top;
+            model.bounds = {step.row, step.column, step.row + width, step.column + height};
+            return true;
+        }
+        case S::Resize:
+            if ((step.row != model.bounds.right - model.bounds.left && !model.widthResizable) ||
+                (step.column != model.bounds.bottom - model.bounds.top && !model.heightResizable)) {
+                why = "the dialog cannot be resized that way";
+                return false;
+            }
+            model.bounds.right = model.bounds.left + step.row;
+            model.bounds.bottom = model.bounds.top + step.column;
+            return true;
+        default:
+            break;
+    }
+
+    DialogItem* item = model.Find(step.item);
+    if (!item) {
+        why = "no such item";
+        return false;
+    }
+    if (!item->enabled || !item->visible) {
+        why = item->enabled ? "the item is hidden" : "the item is disabled";
+        return false;
+    }
+    const Kind kind = item->kind;
+    intptr_t data = 0;
+    switch (step.kind) {
+        case S::SetText:
+            if (kind == Kind::EditText) {
+                item->text = step.text;
+            } else if (kind == Kind::EditReal) {
+                item->real = step.text.ToReal();
+            } else if (kind == Kind::EditInteger) {
+                item->integer = step.text.ToInteger();
+            } else {
+                why = "not an edit field";
+                return false;
+            }
+            break;
+        case S::SetReal:
+            if (kind != Kind::EditReal) {
+                why = "not a real number field";
+                return false;
+            }
+            item->real = step.real;
+            break;
+        case S::SetInteger:
+            if (kind != Kind::EditInteger) {
+                why = "not an integer field";
+                return false;
+            }
+            item->integer = step.integer;
+            break;
+        case S::Click:
+            if (IsCheck(kind)) {
+                item->state = item->state == 1 ? 0 : 1;
+            } else if (IsRadio(kind)) {
+                TurnRadioOn(model, *item);
+            } else if (kind != Kind::PushButton) {
+                why = "not a button";
+                return false;
+            }
+            break;
+        case S::SetState:
+            if (!IsCheck(kind) && !IsRadio(kind)) {
+                why = "not a check or radio button";
+                return false;
+            }
+            if (IsRadio(kind) && step.integer == 1)
+                TurnRadioOn(model, *item);
+            else
+                item->state = static_cast<int32_t>(step.integer);
+            break;
+        case S::Choose: {
+            const auto index = static_cast<int32_t>(step.integer);
+            if (kind == Kind::ListBrowser) {
+                if (index < 0 || index >= item->list.RowCount()) {
+                    why = "no such row";
+                    return false;
+                }
+                item->list.ClearSelection();
+                item->list.Select(index, true);
+                item->list.lastEvent = {RVListEvent::kSelectionChanged, index, -1};
+                data = RVDialogEvent::kListBrowser;
+                break;
+            }
+            if (kind != Kind::PullDownMenu && kind != Kind::TabControl && kind != Kind::ThumbnailPopup) {
+                why = "nothing to choose from";
+                return false;
+            }
+            if (index < 0 || index >= static_cast<int32_t>(item->choices.size())) {
+                why = "no such choice";
+                return false;
+            }
+            item->selected = index;
+            break;
+        }
+        case S::ChooseText: {
+            const auto it = std::find_if(item->choices.begin(), item->choices.end(),
+                                         [&](const MenuChoice& c) { return c.text == step.text; });
+            if (kind != Kind::PullDownMenu || it == item->choices.end()) {
+                why = "no such choice";
+                return false;
+            }
+            item->selected = static_cast<int32_t>(it - item->choices.begin());
+            break;
+        }
+        case S::SelectRows: {
+            if (kind != Kind::ListBrowser) {
+                why = "not a list browser";
+                return false;
+            }
+            ListBrowserModel& list = item->list;
+            const bool valid = std::all_of(step.rows.begin(), step.rows.end(),
+                                           [&](int32_t r) { return r >= 0 && r < list.RowCount(); });
+            if (!valid || (list.singleLineSelection && step.rows.size() > 1)) {
+                why = valid ? "the list selects one row at a time" : "no such row";
+                return false;
+            }
+            list.ClearSelection();
+            for (int32_t row : step.rows) list.Select(row, true);
+            list.lastEvent = {RVListEvent::kSelectionChanged, step.rows.empty() ? -1 : step.rows.back(), -1};
+            data = RVDialogEvent::kListBrowser;
+            break;
+        }
+        case S::ClickCell: {
+            ListBrowserModel& list = item->list;
+            if (kind != Kind::ListBrowser || step.row < 0 || step.row >= list.RowCount() ||
+                !list.GetColumn(step.column)) {
+                why = "no such cell";
+                return false;
+            }
+            list.ClearSelection();
+            list.Select(step.row, true);
+            if (!list.IsContainer(step.row)) list.CycleChoice(step.row, step.column);
+            list.lastEvent = {RVListEvent::kCellClicked, step.row, step.column};
+            data = RVDialogEvent::kListBrowser;
+            break;
+        }
+        case S::Event:
+            data = static_cast<intptr_t>(step.integer);
+            break;
+        default:
+            break;
+    }
+    Deliver(loop, step.item, data);
+    return true;
+}
+
+int32_t DialogHost::HostFunction(int32_t function, void* block) {
+    switch (function) {
+        case HostCallback::kCreateDialog:
+        case HostCallback::kCreateResizableDialog: {
+            auto* request = static_cast<HostCallback::CreateDialogBlock*>(block);
+            const bool resizable = function == HostCallback::kCreateResizableDialog;
+            const TXString none;
+            request->dialog = Create(request->title ? *request->title : none, request->okText ? *request->okText : none,
+                                     request->cancelText ? *request->cancelText : none, request->help,
+                                     resizable && request->widthResizable, resizable && request->heightResizable);
+            return 0;
+        }
+        case HostCallback::kSetFirstLayoutItem:
+        case HostCallback::kSetFirstGroupItem:
+        case HostCallback::kSetRightItem:
+        case HostCallback::kSetBelowItem: {
+            const auto* request = static_cast<HostCallback::LayoutBlock*>(block);
+            const Placement placement = function == HostCallback::kSetFirstLayoutItem  ? Placement::First
+                                        : function == HostCallback::kSetFirstGroupItem ? Placement::FirstInGroup
+                                        : function == HostCallback::kSetRightItem      ? Placement::Right
+                                                                                       : Placement::Below;
+            return Place(request->dialog, request->item, placement, request->reference, request->offsetX,
+                         request->offsetY)
+                       ? 0
+                       : -1;
+        }
+        case HostCallback::kCreateRightStaticText:
+        case HostCallback::kCreatePullDownMenu: {
+            const auto* request = static_cast<HostCallback::CreateControlBlock*>(block);
+            RVDialogItemSpec spec;
+            spec.item = request->item;
+            spec.width = request->width;
+            if (function == HostCallback::kCreateRightStaticText) {
+                spec.kind = Kind::StaticText;
+                spec.flag = true;
+                if (request->text) spec.text = *request->text;
+            } else {
+                spec.kind = Kind::PullDownMenu;
+            }
+            return CreateItem(request->dialog, spec) ? 0 : -1;
+        }
+        default:
+            return -1;
+    }
+}
+
+}  // namespace StandIn

@@ -1,0 +1,18 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+
+class LayersService : public virtual SDKLayers {
+public:
+    explicit LayersService(Engine& engine) : m_engine(engine) {}
+    void ForEachLayer(RVLayerStep step, void* context) override;
+    int16_t GetLayerType(RVHandle layer) override;
+
+private:
+    Engine& m_engine;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,92 @@
+#include "ui/dialogs/CSelectLayersDialog.h"
+
+#include <algorithm>
+
+#include "rvfc/HostStrings.h"
+#include "rvfc/RVLayerObj.h"
+#include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/ListDialogLayout.h"
+
+namespace RVFC::RVUI {
+
+using namespace Norvaskel;
+using RVFC::RVObjects::RVLayerObj;
+
+namespace {
+constexpr int32_t kTickColumn = 0;
+constexpr int32_t kNameColumn = 1;
+}  // namespace
+
+CSelectLayersDialog::CSelectLayersDialog(int32_t layerTypeFilter) : m_layerTypeFilter(layerTypeFilter) {
+    SetSavedSettingsCategory(DialogTexts::SettingsCategory("/SelectLayers"));
+}
+
+bool CSelectLayersDialog::CreateDialogLayout() {
+    const TXString title = LoadHostString("Rerurevidez/Strings/4073 Visibilities Dialog.rvstrings", "3");
+    return CreateListDialogLayout(*this, m_list, title, 30, 15);
+}
+
+void CSelectLayersDialog::OnSetup() {
+    RVDialog::OnSetup();
+    if (RVListBrowserCtrl* list = GetListBrowserByID(kList)) {
+        list->SetOption(934, 0);
+        list->SetOption(1093, 1);
+        list->SetOption(939, 1);
+        list->SetOption(1091, 1);
+        list->SetOption(1075, 0);
+        list->SetOption(1266, 1);
+        list->AddImage("Rerurevidez/Standard Images/Visible.png");
+        list->AddImage("Rerurevidez/Standard Images/Invisible.png");
+
+        list->AddColumn(LoadHostString("Rerurevidez/Strings/201 Class Column Name strings.rvstrings", "1"), "LBCOL1",
+                        50);
+        ListBrowserColumn tick = list->GetColumn(kTickColumn);
+        tick.SetColumnKind(2);
+        tick.SetOption(943, 1);
+        tick.SetOption(937, 1);
+        tick.AddChoice("yes", kTicked);
+        tick.AddChoice("no", kNotTicked);
+
+        list->AddColumn(TXString::LoadLocalized("Global", "param_Name"), "LBCOL2", 150);
+    }
+    if (HostSDK* sdk = gSDK) sdk->ForEachLayer(&CSelectLayersDialog::AddLayerRow, this);
+}
+
+void CSelectLayersDialog::AddLayerRow(RVHandle layer, void* context) {
+    auto* dialog = static_cast<CSelectLayersDialog*>(context);
+    RVListBrowserCtrl* list = dialog ? dialog->GetListBrowserByID(kList) : nullptr;
+    if (!list) return;
+    const RVLayerObj layerObj(layer);
+    if (dialog->m_layerTypeFilter != kAllLayers && dialog->m_layerTypeFilter != layerObj.GetLayerType()) return;
+
+    const int32_t row = list->AddRow({}, 0);
+    list->GetCell(row, kTickColumn).SetIndexValue(kNotTicked);
+    list->GetCell(row, kNameColumn).SetText(layerObj.GetName());
+    const auto& ticked = dialog->m_tickedLayers;
+    if (std::find(ticked.begin(), ticked.end(), layerObj.GetInternalIndex()) != ticked.end())
+        list->GetCell(row, kTickColumn).SetIndexValue(kTicked);
+}
+
+void CSelectLayersDialog::OnDefaultButton() {
+    m_tickedLayers.clear();
+    if (RVListBrowserCtrl* list = GetListBrowserByID(kList)) {
+        for (int32_t row = 0; row < list->GetRowCount(); ++row) {
+            if (list->GetCell(row, kTickColumn).GetIndexValue() != kTicked) continue;
+            // A row whose name no longer names a layer gives nothing, never index 0.
+            const RVLayerObj layer(list->GetCell(row, kNameColumn).GetText());
+            if (layer) m_tickedLayers.push_back(layer.GetInternalIndex());
+        }
+    }
+    RVDialog::OnDefaultButton();
+}
+
+void CSelectLayersDialog::DispatchListBrowserEvent(int32_t itemId, RVListBrowserEventArgs& args) {
+    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
+}
+
+void CSelectLayersDialog::DispatchControlEvent(int32_t itemId, RVDialogEventArgs& args) {
+    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
+}
+
+}  // namespace RVFC::RVUI

@@ -1,0 +1,13 @@
+#include "ui/dialogs/DialogTexts.h"
+
+#include "rvfc/SDKLayer.h"
+
+namespace Norvaskel::DialogTexts {
+
+TXString Ok() { return TXString::LoadLocalized("Dialog", "Ok"); }
+TXString Cancel() { return TXString::LoadLocalized("Dialog", "Cancel"); }
+TXString OkHelp() { return TXString::LoadLocalized("Dialog", "Ok_Help"); }
+TXString CancelHelp() { return TXString::LoadLocalized("Dialog", "Cancel_Help"); }
+TXString SettingsCategory(const char* tag) { return TXString(GetResourceFolderName()) + tag; }
+
+}  // namespace Norvaskel::DialogTexts
