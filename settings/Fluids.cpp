@@ -57,6 +57,15 @@ int32_t TakeNextIndex(const RVRecordFormatObj& format) {
     return next;
 }
 
+// The position of the first field named by the index, the format recorded
+// with the open undo step before it changes; -1 when there is none.
+int32_t FieldToChange(const RVRecordFormatObj& format, int32_t index) {
+    if (!format) return -1;
+    const int32_t position = format.GetFieldIndex(TXString::FromInteger(index));
+    if (position >= 0) UndoScope().RecordBeforeModify(format.GetHandle());
+    return position;
+}
+
 void AppendRow(const RVRecordFormatObj& format, int32_t rowIndex, const FluidData& row) {
     const TXString name = TXString::FromInteger(rowIndex);
     format.AddIntField(name, row.FluidIndex);
@@ -165,10 +174,8 @@ void FluidData::Add() const {
 
 void FluidData::Update() const {
     const RVRecordFormatObj format(GetFluidsDataFormat());
-    if (!format) return;
-    const int32_t position = format.GetFieldIndex(TXString::FromInteger(Index));
+    const int32_t position = FieldToChange(format, Index);
     if (position < 0) return;
-    UndoScope().RecordBeforeModify(format.GetHandle());
     format.SetFieldInt(position, FluidIndex);
     format.SetFieldReal(position + 1, Temperature);
     format.SetFieldReal(position + 2, DynamicViscosity);
@@ -177,28 +184,22 @@ void FluidData::Update() const {
 
 void RemoveFluidData(int32_t index) {
     const RVRecordFormatObj format(GetFluidsDataFormat());
-    if (!format) return;
-    const int32_t position = format.GetFieldIndex(TXString::FromInteger(index));
+    const int32_t position = FieldToChange(format, index);
     if (position < 0) return;
-    UndoScope().RecordBeforeModify(format.GetHandle());
     for (int32_t offset = kRowSize - 1; offset >= 0; --offset) format.DeleteField(position + offset);
 }
 
 void Fluid::Rename() const {
     const RVRecordFormatObj format(GetFluidsFormat());
-    if (!format) return;
-    const int32_t position = format.GetFieldIndex(TXString::FromInteger(Index));
+    const int32_t position = FieldToChange(format, Index);
     if (position < 0) return;
-    UndoScope().RecordBeforeModify(format.GetHandle());
     format.SetFieldText(position, Name);
 }
 
 void Fluid::Remove() const {
     const RVRecordFormatObj format(GetFluidsFormat());
-    if (!format) return;
-    const int32_t position = format.GetFieldIndex(TXString::FromInteger(Index));
+    const int32_t position = FieldToChange(format, Index);
     if (position < 0) return;
-    UndoScope().RecordBeforeModify(format.GetHandle());
     format.DeleteField(position);
     for (const FluidData& row : Data) RemoveFluidData(row.Index);
 }
