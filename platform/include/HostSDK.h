@@ -18,6 +18,8 @@
 #include "sdk/SDKClasses.h"
 #include "sdk/SDKShapes.h"
 #include "sdk/SDKTaggedData.h"
+#include "sdk/SDKTraversal.h"
+#include "sdk/SDKLayerViews.h"
 
 class HostSDK : public IRVUnknown,
                 public virtual SDKObjects,
@@ -35,7 +37,9 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKPlacement,
                 public virtual SDKClasses,
                 public virtual SDKShapes,
-                public virtual SDKTaggedData {
+                public virtual SDKTaggedData,
+                public virtual SDKTraversal,
+                public virtual SDKLayerViews {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

@@ -28,4 +28,6 @@ bool RVObject::DeleteObject(bool userVisible) const {
     return gSDK && m_handle && gSDK->DeleteObject(m_handle, userVisible ? 1 : 0);
 }
 
+bool RVObject::ResetObject() const { return gSDK && m_handle && gSDK->RegenerateObject(m_handle); }
+
 }  // namespace RVFC::RVObjects

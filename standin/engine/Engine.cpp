@@ -71,6 +71,7 @@ int32_t Engine::CallModule(ModuleLibrary& module, int32_t action, const RVGUID* 
 void Engine::NewDocument() {
     m_undo.Forget();
     m_regenerations.clear();
+    m_views = {};
     m_documentStore = std::make_unique<Document>();
     m_document = m_documentStore.get();
 }
@@ -84,6 +85,7 @@ bool Engine::OpenDocument(const std::filesystem::path& path, std::string& error)
     if (!opened) return false;
     m_undo.Forget();
     m_regenerations.clear();
+    m_views = {};
     m_documentStore = std::move(opened);
     m_document = m_documentStore.get();
     return true;

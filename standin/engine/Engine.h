@@ -13,6 +13,7 @@
 #include "Document.h"
 #include "HostCallback.h"
 #include "HostSettings.h"
+#include "LayerViews.h"
 #include "ModuleLibrary.h"
 #include "SavedSettingsStore.h"
 #include "StringTables.h"
@@ -84,6 +85,8 @@ public:
     std::vector<std::string>& UndoCalls() { return m_undoCalls; }
     // Every object the module asked to regenerate, in order, in the open document.
     std::vector<ObjectId>& Regenerations() { return m_regenerations; }
+    // How the open document is viewed; starts over with every document.
+    LayerViews& Views() { return m_views; }
     // The SDK version the module passed with its last component request.
     int32_t LastSDKVersion() const { return m_lastSDKVersion; }
 
@@ -106,6 +109,7 @@ private:
     std::vector<std::unique_ptr<ModuleLibrary>> m_modules;
     std::vector<std::string> m_undoCalls;
     std::vector<ObjectId> m_regenerations;
+    LayerViews m_views;
     int32_t m_lastSDKVersion = 0;
 };
 

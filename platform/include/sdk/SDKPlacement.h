@@ -1,6 +1,7 @@
 #pragma once
-// Where drawn objects lie.
+// Where drawn objects lie, and the placing of new ones.
 #include "RVGeometry.h"
+#include "TXString.h"
 #include "sdk/SDKTypes.h"
 
 class SDKPlacement {
@@ -10,6 +11,13 @@ public:
     virtual bool GetObjectMatrix(RVHandle object, RVTransformMatrix& matrix) = 0;
     // Places the object by the matrix; false for no object.
     virtual bool SetObjectMatrix(RVHandle object, const RVTransformMatrix& matrix) = 0;
+    // A new parametric object in the active layer at (x, y), turned by
+    // `rotation` degrees; flag 1 makes it a user's creation, recorded with the
+    // current undo event. Null without the object type's definition.
+    virtual RVHandle CreateParametricAtPoint(const TXString& universalName, double x, double y, double rotation,
+                                             int16_t flag) = 0;
+    // 0 deselects, anything else selects.
+    virtual bool SetObjectSelected(RVHandle object, int16_t select) = 0;
 
 protected:
     ~SDKPlacement() = default;

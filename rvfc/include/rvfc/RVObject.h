@@ -24,6 +24,8 @@ public:
     RVHandle FindAttachedRecord(const TXString& formatName) const;
     // userVisible: an undoable deletion the user sees; false for scratch objects.
     bool DeleteObject(bool userVisible) const;
+    // Asks the host to recalculate and redraw the object; false for no object.
+    bool ResetObject() const;
 
 protected:
     RVHandle m_handle = nullptr;

@@ -18,6 +18,8 @@
 #include "sdk/ClassesService.h"
 #include "sdk/ShapesService.h"
 #include "sdk/TaggedDataService.h"
+#include "sdk/TraversalService.h"
+#include "sdk/LayerViewsService.h"
 
 namespace StandIn {
 
@@ -37,7 +39,9 @@ class EngineSDK final : public HostSDK,
                         PlacementService,
                         ClassesService,
                         ShapesService,
-                        TaggedDataService {
+                        TaggedDataService,
+                        TraversalService,
+                        LayerViewsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -55,7 +59,9 @@ public:
           PlacementService(engine),
           ClassesService(engine),
           ShapesService(engine),
-          TaggedDataService(engine) {}
+          TaggedDataService(engine),
+          TraversalService(engine),
+          LayerViewsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

@@ -10,6 +10,9 @@ public:
     explicit PlacementService(Engine& engine) : m_engine(engine) {}
     bool GetObjectMatrix(RVHandle object, RVTransformMatrix& matrix) override;
     bool SetObjectMatrix(RVHandle object, const RVTransformMatrix& matrix) override;
+    RVHandle CreateParametricAtPoint(const TXString& universalName, double x, double y, double rotation,
+                                     int16_t flag) override;
+    bool SetObjectSelected(RVHandle object, int16_t select) override;
 
 private:
     Engine& m_engine;
