@@ -8,6 +8,7 @@
 #include "module/host/UndoScope.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVRecordFormatObj.h"
+#include "settings/Families.h"
 
 namespace Norvaskel {
 
@@ -29,11 +30,8 @@ constexpr bool kIsLining = std::is_same_v<Record, LiningRecord>;
 constexpr int32_t RunLength(bool lining) { return lining ? 3 : 2; }
 
 RVHandle FormatOf(int32_t discipline, bool lining) {
-    const char* word = discipline == Discipline::kPiping    ? "Piping"
-                       : discipline == Discipline::kDucting ? "Ducting"
-                                                            : nullptr;
-    if (!word) return nullptr;
-    return EnsureRecordFormat(TXString(word) + (lining ? "_Lining" : "_Insulation"), false);
+    if (discipline != Discipline::kPiping && discipline != Discipline::kDucting) return nullptr;
+    return EnsureRecordFormat(GetDisciplineFormatWord(discipline) + (lining ? "_Lining" : "_Insulation"), false);
 }
 
 // The format, recorded with the current undo step before it changes; null

@@ -7,6 +7,8 @@
 #include "module/host/UndoScope.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/ElectricalSettings.h"
+#include "settings/Families.h"
+#include "settings/FamilyTypes.h"
 
 namespace Norvaskel {
 
@@ -33,22 +35,8 @@ enum Item : int16_t {
     kNeutralWire,
 };
 
-// The word that names the discipline in format names; empty for another code.
-TXString DisciplineWord(int32_t discipline) {
-    switch (discipline) {
-        case Discipline::kPiping:
-            return "Piping";
-        case Discipline::kDucting:
-            return "Ducting";
-        case Discipline::kElectrical:
-            return "Electrical";
-        default:
-            return {};
-    }
-}
-
 TXString AnchorName(int32_t discipline, int32_t id) {
-    const TXString word = DisciplineWord(discipline);
+    const TXString word = GetDisciplineFormatWord(discipline);
     return word.IsEmpty() ? word : "SSettings_" + word + "_" + TXString::FromInteger(id);
 }
 
@@ -84,7 +72,7 @@ bool ReadSystemItems(int32_t discipline, const RVDataSerializerSimple& in, uint3
 }  // namespace
 
 RVHandle GetSystemsStorage(int32_t discipline) {
-    const TXString word = DisciplineWord(discipline);
+    const TXString word = GetDisciplineFormatWord(discipline);
     return word.IsEmpty() ? nullptr : EnsureRecordFormat("Systems_" + word, false);
 }
 
@@ -188,6 +176,41 @@ void AssignNextSystemNumber(int32_t discipline, MEPSystemRecord& record, MEPSyst
     for (const MEPSystemRecord& system : list)
         if (system.Number == number) ++number;
     record.Number = number;
+}
+
+bool GenerateSystemName(int32_t discipline, MEPSystemRecord& record) {
+    const FamilyTypeRecord type = FindFamilyType(discipline, record.Family, record.FamilyType);
+    if (!type.IsValid()) return false;
+    const TXString base = type.Abbreviation.IsEmpty() ? type.Name : type.Abbreviation;
+    const MEPSystemList taken = GetSystemsOfFamilyType(discipline, record.FamilyType);
+    for (int64_t n = 1;; ++n) {
+        const TXString candidate = base + " " + TXString::FromInteger(n);
+        const bool used = std::any_of(taken.begin(), taken.end(),
+                                      [&](const MEPSystemRecord& s) { return s.Name.EqualNoCase(candidate); });
+        if (!used) {
+            record.Name = candidate;
+            return true;
+        }
+    }
+}
+
+TXString DescribeSystem(int32_t discipline, const MEPSystemRecord& record) {
+    if (!record.IsValid()) {
+        switch (discipline) {
+            case Discipline::kPiping:
+                return TXString::LoadLocalized("ManagePipeSystems", "SelectSystem");
+            case Discipline::kDucting:
+                return TXString::LoadLocalized("ManageDuctSystems", "SelectSystem");
+            case Discipline::kElectrical:
+                return TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical");
+            default:
+                return {};
+        }
+    }
+    auto caption = [](const char* key) { return TXString::LoadLocalized("Global", key).MakeUpper(); };
+    return caption("param_System") + ": " + record.Name + " | " + caption("param_FamilyType") + ": " +
+           GetFamilyTypeName(discipline, record.Family, record.FamilyType) + " | " + caption("param_Family") + ": " +
+           GetFamilyName(discipline, record.Family);
 }
 
 RVHandle GetSystemSettingsFormat(int32_t discipline, const MEPSystemRecord& record) {

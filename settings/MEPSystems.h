@@ -47,6 +47,14 @@ void AssignNextSystemId(int32_t discipline, MEPSystemRecord& record, const MEPSy
 // electrical setting "CircuitRange" is set, else the whole discipline.
 void AssignNextSystemNumber(int32_t discipline, MEPSystemRecord& record, MEPSystemList list);
 
+// Names the system after its family type (abbreviation, else name) and the
+// first number no system of that type carries in its name ("SA 3"); false,
+// the name untouched, when the family type is not found.
+bool GenerateSystemName(int32_t discipline, MEPSystemRecord& record);
+// "SYSTEM: <name> | FAMILY TYPE: <type> | FAMILY: <family>" for a valid
+// system, else the discipline's prompt to select one.
+TXString DescribeSystem(int32_t discipline, const MEPSystemRecord& record);
+
 // The system's anchor format, made empty when missing; null for another
 // discipline.
 RVHandle GetSystemSettingsFormat(int32_t discipline, const MEPSystemRecord& record);

@@ -4,6 +4,8 @@
 #include "model/systems/SystemConnections.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/Families.h"
+#include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
 
 using namespace Norvaskel;
@@ -205,4 +207,53 @@ TEST_F(MEPSystemsTest, ChangesAreUndoneAndSaved) {
     const MEPSystemList before = GetSystems(kElectrical);
     ASSERT_TRUE(SaveAndReopen(engine));
     EXPECT_EQ(GetSystems(kElectrical), before);
+}
+
+TEST_F(MEPSystemsTest, NamesCountWithinTheFamilyType) {
+    FamilyTypeRecord supply;
+    supply.Name = "Supply";
+    supply.Abbreviation = "SA";
+    supply.Family = 0;
+    AddFamilyType(kDucting, supply);
+    FamilyTypeRecord other = supply;
+    other.Name = "Other supply";
+    AddFamilyType(kDucting, other);
+    Add(kDucting, System("SA 1", supply.Id));
+    Add(kDucting, System("sa 2", supply.Id));
+    Add(kDucting, System("SA 3", other.Id));  // another type's names do not count
+
+    MEPSystemRecord system = System("", supply.Id);
+    ASSERT_TRUE(GenerateSystemName(kDucting, system));
+    EXPECT_EQ(system.Name, TXString("SA 3"));
+
+    // Without an abbreviation the type's name is the base.
+    MEPSystemRecord plain = System("", 0);
+    ASSERT_TRUE(GenerateSystemName(kDucting, plain));
+    EXPECT_EQ(plain.Name, GetFamilyTypeName(kDucting, 0, 0) + " 1");
+
+    MEPSystemRecord unknown = System("Kept", 99);
+    EXPECT_FALSE(GenerateSystemName(kDucting, unknown));
+    EXPECT_EQ(unknown.Name, TXString("Kept"));
+}
+
+TEST_F(MEPSystemsTest, DescriptionsNameSystemTypeAndFamily) {
+    FamilyTypeRecord supply;
+    supply.Name = "Supply";
+    supply.Family = 0;
+    AddFamilyType(kDucting, supply);
+    EXPECT_EQ(DescribeSystem(kDucting, System("SA 1", supply.Id)),
+              TXString("SYSTEM: SA 1 | FAMILY TYPE: Supply | FAMILY: ") + GetFamilyName(kDucting, 0));
+
+    struct Case {
+        int32_t discipline;
+        TXString prompt;
+    };
+    for (const Case& c : {Case{kPiping, TXString::LoadLocalized("ManagePipeSystems", "SelectSystem")},
+                          Case{kDucting, TXString::LoadLocalized("ManageDuctSystems", "SelectSystem")},
+                          Case{kElectrical, TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical")},
+                          Case{4, ""}}) {
+        SCOPED_TRACE(c.discipline);
+        EXPECT_EQ(DescribeSystem(c.discipline, System("")), c.prompt);
+    }
+    EXPECT_FALSE(TXString::LoadLocalized("ManageDuctSystems", "SelectSystem").IsEmpty());
 }
