@@ -9,7 +9,7 @@ namespace StandIn {
 HostSettings::HostSettings() {
     SetValue<double>(500, 10.0);  // marker size: ten tenths of a point per pixel
     SetValue(1809, RVRGBColor{0, 0, 0xFFFF});  // highlight colour: blue
-    // Drawing settings of feedback: modes and pen sizes.
+    // Drawing settings that tools change while they draw their feedback.
     SetValue<int16_t>(250, 1);
     SetValue<int16_t>(251, 0);
     SetValue<int16_t>(260, 1);
