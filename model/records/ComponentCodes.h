@@ -10,6 +10,7 @@ constexpr int32_t kNone = 0;
 constexpr int32_t kPiping = 1;
 constexpr int32_t kDucting = 2;
 constexpr int32_t kCableCarrier = 3;
+constexpr int32_t kElectrical = 3;  // the same code: cable carriers belong to electrical
 }  // namespace Discipline
 
 // Choice set 128, captions in table "Global" indexed by the code.

@@ -14,8 +14,13 @@
 #include "sdk/SDKProperties.h"
 #include "sdk/SDKRecords.h"
 #include "sdk/SDKAttachedData.h"
-#include "sdk/SDKAssociations.h"
 #include "sdk/SDKPlacement.h"
+#include "sdk/SDKClasses.h"
+#include "sdk/SDKShapes.h"
+#include "sdk/SDKTaggedData.h"
+#include "sdk/SDKTraversal.h"
+#include "sdk/SDKLayerViews.h"
+#include "sdk/SDKAssociations.h"
 #include "sdk/SDKSymbols.h"
 #include "sdk/SDKResourceLists.h"
 #include "sdk/SDKParameters.h"
@@ -33,7 +38,6 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKAttachedData,
                 public virtual SDKNumbers,
                 public virtual SDKAssociations,
-                public virtual SDKPlacement,
                 public virtual SDKSymbols,
                 public virtual SDKResourceLists,
                 public virtual SDKParameters,
@@ -41,7 +45,13 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKResourcePopups,
                 public virtual SDKSavedSettings,
                 public virtual SDKLayers,
-                public virtual SDKDialogs {
+                public virtual SDKDialogs,
+                public virtual SDKPlacement,
+                public virtual SDKClasses,
+                public virtual SDKShapes,
+                public virtual SDKTaggedData,
+                public virtual SDKTraversal,
+                public virtual SDKLayerViews {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

@@ -154,6 +154,9 @@ std::string Document::Dump() const {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     for (ObjectId id = 1; id < m_slots.size(); ++id)
         if (m_slots[id]) out.push_back(ObjectToJson(id, *m_slots[id]));
+    nlohmann::ordered_json classes = nlohmann::ordered_json::array();
+    for (const TXString& name : m_classes) classes.push_back(name.str());
+    out.push_back({{"classes", classes}});
     return out.dump(1);
 }
 
@@ -169,6 +172,24 @@ void Document::Unindex(ObjectId id) {
     if (const auto it = m_names.find(data.name); it != m_names.end() && it->second == id) m_names.erase(it);
     if (const auto it = m_internalIndices.find(data.internalIndex); it != m_internalIndices.end() && it->second == id)
         m_internalIndices.erase(it);
+}
+
+int32_t Document::AddClass(const TXString& name) {
+    if (name.IsEmpty()) return -1;
+    const int32_t found = FindClass(name);
+    if (found >= 0) return found;
+    m_classes.push_back(name);
+    return ClassCount() - 1;
+}
+
+int32_t Document::FindClass(const TXString& name) const {
+    for (size_t i = 0; i < m_classes.size(); ++i)
+        if (m_classes[i].EqualNoCase(name)) return static_cast<int32_t>(i);
+    return -1;
+}
+
+TXString Document::ClassName(int32_t id) const {
+    return id >= 0 && id < ClassCount() ? m_classes[static_cast<size_t>(id)] : TXString();
 }
 
 bool Document::SetDecimalSeparator(char separator) {

@@ -72,6 +72,13 @@ public:
 
     size_t SlotCount() const { return m_slots.size(); }
 
+    // Classes by id, their place in the list; class 0 is "None". Names are
+    // unique without regard to ASCII case. Classes are never removed.
+    int32_t AddClass(const TXString& name);  // the id of the class of that name, made when missing; -1 for ""
+    int32_t FindClass(const TXString& name) const;  // -1 when there is none
+    TXString ClassName(int32_t id) const;            // empty for no class
+    int32_t ClassCount() const { return static_cast<int32_t>(m_classes.size()); }
+
     // The decimal separator of the document's number format, "." by default.
     char DecimalSeparator() const { return m_decimalSeparator; }
     // Only punctuation other than the signs can separate decimals; false for
@@ -95,6 +102,7 @@ private:
     ObjectId m_activeLayer = 0;
     ObjectId m_resourceList = 0;
     char m_decimalSeparator = '.';
+    std::vector<TXString> m_classes{"None"};
 };
 
 }  // namespace StandIn

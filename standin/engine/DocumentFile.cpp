@@ -23,7 +23,7 @@ constexpr int kFileVersion = 1;
 
 // Every member of Document must be written and read below. This size changes
 // when a member is added: extend ToJson and FromJson, then update it.
-static_assert(sizeof(Document) == 168, "Document changed: save and read the new member in DocumentFile");
+static_assert(sizeof(Document) == 192, "Document changed: save and read the new member in DocumentFile");
 
 std::string SystemError(const std::string& what, const std::filesystem::path& path) {
     return what + " \"" + path.string() + "\": " + std::strerror(errno);
@@ -69,6 +69,8 @@ json DocumentFile::ToJson(const Document& doc) {
     json objects = json::array();
     for (ObjectId id = 1; id < doc.m_slots.size(); ++id)
         if (doc.m_slots[id]) objects.push_back(ObjectToJson(id, *doc.m_slots[id]));
+    json classes = json::array();
+    for (const TXString& name : doc.m_classes) classes.push_back(name.str());
     return {{"kind", kFileKind},
             {"version", kFileVersion},
             {"document",
@@ -77,7 +79,8 @@ json DocumentFile::ToJson(const Document& doc) {
               {"activeLayer", doc.m_activeLayer},
               {"resourceList", doc.m_resourceList},
               {"nextInternalIndex", doc.m_nextInternalIndex},
-              {"decimalSeparator", std::string(1, doc.m_decimalSeparator)}}},
+              {"decimalSeparator", std::string(1, doc.m_decimalSeparator)},
+              {"classes", classes}}},
             {"objects", objects}};
 }
 
@@ -111,6 +114,15 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
         // Files written before documents had their own number format use ".".
         const std::string separator = d.value("decimalSeparator", std::string("."));
         Check(separator.size() == 1 && doc->SetDecimalSeparator(separator[0]), "bad decimal separator");
+        if (d.contains("classes")) {
+            doc->m_classes.clear();
+            for (const json& name : d.at("classes")) {
+                const TXString text = name.get<std::string>();
+                Check(!text.IsEmpty() && doc->FindClass(text) < 0, "empty or repeated class name");
+                doc->m_classes.push_back(text);
+            }
+            Check(!doc->m_classes.empty() && doc->m_classes.front() == TXString("None"), "class None missing");
+        }
         Check(doc->Alive(doc->m_root) && doc->Alive(doc->m_resourceList), "document root or resource list missing");
         Check(!doc->m_activeLayer || doc->Alive(doc->m_activeLayer), "active layer missing");
 
@@ -119,6 +131,7 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
             const ObjectData* data = doc->Get(id);
             if (!data) continue;
             Check(!data->parent || doc->Alive(data->parent), "object inside a missing container");
+            Check(data->classId >= 0 && data->classId < doc->ClassCount(), "object in a missing class");
             for (ObjectId m : data->members) Check(doc->Alive(m) && doc->Get(m)->parent == id, "broken member list");
             for (ObjectId a : data->aux) Check(doc->Alive(a) && doc->Get(a)->parent == id, "broken attached list");
             if (data->parent) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "DocumentFile.h"
+#include "HostInternalIndex.h"
 #include "MemoryPartition.h"
 #include "filing/HostFile.h"
 #include "filing/HostFolder.h"
@@ -41,6 +42,7 @@ Engine::Engine(Config config)
     m_components->AddHostFactory(FolderInterface::kID, [this] { return std::make_unique<HostFolder>(*this); });
     m_components->AddHostFactory(FileInterface::kID, [this] { return std::make_unique<HostFile>(*this); });
     m_components->AddHostFactory(RawFileInterface::kID, [] { return std::make_unique<HostRawFile>(); });
+    m_components->AddHostFactory(InternalIndexInterface::kID, [this] { return std::make_unique<HostInternalIndex>(*this); });
     m_components->AddHostInterface(HostExtensionServices::kID, m_extensionServices.get());
     m_components->AddHostFactory(FileLookupInterface::kID, [this] { return std::make_unique<FileLookup>(*this); });
     m_components->AddHostFactory(IResourceContent::kID, [this] { return std::make_unique<ResourceContent>(*this); });
@@ -79,6 +81,7 @@ void Engine::NewDocument() {
     m_palette->Close();
     m_undo.Forget();
     m_regenerations.clear();
+    m_views = {};
     m_documentStore = std::make_unique<Document>();
     m_document = m_documentStore.get();
 }
@@ -92,6 +95,7 @@ bool Engine::OpenDocument(const std::filesystem::path& path, std::string& error)
     if (!opened) return false;
     m_undo.Forget();
     m_regenerations.clear();
+    m_views = {};
     m_documentStore = std::move(opened);
     m_document = m_documentStore.get();
     return true;

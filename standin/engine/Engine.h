@@ -13,6 +13,7 @@
 #include "Document.h"
 #include "HostCallback.h"
 #include "HostSettings.h"
+#include "LayerViews.h"
 #include "ModuleLibrary.h"
 #include "ObjectInfoPalette.h"
 #include "ObjectTypes.h"
@@ -95,6 +96,8 @@ public:
     std::vector<std::string>& UndoCalls() { return m_undoCalls; }
     // Every object the module asked to regenerate, in order, in the open document.
     std::vector<ObjectId>& Regenerations() { return m_regenerations; }
+    // How the open document is viewed; starts over with every document.
+    LayerViews& Views() { return m_views; }
     // The SDK version the module passed with its last component request.
     int32_t LastSDKVersion() const { return m_lastSDKVersion; }
 
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<ExtensionServices> m_extensionServices;
     std::vector<std::string> m_undoCalls;
     std::vector<ObjectId> m_regenerations;
+    LayerViews m_views;
     int32_t m_lastSDKVersion = 0;
 };
 

@@ -47,6 +47,24 @@ struct RecordData {
     friend bool operator==(const RecordData&, const RecordData&) = default;
 };
 
+// One array of tagged data; kind 15 holds 32-bit signed integers.
+struct TaggedArray {
+    int16_t kind = 0;
+    std::vector<int32_t> values;
+
+    friend bool operator==(const TaggedArray&, const TaggedArray&) = default;
+};
+
+// What an oval or an arc is drawn from: the box of its oval, and for an arc
+// the start and sweep in degrees.
+struct ShapeData {
+    RVRect2D box;
+    double startAngle = 0;
+    double sweepAngle = 0;
+
+    friend bool operator==(const ShapeData&, const ShapeData&) = default;
+};
+
 // A link from one object to another, as the first lists it. A link to an
 // object that is gone is kept but not listed, so undoing the deletion brings
 // it back.
@@ -70,8 +88,10 @@ struct ObjectData {
     RecordFormatData format;              // type 47 only
     RecordData record;                    // type 48 only
     std::map<uint32_t, std::vector<uint8_t>> chunks;  // attached data by tag
+    std::map<std::pair<uint32_t, int32_t>, TaggedArray> tagged;  // tagged data by (tag, index)
+    RVTransformMatrix matrix;  // placement of parametric objects and symbols
+    ShapeData shape;           // ovals and arcs
     std::vector<Association> associations;
-    RVTransformMatrix matrix;         // placement of parametric objects and symbols
     std::vector<RVPoint3D> points;    // a 2D line's start and end
     ObjectId symbolDefinition = 0;    // type 15: the definition it shows
 

@@ -89,6 +89,12 @@ json ObjectToJson(ObjectId id, const ObjectData& d) {
         out["format"] = {{"parametric", f.parametric}, {"displayName", f.displayName.str()},
                          {"nextFieldId", f.nextFieldId}, {"fields", fields}};
     }
+    if (!d.tagged.empty()) {
+        json tagged = json::array();
+        for (const auto& [key, array] : d.tagged)
+            tagged.push_back({{"tag", key.first}, {"index", key.second}, {"kind", array.kind}, {"values", array.values}});
+        out["tagged"] = tagged;
+    }
     if (!d.associations.empty()) {
         json links = json::array();
         for (const Association& a : d.associations) links.push_back({{"object", a.object}, {"kind", a.kind}});
@@ -100,6 +106,12 @@ json ObjectToJson(ObjectId id, const ObjectData& d) {
         for (const RVPoint3D& p : {m.row1, m.row2, m.row3, m.offset})
             rows.push_back({RealToJson(p.x), RealToJson(p.y), RealToJson(p.z)});
         out["matrix"] = rows;
+    }
+    if (!(d.shape == ShapeData{})) {
+        const RVRect2D& b = d.shape.box;
+        out["shape"] = {{"box", {RealToJson(b.top), RealToJson(b.left), RealToJson(b.bottom), RealToJson(b.right)}},
+                        {"start", RealToJson(d.shape.startAngle)},
+                        {"sweep", RealToJson(d.shape.sweepAngle)}};
     }
     if (!d.points.empty()) {
         json points = json::array();
@@ -147,6 +159,11 @@ ObjectId ObjectFromJson(const json& j, ObjectData& d) {
         d.record.parametric = r.at("parametric").get<bool>();
         for (const json& v : r.at("values")) d.record.values[v.at("field").get<uint32_t>()] = ValueFromJson(v.at("value"));
     }
+    if (j.contains("tagged"))
+        for (const json& t : j.at("tagged")) {
+            TaggedArray array{t.at("kind").get<int16_t>(), t.at("values").get<std::vector<int32_t>>()};
+            d.tagged[{t.at("tag").get<uint32_t>(), t.at("index").get<int32_t>()}] = std::move(array);
+        }
     auto point = [](const json& p) {
         if (!p.is_array() || p.size() != 3) Malformed("point");
         return RVPoint3D{RealFromJson(p[0]), RealFromJson(p[1]), RealFromJson(p[2])};
@@ -158,6 +175,13 @@ ObjectId ObjectFromJson(const json& j, ObjectData& d) {
         const json& rows = j.at("matrix");
         if (!rows.is_array() || rows.size() != 4) Malformed("matrix");
         d.matrix = {point(rows[0]), point(rows[1]), point(rows[2]), point(rows[3])};
+    }
+    if (j.contains("shape")) {
+        const json& box = j.at("shape").at("box");
+        if (!box.is_array() || box.size() != 4) Malformed("shape");
+        d.shape.box = {RealFromJson(box[0]), RealFromJson(box[1]), RealFromJson(box[2]), RealFromJson(box[3])};
+        d.shape.startAngle = RealFromJson(j.at("shape").at("start"));
+        d.shape.sweepAngle = RealFromJson(j.at("shape").at("sweep"));
     }
     if (j.contains("points"))
         for (const json& p : j.at("points")) d.points.push_back(point(p));

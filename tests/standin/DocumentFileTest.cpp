@@ -59,6 +59,14 @@ protected:
         sdk.SetObjectPropertyByCode(group, 1165, int32_t(-3));
         const RVHandle gone = sdk.CreateEmptyGroup();
         sdk.DeleteObject(gone, 1);  // leaves an empty slot that must stay empty
+        // Drawing state: classes, placement, shapes and tagged data.
+        sdk.SetObjectClassId(object, sdk.CreateClass("Mechanical-Supply"));
+        RVTransformMatrix matrix;
+        matrix.offset = {100, -20, 2400};
+        sdk.SetObjectMatrix(object, matrix);
+        sdk.CreateArc({10, -10, -10, 10}, 45, 90.5);
+        sdk.CreateTaggedDataArray(object, RVTag("NKCO"), 0, RVTaggedDataKind::kInt32Array, 2);
+        sdk.SetTaggedDataInt(object, RVTag("NKCO"), 0, 1, -7);
     }
 
     Document& doc() { return engine.GetDocument(); }
@@ -151,6 +159,12 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndTheOpenDocumentStays) {
                  for (auto& c : o["chunks"]) c["bytes"] = "0g";
          })},
         {"no root", edited([](auto& j) { j["document"]["root"] = 777; })},
+        {"missing class", edited([&](auto& j) { j["objects"][last]["class"] = 5; })},
+        {"repeated class", edited([](auto& j) { j["document"]["classes"].push_back("NONE"); })},
+        {"bad matrix", edited([](auto& j) {
+             for (auto& o : j["objects"])
+                 if (o.contains("matrix")) o["matrix"].erase(0);
+         })},
     };
     Engine opened;
     ASSERT_TRUE(opened.OpenDocument(dir / "good.rvdoc", error));

@@ -9,6 +9,8 @@ public:
     // The object's placement (parametric objects, symbols); false for no
     // object, the identity for an object that has none.
     virtual bool GetObjectMatrix(RVHandle object, RVTransformMatrix& matrix) = 0;
+    // Places the object by the matrix; false for no object.
+    virtual bool SetObjectMatrix(RVHandle object, const RVTransformMatrix& matrix) = 0;
     // The 2D box of the object's drawing; an empty box (left greater than
     // right) for an object that draws nothing.
     virtual bool GetObjectBounds2D(RVHandle object, RVRect2D& bounds) = 0;

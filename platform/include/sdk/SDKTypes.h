@@ -8,6 +8,8 @@ using RVHandle = struct RVObjectToken*;
 // Host object type codes.
 namespace RVObjectType {
 constexpr int16_t kNone = 0;
+constexpr int16_t kOval = 4;
+constexpr int16_t kArc = 6;
 constexpr int16_t kGroup = 11;
 constexpr int16_t kSymbol = 15;
 constexpr int16_t kSymbolDefinition = 16;

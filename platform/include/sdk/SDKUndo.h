@@ -10,6 +10,8 @@ public:
     virtual void NameUndoEvent(const TXString& name) = 0;
     virtual int32_t EndUndoEvent() = 0;
     virtual int32_t CancelUndoEvent() = 0;
+    // True while an undo event is open for objects to be recorded into.
+    virtual bool IsUndoEventOpen() = 0;
 
     // Non-zero when the object was recorded in the current event.
     virtual int32_t UndoRecordBeforeModify(RVHandle object) = 0;

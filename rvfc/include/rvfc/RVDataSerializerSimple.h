@@ -18,6 +18,8 @@ namespace RVFC::Tools {
 class RVDataSerializerSimple {
 public:
     using Raw8 = std::array<uint8_t, 8>;
+    // The sub-item of a key that has only an item number.
+    static constexpr int16_t kNoSubItem = -1;
 
     // An empty stream for the object's chunk of that tag; nothing is read yet.
     RVDataSerializerSimple(RVHandle object, uint32_t tag) : m_object(object), m_tag(tag) {}

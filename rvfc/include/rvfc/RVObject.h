@@ -24,7 +24,7 @@ public:
     RVHandle FindAttachedRecord(const TXString& formatName) const;
     // userVisible: an undoable deletion the user sees; false for scratch objects.
     bool DeleteObject(bool userVisible) const;
-    // Asks the host to rebuild the object from its data.
+    // Asks the host to recalculate and redraw the object; false for no object.
     bool ResetObject() const;
 
 protected:

@@ -12,7 +12,6 @@
 #include "sdk/AttachedDataService.h"
 #include "sdk/NumbersService.h"
 #include "sdk/AssociationsService.h"
-#include "sdk/PlacementService.h"
 #include "sdk/SymbolsService.h"
 #include "sdk/ResourceListsService.h"
 #include "sdk/ParametersService.h"
@@ -21,6 +20,12 @@
 #include "sdk/SavedSettingsService.h"
 #include "sdk/LayersService.h"
 #include "sdk/DialogsService.h"
+#include "sdk/PlacementService.h"
+#include "sdk/ClassesService.h"
+#include "sdk/ShapesService.h"
+#include "sdk/TaggedDataService.h"
+#include "sdk/TraversalService.h"
+#include "sdk/LayerViewsService.h"
 
 namespace StandIn {
 
@@ -35,7 +40,6 @@ class EngineSDK final : public HostSDK,
                         AttachedDataService,
                         NumbersService,
                         AssociationsService,
-                        PlacementService,
                         SymbolsService,
                         ResourceListsService,
                         ParametersService,
@@ -43,7 +47,13 @@ class EngineSDK final : public HostSDK,
                         ResourcePopupsService,
                         SavedSettingsService,
                         LayersService,
-                        DialogsService {
+                        DialogsService,
+                        PlacementService,
+                        ClassesService,
+                        ShapesService,
+                        TaggedDataService,
+                        TraversalService,
+                        LayerViewsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -56,7 +66,6 @@ public:
           AttachedDataService(engine),
           NumbersService(engine),
           AssociationsService(engine),
-          PlacementService(engine),
           SymbolsService(engine),
           ResourceListsService(engine),
           ParametersService(engine),
@@ -64,7 +73,13 @@ public:
           ResourcePopupsService(engine),
           SavedSettingsService(engine),
           LayersService(engine),
-          DialogsService(engine) {}
+          DialogsService(engine),
+          PlacementService(engine),
+          ClassesService(engine),
+          ShapesService(engine),
+          TaggedDataService(engine),
+          TraversalService(engine),
+          LayerViewsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

@@ -1,9 +1,10 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "Engine.h"
 #include "RecordFormats.h"
-#include "Symbols.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -52,6 +53,13 @@ bool PlacementService::GetObjectMatrix(RVHandle object, RVTransformMatrix& matri
     return true;
 }
 
+bool PlacementService::SetObjectMatrix(RVHandle object, const RVTransformMatrix& matrix) {
+    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    if (!data) return false;
+    data->matrix = matrix;
+    return true;
+}
+
 bool PlacementService::GetObjectBounds2D(RVHandle object, RVRect2D& bounds) {
     const ObjectId id = m_engine.Resolve(object);
     if (!id) return false;
@@ -75,7 +83,11 @@ RVHandle PlacementService::CreateParametricAtPoint(const TXString& universalName
     const ObjectId layer = doc.Alive(doc.ActiveLayer()) ? doc.ActiveLayer() : doc.Root();
     const ObjectId id = CreateParametricObject(doc, universalName, layer);
     if (!id) return nullptr;
-    doc.Edit(id)->matrix = PlacementAt({x, y, 0}, rotation);
+    const double radians = rotation * std::numbers::pi / 180.0;
+    RVTransformMatrix& matrix = doc.Edit(id)->matrix;
+    matrix.row1 = {std::cos(radians), std::sin(radians), 0};
+    matrix.row2 = {-std::sin(radians), std::cos(radians), 0};
+    matrix.offset = {x, y, 0};
     if (flag == 1) m_engine.Undo().Record(UndoManager::RecordKind::NewObject, id);
     return doc.ToHandle(id);
 }

@@ -9,6 +9,7 @@ class PlacementService : public virtual SDKPlacement {
 public:
     explicit PlacementService(Engine& engine) : m_engine(engine) {}
     bool GetObjectMatrix(RVHandle object, RVTransformMatrix& matrix) override;
+    bool SetObjectMatrix(RVHandle object, const RVTransformMatrix& matrix) override;
     bool GetObjectBounds2D(RVHandle object, RVRect2D& bounds) override;
     bool GetLinePoints(RVHandle object, RVPoint2D& start, RVPoint2D& end) override;
     RVHandle CreateParametricAtPoint(const TXString& universalName, double x, double y, double rotation,

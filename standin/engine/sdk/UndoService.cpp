@@ -33,6 +33,8 @@ int32_t UndoService::CancelUndoEvent() {
     return m_engine.Undo().Cancel();
 }
 
+bool UndoService::IsUndoEventOpen() { return m_engine.Undo().IsOpen(); }
+
 int32_t UndoService::UndoRecordBeforeModify(RVHandle object) {
     return RecordCall(m_engine, "UndoRecordBeforeModify", Kind::BeforeModify, object);
 }

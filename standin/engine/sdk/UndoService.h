@@ -13,6 +13,7 @@ public:
     void NameUndoEvent(const TXString& name) override;
     int32_t EndUndoEvent() override;
     int32_t CancelUndoEvent() override;
+    bool IsUndoEventOpen() override;
     int32_t UndoRecordBeforeModify(RVHandle object) override;
     int32_t UndoRecordNewObject(RVHandle object) override;
     int32_t UndoRecordBeforeDelete(RVHandle object) override;

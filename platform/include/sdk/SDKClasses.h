@@ -1,0 +1,23 @@
+#pragma once
+// The document's classes. A class is known by its id, its place in the
+// document's class list (0 is the class "None", which every document has),
+// and by its name, unique without regard to ASCII case.
+#include "TXString.h"
+#include "sdk/SDKTypes.h"
+
+class SDKClasses {
+public:
+    // -1 for no object.
+    virtual int32_t GetObjectClassId(RVHandle object) = 0;
+    // False for no object or a class the document does not have.
+    virtual bool SetObjectClassId(RVHandle object, int32_t classId) = 0;
+    // -1 when the document has no class of that name.
+    virtual int32_t FindClassByName(const TXString& name) = 0;
+    // Empty for an id that names no class.
+    virtual TXString GetClassName(int32_t classId) = 0;
+    // The id of the class of that name, made when missing; -1 for an empty name.
+    virtual int32_t CreateClass(const TXString& name) = 0;
+
+protected:
+    ~SDKClasses() = default;
+};

@@ -1,0 +1,21 @@
+#include "rvfc/RVClass.h"
+
+#include "rvfc/SDKLayer.h"
+
+namespace RVFC::RVObjects {
+
+RVClass::RVClass(const TXString& name) {
+    HostSDK* sdk = gSDK;
+    if (!sdk || name.IsEmpty()) return;
+    m_id = sdk->FindClassByName(name);
+    if (m_id >= 0) m_name = sdk->GetClassName(m_id);
+}
+
+RVClass::RVClass(int32_t classId) {
+    HostSDK* sdk = gSDK;
+    if (!sdk) return;
+    m_name = sdk->GetClassName(classId);
+    if (!m_name.IsEmpty()) m_id = classId;
+}
+
+}  // namespace RVFC::RVObjects

@@ -1,0 +1,24 @@
+#pragma once
+// The view state of the open document: the current view and each layer's
+// projection, render mode and view matrix. It is session state: it is
+// neither saved with the document nor undone, and starts over with every
+// document.
+#include <cstdint>
+#include <unordered_map>
+
+#include "ObjectData.h"
+
+namespace StandIn {
+
+struct LayerView {
+    int16_t projection = 6;  // plan
+    int16_t renderMode = 0;  // wireframe
+    RVTransformMatrix viewMatrix;
+};
+
+struct LayerViews {
+    int16_t currentView = 1;  // top/plan
+    std::unordered_map<ObjectId, LayerView> layers;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,25 @@
+#include "Engine.h"
+#include "sdk/EngineSDK.h"
+
+namespace StandIn {
+
+int32_t ClassesService::GetObjectClassId(RVHandle object) {
+    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    return data ? data->classId : -1;
+}
+
+bool ClassesService::SetObjectClassId(RVHandle object, int32_t classId) {
+    Document& doc = m_engine.GetDocument();
+    ObjectData* data = doc.Edit(m_engine.Resolve(object));
+    if (!data || classId < 0 || classId >= doc.ClassCount()) return false;
+    data->classId = classId;
+    return true;
+}
+
+int32_t ClassesService::FindClassByName(const TXString& name) { return m_engine.GetDocument().FindClass(name); }
+
+TXString ClassesService::GetClassName(int32_t classId) { return m_engine.GetDocument().ClassName(classId); }
+
+int32_t ClassesService::CreateClass(const TXString& name) { return m_engine.GetDocument().AddClass(name); }
+
+}  // namespace StandIn

@@ -1,0 +1,21 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+
+class ClassesService : public virtual SDKClasses {
+public:
+    explicit ClassesService(Engine& engine) : m_engine(engine) {}
+    int32_t GetObjectClassId(RVHandle object) override;
+    bool SetObjectClassId(RVHandle object, int32_t classId) override;
+    int32_t FindClassByName(const TXString& name) override;
+    TXString GetClassName(int32_t classId) override;
+    int32_t CreateClass(const TXString& name) override;
+
+private:
+    Engine& m_engine;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,55 @@
+#include "Engine.h"
+#include "sdk/EngineSDK.h"
+
+namespace StandIn {
+
+LayerView* LayerViewsService::ViewOf(RVHandle layer) {
+    const ObjectId id = m_engine.Resolve(layer);
+    const ObjectData* data = m_engine.GetDocument().Get(id);
+    if (!data || data->type != RVObjectType::kLayer) return nullptr;
+    return &m_engine.Views().layers[id];
+}
+
+int16_t LayerViewsService::GetCurrentViewCode() { return m_engine.Views().currentView; }
+
+void LayerViewsService::SetCurrentViewCode(int16_t view, int16_t) { m_engine.Views().currentView = view; }
+
+int16_t LayerViewsService::GetLayerProjection(RVHandle layer) {
+    const LayerView* view = ViewOf(layer);
+    return view ? view->projection : 0;
+}
+
+bool LayerViewsService::SetLayerProjection(RVHandle layer, int16_t projection, int16_t, int16_t) {
+    LayerView* view = ViewOf(layer);
+    if (!view) return false;
+    view->projection = projection;
+    return true;
+}
+
+int16_t LayerViewsService::GetLayerRenderMode(RVHandle layer) {
+    const LayerView* view = ViewOf(layer);
+    return view ? view->renderMode : 0;
+}
+
+bool LayerViewsService::SetLayerRenderMode(RVHandle layer, int16_t mode, int16_t, int16_t) {
+    LayerView* view = ViewOf(layer);
+    if (!view) return false;
+    view->renderMode = mode;
+    return true;
+}
+
+bool LayerViewsService::GetLayerViewMatrix(RVHandle layer, RVTransformMatrix& matrix) {
+    const LayerView* view = ViewOf(layer);
+    if (!view) return false;
+    matrix = view->viewMatrix;
+    return true;
+}
+
+bool LayerViewsService::SetLayerViewMatrix(RVHandle layer, const RVTransformMatrix& matrix) {
+    LayerView* view = ViewOf(layer);
+    if (!view) return false;
+    view->viewMatrix = matrix;
+    return true;
+}
+
+}  // namespace StandIn

@@ -1,0 +1,28 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+struct LayerView;
+
+class LayerViewsService : public virtual SDKLayerViews {
+public:
+    explicit LayerViewsService(Engine& engine) : m_engine(engine) {}
+    int16_t GetCurrentViewCode() override;
+    void SetCurrentViewCode(int16_t view, int16_t redraw) override;
+    int16_t GetLayerProjection(RVHandle layer) override;
+    bool SetLayerProjection(RVHandle layer, int16_t projection, int16_t confirm, int16_t redraw) override;
+    int16_t GetLayerRenderMode(RVHandle layer) override;
+    bool SetLayerRenderMode(RVHandle layer, int16_t mode, int16_t immediate, int16_t redraw) override;
+    bool GetLayerViewMatrix(RVHandle layer, RVTransformMatrix& matrix) override;
+    bool SetLayerViewMatrix(RVHandle layer, const RVTransformMatrix& matrix) override;
+
+private:
+    // The view of a layer; null for anything else.
+    LayerView* ViewOf(RVHandle layer);
+
+    Engine& m_engine;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,23 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+
+class TaggedDataService : public virtual SDKTaggedData {
+public:
+    explicit TaggedDataService(Engine& engine) : m_engine(engine) {}
+    bool CreateTaggedDataArray(RVHandle object, uint32_t tag, int32_t index, int16_t kind, int32_t count) override;
+    bool GetTaggedDataCount(RVHandle object, uint32_t tag, int32_t index, int32_t& count) override;
+    bool GetTaggedDataInt(RVHandle object, uint32_t tag, int32_t index, int32_t element, int32_t& value) override;
+    bool SetTaggedDataInt(RVHandle object, uint32_t tag, int32_t index, int32_t element, int32_t value) override;
+    bool RemoveTaggedData(RVHandle object, uint32_t tag) override;
+
+private:
+    TaggedArray* Find(RVHandle object, uint32_t tag, int32_t index);
+
+    Engine& m_engine;
+};
+
+}  // namespace StandIn

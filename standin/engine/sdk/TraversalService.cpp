@@ -1,0 +1,56 @@
+#include "Engine.h"
+#include "sdk/EngineSDK.h"
+
+namespace StandIn {
+namespace {
+
+void Collect(const Document& doc, ObjectId id, bool descend, bool selectedOnly, std::vector<ObjectId>& out) {
+    const ObjectData* data = doc.Get(id);
+    if (!data) return;
+    if (!selectedOnly || data->selected) out.push_back(id);
+    if (descend)
+        for (const ObjectId member : data->members) Collect(doc, member, descend, selectedOnly, out);
+}
+
+}  // namespace
+
+void TraversalService::ForEachObjectInTraversal(int16_t option, RVTraversalCallback callback, void* context) {
+    if (!callback) return;
+    const Document& doc = m_engine.GetDocument();
+    const int16_t selector = option & RVTraversal::kSelectorMask;
+    const bool descend = (option & RVTraversal::kDescentFlags) != 0 || selector == RVTraversal::kAllObjects;
+    const bool selectedOnly =
+        selector == RVTraversal::kAllSelected || selector == RVTraversal::kAllSelectedAndEditable;
+
+    std::vector<ObjectId> layers;
+    switch (selector) {
+        case RVTraversal::kAllEditable:
+        case RVTraversal::kAllSelectedAndEditable:
+            layers.push_back(doc.ActiveLayer());
+            break;
+        case RVTraversal::kAllSelected:
+        case RVTraversal::kAllVisible:
+        case RVTraversal::kAllDrawing:
+        case RVTraversal::kAllObjects:
+            for (const ObjectId member : doc.Get(doc.Root())->members)
+                if (doc.Get(member)->type == RVObjectType::kLayer) layers.push_back(member);
+            break;
+        default:
+            break;
+    }
+
+    // The walk is fixed first, so the callback may change the document.
+    std::vector<ObjectId> objects;
+    if (selector == RVTraversal::kAllSymbolDefs) {
+        for (const ObjectId member : doc.Get(doc.ResourceList())->members)
+            if (doc.Get(member)->type == RVObjectType::kSymbolDefinition) objects.push_back(member);
+    }
+    for (const ObjectId layer : layers)
+        if (const ObjectData* data = doc.Get(layer))
+            for (const ObjectId member : data->members) Collect(doc, member, descend, selectedOnly, objects);
+
+    for (const ObjectId id : objects)
+        if (const RVHandle handle = m_engine.GetDocument().ToHandle(id)) callback(handle, context);
+}
+
+}  // namespace StandIn

@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include "DocumentChecks.h"
+#include "ModuleFixture.h"
+#include "module/host/RecordOperations.h"
+#include "rvfc/RVRecordFormatObj.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/Families.h"
+#include "settings/FamilyTypeSettings.h"
+#include "settings/FamilyTypes.h"
+
+using namespace Norvaskel;
+using RVFC::RVObjects::RVRecordFormatObj;
+
+namespace {
+
+constexpr int32_t kPiping = 1, kDucting = 2, kElectrical = 3;
+
+TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+
+FamilyTypeRecord Type(int32_t family, const char* name, const char* abbreviation = "") {
+    FamilyTypeRecord record;
+    record.Family = family;
+    record.Name = name;
+    record.Abbreviation = abbreviation;
+    return record;
+}
+
+std::vector<std::string> Names(const std::vector<FamilyTypeRecord>& types) {
+    std::vector<std::string> names;
+    for (const FamilyTypeRecord& type : types) names.push_back(type.Name.str());
+    return names;
+}
+
+bool Exists(const std::string& name) { return gSDK->FindObjectByName(TXString(name)) != nullptr; }
+
+}  // namespace
+
+class FamilyTypesTest : public ModuleFixture {};
+
+TEST_F(FamilyTypesTest, FamilyNamesByDisciplineAndIndex) {
+    EXPECT_EQ(ListFamilies(kPiping).size(), 12u);
+    EXPECT_EQ(ListFamilyNames(kDucting).size(), 4u);
+    EXPECT_EQ(ListFamilies(kElectrical).size(), 9u);
+    EXPECT_TRUE(ListFamilies(4).empty());
+    EXPECT_TRUE(ListFamilyChoices(0).empty());
+
+    const TXString undefined = Global("FamilyType_Undefined");
+    ASSERT_FALSE(undefined.IsEmpty());
+    struct Case {
+        int32_t discipline, index;
+        TXString expected;
+    };
+    const Case cases[] = {
+        {kPiping, 0, Global("PipeFamily_HydronicSupply")}, {kPiping, 11, Global("PipeFamily_Gas")},
+        {kPiping, 12, undefined},                          {kDucting, 3, Global("DuctFamily_Other")},
+        {kDucting, 4, undefined},                          {kDucting, 5, ""},
+        {kElectrical, 8, Global("ElectricalFamily_Other")}, {kElectrical, 9, undefined},
+        {kElectrical, 10, ""},                              {kElectrical, -1, ""},
+        {4, 0, ""},                                         {0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetFamilyName(c.discipline, c.index), c.expected) << c.discipline << "/" << c.index;
+        EXPECT_EQ(GetFamily(c.discipline, c.index).Index, c.index);
+    }
+    EXPECT_EQ(GetPipeFamilyName(2), Global("PipeFamily_Sanitary"));
+    EXPECT_EQ(GetDuctFamilyName(0), Global("DuctFamily_SupplyAir"));
+    EXPECT_EQ(GetElectricalFamilyName(7), Global("ElectricalFamily_Coms"));
+
+    const FamilyChoiceList choices = ListFamilyChoices(kDucting);
+    ASSERT_EQ(choices.size(), 5u);
+    for (size_t i = 0; i < choices.size(); ++i) EXPECT_EQ(choices[i].first, TXString::FromInteger(int64_t(i)));
+    EXPECT_EQ(choices[1].second, Global("DuctFamily_ReturnAir"));
+    EXPECT_EQ(choices.back().second, undefined);
+}
+
+TEST_F(FamilyTypesTest, FirstPipingLoadSeedsOneTypePerFamilyWithItsSettings) {
+    const std::vector<FamilyTypeRecord> types = LoadFamilyTypes(kPiping);
+
+    const RVRecordFormatObj format("FamilyTypes_Piping");
+    ASSERT_TRUE(format);
+    EXPECT_EQ(format.GetFieldCount(), 60);
+    EXPECT_EQ(format.GetFieldName(10), TXString("2"));
+    EXPECT_EQ(format.GetFieldName(13), TXString("2_CAT"));
+    bool listed = true;
+    gSDK->GetObjectPropertyByCode(format.GetHandle(), kPropertyListedFormat, listed);
+    EXPECT_FALSE(listed);
+
+    ASSERT_EQ(types.size(), 12u);
+    for (int32_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(types[i].Id, i);
+        EXPECT_EQ(types[i].Family, i);
+        EXPECT_EQ(types[i].Name, GetPipeFamilyName(i));
+        EXPECT_EQ(types[i].ClassIndex, -1);
+        EXPECT_TRUE(types[i].Abbreviation.IsEmpty());
+
+        ASSERT_TRUE(Exists("FTSettings_Piping_" + std::to_string(i)));
+        PipingFamilyTypeSettings settings;
+        ReadPipingFamilyTypeSettings(i, settings);
+        EXPECT_EQ(settings.FluidIndex, 1);
+        const int32_t dataIndex = i == 0 ? 9 : (i == 1 || i == 4) ? 7 : 2;
+        EXPECT_EQ(settings.FluidDataIndex, dataIndex) << i;
+        EXPECT_EQ(settings.DegreeOfFilling, i == 2 ? 0.6 : 1.0) << i;
+    }
+    EXPECT_FALSE(Exists("FTSettings_Piping_12"));
+}
+
+TEST_F(FamilyTypesTest, ElectricalSeedsCircuitRulesAndDuctingNoSettings) {
+    EXPECT_EQ(LoadFamilyTypes(kDucting).size(), 4u);
+    for (int32_t i = 0; i < 5; ++i) EXPECT_FALSE(Exists("FTSettings_Ducting_" + std::to_string(i)));
+
+    EXPECT_EQ(LoadFamilyTypes(kElectrical).size(), 9u);
+    const struct {
+        int32_t circuitType;
+        bool createCircuits;
+    } expected[9] = {{3, true}, {1, true}, {1, true}, {0, true}, {0, true},
+                     {1, true}, {1, true}, {1, true}, {3, false}};
+    for (int32_t i = 0; i < 9; ++i) {
+        ElectricalFamilyTypeSettings settings;
+        ReadElectricalFamilyTypeSettings(i, settings);
+        EXPECT_TRUE(settings.IsValid());
+        EXPECT_EQ(settings.CircuitType, expected[i].circuitType) << i;
+        EXPECT_EQ(settings.CreateCircuits, expected[i].createCircuits) << i;
+        EXPECT_EQ(settings.MaxComponents, -1);
+        EXPECT_EQ(settings.MaxCircuitsPerCircuitBreaker, 1);
+    }
+}
+
+TEST_F(FamilyTypesTest, ListsByFamilyThenByNameIgnoringCase) {
+    FamilyTypeRecord b = Type(0, "b"), a = Type(0, "A"), later = Type(1, "Aaa");
+    AddFamilyType(kDucting, later);
+    AddFamilyType(kDucting, b);
+    AddFamilyType(kDucting, a);
+    EXPECT_EQ(Names(GetFamilyTypesOfFamily(kDucting, 0)), (std::vector<std::string>{"A", "b", "Supply Air"}));
+    const auto all = Names(LoadFamilyTypes(kDucting));
+    EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 5),
+              (std::vector<std::string>{"A", "b", "Supply Air", "Aaa", "Return Air"}));
+    EXPECT_TRUE(GetFamilyTypesOfFamily(kDucting, -1).empty());
+}
+
+TEST_F(FamilyTypesTest, IdsAreNeverReusedAndClearedTypesVanish) {
+    FamilyTypeRecord other = Type(3, "Other");
+    other.Id = 3;
+    ClearFamilyType(kDucting, other);
+    EXPECT_EQ(FindFamilyType(kDucting, 3, 3), FamilyTypeRecord{});
+    EXPECT_TRUE(FindFamilyType(kDucting, 3, 3).Name.IsEmpty());
+    EXPECT_TRUE(GetFamilyTypesOfFamily(kDucting, 3).empty());
+
+    FamilyTypeRecord added = Type(3, "Transfer Air", "TA");
+    AddFamilyType(kDucting, added);
+    EXPECT_EQ(added.Id, 4);  // four groups exist, the cleared one included
+    EXPECT_EQ(RVRecordFormatObj("FamilyTypes_Ducting").GetFieldCount(), 25);
+    const FamilyTypeRecord found = FindFamilyType(kDucting, 3, 4);
+    EXPECT_EQ(found.Name, TXString("Transfer Air"));
+    EXPECT_EQ(found.Abbreviation, TXString("TA"));
+    EXPECT_EQ(GetFamilyTypeName(kDucting, 3, 4), TXString("Transfer Air"));
+    // The right id in the wrong family is not found.
+    EXPECT_FALSE(FindFamilyType(kDucting, 2, 4).IsValid());
+    EXPECT_TRUE(GetFamilyTypeName(kDucting, 2, 4).IsEmpty());
+
+    FamilyTypeRecord invalid = Type(-1, "No family");
+    AddFamilyType(kDucting, invalid);
+    EXPECT_EQ(invalid.Id, -1);
+    EXPECT_EQ(RVRecordFormatObj("FamilyTypes_Ducting").GetFieldCount(), 25);
+}
+
+TEST_F(FamilyTypesTest, ClearingATypeLeavesTypesNamedAlikeInOtherCase) {
+    FamilyTypeRecord upper = Type(0, "Supply"), lower = Type(1, "supply");
+    AddFamilyType(kPiping, upper);
+    AddFamilyType(kPiping, lower);
+    ClearFamilyType(kPiping, upper);
+    EXPECT_FALSE(FindFamilyType(kPiping, 0, upper.Id).IsValid());
+    EXPECT_EQ(FindFamilyType(kPiping, 1, lower.Id).Name, TXString("supply"));
+
+    // A record without an id clears the first type of its name only.
+    FamilyTypeRecord byName = Type(1, "SUPPLY");
+    AddFamilyType(kPiping, upper);
+    ClearFamilyType(kPiping, byName);
+    EXPECT_FALSE(FindFamilyType(kPiping, 1, lower.Id).IsValid());
+    EXPECT_TRUE(FindFamilyType(kPiping, 0, upper.Id).IsValid());
+}
+
+TEST_F(FamilyTypesTest, UpdateOverwritesTheTypeOfItsId) {
+    FamilyTypeRecord changed = FindFamilyType(kElectrical, 1, 1);
+    changed.Name = "Data network";
+    changed.Abbreviation = "DN";
+    changed.ClassIndex = 7;
+    changed.CalculationMethod = "Velocity";
+    UpdateFamilyType(kElectrical, changed);
+    const FamilyTypeRecord read = FindFamilyType(kElectrical, 1, 1);
+    EXPECT_EQ(read.Name, changed.Name);
+    EXPECT_EQ(read.Abbreviation, changed.Abbreviation);
+    EXPECT_EQ(read.ClassIndex, 7);
+    EXPECT_EQ(read.CalculationMethod, changed.CalculationMethod);
+
+    const std::string before = doc().Dump();
+    changed.Id = 40;
+    UpdateFamilyType(kElectrical, changed);
+    ClearFamilyType(kElectrical, changed);
+    EXPECT_EQ(doc().Dump(), before);
+}
+
+TEST_F(FamilyTypesTest, OtherDisciplinesAndNamesHeldByOtherObjects) {
+    EXPECT_EQ(GetFamilyTypesFormat(4), nullptr);
+    EXPECT_TRUE(LoadFamilyTypes(0).empty());
+    EXPECT_EQ(GetFamilyTypeSettingsFormat(5, 1), nullptr);
+
+    // Names taken by objects that are not record formats are left alone.
+    const RVHandle group = gSDK->CreateEmptyGroup();
+    gSDK->SetObjectName(group, "FamilyTypes_Ducting");
+    const RVHandle other = gSDK->CreateEmptyGroup();
+    gSDK->SetObjectName(other, "FTSettings_Electrical_20");
+    const std::string before = doc().Dump();
+    FamilyTypeRecord added = Type(0, "Supply");
+    AddFamilyType(kDucting, added);
+    EXPECT_EQ(added.Id, -1);
+    EXPECT_TRUE(LoadFamilyTypes(kDucting).empty());
+    ElectricalFamilyTypeSettings settings;
+    ReadElectricalFamilyTypeSettings(20, settings);
+    EXPECT_FALSE(settings.IsValid());
+    settings.Id = 20;
+    settings.Save();
+    settings.Delete();
+    EXPECT_EQ(doc().Dump(), before);
+}
+
+TEST_F(FamilyTypesTest, SettingsFormatsAreMadeOnFirstUse) {
+    PipingFamilyTypeSettings none;
+    ReadPipingFamilyTypeSettings(-1, none);
+    EXPECT_FALSE(none.IsValid());
+    EXPECT_FALSE(Exists("FTSettings_Piping_-1"));
+
+    ElectricalFamilyTypeSettings settings;
+    ReadElectricalFamilyTypeSettings(15, settings);
+    EXPECT_EQ(settings.Id, 15);
+    const RVRecordFormatObj format("FTSettings_Electrical_15");
+    ASSERT_TRUE(format);
+    const char* fields[] = {"CircuitType",  "CircuitPrefix",                "CircuitSeparator",
+                            "MaxComponents", "CreateCircuits",              "TagAlignment",
+                            "MaxCircuitsPerCircuitBreaker", "MinCircuitBreakerSize", "CircuitBreakerSpareFactor"};
+    ASSERT_EQ(format.GetFieldCount(), 9);
+    for (int32_t i = 0; i < 9; ++i) EXPECT_EQ(format.GetFieldName(i), TXString(fields[i]));
+    EXPECT_EQ(settings.CircuitType, 3);
+    EXPECT_EQ(settings.TagAlignment, -1);
+
+    settings.CircuitPrefix = "C";
+    settings.CircuitSeparator = ".";
+    settings.TagAlignment = 22;
+    settings.MinCircuitBreakerSize = 16.5;
+    settings.CircuitBreakerSpareFactor = 0.25;
+    settings.CreateCircuits = true;
+    settings.Save();
+    ElectricalFamilyTypeSettings read;
+    ReadElectricalFamilyTypeSettings(15, read);
+    EXPECT_EQ(read.CircuitPrefix, TXString("C"));
+    EXPECT_EQ(read.CircuitSeparator, TXString("."));
+    EXPECT_EQ(read.TagAlignment, 22);
+    EXPECT_EQ(read.MinCircuitBreakerSize, 16.5);
+    EXPECT_EQ(read.CircuitBreakerSpareFactor, 0.25);
+    EXPECT_TRUE(read.CreateCircuits);
+
+    read.Delete();
+    EXPECT_FALSE(Exists("FTSettings_Electrical_15"));
+
+    DuctingFamilyTypeSettings ducting;
+    ducting.Id = 2;
+    SaveDuctingFamilyTypeSettings(ducting);
+    ASSERT_TRUE(Exists("FTSettings_Ducting_2"));
+    EXPECT_EQ(RVRecordFormatObj("FTSettings_Ducting_2").GetFieldCount(), 0);
+    DuctingFamilyTypeSettings readDucting;
+    ReadDuctingFamilyTypeSettings(2, readDucting);
+    EXPECT_EQ(readDucting.Id, 2);
+    DeleteDuctingFamilyTypeSettings(readDucting);
+    EXPECT_FALSE(Exists("FTSettings_Ducting_2"));
+}
+
+TEST_F(FamilyTypesTest, EveryChangeIsUndoneByItsStep) {
+    EXPECT_TRUE(UndoneByItsStep(engine, [] { LoadFamilyTypes(kPiping); }));  // the seeding
+    LoadFamilyTypes(kPiping);
+    EXPECT_TRUE(UndoneByItsStep(engine, [] {
+        FamilyTypeRecord added = Type(5, "Cold water 2");
+        AddFamilyType(kPiping, added);
+    }));
+    EXPECT_TRUE(UndoneByItsStep(engine, [] {
+        FamilyTypeRecord changed = FindFamilyType(kPiping, 0, 0);
+        changed.Name = "Flow";
+        UpdateFamilyType(kPiping, changed);
+    }));
+    EXPECT_TRUE(UndoneByItsStep(engine, [] { ClearFamilyType(kPiping, FindFamilyType(kPiping, 3, 3)); }));
+    EXPECT_TRUE(UndoneByItsStep(engine, [] {
+        PipingFamilyTypeSettings settings;
+        ReadPipingFamilyTypeSettings(4, settings);
+        settings.DegreeOfFilling = 0.8;
+        settings.Save();
+    }));
+    EXPECT_TRUE(UndoneByItsStep(engine, [] {
+        PipingFamilyTypeSettings settings;
+        ReadPipingFamilyTypeSettings(4, settings);
+        settings.Delete();
+    }));
+}
+
+TEST_F(FamilyTypesTest, SurvivesSaveAndReopen) {
+    FamilyTypeRecord added = Type(2, "Fume Exhaust", "FE");
+    added.ClassIndex = 12;
+    added.CalculationMethod = "Friction";
+    AddFamilyType(kDucting, added);
+    ClearFamilyType(kDucting, FindFamilyType(kDucting, 1, 1));
+    LoadFamilyTypes(kPiping);
+    LoadFamilyTypes(kElectrical);
+    ElectricalFamilyTypeSettings settings;
+    ReadElectricalFamilyTypeSettings(0, settings);
+    settings.CircuitPrefix = "P";
+    settings.Save();
+
+    const auto ducting = LoadFamilyTypes(kDucting);
+    const auto piping = LoadFamilyTypes(kPiping);
+    const std::string dump = doc().Dump();
+    ASSERT_TRUE(SaveAndReopen(engine));
+    EXPECT_EQ(doc().Dump(), dump);
+
+    const auto reopened = LoadFamilyTypes(kDucting);
+    ASSERT_EQ(reopened.size(), ducting.size());
+    for (size_t i = 0; i < reopened.size(); ++i) {
+        EXPECT_EQ(reopened[i].Id, ducting[i].Id);
+        EXPECT_EQ(reopened[i].Name, ducting[i].Name);
+        EXPECT_EQ(reopened[i].Abbreviation, ducting[i].Abbreviation);
+        EXPECT_EQ(reopened[i].ClassIndex, ducting[i].ClassIndex);
+        EXPECT_EQ(reopened[i].CalculationMethod, ducting[i].CalculationMethod);
+    }
+    EXPECT_EQ(Names(LoadFamilyTypes(kPiping)), Names(piping));
+    ElectricalFamilyTypeSettings read;
+    ReadElectricalFamilyTypeSettings(0, read);
+    EXPECT_EQ(read.CircuitPrefix, TXString("P"));
+    EXPECT_TRUE(read.CreateCircuits);
+}
