@@ -12,7 +12,11 @@ public:
     HostSettings();
 
     bool Get(int16_t code, void* value, size_t size) const;
+    // False when the setting holds a value of another size.
     bool Set(int16_t code, const void* value, size_t size);
+    // Every code written through Set, in order.
+    const std::vector<int16_t>& Writes() const { return m_writes; }
+    void ForgetWrites() { m_writes.clear(); }
 
     template <class T>
     void SetValue(int16_t code, const T& value) {
@@ -27,6 +31,7 @@ public:
 
 private:
     std::unordered_map<int16_t, std::vector<uint8_t>> m_values;
+    std::vector<int16_t> m_writes;
 };
 
 }  // namespace StandIn

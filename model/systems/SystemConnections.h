@@ -1,0 +1,14 @@
+#pragma once
+// Joins an object to a system, or takes it out, on both sides of the link:
+// the object's list of system anchors and the anchor's list of members. Both
+// are recorded with the host's current undo event.
+#include "sdk/SDKTypes.h"
+#include "settings/MEPSystemRecord.h"
+
+namespace Norvaskel {
+
+void AddToSystemConnections(RVHandle object, const int32_t& discipline, const MEPSystemRecord& system);
+// An object that was not listed leaves both lists as they were.
+void RemoveFromSystemConnections(RVHandle object, const int32_t& discipline, const MEPSystemRecord& system);
+
+}  // namespace Norvaskel

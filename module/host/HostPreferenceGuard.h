@@ -1,0 +1,66 @@
+#pragma once
+// Changes the host's feedback colour and five 16-bit drawing settings for the
+// length of a tool, drag or dialog, and gives back exactly the groups that
+// were changed through it, however the operation ends.
+#include <cstdint>
+
+#include "RVColor.h"
+
+namespace Norvaskel {
+
+// Host settings the guard keeps.
+namespace HostPreferenceCode {
+constexpr int16_t kHighlightColor = 1809;
+constexpr int16_t k250 = 250;
+constexpr int16_t k251 = 251;
+constexpr int16_t k260 = 260;
+constexpr int16_t k262 = 262;
+constexpr int16_t k263 = 263;
+}  // namespace HostPreferenceCode
+
+class HostPreferenceGuard {
+public:
+    HostPreferenceGuard();
+    ~HostPreferenceGuard() { RestoreAll(); }
+    HostPreferenceGuard(const HostPreferenceGuard&) = delete;
+    HostPreferenceGuard& operator=(const HostPreferenceGuard&) = delete;
+
+    // Takes the host's present values as the ones to give back.
+    void ReadCurrentValues();
+
+    void SetSixBytePreference(const RVRGBColor& color);
+    void GetCurrentSixBytePreference(RVRGBColor& color) const { color = m_currentColor; }
+    void SetTwoBytePreferences(int16_t value250, int16_t value251, int16_t value260, int16_t value262,
+                               int16_t value263);
+    void SetPreference262(int16_t value);
+    void SetPreference263(int16_t value);
+
+    // Each group is given back whole, and only when it was written since the
+    // last restore.
+    void RestoreSixBytePreference();
+    void RestoreTwoBytePreferences();
+    void RestoreAll() {
+        RestoreSixBytePreference();
+        RestoreTwoBytePreferences();
+    }
+
+private:
+    struct Small {
+        int16_t saved = 0;
+        int16_t current = 0;
+    };
+
+    RVRGBColor m_savedColor;
+    RVRGBColor m_currentColor;
+    Small m_250;
+    Small m_251{0, -1};
+    Small m_260{0, 1};
+    Small m_262;
+    Small m_263;
+    bool m_smallChanged = false;
+    bool m_colorChanged = false;
+};
+
+void SetPreferences262And263(HostPreferenceGuard& guard, int16_t value262, int16_t value263);
+
+}  // namespace Norvaskel

@@ -1,0 +1,246 @@
+#include "settings/InsulationTypes.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "model/records/ComponentCodes.h"
+#include "module/host/RecordOperations.h"
+#include "module/host/UndoScope.h"
+#include "rvfc/RVDataSerializerSimple.h"
+#include "rvfc/RVRecordFormatObj.h"
+#include "settings/Families.h"
+
+namespace Norvaskel {
+
+using RVFC::RVObjects::RVRecordFormatObj;
+using RVFC::Tools::RVDataSerializerSimple;
+
+namespace {
+
+constexpr uint32_t kRangesTag = RVTag("NKIR");
+// The highest lining ID a format has handed out, kept beside its fields:
+// a removed lining's fields go, and its ID must not name the next one.
+constexpr uint32_t kIndexMarkTag = RVTag("NKIX");
+constexpr int16_t kNone = RVDataSerializerSimple::kNoSubItem;
+enum RangeItem : int16_t { kTypeID = 1, kStartingFrom, kThickness };
+
+template <class Record>
+constexpr bool kIsLining = std::is_same_v<Record, LiningRecord>;
+
+constexpr int32_t RunLength(bool lining) { return lining ? 3 : 2; }
+
+RVHandle FormatOf(int32_t discipline, bool lining) {
+    if (discipline != Discipline::kPiping && discipline != Discipline::kDucting) return nullptr;
+    return EnsureRecordFormat(GetDisciplineFormatWord(discipline) + (lining ? "_Lining" : "_Insulation"), false);
+}
+
+// The format, recorded with the current undo step before it changes; null
+// for other disciplines.
+RVRecordFormatObj FormatForChange(int32_t discipline, bool lining) {
+    const RVRecordFormatObj format(FormatOf(discipline, lining));
+    if (format) UndoScope().RecordBeforeModify(format.GetHandle());
+    return format;
+}
+
+int32_t IdOfField(const RVRecordFormatObj& format, int32_t position) {
+    return static_cast<int32_t>(format.GetFieldName(position).ToInteger());
+}
+
+int32_t HighestHandedOut(const RVRecordFormatObj& format) {
+    RVDataSerializerSimple mark(format.GetHandle(), kIndexMarkTag);
+    mark.Load();
+    int32_t highest = 0;
+    mark.ReadInt(1, kNone, 0, highest);
+    return highest;
+}
+
+void RememberHandedOut(const RVRecordFormatObj& format, int32_t id) {
+    if (id <= HighestHandedOut(format)) return;
+    RVDataSerializerSimple mark(format.GetHandle(), kIndexMarkTag);
+    mark.WriteInt(1, kNone, 0, id);
+    mark.Save(false);
+}
+
+template <class Record>
+std::vector<Record> LoadTypes(int32_t discipline) {
+    std::vector<Record> types;
+    const RVRecordFormatObj format(FormatOf(discipline, kIsLining<Record>));
+    if (!format) return types;
+    const int32_t count = format.GetFieldCount();
+    for (int32_t field = 0; field < count; field += RunLength(kIsLining<Record>)) {
+        Record type;
+        type.ID = IdOfField(format, field);
+        type.Name = format.GetFieldText(field);
+        type.ClassId = format.GetFieldInt(field + 1);
+        if constexpr (kIsLining<Record>) type.Roughness = format.GetFieldReal(field + 2);
+        if (type.IsValid()) types.push_back(type);
+    }
+    std::stable_sort(types.begin(), types.end(),
+                     [](const Record& a, const Record& b) { return a.Name.LessNoCase(b.Name); });
+    return types;
+}
+
+template <class Record>
+Record FindType(int32_t discipline, int32_t id) {
+    for (const Record& type : LoadTypes<Record>(discipline))
+        if (type.ID == id) return type;
+    return {};
+}
+
+template <class Record>
+void AddType(int32_t discipline, Record& record, InsulationRangeList& ranges) {
+    constexpr bool lining = kIsLining<Record>;
+    const RVRecordFormatObj format = FormatForChange(discipline, lining);
+    if (!format) return;
+    const int32_t count = format.GetFieldCount();
+    int32_t id = count == 0 ? 1 : IdOfField(format, std::max(0, count - RunLength(lining))) + 1;
+    if constexpr (lining) {
+        id = std::max(id, HighestHandedOut(format) + 1);
+        RememberHandedOut(format, id);
+    }
+    const TXString name = TXString::FromInteger(id);
+    format.AddTextField(name, record.Name);
+    format.AddIntField(name + "_CLASS", record.ClassId);
+    if constexpr (lining) format.AddRealField(name + "_ROUGHNESS", record.Roughness);
+    record.ID = id;
+    AssignRangesToInsulation(ranges, id);
+    StoreRangesOfInsulation(discipline, ranges, lining);
+}
+
+template <class Record>
+void UpdateType(int32_t discipline, const Record& record, InsulationRangeList& ranges) {
+    constexpr bool lining = kIsLining<Record>;
+    const RVRecordFormatObj format = FormatForChange(discipline, lining);
+    if (!format) return;
+    const int32_t field = format.GetFieldIndex(TXString::FromInteger(record.ID));
+    if (field >= 0) {
+        format.SetFieldText(field, record.Name);
+        format.SetFieldInt(field + 1, record.ClassId);
+        if constexpr (lining) format.SetFieldReal(field + 2, record.Roughness);
+    }
+    AssignRangesToInsulation(ranges, record.ID);
+    StoreRangesOfInsulation(discipline, ranges, lining);
+}
+
+template <class Record>
+void RemoveType(int32_t discipline, const Record& record) {
+    constexpr bool lining = kIsLining<Record>;
+    const RVRecordFormatObj format = FormatForChange(discipline, lining);
+    if (!format) return;
+    const int32_t field = format.GetFieldIndex(TXString::FromInteger(record.ID));
+    if (field >= 0) {
+        if constexpr (lining) {
+            RememberHandedOut(format, record.ID);
+            format.DeleteField(field + 2);
+            format.DeleteField(field + 1);
+            format.DeleteField(field);
+        } else {
+            format.SetFieldText(field, "");
+            format.SetFieldInt(field + 1, -1);
+        }
+    }
+    InsulationRangeList ranges;
+    ReadInsulationRanges(discipline, ranges, lining);
+    RemoveRangesOfInsulation(ranges, record.ID);
+    WriteInsulationRanges(discipline, ranges, lining);
+}
+
+void SortByStart(InsulationRangeList& ranges) {
+    std::stable_sort(ranges.begin(), ranges.end(), [](const InsulationRange& a, const InsulationRange& b) {
+        return a.StartingFrom < b.StartingFrom;
+    });
+}
+
+}  // namespace
+
+RVHandle GetInsulationFormat(int32_t discipline) { return FormatOf(discipline, false); }
+RVHandle GetLiningFormat(int32_t discipline) { return FormatOf(discipline, true); }
+
+std::vector<InsulationRecord> LoadInsulations(int32_t discipline) { return LoadTypes<InsulationRecord>(discipline); }
+std::vector<LiningRecord> LoadLinings(int32_t discipline) { return LoadTypes<LiningRecord>(discipline); }
+InsulationRecord FindInsulation(int32_t discipline, int32_t id) { return FindType<InsulationRecord>(discipline, id); }
+LiningRecord FindLining(int32_t discipline, int32_t id) { return FindType<LiningRecord>(discipline, id); }
+
+void AddInsulation(int32_t discipline, InsulationRecord& record, InsulationRangeList& ranges) {
+    AddType(discipline, record, ranges);
+}
+void AddLining(int32_t discipline, LiningRecord& record, InsulationRangeList& ranges) {
+    AddType(discipline, record, ranges);
+}
+void UpdateInsulation(int32_t discipline, const InsulationRecord& record, InsulationRangeList& ranges) {
+    UpdateType(discipline, record, ranges);
+}
+void UpdateLining(int32_t discipline, const LiningRecord& record, InsulationRangeList& ranges) {
+    UpdateType(discipline, record, ranges);
+}
+void RemoveInsulation(int32_t discipline, const InsulationRecord& record) { RemoveType(discipline, record); }
+void RemoveLining(int32_t discipline, const LiningRecord& record) { RemoveType(discipline, record); }
+
+bool ReadInsulationRanges(int32_t discipline, InsulationRangeList& out, bool lining) {
+    out.clear();
+    const RVHandle format = FormatOf(discipline, lining);
+    if (!format) return false;
+    RVDataSerializerSimple in(format, kRangesTag);
+    in.Load();
+    for (uint32_t index = 0;; ++index) {
+        InsulationRange range;
+        if (!in.ReadInt(kTypeID, kNone, index, range.TypeID) ||
+            !in.ReadReal(kStartingFrom, kNone, index, range.StartingFrom) ||
+            !in.ReadReal(kThickness, kNone, index, range.Thickness))
+            break;
+        out.push_back(range);
+    }
+    SortByStart(out);
+    return !out.empty();
+}
+
+void WriteInsulationRanges(int32_t discipline, const InsulationRangeList& ranges, bool lining) {
+    const RVHandle format = FormatOf(discipline, lining);
+    if (!format) return;
+    UndoScope().RecordBeforeModify(format);
+    RVDataSerializerSimple out(format, kRangesTag);
+    for (uint32_t index = 0; index < ranges.size(); ++index) {
+        out.WriteInt(kTypeID, kNone, index, ranges[index].TypeID);
+        out.WriteReal(kStartingFrom, kNone, index, ranges[index].StartingFrom);
+        out.WriteReal(kThickness, kNone, index, ranges[index].Thickness);
+    }
+    out.Save(false);
+}
+
+void StoreRangesOfInsulation(int32_t discipline, const InsulationRangeList& ranges, bool lining) {
+    if (ranges.empty()) return;
+    InsulationRangeList stored;
+    ReadInsulationRanges(discipline, stored, lining);
+    RemoveRangesOfInsulation(stored, ranges.front().TypeID);
+    stored.insert(stored.end(), ranges.begin(), ranges.end());
+    WriteInsulationRanges(discipline, stored, lining);
+}
+
+void AssignRangesToInsulation(InsulationRangeList& ranges, int32_t id) {
+    for (InsulationRange& range : ranges) range.TypeID = id;
+}
+
+InsulationRangeList GetRangesOfInsulation(InsulationRangeList& ranges, int32_t id, bool remove) {
+    InsulationRangeList own;
+    for (const InsulationRange& range : ranges)
+        if (range.TypeID == id) own.push_back(range);
+    if (remove) RemoveRangesOfInsulation(ranges, id);
+    SortByStart(own);
+    return own;
+}
+
+void RemoveRangesOfInsulation(InsulationRangeList& ranges, int32_t id) {
+    std::erase_if(ranges, [id](const InsulationRange& range) { return range.TypeID == id; });
+}
+
+bool LookupRangeThickness(const InsulationRangeList& ranges, double size, double& thickness) {
+    bool found = false;
+    for (const InsulationRange& range : ranges)
+        if (range.StartingFrom <= size) {
+            thickness = range.Thickness;
+            found = true;
+        }
+    return found;
+}
+
+}  // namespace Norvaskel

@@ -1,0 +1,238 @@
+#include "settings/MEPSystems.h"
+
+#include <algorithm>
+
+#include "model/records/ComponentCodes.h"
+#include "module/host/RecordOperations.h"
+#include "module/host/UndoScope.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/ElectricalSettings.h"
+#include "settings/Families.h"
+#include "settings/FamilyTypes.h"
+
+namespace Norvaskel {
+
+using RVFC::Tools::RVDataSerializerSimple;
+
+namespace {
+
+constexpr uint32_t kSystemsTag = RVTag("NKSD");
+constexpr int16_t kNone = RVDataSerializerSimple::kNoSubItem;
+
+// Items of one system in the chunk.
+enum Item : int16_t {
+    kId = 1,
+    kName,
+    kNumber,
+    kFamily,
+    kFamilyType,
+    kPanelId,
+    kPanelPosition,
+    kAdditionalLoad,
+    kNumberOfPoles,
+    kVoltageId,
+    kGroundWire,
+    kNeutralWire,
+};
+
+TXString AnchorName(int32_t discipline, int32_t id) {
+    const TXString word = GetDisciplineFormatWord(discipline);
+    return word.IsEmpty() ? word : "SSettings_" + word + "_" + TXString::FromInteger(id);
+}
+
+RVDataSerializerSimple::Raw8 ToRaw(uint64_t value) {
+    RVDataSerializerSimple::Raw8 raw{};
+    for (size_t i = 0; i < raw.size(); ++i) raw[i] = uint8_t(value >> (8 * i));
+    return raw;
+}
+
+uint64_t FromRaw(const RVDataSerializerSimple::Raw8& raw) {
+    uint64_t value = 0;
+    for (size_t i = 0; i < raw.size(); ++i) value |= uint64_t(raw[i]) << (8 * i);
+    return value;
+}
+
+// The system at one position; false when any of the discipline's items is
+// missing or of another kind.
+bool ReadSystemItems(int32_t discipline, const RVDataSerializerSimple& in, uint32_t index, MEPSystemRecord& out) {
+    bool ok = in.ReadInt(kId, kNone, index, out.Id) && in.ReadText(kName, kNone, index, out.Name) &&
+              in.ReadInt(kNumber, kNone, index, out.Number) && in.ReadInt(kFamily, kNone, index, out.Family) &&
+              in.ReadInt(kFamilyType, kNone, index, out.FamilyType);
+    if (!ok || discipline != Discipline::kElectrical) return ok;
+    RVDataSerializerSimple::Raw8 poles{};
+    ok = in.ReadInt(kPanelId, kNone, index, out.PanelId) && in.ReadInt(kPanelPosition, kNone, index, out.PanelPosition) &&
+         in.ReadReal(kAdditionalLoad, kNone, index, out.AdditionalLoad) &&
+         in.ReadRaw(kNumberOfPoles, kNone, index, poles) && in.ReadInt(kVoltageId, kNone, index, out.VoltageId) &&
+         in.ReadBool(kGroundWire, kNone, index, out.GroundWire) &&
+         in.ReadBool(kNeutralWire, kNone, index, out.NeutralWire);
+    if (ok) out.NumberOfPoles = FromRaw(poles);
+    return ok;
+}
+
+}  // namespace
+
+RVHandle GetSystemsStorage(int32_t discipline) {
+    const TXString word = GetDisciplineFormatWord(discipline);
+    return word.IsEmpty() ? nullptr : EnsureRecordFormat("Systems_" + word, false);
+}
+
+MEPSystemList ReadSystemsChunk(int32_t discipline) {
+    MEPSystemList systems;
+    const RVHandle storage = GetSystemsStorage(discipline);
+    if (!storage) return systems;
+    RVDataSerializerSimple in(storage, kSystemsTag);
+    in.Load();
+    for (uint32_t index = 0; in.HasValue(kId, kNone, index); ++index) {
+        MEPSystemRecord system;
+        if (!ReadSystemItems(discipline, in, index, system)) break;
+        systems.push_back(system);
+    }
+    return systems;
+}
+
+MEPSystemList GetSystems(int32_t discipline) { return ReadSystemsChunk(discipline); }
+
+MEPSystemList GetSystemsOfFamilyType(int32_t discipline, int32_t familyType) {
+    MEPSystemList systems = ReadSystemsChunk(discipline);
+    if (familyType != -1)
+        std::erase_if(systems, [familyType](const MEPSystemRecord& s) { return s.FamilyType != familyType; });
+    return systems;
+}
+
+bool FindSystemById(int32_t discipline, int32_t id, MEPSystemRecord& out) {
+    for (const MEPSystemRecord& system : ReadSystemsChunk(discipline))
+        if (system.Id == id) {
+            out = system;
+            return true;
+        }
+    return false;
+}
+
+void AddSystem(int32_t discipline, MEPSystemRecord& record) {
+    const RVHandle storage = GetSystemsStorage(discipline);
+    if (!storage) return;
+    if (record.Id == -1) {
+        const MEPSystemList current = ReadSystemsChunk(discipline);
+        AssignNextSystemId(discipline, record, current);
+        AssignNextSystemNumber(discipline, record, current);
+    }
+    UndoScope().RecordBeforeModify(storage);
+    RVDataSerializerSimple chunk(storage, kSystemsTag);
+    chunk.Load();
+    uint32_t count = 0;
+    while (chunk.HasValue(kId, kNone, count)) ++count;
+    WriteSystemItems(discipline, chunk, count, record);
+    chunk.Save(false);
+}
+
+void UpdateSystem(int32_t discipline, const MEPSystemRecord& record) {
+    const RVHandle storage = GetSystemsStorage(discipline);
+    if (!storage) return;
+    UndoScope().RecordBeforeModify(storage);
+    RVDataSerializerSimple chunk(storage, kSystemsTag);
+    chunk.Load();
+    for (uint32_t index = 0; chunk.HasValue(kId, kNone, index); ++index) {
+        int32_t id = -1;
+        chunk.ReadInt(kId, kNone, index, id);
+        if (id != record.Id) continue;
+        WriteSystemItems(discipline, chunk, index, record);
+        chunk.Save(false);
+        return;
+    }
+}
+
+void RemoveSystem(int32_t discipline, const MEPSystemRecord& record) {
+    const RVHandle storage = GetSystemsStorage(discipline);
+    if (!storage) return;
+    UndoScope().RecordBeforeModify(storage);
+    MEPSystemList systems = ReadSystemsChunk(discipline);
+    const auto found =
+        std::find_if(systems.begin(), systems.end(), [&](const MEPSystemRecord& s) { return s.Id == record.Id; });
+    if (found == systems.end()) return;
+    systems.erase(found);
+    RVDataSerializerSimple chunk(storage, kSystemsTag);
+    for (uint32_t index = 0; index < systems.size(); ++index)
+        WriteSystemItems(discipline, chunk, index, systems[index]);
+    chunk.Save(false);
+}
+
+void AssignNextSystemId(int32_t discipline, MEPSystemRecord& record, const MEPSystemList& list) {
+    int32_t next = 0;
+    for (const MEPSystemRecord& system : list) next = std::max(next, system.Id + 1);
+    // A removed system leaves its anchor format with its members behind: an
+    // id whose anchor is still there would hand them to the new system.
+    if (HostSDK* sdk = gSDK)
+        while (sdk->FindObjectByName(AnchorName(discipline, next))) ++next;
+    record.Id = next;
+}
+
+void AssignNextSystemNumber(int32_t discipline, MEPSystemRecord& record, MEPSystemList list) {
+    if (list.empty())
+        list = ElectricalSettings().CircuitRange ? GetSystemsOfFamilyType(discipline, record.FamilyType)
+                                                 : GetSystems(discipline);
+    std::sort(list.begin(), list.end(),
+              [](const MEPSystemRecord& a, const MEPSystemRecord& b) { return a.Number < b.Number; });
+    int32_t number = 1;
+    for (const MEPSystemRecord& system : list)
+        if (system.Number == number) ++number;
+    record.Number = number;
+}
+
+bool GenerateSystemName(int32_t discipline, MEPSystemRecord& record) {
+    const FamilyTypeRecord type = FindFamilyType(discipline, record.Family, record.FamilyType);
+    if (!type.IsValid()) return false;
+    const TXString base = type.Abbreviation.IsEmpty() ? type.Name : type.Abbreviation;
+    const MEPSystemList taken = GetSystemsOfFamilyType(discipline, record.FamilyType);
+    for (int64_t n = 1;; ++n) {
+        const TXString candidate = base + " " + TXString::FromInteger(n);
+        const bool used = std::any_of(taken.begin(), taken.end(),
+                                      [&](const MEPSystemRecord& s) { return s.Name.EqualNoCase(candidate); });
+        if (!used) {
+            record.Name = candidate;
+            return true;
+        }
+    }
+}
+
+TXString DescribeSystem(int32_t discipline, const MEPSystemRecord& record) {
+    if (!record.IsValid()) {
+        switch (discipline) {
+            case Discipline::kPiping:
+                return TXString::LoadLocalized("ManagePipeSystems", "SelectSystem");
+            case Discipline::kDucting:
+                return TXString::LoadLocalized("ManageDuctSystems", "SelectSystem");
+            case Discipline::kElectrical:
+                return TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical");
+            default:
+                return {};
+        }
+    }
+    auto caption = [](const char* key) { return TXString::LoadLocalized("Global", key).MakeUpper(); };
+    return caption("param_System") + ": " + record.Name + " | " + caption("param_FamilyType") + ": " +
+           GetFamilyTypeName(discipline, record.Family, record.FamilyType) + " | " + caption("param_Family") + ": " +
+           GetFamilyName(discipline, record.Family);
+}
+
+RVHandle GetSystemSettingsFormat(int32_t discipline, const MEPSystemRecord& record) {
+    const TXString name = AnchorName(discipline, record.Id);
+    return name.IsEmpty() ? nullptr : EnsureRecordFormat(name, false);
+}
+
+void WriteSystemItems(int32_t discipline, RVDataSerializerSimple& serializer, uint32_t index,
+                      const MEPSystemRecord& record) {
+    serializer.WriteInt(kId, kNone, index, record.Id);
+    serializer.WriteText(kName, kNone, index, record.Name);
+    serializer.WriteInt(kNumber, kNone, index, record.Number);
+    serializer.WriteInt(kFamily, kNone, index, record.Family);
+    serializer.WriteInt(kFamilyType, kNone, index, record.FamilyType);
+    if (discipline != Discipline::kElectrical) return;
+    serializer.WriteInt(kPanelId, kNone, index, record.PanelId);
+    serializer.WriteInt(kPanelPosition, kNone, index, record.PanelPosition);
+    serializer.WriteReal(kAdditionalLoad, kNone, index, record.AdditionalLoad);
+    serializer.WriteRaw(kNumberOfPoles, kNone, index, ToRaw(record.NumberOfPoles));
+    serializer.WriteInt(kVoltageId, kNone, index, record.VoltageId);
+    serializer.WriteBool(kGroundWire, kNone, index, record.GroundWire);
+    serializer.WriteBool(kNeutralWire, kNone, index, record.NeutralWire);
+}
+
+}  // namespace Norvaskel
