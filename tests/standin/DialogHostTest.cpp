@@ -33,11 +33,11 @@ protected:
         return block.dialog;
     }
     bool Item(int32_t dialog, int32_t id, Kind kind, const TXString& text = {}) {
-        RVDialogItemSpec spec;
-        spec.item = id;
-        spec.kind = kind;
-        spec.text = text;
-        return sdk.CreateDialogItem(dialog, spec);
+        RVDialogItemDesc desc;
+        desc.item = id;
+        desc.kind = kind;
+        desc.text = text;
+        return sdk.CreateDialogItem(dialog, desc);
     }
     int32_t Place(int32_t function, int32_t dialog, int32_t item, int32_t reference) {
         HostCallback::LayoutBlock block{dialog, item, reference, 0, 0};

@@ -27,7 +27,7 @@ enum class RVDialogItemKind : int16_t {
 
 // What the host needs to create one item. Widths are in characters, heights
 // in lines.
-struct RVDialogItemSpec {
+struct RVDialogItemDesc {
     int32_t item = 0;
     RVDialogItemKind kind = RVDialogItemKind::StaticText;
     TXString text;
@@ -69,7 +69,7 @@ using RVDialogEventHandler = int32_t (*)(int32_t dialog, int32_t item, intptr_t 
 
 class SDKDialogs {
 public:
-    virtual bool CreateDialogItem(int32_t dialog, const RVDialogItemSpec& spec) = 0;
+    virtual bool CreateDialogItem(int32_t dialog, const RVDialogItemDesc& desc) = 0;
     // Runs the modal loop and disposes of the dialog; 0 when there is no such
     // dialog or it is running already.
     virtual int32_t RunModalDialog(int32_t dialog, RVDialogEventHandler handler, void* context) = 0;

@@ -5,15 +5,15 @@
 namespace RVFC::RVUI {
 
 bool RVPushButtonCtrl::Create(RVDialog* dialog, const TXString& text) {
-    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::PushButton);
-    spec.text = text;
-    return CreateItem(dialog, spec);
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::PushButton);
+    desc.text = text;
+    return CreateItem(dialog, desc);
 }
 
 bool RVCheckButtonCtrl::Create(RVDialog* dialog, const TXString& text) {
-    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::CheckButton);
-    spec.text = text;
-    return CreateItem(dialog, spec);
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::CheckButton);
+    desc.text = text;
+    return CreateItem(dialog, desc);
 }
 
 bool RVCheckButtonCtrl::GetState() const { return IsOn(); }
@@ -21,9 +21,9 @@ bool RVCheckButtonCtrl::GetState() const { return IsOn(); }
 void RVCheckButtonCtrl::SetState(bool on) { SetOn(on); }
 
 bool RVRadioButtonCtrl::Create(RVDialog* dialog, const TXString& text) {
-    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::RadioButton);
-    spec.text = text;
-    return CreateItem(dialog, spec);
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::RadioButton);
+    desc.text = text;
+    return CreateItem(dialog, desc);
 }
 
 bool RVRadioButtonCtrl::GetState() const { return IsOn(); }

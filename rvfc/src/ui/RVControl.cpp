@@ -14,9 +14,9 @@ bool RVListBrowserEventArgs::GetEventInfo(int32_t& kind, int32_t& row, int32_t& 
 
 int32_t RVControl::GetDialogID() const { return m_dialog ? m_dialog->GetHostDialogID() : 0; }
 
-bool RVControl::CreateItem(RVDialog* dialog, const RVDialogItemSpec& spec) {
+bool RVControl::CreateItem(RVDialog* dialog, const RVDialogItemDesc& desc) {
     if (!dialog || !dialog->GetHostDialogID() || !gSDK) return false;
-    if (!gSDK->CreateDialogItem(dialog->GetHostDialogID(), spec)) return false;
+    if (!gSDK->CreateDialogItem(dialog->GetHostDialogID(), desc)) return false;
     LinkToDialog(dialog);
     return true;
 }

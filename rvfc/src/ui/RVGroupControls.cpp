@@ -5,10 +5,10 @@
 namespace RVFC::RVUI {
 
 bool RVGroupBoxCtrl::CreateGroup(RVDialog* dialog, RVDialogItemKind kind, const TXString& title, bool framed) {
-    RVDialogItemSpec spec = ItemSpec(kind);
-    spec.text = title;
-    spec.flag = framed;
-    return CreateItem(dialog, spec);
+    RVDialogItemDesc desc = ItemDesc(kind);
+    desc.text = title;
+    desc.flag = framed;
+    return CreateItem(dialog, desc);
 }
 
 bool RVGroupBoxCtrl::Create(RVDialog* dialog, const TXString& title, bool framed) {
@@ -32,15 +32,15 @@ bool RVRadioGroupBoxCtrl::GetState() const { return IsOn(); }
 void RVRadioGroupBoxCtrl::SetState(bool on) { SetOn(on); }
 
 bool RVTabPaneCtrl::Create(RVDialog* dialog, const TXString& title, bool flag) {
-    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::TabPane);
-    spec.text = title;
-    spec.flag = flag;
-    return CreateItem(dialog, spec);
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::TabPane);
+    desc.text = title;
+    desc.flag = flag;
+    return CreateItem(dialog, desc);
 }
 
 bool RVTabCtrl::Create(RVDialog* dialog) {
-    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::TabControl);
-    return CreateItem(dialog, spec);
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::TabControl);
+    return CreateItem(dialog, desc);
 }
 
 bool RVTabCtrl::AddPane(RVTabPaneCtrl& pane) {

@@ -53,10 +53,10 @@ int64_t ListBrowserCell::GetOption(int32_t selector) const {
 }
 
 bool RVListBrowserCtrl::Create(RVDialog* dialog, int16_t width, int16_t height) {
-    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::ListBrowser);
-    spec.width = width;
-    spec.height = height;
-    return CreateItem(dialog, spec);
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::ListBrowser);
+    desc.width = width;
+    desc.height = height;
+    return CreateItem(dialog, desc);
 }
 
 void RVListBrowserCtrl::SetOption(int32_t selector, int64_t value) {

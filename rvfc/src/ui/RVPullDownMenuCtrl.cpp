@@ -5,9 +5,9 @@
 namespace RVFC::RVUI {
 
 bool RVPullDownMenuCtrl::Create(RVDialog* dialog, int16_t width) {
-    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::PullDownMenu);
-    spec.width = width;
-    return CreateItem(dialog, spec);
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::PullDownMenu);
+    desc.width = width;
+    return CreateItem(dialog, desc);
 }
 
 bool RVPullDownMenuCtrl::AddItem(const TXString& text, int32_t position, int64_t userValue) {

@@ -5,26 +5,26 @@
 namespace RVFC::RVUI {
 
 bool RVStaticTextCtrl::Create(RVDialog* dialog, const TXString& text, int16_t width) {
-    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::StaticText);
-    spec.text = text;
-    spec.width = width;
-    return CreateItem(dialog, spec);
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::StaticText);
+    desc.text = text;
+    desc.width = width;
+    return CreateItem(dialog, desc);
 }
 
 bool RVEditTextCtrl::Create(RVDialog* dialog, const TXString& text, int16_t width, int16_t height) {
-    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::EditText);
-    spec.text = text;
-    spec.width = width;
-    spec.height = height;
-    return CreateItem(dialog, spec);
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::EditText);
+    desc.text = text;
+    desc.width = width;
+    desc.height = height;
+    return CreateItem(dialog, desc);
 }
 
 bool RVEditRealCtrl::Create(RVDialog* dialog, double value, int16_t width, int32_t editKind) {
-    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::EditReal);
-    spec.real = value;
-    spec.width = width;
-    spec.editKind = editKind;
-    return CreateItem(dialog, spec);
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::EditReal);
+    desc.real = value;
+    desc.width = width;
+    desc.editKind = editKind;
+    return CreateItem(dialog, desc);
 }
 
 double RVEditRealCtrl::GetValue(int32_t editKind) const {
@@ -36,10 +36,10 @@ void RVEditRealCtrl::SetValue(double value, int32_t editKind) {
 }
 
 bool RVEditIntegerCtrl::Create(RVDialog* dialog, int64_t value, int16_t width) {
-    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::EditInteger);
-    spec.integer = value;
-    spec.width = width;
-    return CreateItem(dialog, spec);
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::EditInteger);
+    desc.integer = value;
+    desc.width = width;
+    return CreateItem(dialog, desc);
 }
 
 int64_t RVEditIntegerCtrl::GetValue() const { return gSDK ? gSDK->GetItemInteger(GetDialogID(), GetControlID()) : 0; }

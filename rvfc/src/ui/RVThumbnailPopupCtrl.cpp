@@ -5,9 +5,9 @@
 namespace RVFC::RVUI {
 
 bool RVThumbnailPopupCtrl::Create(RVDialog* dialog, int32_t kind) {
-    RVDialogItemSpec spec = ItemSpec(RVDialogItemKind::ThumbnailPopup);
-    spec.integer = kind;
-    return CreateItem(dialog, spec);
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::ThumbnailPopup);
+    desc.integer = kind;
+    return CreateItem(dialog, desc);
 }
 
 void RVThumbnailPopupCtrl::Clear() {

@@ -57,19 +57,19 @@ int32_t DialogHost::Create(const TXString& title, const TXString& okText, const 
     return m_open.back()->id;
 }
 
-bool DialogHost::CreateItem(int32_t dialog, const RVDialogItemSpec& spec) {
+bool DialogHost::CreateItem(int32_t dialog, const RVDialogItemDesc& desc) {
     DialogModel* model = Find(dialog);
-    if (!model || spec.item <= 0 || model->Find(spec.item)) return false;
+    if (!model || desc.item <= 0 || model->Find(desc.item)) return false;
     DialogItem item;
-    item.id = spec.item;
-    item.kind = spec.kind;
-    item.text = spec.text;
-    item.width = spec.width;
-    item.height = spec.height;
-    item.flag = spec.flag;
-    item.real = spec.real;
-    item.editKind = spec.editKind;
-    item.integer = spec.integer;
+    item.id = desc.item;
+    item.kind = desc.kind;
+    item.text = desc.text;
+    item.width = desc.width;
+    item.height = desc.height;
+    item.flag = desc.flag;
+    item.real = desc.real;
+    item.editKind = desc.editKind;
+    item.integer = desc.integer;
     model->items.push_back(std::move(item));
     return true;
 }
@@ -344,17 +344,17 @@ int32_t DialogHost::HostFunction(int32_t function, void* block) {
         case HostCallback::kCreateRightStaticText:
         case HostCallback::kCreatePullDownMenu: {
             const auto* request = static_cast<HostCallback::CreateControlBlock*>(block);
-            RVDialogItemSpec spec;
-            spec.item = request->item;
-            spec.width = request->width;
+            RVDialogItemDesc desc;
+            desc.item = request->item;
+            desc.width = request->width;
             if (function == HostCallback::kCreateRightStaticText) {
-                spec.kind = Kind::StaticText;
-                spec.flag = true;
-                if (request->text) spec.text = *request->text;
+                desc.kind = Kind::StaticText;
+                desc.flag = true;
+                if (request->text) desc.text = *request->text;
             } else {
-                spec.kind = Kind::PullDownMenu;
+                desc.kind = Kind::PullDownMenu;
             }
-            return CreateItem(request->dialog, spec) ? 0 : -1;
+            return CreateItem(request->dialog, desc) ? 0 : -1;
         }
         default:
             return -1;

@@ -49,7 +49,7 @@ public:
 
     int32_t Create(const TXString& title, const TXString& okText, const TXString& cancelText, bool help,
                    bool widthResizable, bool heightResizable);
-    bool CreateItem(int32_t dialog, const RVDialogItemSpec& spec);
+    bool CreateItem(int32_t dialog, const RVDialogItemDesc& desc);
     bool Place(int32_t dialog, int32_t item, Placement placement, int32_t reference, int16_t offsetX, int16_t offsetY);
     int32_t RunModal(int32_t dialog, RVDialogEventHandler handler, void* context);
     void Dispose(int32_t dialog);

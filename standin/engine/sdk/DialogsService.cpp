@@ -24,8 +24,8 @@ ListBrowserModel::Column* DialogsService::Column(int32_t dialog, int32_t item, i
     return list ? list->GetColumn(column) : nullptr;
 }
 
-bool DialogsService::CreateDialogItem(int32_t dialog, const RVDialogItemSpec& spec) {
-    return m_engine.Dialogs().CreateItem(dialog, spec);
+bool DialogsService::CreateDialogItem(int32_t dialog, const RVDialogItemDesc& desc) {
+    return m_engine.Dialogs().CreateItem(dialog, desc);
 }
 
 int32_t DialogsService::RunModalDialog(int32_t dialog, RVDialogEventHandler handler, void* context) {

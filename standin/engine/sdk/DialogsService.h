@@ -11,7 +11,7 @@ class DialogsService : public virtual SDKDialogs {
 public:
     explicit DialogsService(Engine& engine) : m_engine(engine) {}
 
-    bool CreateDialogItem(int32_t dialog, const RVDialogItemSpec& spec) override;
+    bool CreateDialogItem(int32_t dialog, const RVDialogItemDesc& desc) override;
     int32_t RunModalDialog(int32_t dialog, RVDialogEventHandler handler, void* context) override;
     void DisposeDialog(int32_t dialog) override;
     bool GetDialogBounds(int32_t dialog, RVDialogRect& out) override;

@@ -57,15 +57,15 @@ public:
 
 protected:
     // What the host needs for this control's item, before the control's own values.
-    RVDialogItemSpec ItemSpec(RVDialogItemKind kind) const {
-        RVDialogItemSpec spec;
-        spec.item = m_itemId;
-        spec.kind = kind;
-        return spec;
+    RVDialogItemDesc ItemDesc(RVDialogItemKind kind) const {
+        RVDialogItemDesc desc;
+        desc.item = m_itemId;
+        desc.kind = kind;
+        return desc;
     }
     // Creates the host item in `dialog` and links the control to it; false
     // when the dialog is missing or the host made no item.
-    bool CreateItem(RVDialog* dialog, const RVDialogItemSpec& spec);
+    bool CreateItem(RVDialog* dialog, const RVDialogItemDesc& desc);
     void LinkToDialog(RVDialog* dialog) { m_dialog = dialog; }
     // On or off, for the controls that have a state.
     bool IsOn() const;
