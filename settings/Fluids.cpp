@@ -6,21 +6,19 @@
 
 #include "module/host/RecordOperations.h"
 #include "module/host/UndoScope.h"
-#include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/IssuedIdMark.h"
 
 namespace Norvaskel {
 
 using RVFC::RVObjects::RVRecordFormatObj;
-using RVFC::Tools::RVDataSerializerSimple;
 
 namespace {
 
 constexpr int32_t kRowSize = 4;
 // The highest index a format has handed out, kept beside its fields so that
 // removing the last fluid or row does not let its index name another one.
-constexpr uint32_t kIndexMarkTag = RVTag("NKIX");
 
 struct SeedRow {
     double temperature, viscosityFactor, density;
@@ -48,12 +46,8 @@ int32_t NameAsIndex(const RVRecordFormatObj& format, int32_t position) {
 int32_t TakeNextIndex(const RVRecordFormatObj& format) {
     const int32_t count = format.GetFieldCount();
     int32_t next = count == 0 ? 1 : NameAsIndex(format, count - 1) + 1;
-    RVDataSerializerSimple mark(format.GetHandle(), kIndexMarkTag);
-    mark.Load();
-    int32_t highest = 0;
-    if (mark.ReadInt(1, -1, 0, highest)) next = std::max(next, highest + 1);
-    mark.WriteInt(1, -1, 0, next);
-    mark.Save(false);
+    next = std::max(next, ReadIssuedIdMark(format) + 1);
+    RaiseIssuedIdMark(format, next);
     return next;
 }
 

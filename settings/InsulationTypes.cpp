@@ -9,6 +9,7 @@
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "settings/Families.h"
+#include "settings/IssuedIdMark.h"
 
 namespace Norvaskel {
 
@@ -20,7 +21,6 @@ namespace {
 constexpr uint32_t kRangesTag = RVTag("NKIR");
 // The highest lining ID a format has handed out, kept beside its fields:
 // a removed lining's fields go, and its ID must not name the next one.
-constexpr uint32_t kIndexMarkTag = RVTag("NKIX");
 constexpr int16_t kNone = RVDataSerializerSimple::kNoSubItem;
 enum RangeItem : int16_t { kTypeID = 1, kStartingFrom, kThickness };
 
@@ -44,21 +44,6 @@ RVRecordFormatObj FormatForChange(int32_t discipline, bool lining) {
 
 int32_t IdOfField(const RVRecordFormatObj& format, int32_t position) {
     return static_cast<int32_t>(format.GetFieldName(position).ToInteger());
-}
-
-int32_t HighestHandedOut(const RVRecordFormatObj& format) {
-    RVDataSerializerSimple mark(format.GetHandle(), kIndexMarkTag);
-    mark.Load();
-    int32_t highest = 0;
-    mark.ReadInt(1, kNone, 0, highest);
-    return highest;
-}
-
-void RememberHandedOut(const RVRecordFormatObj& format, int32_t id) {
-    if (id <= HighestHandedOut(format)) return;
-    RVDataSerializerSimple mark(format.GetHandle(), kIndexMarkTag);
-    mark.WriteInt(1, kNone, 0, id);
-    mark.Save(false);
 }
 
 template <class Record>
@@ -95,8 +80,8 @@ void AddType(int32_t discipline, Record& record, InsulationRangeList& ranges) {
     const int32_t count = format.GetFieldCount();
     int32_t id = count == 0 ? 1 : IdOfField(format, std::max(0, count - RunLength(lining))) + 1;
     if constexpr (lining) {
-        id = std::max(id, HighestHandedOut(format) + 1);
-        RememberHandedOut(format, id);
+        id = std::max(id, ReadIssuedIdMark(format) + 1);
+        RaiseIssuedIdMark(format, id);
     }
     const TXString name = TXString::FromInteger(id);
     format.AddTextField(name, record.Name);
@@ -130,7 +115,7 @@ void RemoveType(int32_t discipline, const Record& record) {
     const int32_t field = format.GetFieldIndex(TXString::FromInteger(record.ID));
     if (field >= 0) {
         if constexpr (lining) {
-            RememberHandedOut(format, record.ID);
+            RaiseIssuedIdMark(format, record.ID);
             format.DeleteField(field + 2);
             format.DeleteField(field + 1);
             format.DeleteField(field);
