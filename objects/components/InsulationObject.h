@@ -1,5 +1,6 @@
 #pragma once
 #include "objects/components/LayerObjectParameters.h"
+#include "objects/components/LayerObject_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -11,6 +12,11 @@ public:
 
     explicit InsulationObject(HostCallback* callback)
         : RVExtensionParametric(callback, "NK_Insulation", 0, InsulationObjectTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new InsulationObject_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

@@ -1,5 +1,6 @@
 #pragma once
 #include "objects/components/LayerObjectParameters.h"
+#include "objects/components/LayerObject_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -11,6 +12,11 @@ public:
 
     explicit LiningObject(HostCallback* callback)
         : RVExtensionParametric(callback, "NK_Lining", 0, LiningObjectTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new LiningObject_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

@@ -9,4 +9,9 @@ public:
     // The extension that defines the parametric object type of that universal
     // name; null when no module defines it. The host keeps it alive.
     virtual IExtensionParametric* GetParametricExtension(const TXString& universalName) = 0;
+    // The extended properties of a parametric type, declared by its event
+    // sink for the object code the host handed it: one-byte values and flags
+    // by property id.
+    virtual void SetExtendedPropertyByte(int32_t objectCode, int32_t property, uint8_t value) = 0;
+    virtual void SetExtendedPropertyFlag(int32_t objectCode, int32_t property, bool value) = 0;
 };

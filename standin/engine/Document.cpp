@@ -32,6 +32,7 @@ ObjectId Document::FromHandle(RVHandle handle) const {
 }
 
 ObjectId Document::Create(int16_t type, ObjectId container, const TXString& name) {
+    ++m_changes;
     const auto id = static_cast<ObjectId>(m_slots.size());
     ObjectData data(type);
     data.internalIndex = m_nextInternalIndex++;
@@ -46,6 +47,7 @@ ObjectId Document::Create(int16_t type, ObjectId container, const TXString& name
 }
 
 ObjectId Document::CreateAux(int16_t type, ObjectId owner) {
+    ++m_changes;
     const ObjectId id = Create(type, 0);
     Attach(id, owner);
     return id;
@@ -63,6 +65,7 @@ ObjectId Document::FindByInternalIndex(int32_t index) const {
 }
 
 bool Document::Rename(ObjectId id, const TXString& name) {
+    ++m_changes;
     if (!Alive(id)) return false;
     const ObjectId holder = FindByName(name);
     if (holder && holder != id) return false;
@@ -81,6 +84,7 @@ int64_t Document::PositionInParent(ObjectId id) const {
 }
 
 bool Document::Move(ObjectId id, ObjectId container, int64_t position) {
+    ++m_changes;
     if (!Alive(id) || !Alive(container) || id == m_root || id == m_resourceList) return false;
     for (ObjectId up = container; up; up = m_slots[up]->parent)
         if (up == id) return false;  // no object goes inside itself
@@ -93,6 +97,7 @@ bool Document::Move(ObjectId id, ObjectId container, int64_t position) {
 }
 
 bool Document::Attach(ObjectId id, ObjectId owner) {
+    ++m_changes;
     if (!Alive(id) || !Alive(owner) || id == owner) return false;
     Unlink(id);
     m_slots[owner]->aux.push_back(id);
@@ -101,6 +106,7 @@ bool Document::Attach(ObjectId id, ObjectId owner) {
 }
 
 void Document::Detach(ObjectId id) {
+    ++m_changes;
     if (Alive(id) && id != m_root && id != m_resourceList) Unlink(id);
 }
 
@@ -114,6 +120,7 @@ void Document::Unlink(ObjectId id) {
 }
 
 void Document::Remove(ObjectId id) {
+    ++m_changes;
     if (!Alive(id) || id == m_root || id == m_resourceList) return;
     const std::vector<ObjectId> subtree = Subtree(id, true);
     Unlink(id);
@@ -137,6 +144,7 @@ std::vector<ObjectId> Document::Subtree(ObjectId id, bool withMembers) const {
 }
 
 void Document::RestoreSlot(ObjectId id, const ObjectData& data) {
+    ++m_changes;
     if (id >= m_slots.size()) return;
     if (m_slots[id]) Unindex(id);
     m_slots[id] = data;
@@ -144,6 +152,7 @@ void Document::RestoreSlot(ObjectId id, const ObjectData& data) {
 }
 
 void Document::ClearSlot(ObjectId id) {
+    ++m_changes;
     if (!Alive(id)) return;
     Unindex(id);
     m_slots[id].reset();

@@ -39,7 +39,14 @@ public:
     const ObjectData* Get(ObjectId id) const { return Alive(id) ? &*m_slots[id] : nullptr; }
     // Mutable access for fields that no index depends on; use the operations
     // below for names, containers and indices.
-    ObjectData* Edit(ObjectId id) { return Alive(id) ? &*m_slots[id] : nullptr; }
+    ObjectData* Edit(ObjectId id) {
+        if (!Alive(id)) return nullptr;
+        ++m_changes;
+        return &*m_slots[id];
+    }
+    // Grows with every change of an object (every mutable access counts), so
+    // an equal count means nothing changed in between.
+    uint64_t ChangeCount() const { return m_changes; }
 
     ObjectId FindByName(const TXString& name) const;
     ObjectId FindByInternalIndex(int32_t index) const;
@@ -74,9 +81,9 @@ public:
 
     // Classes by id, their place in the list; class 0 is "None". Names are
     // unique without regard to ASCII case. Classes are never removed.
-    int32_t AddClass(const TXString& name);  // the id of the class of that name, made when missing; -1 for ""
+    int32_t AddClass(const TXString& name);         // the id of the class of that name, made when missing; -1 for ""
     int32_t FindClass(const TXString& name) const;  // -1 when there is none
-    TXString ClassName(int32_t id) const;            // empty for no class
+    TXString ClassName(int32_t id) const;           // empty for no class
     int32_t ClassCount() const { return static_cast<int32_t>(m_classes.size()); }
 
     // The decimal separator of the document's number format, "." by default.
@@ -85,6 +92,10 @@ public:
     // anything else.
     bool SetDecimalSeparator(char separator);
     uint32_t Serial() const { return m_serial; }
+    // The unit system: object types made in the document take their imperial
+    // or their metric defaults.
+    bool ImperialUnits() const { return m_imperialUnits; }
+    void SetImperialUnits(bool imperial) { m_imperialUnits = imperial; }
 
 private:
     friend class DocumentFile;
@@ -102,6 +113,8 @@ private:
     ObjectId m_activeLayer = 0;
     ObjectId m_resourceList = 0;
     char m_decimalSeparator = '.';
+    bool m_imperialUnits = false;
+    uint64_t m_changes = 0;
     std::vector<TXString> m_classes{"None"};
 };
 

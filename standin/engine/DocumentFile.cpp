@@ -22,8 +22,9 @@ constexpr const char* kFileKind = "Rerurevidez stand-in document";
 constexpr int kFileVersion = 1;
 
 // Every member of Document must be written and read below. This size changes
-// when a member is added: extend ToJson and FromJson, then update it.
-static_assert(sizeof(Document) == 192, "Document changed: save and read the new member in DocumentFile");
+// when a member is added: extend ToJson and FromJson, then update it. The
+// change count is the session's, not the document's: it is not saved.
+static_assert(sizeof(Document) == 200, "Document changed: save and read the new member in DocumentFile");
 
 std::string SystemError(const std::string& what, const std::filesystem::path& path) {
     return what + " \"" + path.string() + "\": " + std::strerror(errno);
@@ -80,6 +81,7 @@ json DocumentFile::ToJson(const Document& doc) {
               {"resourceList", doc.m_resourceList},
               {"nextInternalIndex", doc.m_nextInternalIndex},
               {"decimalSeparator", std::string(1, doc.m_decimalSeparator)},
+              {"imperialUnits", doc.m_imperialUnits},
               {"classes", classes}}},
             {"objects", objects}};
 }
@@ -102,7 +104,8 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
             ObjectData data;
             const ObjectId id = ObjectFromJson(o, data);
             Check(id >= 1 && id < slotCount && !doc->m_slots[id], "bad or repeated object id");
-            Check(data.internalIndex > 0 && indices.insert(data.internalIndex).second, "bad or repeated internal index");
+            Check(data.internalIndex > 0 && indices.insert(data.internalIndex).second,
+                  "bad or repeated internal index");
             Check(data.name.IsEmpty() || !doc->FindByName(data.name), "repeated object name");
             doc->m_slots[id] = std::move(data);
             doc->Index(id);
@@ -114,6 +117,7 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
         // Files written before documents had their own number format use ".".
         const std::string separator = d.value("decimalSeparator", std::string("."));
         Check(separator.size() == 1 && doc->SetDecimalSeparator(separator[0]), "bad decimal separator");
+        doc->m_imperialUnits = d.value("imperialUnits", false);
         if (d.contains("classes")) {
             doc->m_classes.clear();
             for (const json& name : d.at("classes")) {
@@ -134,6 +138,10 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
             Check(data->classId >= 0 && data->classId < doc->ClassCount(), "object in a missing class");
             for (ObjectId m : data->members) Check(doc->Alive(m) && doc->Get(m)->parent == id, "broken member list");
             for (ObjectId a : data->aux) Check(doc->Alive(a) && doc->Get(a)->parent == id, "broken attached list");
+            if (const ParametricData* drawn = data->As<ParametricData>())
+                for (ObjectId own : {drawn->path, drawn->profileGroup})
+                    Check(!own || std::count(data->aux.begin(), data->aux.end(), own) == 1,
+                          "path or profile not attached to its object");
             if (data->parent) {
                 const ObjectData* parent = doc->Get(data->parent);
                 const bool listed = std::count(parent->members.begin(), parent->members.end(), id) +

@@ -34,7 +34,8 @@ Engine::Engine(Config config)
       m_components(std::make_unique<ComponentRegistry>(&m_callback)),
       m_palette(std::make_unique<ObjectInfoPalette>(*this)),
       m_library(std::make_unique<ResourceLibrary>(*this)),
-      m_extensionServices(std::make_unique<ExtensionServices>(*this)) {
+      m_extensionServices(std::make_unique<ExtensionServices>(*this)),
+      m_parametrics(std::make_unique<ParametricHost>(*this)) {
     Install(std::make_unique<Document>());
     m_components->AddHostInterface(HostSDK::kID, m_sdk.get());
     m_components->AddHostFactory(FolderInterface::kID, [this] { return std::make_unique<HostFolder>(*this); });
@@ -55,12 +56,19 @@ Engine::~Engine() {
 
 HostSDK& Engine::SDK() { return *m_sdk; }
 
+ObjectId Engine::NewObjectContainer() const {
+    const Document& doc = *m_document;
+    if (const ObjectId object = m_parametrics->Recalculating(); doc.Alive(object)) return object;
+    return doc.Alive(doc.ActiveLayer()) ? doc.ActiveLayer() : doc.Root();
+}
+
 bool Engine::LoadModule(const std::string& path, std::string& error) {
     auto module = ModuleLibrary::Open(path, error);
     if (!module) return false;
     ModuleLibrary& loaded = *module;
     m_modules.push_back(std::move(module));
     CallModule(loaded, PluginModule::kActionRegister, nullptr, nullptr);
+    m_parametrics->ReadDeclarations();
     return true;
 }
 
@@ -68,6 +76,7 @@ ModuleLibrary& Engine::AddModule(const ModuleLibrary::Entry& entry, const std::s
     m_modules.push_back(ModuleLibrary::FromEntry(entry, name));
     ModuleLibrary& module = *m_modules.back();
     CallModule(module, PluginModule::kActionRegister, nullptr, nullptr);
+    m_parametrics->ReadDeclarations();
     return module;
 }
 
@@ -79,6 +88,7 @@ int32_t Engine::CallModule(ModuleLibrary& module, int32_t action, const RVGUID* 
 void Engine::Install(std::unique_ptr<Document> document) {
     m_undo.reset();
     m_regenerations.clear();
+    if (m_parametrics) m_parametrics->ForgetRequests();
     m_views = {};
     m_document = std::move(document);
     m_undo = std::make_unique<UndoManager>(*m_document);

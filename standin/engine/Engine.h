@@ -17,6 +17,7 @@
 #include "ModuleLibrary.h"
 #include "ObjectInfoPalette.h"
 #include "ObjectTypes.h"
+#include "ParametricHost.h"
 #include "ResourceLibrary.h"
 #include "SavedSettingsStore.h"
 #include "StringTables.h"
@@ -99,6 +100,13 @@ public:
     std::vector<ObjectId>& Regenerations() { return m_regenerations; }
     // How the open document is viewed; starts over with every document.
     LayerViews& Views() { return m_views; }
+    // The parametric object types modules declared, their recalculation and
+    // the drags of their objects.
+    ParametricHost& Parametrics() { return *m_parametrics; }
+    ExtensionServices& Extensions() { return *m_extensionServices; }
+    // Where the host puts an object it makes: inside the object being
+    // recalculated, else in the active layer (the root without one).
+    ObjectId NewObjectContainer() const;
     // The SDK version the module passed with its last component request.
     int32_t LastSDKVersion() const { return m_lastSDKVersion; }
 
@@ -124,6 +132,7 @@ private:
     std::unique_ptr<ResourceLibrary> m_library;
     ObjectTypes m_types;
     std::unique_ptr<ExtensionServices> m_extensionServices;
+    std::unique_ptr<ParametricHost> m_parametrics;
     std::vector<std::string> m_undoCalls;
     std::vector<ObjectId> m_regenerations;
     LayerViews m_views;

@@ -9,21 +9,32 @@ namespace {
 constexpr uint8_t kHostUserFlag = 0;
 }  // namespace
 
+IExtensionParametric* ExtensionServices::Extension(const RVGUID& id) {
+    IExtensionParametric*& extension = m_made[id];
+    if (!extension) {
+        IRVUnknown* object = nullptr;
+        // The host keeps the extension for the rest of the session.
+        if (m_engine.Components().QueryInterface(id, &object) != 0 || !object) return nullptr;
+        extension = dynamic_cast<IExtensionParametric*>(object);
+    }
+    return extension;
+}
+
 IExtensionParametric* ExtensionServices::GetParametricExtension(const TXString& universalName) {
-    ComponentRegistry& registry = m_engine.Components();
-    for (const auto& registration : registry.Registrations()) {
+    for (const auto& registration : m_engine.Components().Registrations()) {
         if (!registration.group || !(*registration.group == RVExtensionGroup::kObjects)) continue;
-        IExtensionParametric*& extension = m_made[registration.id];
-        if (!extension) {
-            IRVUnknown* object = nullptr;
-            // The host keeps the extension for the rest of the session.
-            if (registry.QueryInterface(registration.id, &object) != 0 || !object) continue;
-            extension = dynamic_cast<IExtensionParametric*>(object);
-            if (!extension) continue;
-        }
-        if (extension->GetUniversalName().EqualNoCase(universalName)) return extension;
+        IExtensionParametric* extension = Extension(registration.id);
+        if (extension && extension->GetUniversalName().EqualNoCase(universalName)) return extension;
     }
     return nullptr;
+}
+
+void ExtensionServices::SetExtendedPropertyByte(int32_t objectCode, int32_t property, uint8_t value) {
+    if (ParametricType* type = m_engine.Parametrics().FindTypeByCode(objectCode)) type->extendedBytes[property] = value;
+}
+
+void ExtensionServices::SetExtendedPropertyFlag(int32_t objectCode, int32_t property, bool value) {
+    if (ParametricType* type = m_engine.Parametrics().FindTypeByCode(objectCode)) type->extendedFlags[property] = value;
 }
 
 int32_t FileLookup::FindFile(int32_t folderKind, const TXString& name) {

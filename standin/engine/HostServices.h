@@ -18,6 +18,12 @@ public:
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
 
     IExtensionParametric* GetParametricExtension(const TXString& universalName) override;
+    void SetExtendedPropertyByte(int32_t objectCode, int32_t property, uint8_t value) override;
+    void SetExtendedPropertyFlag(int32_t objectCode, int32_t property, bool value) override;
+
+    // The extension of the object group registered under `id`, made on the
+    // first request and kept; null when it is no parametric extension.
+    IExtensionParametric* Extension(const RVGUID& id);
 
 private:
     Engine& m_engine;

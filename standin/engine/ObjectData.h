@@ -108,9 +108,20 @@ struct SymbolData {
     friend bool operator==(const SymbolData&, const SymbolData&) = default;
 };
 
+// A parametric object drawn along a path: the path object and the group of
+// custom profiles it holds among its attached objects (0: none).
+struct ParametricData {
+    static constexpr std::array kTypes{RVObjectType::kParametric};
+    ObjectId path = 0;
+    ObjectId profileGroup = 0;
+
+    friend bool operator==(const ParametricData&, const ParametricData&) = default;
+};
+
 // A new kind is one more alternative here (with its entry in ObjectJson.cpp);
 // an object of a type no alternative lists carries NoKindState.
-using KindState = std::variant<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData>;
+using KindState =
+    std::variant<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData, ParametricData>;
 
 // The empty state of the kind that objects of `type` are.
 KindState StateOfType(int16_t type);

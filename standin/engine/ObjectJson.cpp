@@ -168,6 +168,16 @@ struct StateFile<SymbolData> {
     static void Read(const json& j, SymbolData& s) { s.definition = j.get<ObjectId>(); }
 };
 
+template <>
+struct StateFile<ParametricData> {
+    static constexpr const char* kKey = "drawnAlong";
+    static json Write(const ParametricData& p) { return {{"path", p.path}, {"profileGroup", p.profileGroup}}; }
+    static void Read(const json& j, ParametricData& p) {
+        p.path = j.at("path").get<ObjectId>();
+        p.profileGroup = j.at("profileGroup").get<ObjectId>();
+    }
+};
+
 void StateToJson(const KindState& state, json& out) {
     std::visit(
         [&out]<class State>(const State& s) {

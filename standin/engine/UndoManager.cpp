@@ -60,6 +60,9 @@ int32_t UndoManager::Record(RecordKind kind, ObjectId id) {
         case RecordKind::SelectionState:
             record.selected = data.selected;
             break;
+        case RecordKind::BeforeRebuild:
+            record.objects = TakeSubtree(doc, id);
+            break;
         case RecordKind::NewObject:
         case RecordKind::AfterMove:
             break;
@@ -112,10 +115,33 @@ void UndoManager::Rollback(const Event& event) {
             case RecordKind::SelectionState:
                 if (ObjectData* data = doc.Edit(record.id)) data->selected = record.selected;
                 break;
+            case RecordKind::BeforeRebuild:
+                RestoreSubtree(doc, record.id, record.objects);
+                break;
             case RecordKind::AfterMove:
                 break;
         }
     }
+}
+
+std::vector<UndoManager::Snapshot> UndoManager::TakeSubtree(const Document& doc, ObjectId id) {
+    std::vector<Snapshot> objects;
+    for (ObjectId each : doc.Subtree(id, true)) objects.push_back({each, *doc.Get(each)});
+    return objects;
+}
+
+void UndoManager::RestoreSubtree(Document& doc, ObjectId id, const std::vector<Snapshot>& objects) {
+    if (objects.empty() || objects.front().id != id) return;
+    // The object stays where it is now: moves are recorded apart.
+    ObjectData top = objects.front().data;
+    if (const ObjectData* now = doc.Get(id)) top.parent = now->parent;
+    for (ObjectId each : doc.Subtree(id, true)) {
+        if (each == id) continue;
+        const bool kept = std::any_of(objects.begin(), objects.end(), [&](const Snapshot& s) { return s.id == each; });
+        if (!kept) doc.ClearSlot(each);
+    }
+    doc.RestoreSlot(id, top);
+    for (size_t i = 1; i < objects.size(); ++i) doc.RestoreSlot(objects[i].id, objects[i].data);
 }
 
 }  // namespace StandIn

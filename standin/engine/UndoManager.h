@@ -18,7 +18,10 @@ public:
         BeforeMove,
         AfterMove,
         SelectionChange,
-        SelectionState
+        SelectionState,
+        // The object with everything inside it, before the host rebuilds it:
+        // undone, it gets back exactly those contents.
+        BeforeRebuild
     };
 
     struct Snapshot {
@@ -28,7 +31,7 @@ public:
     struct Record {
         RecordKind kind;
         ObjectId id = 0;
-        std::vector<Snapshot> objects;  // BeforeModify, BeforeDelete
+        std::vector<Snapshot> objects;  // BeforeModify, BeforeDelete, BeforeRebuild
         ObjectId container = 0;         // BeforeMove, BeforeDelete: where it was
         int64_t position = -1;
         bool selected = false;  // selection records
@@ -57,6 +60,12 @@ public:
 
     // 1 when recorded in the open event, 0 without one or for no object.
     int32_t Record(RecordKind kind, ObjectId id);
+
+    // The object with its members and attached objects, recursively.
+    static std::vector<Snapshot> TakeSubtree(const Document& doc, ObjectId id);
+    // Puts the object and everything inside it back as `objects` held them;
+    // what was made inside it since goes.
+    static void RestoreSubtree(Document& doc, ObjectId id, const std::vector<Snapshot>& objects);
 
     // Undoes the newest kept step; false when there is none.
     bool UndoLast();

@@ -121,6 +121,8 @@ TEST_F(RegistrationTest, CompareActionChangesNeitherPointerNorReply) {
 
 TEST_F(RegistrationTest, HostKeepsOneInstanceOfASingletonInterface) {
     const RVGUID systemSupport = RVGUID::Parse("{200A5FC0-EF9D-4AFC-B55B-0AD4B4B8C41A}");
+    // The host keeps the object extensions whose declarations it read.
+    const size_t kept = engine.Components().LiveObjectCount();
     IRVUnknown* a = nullptr;
     IRVUnknown* b = nullptr;
     ASSERT_EQ(engine.Components().QueryInterface(systemSupport, &a), 0);
@@ -128,7 +130,7 @@ TEST_F(RegistrationTest, HostKeepsOneInstanceOfASingletonInterface) {
     EXPECT_EQ(a, b);
     engine.Components().ReleaseInterface(a);
     engine.Components().ReleaseInterface(b);
-    EXPECT_EQ(engine.Components().LiveObjectCount(), 0u);
+    EXPECT_EQ(engine.Components().LiveObjectCount(), kept);
 }
 
 TEST(ModuleLibraryTest, BuiltLibraryLoadsFromDiskAndExportsOnlyTheEntryFunctions) {

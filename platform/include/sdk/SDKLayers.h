@@ -8,6 +8,11 @@ constexpr int16_t kDesign = 1;
 constexpr int16_t kSheet = 2;
 }  // namespace RVLayerType
 
+// Host properties of layers.
+namespace RVLayerProperty {
+constexpr int32_t kElevation = 155;  // real: height of the layer's ground
+}  // namespace RVLayerProperty
+
 using RVLayerStep = void (*)(RVHandle layer, void* context);
 
 class SDKLayers {

@@ -44,6 +44,13 @@ namespace RVDocumentList {
 constexpr int16_t kResources = 57;
 }
 
+// Modes of GetParametricDefinition.
+namespace RVParametricDefinitionMode {
+constexpr int16_t kFind = 0;
+constexpr int16_t kEditDefaults = 1;  // the user edits the type's default values
+constexpr int16_t kEnsure = 2;
+}  // namespace RVParametricDefinitionMode
+
 class SDKRecords {
 public:
     // A new plain format without fields in the document's resource list; null

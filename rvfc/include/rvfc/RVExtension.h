@@ -1,7 +1,10 @@
 #pragma once
 // Base classes of the module's registered extensions.
+#include <memory>
+
 #include "HostCallback.h"
 #include "IExtension.h"
+#include "rvfc/RVParametricEventSink.h"
 
 namespace RVFC {
 
@@ -39,8 +42,21 @@ public:
 
     RVParametricTables GetTables() override { return m_tables; }
 
+    // The type's event sink, made on the first request and kept for the
+    // extension's life; the same sink serves every object of the type.
+    IEventSink* GetProvider(const RVGUID& interfaceID) override {
+        if (!(interfaceID == IParametricEventSink::kID)) return nullptr;
+        if (!m_sink) m_sink.reset(CreateEventSink(GetHostCallback()));
+        return m_sink.get();
+    }
+
+protected:
+    // A new sink for the host's context; null for a type without one.
+    virtual RVParametric_EventSink* CreateEventSink(HostCallback* /*context*/) { return nullptr; }
+
 private:
     RVParametricTables m_tables{};
+    std::unique_ptr<RVParametric_EventSink> m_sink;
 };
 class RVExtensionVSFunctions : public RVExtensionImpl<IExtensionVSFunctions> {
 public:

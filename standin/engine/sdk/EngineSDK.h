@@ -26,6 +26,7 @@
 #include "sdk/TaggedDataService.h"
 #include "sdk/TraversalService.h"
 #include "sdk/LayerViewsService.h"
+#include "sdk/ParametricObjectsService.h"
 
 namespace StandIn {
 
@@ -53,7 +54,8 @@ class EngineSDK final : public HostSDK,
                         ShapesService,
                         TaggedDataService,
                         TraversalService,
-                        LayerViewsService {
+                        LayerViewsService,
+                        ParametricObjectsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -79,7 +81,8 @@ public:
           ShapesService(engine),
           TaggedDataService(engine),
           TraversalService(engine),
-          LayerViewsService(engine) {}
+          LayerViewsService(engine),
+          ParametricObjectsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

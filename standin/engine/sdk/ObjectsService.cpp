@@ -61,8 +61,7 @@ RVHandle ObjectsService::GetActiveLayer() {
 
 RVHandle ObjectsService::CreateEmptyGroup() {
     Document& doc = m_engine.GetDocument();
-    const ObjectId layer = doc.Alive(doc.ActiveLayer()) ? doc.ActiveLayer() : doc.Root();
-    return doc.ToHandle(doc.Create(RVObjectType::kGroup, layer));
+    return doc.ToHandle(doc.Create(RVObjectType::kGroup, m_engine.NewObjectContainer()));
 }
 
 bool ObjectsService::AddObjectToContainer(RVHandle object, RVHandle container) {
@@ -103,7 +102,7 @@ RVHandle ObjectsService::GetDocumentList(RVHandle root, int16_t kind) {
 bool ObjectsService::RegenerateObject(RVHandle object) {
     const ObjectId id = m_engine.Resolve(object);
     if (!id) return false;
-    m_engine.Regenerations().push_back(id);
+    m_engine.Parametrics().Request(id);
     return true;
 }
 

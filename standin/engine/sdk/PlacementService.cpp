@@ -83,8 +83,8 @@ bool PlacementService::GetLinePoints(RVHandle object, RVPoint2D& start, RVPoint2
 RVHandle PlacementService::CreateParametricAtPoint(const TXString& universalName, double x, double y, double rotation,
                                                    int16_t flag) {
     Document& doc = m_engine.GetDocument();
-    const ObjectId layer = doc.Alive(doc.ActiveLayer()) ? doc.ActiveLayer() : doc.Root();
-    const ObjectId id = CreateParametricObject(doc, universalName, layer);
+    m_engine.Parametrics().EnsureDefinition(doc, universalName);
+    const ObjectId id = CreateParametricObject(doc, universalName, m_engine.NewObjectContainer());
     if (!id) return nullptr;
     const double radians = rotation * std::numbers::pi / 180.0;
     RVTransformMatrix& matrix = doc.Edit(id)->matrix;

@@ -43,13 +43,13 @@ TXString RecordsService::GetFormatDisplayName(RVHandle format) {
     return data && data->parametric ? data->displayName : TXString();
 }
 
-RVHandle RecordsService::GetParametricDefinition(const TXString& universalName, int16_t) {
-    // The stand-in has no default-values dialog: every mode only finds.
+RVHandle RecordsService::GetParametricDefinition(const TXString& universalName, int16_t mode) {
+    // Every mode makes sure the document has the definition; mode 1 also
+    // lets the user edit the type's defaults (a scripted edit, else cancelled).
     Document& doc = m_engine.GetDocument();
-    const ObjectId id = doc.FindByName(universalName);
-    const ObjectData* data = doc.Get(id);
-    const RecordFormatData* format = data ? data->As<RecordFormatData>() : nullptr;
-    return format && format->parametric ? doc.ToHandle(id) : nullptr;
+    const ObjectId id = m_engine.Parametrics().EnsureDefinition(doc, universalName);
+    if (id && mode == RVParametricDefinitionMode::kEditDefaults) m_engine.Parametrics().EditDefaults(doc, id);
+    return doc.ToHandle(id);
 }
 
 int32_t RecordsService::GetFieldCount(RVHandle formatOrRecord) {
@@ -154,8 +154,8 @@ bool RecordsService::IsParametricRecord(RVHandle record) {
 
 RVHandle RecordsService::CreateParametricObject(const TXString& universalName) {
     Document& doc = m_engine.GetDocument();
-    const ObjectId layer = doc.Alive(doc.ActiveLayer()) ? doc.ActiveLayer() : doc.Root();
-    return doc.ToHandle(StandIn::CreateParametricObject(doc, universalName, layer));
+    m_engine.Parametrics().EnsureDefinition(doc, universalName);
+    return doc.ToHandle(StandIn::CreateParametricObject(doc, universalName, m_engine.NewObjectContainer()));
 }
 
 RVHandle RecordsService::GetParametricRecord(RVHandle object) {

@@ -10,8 +10,9 @@ RVHandle ShapesService::Create(int16_t type, const ShapeData& shape) {
     for (double value : {b.top, b.left, b.bottom, b.right, shape.startAngle, shape.sweepAngle})
         if (!std::isfinite(value)) return nullptr;
     Document& doc = m_engine.GetDocument();
-    if (!doc.Alive(doc.ActiveLayer())) return nullptr;
-    const ObjectId id = doc.Create(type, doc.ActiveLayer());
+    const ObjectId container = m_engine.NewObjectContainer();
+    if (container == doc.Root()) return nullptr;
+    const ObjectId id = doc.Create(type, container);
     *doc.Edit(id)->As<ShapeData>() = shape;
     return doc.ToHandle(id);
 }

@@ -11,8 +11,8 @@ RVHandle SymbolsService::CreateSymbolFolder(const TXString& name) {
 
 RVHandle SymbolsService::CreateSymbolInstance(RVHandle definition, const RVPoint3D& at, double rotation) {
     Document& doc = m_engine.GetDocument();
-    const ObjectId layer = doc.Alive(doc.ActiveLayer()) ? doc.ActiveLayer() : doc.Root();
-    return doc.ToHandle(StandIn::CreateSymbolInstance(doc, doc.FromHandle(definition), layer, at, rotation));
+    return doc.ToHandle(
+        StandIn::CreateSymbolInstance(doc, doc.FromHandle(definition), m_engine.NewObjectContainer(), at, rotation));
 }
 
 RVHandle SymbolsService::GetSymbolDefinition(RVHandle instance) {

@@ -1,0 +1,17 @@
+#pragma once
+// The extended properties the component objects and the insulation and
+// lining objects declare to the host.
+#include <cstdint>
+
+namespace Norvaskel {
+
+// Host setting the sinks set to 3 before they declare.
+constexpr int16_t kExtendedPropertiesSetting = 590;
+constexpr uint16_t kExtendedPropertiesMode = 3;
+
+enum class LayerObjectProperties { kComponent, kInsulationOrLining };
+
+// Declares the list for the object code the host handed the sink.
+void DeclareExtendedProperties(int32_t objectCode, LayerObjectProperties kind);
+
+}  // namespace Norvaskel

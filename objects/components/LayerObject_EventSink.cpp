@@ -1,0 +1,32 @@
+#include "objects/components/LayerObject_EventSink.h"
+
+#include "objects/components/ExtendedProperties.h"
+#include "rvfc/RVParametricObj.h"
+#include "settings/InsulationTypes.h"
+
+namespace Norvaskel {
+
+int32_t LayerObject_EventSink::OnRecalculate() {
+    const RVFC::RVObjects::RVParametricObj layer(GetObject());
+    if (!layer) return RVRecalculateResult::kDone;
+    // The type's name as the insulation or lining list of the object's
+    // discipline holds it.
+    const bool lining = layer.GetFormatName() == TXString("NK_Lining");
+    const int32_t discipline = static_cast<int32_t>(layer.GetParamText("MEPCategory").ToInteger());
+    const int32_t id = layer.GetParamInt("MaterialID");
+    const TXString name = lining ? FindLining(discipline, id).Name : FindInsulation(discipline, id).Name;
+    layer.SetParamText("strMaterial", name);
+    return RVRecalculateResult::kDone;
+}
+
+int32_t LayerObject_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
+    DeclareExtendedProperties(objectCodeId, LayerObjectProperties::kInsulationOrLining);
+    return 0;
+}
+
+int32_t LayerObject_EventSink::OnObjectStateChange(const RVObjectStateEvent& event) {
+    m_lastStateKind = event.kind;
+    return 0;
+}
+
+}  // namespace Norvaskel

@@ -1,0 +1,47 @@
+#pragma once
+// The event sink of a parametric object type. The host asks the type's
+// extension for it once and hands it the events of every object of the type,
+// one at a time, each after setting the object it concerns.
+#include "IEventSink.h"
+#include "RVGeometry.h"
+#include "TXString.h"
+#include "sdk/SDKTypes.h"
+
+// One step of a drag of the object; sent on every move of the cursor while
+// the user drags, the tool's click and cursor points telling where.
+struct RVDragEvent {
+    int32_t message = 0;  // the host's action code; the sink answers it back
+    RVHandle object = nullptr;
+};
+
+namespace RVObjectStateKind {
+constexpr int32_t kMoved = 1;  // the object was moved by the event's transform
+}  // namespace RVObjectStateKind
+
+struct RVObjectStateEvent {
+    int32_t kind = 0;
+    RVTransformMatrix transform;
+};
+
+namespace RVRecalculateResult {
+constexpr int32_t kDone = 0;  // any other result: the object is left as it was
+}  // namespace RVRecalculateResult
+
+class IParametricEventSink : public IEventSink {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{F656C03E-002D-4DD3-810F-7541CE1C03A4}");
+
+    // The object the next event concerns.
+    virtual void SetCurrentObject(RVHandle object) = 0;
+    virtual int32_t OnRecalculate() = 0;
+    // Sent once when the type is defined: the sink declares the type's
+    // extended properties through the host's extension services.
+    virtual int32_t OnInitExtendedProperties(int32_t objectCodeId) = 0;
+    virtual int32_t OnObjectStateChange(const RVObjectStateEvent& event) = 0;
+    // Answers the event's message.
+    virtual int32_t OnDrag(const RVDragEvent& event) = 0;
+    // The tool that creates objects of the type; empty for none.
+    virtual TXString GetToolUniversalName() = 0;
+    // Whether a worksheet may change that parameter of the current object.
+    virtual bool AllowWorksheetEdit(const TXString& parameter) = 0;
+};

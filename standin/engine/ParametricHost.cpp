@@ -1,0 +1,238 @@
+#include "ParametricHost.h"
+
+#include <cctype>
+#include <unordered_set>
+
+#include "Engine.h"
+#include "HostServices.h"
+#include "IExtension.h"
+#include "RecordFormats.h"
+
+namespace StandIn {
+namespace {
+
+// Host string files are named by their path; a module's tables live in its
+// resource folder.
+constexpr const char* kHostResources = "Rerurevidez/";
+// The number the host gives the first declared type; the next ones follow.
+constexpr int32_t kFirstObjectCode = 1000;
+// The action code the stand-in's drag events carry.
+constexpr int32_t kDragMessage = 1;
+// Undo event type of the host's own move.
+constexpr int16_t kMoveEvent = 21;
+
+// The module's resource folder: its library name without an extension.
+std::string ResourceFolderOf(const ModuleLibrary* module) {
+    if (!module) return {};
+    std::string name = module->Name();
+    if (const size_t slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
+    if (const size_t dot = name.find('.'); dot != std::string::npos) name.resize(dot);
+    return name;
+}
+
+}  // namespace
+
+void ParametricHost::ReadDeclarations() {
+    ComponentRegistry& registry = m_engine.Components();
+    for (const auto& registration : registry.Registrations()) {
+        if (!registration.group || !(*registration.group == RVExtensionGroup::kObjects)) continue;
+        IExtensionParametric* extension = m_engine.Extensions().Extension(registration.id);
+        if (!extension) continue;
+        bool known = false;
+        for (const ParametricType& type : m_types) known = known || type.extension == extension;
+        if (known) continue;
+        m_folder = ResourceFolderOf(registration.module);
+        ReadDeclaration(extension);
+    }
+}
+
+TXString ParametricHost::Localize(const char* table, const char* key) const {
+    if (!table || !key || !*table) return {};
+    TXString text;
+    const std::string name(table);
+    if (name.starts_with(kHostResources)) {
+        m_engine.Strings().Lookup(name, key, text);
+        return text;
+    }
+    // Tables are named as the module wrote them; a name whose case differs
+    // from the file's is taken with its first letter raised.
+    std::string capitalised = name;
+    capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised[0])));
+    for (const std::string& each : {name, capitalised})
+        if (m_engine.Strings().Lookup(m_folder + "/Strings/" + each + ".rvstrings", key, text)) return text;
+    return {};
+}
+
+void ParametricHost::ReadDeclaration(IExtensionParametric* extension) {
+    const RVParametricTables tables = extension->GetTables();
+    if (!tables.definition || !tables.parameters) return;
+    ParametricType type;
+    type.universalName = extension->GetUniversalName();
+    type.displayName = Localize(tables.definition->stringTable, tables.definition->key);
+    if (type.displayName.IsEmpty()) type.displayName = type.universalName;
+    type.objectKind = tables.definition->objectKind;
+    type.flags = tables.definition->flags;
+    type.extension = extension;
+    type.objectCode = kFirstObjectCode + static_cast<int32_t>(m_types.size());
+    const int32_t choiceCount = CountChoices(tables.choices);
+    for (int32_t i = 0; i < CountParameters(tables.parameters); ++i) {
+        const RVParameterEntry& entry = tables.parameters[i];
+        type.fields.push_back({entry.name, static_cast<int16_t>(entry.type), entry.imperialDefault, entry.metricDefault,
+                               entry.choiceSet});
+        ObjectTypes::Parameter shown;
+        if (!TXString(entry.name).str().starts_with("__")) shown.displayName = Localize(entry.stringTable, entry.key);
+        for (int32_t c = 0; entry.choiceSet != 0 && c < choiceCount; ++c)
+            if (tables.choices[c].set == entry.choiceSet)
+                shown.choices.push_back(
+                    {tables.choices[c].value, Localize(tables.choices[c].stringTable, tables.choices[c].key)});
+        m_engine.Types().SetParameter(type.universalName, entry.name, std::move(shown));
+    }
+    m_types.push_back(std::move(type));
+    // The sink declares the type's extended properties once, when it is defined.
+    if (IParametricEventSink* sink = SinkOfType(m_types.back())) {
+        sink->SetCurrentObject(nullptr);
+        sink->OnInitExtendedProperties(m_types.back().objectCode);
+    }
+}
+
+const ParametricType* ParametricHost::FindType(const TXString& universalName) const {
+    for (const ParametricType& type : m_types)
+        if (type.universalName.EqualNoCase(universalName)) return &type;
+    return nullptr;
+}
+
+ParametricType* ParametricHost::FindTypeByCode(int32_t objectCode) {
+    for (ParametricType& type : m_types)
+        if (type.objectCode == objectCode) return &type;
+    return nullptr;
+}
+
+ObjectId ParametricHost::EnsureDefinition(Document& doc, const TXString& universalName) {
+    if (const ObjectId found = doc.FindByName(universalName)) {
+        const RecordFormatData* format = doc.Get(found)->As<RecordFormatData>();
+        return format && format->parametric ? found : 0;
+    }
+    const ParametricType* type = FindType(universalName);
+    if (!type) return 0;
+    const ObjectId format = DefineParametricFormat(doc, type->universalName, type->displayName);
+    if (!format) return 0;
+    for (const ParametricType::Field& field : type->fields) {
+        const TXString& text = doc.ImperialUnits() ? field.imperialDefault : field.metricDefault;
+        AddField(doc, format, field.name, field.type, ValueForField(field.type, text));
+    }
+    m_engine.Undo().Record(UndoManager::RecordKind::NewObject, format);
+    return format;
+}
+
+bool ParametricHost::EditDefaults(Document& doc, ObjectId format) {
+    if (m_defaultsEdits.empty() || !doc.Alive(format)) return false;
+    const std::map<TXString, TXString> values = std::move(m_defaultsEdits.front());
+    m_defaultsEdits.pop_front();
+    m_engine.Undo().Record(UndoManager::RecordKind::BeforeModify, format);
+    const RecordFormatData* fields = FieldsOf(doc, format);
+    for (const auto& [name, text] : values) {
+        const int32_t index = fields ? FindField(*fields, name) : -1;
+        if (index < 0) continue;
+        SetFieldValue(doc, format, index, ValueForField(fields->fields[index].type, text));
+    }
+    return true;
+}
+
+IParametricEventSink* ParametricHost::SinkOfType(const ParametricType& type) {
+    return type.extension ? dynamic_cast<IParametricEventSink*>(type.extension->GetProvider(IParametricEventSink::kID))
+                          : nullptr;
+}
+
+IParametricEventSink* ParametricHost::SinkOf(ObjectId object) {
+    const Document& doc = m_engine.GetDocument();
+    const ObjectData* data = doc.Get(object);
+    if (!data || data->type != RVObjectType::kParametric) return nullptr;
+    const ObjectId format = FormatOf(doc, ParametricRecordOf(doc, object));
+    const ObjectData* formatData = doc.Get(format);
+    const ParametricType* type = formatData ? FindType(formatData->name) : nullptr;
+    return type ? SinkOfType(*type) : nullptr;
+}
+
+void ParametricHost::Request(ObjectId object) {
+    m_engine.Regenerations().push_back(object);
+    m_queue.push_back(object);
+}
+
+void ParametricHost::EndHostCall() {
+    if (m_depth > 0) --m_depth;
+    if (m_depth == 0) Drain();
+}
+
+void ParametricHost::Drain() {
+    if (m_draining) return;
+    m_draining = true;
+    std::unordered_set<ObjectId> done;
+    while (!m_queue.empty()) {
+        const ObjectId object = m_queue.front();
+        m_queue.pop_front();
+        if (!done.insert(object).second) continue;
+        Recalculate(object);
+    }
+    m_draining = false;
+}
+
+void ParametricHost::Recalculate(ObjectId object) {
+    Document& doc = m_engine.GetDocument();
+    IParametricEventSink* sink = SinkOf(object);
+    if (!sink) return;
+    const std::vector<UndoManager::Snapshot> before = UndoManager::TakeSubtree(doc, object);
+    m_engine.Undo().Record(UndoManager::RecordKind::BeforeRebuild, object);
+    m_recalculating.push_back(object);
+    sink->SetCurrentObject(doc.ToHandle(object));
+    int32_t result = RVRecalculateResult::kDone;
+    try {
+        result = sink->OnRecalculate();
+    } catch (...) {
+        result = -1;
+    }
+    m_recalculating.pop_back();
+    m_recalculations.push_back(object);
+    if (result != RVRecalculateResult::kDone && doc.Alive(object)) UndoManager::RestoreSubtree(doc, object, before);
+}
+
+bool ParametricHost::Drag(ObjectId object, const RVVector3D& vector, int32_t steps) {
+    Document& doc = m_engine.GetDocument();
+    IParametricEventSink* sink = SinkOf(object);
+    if (!sink || steps < 1) return false;
+    HostCall call(*this);
+    const RVHandle handle = doc.ToHandle(object);
+    m_toolRunning = true;
+    m_click = doc.Get(object)->matrix.offset;
+    for (int32_t step = 1; step <= steps; ++step) {
+        const double part = static_cast<double>(step) / steps;
+        m_cursor = {m_click.x + vector.x * part, m_click.y + vector.y * part, m_click.z + vector.z * part};
+        m_preview.clear();
+        sink->SetCurrentObject(handle);
+        sink->OnDrag({kDragMessage, handle});
+    }
+    UndoManager& undo = m_engine.Undo();
+    undo.Begin(kMoveEvent);
+    undo.Name("Move");
+    undo.Record(UndoManager::RecordKind::BeforeModify, object);
+    RVTransformMatrix moved;
+    moved.offset = vector;
+    RVPoint3D& offset = doc.Edit(object)->matrix.offset;
+    offset = {offset.x + vector.x, offset.y + vector.y, offset.z + vector.z};
+    sink->SetCurrentObject(handle);
+    sink->OnObjectStateChange({RVObjectStateKind::kMoved, moved});
+    m_toolRunning = false;
+    Request(object);
+    // The recalculations belong to the move's step.
+    Drain();
+    undo.End();
+    return true;
+}
+
+bool ParametricHost::AllowsWorksheetEdit(ObjectId object, const TXString& parameter) {
+    IParametricEventSink* sink = SinkOf(object);
+    if (!sink) return true;
+    sink->SetCurrentObject(m_engine.GetDocument().ToHandle(object));
+    return sink->AllowWorksheetEdit(parameter);
+}
+
+}  // namespace StandIn

@@ -1,0 +1,142 @@
+#pragma once
+// What the host does for the parametric object types that modules declare:
+// it reads each type's tables when the module registers its extension and
+// defines the type in a document when first asked; it keeps the queue of
+// objects to recalculate and drains it at the end of each host call through
+// the type's event sink; and it plays the drag of an object by a vector, with
+// the tool state and the preview the sink sees and draws.
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "Document.h"
+#include "IParametricEventSink.h"
+#include "ParametricTables.h"
+
+class IExtensionParametric;
+
+namespace StandIn {
+
+class Engine;
+
+// One parametric object type as the host read it from its declaration.
+struct ParametricType {
+    struct Field {
+        TXString name;
+        int16_t type = 0;
+        TXString imperialDefault;
+        TXString metricDefault;
+        int16_t choiceSet = 0;
+    };
+
+    TXString universalName;
+    TXString displayName;
+    int32_t objectKind = 0;
+    std::array<uint8_t, 6> flags{};
+    std::vector<Field> fields;  // in table order
+    IExtensionParametric* extension = nullptr;
+    int32_t objectCode = 0;  // the host's number of the type
+    // What the sink declared, by property id.
+    std::map<int32_t, uint8_t> extendedBytes;
+    std::map<int32_t, bool> extendedFlags;
+};
+
+class ParametricHost {
+public:
+    explicit ParametricHost(Engine& engine) : m_engine(engine) {}
+
+    // Reads the declaration of every extension of the object group that has
+    // one and is not known yet (after a module registered).
+    void ReadDeclarations();
+    // Null for a name no module declared.
+    const ParametricType* FindType(const TXString& universalName) const;
+    ParametricType* FindTypeByCode(int32_t objectCode);
+    const std::vector<ParametricType>& Types() const { return m_types; }
+
+    // The document's definition of a declared type, made from its declaration
+    // when missing, with the defaults of the document's unit system; also the
+    // host's own types. 0 for an unknown name or one another object holds.
+    ObjectId EnsureDefinition(Document& doc, const TXString& universalName);
+
+    // The next request to edit a type's defaults (GetParametricDefinition
+    // mode 1) takes these values by field name, as the user's edit; without
+    // one the edit is cancelled and nothing changes.
+    void ScriptDefaultsEdit(std::map<TXString, TXString> values) { m_defaultsEdits.push_back(std::move(values)); }
+    // Plays the edit of a type's defaults; false when cancelled.
+    bool EditDefaults(Document& doc, ObjectId format);
+
+    // The type's event sink; null for an object of no declared type.
+    IParametricEventSink* SinkOf(ObjectId object);
+
+    // Recalculation requests, drained at the end of the outermost host call.
+    void Request(ObjectId object);
+    void BeginHostCall() { ++m_depth; }
+    // A new document: requests of the old one go.
+    void ForgetRequests() { m_queue.clear(); }
+    void EndHostCall();
+    // Recalculates every queued object, each once per drain; objects queued
+    // while draining are taken in the same drain unless done already.
+    void Drain();
+    // The object being recalculated, into which new objects go; 0 outside.
+    ObjectId Recalculating() const { return m_recalculating.empty() ? 0 : m_recalculating.back(); }
+    // Each recalculation run, in order.
+    const std::vector<ObjectId>& Recalculations() const { return m_recalculations; }
+
+    // A drag of the object by `vector` as the user does it: the drag events
+    // (one per step, the cursor going along the vector), then the move of
+    // the object in an undo step of its own with the state change that ends
+    // it, then the recalculation. False for an object of no declared type.
+    bool Drag(ObjectId object, const RVVector3D& vector, int32_t steps = 1);
+    // The lines the sink drew for the last drag event.
+    const std::vector<RVLine3D>& Preview() const { return m_preview; }
+    // The tool state the sink reads.
+    bool ToolRunning() const { return m_toolRunning; }
+    const RVPoint3D& ToolCursor() const { return m_cursor; }
+    const RVPoint3D& ToolClick() const { return m_click; }
+    void AddPreviewLine(const RVLine3D& line) { m_preview.push_back(line); }
+    // How often the module had the active layer redrawn.
+    int32_t refreshes = 0;
+
+    // Whether a worksheet may write that parameter of the object; its type's
+    // sink decides, a type without one allows every edit.
+    bool AllowsWorksheetEdit(ObjectId object, const TXString& parameter);
+
+private:
+    void ReadDeclaration(IExtensionParametric* extension);
+    // A (string table, key) pair of the module being read, or of the host.
+    TXString Localize(const char* table, const char* key) const;
+    static IParametricEventSink* SinkOfType(const ParametricType& type);
+    void Recalculate(ObjectId object);
+
+    Engine& m_engine;
+    std::string m_folder;  // resource folder of the module being read
+    std::vector<ParametricType> m_types;
+    std::deque<ObjectId> m_queue;
+    std::vector<ObjectId> m_recalculating;
+    std::vector<ObjectId> m_recalculations;
+    int32_t m_depth = 0;
+    bool m_draining = false;
+    std::deque<std::map<TXString, TXString>> m_defaultsEdits;
+    bool m_toolRunning = false;
+    RVPoint3D m_cursor;
+    RVPoint3D m_click;
+    std::vector<RVLine3D> m_preview;
+};
+
+// A host call for the length of a scope: the recalculations it asks for run
+// when the outermost one ends.
+class HostCall {
+public:
+    explicit HostCall(ParametricHost& host) : m_host(host) { m_host.BeginHostCall(); }
+    ~HostCall() { m_host.EndHostCall(); }
+    HostCall(const HostCall&) = delete;
+    HostCall& operator=(const HostCall&) = delete;
+
+private:
+    ParametricHost& m_host;
+};
+
+}  // namespace StandIn
