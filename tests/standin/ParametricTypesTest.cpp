@@ -3,9 +3,9 @@
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
+#include "model/records/ComponentCodes.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
-#include "model/records/ComponentCodes.h"
 #include "settings/InsulationTypes.h"
 
 using namespace StandIn;
