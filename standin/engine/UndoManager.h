@@ -31,7 +31,7 @@ public:
         std::vector<Record> records;
     };
 
-    explicit UndoManager(Document*& document) : m_document(document) {}
+    explicit UndoManager(Document*& document);
 
     void Begin(int16_t type);
     void Name(const TXString& name);
@@ -42,6 +42,9 @@ public:
     void Close() { End(); }
     bool IsOpen() const { return m_open.has_value(); }
     const Event* OpenEvent() const { return m_open ? &*m_open : nullptr; }
+    // Taken anew, from one count shared by every engine of the process, at
+    // construction and at every Begin.
+    uint32_t Serial() const { return m_serial; }
 
     // 1 when recorded in the open event, 0 without one or for no object.
     int32_t Record(RecordKind kind, ObjectId id);
@@ -60,6 +63,7 @@ private:
     Document*& m_document;
     std::optional<Event> m_open;
     std::vector<Event> m_history;
+    uint32_t m_serial = 0;
 };
 
 }  // namespace StandIn
