@@ -1,12 +1,23 @@
 #include "UndoManager.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace StandIn {
+
+namespace {
+uint32_t NextSerial() {
+    static std::atomic<uint32_t> last{0};
+    return ++last;
+}
+}  // namespace
+
+UndoManager::UndoManager(Document& document) : m_document(document), m_serial(NextSerial()) {}
 
 void UndoManager::Begin(int16_t type) {
     if (m_open) End();
     m_open = Event{type, {}, {}};
+    m_serial = NextSerial();
 }
 
 void UndoManager::Name(const TXString& name) {

@@ -41,7 +41,7 @@ public:
 
     // The history of one document; the engine makes a new one with each
     // document it opens.
-    explicit UndoManager(Document& document) : m_document(document) {}
+    explicit UndoManager(Document& document);
     UndoManager(const UndoManager&) = delete;
     UndoManager& operator=(const UndoManager&) = delete;
 
@@ -54,6 +54,9 @@ public:
     void Close() { End(); }
     bool IsOpen() const { return m_open.has_value(); }
     const Event* OpenEvent() const { return m_open ? &*m_open : nullptr; }
+    // Taken anew, from one count shared by every engine of the process, at
+    // construction and at every Begin.
+    uint32_t Serial() const { return m_serial; }
 
     // 1 when recorded in the open event, 0 without one or for no object.
     int32_t Record(RecordKind kind, ObjectId id);
@@ -68,6 +71,7 @@ private:
     Document& m_document;
     std::optional<Event> m_open;
     std::vector<Event> m_history;
+    uint32_t m_serial = 0;
 };
 
 }  // namespace StandIn
