@@ -2,13 +2,13 @@
 // and looks one up by name; a library document is read from disk only once
 // while its file is unchanged.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "DocumentFile.h"
 #include "Engine.h"
+#include "Growth.h"
 #include "HostSDK.h"
 #include "Symbols.h"
 
@@ -38,7 +38,8 @@ void BM_ListLibrarySymbolsAndFindOne(benchmark::State& state) {
         benchmark::DoNotOptimize(found);
     }
     std::filesystem::remove_all(folder);
+    ReportGrowth(state);
 }
-BENCHMARK(BM_ListLibrarySymbolsAndFindOne)->Arg(10)->Arg(1000);
+BENCHMARK(BM_ListLibrarySymbolsAndFindOne)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
 
 }  // namespace
