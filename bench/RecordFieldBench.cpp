@@ -13,7 +13,8 @@ void BM_FindFieldByName(benchmark::State& state) {
     HostSDK& sdk = engine.SDK();
     const RVHandle format = sdk.CreateRecordFormat("FamilyTypes_Ducting");
     const auto fields = static_cast<int32_t>(state.range(0));
-    for (int32_t i = 0; i < fields; ++i) sdk.AddFieldText(format, TXString::FromInteger(i) + "_CalculationMethod", 4, "");
+    for (int32_t i = 0; i < fields; ++i)
+        sdk.AddFieldText(format, TXString::FromInteger(i) + "_CalculationMethod", 4, "");
     const TXString last = TXString::FromInteger(fields - 1) + "_calculationmethod";
     for (auto _ : state) benchmark::DoNotOptimize(sdk.FindField(format, last));
     ReportGrowth(state);

@@ -20,7 +20,8 @@ void BM_ListLibrarySymbolsAndFindOne(benchmark::State& state) {
     const auto file = folder / "Tags.rvx";
     {
         StandIn::Document library;
-        for (int64_t i = 0; i < state.range(0); ++i) StandIn::CreateSymbolDefinition(library, "Tag-" + std::to_string(i));
+        for (int64_t i = 0; i < state.range(0); ++i)
+            StandIn::CreateSymbolDefinition(library, "Tag-" + std::to_string(i));
         std::string error;
         StandIn::DocumentFile::Save(library, file, error);
     }

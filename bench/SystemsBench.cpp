@@ -46,8 +46,7 @@ void BM_JoinMembers(benchmark::State& state) {
         Norvaskel::MEPSystemRecord system = Named(1);
         Norvaskel::AddSystem(2, system);
         state.ResumeTiming();
-        for (int64_t i = 0; i < members; ++i)
-            Norvaskel::AddToSystemConnections(gSDK->CreateEmptyGroup(), 2, system);
+        for (int64_t i = 0; i < members; ++i) Norvaskel::AddToSystemConnections(gSDK->CreateEmptyGroup(), 2, system);
     }
     ReportGrowth(state, members);
 }
