@@ -21,6 +21,7 @@ Document::Document() : m_serial(gNextSerial++) {
 RVHandle Document::ToHandle(ObjectId id) const {
     if (!Alive(id)) return nullptr;
     const uint64_t value = (uint64_t(m_serial) << 32) | id;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): a handle is an opaque number, never dereferenced.
     return reinterpret_cast<RVHandle>(static_cast<uintptr_t>(value));
 }
 

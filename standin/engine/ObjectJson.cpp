@@ -1,6 +1,7 @@
 #include "ObjectJson.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "RecordFormats.h"
@@ -24,8 +25,8 @@ double RealFromJson(const json& j) {
     if (j.is_number()) return j.get<double>();
     const std::string text = j.get<std::string>();
     if (text == "nan") return std::nan("");
-    if (text == "inf") return INFINITY;
-    if (text == "-inf") return -INFINITY;
+    if (text == "inf") return std::numeric_limits<double>::infinity();
+    if (text == "-inf") return -std::numeric_limits<double>::infinity();
     Malformed("real");
 }
 
