@@ -79,28 +79,32 @@ bool RVTaggedDataStream::Decode(const std::vector<uint8_t>& bytes) {
         if (!reader.Take(group, 2) || !reader.Take(entry, 2) || !reader.Take(number, 2) || !reader.Take(type, 1))
             return false;
         const Key key{uint16_t(group), uint16_t(entry), uint16_t(number)};
+        // Keys ascend strictly: a repeated or misplaced key is damage.
+        if (!values.empty() && !(values.rbegin()->first < key)) return false;
+        Value value;
         switch (type) {
             case kInt32:
                 if (!reader.Take(v, 4)) return false;
-                values[key] = static_cast<int32_t>(static_cast<uint32_t>(v));
+                value = static_cast<int32_t>(static_cast<uint32_t>(v));
                 break;
             case kInt16:
                 if (!reader.Take(v, 2)) return false;
-                values[key] = static_cast<int16_t>(static_cast<uint16_t>(v));
+                value = static_cast<int16_t>(static_cast<uint16_t>(v));
                 break;
             case kBool:
                 if (!reader.Take(v, 1) || v > 1) return false;
-                values[key] = v == 1;
+                value = v == 1;
                 break;
             case kText: {
                 TXString text;
                 if (!reader.Take(v, 4) || !reader.TakeText(text, v)) return false;
-                values[key] = text;
+                value = std::move(text);
                 break;
             }
             default:
                 return false;
         }
+        values.emplace_hint(values.end(), key, std::move(value));
     }
     if (!reader.AtEnd()) return false;
     m_values = std::move(values);
