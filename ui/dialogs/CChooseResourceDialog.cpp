@@ -28,8 +28,8 @@ CChooseResourceDialog::CChooseResourceDialog(IResourceContent* content, std::vec
     for (const auto& [specifier, subfolder] : folders) m_content->AddFolder(specifier, subfolder);
 }
 
-CChooseResourceDialog::CChooseResourceDialog(TXString title, TXString currentName, TXString okText,
-                                             TXString cancelText, int32_t folderSpecifier, TXString subfolder)
+CChooseResourceDialog::CChooseResourceDialog(TXString title, TXString currentName, TXString okText, TXString cancelText,
+                                             int32_t folderSpecifier, TXString subfolder)
     : m_title(Or(std::move(title), DefaultTitle())),
       m_okText(Or(std::move(okText), DialogTexts::Ok())),
       m_cancelText(Or(std::move(cancelText), DialogTexts::Cancel())) {
@@ -85,14 +85,6 @@ void CChooseResourceDialog::OnDefaultButton() {
         if (!IsSymbolDefinitionName(GetSelectedResourceName())) m_content->ImportSelected(kImportMode, 0);
     }
     RVDialog::OnDefaultButton();
-}
-
-void CChooseResourceDialog::DispatchListBrowserEvent(int32_t itemId, RVListBrowserEventArgs& args) {
-    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
-}
-
-void CChooseResourceDialog::DispatchControlEvent(int32_t itemId, RVDialogEventArgs& args) {
-    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
 }
 
 }  // namespace RVFC::RVUI

@@ -81,12 +81,4 @@ void CSelectLayersDialog::OnDefaultButton() {
     RVDialog::OnDefaultButton();
 }
 
-void CSelectLayersDialog::DispatchListBrowserEvent(int32_t itemId, RVListBrowserEventArgs& args) {
-    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
-}
-
-void CSelectLayersDialog::DispatchControlEvent(int32_t itemId, RVDialogEventArgs& args) {
-    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
-}
-
 }  // namespace RVFC::RVUI
