@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "rvfc/HostStrings.h"
+
 namespace RVFC {
 namespace {
 
@@ -39,6 +41,7 @@ void ReleaseCachedInterfaces() {
 void BeginEntryCall(HostCallback* callback, int32_t sdkVersion) {
     ReleaseCachedInterfaces();
     gCallback = callback;
+    TXString::SetLocalizedSource(&LoadModuleString);
 
     HostCallback::ComponentServicesBlock block;
     block.sdkVersion = sdkVersion;
