@@ -34,14 +34,14 @@ void WriteFields(RVFC::RVTaggedDataStream& s, uint16_t group, uint16_t entry, ui
 CDataParamAssociation::CDataParamAssociation(RVHandle object) : m_object(object) {
     HostSDK* sdk = gSDK;
     std::vector<uint8_t> bytes;
-    if (!m_object || !sdk || !sdk->LoadAttachedData(m_object, kTag, bytes)) return;
+    if (!m_object || !sdk->LoadAttachedData(m_object, kTag, bytes)) return;
     RVFC::RVTaggedDataStream stream;
     if (stream.Decode(bytes)) Read(stream);
 }
 
 void CDataParamAssociation::Save() {
     HostSDK* sdk = gSDK;
-    if (!m_object || !sdk) return;
+    if (!m_object) return;
     sdk->StoreAttachedData(m_object, kTag, Write().Encode());
 }
 

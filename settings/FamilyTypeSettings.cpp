@@ -103,7 +103,7 @@ RVHandle FormatToWrite(int32_t discipline, int32_t familyTypeId) {
 void DeleteSettingsFormat(int32_t discipline, int32_t familyTypeId) {
     HostSDK* sdk = gSDK;
     const TXString word = GetDisciplineFormatWord(discipline);
-    if (!sdk || word.IsEmpty()) return;
+    if (word.IsEmpty()) return;
     const RVRecordFormatObj format(TXString("FTSettings_") + word + "_" + TXString::FromInteger(familyTypeId));
     if (!format) return;
     UndoScope().RecordBeforeDelete(format.GetHandle());

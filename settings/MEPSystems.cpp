@@ -151,8 +151,7 @@ void AssignNextSystemId(int32_t discipline, MEPSystemRecord& record, const MEPSy
     for (const MEPSystemRecord& system : list) next = std::max(next, system.Id + 1);
     // A removed system leaves its anchor format with its members behind: an
     // id whose anchor is still there would hand them to the new system.
-    if (HostSDK* sdk = gSDK)
-        while (sdk->FindObjectByName(AnchorName(discipline, next))) ++next;
+    while (gSDK->FindObjectByName(AnchorName(discipline, next))) ++next;
     record.Id = next;
 }
 

@@ -46,7 +46,7 @@ std::vector<RVLine3D> PolylineToSegments(const RVPolygon3D& polygon) {
 
 double GetHostVariable500() {
     double block[3] = {0, 0, 0};
-    if (HostSDK* sdk = gSDK) sdk->GetHostSettingByCode(500, block, sizeof block);
+    gSDK->GetHostSettingByCode(500, block, sizeof block);
     return block[0] / 10;
 }
 

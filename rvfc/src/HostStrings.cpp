@@ -10,14 +10,13 @@ const char kStringsSuffix[] = ".rvstrings";
 
 TXString LoadHostString(const TXString& path, const TXString& key) {
     TXString out;
-    if (HostSDK* sdk = gSDK) sdk->GetResourceString(out, path, key, kStringTableKind);
+    gSDK->GetResourceString(out, path, key, kStringTableKind);
     return out;
 }
 
 TXString LoadModuleString(const TXString& table, const TXString& key) {
     TXString out;
     HostSDK* sdk = gSDK;
-    if (!sdk) return out;
     TXString file = table;
     const std::string& name = file.str();
     if (name.size() < sizeof kStringsSuffix - 1 ||

@@ -22,13 +22,13 @@ bool RVDataSerializerSimple::Load() {
     m_values.clear();
     HostSDK* sdk = gSDK;
     std::vector<uint8_t> bytes;
-    if (!sdk || !m_object || !sdk->LoadAttachedData(m_object, m_tag, bytes)) return false;
+    if (!m_object || !sdk->LoadAttachedData(m_object, m_tag, bytes)) return false;
     return FromBytes(bytes);
 }
 
 bool RVDataSerializerSimple::Save(bool undo) const {
     HostSDK* sdk = gSDK;
-    if (!sdk || !m_object) return false;
+    if (!m_object) return false;
     if (undo) sdk->UndoRecordBeforeModify(m_object);
     return sdk->StoreAttachedData(m_object, m_tag, ToBytes());
 }

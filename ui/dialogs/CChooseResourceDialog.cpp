@@ -68,7 +68,7 @@ bool CChooseResourceDialog::CreateDialogLayout() {
 
 void CChooseResourceDialog::OnAfterSetup() {
     RVDialog::OnAfterSetup();
-    if (!m_content || !gSDK) return;
+    if (!m_content) return;
     gSDK->SetResourcePopupList(GetHostDialogID(), kBrowser, m_content);
     gSDK->SetResourcePopupSelection(GetHostDialogID(), kBrowser, GetSelectedResourceName());
 }

@@ -50,7 +50,7 @@ void CSelectLayersDialog::OnSetup() {
 
         list->AddColumn(TXString::LoadLocalized("Global", "param_Name"), "LBCOL2", 150);
     }
-    if (HostSDK* sdk = gSDK) sdk->ForEachLayer(&CSelectLayersDialog::AddLayerRow, this);
+    gSDK->ForEachLayer(&CSelectLayersDialog::AddLayerRow, this);
 }
 
 void CSelectLayersDialog::AddLayerRow(RVHandle layer, void* context) {
