@@ -155,7 +155,8 @@ TEST_F(ResourceLibraryTest, WhatTheHostBringsInIsPartOfTheOpenStep) {
     const std::string before = engine.GetDocument().Dump();
     sdk.BeginUndoEvent(21);
     int32_t count = 0;
-    const int32_t list = sdk.BuildResourceListFromFile(16, (temp.path() / "tags/Tag Symbols - Generic.rvx").string(), count);
+    const int32_t list =
+        sdk.BuildResourceListFromFile(16, (temp.path() / "tags/Tag Symbols - Generic.rvx").string(), count);
     ASSERT_EQ(count, 1);
     ASSERT_NE(sdk.ImportResourceListItem(list, 1), nullptr);
     ASSERT_NE(sdk.FindObjectByName("Tag Fields"), nullptr) << "the format of its record comes along";
