@@ -1,8 +1,5 @@
 #include "DocumentFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -11,6 +8,7 @@
 #include <unordered_set>
 
 #include "ObjectJson.h"
+#include "filing/AtomicFile.h"
 
 namespace StandIn {
 
@@ -27,36 +25,6 @@ static_assert(sizeof(Document) == 192, "Document changed: save and read the new 
 
 std::string SystemError(const std::string& what, const std::filesystem::path& path) {
     return what + " \"" + path.string() + "\": " + std::strerror(errno);
-}
-
-// Writes all bytes to a new file and makes them durable before it is renamed.
-bool WriteFileDurably(const std::filesystem::path& path, const std::string& bytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = SystemError("Cannot write", path);
-        return false;
-    }
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = SystemError("Cannot write", path);
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        error = SystemError("Cannot write", path);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = SystemError("Cannot write", path);
-        return false;
-    }
-    return true;
 }
 
 void Check(bool condition, const std::string& what) {
@@ -102,7 +70,8 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
             ObjectData data;
             const ObjectId id = ObjectFromJson(o, data);
             Check(id >= 1 && id < slotCount && !doc->m_slots[id], "bad or repeated object id");
-            Check(data.internalIndex > 0 && indices.insert(data.internalIndex).second, "bad or repeated internal index");
+            Check(data.internalIndex > 0 && indices.insert(data.internalIndex).second,
+                  "bad or repeated internal index");
             Check(data.name.IsEmpty() || !doc->FindByName(data.name), "repeated object name");
             doc->m_slots[id] = std::move(data);
             doc->Index(id);
@@ -163,21 +132,7 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
 }
 
 bool DocumentFile::Save(const Document& doc, const std::filesystem::path& path, std::string& error) {
-    const std::string bytes = ToJson(doc).dump(1) + "\n";
-    std::filesystem::path aside = path;
-    aside += ".saving";
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(aside, ignored)) std::filesystem::remove(aside, ignored);  // left by a crash
-    if (!WriteFileDurably(aside, bytes, error)) {
-        if (std::filesystem::is_regular_file(aside, ignored)) std::filesystem::remove(aside, ignored);
-        return false;
-    }
-    if (::rename(aside.c_str(), path.c_str()) != 0) {
-        error = SystemError("Cannot save", path);
-        std::filesystem::remove(aside, ignored);
-        return false;
-    }
-    return true;
+    return AtomicFile::Replace(path, ToJson(doc).dump(1) + "\n", error);
 }
 
 std::unique_ptr<Document> DocumentFile::Open(const std::filesystem::path& path, std::string& error) {

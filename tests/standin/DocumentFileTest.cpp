@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +25,34 @@ std::string ReadFile(const fs::path& path) {
 }
 
 void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+size_t Entries(const fs::path& folder) {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++count;
+    return count;
+}
+
+// While it lives, no file this process writes may grow beyond `bytes`.
+class SmallFileLimit {
+public:
+    explicit SmallFileLimit(rlim_t bytes) {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit small = m_previous;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SmallFileLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    SmallFileLimit(const SmallFileLimit&) = delete;
+    SmallFileLimit& operator=(const SmallFileLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_signal)(int) = nullptr;
+};
 
 }  // namespace
 
@@ -226,21 +256,36 @@ TEST_F(DocumentFileTest, FailedSaveLeavesThePreviousFile) {
     const std::string previous = ReadFile(dir / "a.rvdoc");
 
     engine.SDK().CreateRecordFormat("Added later");
-    fs::create_directory(dir / "a.rvdoc.saving");  // the file cannot be written aside
-    EXPECT_FALSE(engine.SaveDocument(dir / "a.rvdoc", error));
+    {
+        // The file cannot be written whole: the system refuses more than a few bytes.
+        const SmallFileLimit limit(64);
+        EXPECT_FALSE(engine.SaveDocument(dir / "a.rvdoc", error));
+    }
     EXPECT_NE(error.find("a.rvdoc"), std::string::npos) << error;
     EXPECT_EQ(ReadFile(dir / "a.rvdoc"), previous);
-    EXPECT_TRUE(fs::is_directory(dir / "a.rvdoc.saving"));
+    EXPECT_EQ(Entries(dir), 1u) << "nothing is left beside it";
 
     // A target that cannot be replaced: the file written aside goes again.
-    fs::remove(dir / "a.rvdoc.saving");
     fs::create_directories(dir / "folder" / "inside");
     EXPECT_FALSE(engine.SaveDocument(dir / "folder", error));
-    EXPECT_FALSE(fs::exists(dir / "folder.saving"));
+    EXPECT_EQ(Entries(dir), 2u);
 
     EXPECT_TRUE(engine.SaveDocument(dir / "a.rvdoc", error));
     EXPECT_NE(ReadFile(dir / "a.rvdoc"), previous);
-    EXPECT_FALSE(fs::exists(dir / "a.rvdoc.saving"));
+    EXPECT_EQ(Entries(dir), 2u);
+}
+
+TEST_F(DocumentFileTest, TheLongestLegalNameCanBeSavedAndReplaced) {
+    Populate();
+    const fs::path file = dir / (std::string(245, 'd') + ".rvdoc");  // 251 of the 255 a name may have
+    std::string error;
+    ASSERT_TRUE(engine.SaveDocument(file, error)) << error;
+    engine.SDK().CreateRecordFormat("Added later");
+    ASSERT_TRUE(engine.SaveDocument(file, error)) << error;
+    Engine other;
+    ASSERT_TRUE(other.OpenDocument(file, error)) << error;
+    EXPECT_EQ(other.GetDocument().Dump(), doc().Dump());
+    EXPECT_EQ(Entries(dir), 1u);
 }
 
 TEST_F(DocumentFileTest, RvhostCreatesSavesAndOpensDocuments) {
