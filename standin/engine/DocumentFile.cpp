@@ -5,7 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <unordered_set>
+#include <string>
 
 #include "ObjectJson.h"
 #include "filing/AtomicFile.h"
@@ -22,6 +22,15 @@ constexpr int kFileVersion = 1;
 // Every member of Document must be written and read below. This size changes
 // when a member is added: extend ToJson and FromJson, then update it.
 static_assert(sizeof(Document) == 192, "Document changed: save and read the new member in DocumentFile");
+
+// An object id may exceed the number of objects (slots of deleted objects
+// stay empty), but only so far: each slot costs memory when opened.
+constexpr size_t kSlotAllowance = size_t(1) << 20;
+constexpr size_t kSlotsPerObject = 64;
+// Internal indices and field ids count up as objects and fields are made;
+// the bounds leave room for as many again.
+constexpr int32_t kInternalIndexLimit = int32_t(1) << 30;
+constexpr uint32_t kFieldIdLimit = uint32_t(1) << 30;
 
 std::string SystemError(const std::string& what, const std::filesystem::path& path) {
     return what + " \"" + path.string() + "\": " + std::strerror(errno);
@@ -56,30 +65,49 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
     auto doc = std::make_unique<Document>();
     try {
         Check(j.is_object() && j.value("kind", "") == kFileKind, "not a document file");
-        Check(j.at("version").get<int>() == kFileVersion, "unknown file version");
+        Check(IntegerFromJson<int>(j.at("version")) == kFileVersion, "unknown file version");
         const json& d = j.at("document");
-        const auto slotCount = d.at("slotCount").get<size_t>();
-        Check(slotCount >= 1 && slotCount <= (size_t(1) << 31), "bad object count");
-        doc->m_slots.assign(slotCount, std::nullopt);
+        // Every number is bounded by what the file holds before anything is
+        // sized by it: slots by the objects listed, indices so that new
+        // objects still get valid ones.
+        std::vector<std::pair<ObjectId, ObjectData>> objects;
+        for (const json& o : j.at("objects")) {
+            ObjectData data;
+            const ObjectId id = ObjectFromJson(o, data);
+            objects.emplace_back(id, std::move(data));
+        }
+        ObjectId highest = 0;
+        for (const auto& [id, data] : objects) highest = std::max(highest, id);
+        Check(highest <= kSlotAllowance + kSlotsPerObject * objects.size(),
+              "object id " + std::to_string(highest) + " beyond what the file holds");
+        Check(IntegerFromJson<size_t>(d.at("slotCount")) > highest, "object id beyond the slot count");
+        // The slots of objects deleted after the last one held nothing worth keeping.
+        const size_t slotCount = size_t(highest) + 1;
+        doc->m_slots.clear();
+        doc->m_slots.resize(slotCount);
         doc->m_names.clear();
         doc->m_internalIndices.clear();
         doc->m_nextInternalIndex = 1;
 
-        std::unordered_set<int32_t> indices;
-        for (const json& o : j.at("objects")) {
-            ObjectData data;
-            const ObjectId id = ObjectFromJson(o, data);
-            Check(id >= 1 && id < slotCount && !doc->m_slots[id], "bad or repeated object id");
-            Check(data.internalIndex > 0 && indices.insert(data.internalIndex).second,
-                  "bad or repeated internal index");
+        for (auto& [id, data] : objects) {
+            Check(id >= 1 && !doc->m_slots[id], "bad or repeated object id");
+            Check(data.internalIndex > 0 && data.internalIndex < kInternalIndexLimit,
+                  "internal index " + std::to_string(data.internalIndex) + " out of range");
+            Check(!doc->FindByInternalIndex(data.internalIndex), "repeated internal index");
             Check(data.name.IsEmpty() || !doc->FindByName(data.name), "repeated object name");
-            doc->m_slots[id] = std::move(data);
+            if (const RecordFormatData* format = data.As<RecordFormatData>())
+                Check(format->nextFieldId < kFieldIdLimit, "field id out of range");
+            doc->m_slots[id] = std::make_unique<ObjectData>(std::move(data));
             doc->Index(id);
         }
-        doc->m_root = d.at("root").get<ObjectId>();
-        doc->m_activeLayer = d.at("activeLayer").get<ObjectId>();
-        doc->m_resourceList = d.at("resourceList").get<ObjectId>();
-        doc->m_nextInternalIndex = std::max(doc->m_nextInternalIndex, d.at("nextInternalIndex").get<int32_t>());
+        doc->m_root = IntegerFromJson<ObjectId>(d.at("root"));
+        doc->m_activeLayer = IntegerFromJson<ObjectId>(d.at("activeLayer"));
+        doc->m_resourceList = IntegerFromJson<ObjectId>(d.at("resourceList"));
+        // The next index follows the highest one given; the file's may be
+        // higher (indices of deleted objects are not given again).
+        const auto nextIndex = IntegerFromJson<int32_t>(d.at("nextInternalIndex"));
+        Check(nextIndex <= kInternalIndexLimit, "next internal index " + std::to_string(nextIndex) + " out of range");
+        doc->m_nextInternalIndex = std::max(doc->m_nextInternalIndex, nextIndex);
         // Files written before documents had their own number format use ".".
         const std::string separator = d.value("decimalSeparator", std::string("."));
         Check(separator.size() == 1 && doc->SetDecimalSeparator(separator[0]), "bad decimal separator");

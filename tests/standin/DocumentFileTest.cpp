@@ -193,6 +193,20 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndTheOpenDocumentStays) {
         {"no root", edited([](auto& j) { j["document"]["root"] = 777; })},
         {"missing class", edited([&](auto& j) { j["objects"][last]["class"] = 5; })},
         {"repeated class", edited([](auto& j) { j["document"]["classes"].push_back("NONE"); })},
+        {"index at the top of its range", edited([](auto& j) { j["objects"][4]["index"] = 2147483647; })},
+        {"next index at the top of its range",
+         edited([](auto& j) { j["document"]["nextInternalIndex"] = 2147483647; })},
+        {"id far beyond the objects", edited([&](auto& j) {
+             j["document"]["slotCount"] = 1u << 25;
+             j["objects"][last]["id"] = 1u << 24;
+         })},
+        {"type out of range", edited([](auto& j) { j["objects"][4]["type"] = 70000; })},
+        {"fractional id", edited([](auto& j) { j["objects"][4]["id"] = 4.5; })},
+        {"negative member", edited([](auto& j) { j["objects"][0]["members"].push_back(-1); })},
+        {"next field id at the top", edited([](auto& j) {
+             for (auto& o : j["objects"])
+                 if (o.contains("format")) o["format"]["nextFieldId"] = 4294967295u;
+         })},
         {"state of another kind", edited([](auto& j) {
              for (auto& o : j["objects"])
                  if (o["type"] == RVObjectType::kRecord) o["points"] = nlohmann::ordered_json::array();
@@ -247,6 +261,16 @@ TEST_F(DocumentFileTest, FilesWrittenBeforeObjectsKeptOnlyTheirKindsStateStillOp
     ASSERT_TRUE(engine.SaveDocument(dir / "again.rvdoc", error)) << error;
     ASSERT_TRUE(engine.OpenDocument(dir / "again.rvdoc", error)) << error;
     EXPECT_EQ(doc().Dump(), opened);
+}
+
+TEST_F(DocumentFileTest, ASlotCountBeyondTheObjectsCostsNothing) {
+    nlohmann::ordered_json file = DocumentFile::ToJson(doc());
+    file["document"]["slotCount"] = 1u << 24;
+    std::string error;
+    const auto opened = DocumentFile::FromJson(file, error);
+    ASSERT_TRUE(opened) << error;
+    EXPECT_EQ(opened->SlotCount(), doc().SlotCount());
+    EXPECT_EQ(opened->Dump(), doc().Dump());
 }
 
 TEST_F(DocumentFileTest, FailedSaveLeavesThePreviousFile) {
