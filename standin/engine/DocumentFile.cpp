@@ -121,7 +121,13 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
             Check(!doc->m_classes.empty() && doc->m_classes.front() == TXString("None"), "class None missing");
         }
         Check(doc->Alive(doc->m_root) && doc->Alive(doc->m_resourceList), "document root or resource list missing");
-        Check(!doc->m_activeLayer || doc->Alive(doc->m_activeLayer), "active layer missing");
+        // Both tops stand alone: deleting an object must never take one away.
+        Check(doc->m_root != doc->m_resourceList, "root and resource list are one object");
+        Check(!doc->Get(doc->m_root)->parent && !doc->Get(doc->m_resourceList)->parent,
+              "root or resource list inside another object");
+        const ObjectData* active = doc->Get(doc->m_activeLayer);
+        Check(!doc->m_activeLayer || (active && active->type == RVObjectType::kLayer),
+              "active layer missing or no layer");
 
         // Every link must name a live object that links back.
         for (ObjectId id = 1; id < slotCount; ++id) {

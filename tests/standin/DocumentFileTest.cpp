@@ -207,6 +207,16 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndTheOpenDocumentStays) {
              for (auto& o : j["objects"])
                  if (o.contains("format")) o["format"]["nextFieldId"] = 4294967295u;
          })},
+        {"root is a layer", edited([](auto& j) { j["document"]["root"] = j["document"]["activeLayer"]; })},
+        {"root is the resource list", edited([](auto& j) { j["document"]["root"] = j["document"]["resourceList"]; })},
+        {"resource list inside the root", edited([](auto& j) {
+             const auto list = j["document"]["resourceList"];
+             for (auto& o : j["objects"]) {
+                 if (o["id"] == list) o["parent"] = j["document"]["root"];
+                 if (o["id"] == j["document"]["root"]) o["members"].push_back(list);
+             }
+         })},
+        {"active layer is no layer", edited([](auto& j) { j["document"]["activeLayer"] = j["document"]["root"]; })},
         {"state of another kind", edited([](auto& j) {
              for (auto& o : j["objects"])
                  if (o["type"] == RVObjectType::kRecord) o["points"] = nlohmann::ordered_json::array();
