@@ -33,8 +33,7 @@ ObjectId Document::FromHandle(RVHandle handle) const {
 
 ObjectId Document::Create(int16_t type, ObjectId container, const TXString& name) {
     const auto id = static_cast<ObjectId>(m_slots.size());
-    ObjectData data;
-    data.type = type;
+    ObjectData data(type);
     data.internalIndex = m_nextInternalIndex++;
     if (!name.IsEmpty() && !FindByName(name)) data.name = name;
     m_slots.emplace_back(std::move(data));

@@ -38,9 +38,11 @@ bool UndoManager::UndoLast() {
 }
 
 int32_t UndoManager::Record(RecordKind kind, ObjectId id) {
-    Document& doc = *m_document;
+    Document& doc = m_document;
     if (!m_open || !doc.Alive(id)) return 0;
-    struct Record record {kind, id, {}, 0, -1, false};
+    struct Record record {
+        kind, id, {}, 0, -1, false
+    };
     const ObjectData& data = *doc.Get(id);
     switch (kind) {
         case RecordKind::BeforeModify:
@@ -67,7 +69,7 @@ int32_t UndoManager::Record(RecordKind kind, ObjectId id) {
 }
 
 void UndoManager::Rollback(const Event& event) {
-    Document& doc = *m_document;
+    Document& doc = m_document;
     for (auto it = event.records.rbegin(); it != event.records.rend(); ++it) {
         const struct Record& record = *it;
         switch (record.kind) {
