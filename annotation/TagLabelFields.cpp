@@ -36,7 +36,7 @@ TXString HostParameterText(const RVParametricObj& object, const TXString& name, 
         case 11:
             return sdk->LengthToText(object.GetParamReal(name));
         case RVFieldType::kPopup: {
-            const TXString stored = object.GetParamText(name);
+            TXString stored = object.GetParamText(name);
             for (const RVParameterChoice& choice : object.GetParamChoices(name))
                 if (choice.value == stored) return choice.text;
             return stored;

@@ -23,9 +23,9 @@ RVHandle GetOrCreateDirect(const TXString& name, AddFields addFields) {
     return format.GetHandle();
 }
 
-RVHandle GetOrCreateFromDefinitions(const TXString& name, bool listed, RecordFieldDefinitions definitions) {
+RVHandle GetOrCreateFromDefinitions(const TXString& name, bool listed, const RecordFieldDefinitions& definitions) {
     RVHandle format = nullptr;
-    return GetOrCreateRecordFormat(name, listed, format, std::move(definitions)) ? format : nullptr;
+    return GetOrCreateRecordFormat(name, listed, format, definitions) ? format : nullptr;
 }
 
 RecordFieldDefinition Text() { return {RVFieldType::kText, TXString()}; }

@@ -43,7 +43,8 @@ int32_t AddFieldFromDefinition(const RVRecordFormatObj& format, const TXString& 
     }
 }
 
-bool GetOrCreateRecordFormat(const TXString& name, bool listed, RVHandle& format, RecordFieldDefinitions definitions) {
+bool GetOrCreateRecordFormat(const TXString& name, bool listed, RVHandle& format,
+                             const RecordFieldDefinitions& definitions) {
     HostSDK* sdk = gSDK;
     if (!sdk || name.IsEmpty()) return false;
     if (const RVHandle existing = sdk->FindObjectByName(name)) {

@@ -50,7 +50,7 @@ RecordFormatList ListRecordFormats(bool plainFormats, bool parametricFormats, bo
     return list;
 }
 
-void AttachRecordIfMissing(RVHandle object, TXString formatName) {
+void AttachRecordIfMissing(RVHandle object, const TXString& formatName) {
     HostSDK* sdk = gSDK;
     if (!sdk || formatName.IsEmpty() || sdk->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
     if (RVObject(object).FindAttachedRecord(formatName)) return;

@@ -4,7 +4,7 @@
 
 namespace Norvaskel {
 
-UndoScope UndoScope::Begin(int16_t eventType, TXString name) {
+UndoScope UndoScope::Begin(int16_t eventType, const TXString& name) {
     if (HostSDK* sdk = gSDK) {
         // Ends whatever the host still has pending: steps never nest.
         sdk->CloseUndoEvent();

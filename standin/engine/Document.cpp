@@ -21,6 +21,7 @@ Document::Document() : m_serial(gNextSerial++) {
 RVHandle Document::ToHandle(ObjectId id) const {
     if (!Alive(id)) return nullptr;
     const uint64_t value = (uint64_t(m_serial) << 32) | id;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): a handle is an opaque number, never dereferenced.
     return reinterpret_cast<RVHandle>(static_cast<uintptr_t>(value));
 }
 
@@ -33,8 +34,7 @@ ObjectId Document::FromHandle(RVHandle handle) const {
 
 ObjectId Document::Create(int16_t type, ObjectId container, const TXString& name) {
     const auto id = static_cast<ObjectId>(m_slots.size());
-    ObjectData data;
-    data.type = type;
+    ObjectData data(type);
     data.internalIndex = m_nextInternalIndex++;
     if (!name.IsEmpty() && !FindByName(name)) data.name = name;
     m_slots.emplace_back(std::move(data));

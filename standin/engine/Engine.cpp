@@ -4,13 +4,13 @@
 
 #include "DocumentFile.h"
 #include "HostInternalIndex.h"
+#include "HostServices.h"
 #include "MemoryPartition.h"
+#include "ObjectHostFunctions.h"
+#include "ResourceContent.h"
 #include "filing/HostFile.h"
 #include "filing/HostFolder.h"
 #include "filing/HostRawFile.h"
-#include "HostServices.h"
-#include "ObjectHostFunctions.h"
-#include "ResourceContent.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -27,9 +27,6 @@ Engine::Config Engine::DefaultConfig() {
 
 Engine::Engine(Config config)
     : m_config(std::move(config)),
-      m_documentStore(std::make_unique<Document>()),
-      m_document(m_documentStore.get()),
-      m_undo(m_document),
       m_strings(m_config.hostResources, m_config.moduleResources),
       m_callback{&Engine::HostFunction, this},
       m_partition(std::make_unique<MemoryPartition>("RVMainPartition")),
@@ -38,11 +35,13 @@ Engine::Engine(Config config)
       m_palette(std::make_unique<ObjectInfoPalette>(*this)),
       m_library(std::make_unique<ResourceLibrary>(*this)),
       m_extensionServices(std::make_unique<ExtensionServices>(*this)) {
+    Install(std::make_unique<Document>());
     m_components->AddHostInterface(HostSDK::kID, m_sdk.get());
     m_components->AddHostFactory(FolderInterface::kID, [this] { return std::make_unique<HostFolder>(*this); });
     m_components->AddHostFactory(FileInterface::kID, [this] { return std::make_unique<HostFile>(*this); });
     m_components->AddHostFactory(RawFileInterface::kID, [] { return std::make_unique<HostRawFile>(); });
-    m_components->AddHostFactory(InternalIndexInterface::kID, [this] { return std::make_unique<HostInternalIndex>(*this); });
+    m_components->AddHostFactory(InternalIndexInterface::kID,
+                                 [this] { return std::make_unique<HostInternalIndex>(*this); });
     m_components->AddHostInterface(HostExtensionServices::kID, m_extensionServices.get());
     m_components->AddHostFactory(FileLookupInterface::kID, [this] { return std::make_unique<FileLookup>(*this); });
     m_components->AddHostFactory(IResourceContent::kID, [this] { return std::make_unique<ResourceContent>(*this); });
@@ -77,13 +76,17 @@ int32_t Engine::CallModule(ModuleLibrary& module, int32_t action, const RVGUID* 
     return module.Main(action, action == PluginModule::kActionRegister ? &module : nullptr, id, object, &m_callback);
 }
 
-void Engine::NewDocument() {
-    m_palette->Close();
-    m_undo.Forget();
+void Engine::Install(std::unique_ptr<Document> document) {
+    m_undo.reset();
     m_regenerations.clear();
     m_views = {};
-    m_documentStore = std::make_unique<Document>();
-    m_document = m_documentStore.get();
+    m_document = std::move(document);
+    m_undo = std::make_unique<UndoManager>(*m_document);
+}
+
+void Engine::NewDocument() {
+    m_palette->Close();
+    Install(std::make_unique<Document>());
 }
 
 bool Engine::SaveDocument(const std::filesystem::path& path, std::string& error) {
@@ -93,11 +96,7 @@ bool Engine::SaveDocument(const std::filesystem::path& path, std::string& error)
 bool Engine::OpenDocument(const std::filesystem::path& path, std::string& error) {
     std::unique_ptr<Document> opened = DocumentFile::Open(path, error);
     if (!opened) return false;
-    m_undo.Forget();
-    m_regenerations.clear();
-    m_views = {};
-    m_documentStore = std::move(opened);
-    m_document = m_documentStore.get();
+    Install(std::move(opened));
     return true;
 }
 

@@ -74,7 +74,8 @@ public:
     RVHandle Handle(ObjectId id) const { return m_document->ToHandle(id); }
     ObjectId Resolve(RVHandle handle) const { return m_document->FromHandle(handle); }
 
-    UndoManager& Undo() { return m_undo; }
+    // The open document's undo history.
+    UndoManager& Undo() { return *m_undo; }
     AlertLog& Alerts() { return m_alerts; }
     ComponentRegistry& Components() { return *m_components; }
     StringTables& Strings() { return m_strings; }
@@ -103,11 +104,12 @@ public:
 
 private:
     static int32_t HostFunction(int32_t function, void* block, void* host);
+    // Makes `document` the open one, with an undo history of its own.
+    void Install(std::unique_ptr<Document> document);
 
     Config m_config;
-    std::unique_ptr<Document> m_documentStore;
-    Document* m_document;
-    UndoManager m_undo;
+    std::unique_ptr<Document> m_document;
+    std::unique_ptr<UndoManager> m_undo;  // of m_document
     AlertLog m_alerts;
     StringTables m_strings;
     HostSettings m_settings;

@@ -47,8 +47,8 @@ std::vector<TXString> HostDefinitionParameterNames(const TXString& name) {
 ObjectId LoadHostDefinition(Document& doc, const TXString& name) {
     if (!name.EqualNoCase("Tag Label")) return 0;
     if (const ObjectId found = doc.FindByName(name)) {
-        const ObjectData* data = doc.Get(found);
-        return data->type == RVObjectType::kRecordFormat && data->format.parametric ? found : 0;
+        const RecordFormatData* format = doc.Get(found)->As<RecordFormatData>();
+        return format && format->parametric ? found : 0;
     }
     const ObjectId format = DefineParametricFormat(doc, "Tag Label", "Tag Label");
     for (const Parameter& p : TagLabelParameters()) AddField(doc, format, p.name, p.type, p.value);

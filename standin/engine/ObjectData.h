@@ -1,13 +1,18 @@
 #pragma once
-// The plain value state of one document object. Undo snapshots copy it whole.
+// The plain value state of one document object: what every object has, and
+// the state of its kind alone (a record its values, a line its points, ...).
+// Undo snapshots copy both, so an object costs what it holds.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "FieldValue.h"
 #include "RVGeometry.h"
 #include "TXString.h"
+#include "sdk/SDKTypes.h"
 
 namespace StandIn {
 
@@ -24,45 +29,12 @@ struct RecordField {
     friend bool operator==(const RecordField&, const RecordField&) = default;
 };
 
-// What a record format (type 47) holds.
-struct RecordFormatData {
-    std::vector<RecordField> fields;
-    uint32_t nextFieldId = 1;
-    bool parametric = false;
-    TXString displayName;
-    // Positions of the fields of each name, ascending; looked up on every
-    // access by name.
-    std::unordered_map<TXString, std::vector<uint32_t>, TXStringNoCaseHash, TXStringNoCaseEqual> positions;
-
-    friend bool operator==(const RecordFormatData&, const RecordFormatData&) = default;
-};
-
-// What a record (type 48) holds: its format and the values written to it,
-// by field id. A field without a value here reads the format's default.
-struct RecordData {
-    ObjectId format = 0;  // slot of the format
-    std::map<uint32_t, Value> values;
-    bool parametric = false;  // the parameter record of a parametric object
-
-    friend bool operator==(const RecordData&, const RecordData&) = default;
-};
-
 // One array of tagged data; kind 15 holds 32-bit signed integers.
 struct TaggedArray {
     int16_t kind = 0;
     std::vector<int32_t> values;
 
     friend bool operator==(const TaggedArray&, const TaggedArray&) = default;
-};
-
-// What an oval or an arc is drawn from: the box of its oval, and for an arc
-// the start and sweep in degrees.
-struct ShapeData {
-    RVRect2D box;
-    double startAngle = 0;
-    double sweepAngle = 0;
-
-    friend bool operator==(const ShapeData&, const ShapeData&) = default;
 };
 
 // A link from one object to another, as the first lists it. A link to an
@@ -75,7 +47,79 @@ struct Association {
     friend bool operator==(const Association&, const Association&) = default;
 };
 
+// ---- The states of the kinds. Each lists the object types that carry it. --
+
+// Kinds with nothing of their own: layers, groups, containers, parametric
+// objects (whose parameters are their record), ...
+struct NoKindState {
+    static constexpr std::array<int16_t, 0> kTypes{};
+    friend bool operator==(const NoKindState&, const NoKindState&) = default;
+};
+
+// What a record format holds.
+struct RecordFormatData {
+    static constexpr std::array kTypes{RVObjectType::kRecordFormat};
+    std::vector<RecordField> fields;
+    uint32_t nextFieldId = 1;
+    bool parametric = false;
+    TXString displayName;
+    // Positions of the fields of each name, ascending; looked up on every
+    // access by name.
+    std::unordered_map<TXString, std::vector<uint32_t>, TXStringNoCaseHash, TXStringNoCaseEqual> positions;
+
+    friend bool operator==(const RecordFormatData&, const RecordFormatData&) = default;
+};
+
+// What a record holds: its format and the values written to it, by field id.
+// A field without a value here reads the format's default.
+struct RecordData {
+    static constexpr std::array kTypes{RVObjectType::kRecord};
+    ObjectId format = 0;  // slot of the format
+    std::map<uint32_t, Value> values;
+    bool parametric = false;  // the parameter record of a parametric object
+
+    friend bool operator==(const RecordData&, const RecordData&) = default;
+};
+
+// What an oval or an arc is drawn from: the box of its oval, and for an arc
+// the start and sweep in degrees.
+struct ShapeData {
+    static constexpr std::array kTypes{RVObjectType::kOval, RVObjectType::kArc};
+    RVRect2D box;
+    double startAngle = 0;
+    double sweepAngle = 0;
+
+    friend bool operator==(const ShapeData&, const ShapeData&) = default;
+};
+
+// A 2D line's start and end, before its placement.
+struct LineData {
+    static constexpr std::array kTypes{RVObjectType::kLine2D};
+    std::vector<RVPoint3D> points;
+
+    friend bool operator==(const LineData&, const LineData&) = default;
+};
+
+// A symbol instance: the definition it shows.
+struct SymbolData {
+    static constexpr std::array kTypes{RVObjectType::kSymbol};
+    ObjectId definition = 0;
+
+    friend bool operator==(const SymbolData&, const SymbolData&) = default;
+};
+
+// A new kind is one more alternative here (with its entry in ObjectJson.cpp);
+// an object of a type no alternative lists carries NoKindState.
+using KindState = std::variant<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData>;
+
+// The empty state of the kind that objects of `type` are.
+KindState StateOfType(int16_t type);
+
 struct ObjectData {
+    ObjectData() = default;
+    explicit ObjectData(int16_t objectType) : type(objectType), state(StateOfType(objectType)) {}
+
+    // What every object has.
     int16_t type = 0;
     TXString name;
     ObjectId parent = 0;
@@ -84,16 +128,24 @@ struct ObjectData {
     int32_t internalIndex = 0;
     int32_t classId = 0;
     bool selected = false;
-    std::map<int32_t, Value> properties;  // host properties by code
-    RecordFormatData format;              // type 47 only
-    RecordData record;                    // type 48 only
-    std::map<uint32_t, std::vector<uint8_t>> chunks;  // attached data by tag
+    std::map<int32_t, Value> properties;                         // host properties by code
+    std::map<uint32_t, std::vector<uint8_t>> chunks;             // attached data by tag
     std::map<std::pair<uint32_t, int32_t>, TaggedArray> tagged;  // tagged data by (tag, index)
-    RVTransformMatrix matrix;  // placement of parametric objects and symbols
-    ShapeData shape;           // ovals and arcs
     std::vector<Association> associations;
-    std::vector<RVPoint3D> points;    // a 2D line's start and end
-    ObjectId symbolDefinition = 0;    // type 15: the definition it shows
+    RVTransformMatrix matrix;  // placement; identity for objects never moved
+
+    // What its kind has; it follows `type`.
+    KindState state;
+
+    // The state of kind `State`; null when the object is of another kind.
+    template <class State>
+    State* As() {
+        return std::get_if<State>(&state);
+    }
+    template <class State>
+    const State* As() const {
+        return std::get_if<State>(&state);
+    }
 
     friend bool operator==(const ObjectData&, const ObjectData&) = default;
 };

@@ -1,6 +1,7 @@
 #include "ObjectJson.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "RecordFormats.h"
@@ -24,8 +25,8 @@ double RealFromJson(const json& j) {
     if (j.is_number()) return j.get<double>();
     const std::string text = j.get<std::string>();
     if (text == "nan") return std::nan("");
-    if (text == "inf") return INFINITY;
-    if (text == "-inf") return -INFINITY;
+    if (text == "inf") return std::numeric_limits<double>::infinity();
+    if (text == "-inf") return -std::numeric_limits<double>::infinity();
     Malformed("real");
 }
 
@@ -72,27 +73,150 @@ Value ValueFromJson(const json& j) {
     Malformed("value");
 }
 
-json ObjectToJson(ObjectId id, const ObjectData& d) {
-    json properties = json::array();
-    for (const auto& [code, value] : d.properties) properties.push_back({{"code", code}, {"value", ValueToJson(value)}});
-    json chunks = json::array();
-    for (const auto& [tag, bytes] : d.chunks) chunks.push_back({{"tag", tag}, {"bytes", ToHex(bytes)}});
-    json out = {{"id", id}, {"type", d.type}, {"name", d.name.str()}, {"parent", d.parent},
-                {"members", d.members}, {"aux", d.aux}, {"index", d.internalIndex}, {"class", d.classId},
-                {"selected", d.selected}, {"properties", properties}, {"chunks", chunks}};
-    const RecordFormatData& f = d.format;
-    if (d.type == 47 || !f.fields.empty() || f.parametric || !f.displayName.IsEmpty()) {
+namespace {
+
+json PointToJson(const RVPoint3D& p) { return {RealToJson(p.x), RealToJson(p.y), RealToJson(p.z)}; }
+
+RVPoint3D PointFromJson(const json& p) {
+    if (!p.is_array() || p.size() != 3) Malformed("point");
+    return {RealFromJson(p[0]), RealFromJson(p[1]), RealFromJson(p[2])};
+}
+
+// How each kind's state is kept in the file: under one key of the object.
+template <class State>
+struct StateFile;
+
+template <>
+struct StateFile<RecordFormatData> {
+    static constexpr const char* kKey = "format";
+    static json Write(const RecordFormatData& f) {
         json fields = json::array();
         for (const RecordField& field : f.fields)
-            fields.push_back({{"id", field.id}, {"name", field.name.str()}, {"type", field.type},
+            fields.push_back({{"id", field.id},
+                              {"name", field.name.str()},
+                              {"type", field.type},
                               {"default", ValueToJson(field.value)}});
-        out["format"] = {{"parametric", f.parametric}, {"displayName", f.displayName.str()},
-                         {"nextFieldId", f.nextFieldId}, {"fields", fields}};
+        return {{"parametric", f.parametric},
+                {"displayName", f.displayName.str()},
+                {"nextFieldId", f.nextFieldId},
+                {"fields", fields}};
     }
+    static void Read(const json& j, RecordFormatData& f) {
+        f.parametric = j.at("parametric").get<bool>();
+        f.displayName = j.at("displayName").get<std::string>();
+        f.nextFieldId = j.at("nextFieldId").get<uint32_t>();
+        for (const json& field : j.at("fields")) {
+            RecordField value{field.at("id").get<uint32_t>(), field.at("name").get<std::string>(),
+                              field.at("type").get<int16_t>(), ValueFromJson(field.at("default"))};
+            if (value.id == 0 || value.id >= f.nextFieldId) Malformed("field id");
+            f.fields.push_back(std::move(value));
+        }
+        ReindexFields(f);
+    }
+};
+
+template <>
+struct StateFile<RecordData> {
+    static constexpr const char* kKey = "record";
+    static json Write(const RecordData& r) {
+        json values = json::array();
+        for (const auto& [fieldId, value] : r.values)
+            values.push_back({{"field", fieldId}, {"value", ValueToJson(value)}});
+        return {{"format", r.format}, {"parametric", r.parametric}, {"values", values}};
+    }
+    static void Read(const json& j, RecordData& r) {
+        r.format = j.at("format").get<ObjectId>();
+        r.parametric = j.at("parametric").get<bool>();
+        for (const json& v : j.at("values")) r.values[v.at("field").get<uint32_t>()] = ValueFromJson(v.at("value"));
+    }
+};
+
+template <>
+struct StateFile<ShapeData> {
+    static constexpr const char* kKey = "shape";
+    static json Write(const ShapeData& s) {
+        const RVRect2D& b = s.box;
+        return {{"box", {RealToJson(b.top), RealToJson(b.left), RealToJson(b.bottom), RealToJson(b.right)}},
+                {"start", RealToJson(s.startAngle)},
+                {"sweep", RealToJson(s.sweepAngle)}};
+    }
+    static void Read(const json& j, ShapeData& s) {
+        const json& box = j.at("box");
+        if (!box.is_array() || box.size() != 4) Malformed("shape");
+        s.box = {RealFromJson(box[0]), RealFromJson(box[1]), RealFromJson(box[2]), RealFromJson(box[3])};
+        s.startAngle = RealFromJson(j.at("start"));
+        s.sweepAngle = RealFromJson(j.at("sweep"));
+    }
+};
+
+template <>
+struct StateFile<LineData> {
+    static constexpr const char* kKey = "points";
+    static json Write(const LineData& line) {
+        json points = json::array();
+        for (const RVPoint3D& p : line.points) points.push_back(PointToJson(p));
+        return points;
+    }
+    static void Read(const json& j, LineData& line) {
+        for (const json& p : j) line.points.push_back(PointFromJson(p));
+    }
+};
+
+template <>
+struct StateFile<SymbolData> {
+    static constexpr const char* kKey = "symbolDefinition";
+    static json Write(const SymbolData& s) { return s.definition; }
+    static void Read(const json& j, SymbolData& s) { s.definition = j.get<ObjectId>(); }
+};
+
+void StateToJson(const KindState& state, json& out) {
+    std::visit(
+        [&out]<class State>(const State& s) {
+            if constexpr (!std::is_same_v<State, NoKindState>) out[StateFile<State>::kKey] = StateFile<State>::Write(s);
+        },
+        state);
+}
+
+// Reads the state the object's type carries; a key of another kind's state
+// is refused, so no object holds state its kind does not have.
+template <size_t... I>
+void StateFromJson(const json& j, KindState& state, std::index_sequence<I...>) {
+    auto one = [&]<size_t N>(std::integral_constant<size_t, N>) {
+        using State = std::variant_alternative_t<N, KindState>;
+        if constexpr (!std::is_same_v<State, NoKindState>) {
+            if (!j.contains(StateFile<State>::kKey)) return;
+            State* mine = std::get_if<State>(&state);
+            if (!mine) Malformed(std::string(StateFile<State>::kKey) + " of an object of another kind");
+            StateFile<State>::Read(j.at(StateFile<State>::kKey), *mine);
+        }
+    };
+    (one(std::integral_constant<size_t, I>{}), ...);
+}
+
+}  // namespace
+
+json ObjectToJson(ObjectId id, const ObjectData& d) {
+    json properties = json::array();
+    for (const auto& [code, value] : d.properties)
+        properties.push_back({{"code", code}, {"value", ValueToJson(value)}});
+    json chunks = json::array();
+    for (const auto& [tag, bytes] : d.chunks) chunks.push_back({{"tag", tag}, {"bytes", ToHex(bytes)}});
+    json out = {{"id", id},
+                {"type", d.type},
+                {"name", d.name.str()},
+                {"parent", d.parent},
+                {"members", d.members},
+                {"aux", d.aux},
+                {"index", d.internalIndex},
+                {"class", d.classId},
+                {"selected", d.selected},
+                {"properties", properties},
+                {"chunks", chunks}};
     if (!d.tagged.empty()) {
         json tagged = json::array();
         for (const auto& [key, array] : d.tagged)
-            tagged.push_back({{"tag", key.first}, {"index", key.second}, {"kind", array.kind}, {"values", array.values}});
+            tagged.push_back(
+                {{"tag", key.first}, {"index", key.second}, {"kind", array.kind}, {"values", array.values}});
         out["tagged"] = tagged;
     }
     if (!d.associations.empty()) {
@@ -103,34 +227,16 @@ json ObjectToJson(ObjectId id, const ObjectData& d) {
     if (!(d.matrix == RVTransformMatrix{})) {
         const RVTransformMatrix& m = d.matrix;
         json rows = json::array();
-        for (const RVPoint3D& p : {m.row1, m.row2, m.row3, m.offset})
-            rows.push_back({RealToJson(p.x), RealToJson(p.y), RealToJson(p.z)});
+        for (const RVPoint3D& p : {m.row1, m.row2, m.row3, m.offset}) rows.push_back(PointToJson(p));
         out["matrix"] = rows;
     }
-    if (!(d.shape == ShapeData{})) {
-        const RVRect2D& b = d.shape.box;
-        out["shape"] = {{"box", {RealToJson(b.top), RealToJson(b.left), RealToJson(b.bottom), RealToJson(b.right)}},
-                        {"start", RealToJson(d.shape.startAngle)},
-                        {"sweep", RealToJson(d.shape.sweepAngle)}};
-    }
-    if (!d.points.empty()) {
-        json points = json::array();
-        for (const RVPoint3D& p : d.points) points.push_back({RealToJson(p.x), RealToJson(p.y), RealToJson(p.z)});
-        out["points"] = points;
-    }
-    if (d.symbolDefinition) out["symbolDefinition"] = d.symbolDefinition;
-    const RecordData& r = d.record;
-    if (d.type == 48 || r.format || r.parametric || !r.values.empty()) {
-        json values = json::array();
-        for (const auto& [fieldId, value] : r.values) values.push_back({{"field", fieldId}, {"value", ValueToJson(value)}});
-        out["record"] = {{"format", r.format}, {"parametric", r.parametric}, {"values", values}};
-    }
+    StateToJson(d.state, out);
     return out;
 }
 
 ObjectId ObjectFromJson(const json& j, ObjectData& d) {
     const auto id = j.at("id").get<ObjectId>();
-    d.type = j.at("type").get<int16_t>();
+    d = ObjectData(j.at("type").get<int16_t>());
     d.name = j.at("name").get<std::string>();
     d.parent = j.at("parent").get<ObjectId>();
     d.members = j.at("members").get<std::vector<ObjectId>>();
@@ -139,53 +245,22 @@ ObjectId ObjectFromJson(const json& j, ObjectData& d) {
     d.classId = j.at("class").get<int32_t>();
     d.selected = j.at("selected").get<bool>();
     for (const json& p : j.at("properties")) d.properties[p.at("code").get<int32_t>()] = ValueFromJson(p.at("value"));
-    for (const json& c : j.at("chunks")) d.chunks[c.at("tag").get<uint32_t>()] = FromHex(c.at("bytes").get<std::string>());
-    if (j.contains("format")) {
-        const json& f = j.at("format");
-        d.format.parametric = f.at("parametric").get<bool>();
-        d.format.displayName = f.at("displayName").get<std::string>();
-        d.format.nextFieldId = f.at("nextFieldId").get<uint32_t>();
-        for (const json& field : f.at("fields")) {
-            RecordField value{field.at("id").get<uint32_t>(), field.at("name").get<std::string>(),
-                              field.at("type").get<int16_t>(), ValueFromJson(field.at("default"))};
-            if (value.id == 0 || value.id >= d.format.nextFieldId) Malformed("field id");
-            d.format.fields.push_back(std::move(value));
-        }
-        ReindexFields(d.format);
-    }
-    if (j.contains("record")) {
-        const json& r = j.at("record");
-        d.record.format = r.at("format").get<ObjectId>();
-        d.record.parametric = r.at("parametric").get<bool>();
-        for (const json& v : r.at("values")) d.record.values[v.at("field").get<uint32_t>()] = ValueFromJson(v.at("value"));
-    }
+    for (const json& c : j.at("chunks"))
+        d.chunks[c.at("tag").get<uint32_t>()] = FromHex(c.at("bytes").get<std::string>());
     if (j.contains("tagged"))
         for (const json& t : j.at("tagged")) {
             TaggedArray array{t.at("kind").get<int16_t>(), t.at("values").get<std::vector<int32_t>>()};
             d.tagged[{t.at("tag").get<uint32_t>(), t.at("index").get<int32_t>()}] = std::move(array);
         }
-    auto point = [](const json& p) {
-        if (!p.is_array() || p.size() != 3) Malformed("point");
-        return RVPoint3D{RealFromJson(p[0]), RealFromJson(p[1]), RealFromJson(p[2])};
-    };
     if (j.contains("associations"))
         for (const json& a : j.at("associations"))
             d.associations.push_back({a.at("object").get<ObjectId>(), a.at("kind").get<int16_t>()});
     if (j.contains("matrix")) {
         const json& rows = j.at("matrix");
         if (!rows.is_array() || rows.size() != 4) Malformed("matrix");
-        d.matrix = {point(rows[0]), point(rows[1]), point(rows[2]), point(rows[3])};
+        d.matrix = {PointFromJson(rows[0]), PointFromJson(rows[1]), PointFromJson(rows[2]), PointFromJson(rows[3])};
     }
-    if (j.contains("shape")) {
-        const json& box = j.at("shape").at("box");
-        if (!box.is_array() || box.size() != 4) Malformed("shape");
-        d.shape.box = {RealFromJson(box[0]), RealFromJson(box[1]), RealFromJson(box[2]), RealFromJson(box[3])};
-        d.shape.startAngle = RealFromJson(j.at("shape").at("start"));
-        d.shape.sweepAngle = RealFromJson(j.at("shape").at("sweep"));
-    }
-    if (j.contains("points"))
-        for (const json& p : j.at("points")) d.points.push_back(point(p));
-    if (j.contains("symbolDefinition")) d.symbolDefinition = j.at("symbolDefinition").get<ObjectId>();
+    StateFromJson(j, d.state, std::make_index_sequence<std::variant_size_v<KindState>>{});
     return id;
 }
 

@@ -5,7 +5,9 @@ namespace StandIn {
 namespace {
 constexpr int32_t kPropertyShownInLists = 900;
 
-bool IsFormat(const ObjectData* data) { return data && data->type == RVObjectType::kRecordFormat; }
+RecordFormatData* FormatData(ObjectData* data) { return data ? data->As<RecordFormatData>() : nullptr; }
+const RecordFormatData* FormatData(const ObjectData* data) { return data ? data->As<RecordFormatData>() : nullptr; }
+bool IsFormat(const ObjectData* data) { return FormatData(data) != nullptr; }
 }  // namespace
 
 ObjectId CreateRecordFormat(Document& doc, const TXString& name) {
@@ -17,9 +19,9 @@ ObjectId CreateRecordFormat(Document& doc, const TXString& name) {
 
 ObjectId DefineParametricFormat(Document& doc, const TXString& name, const TXString& displayName) {
     const ObjectId id = CreateRecordFormat(doc, name);
-    if (ObjectData* data = doc.Edit(id)) {
-        data->format.parametric = true;
-        data->format.displayName = displayName;
+    if (RecordFormatData* format = FormatData(doc.Edit(id))) {
+        format->parametric = true;
+        format->displayName = displayName;
     }
     return id;
 }
@@ -30,9 +32,9 @@ void ReindexFields(RecordFormatData& format) {
 }
 
 int32_t AddField(Document& doc, ObjectId format, const TXString& name, int16_t type, const Value& defaultValue) {
-    ObjectData* data = doc.Edit(format);
-    if (!IsFormat(data) || name.IsEmpty()) return -1;
-    RecordFormatData& f = data->format;
+    RecordFormatData* data = FormatData(doc.Edit(format));
+    if (!data || name.IsEmpty()) return -1;
+    RecordFormatData& f = *data;
     const auto index = static_cast<uint32_t>(f.fields.size());
     f.fields.push_back({f.nextFieldId++, name, type, ValueForField(type, defaultValue)});
     f.positions[name].push_back(index);
@@ -40,25 +42,24 @@ int32_t AddField(Document& doc, ObjectId format, const TXString& name, int16_t t
 }
 
 bool DeleteField(Document& doc, ObjectId format, int32_t index) {
-    ObjectData* data = doc.Edit(format);
-    if (!IsFormat(data) || index < 0 || index >= static_cast<int32_t>(data->format.fields.size())) return false;
+    RecordFormatData* data = FormatData(doc.Edit(format));
+    if (!data || index < 0 || index >= static_cast<int32_t>(data->fields.size())) return false;
     // Records keep the value under the field's id; it is simply no longer read.
-    data->format.fields.erase(data->format.fields.begin() + index);
-    ReindexFields(data->format);
+    data->fields.erase(data->fields.begin() + index);
+    ReindexFields(*data);
     return true;
 }
 
 ObjectId FormatOf(const Document& doc, ObjectId formatOrRecord) {
     const ObjectData* data = doc.Get(formatOrRecord);
     if (IsFormat(data)) return formatOrRecord;
-    if (data && data->type == RVObjectType::kRecord && IsFormat(doc.Get(data->record.format)))
-        return data->record.format;
+    const RecordData* record = data ? data->As<RecordData>() : nullptr;
+    if (record && IsFormat(doc.Get(record->format))) return record->format;
     return 0;
 }
 
 const RecordFormatData* FieldsOf(const Document& doc, ObjectId formatOrRecord) {
-    const ObjectData* format = doc.Get(FormatOf(doc, formatOrRecord));
-    return format ? &format->format : nullptr;
+    return FormatData(doc.Get(FormatOf(doc, formatOrRecord)));
 }
 
 int32_t FindField(const RecordFormatData& format, const TXString& name) {
@@ -70,40 +71,39 @@ std::optional<Value> GetFieldValue(const Document& doc, ObjectId formatOrRecord,
     const RecordFormatData* format = FieldsOf(doc, formatOrRecord);
     if (!format || index < 0 || index >= static_cast<int32_t>(format->fields.size())) return std::nullopt;
     const RecordField& field = format->fields[index];
-    const ObjectData* data = doc.Get(formatOrRecord);
-    if (data->type == RVObjectType::kRecord)
-        if (const auto it = data->record.values.find(field.id); it != data->record.values.end()) return it->second;
+    if (const RecordData* record = doc.Get(formatOrRecord)->As<RecordData>())
+        if (const auto it = record->values.find(field.id); it != record->values.end()) return it->second;
     return field.value;
 }
 
 bool SetFieldValue(Document& doc, ObjectId formatOrRecord, int32_t index, const Value& value) {
     const ObjectId formatId = FormatOf(doc, formatOrRecord);
-    ObjectData* format = doc.Edit(formatId);
-    if (!format || index < 0 || index >= static_cast<int32_t>(format->format.fields.size())) return false;
-    RecordField& field = format->format.fields[index];
+    RecordFormatData* format = FormatData(doc.Edit(formatId));
+    if (!format || index < 0 || index >= static_cast<int32_t>(format->fields.size())) return false;
+    RecordField& field = format->fields[index];
     if (formatId == formatOrRecord)
         field.value = ValueForField(field.type, value);
     else
-        doc.Edit(formatOrRecord)->record.values[field.id] = ValueForField(field.type, value);
+        doc.Edit(formatOrRecord)->As<RecordData>()->values[field.id] = ValueForField(field.type, value);
     return true;
 }
 
 ObjectId CreateRecord(Document& doc, ObjectId format, ObjectId owner, bool parametric) {
-    const ObjectData* f = doc.Get(format);
-    if (!IsFormat(f) || !doc.Alive(owner)) return 0;
+    const RecordFormatData* f = FormatData(doc.Get(format));
+    if (!f || !doc.Alive(owner)) return 0;
     RecordData record;
     record.format = format;
     record.parametric = parametric;
-    for (const RecordField& field : f->format.fields) record.values[field.id] = field.value;
+    for (const RecordField& field : f->fields) record.values[field.id] = field.value;
     const ObjectId id = doc.CreateAux(RVObjectType::kRecord, owner);
-    doc.Edit(id)->record = std::move(record);
+    *doc.Edit(id)->As<RecordData>() = std::move(record);
     return id;
 }
 
 ObjectId CreateParametricObject(Document& doc, const TXString& universalName, ObjectId container) {
     const ObjectId format = doc.FindByName(universalName);
-    const ObjectData* f = doc.Get(format);
-    if (!IsFormat(f) || !f->format.parametric || !doc.Alive(container)) return 0;
+    const RecordFormatData* f = FormatData(doc.Get(format));
+    if (!f || !f->parametric || !doc.Alive(container)) return 0;
     const ObjectId id = doc.Create(RVObjectType::kParametric, container);
     CreateRecord(doc, format, id, true);
     return id;
@@ -113,8 +113,9 @@ ObjectId ParametricRecordOf(const Document& doc, ObjectId object) {
     const ObjectData* data = doc.Get(object);
     if (!data || data->type != RVObjectType::kParametric) return 0;
     for (ObjectId aux : data->aux) {
-        const ObjectData* record = doc.Get(aux);
-        if (record && record->type == RVObjectType::kRecord && record->record.parametric) return aux;
+        const ObjectData* each = doc.Get(aux);
+        const RecordData* record = each ? each->As<RecordData>() : nullptr;
+        if (record && record->parametric) return aux;
     }
     return 0;
 }

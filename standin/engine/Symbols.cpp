@@ -5,6 +5,7 @@
 #include <map>
 #include <numbers>
 
+#include "RecordFormats.h"
 #include "sdk/SDKTypes.h"
 
 namespace StandIn {
@@ -20,8 +21,7 @@ ObjectId CreateResource(Document& doc, int16_t type, const TXString& name) {
 ObjectId ResourceInTarget(const Document& from, ObjectId source, Document& to) {
     const ObjectData* data = from.Get(source);
     if (!data) return 0;
-    if (const ObjectId found = to.FindByName(data->name))
-        return to.Get(found)->type == data->type ? found : 0;
+    if (const ObjectId found = to.FindByName(data->name)) return to.Get(found)->type == data->type ? found : 0;
     return CopyObjectInto(from, source, to, to.ResourceList());
 }
 
@@ -52,7 +52,7 @@ ObjectId CreateSymbolInstance(Document& doc, ObjectId definition, ObjectId conta
     if (!def || def->type != RVObjectType::kSymbolDefinition || !doc.Alive(container)) return 0;
     const ObjectId id = doc.Create(RVObjectType::kSymbol, container);
     ObjectData* data = doc.Edit(id);
-    data->symbolDefinition = definition;
+    data->As<SymbolData>()->definition = definition;
     data->matrix = PlacementAt(at, rotation);
     return id;
 }
@@ -98,36 +98,35 @@ ObjectId CopyObjectInto(const Document& from, ObjectId source, Document& to, Obj
         ObjectData& dst = *to.Edit(copies.at(old));
         dst.properties = src.properties;
         dst.chunks = src.chunks;
-        dst.format = src.format;
         dst.matrix = src.matrix;
-        dst.points = src.points;
+        dst.state = src.state;  // references out of the copy are mapped below
         for (const Association& link : src.associations)
             if (copies.count(link.object)) dst.associations.push_back({copies.at(link.object), link.kind});
-        if (src.symbolDefinition) {
+        if (const SymbolData* symbol = src.As<SymbolData>(); symbol && symbol->definition) {
             // Copying the definition over may move the target's slots.
-            const auto inside = copies.find(src.symbolDefinition);
+            const auto inside = copies.find(symbol->definition);
             const ObjectId definition =
-                inside != copies.end() ? inside->second : ResourceInTarget(from, src.symbolDefinition, to);
-            to.Edit(copies.at(old))->symbolDefinition = definition;
+                inside != copies.end() ? inside->second : ResourceInTarget(from, symbol->definition, to);
+            to.Edit(copies.at(old))->As<SymbolData>()->definition = definition;
         }
-        if (src.type == RVObjectType::kRecord && src.record.format) {
-            const auto inside = copies.find(src.record.format);
+        if (const RecordData* original = src.As<RecordData>(); original && original->format) {
+            const auto inside = copies.find(original->format);
             const ObjectId format =
-                inside != copies.end() ? inside->second : ResourceInTarget(from, src.record.format, to);
-            ObjectData& record = *to.Edit(copies.at(old));
-            record.record.format = format;
-            record.record.parametric = src.record.parametric;
+                inside != copies.end() ? inside->second : ResourceInTarget(from, original->format, to);
+            RecordData& record = *to.Edit(copies.at(old))->As<RecordData>();
+            record.format = format;
+            record.values.clear();
             // Values follow their fields by name: the target's format may
             // number its fields otherwise.
-            const ObjectData* oldFormat = from.Get(src.record.format);
-            const ObjectData* newFormat = to.Get(format);
+            const RecordFormatData* oldFormat = FieldsOf(from, old);
+            const RecordFormatData* newFormat = FieldsOf(to, copies.at(old));
             if (!oldFormat || !newFormat) continue;
-            for (const auto& [fieldId, value] : src.record.values)
-                for (const RecordField& field : oldFormat->format.fields)
+            for (const auto& [fieldId, value] : original->values)
+                for (const RecordField& field : oldFormat->fields)
                     if (field.id == fieldId)
-                        for (const RecordField& target : newFormat->format.fields)
+                        for (const RecordField& target : newFormat->fields)
                             if (target.name.EqualNoCase(field.name)) {
-                                record.record.values[target.id] = value;
+                                record.values[target.id] = value;
                                 break;
                             }
         }

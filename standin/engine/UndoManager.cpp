@@ -1,12 +1,23 @@
 #include "UndoManager.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace StandIn {
+
+namespace {
+uint32_t NextSerial() {
+    static std::atomic<uint32_t> last{0};
+    return ++last;
+}
+}  // namespace
+
+UndoManager::UndoManager(Document& document) : m_document(document), m_serial(NextSerial()) {}
 
 void UndoManager::Begin(int16_t type) {
     if (m_open) End();
     m_open = Event{type, {}, {}};
+    m_serial = NextSerial();
 }
 
 void UndoManager::Name(const TXString& name) {
@@ -38,9 +49,11 @@ bool UndoManager::UndoLast() {
 }
 
 int32_t UndoManager::Record(RecordKind kind, ObjectId id) {
-    Document& doc = *m_document;
+    Document& doc = m_document;
     if (!m_open || !doc.Alive(id)) return 0;
-    struct Record record {kind, id, {}, 0, -1, false};
+    struct Record record {
+        kind, id, {}, 0, -1, false
+    };
     const ObjectData& data = *doc.Get(id);
     switch (kind) {
         case RecordKind::BeforeModify:
@@ -67,7 +80,7 @@ int32_t UndoManager::Record(RecordKind kind, ObjectId id) {
 }
 
 void UndoManager::Rollback(const Event& event) {
-    Document& doc = *m_document;
+    Document& doc = m_document;
     for (auto it = event.records.rbegin(); it != event.records.rend(); ++it) {
         const struct Record& record = *it;
         switch (record.kind) {

@@ -11,7 +11,15 @@ namespace StandIn {
 
 class UndoManager {
 public:
-    enum class RecordKind { BeforeModify, NewObject, BeforeDelete, BeforeMove, AfterMove, SelectionChange, SelectionState };
+    enum class RecordKind {
+        BeforeModify,
+        NewObject,
+        BeforeDelete,
+        BeforeMove,
+        AfterMove,
+        SelectionChange,
+        SelectionState
+    };
 
     struct Snapshot {
         ObjectId id = 0;
@@ -23,7 +31,7 @@ public:
         std::vector<Snapshot> objects;  // BeforeModify, BeforeDelete
         ObjectId container = 0;         // BeforeMove, BeforeDelete: where it was
         int64_t position = -1;
-        bool selected = false;          // selection records
+        bool selected = false;  // selection records
     };
     struct Event {
         int16_t type = 0;
@@ -31,7 +39,11 @@ public:
         std::vector<Record> records;
     };
 
-    explicit UndoManager(Document*& document) : m_document(document) {}
+    // The history of one document; the engine makes a new one with each
+    // document it opens.
+    explicit UndoManager(Document& document);
+    UndoManager(const UndoManager&) = delete;
+    UndoManager& operator=(const UndoManager&) = delete;
 
     void Begin(int16_t type);
     void Name(const TXString& name);
@@ -42,6 +54,9 @@ public:
     void Close() { End(); }
     bool IsOpen() const { return m_open.has_value(); }
     const Event* OpenEvent() const { return m_open ? &*m_open : nullptr; }
+    // Taken anew, from one count shared by every engine of the process, at
+    // construction and at every Begin.
+    uint32_t Serial() const { return m_serial; }
 
     // 1 when recorded in the open event, 0 without one or for no object.
     int32_t Record(RecordKind kind, ObjectId id);
@@ -49,17 +64,14 @@ public:
     // Undoes the newest kept step; false when there is none.
     bool UndoLast();
     const std::vector<Event>& History() const { return m_history; }
-    void Forget() {
-        m_history.clear();
-        m_open.reset();
-    }
 
 private:
     void Rollback(const Event& event);
 
-    Document*& m_document;
+    Document& m_document;
     std::optional<Event> m_open;
     std::vector<Event> m_history;
+    uint32_t m_serial = 0;
 };
 
 }  // namespace StandIn

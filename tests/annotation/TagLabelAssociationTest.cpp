@@ -15,7 +15,7 @@ class TagLabelAssociationTest : public ModuleFixture {
 protected:
     ObjectId Line(RVPoint3D a, RVPoint3D b, ObjectId container = 0) {
         const ObjectId line = doc().Create(RVObjectType::kLine2D, container ? container : doc().ActiveLayer());
-        doc().Edit(line)->points = {a, b};
+        doc().Edit(line)->As<StandIn::LineData>()->points = {a, b};
         return line;
     }
     ObjectId Parametric() {

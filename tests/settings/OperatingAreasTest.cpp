@@ -83,13 +83,13 @@ TEST_F(OperatingAreasTest, ActiveAreasAreDrawnAroundThePoint) {
     ASSERT_EQ(outlines.size(), 3u);
 
     EXPECT_EQ(outlines[0]->type, RVObjectType::kOval);
-    EXPECT_EQ(outlines[0]->shape.box, (RVRect2D{520, -490, -480, 510}));
+    EXPECT_EQ(outlines[0]->As<StandIn::ShapeData>()->box, (RVRect2D{520, -490, -480, 510}));
     EXPECT_EQ(outlines[0]->classId, areasClass);
     for (const StandIn::ObjectData* arc : {outlines[1], outlines[2]}) {
         EXPECT_EQ(arc->type, RVObjectType::kArc);
-        EXPECT_EQ(arc->shape.box, (RVRect2D{920, -890, -880, 910}));
-        EXPECT_EQ(arc->shape.startAngle, 45);
-        EXPECT_EQ(arc->shape.sweepAngle, 90);
+        EXPECT_EQ(arc->As<StandIn::ShapeData>()->box, (RVRect2D{920, -890, -880, 910}));
+        EXPECT_EQ(arc->As<StandIn::ShapeData>()->startAngle, 45);
+        EXPECT_EQ(arc->As<StandIn::ShapeData>()->sweepAngle, 90);
     }
     EXPECT_EQ(outlines[2]->classId, 0);  // no such class: left as made
     EXPECT_EQ(engine.Regenerations().size(), 1u);

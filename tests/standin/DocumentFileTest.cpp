@@ -153,7 +153,9 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndTheOpenDocumentStays) {
              j["objects"][1]["members"].push_back(1);
          })},
         {"repeated name", edited([](auto& j) { j["objects"][1]["name"] = "main RUN"; })},
-        {"bad value", edited([](auto& j) { j["objects"][0]["properties"].push_back({{"code", 1}, {"value", 3}}); })},
+        {"bad value", edited([](auto& j) {
+             j["objects"][0]["properties"].push_back({{"code", 1}, {"value", 3}});
+         })},
         {"bad chunk", edited([&](auto& j) {
              for (auto& o : j["objects"])
                  for (auto& c : o["chunks"]) c["bytes"] = "0g";
@@ -161,6 +163,10 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndTheOpenDocumentStays) {
         {"no root", edited([](auto& j) { j["document"]["root"] = 777; })},
         {"missing class", edited([&](auto& j) { j["objects"][last]["class"] = 5; })},
         {"repeated class", edited([](auto& j) { j["document"]["classes"].push_back("NONE"); })},
+        {"state of another kind", edited([](auto& j) {
+             for (auto& o : j["objects"])
+                 if (o["type"] == RVObjectType::kRecord) o["points"] = nlohmann::ordered_json::array();
+         })},
         {"bad matrix", edited([](auto& j) {
              for (auto& o : j["objects"])
                  if (o.contains("matrix")) o["matrix"].erase(0);
@@ -182,6 +188,35 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndTheOpenDocumentStays) {
     }
     EXPECT_FALSE(opened.OpenDocument(dir / "missing.rvdoc", error));
     EXPECT_NE(error.find("missing.rvdoc"), std::string::npos);
+}
+
+TEST_F(DocumentFileTest, FilesWrittenBeforeObjectsKeptOnlyTheirKindsStateStillOpen) {
+    // As saved then: kind state only where it differed from the empty one.
+    WriteFile(dir / "old.rvdoc", R"({"kind": "Rerurevidez stand-in document", "version": 1,
+ "document": {"slotCount": 7, "root": 1, "activeLayer": 2, "resourceList": 3, "nextInternalIndex": 7,
+              "decimalSeparator": ".", "classes": ["None"]},
+ "objects": [
+  {"id": 1, "type": 0, "name": "", "parent": 0, "members": [2], "aux": [], "index": 1, "class": 0,
+   "selected": false, "properties": [], "chunks": []},
+  {"id": 2, "type": 31, "name": "Design Layer-1", "parent": 1, "members": [4, 6], "aux": [], "index": 2,
+   "class": 0, "selected": false, "properties": [], "chunks": []},
+  {"id": 3, "type": 0, "name": "", "parent": 0, "members": [5], "aux": [], "index": 3, "class": 0,
+   "selected": false, "properties": [], "chunks": []},
+  {"id": 4, "type": 15, "name": "", "parent": 2, "members": [], "aux": [], "index": 4, "class": 0,
+   "selected": false, "properties": [], "chunks": [], "matrix": [[1, 0, 0], [0, 1, 0], [0, 0, 1], [5, 6, 0]],
+   "symbolDefinition": 5},
+  {"id": 5, "type": 16, "name": "Tag-Circle", "parent": 3, "members": [], "aux": [], "index": 5, "class": 0,
+   "selected": false, "properties": [], "chunks": []},
+  {"id": 6, "type": 4, "name": "", "parent": 2, "members": [], "aux": [], "index": 6, "class": 0,
+   "selected": false, "properties": [], "chunks": []}]})");
+    std::string error;
+    ASSERT_TRUE(engine.OpenDocument(dir / "old.rvdoc", error)) << error;
+    EXPECT_EQ(doc().Get(4)->As<SymbolData>()->definition, 5u);
+    EXPECT_EQ(*doc().Get(6)->As<ShapeData>(), ShapeData{}) << "an oval saved with no shape has the empty one";
+    const std::string opened = doc().Dump();
+    ASSERT_TRUE(engine.SaveDocument(dir / "again.rvdoc", error)) << error;
+    ASSERT_TRUE(engine.OpenDocument(dir / "again.rvdoc", error)) << error;
+    EXPECT_EQ(doc().Dump(), opened);
 }
 
 TEST_F(DocumentFileTest, FailedSaveLeavesThePreviousFile) {

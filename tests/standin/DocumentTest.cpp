@@ -58,6 +58,29 @@ TEST(DocumentTest, ContainersAndMemberChains) {
     EXPECT_EQ(sdk.GetObjectTypeCode(first), 0);
 }
 
+TEST(DocumentTest, EachObjectCarriesTheStateOfItsKindOnly) {
+    Document doc;
+    const std::vector<std::pair<int16_t, size_t>> kinds = {
+        {RVObjectType::kGroup, KindState(NoKindState{}).index()},
+        {RVObjectType::kLayer, KindState(NoKindState{}).index()},
+        {RVObjectType::kRecordFormat, KindState(RecordFormatData{}).index()},
+        {RVObjectType::kRecord, KindState(RecordData{}).index()},
+        {RVObjectType::kOval, KindState(ShapeData{}).index()},
+        {RVObjectType::kArc, KindState(ShapeData{}).index()},
+        {RVObjectType::kLine2D, KindState(LineData{}).index()},
+        {RVObjectType::kSymbol, KindState(SymbolData{}).index()},
+        {RVObjectType::kParametric, KindState(NoKindState{}).index()},
+    };
+    for (const auto& [type, state] : kinds) {
+        SCOPED_TRACE(type);
+        const ObjectData* data = doc.Get(doc.Create(type, doc.ActiveLayer()));
+        EXPECT_EQ(data->state.index(), state);
+    }
+    const ObjectData* line = doc.Get(doc.Create(RVObjectType::kLine2D, doc.ActiveLayer()));
+    EXPECT_NE(line->As<LineData>(), nullptr);
+    EXPECT_EQ(line->As<RecordData>(), nullptr);
+}
+
 TEST(DocumentTest, UnansweredQuestionsGetTheSafeAnswer) {
     Engine engine;
     EXPECT_EQ(engine.SDK().AskQuestion("Remove?", "", 0, "Yes", "No"), 0);

@@ -72,7 +72,7 @@ TEST_F(DrawingServicesTest, ShapesKeepWhatDefinesThem) {
     EXPECT_EQ(sdk.GetObjectTypeCode(oval), RVObjectType::kOval);
     EXPECT_EQ(sdk.GetObjectTypeCode(arc), RVObjectType::kArc);
     EXPECT_EQ(sdk.GetParentObject(arc), sdk.GetActiveLayer());
-    const ShapeData& shape = doc().Get(engine.Resolve(arc))->shape;
+    const ShapeData& shape = *doc().Get(engine.Resolve(arc))->As<ShapeData>();
     EXPECT_EQ(shape.box, box);
     EXPECT_EQ(shape.startAngle, 45);
     EXPECT_EQ(shape.sweepAngle, 90);

@@ -200,3 +200,19 @@ TEST_F(FilingTest, EnumerationReportsFoldersAndFilesInNameOrder) {
 }
 
 }  // namespace
+
+TEST_F(FilingTest, DeletingRemovesOnlyAPlainFile) {
+    const std::filesystem::path folder = temp.path() / "resources/Norvaskel";
+    std::filesystem::create_directories(folder / "Archive.csv");
+    std::ofstream(folder / "Old.csv") << "x";
+    Held<FileInterface> file(engine);
+    ASSERT_EQ(file->SetByLocation(13, 1, "Norvaskel/Old.csv"), 0);
+    EXPECT_EQ(file->DeleteOnDisk(), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Old.csv"));
+    EXPECT_NE(file->DeleteOnDisk(), 0) << "gone already";
+    ASSERT_EQ(file->SetByLocation(13, 1, "Norvaskel/Archive.csv"), 0);
+    EXPECT_NE(file->DeleteOnDisk(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "Archive.csv"));
+    Held<FileInterface> unset(engine);
+    EXPECT_NE(unset->DeleteOnDisk(), 0);
+}

@@ -88,13 +88,13 @@ TEST_F(ObjectLinksTest, LinksPlacementsAndSymbolsSurviveTheDocumentFile) {
     const ObjectId definition = CreateSymbolDefinition(doc, "Tag-Circle");
     const ObjectId instance = CreateSymbolInstance(doc, definition, doc.ActiveLayer(), {10, 20, 0}, 90);
     const ObjectId line = doc.Create(RVObjectType::kLine2D, doc.ActiveLayer());
-    doc.Edit(line)->points = {{1, 2, 0}, {3, 4, 0}};
+    doc.Edit(line)->As<LineData>()->points = {{1, 2, 0}, {3, 4, 0}};
     AddAssociation(doc, line, instance, 17);
     std::string error;
     const auto reopened = DocumentFile::FromJson(DocumentFile::ToJson(doc), error);
     ASSERT_TRUE(reopened) << error;
     EXPECT_EQ(reopened->Dump(), doc.Dump());
-    EXPECT_EQ(reopened->Get(instance)->symbolDefinition, definition);
+    EXPECT_EQ(reopened->Get(instance)->As<SymbolData>()->definition, definition);
     EXPECT_EQ(reopened->Get(instance)->matrix, doc.Get(instance)->matrix);
     EXPECT_EQ(reopened->Get(line)->associations, (std::vector<Association>{{instance, 17}}));
 }
@@ -105,8 +105,8 @@ TEST_F(ObjectLinksTest, TheHostLoadsItsTagLabelDefinitionOnce) {
     Document& doc = engine.GetDocument();
     const ObjectId format = doc.FindByName("Tag Label");
     ASSERT_NE(format, 0u);
-    EXPECT_TRUE(doc.Get(format)->format.parametric);
-    EXPECT_EQ(doc.Get(format)->format.fields.size(), 15u);
+    EXPECT_TRUE(doc.Get(format)->As<RecordFormatData>()->parametric);
+    EXPECT_EQ(doc.Get(format)->As<RecordFormatData>()->fields.size(), 15u);
     EXPECT_EQ(Call(HostCallback::kLoadHostDefinition, &load), 0);
     EXPECT_EQ(doc.FindByName("Tag Label"), format);
 
@@ -133,7 +133,7 @@ TEST_F(ObjectLinksTest, ParametricObjectsArePlacedAndTakeTheirGroup) {
     Document& doc = engine.GetDocument();
     const ObjectId definition = CreateSymbolDefinition(doc, "Tag-Circle");
     const ObjectId circle = doc.Create(RVObjectType::kLine2D, definition);
-    doc.Edit(circle)->points = {{-5, -5, 0}, {5, 5, 0}};
+    doc.Edit(circle)->As<LineData>()->points = {{-5, -5, 0}, {5, 5, 0}};
     const RVHandle instance = sdk.CreateSymbolInstance(engine.Handle(definition), {0, 0, 0}, 0);
     EXPECT_EQ(sdk.GetSymbolDefinition(instance), engine.Handle(definition));
     EXPECT_EQ(sdk.CreateSymbolInstance(tag, {0, 0, 0}, 0), nullptr) << "only definitions have instances";
@@ -160,7 +160,7 @@ TEST_F(ObjectLinksTest, ParametricObjectsArePlacedAndTakeTheirGroup) {
 TEST_F(ObjectLinksTest, LineEndsAreWhereItsPlacementPutsThem) {
     Document& doc = engine.GetDocument();
     const ObjectId line = doc.Create(RVObjectType::kLine2D, doc.ActiveLayer());
-    doc.Edit(line)->points = {{1, 0, 0}, {2, 0, 0}};
+    doc.Edit(line)->As<LineData>()->points = {{1, 0, 0}, {2, 0, 0}};
     doc.Edit(line)->matrix = PlacementAt({10, 10, 0}, 90);
     RVPoint2D start, end;
     ASSERT_TRUE(engine.SDK().GetLinePoints(engine.Handle(line), start, end));

@@ -2,9 +2,9 @@
 
 #include "DocumentFile.h"
 #include "Engine.h"
+#include "FileLookupInterface.h"
 #include "HostSDK.h"
 #include "IResourceContent.h"
-#include "FileLookupInterface.h"
 #include "RecordFormats.h"
 #include "ResourceContent.h"
 #include "Symbols.h"
@@ -39,7 +39,7 @@ protected:
         for (const char* name : names) {
             const ObjectId definition = CreateSymbolDefinition(library, name);
             const ObjectId line = library.Create(RVObjectType::kLine2D, definition);
-            library.Edit(line)->points = {{0, 0, 0}, {1, 1, 0}};
+            library.Edit(line)->As<LineData>()->points = {{0, 0, 0}, {1, 1, 0}};
             const ObjectId record = CreateRecord(library, format, definition);
             SetFieldValue(library, record, 1, TXString(name));
             library.Edit(definition)->chunks[0x54674C62] = {1, 2, 3};

@@ -17,11 +17,11 @@ public:
 
     // Over a resource list the caller has set up (type, folders, current
     // name); the dialog adds the further folders.
-    CChooseResourceDialog(IResourceContent* content, std::vector<Folder> folders);
+    CChooseResourceDialog(IResourceContent* content, const std::vector<Folder>& folders);
     // Over a new list of symbols; empty texts take their defaults, folder
     // specifier 0 adds no library folder.
-    CChooseResourceDialog(TXString title, TXString currentName, TXString okText, TXString cancelText,
-                          int32_t folderSpecifier, TXString subfolder);
+    CChooseResourceDialog(TXString title, const TXString& currentName, TXString okText, TXString cancelText,
+                          int32_t folderSpecifier, const TXString& subfolder);
     ~CChooseResourceDialog() override;
 
     // The list's current resource; empty without a list or a current one.

@@ -11,13 +11,14 @@ const ObjectTypes::Parameter* Definition(Engine& engine, RVHandle object, const 
     Document& doc = engine.GetDocument();
     const ObjectId format = FormatOf(doc, ParametricRecordOf(doc, doc.FromHandle(object)));
     const ObjectData* data = doc.Get(format);
-    if (!data) return nullptr;
+    const RecordFormatData* fields = data ? data->As<RecordFormatData>() : nullptr;
+    if (!fields) return nullptr;
     TXString parameter;
     if (name) {
         parameter = *name;
     } else {
-        if (index < 0 || index >= static_cast<int32_t>(data->format.fields.size())) return nullptr;
-        parameter = data->format.fields[index].name;
+        if (index < 0 || index >= static_cast<int32_t>(fields->fields.size())) return nullptr;
+        parameter = fields->fields[index].name;
     }
     return engine.Types().Find(data->name, parameter);
 }

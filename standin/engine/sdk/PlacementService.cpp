@@ -29,9 +29,11 @@ RVRect2D BoundsOf(const Document& doc, ObjectId id, int depth = 0) {
     const ObjectData* data = doc.Get(id);
     if (!data || depth > 64) return box;
     RVRect2D inner{-kHuge, kHuge, kHuge, -kHuge};
-    for (const RVPoint3D& p : data->points) Include(inner, p);
+    if (const LineData* line = data->As<LineData>())
+        for (const RVPoint3D& p : line->points) Include(inner, p);
     std::vector<ObjectId> parts = data->members;
-    if (data->symbolDefinition) parts.push_back(data->symbolDefinition);
+    if (const SymbolData* symbol = data->As<SymbolData>(); symbol && symbol->definition)
+        parts.push_back(symbol->definition);
     for (ObjectId part : parts) {
         const RVRect2D b = BoundsOf(doc, part, depth + 1);
         if (IsEmpty(b)) continue;
@@ -69,16 +71,17 @@ bool PlacementService::GetObjectBounds2D(RVHandle object, RVRect2D& bounds) {
 
 bool PlacementService::GetLinePoints(RVHandle object, RVPoint2D& start, RVPoint2D& end) {
     const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
-    if (!data || data->type != RVObjectType::kLine2D || data->points.size() != 2) return false;
-    const RVPoint3D a = data->matrix.TransformPoint(data->points[0]);
-    const RVPoint3D b = data->matrix.TransformPoint(data->points[1]);
+    const LineData* line = data ? data->As<LineData>() : nullptr;
+    if (!line || line->points.size() != 2) return false;
+    const RVPoint3D a = data->matrix.TransformPoint(line->points[0]);
+    const RVPoint3D b = data->matrix.TransformPoint(line->points[1]);
     start = {a.x, a.y};
     end = {b.x, b.y};
     return true;
 }
 
-RVHandle PlacementService::CreateParametricAtPoint(const TXString& universalName, double x, double y,
-                                                   double rotation, int16_t flag) {
+RVHandle PlacementService::CreateParametricAtPoint(const TXString& universalName, double x, double y, double rotation,
+                                                   int16_t flag) {
     Document& doc = m_engine.GetDocument();
     const ObjectId layer = doc.Alive(doc.ActiveLayer()) ? doc.ActiveLayer() : doc.Root();
     const ObjectId id = CreateParametricObject(doc, universalName, layer);

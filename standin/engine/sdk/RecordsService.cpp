@@ -13,12 +13,12 @@ bool ReadField(Engine& engine, RVHandle object, int32_t index, T& value, Convert
     return true;
 }
 
-bool IsRecord(const ObjectData* data) { return data && data->type == RVObjectType::kRecord; }
+bool IsRecord(const ObjectData* data) { return data && data->As<RecordData>(); }
 }  // namespace
 
-const ObjectData* RecordsService::Format(RVHandle format) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(format));
-    return data && data->type == RVObjectType::kRecordFormat ? data : nullptr;
+RecordFormatData* RecordsService::Format(RVHandle format) {
+    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(format));
+    return data ? data->As<RecordFormatData>() : nullptr;
 }
 
 RVHandle RecordsService::CreateRecordFormat(const TXString& name) {
@@ -27,19 +27,20 @@ RVHandle RecordsService::CreateRecordFormat(const TXString& name) {
 }
 
 bool RecordsService::IsParametricFormat(RVHandle format) {
-    const ObjectData* data = Format(format);
-    return data && data->format.parametric;
+    const RecordFormatData* data = Format(format);
+    return data && data->parametric;
 }
 
 bool RecordsService::SetParametricFormat(RVHandle format, bool parametric) {
-    if (!Format(format)) return false;
-    m_engine.GetDocument().Edit(m_engine.Resolve(format))->format.parametric = parametric;
+    RecordFormatData* data = Format(format);
+    if (!data) return false;
+    data->parametric = parametric;
     return true;
 }
 
 TXString RecordsService::GetFormatDisplayName(RVHandle format) {
-    const ObjectData* data = Format(format);
-    return data && data->format.parametric ? data->format.displayName : TXString();
+    const RecordFormatData* data = Format(format);
+    return data && data->parametric ? data->displayName : TXString();
 }
 
 RVHandle RecordsService::GetParametricDefinition(const TXString& universalName, int16_t) {
@@ -47,7 +48,8 @@ RVHandle RecordsService::GetParametricDefinition(const TXString& universalName, 
     Document& doc = m_engine.GetDocument();
     const ObjectId id = doc.FindByName(universalName);
     const ObjectData* data = doc.Get(id);
-    return data && data->type == RVObjectType::kRecordFormat && data->format.parametric ? doc.ToHandle(id) : nullptr;
+    const RecordFormatData* format = data ? data->As<RecordFormatData>() : nullptr;
+    return format && format->parametric ? doc.ToHandle(id) : nullptr;
 }
 
 int32_t RecordsService::GetFieldCount(RVHandle formatOrRecord) {
@@ -81,7 +83,8 @@ int32_t RecordsService::AddFieldBool(RVHandle format, const TXString& name, int1
 int32_t RecordsService::AddFieldReal(RVHandle format, const TXString& name, int16_t type, double defaultValue) {
     return AddField(m_engine.GetDocument(), m_engine.Resolve(format), name, type, defaultValue);
 }
-int32_t RecordsService::AddFieldText(RVHandle format, const TXString& name, int16_t type, const TXString& defaultValue) {
+int32_t RecordsService::AddFieldText(RVHandle format, const TXString& name, int16_t type,
+                                     const TXString& defaultValue) {
     return AddField(m_engine.GetDocument(), m_engine.Resolve(format), name, type, defaultValue);
 }
 
@@ -146,7 +149,7 @@ RVHandle RecordsService::GetRecordFormat(RVHandle record) {
 
 bool RecordsService::IsParametricRecord(RVHandle record) {
     const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(record));
-    return IsRecord(data) && data->record.parametric;
+    return IsRecord(data) && data->As<RecordData>()->parametric;
 }
 
 RVHandle RecordsService::CreateParametricObject(const TXString& universalName) {

@@ -43,7 +43,7 @@ public:
     RVHandle GetParametricRecord(RVHandle object) override;
 
 private:
-    const ObjectData* Format(RVHandle format);
+    RecordFormatData* Format(RVHandle format);
     Engine& m_engine;
 };
 

@@ -12,7 +12,7 @@ RVHandle ShapesService::Create(int16_t type, const ShapeData& shape) {
     Document& doc = m_engine.GetDocument();
     if (!doc.Alive(doc.ActiveLayer())) return nullptr;
     const ObjectId id = doc.Create(type, doc.ActiveLayer());
-    doc.Edit(id)->shape = shape;
+    *doc.Edit(id)->As<ShapeData>() = shape;
     return doc.ToHandle(id);
 }
 

@@ -18,7 +18,8 @@ RVHandle SymbolsService::CreateSymbolInstance(RVHandle definition, const RVPoint
 RVHandle SymbolsService::GetSymbolDefinition(RVHandle instance) {
     Document& doc = m_engine.GetDocument();
     const ObjectData* data = doc.Get(doc.FromHandle(instance));
-    return data && data->type == RVObjectType::kSymbol ? doc.ToHandle(data->symbolDefinition) : nullptr;
+    const SymbolData* symbol = data ? data->As<SymbolData>() : nullptr;
+    return symbol ? doc.ToHandle(symbol->definition) : nullptr;
 }
 
 }  // namespace StandIn
