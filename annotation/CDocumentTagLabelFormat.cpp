@@ -49,7 +49,6 @@ bool Takes(int16_t type, const TXString& text) {
 
 CDocumentTagLabelFormat::CDocumentTagLabelFormat(const TXString& suffix) : m_name(TXString(kNamePrefix) + suffix) {
     HostSDK* sdk = gSDK;
-    if (!sdk) return;
     m_format = sdk->FindObjectByName(m_name);
     if (!m_format) m_format = CreateFormat();
 }

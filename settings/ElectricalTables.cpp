@@ -139,7 +139,7 @@ LoadClassification FindLoadClassification(int32_t index, std::vector<LoadClassif
     return FindByIndex(index, rows);
 }
 
-VoltageDefinition FindVoltageDefinition(int32_t index, std::vector<VoltageDefinition> rows) {
+VoltageDefinition FindVoltageDefinition(int32_t index, const std::vector<VoltageDefinition>& rows) {
     return FindByIndex(index, rows);
 }
 

@@ -38,6 +38,7 @@ int32_t GetFamilyCount(int32_t discipline) { return static_cast<int32_t>(FamilyK
 
 std::vector<FamilyRecord> ListFamilies(int32_t discipline) {
     std::vector<FamilyRecord> families;
+    families.reserve(FamilyKeys(discipline).size());
     for (int32_t i = 0; i < GetFamilyCount(discipline); ++i) families.push_back(GetFamily(discipline, i));
     return families;
 }

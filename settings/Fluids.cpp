@@ -140,7 +140,7 @@ Fluid FindFluid(int32_t index) {
     return {};
 }
 
-FluidData FindFluidData(std::vector<FluidData> rows, int32_t index) {
+FluidData FindFluidData(const std::vector<FluidData>& rows, int32_t index) {
     if (index == -1) return {};
     for (const FluidData& row : rows)
         if (row.Index == index) return row;

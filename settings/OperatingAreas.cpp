@@ -56,7 +56,7 @@ bool ReadOperatingAreas(RVHandle object, OperatingAreaList& list) {
 
 void WriteOperatingAreas(RVHandle object, const OperatingAreaList& list) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !object) return;
+    if (!object) return;
     // A command that writes to several objects keeps them all in its one step.
     if (sdk->IsUndoEventOpen()) {
         StoreAreas(object, list);
@@ -69,7 +69,7 @@ void WriteOperatingAreas(RVHandle object, const OperatingAreaList& list) {
 
 void DrawOperatingAreas(RVHandle object, RVHandle container, const RVPoint2D& point) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !object || !container) return;
+    if (!object || !container) return;
     OperatingAreaList areas;
     ReadOperatingAreas(object, areas);
     for (const OperatingArea& area : areas) {

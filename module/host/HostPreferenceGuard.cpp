@@ -10,12 +10,12 @@ namespace {
 
 template <class T>
 void Write(int16_t code, const T& value) {
-    if (HostSDK* sdk = gSDK) sdk->SetHostSettingByCode(code, &value, sizeof value);
+    gSDK->SetHostSettingByCode(code, &value, sizeof value);
 }
 
 template <class T>
 void Read(int16_t code, T& value) {
-    if (HostSDK* sdk = gSDK) sdk->GetHostSettingByCode(code, &value, sizeof value);
+    gSDK->GetHostSettingByCode(code, &value, sizeof value);
 }
 
 }  // namespace

@@ -43,9 +43,10 @@ int32_t AddFieldFromDefinition(const RVRecordFormatObj& format, const TXString& 
     }
 }
 
-bool GetOrCreateRecordFormat(const TXString& name, bool listed, RVHandle& format, RecordFieldDefinitions definitions) {
+bool GetOrCreateRecordFormat(const TXString& name, bool listed, RVHandle& format,
+                             const RecordFieldDefinitions& definitions) {
     HostSDK* sdk = gSDK;
-    if (!sdk || name.IsEmpty()) return false;
+    if (name.IsEmpty()) return false;
     if (const RVHandle existing = sdk->FindObjectByName(name)) {
         // An existing format is used as it is: missing fields are not added.
         const bool isFormat = sdk->GetObjectTypeCode(existing) == RVObjectType::kRecordFormat &&

@@ -5,9 +5,7 @@
 namespace Norvaskel {
 namespace {
 
-void ShowError(const TXString& message, const TXString& advice) {
-    if (HostSDK* sdk = gSDK) sdk->ShowErrorAlert(message, advice);
-}
+void ShowError(const TXString& message, const TXString& advice) { gSDK->ShowErrorAlert(message, advice); }
 
 void ShowFromTable(const char* table, const char* messageKey, const char* adviceKey) {
     ShowError(TXString::LoadLocalized(table, messageKey), TXString::LoadLocalized(table, adviceKey));
@@ -55,10 +53,8 @@ void ShowPanelFullAlert() {
 void ShowHostAlert498() {
     const TXString file = "Rerurevidez/Strings/600 VanillaAlert.rvstrings";
     TXString message, advice;
-    if (HostSDK* sdk = gSDK) {
-        sdk->GetResourceString(message, file, "12", 2);
-        sdk->GetResourceString(advice, file, "498", 2);
-    }
+    gSDK->GetResourceString(message, file, "12", 2);
+    gSDK->GetResourceString(advice, file, "498", 2);
     ShowError(message, advice);
 }
 

@@ -3,7 +3,7 @@
 // deleted objects stay empty (their number is never reused), so undo can bring
 // an object back under its old handle and a stale handle never names another
 // object.
-#include <optional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,14 +35,14 @@ public:
     ObjectId Create(int16_t type, ObjectId container, const TXString& name = {});
     ObjectId CreateAux(int16_t type, ObjectId owner);
 
-    bool Alive(ObjectId id) const { return id < m_slots.size() && m_slots[id].has_value(); }
-    const ObjectData* Get(ObjectId id) const { return Alive(id) ? &*m_slots[id] : nullptr; }
+    bool Alive(ObjectId id) const { return id < m_slots.size() && m_slots[id]; }
+    const ObjectData* Get(ObjectId id) const { return Alive(id) ? m_slots[id].get() : nullptr; }
     // Mutable access for fields that no index depends on; use the operations
     // below for names, containers and indices.
     ObjectData* Edit(ObjectId id) {
         if (!Alive(id)) return nullptr;
         ++m_changes;
-        return &*m_slots[id];
+        return m_slots[id].get();
     }
     // Grows with every change of an object (every mutable access counts), so
     // an equal count means nothing changed in between.
@@ -105,7 +105,9 @@ private:
     void Unindex(ObjectId id);
 
     uint32_t m_serial;
-    std::vector<std::optional<ObjectData>> m_slots;
+    // An object stays where it is while others are made, so what Get and
+    // Edit give stays valid; an empty slot costs a pointer.
+    std::vector<std::unique_ptr<ObjectData>> m_slots;
     std::unordered_map<TXString, ObjectId, TXStringNoCaseHash, TXStringNoCaseEqual> m_names;
     std::unordered_map<int32_t, ObjectId> m_internalIndices;
     int32_t m_nextInternalIndex = 1;

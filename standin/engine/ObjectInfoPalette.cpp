@@ -284,6 +284,7 @@ IWidgetRecord* ObjectInfoPalette::DeclareParameterWidget(int32_t widgetID, int32
 // A value handle names a widget of the current set of widgets.
 WidgetValueHandle ObjectInfoPalette::ValueHandle(const PaneWidget& widget) const {
     const uint64_t value = (uint64_t(m_generation) << 32) | uint32_t(widget.GetWidgetID());
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): a value handle is an opaque number, never dereferenced.
     return reinterpret_cast<WidgetValueHandle>(static_cast<uintptr_t>(value));
 }
 

@@ -16,7 +16,8 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// An error no command handles ends the program with its message, not an abort.
+int main(int argc, char** argv) try {
     CLI::App app{"Stand-in host for Norvaskel"};
     std::string modulePath = RVHOST_DEFAULT_MODULE;
     app.add_option("--module", modulePath, "module library to load")->capture_default_str();
@@ -60,4 +61,8 @@ int main(int argc, char** argv) {
         if (!engine.SaveDocument(targetPath, error)) return Fail(error);
     }
     return 0;
+} catch (const std::exception& e) {
+    return Fail(e.what());
+} catch (...) {
+    return Fail("unknown error");
 }

@@ -4,6 +4,7 @@
 #include "model/systems/SystemConnections.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/ElectricalSettings.h"
 #include "settings/Families.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
@@ -96,8 +97,8 @@ TEST_F(MEPSystemsTest, CircuitRangeNumbersWithinTheFamilyType) {
     AssignNextSystemNumber(kElectrical, data, {});
     EXPECT_EQ(data.Number, 4);
 
-    const RVHandle settings = gSDK->CreateRecordFormat("ElectricalSettings");
-    gSDK->AddFieldInt(settings, "CircuitRange", RVFieldType::kInteger, 1);
+    ElectricalSettings settings;
+    settings.Verify(0);  // the field's default is set
     AssignNextSystemNumber(kElectrical, data, {});
     EXPECT_EQ(data.Number, 1);  // "Data 1" holds 3
     // A given list is taken as it is.

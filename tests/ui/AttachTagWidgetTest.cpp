@@ -269,3 +269,15 @@ TEST_F(AttachTagWidgetTest, SymbolFileNamesFollowTheObjectNumber) {
         EXPECT_EQ(CShapePaneWidgetAttachTag::GetTagSymbolFileName(handle(c.object)), TXString(c.file)) << c.number;
     }
 }
+
+TEST_F(AttachTagWidgetTest, UndoingTheFirstAttachTakesTheImportedSymbolAwayToo) {
+    SaveTagSymbols({"Tag-Circle", "Tag-Square"});
+    const ObjectId connector = Connector(doc().ActiveLayer(), {0, 0, 0});
+    ASSERT_TRUE(engine.Panes().Select(connector, &pane));
+    const std::string before = doc().Dump();
+    ASSERT_TRUE(engine.Panes().Check(engine.Panes().Find("Attach Tag Label")->GetWidgetID(), true));
+    ASSERT_NE(gSDK->FindObjectByName("Tag-Circle"), nullptr);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(gSDK->FindObjectByName("Tag-Circle"), nullptr);
+    EXPECT_EQ(doc().Dump(), before);
+}

@@ -6,6 +6,13 @@
 #include "TXString.h"
 #include "sdk/SDKTypes.h"
 
+// Property codes the module reads or writes; what each means to the host is
+// the host's.
+namespace RVPropertyCode {
+constexpr int32_t kLabelExtent = 17;              // a real a segment label only ever raises
+constexpr int32_t kSymbolDefinitionFlag = 9743;   // an integer flag of symbol definitions
+}  // namespace RVPropertyCode
+
 class SDKProperties {
 public:
     virtual bool GetObjectPropertyByCode(RVHandle object, int32_t code, bool& value) = 0;
