@@ -9,11 +9,11 @@ std::vector<Norvaskel::DimensioningScope> INRSK_Dimensioning_Velocity::GetOption
     return {{kDucting, {}}, {kPiping, {}}};
 }
 
-int32_t INRSK_Dimensioning_Velocity::CheckSize(Math::IMEPSizingSupport_Abstract* method,
-                                               const Norvaskel::DimensioningSubject* component,
-                                               Norvaskel::SectionSize candidate, const double* flow,
-                                               const double* maxVelocity, const double* /*maxPressureDropPerLength*/,
-                                               const double* filling) {
+int32_t INRSK_Dimensioning_Velocity::CheckSubject(Math::IMEPSizingSupport_Abstract* method,
+                                                  const Norvaskel::DimensioningSubject* component,
+                                                  Norvaskel::SectionSize candidate, const double* flow,
+                                                  const double* maxVelocity, const double* /*maxPressureDropPerLength*/,
+                                                  const double* filling) {
     if (!method || !component || !flow || !maxVelocity || !filling) return Norvaskel::SizeVerdict::kRejected;
     return Norvaskel::JudgeByVelocity(*method, *component, candidate, *flow, *maxVelocity, *filling);
 }

@@ -11,9 +11,10 @@ public:
         : MEPDimensioningCriterion(callback, "Velocity", "This method calculates based on the velocity and flow.") {}
 
     std::vector<Norvaskel::DimensioningScope> GetOptions() override;
-    int32_t CheckSize(Math::IMEPSizingSupport_Abstract* method, const Norvaskel::DimensioningSubject* component,
-                      Norvaskel::SectionSize candidate, const double* flow, const double* maxVelocity,
-                      const double* maxPressureDropPerLength, const double* filling) override;
+    using MEPDimensioningCriterion::CheckSize;
+    int32_t CheckSubject(Math::IMEPSizingSupport_Abstract* method, const Norvaskel::DimensioningSubject* component,
+                         Norvaskel::SectionSize candidate, const double* flow, const double* maxVelocity,
+                         const double* maxPressureDropPerLength, const double* filling) override;
 };
 
 }  // namespace RerureVidez::Extension

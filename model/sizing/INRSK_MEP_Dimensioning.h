@@ -10,6 +10,10 @@
 #include "model/sizing/DimensioningRules.h"
 #include "model/sizing/IMEPSizingSupport_Abstract.h"
 
+namespace Norvaskel {
+class RVMEPComponentObj;
+}
+
 namespace RerureVidez::Extension {
 
 class INRSK_MEP_Dimensioning : public IRVSingletonUnknown {
@@ -21,7 +25,7 @@ public:
     virtual std::vector<Norvaskel::DimensioningScope> GetOptions() = 0;
     // SizeVerdict::kAccepted or kRejected; a null method, component or
     // number rejects the size.
-    virtual int32_t CheckSize(Math::IMEPSizingSupport_Abstract* method, const Norvaskel::DimensioningSubject* component,
+    virtual int32_t CheckSize(Math::IMEPSizingSupport_Abstract* method, const Norvaskel::RVMEPComponentObj* component,
                               Norvaskel::SectionSize candidate, const double* flow, const double* maxVelocity,
                               const double* maxPressureDropPerLength, const double* filling) = 0;
 };
@@ -34,6 +38,17 @@ public:
     TXString GetName() override { return m_name; }
     TXString GetDescription() override { return m_description; }
     TXString GetProviderName() override { return "Norvaskel"; }
+
+    // Judges the component as its wrapper tells it: its properties and the
+    // medium it carries.
+    int32_t CheckSize(Math::IMEPSizingSupport_Abstract* method, const Norvaskel::RVMEPComponentObj* component,
+                      Norvaskel::SectionSize candidate, const double* flow, const double* maxVelocity,
+                      const double* maxPressureDropPerLength, const double* filling) override;
+    // The same over a component described by value.
+    virtual int32_t CheckSubject(Math::IMEPSizingSupport_Abstract* method,
+                                 const Norvaskel::DimensioningSubject* component, Norvaskel::SectionSize candidate,
+                                 const double* flow, const double* maxVelocity, const double* maxPressureDropPerLength,
+                                 const double* filling) = 0;
 
 protected:
     HostCallback* m_callback;

@@ -1,5 +1,6 @@
 #pragma once
 #include "objects/components/ComponentParameters.h"
+#include "objects/components/MEPComponent_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -11,6 +12,11 @@ public:
 
     explicit CableCarrierComponent(HostCallback* callback)
         : RVExtensionParametric(callback, "NK_CablecarrierComponent", 1, CableCarrierComponentTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CableCarrierComponent_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

@@ -1,5 +1,6 @@
 #pragma once
 #include "objects/components/ComponentParameters.h"
+#include "objects/components/MEPComponent_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -11,6 +12,11 @@ public:
 
     explicit DuctComponent(HostCallback* callback)
         : RVExtensionParametric(callback, "NK_DuctComponent", 1, DuctComponentTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new DuctComponent_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

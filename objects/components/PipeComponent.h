@@ -1,5 +1,6 @@
 #pragma once
 #include "objects/components/ComponentParameters.h"
+#include "objects/components/MEPComponent_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -11,6 +12,11 @@ public:
 
     explicit PipeComponent(HostCallback* callback)
         : RVExtensionParametric(callback, "NK_PipeComponent", 1, PipeComponentTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new PipeComponent_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

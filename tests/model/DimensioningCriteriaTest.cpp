@@ -51,7 +51,7 @@ protected:
 
     int32_t Check(INRSK_MEP_Dimensioning& criterion, const SectionSize& candidate, double flow, double maxVelocity,
                   double maxDrop) {
-        return criterion.CheckSize(&method, &duct, candidate, &flow, &maxVelocity, &maxDrop, &full);
+        return criterion.CheckSubject(&method, &duct, candidate, &flow, &maxVelocity, &maxDrop, &full);
     }
 
     RerureVidez::Math::IPipeSizingSupport_Haaland method{nullptr};
@@ -73,10 +73,11 @@ TEST_F(DimensioningCriterionTest, NullMethodComponentOrNumberRejects) {
     const double value = 1000;
     for (INRSK_MEP_Dimensioning* criterion :
          {static_cast<INRSK_MEP_Dimensioning*>(&velocity), static_cast<INRSK_MEP_Dimensioning*>(&friction)}) {
-        EXPECT_EQ(criterion->CheckSize(nullptr, &duct, Square(200), &value, &value, &value, &full), kRejected);
+        EXPECT_EQ(criterion->CheckSubject(nullptr, &duct, Square(200), &value, &value, &value, &full), kRejected);
         EXPECT_EQ(criterion->CheckSize(&method, nullptr, Square(200), &value, &value, &value, &full), kRejected);
-        EXPECT_EQ(criterion->CheckSize(&method, &duct, Square(200), nullptr, &value, &value, &full), kRejected);
-        EXPECT_EQ(criterion->CheckSize(&method, &duct, Square(200), &value, &value, &value, nullptr), kRejected);
+        EXPECT_EQ(criterion->CheckSubject(&method, nullptr, Square(200), &value, &value, &value, &full), kRejected);
+        EXPECT_EQ(criterion->CheckSubject(&method, &duct, Square(200), nullptr, &value, &value, &full), kRejected);
+        EXPECT_EQ(criterion->CheckSubject(&method, &duct, Square(200), &value, &value, &value, nullptr), kRejected);
     }
 }
 

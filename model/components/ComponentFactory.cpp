@@ -1,0 +1,125 @@
+#include "model/components/ComponentFactory.h"
+
+#include <array>
+
+#include "model/components/RVMEPComponentObj.h"
+#include "module/host/ObjectCollector.h"
+#include "module/host/UndoScope.h"
+#include "rvfc/RVParametricObj.h"
+#include "rvfc/SDKLayer.h"
+
+namespace Norvaskel {
+namespace {
+
+using RVFC::RVObjects::RVParametricObj;
+
+constexpr std::array<const char*, 3> kComponentNames{"NK_PipeComponent", "NK_DuctComponent",
+                                                     "NK_CablecarrierComponent"};
+// Walks every layer's objects.
+constexpr int16_t kAllLayers = 3;
+// Members the host keeps for itself inside a container.
+bool IsHostMember(int16_t type) { return type == 0 || type == 90; }
+
+}  // namespace
+
+TXString GetMEPComponentObjectName(int32_t discipline) {
+    if (discipline < 1 || discipline > 3) return {};
+    return kComponentNames[static_cast<size_t>(discipline - 1)];
+}
+
+bool IdentifyMEPComponent(RVHandle object, int32_t& discipline, int32_t& componentType) {
+    componentType = 0;
+    // Only parametric objects are components: a record format of the same
+    // name is the type's definition, not an object to wrap.
+    if (!object || !gSDK || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
+    const RVParametricObj parametric(object);
+    const TXString name = parametric.GetFormatName();
+    for (int32_t d = 1; d <= 3; ++d) {
+        if (name == TXString(kComponentNames[static_cast<size_t>(d - 1)])) {
+            discipline = d;
+            componentType = static_cast<int32_t>(parametric.GetParamText("ComponentType").ToInteger());
+            return true;
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<RVMEPComponentObj> CreateMEPComponentObj(RVHandle object, int32_t& discipline, int32_t& componentType) {
+    componentType = 0;
+    int32_t type = 0;
+    if (!object || !IdentifyMEPComponent(object, discipline, type)) return nullptr;
+    if (type == ComponentType::kUnknown) type = ComponentType::kSegment;
+    componentType = type;
+    if (type < ComponentType::kSegment || type > ComponentType::kJunction) return nullptr;
+    if (discipline == Discipline::kCableCarrier && type == ComponentType::kFlexible) return nullptr;
+    auto wrapper = std::make_unique<RVMEPComponentObj>(object);
+    // A plain segment inside a segment group is part of the group, which
+    // connects for it.
+    int32_t parentDiscipline = 0;
+    int32_t parentType = 0;
+    const bool inGroup = type == ComponentType::kSegment &&
+                         IdentifyMEPComponent(gSDK->GetParentObject(object), parentDiscipline, parentType) &&
+                         parentType == ComponentType::kSegmentGroup;
+    if (!inGroup) wrapper->CollectConnectionPoints();
+    return wrapper;
+}
+
+std::vector<RVHandle>& CollectMEPComponentHandles(std::vector<RVHandle>& out, int32_t discipline) {
+    std::vector<TXString> names;
+    for (int32_t d = 1; d <= 3; ++d)
+        if (discipline == 0 || discipline == d) names.push_back(GetMEPComponentObjectName(d));
+    out.clear();
+    // An empty name list would take every object.
+    if (names.empty()) return out;
+    ObjectCollector collector;
+    return collector.CollectByTypesAndNames(out, kAllLayers, {RVObjectType::kParametric}, names);
+}
+
+void ResetAllMEPComponents(int32_t discipline) {
+    std::vector<RVHandle> components;
+    const UndoScope recording;
+    for (RVHandle component : CollectMEPComponentHandles(components, discipline)) {
+        recording.RecordBeforeModify(component);
+        gSDK->ResetObject(component);
+    }
+}
+
+RVHandle CreateMEPComponentOnPath(RVHandle path, int32_t discipline, const MEPComponentProperties& properties,
+                                  double profileRotation, const CableCarrierData& cableCarrier) {
+    const TXString name = GetMEPComponentObjectName(discipline);
+    if (!path || name.IsEmpty() || !gSDK) return nullptr;
+    const RVHandle object = gSDK->CreateParametricOnPath(name, path, nullptr);
+    // Nothing more to do, and nothing to report as made, without an object.
+    if (!object) return nullptr;
+    RVParametricObj(object).SetParamText("ComponentType", TXString::FromInteger(properties.ComponentType));
+    int32_t madeDiscipline = discipline;
+    int32_t type = 0;
+    std::unique_ptr<RVMEPComponentObj> wrapper = CreateMEPComponentObj(object, madeDiscipline, type);
+    if (!wrapper) return object;
+    wrapper->ApplyProperties(properties);
+    if (discipline == Discipline::kCableCarrier) wrapper->ApplyCableCarrierData(cableCarrier);
+    (void)profileRotation;
+    gSDK->ResetObject(object);
+    return object;
+}
+
+void SetComponentSize(RVHandle object, const TXString& width, const TXString& height) {
+    const RVParametricObj parametric(object);
+    if (!parametric) return;
+    parametric.SetParamText("Width", width);
+    if (parametric.HasParam("Height")) parametric.SetParamText("Height", height);
+}
+
+void DeleteComponentContents(RVHandle object) {
+    if (!object || !gSDK) return;
+    std::vector<RVHandle> drawn;
+    for (RVHandle member = gSDK->GetFirstMemberObject(object); member; member = gSDK->GetNextObject(member))
+        if (!IsHostMember(gSDK->GetObjectTypeCode(member))) drawn.push_back(member);
+    for (RVHandle member : drawn) gSDK->DeleteObject(member, 0);
+}
+
+RVPolygon3D ReadComponentPath(RVHandle /*object*/) { return {}; }
+
+bool BodyHeightRange(RVHandle /*object*/, double& /*bottom*/, double& /*top*/) { return false; }
+
+}  // namespace Norvaskel

@@ -1,0 +1,56 @@
+#pragma once
+// Finding, making and gathering component objects, and the host work their
+// wrapper leaves to small helpers: the path it reads, the contents it
+// deletes before redrawing, the height range of what it drew.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "RVGeometry.h"
+#include "TXString.h"
+#include "model/records/CableCarrierData.h"
+#include "model/records/MEPComponentProperties.h"
+#include "sdk/SDKTypes.h"
+
+namespace Norvaskel {
+
+class RVMEPComponentObj;
+
+// "NK_PipeComponent", "NK_DuctComponent", "NK_CablecarrierComponent" for 1, 2
+// and 3; empty otherwise.
+TXString GetMEPComponentObjectName(int32_t discipline);
+
+// True for a parametric object of one of the three component types, with
+// its discipline and its "ComponentType" (non-numeric text gives 0).
+// Discipline is written only on success; the type is 0 on failure.
+bool IdentifyMEPComponent(RVHandle object, int32_t& discipline, int32_t& componentType);
+
+// The wrapper of a component; null for anything else, for a cable carrier
+// of the flexible kind and for a kind outside 1 to 6. Kind 0 is made (and
+// reported) as a segment. The wrapper has its connection points.
+std::unique_ptr<RVMEPComponentObj> CreateMEPComponentObj(RVHandle object, int32_t& discipline, int32_t& componentType);
+
+// The component objects of a discipline (all three for 0), in drawing order.
+std::vector<RVHandle>& CollectMEPComponentHandles(std::vector<RVHandle>& out, int32_t discipline);
+// Asks the host to recalculate every component object of the discipline,
+// each recorded with the host's current undo event.
+void ResetAllMEPComponents(int32_t discipline);
+
+// A new component of the discipline drawn along `path`, written from the
+// properties and recalculated; null (and nothing made) for no path, another
+// discipline or when the host makes no object.
+RVHandle CreateMEPComponentOnPath(RVHandle path, int32_t discipline, const MEPComponentProperties& properties,
+                                  double profileRotation, const CableCarrierData& cableCarrier);
+// Writes the nominal sizes of a parametric object; "Height" only where it
+// has one.
+void SetComponentSize(RVHandle object, const TXString& width, const TXString& height);
+
+// Deletes what the component drew; its path and profile group stay.
+void DeleteComponentContents(RVHandle object);
+// The path of a component in its own coordinates; empty without one.
+RVPolygon3D ReadComponentPath(RVHandle object);
+// The lowest and highest z of what the component drew, in its own
+// coordinates; false when it drew nothing with a height.
+bool BodyHeightRange(RVHandle object, double& bottom, double& top);
+
+}  // namespace Norvaskel

@@ -1,0 +1,306 @@
+#include "model/components/ConnectionSearch.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "model/components/ComponentFactory.h"
+#include "model/components/RVMEPComponentObj.h"
+#include "rvfc/SDKLayer.h"
+
+namespace Norvaskel {
+namespace {
+
+constexpr double kToleranceSquared = kConnectionTolerance * kConnectionTolerance;
+
+double DistanceSquared(const RVPoint3D& a, const RVPoint3D& b) {
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
+    const double dz = a.z - b.z;
+    return dx * dx + dy * dy + dz * dz;
+}
+
+bool Coincide(const RVPoint3D& a, const RVPoint3D& b) { return DistanceSquared(a, b) < kToleranceSquared; }
+
+// The point lies on the segment, ends included, within the tolerance.
+bool OnSegment(const RVPoint3D& p, const RVPoint3D& a, const RVPoint3D& b) {
+    const RVVector3D ab{b.x - a.x, b.y - a.y, b.z - a.z};
+    const double length2 = ab.x * ab.x + ab.y * ab.y + ab.z * ab.z;
+    double t = 0;
+    if (length2 > 0) t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y + (p.z - a.z) * ab.z) / length2, 0.0, 1.0);
+    return Coincide(p, {a.x + t * ab.x, a.y + t * ab.y, a.z + t * ab.z});
+}
+
+// The run matches: a segment group's point on another group's straight run,
+// or on a junction's.
+bool RunMatchApplies(int32_t ownType, int32_t otherType) {
+    return ownType == ComponentType::kSegmentGroup &&
+           (otherType == ComponentType::kSegmentGroup || otherType == ComponentType::kJunction);
+}
+
+// How many connections end the search.
+size_t ConnectionLimit(int32_t ownType, size_t ownPoints) {
+    return ownType == ComponentType::kJunction ? ownPoints : 2;
+}
+
+// The walk over the candidates, one at a time, as the search defines it.
+class Walk {
+public:
+    Walk(const RVMEPComponentObj& own, const std::vector<MaterialRecord>& materials)
+        : m_own(own), m_materials(materials) {
+        own.GetConnectionPoints(m_ownPoints);
+        m_ownType = own.Properties().ComponentType;
+        m_limit = ConnectionLimit(m_ownType, m_ownPoints.size());
+    }
+
+    bool Stopped() const { return m_stopped; }
+    bool HasPoints() const { return !m_ownPoints.empty(); }
+    // What the walk does after a comparison with a candidate that cannot
+    // match: the limit test.
+    void PassOver() { CheckLimit(); }
+    std::vector<ComponentConnection> Take() { return std::move(m_found); }
+
+    void Examine(RVHandle candidate) {
+        if (m_stopped || candidate == m_own.GetHandle()) return;
+        int32_t discipline = 0;
+        int32_t type = 0;
+        std::unique_ptr<RVMEPComponentObj> other = CreateMEPComponentObj(candidate, discipline, type);
+        if (!other) return;
+        std::vector<RVPoint3D> points;
+        other->GetConnectionPoints(points);
+        if (points.empty()) return;
+        for (size_t j = 0; j < m_ownPoints.size(); ++j) {
+            bool matched = false;
+            for (size_t k = 0; k < points.size() && !matched; ++k) {
+                if (Coincide(m_ownPoints[j], points[k])) {
+                    Append(*other, type, j, k, false);
+                    matched = true;
+                }
+                CheckLimit();
+            }
+            if (matched) return;
+            if (!RunMatchApplies(m_ownType, type) || points.size() < 2) continue;
+            RVPolygon3D path;
+            other->GetPath3D(path, false);
+            if (path.vertices.size() == 2 && OnSegment(m_ownPoints[j], points[0], points[1]))
+                Append(*other, type, j, 0, true);
+        }
+    }
+
+private:
+    void CheckLimit() {
+        if (m_found.size() >= m_limit) m_stopped = true;
+    }
+
+    void Append(RVMEPComponentObj& other, int32_t type, size_t own, size_t others, bool onRun) {
+        other.SetMaterialCatalogue(m_materials);
+        ComponentConnection connection;
+        connection.Other = other.GetHandle();
+        other.GetPath3D(connection.Path, false);
+        connection.OtherComponentType = type;
+        connection.Matrix = other.GetMatrix();
+        other.GetSection(connection.OtherStartSection, false);
+        other.GetSection(connection.OtherEndSection, true);
+        connection.OwnPointIndex = static_cast<int32_t>(own);
+        connection.OtherPointIndex = static_cast<int32_t>(others);
+        connection.OnRun = onRun;
+        m_found.push_back(std::move(connection));
+    }
+
+    const RVMEPComponentObj& m_own;
+    const std::vector<MaterialRecord>& m_materials;
+    std::vector<RVPoint3D> m_ownPoints;
+    int32_t m_ownType = 0;
+    size_t m_limit = 2;
+    bool m_stopped = false;
+    std::vector<ComponentConnection> m_found;
+};
+
+// Every component of one discipline with its connection points, in the
+// order of the drawing, and the cells of the tolerance that hold each point.
+struct ConnectionIndex {
+    struct Entry {
+        RVHandle component = nullptr;
+        bool hasPoints = false;
+        bool runCandidate = false;  // a straight segment group or junction
+    };
+    using Cell = std::array<int64_t, 3>;
+    struct CellHash {
+        size_t operator()(const Cell& c) const {
+            return std::hash<int64_t>()(c[0] * 73856093 ^ c[1] * 19349663 ^ c[2] * 83492791);
+        }
+    };
+
+    uint64_t mark = 0;
+    std::vector<Entry> entries;
+    std::unordered_map<RVHandle, size_t> position;
+    std::unordered_map<Cell, std::vector<uint32_t>, CellHash> cells;
+    std::vector<uint32_t> runCandidates;
+    // Entries with points before each position.
+    std::vector<uint32_t> withPointsBefore;
+
+    static Cell CellOf(const RVPoint3D& p) {
+        return {static_cast<int64_t>(std::floor(p.x / kConnectionTolerance)),
+                static_cast<int64_t>(std::floor(p.y / kConnectionTolerance)),
+                static_cast<int64_t>(std::floor(p.z / kConnectionTolerance))};
+    }
+
+    void Build(int32_t discipline) {
+        std::vector<RVHandle> components;
+        CollectMEPComponentHandles(components, discipline);
+        entries.clear();
+        position.clear();
+        cells.clear();
+        runCandidates.clear();
+        withPointsBefore.assign(1, 0);
+        for (RVHandle component : components) {
+            int32_t d = 0;
+            int32_t type = 0;
+            std::unique_ptr<RVMEPComponentObj> wrapper = CreateMEPComponentObj(component, d, type);
+            std::vector<RVPoint3D> points;
+            if (wrapper) wrapper->GetConnectionPoints(points);
+            const auto at = static_cast<uint32_t>(entries.size());
+            RVPolygon3D path;
+            if (wrapper) wrapper->GetPath3D(path, false);
+            const bool run = (type == ComponentType::kSegmentGroup || type == ComponentType::kJunction) &&
+                             path.vertices.size() == 2 && points.size() >= 2;
+            entries.push_back({component, !points.empty(), run});
+            position[component] = at;
+            for (const RVPoint3D& p : points) {
+                std::vector<uint32_t>& cell = cells[CellOf(p)];
+                if (cell.empty() || cell.back() != at) cell.push_back(at);
+            }
+            if (run) runCandidates.push_back(at);
+            withPointsBefore.push_back(withPointsBefore.back() + (points.empty() ? 0 : 1));
+        }
+    }
+
+    // Positions of the entries with a point in the cells round `p`.
+    void Near(const RVPoint3D& p, std::vector<uint32_t>& out) const {
+        const Cell c = CellOf(p);
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy)
+                for (int64_t dz = -1; dz <= 1; ++dz) {
+                    const auto it = cells.find({c[0] + dx, c[1] + dy, c[2] + dz});
+                    if (it != cells.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+                }
+    }
+};
+
+// The index of a discipline, made again when the document changed.
+const ConnectionIndex& IndexOf(int32_t discipline) {
+    static std::array<std::optional<ConnectionIndex>, 4> indices;
+    std::optional<ConnectionIndex>& index = indices[static_cast<size_t>(std::clamp(discipline, 0, 3))];
+    const uint64_t mark = gSDK->GetDocumentChangeMark();
+    if (!index || index->mark != mark) {
+        index.emplace();
+        index->Build(discipline);
+        // Reading the components may have completed settings formats.
+        index->mark = gSDK->GetDocumentChangeMark();
+    }
+    return *index;
+}
+
+}  // namespace
+
+std::vector<RVPoint3D> ComponentEndPoints(RVHandle object, const RVPolygon3D& path) {
+    std::vector<RVPoint3D> points;
+    if (path.vertices.size() < 2 || !gSDK) return points;
+    RVTransformMatrix matrix;
+    gSDK->GetObjectMatrix(object, matrix);
+    const double elevation = gSDK->GetObjectLayerElevation(object);
+    for (const RVPoint3D& v : {path.vertices.front(), path.vertices.back()})
+        points.push_back(matrix.TransformPoint({v.x, v.y, v.z + elevation}));
+    return points;
+}
+
+std::vector<ComponentConnection> SearchNeighbours(const RVMEPComponentObj& own,
+                                                  const std::vector<MaterialRecord>& materials,
+                                                  const std::vector<RVHandle>& candidates) {
+    Walk walk(own, materials);
+    if (!walk.HasPoints() || !gSDK) return {};
+    if (!candidates.empty()) {
+        for (RVHandle candidate : candidates) walk.Examine(candidate);
+        return walk.Take();
+    }
+    // Only the candidates that can match are examined; between two of them
+    // the walk would only have compared, and tested the limit.
+    const ConnectionIndex& index = IndexOf(own.GetDiscipline());
+    std::vector<RVPoint3D> ownPoints;
+    own.GetConnectionPoints(ownPoints);
+    std::vector<uint32_t> positions;
+    for (const RVPoint3D& p : ownPoints) index.Near(p, positions);
+    if (own.Properties().ComponentType == ComponentType::kSegmentGroup)
+        positions.insert(positions.end(), index.runCandidates.begin(), index.runCandidates.end());
+    std::ranges::sort(positions);
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    const auto ownAt = index.position.find(own.GetHandle());
+    const int64_t ownPosition = ownAt == index.position.end() ? -1 : static_cast<int64_t>(ownAt->second);
+    int64_t previous = -1;
+    for (uint32_t at : positions) {
+        if (walk.Stopped()) break;
+        if (static_cast<int64_t>(at) == ownPosition) continue;
+        uint32_t between = index.withPointsBefore[at] - index.withPointsBefore[static_cast<size_t>(previous + 1)];
+        if (ownPosition > previous && ownPosition < static_cast<int64_t>(at) &&
+            index.entries[static_cast<size_t>(ownPosition)].hasPoints)
+            --between;
+        if (between > 0) walk.PassOver();
+        if (walk.Stopped()) break;
+        walk.Examine(index.entries[at].component);
+        previous = at;
+    }
+    return walk.Take();
+}
+
+std::vector<ComponentConnection> ListConnectionsAtEnd(RVHandle component, bool atEnd) {
+    int32_t discipline = 0;
+    int32_t type = 0;
+    const std::unique_ptr<RVMEPComponentObj> wrapper = CreateMEPComponentObj(component, discipline, type);
+    if (!wrapper) return {};
+    std::vector<ComponentConnection> kept;
+    for (ComponentConnection& c : wrapper->FindConnectedNeighbours())
+        if ((c.OwnPointIndex == 1) == atEnd) kept.push_back(std::move(c));
+    return kept;
+}
+
+std::vector<ComponentConnection> ListConnectionsExcept(RVHandle component, RVHandle excluded,
+                                                       const std::vector<RVHandle>& candidates) {
+    int32_t discipline = 0;
+    int32_t type = 0;
+    const std::unique_ptr<RVMEPComponentObj> wrapper = CreateMEPComponentObj(component, discipline, type);
+    if (!wrapper) return {};
+    std::vector<ComponentConnection> kept;
+    for (ComponentConnection& c : wrapper->FindConnectedNeighbours(candidates))
+        if (c.Other != excluded) kept.push_back(std::move(c));
+    return kept;
+}
+
+void SelectConnectedComponents(bool downwards) {
+    if (!gSDK) return;
+    const RVHandle first = gSDK->GetFirstSelectedObject();
+    int32_t discipline = 0;
+    int32_t type = 0;
+    if (!first || !IdentifyMEPComponent(first, discipline, type)) return;
+    // The selected objects of the layer, from the first one on.
+    std::vector<RVHandle> start;
+    for (RVHandle object = first; object; object = gSDK->GetNextObject(object))
+        if (gSDK->IsObjectSelected(object)) start.push_back(object);
+    std::vector<RVHandle> visited{first};
+    std::unordered_set<RVHandle> seen{first};
+    for (RVHandle object : start) {
+        std::vector<ComponentConnection> list = ListConnectionsAtEnd(object, downwards);
+        for (size_t i = 0; i < list.size(); ++i) {
+            const RVHandle other = list[i].Other;
+            if (!seen.insert(other).second) continue;
+            visited.push_back(other);
+            std::vector<ComponentConnection> more = ListConnectionsAtEnd(other, downwards);
+            list.insert(list.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+        }
+    }
+    for (RVHandle object : visited) gSDK->SetObjectSelected(object, 1);
+}
+
+}  // namespace Norvaskel

@@ -1,0 +1,114 @@
+#pragma once
+// The wrapper of one duct, pipe or cable-carrier component object, built over
+// its handle for the length of one event: it identifies the discipline and
+// the kind of component, reads the discipline's settings and the object's
+// parameters, and on update brings every derived parameter up to date.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "RVGeometry.h"
+#include "model/records/CableCarrierData.h"
+#include "model/records/ComponentConnection.h"
+#include "model/records/HydraulicResults.h"
+#include "model/records/MEPComponentProperties.h"
+#include "model/sizing/DimensioningRules.h"
+#include "rvfc/RVParametricObj.h"
+#include "settings/MEPSettings.h"
+#include "settings/MaterialRecord.h"
+
+namespace Norvaskel {
+
+// The flow of one component: the flow carried in from the network
+// ("__Flow"), the flow added at the component ("AdditionalFlow") and their
+// total, written to "Flow".
+struct ComponentFlowSum {
+    double AdditionalFlow = 0;
+    double CarriedFlow = 0;
+    double Total = 0;
+
+    // Reads both parts from the object and writes the total; nothing for no
+    // object. Without "AdditionalFlow" the added flow keeps its value.
+    void Apply(const RVFC::RVObjects::RVParametricObj* owner);
+};
+
+class RVMEPComponentObj : public RVFC::RVObjects::RVParametricObj {
+public:
+    explicit RVMEPComponentObj(RVHandle object);
+    // With the discipline's catalogue: the sizes come from it at once.
+    RVMEPComponentObj(RVHandle object, const std::vector<MaterialRecord>& materials);
+    virtual ~RVMEPComponentObj() = default;
+    RVMEPComponentObj(const RVMEPComponentObj&) = delete;
+    RVMEPComponentObj& operator=(const RVMEPComponentObj&) = delete;
+
+    // The whole update; the regeneration's result when it ran, else 0.
+    virtual int32_t Update(bool regenerate);
+    // Draws the component's geometry; the kinds of component draw their own.
+    virtual int32_t Regenerate() { return 0; }
+    virtual void UpdateControlPoints() {}
+    virtual void UpdateHydraulicResults();
+    virtual void UpdateTotalFlow();
+    virtual int32_t UpdateFromCatalogue();
+    // Appends the start and end of the path, in world coordinates.
+    virtual void CollectConnectionPoints();
+    virtual void LoadParameters();
+
+    void SetMaterialCatalogue(const std::vector<MaterialRecord>& materials);
+    // The start (or end) section; true when the catalogue was given, the only
+    // case in which its sizes are filled.
+    bool GetSection(SectionSize& section, bool end) const;
+    void GetProperties(MEPComponentProperties& properties) const { properties = m_properties; }
+    const MEPComponentProperties& Properties() const { return m_properties; }
+    void GetConnectionPoints(std::vector<RVPoint3D>& points) const { points = m_connectionPoints; }
+    int32_t GetDiscipline() const { return m_discipline; }
+    const HydraulicResults& GetHydraulicResults() const { return m_hydraulics; }
+    const MEPSettings* GetSettings() const { return m_settings.get(); }
+    void SetComponentType(int32_t type) const;
+    bool IsThicknessByRange(bool lining) const { return lining ? m_liningByRange : m_insulationByRange; }
+
+    // What the dimensioning criteria know of the component: its properties
+    // and the medium it carries.
+    [[nodiscard]] DimensioningSubject AsDimensioningSubject() const;
+
+    // The path in the object's own coordinates, or mapped through its matrix.
+    void GetPath3D(RVPolygon3D& path, bool world) const;
+    RVTransformMatrix GetMatrix() const;
+
+    // Writing parameter sets and sizes.
+    void ApplyProperties(const MEPComponentProperties& properties);
+    void ApplyCableCarrierData(const CableCarrierData& data) const;
+    void SetWidth(const TXString& width, bool lock);
+    void SetHeight(const TXString& height, bool lock);
+
+    // Five elevation parameters from the path and the drawn body.
+    void WriteElevations() const;
+    void ResetNamedLabel() const;
+
+    // The components of the wrapper's discipline that touch its connection
+    // points; with no candidates, every component of the discipline is one.
+    [[nodiscard]] std::vector<ComponentConnection> FindConnectedNeighbours(
+        const std::vector<RVHandle>& candidates = {}) const;
+
+protected:
+    void LoadPath();
+
+    ComponentFlowSum m_pipingFlow;
+    ComponentFlowSum m_ductingFlow;
+    HydraulicResults m_hydraulics;
+    int32_t m_discipline = 0;
+    MEPComponentProperties m_properties;
+    std::vector<MaterialRecord> m_materials;
+    std::vector<RVPoint3D> m_connectionPoints;
+    bool m_catalogueLoaded = false;
+    std::unique_ptr<MEPSettings> m_settings;
+    int32_t m_drawClass = 0;
+    bool m_isCableCarrier = false;
+    CableCarrierData m_cableCarrier;
+    TXString m_familyName;
+    TXString m_familyTypeName;
+    bool m_insulationByRange = false;
+    bool m_liningByRange = false;
+    RVPolygon3D m_path;  // object coordinates
+};
+
+}  // namespace Norvaskel

@@ -1,0 +1,67 @@
+#pragma once
+// The one event sink of each component object type: it recalculates the
+// component through its wrapper, declares the type's extended properties,
+// names the type's tool, guards the parameters a worksheet may not edit, and
+// keeps connected components together while the user drags one.
+#include <cstdint>
+#include <vector>
+
+#include "model/records/ComponentConnection.h"
+#include "rvfc/RVParametricEventSink.h"
+
+namespace Norvaskel {
+
+// What the last drag preview decided; copied and reset as a whole.
+struct ComponentDragState {
+    uint8_t ExtendPending = 1;
+    std::vector<RVHandle> ObjectsToMove;                   // neighbours that follow rigidly
+    std::vector<ComponentConnection> ConnectionsToExtend;  // neighbours whose touching end follows
+};
+
+class MEPComponent_EventSink : public RVFC::RVParametric_EventSink {
+public:
+    MEPComponent_EventSink(HostCallback* context, int32_t discipline)
+        : RVParametric_EventSink(context), m_discipline(discipline) {}
+
+    int32_t OnRecalculate() override;
+    int32_t OnInitExtendedProperties(int32_t objectCodeId) override;
+    int32_t OnObjectStateChange(const RVObjectStateEvent& event) override;
+    int32_t OnDrag(const RVDragEvent& event) override;
+    TXString GetToolUniversalName() override;
+    bool AllowWorksheetEdit(const TXString& parameter) override;
+
+    int32_t GetDiscipline() const { return m_discipline; }
+    const ComponentDragState& GetDragState() const { return m_dragState; }
+    int32_t LastStateKind() const { return m_lastStateKind; }
+
+private:
+    void CollectChain(RVHandle object, RVHandle parent, const RVVector3D& direction, std::vector<RVHandle>& visited,
+                      std::vector<ComponentConnection>& out);
+    void Preview(const ComponentConnection& connection, const RVVector3D& vector, const RVVector3D& direction);
+
+    int32_t m_componentType = 0;
+    int32_t m_discipline = 0;
+    int32_t m_lastStateKind = -1;
+    ComponentDragState m_dragState;
+    std::vector<RVHandle> m_componentCache;
+};
+
+class DuctComponent_EventSink final : public MEPComponent_EventSink {
+public:
+    explicit DuctComponent_EventSink(HostCallback* context) : MEPComponent_EventSink(context, 2) {}
+};
+class PipeComponent_EventSink final : public MEPComponent_EventSink {
+public:
+    explicit PipeComponent_EventSink(HostCallback* context) : MEPComponent_EventSink(context, 1) {}
+};
+class CableCarrierComponent_EventSink final : public MEPComponent_EventSink {
+public:
+    explicit CableCarrierComponent_EventSink(HostCallback* context) : MEPComponent_EventSink(context, 3) {}
+};
+
+// Moving a connection's object along its run: v has a component of at least
+// 1.0 along the run's unit direction (its own path, first to last vertex).
+// `forward` tells whether v points the run's way.
+bool MovesAlongRun(const ComponentConnection& connection, const RVVector3D& vector, bool& forward);
+
+}  // namespace Norvaskel

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include "ModuleFixture.h"
+#include "model/components/ComponentFactory.h"
+#include "model/components/RVMEPComponentObj.h"
+#include "model/sizing/ComputeHydraulicResults.h"
+#include "model/sizing/IDuctSizingSupport_AltshulTsal.h"
+#include "model/sizing/INRSK_Dimensioning_Friction.h"
+#include "model/sizing/INRSK_Dimensioning_Velocity.h"
+#include "objects/components/MEPComponent_EventSink.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/DuctSettings.h"
+#include "settings/FamilyTypes.h"
+#include "settings/PipingSettings.h"
+
+using namespace Norvaskel;
+using RVFC::RVObjects::RVParametricObj;
+
+namespace {
+
+class ComponentWrapperTest : public ModuleFixture {
+protected:
+    RVHandle Make(int32_t discipline, const char* type = "1") {
+        const RVHandle object = engine.SDK().CreateParametricAtPoint(GetMEPComponentObjectName(discipline), 0, 0, 0, 0);
+        RVParametricObj(object).SetParamText("ComponentType", type);
+        return object;
+    }
+
+    // One material whose sizes are 200, 400 and 50 (outer), 2 thinner inside.
+    static std::vector<MaterialRecord> Catalogue() {
+        MaterialRecord steel;
+        steel.Name = "Steel";
+        steel.Roughness = 0.15;
+        for (const char* nominal : {"200", "400", "50"}) {
+            DimensionRecord size;
+            size.Nominal = nominal;
+            size.Outer = TXString(nominal).ToReal();
+            size.Inner = size.Outer - 2;
+            size.Thickness = 1;
+            steel.Dimensions.push_back(size);
+        }
+        return {steel};
+    }
+
+    // A rectangular duct of 400 x 200 of the first ducting family type,
+    // calculated by Altshul-Tsal.
+    RVHandle Duct() {
+        FamilyTypeRecord type;
+        type.Family = 0;
+        type.Name = "Supply";
+        type.Abbreviation = "SA";
+        type.CalculationMethod = RerureVidez::Math::IDuctSizingSupport_AltshulTsal::kID.ToString();
+        AddFamilyType(Discipline::kDucting, type);
+        const RVHandle duct = Make(Discipline::kDucting);
+        const RVParametricObj object(duct);
+        object.SetParamText("Shape", "1");
+        object.SetParamText("Width", "400");
+        object.SetParamText("Height", "200");
+        object.SetParamText("Material", "Steel");
+        object.SetParamText("Family", "0");
+        object.SetParamText("FamilyType", TXString::FromInteger(type.Id));
+        return duct;
+    }
+};
+
+TEST_F(ComponentWrapperTest, OnlyParametricObjectsAreIdentifiedAsComponents) {
+    const RVHandle duct = Make(Discipline::kDucting, "4");
+    int32_t discipline = 0;
+    int32_t type = -1;
+    EXPECT_TRUE(IdentifyMEPComponent(duct, discipline, type));
+    EXPECT_EQ(discipline, Discipline::kDucting);
+    EXPECT_EQ(type, ComponentType::kElbow);
+    // The type's definition carries the same name but is no component.
+    const RVHandle definition = engine.SDK().GetParametricDefinition("NK_DuctComponent", 0);
+    discipline = 0;
+    EXPECT_FALSE(IdentifyMEPComponent(definition, discipline, type));
+    EXPECT_EQ(discipline, 0);
+    EXPECT_EQ(type, 0);
+    EXPECT_FALSE(CreateMEPComponentObj(definition, discipline, type));
+    EXPECT_FALSE(IdentifyMEPComponent(engine.SDK().CreateEmptyGroup(), discipline, type));
+}
+
+TEST_F(ComponentWrapperTest, TheFactoryMakesKindZeroASegmentAndRefusesUnknownKinds) {
+    struct Case {
+        int32_t discipline;
+        const char* type;
+        bool made;
+        int32_t reported;
+    };
+    for (const Case& c : {Case{Discipline::kDucting, "0", true, 1}, Case{Discipline::kPiping, "abc", true, 1},
+                          Case{Discipline::kCableCarrier, "3", false, 3}, Case{Discipline::kPiping, "3", true, 3},
+                          Case{Discipline::kDucting, "7", false, 7}}) {
+        int32_t discipline = 0;
+        int32_t type = 0;
+        EXPECT_EQ(CreateMEPComponentObj(Make(c.discipline, c.type), discipline, type) != nullptr, c.made) << c.type;
+        EXPECT_EQ(type, c.reported) << c.type;
+    }
+}
+
+TEST_F(ComponentWrapperTest, TheSizeTextFollowsTheDisciplineSettings) {
+    DuctSettings duct;
+    duct.RectDuctSizePrefix = "";
+    duct.RectDuctSizeSeparator = "x";
+    duct.RectDuctSizeSuffix = "";
+    duct.Save();
+    PipingSettings piping;
+    piping.ShowDiameterSymbol = true;
+    piping.RoundPipeSizePrefix = "";
+    piping.RoundPipeSizeSuffix = "";
+    piping.Save();
+    const RVHandle rect = Make(Discipline::kDucting);
+    RVParametricObj(rect).SetParamText("Shape", "1");
+    RVParametricObj(rect).SetParamText("Width", "400");
+    RVParametricObj(rect).SetParamText("Height", "200");
+    const RVHandle pipe = Make(Discipline::kPiping);
+    RVParametricObj(pipe).SetParamText("Shape", "0");
+    RVParametricObj(pipe).SetParamText("Width", "50");
+    EXPECT_EQ(RVMEPComponentObj(rect).Properties().Size, TXString("400x200"));
+    EXPECT_EQ(RVMEPComponentObj(pipe).Properties().Size, TXString("Ø50"));
+}
+
+TEST_F(ComponentWrapperTest, InsulationAndLiningTheDocumentLacksAreClearedAndWrittenBack) {
+    const RVHandle duct = Make(Discipline::kDucting);
+    RVParametricObj(duct).SetParamInt("InsulationID", 5);
+    RVParametricObj(duct).SetParamInt("LiningID", 3);
+    RVMEPComponentObj wrapper(duct);
+    EXPECT_EQ(wrapper.Properties().Insulation.ID, -1);
+    EXPECT_EQ(wrapper.Properties().Lining.ID, -1);
+    wrapper.Update(false);
+    EXPECT_EQ(RVParametricObj(duct).GetParamInt("InsulationID"), -1);
+    EXPECT_EQ(RVParametricObj(duct).GetParamInt("LiningID"), -1);
+}
+
+TEST_F(ComponentWrapperTest, SectionsCarryCatalogueSizesOnlyOnceACatalogueIsGiven) {
+    RVMEPComponentObj wrapper(Duct());
+    SectionSize section;
+    EXPECT_FALSE(wrapper.GetSection(section, false));
+    wrapper.SetMaterialCatalogue(Catalogue());
+    ASSERT_TRUE(wrapper.GetSection(section, false));
+    EXPECT_EQ(section.Width.Outer, 400);
+    EXPECT_EQ(section.Height.Inner, 198);
+    EXPECT_EQ(wrapper.Properties().Roughness, 0.15);
+}
+
+TEST_F(ComponentWrapperTest, ComponentsOfEveryDisciplineAreCollectedForDisciplineZero) {
+    const RVHandle duct = Make(Discipline::kDucting);
+    const RVHandle pipe = Make(Discipline::kPiping);
+    const RVHandle tray = Make(Discipline::kCableCarrier);
+    engine.SDK().CreateEmptyGroup();
+    std::vector<RVHandle> found;
+    EXPECT_EQ(CollectMEPComponentHandles(found, 0), (std::vector<RVHandle>{duct, pipe, tray}));
+    EXPECT_EQ(CollectMEPComponentHandles(found, Discipline::kPiping), std::vector<RVHandle>{pipe});
+}
+
+TEST_F(ComponentWrapperTest, WithoutFlowTheFlowResultsAreZeroAndTheSizeResultsStay) {
+    const RVHandle duct = Duct();
+    RVMEPComponentObj wrapper(duct, Catalogue());
+    wrapper.UpdateHydraulicResults();
+    const RVParametricObj object(duct);
+    for (const char* name : {"Velocity", "ReynoldsNumber", "FrictionFactor", "PressureDrop", "VelocityPressure"})
+        EXPECT_EQ(object.GetParamReal(name), 0.0) << name;
+    EXPECT_EQ(object.GetParamText("FlowState"), TXString("0"));
+    EXPECT_DOUBLE_EQ(object.GetParamReal("Section"), 398.0 * 198.0);
+    EXPECT_GT(object.GetParamReal("HydraulicDiameter"), 0.0);
+    EXPECT_EQ(object.GetParamText("FamilyTypeAbbreviation"), TXString("SA"));
+}
+
+TEST_F(ComponentWrapperTest, AFlowGivesTheResultsOfTheFamilyTypesMethod) {
+    const RVHandle duct = Duct();
+    RVParametricObj(duct).SetParamReal("__Flow", 2.0e8);
+    RVParametricObj(duct).SetParamReal("AdditionalFlow", 1.0e8);
+    RVMEPComponentObj wrapper(duct, Catalogue());
+    wrapper.UpdateHydraulicResults();
+    const RVParametricObj object(duct);
+    EXPECT_EQ(object.GetParamReal("Flow"), 3.0e8);
+    // What the method itself gives for the same section, medium and flow.
+    const DimensioningSubject subject = wrapper.AsDimensioningSubject();
+    HydraulicResults expected;
+    const RVFC::RVCOMPtr<RerureVidez::Math::IMEPSizingSupport_Abstract> method(
+        RerureVidez::Math::IDuctSizingSupport_AltshulTsal::kID);
+    const double full = 1.0;
+    ComputeHydraulicResults(expected, method.get(), 3.0e8, subject.Properties.StartSection, subject.DynamicViscosity,
+                            subject.Density, 0.15, 0, &full);
+    EXPECT_GT(expected.Velocity, 0.0);
+    EXPECT_DOUBLE_EQ(object.GetParamReal("Velocity"), expected.Velocity);
+    EXPECT_DOUBLE_EQ(object.GetParamReal("ReynoldsNumber"), expected.ReynoldsNumber);
+    EXPECT_DOUBLE_EQ(object.GetParamReal("FrictionFactor"), expected.FrictionFactor);
+    EXPECT_EQ(object.GetParamText("FlowState"), TXString::FromInteger(expected.FlowState));
+}
+
+TEST_F(ComponentWrapperTest, TheCriteriaJudgeTheComponentTheWrapperDescribes) {
+    const RVMEPComponentObj wrapper(Duct(), Catalogue());
+    RerureVidez::Math::IDuctSizingSupport_AltshulTsal method(nullptr);
+    RerureVidez::Extension::INRSK_Dimensioning_Velocity velocity(nullptr);
+    RerureVidez::Extension::INRSK_Dimensioning_Friction friction(nullptr);
+    SectionSize candidate;
+    wrapper.GetSection(candidate, false);
+    const double flow = 1e7;
+    const double maxVelocity = 1e6;
+    const double maxDrop = 1e9;
+    const double full = 1.0;
+    EXPECT_EQ(velocity.CheckSize(&method, &wrapper, candidate, &flow, &maxVelocity, &maxDrop, &full),
+              SizeVerdict::kAccepted);
+    // The duct has no path, so no length to share a drop over.
+    EXPECT_EQ(friction.CheckSize(&method, &wrapper, candidate, &flow, &maxVelocity, &maxDrop, &full),
+              SizeVerdict::kRejected);
+}
+
+TEST_F(ComponentWrapperTest, TheSinkGuardsTheParametersTheModuleWrites) {
+    MEPComponent_EventSink sink(engine.Callback(), Discipline::kDucting);
+    for (const char* name : {"Material", "MATERIAL", "flow", "ComponentType", "strFamilyType"})
+        EXPECT_FALSE(sink.AllowWorksheetEdit(name)) << name;
+    EXPECT_TRUE(sink.AllowWorksheetEdit("Width"));
+    EXPECT_EQ(MEPComponent_EventSink(engine.Callback(), 3).GetToolUniversalName(), TXString("tz_Cable Carrier Tool"));
+    EXPECT_TRUE(MEPComponent_EventSink(engine.Callback(), 4).GetToolUniversalName().IsEmpty());
+}
+
+TEST_F(ComponentWrapperTest, EveryObjectOfATypeIsServedByOneSinkThatRecalculatesIt) {
+    const RVHandle first = Make(Discipline::kDucting);
+    const RVHandle second = Make(Discipline::kDucting);
+    IParametricEventSink* sink = engine.Parametrics().SinkOf(engine.Resolve(first));
+    ASSERT_NE(sink, nullptr);
+    EXPECT_EQ(engine.Parametrics().SinkOf(engine.Resolve(second)), sink);
+    RVParametricObj(first).SetParamInt("LiningID", 7);
+    {
+        StandIn::HostCall call(engine.Parametrics());
+        engine.SDK().ResetObject(first);
+    }
+    EXPECT_EQ(RVParametricObj(first).GetParamInt("LiningID"), -1);
+    EXPECT_FALSE(engine.SDK().GetObjectName(first).IsEmpty());
+    EXPECT_TRUE(engine.Parametrics().AllowsWorksheetEdit(engine.Resolve(first), "Width"));
+    EXPECT_FALSE(engine.Parametrics().AllowsWorksheetEdit(engine.Resolve(first), "Flow"));
+}
+
+}  // namespace
