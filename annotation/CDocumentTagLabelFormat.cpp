@@ -86,7 +86,9 @@ RVVector2D CDocumentTagLabelFormat::GetShoulderOffset() const {
     return {format.GetFieldReal("ShoulderOffX"), format.GetFieldReal("ShoulderOffY")};
 }
 
-TXString CDocumentTagLabelFormat::GetSymbolName() const { return RVRecordFormatObj(m_format).GetFieldText("SymbolName"); }
+TXString CDocumentTagLabelFormat::GetSymbolName() const {
+    return RVRecordFormatObj(m_format).GetFieldText("SymbolName");
+}
 
 void CDocumentTagLabelFormat::ApplyToParametric(const RVFC::RVObjects::RVParametricObj& tagLabel) const {
     const RVRecordFormatObj format(m_format);

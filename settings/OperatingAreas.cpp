@@ -45,8 +45,7 @@ bool ReadOperatingAreas(RVHandle object, OperatingAreaList& list) {
         if (!in.ReadText(kName, kNone, index, area.Name) || !in.ReadShort(kShape, kNone, index, shape) ||
             !in.ReadReal(kRadius, kNone, index, area.Radius) || !in.ReadReal(kAngle, kNone, index, area.Angle) ||
             !in.ReadReal(kDirection, kNone, index, area.Direction) ||
-            !in.ReadBool(kActive, kNone, index, area.Active) ||
-            !in.ReadText(kClassName, kNone, index, area.ClassName))
+            !in.ReadBool(kActive, kNone, index, area.Active) || !in.ReadText(kClassName, kNone, index, area.ClassName))
             break;
         area.Shape = shape;
         list.push_back(area);

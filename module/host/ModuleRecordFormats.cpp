@@ -37,9 +37,9 @@ RVHandle GetOrCreateModuleRecord() {
 }
 
 RVHandle GetOrCreateOrganisationObjectsRecord() {
-    return GetOrCreateFromDefinitions("OrganisationObjects", false,
-                                      {{"Descend", {RVFieldType::kInteger, int32_t(64)}},
-                                       {"Selector", {RVFieldType::kInteger, int32_t(3)}}});
+    return GetOrCreateFromDefinitions(
+        "OrganisationObjects", false,
+        {{"Descend", {RVFieldType::kInteger, int32_t(64)}}, {"Selector", {RVFieldType::kInteger, int32_t(3)}}});
 }
 
 RVHandle GetOrCreateSymbolObjectLabelRecord() {

@@ -69,10 +69,21 @@ void CopyRecordFieldValues(RVRecordObj source, RVRecordObj target) {
             case 2:
                 target.SetFieldBool(to, source.GetFieldBool(i));
                 break;
-            case 3: case 7: case 10: case 11: case 20: case 21: case 22:
+            case 3:
+            case 7:
+            case 10:
+            case 11:
+            case 20:
+            case 21:
+            case 22:
                 target.SetFieldReal(to, source.GetFieldReal(i));
                 break;
-            case 4: case 8: case 9: case 14: case 18: case 19:
+            case 4:
+            case 8:
+            case 9:
+            case 14:
+            case 18:
+            case 19:
                 target.SetFieldText(to, source.GetFieldText(i));
                 break;
             default:

@@ -34,22 +34,16 @@ void ShowDemandFactorInUseAlert() {
 void ShowNoDemandFactorsFoundAlert() {
     ShowFromTable("MEPSettings", "Alert_NoDemandfactorsFound_Title", "Alert_NoDemandfactorsFound_Advice");
 }
-void ShowVoltageInUseAlert() {
-    ShowFromTable("MEPSettings", "Alert_VoltageInUse_Title", "Alert_VoltageInUse_Advice");
-}
+void ShowVoltageInUseAlert() { ShowFromTable("MEPSettings", "Alert_VoltageInUse_Title", "Alert_VoltageInUse_Advice"); }
 void ShowNoVoltageDefinitionsFoundAlert() {
     ShowFromTable("MEPSettings", "Alert_NoVoltageDefinitionsFound_Title", "Alert_NoVoltageDefinitionsFound_Advice");
 }
-void ShowCircuitFullAlert() {
-    ShowFromTable("MEPSettings", "Alert_CircuitFull_Title", "Alert_CircuitFull_Advice");
-}
+void ShowCircuitFullAlert() { ShowFromTable("MEPSettings", "Alert_CircuitFull_Title", "Alert_CircuitFull_Advice"); }
 void ShowCircuitFullCreateSystemAlert() {
     ShowError(TXString::LoadLocalized("MEPSettings", "Alert_CircuitFull_Title"),
               TXString::LoadLocalized("CreateSystem", "menu3"));
 }
-void ShowPanelFullAlert() {
-    ShowFromTable("MEPSettings", "Alert_PanelFull_Title", "Alert_PanelFull_Advice");
-}
+void ShowPanelFullAlert() { ShowFromTable("MEPSettings", "Alert_PanelFull_Title", "Alert_PanelFull_Advice"); }
 void ShowHostAlert498() {
     const TXString file = "Rerurevidez/Strings/600 VanillaAlert.rvstrings";
     TXString message, advice;

@@ -27,9 +27,13 @@ int32_t RVFieldListObj::GetFieldIndex(const TXString& name) const {
     return m_handle ? gSDK->FindField(m_handle, name) : -1;
 }
 
-int32_t RVFieldListObj::GetFieldInt(int32_t index) const { return Read<int32_t>(m_handle, index, &HostSDK::GetFieldInt); }
+int32_t RVFieldListObj::GetFieldInt(int32_t index) const {
+    return Read<int32_t>(m_handle, index, &HostSDK::GetFieldInt);
+}
 bool RVFieldListObj::GetFieldBool(int32_t index) const { return Read<bool>(m_handle, index, &HostSDK::GetFieldBool); }
-double RVFieldListObj::GetFieldReal(int32_t index) const { return Read<double>(m_handle, index, &HostSDK::GetFieldReal); }
+double RVFieldListObj::GetFieldReal(int32_t index) const {
+    return Read<double>(m_handle, index, &HostSDK::GetFieldReal);
+}
 TXString RVFieldListObj::GetFieldText(int32_t index) const {
     return Read<TXString>(m_handle, index, &HostSDK::GetFieldText);
 }

@@ -49,7 +49,8 @@ protected:
     }
     // Equipment at `at` in the layer with a connector inside its group.
     ObjectId ConnectorInEquipment(RVPoint3D at, RVPoint3D connectorAt) {
-        const ObjectId equipment = StandIn::CreateParametricObject(doc(), "NK_MechanicalEquipment", doc().ActiveLayer());
+        const ObjectId equipment =
+            StandIn::CreateParametricObject(doc(), "NK_MechanicalEquipment", doc().ActiveLayer());
         doc().Edit(equipment)->matrix.offset = at;
         const ObjectId group = doc().Create(RVObjectType::kGroup, equipment);
         return Connector(group, connectorAt);
@@ -194,8 +195,8 @@ TEST_F(AttachTagWidgetTest, TheFirstSymbolOfTheFileIsBroughtInWithItsFieldMappin
     EXPECT_EQ(gSDK->GetSymbolDefinition(instance), symbol);
 
     CDataParamAssociation fields(tag);
-    const CDataParamAssociation::ParameterMap expected = {
-        {3, {4, "Flow", "", "l/s", false, true, "", ""}}, {7, {2, "Name", "", "", true, false, "x", ""}}};
+    const CDataParamAssociation::ParameterMap expected = {{3, {4, "Flow", "", "l/s", false, true, "", ""}},
+                                                          {7, {2, "Name", "", "", true, false, "x", ""}}};
     EXPECT_EQ(fields.GetParameterMap(), expected);
     EXPECT_TRUE(fields.GetObjectParameterMaps().empty());
 

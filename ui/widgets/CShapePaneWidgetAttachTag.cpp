@@ -198,7 +198,7 @@ TXString CShapePaneWidgetAttachTag::GetTagSymbolFileName(RVHandle object) {
             break;
         case kDripObject:
             key = RVParametricObj(object).GetParamText("Type") == TXString("Drip Area") ? "Drip Areas File"
-                                                                                         : "Drip Lines File";
+                                                                                        : "Drip Lines File";
             break;
         case 533:
             key = "Outlets File";
