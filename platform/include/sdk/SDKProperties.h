@@ -6,6 +6,12 @@
 #include "TXString.h"
 #include "sdk/SDKTypes.h"
 
+namespace RVObjectProperty {
+// Cleared on profiles and paths before they are turned into curves; what it
+// stands for is the host's.
+constexpr int32_t kCurvePlaneFlag = 1160;
+}  // namespace RVObjectProperty
+
 class SDKProperties {
 public:
     virtual bool GetObjectPropertyByCode(RVHandle object, int32_t code, bool& value) = 0;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "Engine.h"
+#include "GeometryObjects.h"
 #include "RecordFormats.h"
 #include "sdk/EngineSDK.h"
 
@@ -22,20 +23,27 @@ void Include(RVRect2D& box, const RVPoint3D& p) {
 bool IsEmpty(const RVRect2D& box) { return box.left > box.right || box.bottom > box.top; }
 
 // The box of what the object draws, in its container's coordinates: its own
-// points and its members', placed by its matrix. A symbol draws its
-// definition.
-RVRect2D BoundsOf(const Document& doc, ObjectId id, int depth = 0) {
+// outline and its members', placed by its matrix; a body its solid's box. A
+// symbol draws its definition.
+RVRect2D BoundsOf(const Document& doc, SolidCache& solids, ObjectId id, int depth = 0) {
     RVRect2D box{-kHuge, kHuge, kHuge, -kHuge};
     const ObjectData* data = doc.Get(id);
     if (!data || depth > 64) return box;
+    if (IsBodyKind(data->type)) {
+        const Geometry::Box3D body = solids.BoundsOf(doc, id);
+        if (!body.Empty()) {
+            Include(box, body.min);
+            Include(box, body.max);
+        }
+        return box;
+    }
     RVRect2D inner{-kHuge, kHuge, kHuge, -kHuge};
-    if (const LineData* line = data->As<LineData>())
-        for (const RVPoint3D& p : line->points) Include(inner, p);
+    for (const RVPoint3D& p : OutlinePointsOf(*data)) Include(inner, p);
     std::vector<ObjectId> parts = data->members;
     if (const SymbolData* symbol = data->As<SymbolData>(); symbol && symbol->definition)
         parts.push_back(symbol->definition);
     for (ObjectId part : parts) {
-        const RVRect2D b = BoundsOf(doc, part, depth + 1);
+        const RVRect2D b = BoundsOf(doc, solids, part, depth + 1);
         if (IsEmpty(b)) continue;
         Include(inner, {b.left, b.bottom, 0});
         Include(inner, {b.right, b.top, 0});
@@ -65,7 +73,7 @@ bool PlacementService::SetObjectMatrix(RVHandle object, const RVTransformMatrix&
 bool PlacementService::GetObjectBounds2D(RVHandle object, RVRect2D& bounds) {
     const ObjectId id = m_engine.Resolve(object);
     if (!id) return false;
-    bounds = BoundsOf(m_engine.GetDocument(), id);
+    bounds = BoundsOf(m_engine.GetDocument(), m_engine.Solids(), id);
     return true;
 }
 
@@ -100,6 +108,20 @@ bool PlacementService::SetObjectSelected(RVHandle object, int16_t select) {
     if (!data) return false;
     data->selected = select != 0;
     return true;
+}
+
+bool PlacementService::IsObjectSelected(RVHandle object) {
+    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    return data && data->selected;
+}
+
+RVHandle PlacementService::GetFirstSelectedObject() {
+    Document& doc = m_engine.GetDocument();
+    const ObjectData* layer = doc.Get(doc.ActiveLayer());
+    if (!layer) return nullptr;
+    for (ObjectId id : layer->members)
+        if (const ObjectData* data = doc.Get(id); data && data->selected) return doc.ToHandle(id);
+    return nullptr;
 }
 
 }  // namespace StandIn
