@@ -4,9 +4,8 @@
 // changed, not with the size of the document.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "Engine.h"
+#include "Growth.h"
 #include "HostSDK.h"
 
 namespace {
@@ -46,9 +45,9 @@ void BM_BoundsOfStraightBodiesBuilt(benchmark::State& state) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(SumOfHeights(engine.SDK(), bodies));
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ReportGrowth(state, state.range(0));
 }
-BENCHMARK(BM_BoundsOfStraightBodiesBuilt)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoundsOfStraightBodiesBuilt)->Arg(100)->Arg(300)->Arg(1000)->Complexity()->Unit(benchmark::kMillisecond);
 
 // The bounds of every body again, nothing having changed.
 void BM_BoundsOfStraightBodiesKept(benchmark::State& state) {
@@ -56,9 +55,9 @@ void BM_BoundsOfStraightBodiesKept(benchmark::State& state) {
     const auto bodies = Bodies(engine, state.range(0));
     SumOfHeights(engine.SDK(), bodies);
     for (auto _ : state) benchmark::DoNotOptimize(SumOfHeights(engine.SDK(), bodies));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ReportGrowth(state, state.range(0));
 }
-BENCHMARK(BM_BoundsOfStraightBodiesKept)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoundsOfStraightBodiesKept)->Arg(100)->Arg(300)->Arg(1000)->Complexity()->Unit(benchmark::kMillisecond);
 
 // One more body swept and measured in a document of that many bodies; the
 // body goes again, untimed, so the document keeps its size.
@@ -76,40 +75,9 @@ void BM_OneMoreBody(benchmark::State& state) {
         sdk.DeleteObject(body, 0);
         state.ResumeTiming();
     }
+    ReportGrowth(state);
 }
-BENCHMARK(BM_OneMoreBody)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-
-// The cost of one more body at 10,000 bodies over its cost at 1,000, both
-// measured in one run: the ratio stays near 1 while nothing scans the
-// document.
-void BM_OneMoreBodyGrowthRatio(benchmark::State& state) {
-    constexpr int kRounds = 200;
-    const auto costOfOneMore = [](int64_t size) {
-        StandIn::Engine engine;
-        HostSDK& sdk = engine.SDK();
-        const auto bodies = Bodies(engine, size);
-        SumOfHeights(sdk, bodies);
-        RVBox3D box;
-        std::chrono::duration<double, std::micro> spent{0};
-        for (int round = 0; round < kRounds; ++round) {
-            const auto start = std::chrono::steady_clock::now();
-            const RVHandle body = StraightBody(sdk, size);
-            sdk.GetObjectBounds3D(body, box);
-            benchmark::DoNotOptimize(box);
-            spent += std::chrono::steady_clock::now() - start;
-            sdk.DeleteObject(body, 0);
-        }
-        return spent.count() / kRounds;
-    };
-    double small = 0, large = 0;
-    for (auto _ : state) {
-        small = costOfOneMore(1000);
-        large = costOfOneMore(10000);
-    }
-    state.counters["us_at_1000"] = small;
-    state.counters["us_at_10000"] = large;
-    state.counters["ratio"] = large / small;
-}
-BENCHMARK(BM_OneMoreBodyGrowthRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
+// scripts/bench.sh reports the cost at 10,000 bodies over that at 1,000.
+BENCHMARK(BM_OneMoreBody)->Arg(1000)->Arg(3000)->Arg(10000)->Complexity()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,13 +2,13 @@
 // and looks one up by name; a library document is read from disk only once
 // while its file is unchanged.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "DocumentFile.h"
 #include "Engine.h"
+#include "Growth.h"
 #include "HostSDK.h"
 #include "Symbols.h"
 
@@ -20,7 +20,8 @@ void BM_ListLibrarySymbolsAndFindOne(benchmark::State& state) {
     const auto file = folder / "Tags.rvx";
     {
         StandIn::Document library;
-        for (int64_t i = 0; i < state.range(0); ++i) StandIn::CreateSymbolDefinition(library, "Tag-" + std::to_string(i));
+        for (int64_t i = 0; i < state.range(0); ++i)
+            StandIn::CreateSymbolDefinition(library, "Tag-" + std::to_string(i));
         std::string error;
         StandIn::DocumentFile::Save(library, file, error);
     }
@@ -38,7 +39,8 @@ void BM_ListLibrarySymbolsAndFindOne(benchmark::State& state) {
         benchmark::DoNotOptimize(found);
     }
     std::filesystem::remove_all(folder);
+    ReportGrowth(state);
 }
-BENCHMARK(BM_ListLibrarySymbolsAndFindOne)->Arg(10)->Arg(1000);
+BENCHMARK(BM_ListLibrarySymbolsAndFindOne)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
 
 }  // namespace

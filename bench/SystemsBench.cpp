@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Engine.h"
+#include "Growth.h"
 #include "model/systems/SystemConnections.h"
 #include "module/entry/PluginEntry.h"
 #include "rvfc/SDKLayer.h"
@@ -33,8 +34,9 @@ void BM_FindSystemById(benchmark::State& state) {
     }
     Norvaskel::MEPSystemRecord found;
     for (auto _ : state) benchmark::DoNotOptimize(Norvaskel::FindSystemById(3, count - 1, found));
+    ReportGrowth(state);
 }
-BENCHMARK(BM_FindSystemById)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_FindSystemById)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
 
 void BM_JoinMembers(benchmark::State& state) {
     const auto members = state.range(0);
@@ -44,10 +46,10 @@ void BM_JoinMembers(benchmark::State& state) {
         Norvaskel::MEPSystemRecord system = Named(1);
         Norvaskel::AddSystem(2, system);
         state.ResumeTiming();
-        for (int64_t i = 0; i < members; ++i)
-            Norvaskel::AddToSystemConnections(gSDK->CreateEmptyGroup(), 2, system);
+        for (int64_t i = 0; i < members; ++i) Norvaskel::AddToSystemConnections(gSDK->CreateEmptyGroup(), 2, system);
     }
+    ReportGrowth(state, members);
 }
-BENCHMARK(BM_JoinMembers)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_JoinMembers)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
 
 }  // namespace

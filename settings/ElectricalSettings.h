@@ -1,16 +1,24 @@
 #pragma once
-// The electrical discipline's document-wide settings, as far as systems read
-// them. A document without the settings format or field reads 0.
-#include <cstdint>
+// The electrical discipline's document-wide settings (cable carriers
+// included), kept in the record format "ElectricalSettings": size texts,
+// symbols, phase labels, circuit numbering, wire tick marks and fitting
+// lines. It holds no units: every unit member stays 0.
+#include "sdk/SDKTypes.h"
+#include "settings/MEPSettings.h"
 
 namespace Norvaskel {
 
-class ElectricalSettings {
+class ElectricalSettings final : public MEPSettings {
 public:
+    // Reads the format, creating it when missing.
     ElectricalSettings();
 
-    // Set: a new system is numbered among the systems of its own family type.
-    int32_t CircuitRange = 0;
+    void Save() override;
+    // The profile changes no default.
+    void Verify(int32_t profile) override;
+    virtual void Load();
+
+    RVHandle GetOrCreateFormat();
 };
 
 }  // namespace Norvaskel

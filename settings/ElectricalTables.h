@@ -94,7 +94,7 @@ bool SaveDistributionSystems(std::vector<DistributionSystem>& rows);
 // table when the given list is empty.
 DemandFactor FindDemandFactor(int32_t index, std::vector<DemandFactor> rows);
 LoadClassification FindLoadClassification(int32_t index, std::vector<LoadClassification> rows);
-VoltageDefinition FindVoltageDefinition(int32_t index, std::vector<VoltageDefinition> rows);
+VoltageDefinition FindVoltageDefinition(int32_t index, const std::vector<VoltageDefinition>& rows);
 
 // Appends the voltage definitions that some distribution system uses as its
 // line-to-ground or line-to-line voltage (a definition may land in both),

@@ -130,7 +130,8 @@ std::vector<Fluid> LoadFluids() {
             if (row.FluidIndex == fluid.Index) fluid.Data.push_back(row);
         fluids.push_back(std::move(fluid));
     }
-    std::stable_sort(fluids.begin(), fluids.end(), [](const Fluid& a, const Fluid& b) { return a.Name.LessNoCase(b.Name); });
+    std::stable_sort(fluids.begin(), fluids.end(),
+                     [](const Fluid& a, const Fluid& b) { return a.Name.LessNoCase(b.Name); });
     return fluids;
 }
 
@@ -140,7 +141,7 @@ Fluid FindFluid(int32_t index) {
     return {};
 }
 
-FluidData FindFluidData(std::vector<FluidData> rows, int32_t index) {
+FluidData FindFluidData(const std::vector<FluidData>& rows, int32_t index) {
     if (index == -1) return {};
     for (const FluidData& row : rows)
         if (row.Index == index) return row;

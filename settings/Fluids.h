@@ -14,8 +14,8 @@
 namespace Norvaskel {
 
 struct FluidData {
-    int32_t Index = -1;       // among all rows of all fluids
-    int32_t FluidIndex = -1;  // the fluid the row belongs to
+    int32_t Index = -1;             // among all rows of all fluids
+    int32_t FluidIndex = -1;        // the fluid the row belongs to
     double Temperature = 0.0;       // °C
     double DynamicViscosity = 0.0;  // Pa·s
     double Density = 0.0;           // kg/m³
@@ -49,7 +49,7 @@ std::vector<Fluid> LoadFluids();
 // A default fluid when none has the index.
 Fluid FindFluid(int32_t index);
 // A default row when none has the index; -1 always gives the default.
-FluidData FindFluidData(std::vector<FluidData> rows, int32_t index);
+FluidData FindFluidData(const std::vector<FluidData>& rows, int32_t index);
 
 // Appends the fluid and its rows; gives the fluid its index and its rows
 // their fluid index. Indices of removed fluids and rows are not given again.

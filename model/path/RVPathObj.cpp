@@ -64,7 +64,7 @@ RVHandle ProfileCurve(HostSDK& sdk, const RVPathObj& path, const SectionSize& se
     if (!profile) return nullptr;
     profile = sdk.RotateObjectAboutPoint(profile, {0, 0}, rotation);
     if (!profile) return nullptr;
-    sdk.SetObjectPropertyByCode(profile, RVObjectProperty::kCurvePlaneFlag, false);
+    sdk.SetObjectPropertyByCode(profile, RVPropertyCode::kCurvePlaneFlag, false);
     const RVHandle curve = sdk.ConvertToNurbsCurve(profile, 0);
     sdk.DeleteObject(profile, 0);
     return curve;
@@ -109,7 +109,7 @@ int32_t RVPathObj::Regenerate() {
 void RVPathObj::LoadPath() {
     HostSDK* sdk = gSDK;
     m_pathHandle = GetPathHandle();
-    if (!sdk || !m_pathHandle) return;
+    if (!m_pathHandle) return;
     switch (sdk->GetObjectTypeCode(m_pathHandle)) {
         case RVObjectType::kPolygon2D:
         case RVObjectType::kPolyline2D:
@@ -141,7 +141,6 @@ RVVector2D RVPathObj::GetEndDirection(bool atStart) const { return EndDirection(
 RVHandle RVPathObj::CreateSectionProfile(const SectionSize& section, bool hollow, bool cableCarrier,
                                          int32_t cableCarrierType, bool hasCover, int32_t componentType) const {
     HostSDK* sdk = gSDK;
-    if (!sdk) return nullptr;
     if (const RVHandle custom = GetProfileGroup()) {
         for (RVHandle member = sdk->GetFirstMemberObject(custom); member; member = sdk->GetNextObject(member)) {
             const int16_t type = sdk->GetObjectTypeCode(member);
@@ -164,7 +163,7 @@ RVHandle RVPathObj::CreateSectionProfile(const SectionSize& section, bool hollow
 RVHandle RVPathObj::CreateLoftBody(SectionSize start, SectionSize end, double rotation,
                                    const RVPoint3D& endPoint) const {
     HostSDK* sdk = gSDK;
-    if (!sdk || m_path3D.vertices.size() < 2) return nullptr;
+    if (m_path3D.vertices.size() < 2) return nullptr;
     const RVPoint3D& p0 = m_path3D.vertices[0];
     const RVPoint3D& p1 = m_path3D.vertices[1];
     const RVVector3D direction{p1.x - p0.x, p1.y - p0.y, p1.z - p0.z};
@@ -203,7 +202,7 @@ void RVPathObj::DivideSlope() const {
 RVPolygon3D ConvertNurbsCurveToPolygon3D(RVHandle curve) {
     HostSDK* sdk = gSDK;
     std::vector<std::vector<RVPoint3D>> pieces;
-    const int32_t count = sdk && curve ? sdk->GetNurbsPieceCount(curve) : 0;
+    const int32_t count = curve ? sdk->GetNurbsPieceCount(curve) : 0;
     for (int32_t i = 0; i < count; ++i) {
         RVNurbsPiece piece;
         if (sdk->GetNurbsPiece(curve, static_cast<int16_t>(i), piece)) pieces.push_back(std::move(piece.vertices));
@@ -214,7 +213,7 @@ RVPolygon3D ConvertNurbsCurveToPolygon3D(RVHandle curve) {
 void RewritePath(RVHandle object, const RVPolygon3D& vertices, bool asCurve) {
     HostSDK* sdk = gSDK;
     const RVParametricObj target(object);
-    if (!sdk || !target) return;
+    if (!target) return;
     const RVPolygon3DObj polygon(vertices);
     if (!polygon) return;
     // A new 3D polygon stands on the active layer's elevation; a path is in
@@ -231,7 +230,7 @@ void RewritePath(RVHandle object, const RVPolygon3D& vertices, bool asCurve) {
 void ReversePathDirection(RVHandle object) {
     HostSDK* sdk = gSDK;
     const RVPathObj target(object);
-    if (!sdk || !target) return;
+    if (!target) return;
     const RVHandle path = target.GetPathObject();
     const int16_t type = path ? sdk->GetObjectTypeCode(path) : RVObjectType::kNone;
     if (type == RVObjectType::kPolygon2D || type == RVObjectType::kPolyline2D) {

@@ -60,4 +60,21 @@ constexpr const char* kHostCaptionFile = "Rerurevidez/Strings/2108 2D-3D Strings
 constexpr const char* kBothCaptionKey = "param_Hybrid";
 }  // namespace DisplayMode
 
+// Kinds of component; choice set 150, captions in table "MEPSettings"
+// indexed by the code.
+namespace ComponentType {
+constexpr int32_t kUnknown = 0;
+constexpr int32_t kSegment = 1;
+constexpr int32_t kSegmentGroup = 2;
+constexpr int32_t kFlexible = 3;
+constexpr int32_t kElbow = 4;
+constexpr int32_t kTransition = 5;
+constexpr int32_t kJunction = 6;
+constexpr int32_t kChoiceSet = 150;
+constexpr const char* kCaptionTable = "MEPSettings";
+constexpr const char* kCaptionKeys[] = {"UnknownComponent",  "SegmentComponent", "SegmentGroupComponent",
+                                        "FlexibleComponent", "ElbowComponent",   "TransitionComponent",
+                                        "JunctionComponent"};
+}  // namespace ComponentType
+
 }  // namespace Norvaskel

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/sizing/FrictionFactors.h"
 #include "model/sizing/IMEPSizingSupport_Abstract.h"
 
 namespace RerureVidez::Math {
@@ -9,6 +10,10 @@ public:
     explicit IDuctSizingSupport_AltshulTsal(HostCallback* callback)
         : MEPSizingMethod(callback, "Altshul-Tsal equation",
                           "Its accuary is limited to the relative roughness in the lower half of the Moody diagram.") {}
+
+    double CalcFrictionFactor(double roughness, double diameter, double reynolds) override {
+        return Norvaskel::FrictionFactors::AltshulTsal(CalcRelativeRoughness(diameter, roughness), reynolds);
+    }
 };
 
 }  // namespace RerureVidez::Math

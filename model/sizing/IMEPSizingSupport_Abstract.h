@@ -1,11 +1,14 @@
 #pragma once
-// Interface of the friction-factor methods other modules find in the
-// friction-factor group.
+// Interface of the calculation methods other modules find in the
+// calculation-method group: the shared hydraulic formulas and each method's
+// Darcy friction factor. Units as in model/sizing/Hydraulics.h.
+#include <cstdint>
 #include <vector>
 
 #include "HostCallback.h"
 #include "RVCOM.h"
 #include "TXString.h"
+#include "model/records/SectionSize.h"
 
 namespace RerureVidez::Math {
 
@@ -16,6 +19,23 @@ public:
     virtual TXString GetProviderName() { return "Norvaskel"; }
     // Discipline codes the method serves; none in the abstract base.
     virtual std::vector<int64_t> GetDisciplines() { return {}; }
+
+    virtual double CalcPressureDrop(double frictionFactor, double length, double diameter, double density,
+                                    double velocity);
+    // A null filling counts as a full section.
+    virtual double CalcHydraulicDiameter(const Norvaskel::SectionSize& section, const double* filling);
+    virtual double CalcVelocity(double flow, double area);
+    // Sets the flow state only when the Reynolds number can be told (the
+    // result is not -1); a null flow state is not written.
+    virtual double CalcReynoldsNumber(double diameter, double velocity, double kinematicViscosity, int32_t* flowState);
+    virtual double CalcFrictionFactor(double roughness, double diameter, double reynolds) = 0;
+    virtual double CalcEquivalentDiameter(const Norvaskel::SectionSize& section);
+    virtual double CalcArea(const Norvaskel::SectionSize& section);
+    virtual double CalcPerimeter(const Norvaskel::SectionSize& section, bool outer);
+    virtual double CalcPartlyFilledVelocity(double flow, double area, const double* filling);
+    virtual double CalcDynamicPressure(double density, double velocity);
+    virtual double CalcAspectRatio(double a, double b);
+    virtual double CalcRelativeRoughness(double diameter, double roughness);
 };
 
 // Shared base of the module's methods: all five serve piping and ducting.
@@ -26,7 +46,9 @@ public:
     TXString GetMethodName() override { return m_name; }
     TXString GetMethodDescription() override { return m_description; }
     TXString GetProviderName() override { return "Norvaskel"; }
-    std::vector<int64_t> GetDisciplines() override { return {1, 2}; }
+    std::vector<int64_t> GetDisciplines() override {
+        return {Norvaskel::Discipline::kPiping, Norvaskel::Discipline::kDucting};
+    }
 
 protected:
     HostCallback* m_callback;

@@ -1,8 +1,14 @@
 #pragma once
 // Interface of the dimensioning criteria in the dimensioning-criteria group.
+#include <cstdint>
+#include <vector>
+
 #include "HostCallback.h"
 #include "RVCOM.h"
 #include "TXString.h"
+#include "model/records/DimensioningScope.h"
+#include "model/sizing/DimensioningRules.h"
+#include "model/sizing/IMEPSizingSupport_Abstract.h"
 
 namespace RerureVidez::Extension {
 
@@ -11,6 +17,13 @@ public:
     virtual TXString GetName() = 0;
     virtual TXString GetDescription() = 0;
     virtual TXString GetProviderName() = 0;
+    // The disciplines and families the criterion is offered for.
+    virtual std::vector<Norvaskel::DimensioningScope> GetOptions() = 0;
+    // SizeVerdict::kAccepted or kRejected; a null method, component or
+    // number rejects the size.
+    virtual int32_t CheckSize(Math::IMEPSizingSupport_Abstract* method, const Norvaskel::DimensioningSubject* component,
+                              Norvaskel::SectionSize candidate, const double* flow, const double* maxVelocity,
+                              const double* maxPressureDropPerLength, const double* filling) = 0;
 };
 
 // Shared base of the module's two criteria.

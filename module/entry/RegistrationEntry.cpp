@@ -1,5 +1,4 @@
 #include "module/entry/RegistrationList.h"
-
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {
@@ -60,10 +59,7 @@ void RegistrationEntry::Release(const RVGUID* id, IRVUnknown** object, int32_t& 
         delete *object;
         *object = nullptr;
     }
-    if (m_kind != Kind::GroupInterface)
-        reply = kReplyFailed;
-    else if (!ownClass && reply == kReplyOK)
-        reply = kReplyFailed;
+    if (m_kind != Kind::GroupInterface || (!ownClass && reply == kReplyOK)) reply = kReplyFailed;
 }
 
 }  // namespace Norvaskel

@@ -18,7 +18,8 @@ int32_t AppendName(Item* item, TXStringArray& names) {
 
 }  // namespace
 
-bool ReadTextFileLines(int32_t selector, uint8_t userFlag, TXString folder, TXString fileName, TXStringArray& lines) {
+bool ReadTextFileLines(int32_t selector, uint8_t userFlag, const TXString& folder, const TXString& fileName,
+                       TXStringArray& lines) {
     RVFC::RVCOMPtr<FolderInterface> folderItem(FolderInterface::kID);
     RVFC::RVCOMPtr<FileInterface> file(FileInterface::kID);
     RVFC::RVCOMPtr<RawFileInterface> raw(RawFileInterface::kID);
@@ -37,7 +38,7 @@ bool ReadTextFileLines(int32_t selector, uint8_t userFlag, TXString folder, TXSt
     return true;
 }
 
-bool WriteTextFileLines(int32_t selector, uint8_t userFlag, TXString folder, TXString fileName,
+bool WriteTextFileLines(int32_t selector, uint8_t userFlag, const TXString& folder, const TXString& fileName,
                         const TXStringArray& lines) {
     RVFC::RVCOMPtr<FileInterface> file(FileInterface::kID);
     if (!file || file->SetByLocation(selector, userFlag, folder + "/" + fileName) != 0) return false;
@@ -55,7 +56,7 @@ bool WriteTextFileLines(int32_t selector, uint8_t userFlag, TXString folder, TXS
     return raw->Close() == 0;
 }
 
-bool ListFolderContents(int32_t selector, uint8_t userFlag, TXString folder, uint8_t enumerationFlag,
+bool ListFolderContents(int32_t selector, uint8_t userFlag, const TXString& folder, uint8_t enumerationFlag,
                         TXStringArray& folderNames, TXStringArray& fileNames) {
     RVFC::RVCOMPtr<FolderInterface> folderItem(FolderInterface::kID);
     if (!folderItem || folderItem->SetByLocation(selector, userFlag, folder) != 0) return false;

@@ -8,7 +8,7 @@ namespace Norvaskel {
 
 void DeleteParametricContents(RVHandle object, bool alsoPathContainer, bool alsoFirstAux) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !object || sdk->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
+    if (!object || sdk->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
     const RVHandle path = sdk->GetParametricPath(object);
     const RVHandle pathContainer = path ? sdk->GetParentObject(path) : nullptr;
     const RVHandle firstAux = sdk->GetFirstAuxObject(object);
@@ -26,11 +26,11 @@ void DeleteParametricContents(RVHandle object, bool alsoPathContainer, bool also
 
 RVHandle GroupHostOperationResult(RVHandle container, RVHandle path, RVHandle profile) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !path || !profile) return nullptr;
+    if (!path || !profile) return nullptr;
     RVHandle curve = path;
     RVHandle temporary = nullptr;
     if (sdk->GetObjectTypeCode(path) != RVObjectType::kCurve) {
-        sdk->SetObjectPropertyByCode(path, RVObjectProperty::kCurvePlaneFlag, false);
+        sdk->SetObjectPropertyByCode(path, RVPropertyCode::kCurvePlaneFlag, false);
         curve = temporary = sdk->ConvertToNurbsCurve(path, 1);
     }
     if (!curve || sdk->GetObjectTypeCode(curve) != RVObjectType::kCurve) {

@@ -31,6 +31,7 @@ int32_t AddFieldFromDefinition(const RVFC::RVObjects::RVRecordFormatObj& format,
 // one, left as it is, or a new one with property 900 as given and one field
 // per definition in map order. A name held by another kind of object gives
 // false with `format` null; an empty name gives false with `format` untouched.
-bool GetOrCreateRecordFormat(const TXString& name, bool listed, RVHandle& format, RecordFieldDefinitions definitions);
+bool GetOrCreateRecordFormat(const TXString& name, bool listed, RVHandle& format,
+                             const RecordFieldDefinitions& definitions);
 
 }  // namespace Norvaskel

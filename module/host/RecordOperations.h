@@ -29,7 +29,7 @@ RecordFormatList ListRecordFormats(bool plainFormats, bool parametricFormats, bo
 
 // Attaches a new record of the format to a parametric object that carries
 // none yet. Not recorded for undo.
-void AttachRecordIfMissing(RVHandle object, TXString formatName);
+void AttachRecordIfMissing(RVHandle object, const TXString& formatName);
 
 // Writes each integer, boolean, real and text field of the source into the
 // target's field of the same name, by the source field's kind.

@@ -16,7 +16,7 @@ public:
     // A recording-only scope: begins nothing and ends nothing.
     UndoScope() = default;
     // An active scope: begins the host's undo event at once.
-    static UndoScope Begin(int16_t eventType, TXString name);
+    static UndoScope Begin(int16_t eventType, const TXString& name);
 
     UndoScope(const UndoScope&) = delete;
     UndoScope& operator=(const UndoScope&) = delete;

@@ -1,8 +1,13 @@
 #include "module/interfaces/ICustomUnitsSupport.h"
 
+#include <memory>
+
+#include "model/records/ComponentCodes.h"
 #include "module/host/Units.h"
-#include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/DuctSettings.h"
+#include "settings/ElectricalSettings.h"
+#include "settings/PipingSettings.h"
 
 namespace RerureVidez::Objects {
 namespace {
@@ -11,58 +16,47 @@ using Norvaskel::UnitQuantity;
 
 constexpr int16_t kPlainNumber = 0;
 
-// The unit fields of a discipline's settings format; 0 or false where the
-// format or a field is missing.
-struct UnitSettings {
-    int32_t Unit_Flow_Volume = 0;
-    int32_t Unit_Flow_Time = 0;
-    int32_t UnitPrecision_Flow = 0;
-    int32_t Unit_Velocity_Length = 0;
-    int32_t Unit_Velocity_Time = 0;
-    int32_t UnitPrecision_Velocity = 0;
-    int32_t Unit_Temperature = 0;
-    int32_t UnitPrecision_Temperature = 0;
-    int32_t Unit_Pressure = 0;
-    int32_t Unit_PressureDrop_Length = 0;
-    int32_t UnitPrecision_Pressure = 0;
-};
+using UnitSettings = Norvaskel::MEPSettings;
 
-// Ducting keeps no temperature unit of its own (always degrees Celsius) and
-// electrical settings hold no units at all, so every index is 0 there.
-bool LoadUnitSettings(int32_t discipline, UnitSettings& units) {
-    if (discipline < 1 || discipline > 3) return false;
-    if (discipline == 3) return true;
-    const char* formatName = discipline == 1 ? "PipingSettings" : "DuctSettings";
-    const RVFC::RVObjects::RVRecordFormatObj format{TXString(formatName)};
-    if (!format) return true;
-    units.Unit_Flow_Volume = format.GetFieldInt("Unit_Flow_Volume");
-    units.Unit_Flow_Time = format.GetFieldInt("Unit_Flow_Time");
-    units.UnitPrecision_Flow = format.GetFieldInt("UnitPrecision_Flow");
-    units.Unit_Velocity_Length = format.GetFieldInt("Unit_Velocity_Length");
-    units.Unit_Velocity_Time = format.GetFieldInt("Unit_Velocity_Time");
-    units.UnitPrecision_Velocity = format.GetFieldInt("UnitPrecision_Velocity");
-    if (discipline == 1) units.Unit_Temperature = format.GetFieldInt("Unit_Temperature");
-    units.UnitPrecision_Temperature = format.GetFieldInt("UnitPrecision_Temperature");
-    units.Unit_Pressure = format.GetFieldInt("Unit_Pressure");
-    units.Unit_PressureDrop_Length = format.GetFieldInt("Unit_PressureDrop_Length");
-    units.UnitPrecision_Pressure = format.GetFieldInt("UnitPrecision_Pressure");
-    return true;
+// The discipline's settings as the document holds them; null for a code
+// other than 1 to 3. Electrical settings hold no units, so every unit index
+// and precision is 0 there.
+std::unique_ptr<UnitSettings> LoadUnitSettings(int32_t discipline) {
+    switch (discipline) {
+        case Norvaskel::Discipline::kPiping:
+            return std::make_unique<Norvaskel::PipingSettings>();
+        case Norvaskel::Discipline::kDucting:
+            return std::make_unique<Norvaskel::DuctSettings>();
+        case Norvaskel::Discipline::kElectrical:
+            return std::make_unique<Norvaskel::ElectricalSettings>();
+        default:
+            return nullptr;
+    }
 }
 
 TXString UnitMark(const UnitSettings& u, int32_t quantity) {
     using namespace Norvaskel;
     switch (static_cast<UnitQuantity>(quantity)) {
-        case UnitQuantity::Flow: return GetFlowUnitMark(u.Unit_Flow_Volume, u.Unit_Flow_Time);
-        case UnitQuantity::Temperature: return GetTemperatureUnitMark(u.Unit_Temperature);
-        case UnitQuantity::Velocity: return GetVelocityUnitMark(u.Unit_Velocity_Length, u.Unit_Velocity_Time);
-        case UnitQuantity::ApparentPower: return GetApparentPowerUnitMark(0);
-        case UnitQuantity::ElectricPower: return GetElectricPowerUnitMark(0);
-        case UnitQuantity::Voltage: return GetVoltageUnitMark(0);
-        case UnitQuantity::Pressure: return GetPressureUnitMark(u.Unit_Pressure);
-        case UnitQuantity::Percent: return GetPercentUnitMark(0);
+        case UnitQuantity::Flow:
+            return GetFlowUnitMark(u.Unit_Flow_Volume, u.Unit_Flow_Time);
+        case UnitQuantity::Temperature:
+            return GetTemperatureUnitMark(u.Unit_Temperature);
+        case UnitQuantity::Velocity:
+            return GetVelocityUnitMark(u.Unit_Velocity_Length, u.Unit_Velocity_Time);
+        case UnitQuantity::ApparentPower:
+            return GetApparentPowerUnitMark(0);
+        case UnitQuantity::ElectricPower:
+            return GetElectricPowerUnitMark(0);
+        case UnitQuantity::Voltage:
+            return GetVoltageUnitMark(0);
+        case UnitQuantity::Pressure:
+            return GetPressureUnitMark(u.Unit_Pressure);
+        case UnitQuantity::Percent:
+            return GetPercentUnitMark(0);
         case UnitQuantity::PressurePerLength:
             return GetPressureGradientUnitMark(u.Unit_Pressure, u.Unit_PressureDrop_Length);
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -81,35 +75,37 @@ double ToDisplay(const UnitSettings& u, int32_t quantity, double value, int32_t&
         case UnitQuantity::Velocity:
             precision = u.UnitPrecision_Velocity;
             return ConvertVelocityFromBase(value, u.Unit_Velocity_Length, u.Unit_Velocity_Time, -1);
-        case UnitQuantity::ApparentPower: return ConvertApparentPowerFromBase(0, value, -1);
+        case UnitQuantity::ApparentPower:
+            return ConvertApparentPowerFromBase(0, value, -1);
         case UnitQuantity::Pressure:
             precision = u.UnitPrecision_Pressure;
             return ConvertPressureFromBase(u.Unit_Pressure, value, -1);
-        case UnitQuantity::Percent: return ConvertPercentFromBase(0, value, -1);
+        case UnitQuantity::Percent:
+            return ConvertPercentFromBase(0, value, -1);
         case UnitQuantity::PressurePerLength:
             precision = u.UnitPrecision_Pressure;
             return ConvertPressureGradientFromBase(value, u.Unit_Pressure, u.Unit_PressureDrop_Length, -1);
-        default: return value;  // electric power, voltage and unknown codes stay as they are
+        default:
+            return value;  // electric power, voltage and unknown codes stay as they are
     }
 }
 
 }  // namespace
 
 TXString ICustomUnitsSupport::GetUnitMark(Norvaskel::CustomUnitKey key) {
-    UnitSettings units;
-    if (!LoadUnitSettings(Norvaskel::KeyDiscipline(key), units)) return {};
-    return UnitMark(units, Norvaskel::KeyQuantity(key));
+    const auto units = LoadUnitSettings(Norvaskel::KeyDiscipline(key));
+    return units ? UnitMark(*units, Norvaskel::KeyQuantity(key)) : TXString();
 }
 
 void ICustomUnitsSupport::FormatValue(Norvaskel::CustomUnitKey key, double value, TXString& text, bool addMark) {
-    UnitSettings units;
-    if (!LoadUnitSettings(Norvaskel::KeyDiscipline(key), units)) return;
+    const auto units = LoadUnitSettings(Norvaskel::KeyDiscipline(key));
+    if (!units) return;
     int32_t precision = -1;
-    double shown = ToDisplay(units, Norvaskel::KeyQuantity(key), value, precision);
+    double shown = ToDisplay(*units, Norvaskel::KeyQuantity(key), value, precision);
     if (precision != -1) shown = Norvaskel::TruncateToDecimals(shown, precision);
     text.Clear();
-    if (HostSDK* sdk = gSDK) sdk->NumberToText(kPlainNumber, 0, 0, shown, text);
-    if (addMark) text += " " + UnitMark(units, Norvaskel::KeyQuantity(key));
+    gSDK->NumberToText(kPlainNumber, 0, 0, shown, text);
+    if (addMark) text += " " + UnitMark(*units, Norvaskel::KeyQuantity(key));
 }
 
 double ICustomUnitsSupport::ReservedOperation1(Norvaskel::CustomUnitKey, double) { return 0.0; }
@@ -117,7 +113,7 @@ double ICustomUnitsSupport::ReservedOperation2(Norvaskel::CustomUnitKey, double)
 
 double ICustomUnitsSupport::ParseValue(Norvaskel::CustomUnitKey, const TXString& text) {
     double value = 0;
-    if (HostSDK* sdk = gSDK) sdk->TextToNumber(kPlainNumber, text, value);
+    gSDK->TextToNumber(kPlainNumber, text, value);
     return value;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "objects/components/ComponentParameters.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -8,7 +9,8 @@ class CableCarrierComponent : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{91B3538A-5580-4CE7-BE2B-4BA39CF86D0C}");
 
-    explicit CableCarrierComponent(HostCallback* callback) : RVExtensionParametric(callback, "NK_CablecarrierComponent", 1) {}
+    explicit CableCarrierComponent(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_CablecarrierComponent", 1, CableCarrierComponentTables()) {}
 };
 
 }  // namespace Norvaskel

@@ -1,4 +1,5 @@
 #pragma once
+#include "objects/components/ComponentParameters.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -8,7 +9,8 @@ class DuctComponent : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{D53E89DB-EAA0-45F5-BA41-0899779E4843}");
 
-    explicit DuctComponent(HostCallback* callback) : RVExtensionParametric(callback, "NK_DuctComponent", 1) {}
+    explicit DuctComponent(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_DuctComponent", 1, DuctComponentTables()) {}
 };
 
 }  // namespace Norvaskel

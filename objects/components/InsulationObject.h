@@ -1,4 +1,5 @@
 #pragma once
+#include "objects/components/LayerObjectParameters.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -8,7 +9,8 @@ class InsulationObject : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{FFAD6B5F-9C9C-4956-A0B1-56A1FCFF0A1A}");
 
-    explicit InsulationObject(HostCallback* callback) : RVExtensionParametric(callback, "NK_Insulation", 0) {}
+    explicit InsulationObject(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_Insulation", 0, InsulationObjectTables()) {}
 };
 
 }  // namespace Norvaskel

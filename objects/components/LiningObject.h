@@ -1,4 +1,5 @@
 #pragma once
+#include "objects/components/LayerObjectParameters.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -8,7 +9,8 @@ class LiningObject : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{F55AEADC-5C6A-4243-AFC8-8407009A07CD}");
 
-    explicit LiningObject(HostCallback* callback) : RVExtensionParametric(callback, "NK_Lining", 0) {}
+    explicit LiningObject(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_Lining", 0, LiningObjectTables()) {}
 };
 
 }  // namespace Norvaskel

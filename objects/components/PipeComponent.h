@@ -1,4 +1,5 @@
 #pragma once
+#include "objects/components/ComponentParameters.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -8,7 +9,8 @@ class PipeComponent : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{B8B970A1-5E3B-482C-B7E0-689CE9D22F00}");
 
-    explicit PipeComponent(HostCallback* callback) : RVExtensionParametric(callback, "NK_PipeComponent", 1) {}
+    explicit PipeComponent(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_PipeComponent", 1, PipeComponentTables()) {}
 };
 
 }  // namespace Norvaskel

@@ -48,6 +48,9 @@ public:
     // 0 for an absolute path without ".." components.
     virtual int32_t SetByFullPath(const TXString& fullPath) = 0;
     virtual int32_t GetName(TXString& out) = 0;
+    // 0 when the plain file the object names was removed; non-zero when it is
+    // missing, is a folder, or cannot be removed.
+    virtual int32_t DeleteOnDisk() = 0;
 };
 
 // Line-by-line reading and writing of a file. Writing goes to a file beside

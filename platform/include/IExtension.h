@@ -1,5 +1,6 @@
 #pragma once
 // Extensions: the objects a module registers in the host's extension groups.
+#include "ParametricTables.h"
 #include "RVCOM.h"
 #include "TXString.h"
 
@@ -19,6 +20,9 @@ public:
     // provider, ...), made on the first request and kept for the extension's
     // life; null when it offers none.
     virtual IEventSink* GetProvider(const RVGUID& /*interfaceID*/) { return nullptr; }
+    // The tables that declare the object type; all null when the extension
+    // declares none.
+    virtual RVParametricTables GetTables() { return {}; }
 };
 class IExtensionVSFunctions : public IExtension {};
 

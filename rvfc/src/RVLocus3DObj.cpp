@@ -4,11 +4,11 @@
 
 namespace RVFC::RVObjects {
 
-RVLocus3DObj::RVLocus3DObj(const RVPoint3D& point) : RVObject(gSDK ? gSDK->CreateLocus3D(point) : nullptr) {}
+RVLocus3DObj::RVLocus3DObj(const RVPoint3D& point) : RVObject(gSDK->CreateLocus3D(point)) {}
 
 RVPoint3D RVLocus3DObj::GetPoint() const {
     RVPoint3D point;
-    if (gSDK && m_handle) gSDK->GetLocusPoint(m_handle, point);
+    if (m_handle) gSDK->GetLocusPoint(m_handle, point);
     return point;
 }
 

@@ -4,19 +4,19 @@
 
 namespace RVFC::RVObjects {
 
-int16_t RVObject::GetType() const { return gSDK && m_handle ? gSDK->GetObjectTypeCode(m_handle) : 0; }
+int16_t RVObject::GetType() const { return m_handle ? gSDK->GetObjectTypeCode(m_handle) : 0; }
 
-TXString RVObject::GetName() const { return gSDK && m_handle ? gSDK->GetObjectName(m_handle) : TXString(); }
+TXString RVObject::GetName() const { return m_handle ? gSDK->GetObjectName(m_handle) : TXString(); }
 
-bool RVObject::SetName(const TXString& name) const { return gSDK && m_handle && gSDK->SetObjectName(m_handle, name); }
+bool RVObject::SetName(const TXString& name) const { return m_handle && gSDK->SetObjectName(m_handle, name); }
 
-RVHandle RVObject::GetParent() const { return gSDK && m_handle ? gSDK->GetParentObject(m_handle) : nullptr; }
+RVHandle RVObject::GetParent() const { return m_handle ? gSDK->GetParentObject(m_handle) : nullptr; }
 
-RVHandle RVObject::GetFirstAuxObject() const { return gSDK && m_handle ? gSDK->GetFirstAuxObject(m_handle) : nullptr; }
+RVHandle RVObject::GetFirstAuxObject() const { return m_handle ? gSDK->GetFirstAuxObject(m_handle) : nullptr; }
 
 RVHandle RVObject::FindAttachedRecord(const TXString& formatName) const {
     HostSDK* sdk = gSDK;
-    if (!sdk || !m_handle) return nullptr;
+    if (!m_handle) return nullptr;
     for (RVHandle aux = sdk->GetFirstAuxObject(m_handle); aux; aux = sdk->GetNextObject(aux)) {
         if (sdk->GetObjectTypeCode(aux) != RVObjectType::kRecord) continue;
         if (sdk->GetObjectName(sdk->GetRecordFormat(aux)).EqualNoCase(formatName)) return aux;
@@ -25,41 +25,40 @@ RVHandle RVObject::FindAttachedRecord(const TXString& formatName) const {
 }
 
 bool RVObject::DeleteObject(bool userVisible) const {
-    return gSDK && m_handle && gSDK->DeleteObject(m_handle, userVisible ? 1 : 0);
+    return m_handle && gSDK->DeleteObject(m_handle, userVisible ? 1 : 0);
 }
 
-bool RVObject::ResetObject() const { return gSDK && m_handle && gSDK->RegenerateObject(m_handle); }
+bool RVObject::ResetObject() const { return m_handle && gSDK->RegenerateObject(m_handle); }
 
 RVTransformMatrix RVObject::GetTransformMatrix() const {
     RVTransformMatrix matrix;
-    if (gSDK && m_handle) gSDK->GetObjectMatrix(m_handle, matrix);
+    if (m_handle) gSDK->GetObjectMatrix(m_handle, matrix);
     return matrix;
 }
 
 bool RVObject::SetTransformMatrix(const RVTransformMatrix& matrix) const {
-    return gSDK && m_handle && gSDK->SetObjectMatrix(m_handle, matrix);
+    return m_handle && gSDK->SetObjectMatrix(m_handle, matrix);
 }
 
 bool RVObject::TransformBy(const RVTransformMatrix& matrix) const {
-    return gSDK && m_handle && gSDK->TransformObject(m_handle, matrix, true, false);
+    return m_handle && gSDK->TransformObject(m_handle, matrix, true, false);
 }
 
 bool RVObject::MoveBy(double dx, double dy, double dz) const {
-    return gSDK && m_handle && gSDK->MoveObject3D(m_handle, dx, dy, dz, false);
+    return m_handle && gSDK->MoveObject3D(m_handle, dx, dy, dz, false);
 }
 
 RVHandle RVObject::FindContainingLayer() const {
     HostSDK* sdk = gSDK;
-    if (!sdk) return nullptr;
     for (RVHandle up = m_handle ? sdk->GetParentObject(m_handle) : nullptr; up; up = sdk->GetParentObject(up))
         if (sdk->GetObjectTypeCode(up) == RVObjectType::kLayer) return up;
     return nullptr;
 }
 
 bool RVObject::SetSelected(bool selected) const {
-    return gSDK && m_handle && gSDK->SetObjectSelected(m_handle, selected ? 1 : 0);
+    return m_handle && gSDK->SetObjectSelected(m_handle, selected ? 1 : 0);
 }
 
-bool RVObject::IsSelected() const { return gSDK && m_handle && gSDK->IsObjectSelected(m_handle); }
+bool RVObject::IsSelected() const { return m_handle && gSDK->IsObjectSelected(m_handle); }
 
 }  // namespace RVFC::RVObjects

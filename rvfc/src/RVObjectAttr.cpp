@@ -7,7 +7,7 @@ namespace RVFC::RVObjects {
 template <typename Set>
 bool RVObjectAttr::Apply(RVHandle object, bool members, Set set, int depth) const {
     HostSDK* sdk = gSDK;
-    if (!sdk || !object || depth > 64) return false;
+    if (!object || depth > 64) return false;
     const bool done = set(sdk, object);
     if (members && sdk->GetObjectTypeCode(object) == RVObjectType::kGroup)
         for (RVHandle member = sdk->GetFirstMemberObject(object); member; member = sdk->GetNextObject(member))
@@ -24,11 +24,11 @@ bool RVObjectAttr::SetLineStyle(int16_t style, bool members) const {
 }
 
 bool RVObjectAttr::SetMarkers(const RVLineMarker& begin, const RVLineMarker& end) const {
-    return gSDK && m_object && gSDK->SetObjectMarkers(m_object, begin, end);
+    return m_object && gSDK->SetObjectMarkers(m_object, begin, end);
 }
 
-int16_t RVObjectAttr::GetFillStyle() const { return gSDK && m_object ? gSDK->GetObjectFillStyle(m_object) : -1; }
+int16_t RVObjectAttr::GetFillStyle() const { return m_object ? gSDK->GetObjectFillStyle(m_object) : -1; }
 
-int16_t RVObjectAttr::GetLineStyle() const { return gSDK && m_object ? gSDK->GetObjectLineStyle(m_object) : -1; }
+int16_t RVObjectAttr::GetLineStyle() const { return m_object ? gSDK->GetObjectLineStyle(m_object) : -1; }
 
 }  // namespace RVFC::RVObjects

@@ -6,7 +6,6 @@ namespace RVFC::RVObjects {
 
 RVHandle RVObjectIterator::Next() {
     HostSDK* sdk = gSDK;
-    if (!sdk) return m_current = nullptr;
     do m_current = m_current ? sdk->GetNextObject(m_current) : nullptr;
     while (m_current && !sdk->IsObjectSelected(m_current));
     return m_current;
@@ -14,7 +13,6 @@ RVHandle RVObjectIterator::Next() {
 
 RVHandle RVObjectIterator::Previous() {
     HostSDK* sdk = gSDK;
-    if (!sdk) return m_current = nullptr;
     do m_current = m_current ? sdk->GetPreviousObject(m_current) : nullptr;
     while (m_current && !sdk->IsObjectSelected(m_current));
     return m_current;

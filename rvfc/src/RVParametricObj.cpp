@@ -6,7 +6,7 @@ namespace RVFC::RVObjects {
 
 namespace {
 RVHandle ParametricOnly(RVHandle object) {
-    return gSDK && object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric ? object : nullptr;
+    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric ? object : nullptr;
 }
 }  // namespace
 
@@ -23,23 +23,19 @@ bool RVParametricObj::SetParamText(const TXString& name, const TXString& value) 
 }
 
 TXString RVParametricObj::GetParamDisplayName(int32_t index) const {
-    return gSDK && m_handle ? gSDK->GetParameterDisplayName(m_handle, index) : TXString();
+    return m_handle ? gSDK->GetParameterDisplayName(m_handle, index) : TXString();
 }
 
 std::vector<RVParameterChoice> RVParametricObj::GetParamChoices(const TXString& name) const {
-    return gSDK && m_handle ? gSDK->GetParameterChoices(m_handle, name) : std::vector<RVParameterChoice>{};
+    return m_handle ? gSDK->GetParameterChoices(m_handle, name) : std::vector<RVParameterChoice>{};
 }
 
-RVHandle RVParametricObj::GetPathHandle() const {
-    return gSDK && m_handle ? gSDK->GetParametricPath(m_handle) : nullptr;
-}
+RVHandle RVParametricObj::GetPathHandle() const { return m_handle ? gSDK->GetParametricPath(m_handle) : nullptr; }
 
-bool RVParametricObj::SetPathObject(RVHandle path) const {
-    return gSDK && m_handle && gSDK->SetParametricPath(m_handle, path);
-}
+bool RVParametricObj::SetPathObject(RVHandle path) const { return m_handle && gSDK->SetParametricPath(m_handle, path); }
 
 RVHandle RVParametricObj::GetProfileGroup() const {
-    return gSDK && m_handle ? gSDK->GetParametricProfileGroup(m_handle) : nullptr;
+    return m_handle ? gSDK->GetParametricProfileGroup(m_handle) : nullptr;
 }
 
 }  // namespace RVFC::RVObjects

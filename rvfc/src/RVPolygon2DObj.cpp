@@ -15,24 +15,23 @@ RVPolyline2D Corners(const RVPolygon2D& polygon) {
 }  // namespace
 
 RVPolygon2DObj::RVPolygon2DObj(RVHandle object) {
-    if (!gSDK || !object) return;
+    if (!object) return;
     const int16_t type = gSDK->GetObjectTypeCode(object);
     if (type == RVObjectType::kPolygon2D || type == RVObjectType::kPolyline2D) m_handle = object;
 }
 
-RVPolygon2DObj::RVPolygon2DObj(const RVPolyline2D& outline)
-    : RVObject(gSDK ? gSDK->CreatePolygon2D(outline) : nullptr) {}
+RVPolygon2DObj::RVPolygon2DObj(const RVPolyline2D& outline) : RVObject(gSDK->CreatePolygon2D(outline)) {}
 
 RVPolygon2DObj::RVPolygon2DObj(const RVPolygon2D& polygon) : RVPolygon2DObj(Corners(polygon)) {}
 
 RVPolyline2D RVPolygon2DObj::GetVertices() const {
     RVPolyline2D outline;
-    if (gSDK && m_handle) gSDK->GetPolygon2D(m_handle, outline);
+    if (m_handle) gSDK->GetPolygon2D(m_handle, outline);
     return outline;
 }
 
 bool RVPolygon2DObj::SetVertices(const RVPolyline2D& outline) const {
-    return gSDK && m_handle && gSDK->SetPolygon2D(m_handle, outline);
+    return m_handle && gSDK->SetPolygon2D(m_handle, outline);
 }
 
 RVPolygon2D RVPolygon2DObj::GetPolygon() const {
@@ -58,12 +57,12 @@ bool RVPolygon2DObj::SetClosed(bool closed) const {
 }
 
 bool RVPolygon2DObj::AddHole(const RVPolyline2D& hole) const {
-    return gSDK && m_handle && gSDK->AddPolygonHole(m_handle, hole);
+    return m_handle && gSDK->AddPolygonHole(m_handle, hole);
 }
 
 std::vector<RVPolyline2D> RVPolygon2DObj::GetHoles() const {
     std::vector<RVPolyline2D> holes;
-    if (gSDK && m_handle) gSDK->GetPolygonHoles(m_handle, holes);
+    if (m_handle) gSDK->GetPolygonHoles(m_handle, holes);
     return holes;
 }
 

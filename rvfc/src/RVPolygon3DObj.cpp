@@ -5,24 +5,23 @@
 namespace RVFC::RVObjects {
 
 RVPolygon3DObj::RVPolygon3DObj(RVHandle object) {
-    if (gSDK && object && gSDK->GetObjectTypeCode(object) == RVObjectType::kPolygon3D) m_handle = object;
+    if (object && gSDK->GetObjectTypeCode(object) == RVObjectType::kPolygon3D) m_handle = object;
 }
 
-RVPolygon3DObj::RVPolygon3DObj(const RVPolygon3D& polygon)
-    : RVObject(gSDK ? gSDK->CreatePolygon3D(polygon) : nullptr) {}
+RVPolygon3DObj::RVPolygon3DObj(const RVPolygon3D& polygon) : RVObject(gSDK->CreatePolygon3D(polygon)) {}
 
 RVPolygon3D RVPolygon3DObj::GetPolygon() const {
     RVPolygon3D polygon;
-    if (gSDK && m_handle) gSDK->GetPolygon3D(m_handle, polygon);
+    if (m_handle) gSDK->GetPolygon3D(m_handle, polygon);
     return polygon;
 }
 
 bool RVPolygon3DObj::SetPolygon(const RVPolygon3D& polygon) const {
-    return gSDK && m_handle && gSDK->SetPolygon3D(m_handle, polygon);
+    return m_handle && gSDK->SetPolygon3D(m_handle, polygon);
 }
 
 bool RVPolygon3DObj::AddVertex(const RVPoint3D& vertex) const {
-    return gSDK && m_handle && gSDK->AddPolygon3DVertex(m_handle, vertex);
+    return m_handle && gSDK->AddPolygon3DVertex(m_handle, vertex);
 }
 
 }  // namespace RVFC::RVObjects

@@ -21,6 +21,7 @@ Document::Document() : m_serial(gNextSerial++) {
 RVHandle Document::ToHandle(ObjectId id) const {
     if (!Alive(id)) return nullptr;
     const uint64_t value = (uint64_t(m_serial) << 32) | id;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): a handle is an opaque number, never dereferenced.
     return reinterpret_cast<RVHandle>(static_cast<uintptr_t>(value));
 }
 
@@ -36,7 +37,7 @@ ObjectId Document::Create(int16_t type, ObjectId container, const TXString& name
     ObjectData data(type);
     data.internalIndex = m_nextInternalIndex++;
     if (!name.IsEmpty() && !FindByName(name)) data.name = name;
-    m_slots.emplace_back(std::move(data));
+    m_slots.push_back(std::make_unique<ObjectData>(std::move(data)));
     Index(id);
     if (Alive(container)) {
         m_slots[id]->parent = container;
@@ -138,8 +139,12 @@ std::vector<ObjectId> Document::Subtree(ObjectId id, bool withMembers) const {
 
 void Document::RestoreSlot(ObjectId id, const ObjectData& data) {
     if (id >= m_slots.size()) return;
-    if (m_slots[id]) Unindex(id);
-    m_slots[id] = data;
+    if (m_slots[id]) {
+        Unindex(id);
+        *m_slots[id] = data;
+    } else {
+        m_slots[id] = std::make_unique<ObjectData>(data);
+    }
     Index(id);
 }
 

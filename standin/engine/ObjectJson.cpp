@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "RecordFormats.h"
@@ -25,8 +26,8 @@ double RealFromJson(const json& j) {
     if (j.is_number()) return j.get<double>();
     const std::string text = j.get<std::string>();
     if (text == "nan") return std::nan("");
-    if (text == "inf") return INFINITY;
-    if (text == "-inf") return -INFINITY;
+    if (text == "inf") return std::numeric_limits<double>::infinity();
+    if (text == "-inf") return -std::numeric_limits<double>::infinity();
     Malformed("real");
 }
 
@@ -67,7 +68,7 @@ Value ValueFromJson(const json& j) {
     if (j.is_null()) return {};
     if (!j.is_object() || j.size() != 1) Malformed("value");
     if (j.contains("bool")) return j.at("bool").get<bool>();
-    if (j.contains("int")) return j.at("int").get<int32_t>();
+    if (j.contains("int")) return IntegerFromJson<int32_t>(j.at("int"));
     if (j.contains("real")) return RealFromJson(j.at("real"));
     if (j.contains("text")) return TXString(j.at("text").get<std::string>());
     Malformed("value");
@@ -124,7 +125,7 @@ Geometry::NurbsCurve CurveFromJson(const json& j) {
     Geometry::NurbsCurve curve;
     for (const json& p : j) {
         Geometry::NurbsPiece piece;
-        piece.degree = p.at("degree").get<int32_t>();
+        piece.degree = IntegerFromJson<int32_t>(p.at("degree"));
         piece.vertices = PointsFromJson(p.at("vertices"));
         piece.weights = RealsFromJson(p.at("weights"));
         piece.knots = RealsFromJson(p.at("knots"));
@@ -189,10 +190,10 @@ struct StateFile<RecordFormatData> {
     static void Read(const json& j, RecordFormatData& f) {
         f.parametric = j.at("parametric").get<bool>();
         f.displayName = j.at("displayName").get<std::string>();
-        f.nextFieldId = j.at("nextFieldId").get<uint32_t>();
+        f.nextFieldId = IntegerFromJson<uint32_t>(j.at("nextFieldId"));
         for (const json& field : j.at("fields")) {
-            RecordField value{field.at("id").get<uint32_t>(), field.at("name").get<std::string>(),
-                              field.at("type").get<int16_t>(), ValueFromJson(field.at("default"))};
+            RecordField value{IntegerFromJson<uint32_t>(field.at("id")), field.at("name").get<std::string>(),
+                              IntegerFromJson<int16_t>(field.at("type")), ValueFromJson(field.at("default"))};
             if (value.id == 0 || value.id >= f.nextFieldId) Malformed("field id");
             f.fields.push_back(std::move(value));
         }
@@ -210,9 +211,10 @@ struct StateFile<RecordData> {
         return {{"format", r.format}, {"parametric", r.parametric}, {"values", values}};
     }
     static void Read(const json& j, RecordData& r) {
-        r.format = j.at("format").get<ObjectId>();
+        r.format = IntegerFromJson<ObjectId>(j.at("format"));
         r.parametric = j.at("parametric").get<bool>();
-        for (const json& v : j.at("values")) r.values[v.at("field").get<uint32_t>()] = ValueFromJson(v.at("value"));
+        for (const json& v : j.at("values"))
+            r.values[IntegerFromJson<uint32_t>(v.at("field"))] = ValueFromJson(v.at("value"));
     }
 };
 
@@ -259,7 +261,7 @@ template <>
 struct StateFile<SymbolData> {
     static constexpr const char* kKey = "symbolDefinition";
     static json Write(const SymbolData& s) { return s.definition; }
-    static void Read(const json& j, SymbolData& s) { s.definition = j.get<ObjectId>(); }
+    static void Read(const json& j, SymbolData& s) { s.definition = IntegerFromJson<ObjectId>(j); }
 };
 
 template <>
@@ -299,7 +301,7 @@ struct StateFile<CurveData> {
     static json Write(const CurveData& c) { return {{"pieces", CurveToJson(c.curve)}, {"degrees", c.degrees}}; }
     static void Read(const json& j, CurveData& c) {
         c.curve = CurveFromJson(j.at("pieces"));
-        c.degrees = j.at("degrees").get<std::vector<int32_t>>();
+        c.degrees = IntegersFromJson<int32_t>(j.at("degrees"));
         if (c.degrees.size() != c.curve.pieces.size()) Malformed("curve degrees");
     }
 };
@@ -357,8 +359,8 @@ struct StateFile<ParametricData> {
         return {{"pathGroup", p.pathGroup}, {"profileGroup", p.profileGroup}};
     }
     static void Read(const json& j, ParametricData& p) {
-        p.pathGroup = j.at("pathGroup").get<ObjectId>();
-        p.profileGroup = j.at("profileGroup").get<ObjectId>();
+        p.pathGroup = IntegerFromJson<ObjectId>(j.at("pathGroup"));
+        p.profileGroup = IntegerFromJson<ObjectId>(j.at("profileGroup"));
     }
 };
 
@@ -436,26 +438,29 @@ json ObjectToJson(ObjectId id, const ObjectData& d) {
 }
 
 ObjectId ObjectFromJson(const json& j, ObjectData& d) {
-    const auto id = j.at("id").get<ObjectId>();
-    d = ObjectData(j.at("type").get<int16_t>());
+    const auto id = IntegerFromJson<ObjectId>(j.at("id"));
+    d = ObjectData(IntegerFromJson<int16_t>(j.at("type")));
     d.name = j.at("name").get<std::string>();
-    d.parent = j.at("parent").get<ObjectId>();
-    d.members = j.at("members").get<std::vector<ObjectId>>();
-    d.aux = j.at("aux").get<std::vector<ObjectId>>();
-    d.internalIndex = j.at("index").get<int32_t>();
-    d.classId = j.at("class").get<int32_t>();
+    d.parent = IntegerFromJson<ObjectId>(j.at("parent"));
+    d.members = IntegersFromJson<ObjectId>(j.at("members"));
+    d.aux = IntegersFromJson<ObjectId>(j.at("aux"));
+    d.internalIndex = IntegerFromJson<int32_t>(j.at("index"));
+    d.classId = IntegerFromJson<int32_t>(j.at("class"));
     d.selected = j.at("selected").get<bool>();
-    for (const json& p : j.at("properties")) d.properties[p.at("code").get<int32_t>()] = ValueFromJson(p.at("value"));
+    for (const json& p : j.at("properties"))
+        d.properties[IntegerFromJson<int32_t>(p.at("code"))] = ValueFromJson(p.at("value"));
     for (const json& c : j.at("chunks"))
-        d.chunks[c.at("tag").get<uint32_t>()] = FromHex(c.at("bytes").get<std::string>());
+        d.chunks[IntegerFromJson<uint32_t>(c.at("tag"))] = FromHex(c.at("bytes").get<std::string>());
     if (j.contains("tagged"))
         for (const json& t : j.at("tagged")) {
-            TaggedArray array{t.at("kind").get<int16_t>(), t.at("values").get<std::vector<int32_t>>()};
-            d.tagged[{t.at("tag").get<uint32_t>(), t.at("index").get<int32_t>()}] = std::move(array);
+            TaggedArray array{IntegerFromJson<int16_t>(t.at("kind")), IntegersFromJson<int32_t>(t.at("values"))};
+            d.tagged[{IntegerFromJson<uint32_t>(t.at("tag")), IntegerFromJson<int32_t>(t.at("index"))}] =
+                std::move(array);
         }
     if (j.contains("associations"))
         for (const json& a : j.at("associations"))
-            d.associations.push_back({a.at("object").get<ObjectId>(), a.at("kind").get<int16_t>()});
+            d.associations.push_back(
+                {IntegerFromJson<ObjectId>(a.at("object")), IntegerFromJson<int16_t>(a.at("kind"))});
     if (j.contains("matrix")) {
         const json& rows = j.at("matrix");
         if (!rows.is_array() || rows.size() != 4) Malformed("matrix");
@@ -464,10 +469,11 @@ ObjectId ObjectFromJson(const json& j, ObjectData& d) {
     if (j.contains("attributes")) {
         const json& a = j.at("attributes");
         const auto marker = [](const json& m) {
-            return RVLineMarker{m.at("style").get<int16_t>(), RealFromJson(m.at("size")), m.at("shown").get<bool>()};
+            return RVLineMarker{IntegerFromJson<int16_t>(m.at("style")), RealFromJson(m.at("size")),
+                                m.at("shown").get<bool>()};
         };
-        d.attributes = {a.at("fill").get<int16_t>(), a.at("lineStyle").get<int16_t>(), marker(a.at("begin")),
-                        marker(a.at("end"))};
+        d.attributes = {IntegerFromJson<int16_t>(a.at("fill")), IntegerFromJson<int16_t>(a.at("lineStyle")),
+                        marker(a.at("begin")), marker(a.at("end"))};
     }
     StateFromJson(j, d.state, std::make_index_sequence<std::variant_size_v<KindState>>{});
     return id;

@@ -1,7 +1,10 @@
 #pragma once
 // Undo events over the document. Each recorded object is snapshotted when it
 // is recorded; undoing or cancelling an event puts every recorded object back
-// as it was when first recorded, newest record first.
+// as it was when first recorded, newest record first. Every object made while
+// an event is open belongs to it, as in a host: whoever made it (the module
+// through the SDK, the host importing a resource or loading a definition),
+// undoing the event removes it.
 #include <optional>
 #include <vector>
 
@@ -37,11 +40,16 @@ public:
         int16_t type = 0;
         TXString name;
         std::vector<Record> records;
+        // Objects made while the event was open: slots [madeFrom, madeUntil),
+        // as slots are numbered in the order objects are made.
+        ObjectId madeFrom = 0;
+        ObjectId madeUntil = 0;
+        std::vector<ObjectId> scratch;  // made but not part of the event
     };
 
     // The history of one document; the engine makes a new one with each
     // document it opens.
-    explicit UndoManager(Document& document) : m_document(document) {}
+    explicit UndoManager(Document& document);
     UndoManager(const UndoManager&) = delete;
     UndoManager& operator=(const UndoManager&) = delete;
 
@@ -54,9 +62,15 @@ public:
     void Close() { End(); }
     bool IsOpen() const { return m_open.has_value(); }
     const Event* OpenEvent() const { return m_open ? &*m_open : nullptr; }
+    // Taken anew, from one count shared by every engine of the process, at
+    // construction and at every Begin.
+    uint32_t Serial() const { return m_serial; }
 
     // 1 when recorded in the open event, 0 without one or for no object.
     int32_t Record(RecordKind kind, ObjectId id);
+    // Leaves a scratch object just made (with what it holds) out of the open
+    // event: undoing the event keeps it.
+    void LeaveOut(ObjectId id);
 
     // Undoes the newest kept step; false when there is none.
     bool UndoLast();
@@ -68,6 +82,7 @@ private:
     Document& m_document;
     std::optional<Event> m_open;
     std::vector<Event> m_history;
+    uint32_t m_serial = 0;
 };
 
 }  // namespace StandIn

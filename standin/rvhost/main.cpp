@@ -43,7 +43,8 @@ std::string LowerExtension(const std::filesystem::path& file) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// An error no command handles ends the program with its message, not an abort.
+int main(int argc, char** argv) try {
     CLI::App app{"Stand-in host for Norvaskel"};
     std::string modulePath = RVHOST_DEFAULT_MODULE;
     app.add_option("--module", modulePath, "module library to load")->capture_default_str();
@@ -114,4 +115,8 @@ int main(int argc, char** argv) {
         std::cout << modelTarget << ": " << solids.size() << " solids\n";
     }
     return 0;
+} catch (const std::exception& e) {
+    return Fail(e.what());
+} catch (...) {
+    return Fail("unknown error");
 }

@@ -47,7 +47,7 @@ TEST_F(CustomUnitsSupportTest, ValuesAreWrittenInTheDisciplinesUnits) {
     EXPECT_EQ(Format(2, 8, 123456, true), TXString("1.2 bar"));
     EXPECT_EQ(Format(1, 3, 20.5, false), TXString("68")) << "68.9 cut to a whole number";
     EXPECT_EQ(Format(1, 3, 20.5, true), TXString("68 °F"));
-    EXPECT_EQ(Format(2, 3, 20.55, true), TXString("20.5 °C")) << "ducting temperatures are in degrees Celsius";
+    EXPECT_EQ(Format(2, 3, 20.55, true), TXString("68.9 °F")) << "ducting temperatures follow the ducting unit";
     EXPECT_EQ(Mark(2, 11), TXString("bar/m"));
 
     EXPECT_EQ(Format(3, 10, 0.25, false), TXString("25"));

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "model/sizing/IDuctSizingSupport_AltshulTsal.h"
+#include "model/sizing/IMEPTransferSupport.h"
 #include "model/sizing/INRSK_Dimensioning_Friction.h"
 #include "model/sizing/INRSK_Dimensioning_Velocity.h"
 #include "model/sizing/IPipeSizingSupport.h"
 #include "model/sizing/IPipeSizingSupport_Haaland.h"
 #include "model/sizing/IPipeSizingSupport_Serghide.h"
 #include "model/sizing/IPipeSizingSupport_Zigrang.h"
-#include "model/sizing/IMEPTransferSupport.h"
 #include "module/interfaces/SystemTest_Norvaskel.h"
 
 using namespace RerureVidez;
@@ -41,7 +41,9 @@ TEST(SystemTestTest, ListsOneTestAndRunsIt) {
 }
 
 TEST(SizingMethodsTest, AbstractBaseServesNoDiscipline) {
-    struct Bare : RVCOMImpl<Math::IMEPSizingSupport_Abstract> {};
+    struct Bare : RVCOMImpl<Math::IMEPSizingSupport_Abstract> {
+        double CalcFrictionFactor(double, double, double) override { return 0; }
+    };
     Bare bare;
     EXPECT_TRUE(bare.GetDisciplines().empty());
 }

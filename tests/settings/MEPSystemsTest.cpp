@@ -4,6 +4,7 @@
 #include "model/systems/SystemConnections.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/ElectricalSettings.h"
 #include "settings/Families.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
@@ -96,8 +97,8 @@ TEST_F(MEPSystemsTest, CircuitRangeNumbersWithinTheFamilyType) {
     AssignNextSystemNumber(kElectrical, data, {});
     EXPECT_EQ(data.Number, 4);
 
-    const RVHandle settings = gSDK->CreateRecordFormat("ElectricalSettings");
-    gSDK->AddFieldInt(settings, "CircuitRange", RVFieldType::kInteger, 1);
+    ElectricalSettings settings;
+    settings.Verify(0);  // the field's default is set
     AssignNextSystemNumber(kElectrical, data, {});
     EXPECT_EQ(data.Number, 1);  // "Data 1" holds 3
     // A given list is taken as it is.
@@ -183,7 +184,8 @@ TEST_F(MEPSystemsTest, ANewSystemDoesNotTakeOverTheMembersOfARemovedOne) {
 
     const MEPSystemRecord fresh = Add(kDucting, System("SA 3"));
     EXPECT_EQ(fresh.Id, 2);
-    EXPECT_TRUE(RVFC::PluginSupport::CMEPSystemConnected(GetSystemSettingsFormat(kDucting, fresh)).GetIndices().empty());
+    EXPECT_TRUE(
+        RVFC::PluginSupport::CMEPSystemConnected(GetSystemSettingsFormat(kDucting, fresh)).GetIndices().empty());
     // Without an anchor left behind, the id is free again.
     RemoveSystem(kDucting, fresh);
     EXPECT_EQ(Add(kDucting, System("SA 4")).Id, 3);  // the anchor of 2 was made above
@@ -248,10 +250,10 @@ TEST_F(MEPSystemsTest, DescriptionsNameSystemTypeAndFamily) {
         int32_t discipline;
         TXString prompt;
     };
-    for (const Case& c : {Case{kPiping, TXString::LoadLocalized("ManagePipeSystems", "SelectSystem")},
-                          Case{kDucting, TXString::LoadLocalized("ManageDuctSystems", "SelectSystem")},
-                          Case{kElectrical, TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical")},
-                          Case{4, ""}}) {
+    for (const Case& c :
+         {Case{kPiping, TXString::LoadLocalized("ManagePipeSystems", "SelectSystem")},
+          Case{kDucting, TXString::LoadLocalized("ManageDuctSystems", "SelectSystem")},
+          Case{kElectrical, TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical")}, Case{4, ""}}) {
         SCOPED_TRACE(c.discipline);
         EXPECT_EQ(DescribeSystem(c.discipline, System("")), c.prompt);
     }

@@ -75,8 +75,7 @@ TEST_F(FilingTest, LocationsResolveOnlyInsideTheirConfiguredFolder) {
     };
     const std::string absolute = (temp.path() / "user").string();
     for (const Case& c : {Case{13, 0, "Norvaskel"}, Case{99, 1, "Norvaskel"}, Case{13, 1, "Missing"},
-                          Case{13, 1, "../user"}, Case{13, 1, "Norvaskel/../../user"},
-                          Case{13, 1, absolute.c_str()}}) {
+                          Case{13, 1, "../user"}, Case{13, 1, "Norvaskel/../../user"}, Case{13, 1, absolute.c_str()}}) {
         EXPECT_NE(folder->SetByLocation(c.selector, c.userFlag, c.path), 0) << c.selector << " " << c.path;
         EXPECT_NE(folder->GetFullPath(text), 0) << "a failed location leaves the folder unset";
     }
@@ -155,6 +154,18 @@ TEST_F(FilingTest, AWriteReplacesTheFileOnlyWhenItIsClosed) {
     EXPECT_EQ(temp.Read("user/table.csv"), "new\n");
 }
 
+TEST_F(FilingTest, AFileWithTheLongestLegalNameIsWritten) {
+    const std::string name = std::string(245, 't') + ".csv";
+    temp.Write("user/" + name, "old\n");
+    Held<FileInterface> file(engine);
+    ASSERT_EQ(file->SetByLocation(15, 1, name.c_str()), 0);
+    Held<RawFileInterface> raw(engine);
+    ASSERT_EQ(raw->OpenForWriting(file.get()), 0);
+    EXPECT_EQ(raw->WriteLine("new"), 0);
+    EXPECT_EQ(raw->Close(), 0);
+    EXPECT_EQ(temp.Read("user/" + name), "new\n");
+}
+
 TEST_F(FilingTest, WritesThatCannotTakePlaceAreRefused) {
     Held<FileInterface> file(engine);
     Held<RawFileInterface> raw(engine);
@@ -195,8 +206,23 @@ TEST_F(FilingTest, EnumerationReportsFoldersAndFilesInNameOrder) {
     ASSERT_EQ(folder->SetByLocation(15, 1, ""), 0);
     EXPECT_NE(folder->EnumerateContents(nullptr, 0), 0);
     ASSERT_EQ(folder->EnumerateContents(&listener, 0), 0);
-    EXPECT_EQ(listener.seen,
-              (std::vector<std::string>{"folder Copper", "folder Steel", "file a.csv", "file b.csv"}));
+    EXPECT_EQ(listener.seen, (std::vector<std::string>{"folder Copper", "folder Steel", "file a.csv", "file b.csv"}));
 }
 
 }  // namespace
+
+TEST_F(FilingTest, DeletingRemovesOnlyAPlainFile) {
+    const std::filesystem::path folder = temp.path() / "resources/Norvaskel";
+    std::filesystem::create_directories(folder / "Archive.csv");
+    std::ofstream(folder / "Old.csv") << "x";
+    Held<FileInterface> file(engine);
+    ASSERT_EQ(file->SetByLocation(13, 1, "Norvaskel/Old.csv"), 0);
+    EXPECT_EQ(file->DeleteOnDisk(), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Old.csv"));
+    EXPECT_NE(file->DeleteOnDisk(), 0) << "gone already";
+    ASSERT_EQ(file->SetByLocation(13, 1, "Norvaskel/Archive.csv"), 0);
+    EXPECT_NE(file->DeleteOnDisk(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "Archive.csv"));
+    Held<FileInterface> unset(engine);
+    EXPECT_NE(unset->DeleteOnDisk(), 0);
+}

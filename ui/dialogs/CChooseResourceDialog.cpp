@@ -17,19 +17,19 @@ TXString DefaultTitle() { return LoadHostString("Rerurevidez/Strings/5300 Dialog
 constexpr int32_t kImportMode = 3;
 
 // The text given, or the default for an empty one.
-TXString Or(TXString text, TXString fallback) { return text.IsEmpty() ? fallback : text; }
+TXString Or(TXString text, TXString fallback) { return text.IsEmpty() ? std::move(fallback) : std::move(text); }
 
 }  // namespace
 
-CChooseResourceDialog::CChooseResourceDialog(IResourceContent* content, std::vector<Folder> folders)
+CChooseResourceDialog::CChooseResourceDialog(IResourceContent* content, const std::vector<Folder>& folders)
     : m_content(content), m_title(DefaultTitle()), m_okText(DialogTexts::Ok()), m_cancelText(DialogTexts::Cancel()) {
     if (!m_content) return;
     m_content->AddRef();
     for (const auto& [specifier, subfolder] : folders) m_content->AddFolder(specifier, subfolder);
 }
 
-CChooseResourceDialog::CChooseResourceDialog(TXString title, TXString currentName, TXString okText,
-                                             TXString cancelText, int32_t folderSpecifier, TXString subfolder)
+CChooseResourceDialog::CChooseResourceDialog(TXString title, const TXString& currentName, TXString okText,
+                                             TXString cancelText, int32_t folderSpecifier, const TXString& subfolder)
     : m_title(Or(std::move(title), DefaultTitle())),
       m_okText(Or(std::move(okText), DialogTexts::Ok())),
       m_cancelText(Or(std::move(cancelText), DialogTexts::Cancel())) {
@@ -68,7 +68,7 @@ bool CChooseResourceDialog::CreateDialogLayout() {
 
 void CChooseResourceDialog::OnAfterSetup() {
     RVDialog::OnAfterSetup();
-    if (!m_content || !gSDK) return;
+    if (!m_content) return;
     gSDK->SetResourcePopupList(GetHostDialogID(), kBrowser, m_content);
     gSDK->SetResourcePopupSelection(GetHostDialogID(), kBrowser, GetSelectedResourceName());
 }
@@ -85,14 +85,6 @@ void CChooseResourceDialog::OnDefaultButton() {
         if (!IsSymbolDefinitionName(GetSelectedResourceName())) m_content->ImportSelected(kImportMode, 0);
     }
     RVDialog::OnDefaultButton();
-}
-
-void CChooseResourceDialog::DispatchListBrowserEvent(int32_t itemId, RVListBrowserEventArgs& args) {
-    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
-}
-
-void CChooseResourceDialog::DispatchControlEvent(int32_t itemId, RVDialogEventArgs& args) {
-    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
 }
 
 }  // namespace RVFC::RVUI

@@ -6,22 +6,22 @@
 #include <vector>
 
 #include "IResourceContent.h"
-#include "rvfc/ui/RVDialog.h"
+#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVThumbnailPopupCtrl.h"
 
 namespace RVFC::RVUI {
 
-class CChooseResourceDialog : public RVDialog {
+class CChooseResourceDialog : public RVHandlerTableDialog<CChooseResourceDialog> {
 public:
     using Folder = std::pair<int32_t, TXString>;
 
     // Over a resource list the caller has set up (type, folders, current
     // name); the dialog adds the further folders.
-    CChooseResourceDialog(IResourceContent* content, std::vector<Folder> folders);
+    CChooseResourceDialog(IResourceContent* content, const std::vector<Folder>& folders);
     // Over a new list of symbols; empty texts take their defaults, folder
     // specifier 0 adds no library folder.
-    CChooseResourceDialog(TXString title, TXString currentName, TXString okText, TXString cancelText,
-                          int32_t folderSpecifier, TXString subfolder);
+    CChooseResourceDialog(TXString title, const TXString& currentName, TXString okText, TXString cancelText,
+                          int32_t folderSpecifier, const TXString& subfolder);
     ~CChooseResourceDialog() override;
 
     // The list's current resource; empty without a list or a current one.
@@ -32,14 +32,10 @@ public:
     void OnAfterSetup() override;
     void OnUpdateUI() override;
     void OnDefaultButton() override;
-    void DispatchListBrowserEvent(int32_t itemId, RVListBrowserEventArgs& args) override;
-    void DispatchControlEvent(int32_t itemId, RVDialogEventArgs& args) override;
 
     static constexpr int32_t kBrowser = 10;
 
 private:
-    static void BuildEventHandlers(CDialogEventHandlerTable<CChooseResourceDialog>&) {}
-
     RVThumbnailPopupCtrl m_browser{kBrowser};
     IResourceContent* m_content = nullptr;  // one reference held
     TXString m_title;

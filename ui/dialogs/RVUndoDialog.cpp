@@ -2,8 +2,8 @@
 
 namespace RVFC::RVUI {
 
-RVUndoDialog::RVUndoDialog(int16_t undoEventType, TXString undoName)
-    : m_undoScope(Norvaskel::UndoScope::Begin(undoEventType, std::move(undoName))) {}
+RVUndoDialog::RVUndoDialog(int16_t undoEventType, const TXString& undoName)
+    : m_undoScope(Norvaskel::UndoScope::Begin(undoEventType, undoName)) {}
 
 void RVUndoDialog::OnCancelButton() {
     // Nothing is undone yet: the step stays open while the dialog lives.

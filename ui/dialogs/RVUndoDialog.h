@@ -9,7 +9,7 @@ namespace RVFC::RVUI {
 
 class RVUndoDialog : public RVDialog {
 public:
-    RVUndoDialog(int16_t undoEventType, TXString undoName);
+    RVUndoDialog(int16_t undoEventType, const TXString& undoName);
 
     void OnCancelButton() override;
 

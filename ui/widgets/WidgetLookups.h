@@ -5,9 +5,11 @@
 
 namespace RVFC::PluginSupport {
 
+class CShapePaneWidgetCustomPopup;
 class CShapePaneWidgetParam;
 class CShapePaneWidgetRaw;
 
+CShapePaneWidgetCustomPopup* GetCustomPopupWidget(const CShapePaneWidgetContainer& container, const TXString& name);
 CShapePaneWidgetParam* GetParamWidget(const CShapePaneWidgetContainer& container, const TXString& name);
 // Tag-label check boxes are raw widgets too.
 CShapePaneWidgetRaw* GetRawWidget(const CShapePaneWidgetContainer& container, const TXString& name);

@@ -6,11 +6,13 @@
 #include "TXString.h"
 #include "sdk/SDKTypes.h"
 
-namespace RVObjectProperty {
-// Cleared on profiles and paths before they are turned into curves; what it
-// stands for is the host's.
-constexpr int32_t kCurvePlaneFlag = 1160;
-}  // namespace RVObjectProperty
+// Property codes the module reads or writes; what each means to the host is
+// the host's.
+namespace RVPropertyCode {
+constexpr int32_t kLabelExtent = 17;             // a real a segment label only ever raises
+constexpr int32_t kSymbolDefinitionFlag = 9743;  // an integer flag of symbol definitions
+constexpr int32_t kCurvePlaneFlag = 1160;        // cleared on profiles and paths turned into curves
+}  // namespace RVPropertyCode
 
 class SDKProperties {
 public:

@@ -12,6 +12,9 @@ public:
     virtual int32_t CancelUndoEvent() = 0;
     // True while an undo event is open for objects to be recorded into.
     virtual bool IsUndoEventOpen() = 0;
+    // A number that changes whenever an undo event begins and is never given
+    // again, so work that must happen once per command can tell commands apart.
+    virtual uint32_t GetUndoEventSerial() = 0;
 
     // Non-zero when the object was recorded in the current event.
     virtual int32_t UndoRecordBeforeModify(RVHandle object) = 0;

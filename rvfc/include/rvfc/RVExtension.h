@@ -32,6 +32,15 @@ public:
 class RVExtensionParametric : public RVExtensionImpl<IExtensionParametric> {
 public:
     using RVExtensionImpl::RVExtensionImpl;
+    // The tables are the module's constants and outlive the extension.
+    RVExtensionParametric(HostCallback* callback, const char* universalName, int32_t version,
+                          const RVParametricTables& tables)
+        : RVExtensionImpl(callback, universalName, version), m_tables(tables) {}
+
+    RVParametricTables GetTables() override { return m_tables; }
+
+private:
+    RVParametricTables m_tables{};
 };
 class RVExtensionVSFunctions : public RVExtensionImpl<IExtensionVSFunctions> {
 public:

@@ -21,6 +21,12 @@ int32_t HostFile::SetByFullPath(const TXString& fullPath) {
     return 0;
 }
 
+int32_t HostFile::DeleteOnDisk() {
+    std::error_code error;
+    if (m_path.empty() || !std::filesystem::is_regular_file(m_path, error)) return 1;
+    return std::filesystem::remove(m_path, error) && !error ? 0 : 1;
+}
+
 int32_t HostFile::GetName(TXString& out) {
     out.Clear();
     if (m_path.empty()) return 1;

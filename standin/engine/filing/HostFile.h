@@ -16,6 +16,7 @@ public:
     int32_t SetByLocation(int32_t selector, uint8_t userFlag, const TXString& relativePath) override;
     int32_t SetByFullPath(const TXString& fullPath) override;
     int32_t GetName(TXString& out) override;
+    int32_t DeleteOnDisk() override;
 
     // Empty until set.
     const std::filesystem::path& Path() const { return m_path; }

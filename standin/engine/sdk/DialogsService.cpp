@@ -325,7 +325,7 @@ int32_t DialogsService::GetListColumnCount(int32_t dialog, int32_t item) {
 
 int16_t DialogsService::GetListColumnWidth(int32_t dialog, int32_t item, int32_t column) {
     const ListBrowserModel::Column* found = Column(dialog, item, column);
-    return found ? found->width : 0;
+    return found ? found->width : int16_t{0};
 }
 
 bool DialogsService::SetListColumnWidth(int32_t dialog, int32_t item, int32_t column, int16_t width) {

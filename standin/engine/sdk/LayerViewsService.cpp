@@ -16,7 +16,7 @@ void LayerViewsService::SetCurrentViewCode(int16_t view, int16_t) { m_engine.Vie
 
 int16_t LayerViewsService::GetLayerProjection(RVHandle layer) {
     const LayerView* view = ViewOf(layer);
-    return view ? view->projection : 0;
+    return view ? view->projection : int16_t{0};
 }
 
 bool LayerViewsService::SetLayerProjection(RVHandle layer, int16_t projection, int16_t, int16_t) {
@@ -28,7 +28,7 @@ bool LayerViewsService::SetLayerProjection(RVHandle layer, int16_t projection, i
 
 int16_t LayerViewsService::GetLayerRenderMode(RVHandle layer) {
     const LayerView* view = ViewOf(layer);
-    return view ? view->renderMode : 0;
+    return view ? view->renderMode : int16_t{0};
 }
 
 bool LayerViewsService::SetLayerRenderMode(RVHandle layer, int16_t mode, int16_t, int16_t) {

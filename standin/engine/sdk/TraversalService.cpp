@@ -17,10 +17,9 @@ void Collect(const Document& doc, ObjectId id, bool descend, bool selectedOnly, 
 void TraversalService::ForEachObjectInTraversal(int16_t option, RVTraversalCallback callback, void* context) {
     if (!callback) return;
     const Document& doc = m_engine.GetDocument();
-    const int16_t selector = option & RVTraversal::kSelectorMask;
+    const auto selector = static_cast<int16_t>(option & RVTraversal::kSelectorMask);
     const bool descend = (option & RVTraversal::kDescentFlags) != 0 || selector == RVTraversal::kAllObjects;
-    const bool selectedOnly =
-        selector == RVTraversal::kAllSelected || selector == RVTraversal::kAllSelectedAndEditable;
+    const bool selectedOnly = selector == RVTraversal::kAllSelected || selector == RVTraversal::kAllSelectedAndEditable;
 
     std::vector<ObjectId> layers;
     switch (selector) {

@@ -34,6 +34,7 @@ int32_t UndoService::CancelUndoEvent() {
 }
 
 bool UndoService::IsUndoEventOpen() { return m_engine.Undo().IsOpen(); }
+uint32_t UndoService::GetUndoEventSerial() { return m_engine.Undo().Serial(); }
 
 int32_t UndoService::UndoRecordBeforeModify(RVHandle object) {
     return RecordCall(m_engine, "UndoRecordBeforeModify", Kind::BeforeModify, object);

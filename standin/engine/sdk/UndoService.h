@@ -14,6 +14,7 @@ public:
     int32_t EndUndoEvent() override;
     int32_t CancelUndoEvent() override;
     bool IsUndoEventOpen() override;
+    uint32_t GetUndoEventSerial() override;
     int32_t UndoRecordBeforeModify(RVHandle object) override;
     int32_t UndoRecordNewObject(RVHandle object) override;
     int32_t UndoRecordBeforeDelete(RVHandle object) override;

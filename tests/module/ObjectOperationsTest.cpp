@@ -1,0 +1,110 @@
+#include <regex>
+
+#include "ModuleFixture.h"
+#include "RecordFormats.h"
+#include "Symbols.h"
+#include "module/host/ObjectNames.h"
+#include "module/host/ObjectParameters.h"
+#include "module/host/UndoScope.h"
+#include "rvfc/RVParametricObj.h"
+#include "rvfc/SDKLayer.h"
+
+using namespace Norvaskel;
+using RVFC::RVObjects::RVParametricObj;
+using StandIn::ObjectId;
+
+class ObjectOperationsTest : public ModuleFixture {
+protected:
+    ObjectOperationsTest() {
+        StandIn::Document& d = doc();
+        const ObjectId format = StandIn::DefineParametricFormat(d, "NK_DuctComponent", "Duct Component");
+        StandIn::AddField(d, format, "Shape", RVFieldType::kPopup, StandIn::Value(TXString("rect")));
+        StandIn::AddField(d, format, "Kind", RVFieldType::kPopup, StandIn::Value(TXString("A")));
+        StandIn::AddField(d, format, "Length", RVFieldType::kLength, StandIn::Value(0.0));
+        engine.Types().SetParameter("NK_DuctComponent", "Shape",
+                                    {"Shape", {{"Round", "Round"}, {"Rect", "Rectangular"}, {"Oval", "Oval"}}});
+        duct = handle(StandIn::CreateParametricObject(d, "NK_DuctComponent", d.ActiveLayer()));
+    }
+    RVHandle duct;
+};
+
+TEST_F(ObjectOperationsTest, EnsureObjectNameGivesOneUUIDNameOnce) {
+    const std::regex uuid(R"(\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\})");
+    bool named = false;
+    const TXString name = EnsureObjectNameReport(duct, named);
+    EXPECT_TRUE(named);
+    EXPECT_TRUE(std::regex_match(name.str(), uuid)) << name.str();
+    EXPECT_EQ(gSDK->GetObjectName(duct), name);
+    EXPECT_EQ(gSDK->FindObjectByName(name), duct);
+
+    // A named object keeps its name and the flag is never cleared.
+    EXPECT_EQ(EnsureObjectNameReport(duct, named), name);
+    EXPECT_TRUE(named);
+    bool again = false;
+    EXPECT_EQ(EnsureObjectNameReport(duct, again), name);
+    EXPECT_FALSE(again);
+    EXPECT_EQ(EnsureObjectName(nullptr), "");
+
+    // Names made one after another differ.
+    EXPECT_NE(NewObjectUUIDName(), NewObjectUUIDName());
+}
+
+TEST_F(ObjectOperationsTest, InternalIndexComesFromTheHost) {
+    const int32_t index = GetObjectInternalIndex(duct);
+    EXPECT_GT(index, 0);
+    EXPECT_EQ(gSDK->GetObjectByInternalIndex(index), duct);
+    EXPECT_EQ(GetObjectInternalIndex(nullptr), 0);
+}
+
+TEST_F(ObjectOperationsTest, PopupChoiceIndex) {
+    // The stored value is found without regard to case.
+    EXPECT_EQ(GetPopupChoiceIndex(duct, "Shape"), 1);
+    RVParametricObj(duct).SetParamText("Shape", "Oval");
+    EXPECT_EQ(GetPopupChoiceIndex(duct, "shape"), 2);
+    // A value no choice offers gives the first choice, not -1.
+    RVParametricObj(duct).SetParamText("Shape", "Square");
+    EXPECT_EQ(GetPopupChoiceIndex(duct, "Shape"), 0);
+    // No choices, no parameter, no parametric object.
+    EXPECT_EQ(GetPopupChoiceIndex(duct, "Kind"), -1);
+    EXPECT_EQ(GetPopupChoiceIndex(duct, "Missing"), -1);
+    EXPECT_EQ(GetPopupChoiceIndex(gSDK->GetActiveLayer(), "Shape"), -1);
+}
+
+TEST_F(ObjectOperationsTest, SetObjectClassChangesOnlyAnotherClass) {
+    const int32_t supply = gSDK->CreateClass("Supply");
+    engine.Regenerations().clear();
+    SetObjectClass(duct, "supply", true);
+    EXPECT_EQ(gSDK->GetObjectClassId(duct), supply);
+    EXPECT_EQ(engine.Regenerations().size(), 1u);
+
+    // The same class in other letters, an unknown class and an empty name change nothing.
+    SetObjectClass(duct, "SUPPLY", true);
+    SetObjectClass(duct, "Return", true);
+    SetObjectClass(duct, "", true);
+    EXPECT_EQ(gSDK->GetObjectClassId(duct), supply);
+    EXPECT_EQ(engine.Regenerations().size(), 1u);
+
+    gSDK->CreateClass("Return");
+    SetObjectClass(duct, "Return", false);
+    EXPECT_EQ(gSDK->GetClassName(gSDK->GetObjectClassId(duct)), "Return");
+    EXPECT_EQ(engine.Regenerations().size(), 1u);
+}
+
+TEST_F(ObjectOperationsTest, HostPropertiesOfLabelsAndSymbolDefinitions) {
+    double extent = -1;
+    RaiseHostProperty17(duct, 5.0, 3.0);
+    ASSERT_TRUE(gSDK->GetObjectPropertyByCode(duct, RVPropertyCode::kLabelExtent, extent));
+    EXPECT_EQ(extent, 3.0);
+    RaiseHostProperty17(duct, 3.0, 9.0);  // not above the current value
+    RaiseHostProperty17(duct, 2.0, 9.0);
+    gSDK->GetObjectPropertyByCode(duct, RVPropertyCode::kLabelExtent, extent);
+    EXPECT_EQ(extent, 3.0);
+
+    const RVHandle definition = handle(StandIn::CreateSymbolDefinition(doc(), "Tick"));
+    gSDK->SetObjectPropertyByCode(definition, RVPropertyCode::kSymbolDefinitionFlag, int32_t(1));
+    ClearSymbolDefinitionFlag(definition);
+    ClearSymbolDefinitionFlag(nullptr);
+    int32_t flag = -1;
+    gSDK->GetObjectPropertyByCode(definition, RVPropertyCode::kSymbolDefinitionFlag, flag);
+    EXPECT_EQ(flag, 0);
+}

@@ -1,0 +1,20 @@
+#include "ui/widgets/WidgetParameters.h"
+
+#include "rvfc/SDKLayer.h"
+
+namespace RVFC::PluginSupport {
+namespace {
+
+RVHandle ParameterSource(const WidgetChangeMessage& change) {
+    HostSDK* sdk = gSDK;
+    if (!sdk) return nullptr;
+    if (change.parameterRecord) return change.parameterRecord;
+    if (const RVHandle record = sdk->GetParametricRecord(change.object)) return record;
+    return sdk->GetObjectTypeCode(change.object) == RVObjectType::kRecordFormat ? change.object : nullptr;
+}
+
+}  // namespace
+
+WidgetParameters::WidgetParameters(const WidgetChangeMessage& change) : RVFieldListObj(ParameterSource(change)) {}
+
+}  // namespace RVFC::PluginSupport
