@@ -17,7 +17,8 @@ constexpr double kDegrees = std::numbers::pi / 180.0;
 bool IsIdentity(const RVTransformMatrix& m) { return m == RVTransformMatrix{}; }
 
 NurbsCurve Placed(NurbsCurve curve, const RVTransformMatrix& m) {
-    return IsIdentity(m) ? curve : Transformed(curve, m);
+    if (IsIdentity(m)) return curve;
+    return Transformed(curve, m);
 }
 
 NurbsCurve ArcCurve(const ShapeData& shape) {

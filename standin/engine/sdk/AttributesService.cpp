@@ -7,7 +7,7 @@ namespace StandIn {
 
 int16_t AttributesService::GetObjectFillStyle(RVHandle object) {
     const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
-    return data ? data->attributes.fill : -1;
+    return data ? data->attributes.fill : int16_t{-1};
 }
 
 bool AttributesService::SetObjectFillStyle(RVHandle object, int16_t style) {
@@ -19,7 +19,7 @@ bool AttributesService::SetObjectFillStyle(RVHandle object, int16_t style) {
 
 int16_t AttributesService::GetObjectLineStyle(RVHandle object) {
     const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
-    return data ? data->attributes.lineStyle : -1;
+    return data ? data->attributes.lineStyle : int16_t{-1};
 }
 
 bool AttributesService::SetObjectLineStyle(RVHandle object, int16_t style) {
