@@ -194,6 +194,13 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
             Check(data->classId >= 0 && data->classId < doc->ClassCount(), "object in a missing class");
             for (ObjectId m : data->members) Check(doc->Alive(m) && doc->Get(m)->parent == id, "broken member list");
             for (ObjectId a : data->aux) Check(doc->Alive(a) && doc->Get(a)->parent == id, "broken attached list");
+            if (const ParametricData* holder = data->As<ParametricData>()) {
+                // A group deleted since is no more followed; a live one is a group.
+                for (ObjectId group : {holder->pathGroup, holder->profileGroup}) {
+                    const ObjectData* held = doc->Get(group);
+                    Check(!held || held->type == RVObjectType::kGroup, "path or profile group of another kind");
+                }
+            }
             if (data->parent) {
                 const ObjectData* parent = doc->Get(data->parent);
                 const bool listed = std::count(parent->members.begin(), parent->members.end(), id) +

@@ -55,6 +55,11 @@ Engine::~Engine() {
 
 HostSDK& Engine::SDK() { return *m_sdk; }
 
+ObjectId Engine::CreationContainer() const {
+    if (!m_regenerating.empty() && m_document->Alive(m_regenerating.back())) return m_regenerating.back();
+    return m_document->Alive(m_document->ActiveLayer()) ? m_document->ActiveLayer() : m_document->Root();
+}
+
 bool Engine::LoadModule(const std::string& path, std::string& error) {
     auto module = ModuleLibrary::Open(path, error);
     if (!module) return false;
@@ -78,6 +83,7 @@ int32_t Engine::CallModule(ModuleLibrary& module, int32_t action, const RVGUID* 
 
 void Engine::Install(std::unique_ptr<Document> document) {
     m_undo.reset();
+    m_solids.Clear();
     m_regenerations.clear();
     m_views = {};
     m_document = std::move(document);

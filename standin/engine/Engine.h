@@ -19,6 +19,7 @@
 #include "ObjectTypes.h"
 #include "ResourceLibrary.h"
 #include "SavedSettingsStore.h"
+#include "SolidCache.h"
 #include "StringTables.h"
 #include "UndoManager.h"
 #include "dialogs/DialogHost.h"
@@ -76,6 +77,26 @@ public:
 
     // The open document's undo history.
     UndoManager& Undo() { return *m_undo; }
+    // The solids of the open document's bodies, as the geometry kernel built
+    // them: tests read a body's volume, bounds and validity here.
+    SolidCache& Solids() { return m_solids; }
+
+    // Where the SDK's creation calls put new objects: the object being
+    // regenerated while the host recalculates one, else the active layer,
+    // else the root. Objects made inside an object take its coordinates.
+    ObjectId CreationContainer() const;
+    // The host's recalculation of an object: what the module makes meanwhile
+    // lands inside it. Recalculations nest.
+    class Regeneration {
+    public:
+        Regeneration(Engine& engine, ObjectId object) : m_engine(engine) { m_engine.m_regenerating.push_back(object); }
+        ~Regeneration() { m_engine.m_regenerating.pop_back(); }
+        Regeneration(const Regeneration&) = delete;
+        Regeneration& operator=(const Regeneration&) = delete;
+
+    private:
+        Engine& m_engine;
+    };
     AlertLog& Alerts() { return m_alerts; }
     ComponentRegistry& Components() { return *m_components; }
     StringTables& Strings() { return m_strings; }
@@ -109,7 +130,9 @@ private:
 
     Config m_config;
     std::unique_ptr<Document> m_document;
-    std::unique_ptr<UndoManager> m_undo;  // of m_document
+    std::unique_ptr<UndoManager> m_undo;   // of m_document
+    SolidCache m_solids;                   // of m_document
+    std::vector<ObjectId> m_regenerating;  // innermost last
     AlertLog m_alerts;
     StringTables m_strings;
     HostSettings m_settings;

@@ -12,6 +12,10 @@
 #include "FieldValue.h"
 #include "RVGeometry.h"
 #include "TXString.h"
+#include "geometry/Nurbs.h"
+#include "geometry/Outline.h"
+#include "geometry/Profile.h"
+#include "sdk/SDKAttributes.h"
 #include "sdk/SDKTypes.h"
 
 namespace StandIn {
@@ -45,6 +49,16 @@ struct Association {
     int16_t kind = 0;
 
     friend bool operator==(const Association&, const Association&) = default;
+};
+
+// How an object is drawn.
+struct DrawAttributes {
+    int16_t fill = RVFillStyle::kSolid;
+    int16_t lineStyle = 0;
+    RVLineMarker begin;
+    RVLineMarker end;
+
+    friend bool operator==(const DrawAttributes&, const DrawAttributes&) = default;
 };
 
 // ---- The states of the kinds. Each lists the object types that carry it. --
@@ -81,13 +95,17 @@ struct RecordData {
     friend bool operator==(const RecordData&, const RecordData&) = default;
 };
 
-// What an oval or an arc is drawn from: the box of its oval, and for an arc
-// the start and sweep in degrees.
+// What a box-shaped outline is drawn from: its box; for an arc the start and
+// sweep in degrees; for a rounded rectangle the radii of its corners along x
+// and y.
 struct ShapeData {
-    static constexpr std::array kTypes{RVObjectType::kOval, RVObjectType::kArc};
+    static constexpr std::array kTypes{RVObjectType::kOval, RVObjectType::kArc, RVObjectType::kRectangle,
+                                       RVObjectType::kRoundedRectangle};
     RVRect2D box;
     double startAngle = 0;
     double sweepAngle = 0;
+    double cornerX = 0;
+    double cornerY = 0;
 
     friend bool operator==(const ShapeData&, const ShapeData&) = default;
 };
@@ -108,9 +126,94 @@ struct SymbolData {
     friend bool operator==(const SymbolData&, const SymbolData&) = default;
 };
 
+// A 2D polygon or polyline: its outline and the holes cut from it. Arc
+// vertices make a polyline of it.
+struct PolygonData {
+    static constexpr std::array kTypes{RVObjectType::kPolygon2D, RVObjectType::kPolyline2D};
+    Geometry::Outline2D outline;
+    std::vector<Geometry::Outline2D> holes;
+
+    friend bool operator==(const PolygonData&, const PolygonData&) = default;
+};
+
+struct Polygon3DData {
+    static constexpr std::array kTypes{RVObjectType::kPolygon3D};
+    std::vector<RVPoint3D> vertices;
+    bool closed = false;
+
+    friend bool operator==(const Polygon3DData&, const Polygon3DData&) = default;
+};
+
+// A 2D or 3D locus: one point (z 0 for 2D).
+struct LocusData {
+    static constexpr std::array kTypes{RVObjectType::kLocus2D, RVObjectType::kLocus3D};
+    RVPoint3D point;
+
+    friend bool operator==(const LocusData&, const LocusData&) = default;
+};
+
+// A NURBS curve, and the degree each piece was asked for: a piece holds a
+// lower one while it has too few vertices.
+struct CurveData {
+    static constexpr std::array kTypes{RVObjectType::kCurve};
+    Geometry::NurbsCurve curve;
+    std::vector<int32_t> degrees;
+
+    friend bool operator==(const CurveData&, const CurveData&) = default;
+};
+
+// A profile raised from `bottom` to `top` along its own z axis.
+struct ExtrusionData {
+    static constexpr std::array kTypes{RVObjectType::kExtrusion};
+    Geometry::Profile profile;
+    double bottom = 0;
+    double top = 0;
+
+    friend bool operator==(const ExtrusionData&, const ExtrusionData&) = default;
+};
+
+// One body of a sweep: the profile carried along one piece of a path.
+struct SweepData {
+    static constexpr std::array kTypes{RVObjectType::kSweep};
+    Geometry::Profile profile;
+    Geometry::NurbsCurve path;
+
+    friend bool operator==(const SweepData&, const SweepData&) = default;
+};
+
+// A solid lofted through closed sections, placed in space, in order.
+struct LoftData {
+    static constexpr std::array kTypes{RVObjectType::kSolid};
+    std::vector<Geometry::NurbsCurve> sections;
+    bool ruled = false;
+
+    friend bool operator==(const LoftData&, const LoftData&) = default;
+};
+
+// A layer's height: the ground of everything placed on it.
+struct LayerData {
+    static constexpr std::array kTypes{RVObjectType::kLayer};
+    double elevation = 0;
+
+    friend bool operator==(const LayerData&, const LayerData&) = default;
+};
+
+// What a parametric object follows: the group that holds its path object
+// (one of its members), and the group of its own profiles (attached first).
+// 0 for objects made without them.
+struct ParametricData {
+    static constexpr std::array kTypes{RVObjectType::kParametric};
+    ObjectId pathGroup = 0;
+    ObjectId profileGroup = 0;
+
+    friend bool operator==(const ParametricData&, const ParametricData&) = default;
+};
+
 // A new kind is one more alternative here (with its entry in ObjectJson.cpp);
 // an object of a type no alternative lists carries NoKindState.
-using KindState = std::variant<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData>;
+using KindState =
+    std::variant<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData, PolygonData, Polygon3DData,
+                 LocusData, CurveData, ExtrusionData, SweepData, LoftData, LayerData, ParametricData>;
 
 // The empty state of the kind that objects of `type` are.
 KindState StateOfType(int16_t type);
@@ -133,6 +236,7 @@ struct ObjectData {
     std::map<std::pair<uint32_t, int32_t>, TaggedArray> tagged;  // tagged data by (tag, index)
     std::vector<Association> associations;
     RVTransformMatrix matrix;  // placement; identity for objects never moved
+    DrawAttributes attributes;
 
     // What its kind has; it follows `type`.
     KindState state;

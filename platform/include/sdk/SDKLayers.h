@@ -16,6 +16,9 @@ public:
     virtual void ForEachLayer(RVLayerStep step, void* context) = 0;
     // The layer's type; 0 for anything that is not a layer.
     virtual int16_t GetLayerType(RVHandle layer) = 0;
+    // The height of the layer's ground; 0 for anything that is not a layer.
+    virtual double GetLayerElevation(RVHandle layer) = 0;
+    virtual bool SetLayerElevation(RVHandle layer, double elevation) = 0;
 
 protected:
     ~SDKLayers() = default;

@@ -5,8 +5,11 @@
 #include "sdk/AlertsService.h"
 #include "sdk/AssociationsService.h"
 #include "sdk/AttachedDataService.h"
+#include "sdk/AttributesService.h"
 #include "sdk/ClassesService.h"
+#include "sdk/CurvesService.h"
 #include "sdk/DialogsService.h"
+#include "sdk/EditingService.h"
 #include "sdk/HostSettingsService.h"
 #include "sdk/LayerViewsService.h"
 #include "sdk/LayersService.h"
@@ -14,7 +17,9 @@
 #include "sdk/NumbersService.h"
 #include "sdk/ObjectsService.h"
 #include "sdk/ParametersService.h"
+#include "sdk/PathsService.h"
 #include "sdk/PlacementService.h"
+#include "sdk/PolygonsService.h"
 #include "sdk/PropertiesService.h"
 #include "sdk/RecordsService.h"
 #include "sdk/ResourceListsService.h"
@@ -22,6 +27,7 @@
 #include "sdk/ResourcesService.h"
 #include "sdk/SavedSettingsService.h"
 #include "sdk/ShapesService.h"
+#include "sdk/SolidsService.h"
 #include "sdk/SymbolsService.h"
 #include "sdk/TaggedDataService.h"
 #include "sdk/TraversalService.h"
@@ -53,7 +59,13 @@ class EngineSDK final : public HostSDK,
                         ShapesService,
                         TaggedDataService,
                         TraversalService,
-                        LayerViewsService {
+                        LayerViewsService,
+                        PolygonsService,
+                        CurvesService,
+                        SolidsService,
+                        EditingService,
+                        AttributesService,
+                        PathsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -79,7 +91,13 @@ public:
           ShapesService(engine),
           TaggedDataService(engine),
           TraversalService(engine),
-          LayerViewsService(engine) {}
+          LayerViewsService(engine),
+          PolygonsService(engine),
+          CurvesService(engine),
+          SolidsService(engine),
+          EditingService(engine),
+          AttributesService(engine),
+          PathsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

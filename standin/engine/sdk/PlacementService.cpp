@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "Engine.h"
+#include "GeometryObjects.h"
 #include "RecordFormats.h"
 #include "sdk/EngineSDK.h"
 
@@ -25,20 +26,27 @@ void Include(RVRect2D& box, const RVPoint3D& p) {
 bool IsEmpty(const RVRect2D& box) { return box.left > box.right || box.bottom > box.top; }
 
 // The box of what the object draws, in its container's coordinates: its own
-// points and its members', placed by its matrix. A symbol draws its
-// definition, whose box is worked out once per walk however many instances
-// show it.
+// outline and its members', placed by its matrix; a body its solid's box. A
+// symbol draws its definition, whose box is worked out once per walk however
+// many instances show it.
 class BoundsWalk {
 public:
-    explicit BoundsWalk(const Document& doc) : m_doc(doc) {}
+    BoundsWalk(const Document& doc, SolidCache& solids) : m_doc(doc), m_solids(solids) {}
 
     RVRect2D Of(ObjectId id, int depth = 0) {
         RVRect2D box{-kHuge, kHuge, kHuge, -kHuge};
         const ObjectData* data = m_doc.Get(id);
         if (!data || depth > kDeepest) return box;
+        if (IsBodyKind(data->type)) {
+            const Geometry::Box3D body = m_solids.BoundsOf(m_doc, id);
+            if (!body.Empty()) {
+                Include(box, body.min);
+                Include(box, body.max);
+            }
+            return box;
+        }
         RVRect2D inner{-kHuge, kHuge, kHuge, -kHuge};
-        if (const LineData* line = data->As<LineData>())
-            for (const RVPoint3D& p : line->points) Include(inner, p);
+        for (const RVPoint3D& p : OutlinePointsOf(*data)) Include(inner, p);
         auto add = [&inner](const RVRect2D& b) {
             if (IsEmpty(b)) return;
             Include(inner, {b.left, b.bottom, 0});
@@ -62,6 +70,7 @@ private:
     }
 
     const Document& m_doc;
+    SolidCache& m_solids;
     std::unordered_map<ObjectId, RVRect2D> m_definitions;
 };
 
@@ -84,7 +93,7 @@ bool PlacementService::SetObjectMatrix(RVHandle object, const RVTransformMatrix&
 bool PlacementService::GetObjectBounds2D(RVHandle object, RVRect2D& bounds) {
     const ObjectId id = m_engine.Resolve(object);
     if (!id) return false;
-    bounds = BoundsWalk(m_engine.GetDocument()).Of(id);
+    bounds = BoundsWalk(m_engine.GetDocument(), m_engine.Solids()).Of(id);
     return true;
 }
 
@@ -120,6 +129,20 @@ bool PlacementService::SetObjectSelected(RVHandle object, int16_t select) {
     if (!data) return false;
     data->selected = select != 0;
     return true;
+}
+
+bool PlacementService::IsObjectSelected(RVHandle object) {
+    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    return data && data->selected;
+}
+
+RVHandle PlacementService::GetFirstSelectedObject() {
+    Document& doc = m_engine.GetDocument();
+    const ObjectData* layer = doc.Get(doc.ActiveLayer());
+    if (!layer) return nullptr;
+    for (ObjectId id : layer->members)
+        if (const ObjectData* data = doc.Get(id); data && data->selected) return doc.ToHandle(id);
+    return nullptr;
 }
 
 }  // namespace StandIn
