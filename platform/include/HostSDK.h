@@ -26,6 +26,8 @@
 #include "sdk/SDKParameters.h"
 #include "sdk/SDKMeasureTexts.h"
 #include "sdk/SDKResourcePopups.h"
+#include "sdk/SDKHostRoutines.h"
+#include "sdk/SDKDocumentContext.h"
 
 class HostSDK : public IRVUnknown,
                 public virtual SDKObjects,
@@ -51,7 +53,9 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKShapes,
                 public virtual SDKTaggedData,
                 public virtual SDKTraversal,
-                public virtual SDKLayerViews {
+                public virtual SDKLayerViews,
+                public virtual SDKHostRoutines,
+                public virtual SDKDocumentContext {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

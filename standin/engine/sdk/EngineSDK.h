@@ -26,6 +26,8 @@
 #include "sdk/TaggedDataService.h"
 #include "sdk/TraversalService.h"
 #include "sdk/LayerViewsService.h"
+#include "sdk/HostRoutinesService.h"
+#include "sdk/DocumentContextService.h"
 
 namespace StandIn {
 
@@ -53,7 +55,9 @@ class EngineSDK final : public HostSDK,
                         ShapesService,
                         TaggedDataService,
                         TraversalService,
-                        LayerViewsService {
+                        LayerViewsService,
+                        HostRoutinesService,
+                        DocumentContextService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -79,7 +83,9 @@ public:
           ShapesService(engine),
           TaggedDataService(engine),
           TraversalService(engine),
-          LayerViewsService(engine) {}
+          LayerViewsService(engine),
+          HostRoutinesService(engine),
+          DocumentContextService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
