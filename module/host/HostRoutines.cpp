@@ -57,4 +57,8 @@ bool RunToolByName(const TXString& toolName) {
     return sdk->CallNamedHostRoutine(RVHostRoutine::kCallToolByName, block, 1);
 }
 
+void SetWorksheetRowText(RVHandle worksheet, int32_t row, const TXString& text) {
+    if (HostSDK* sdk = gSDK; sdk && worksheet) sdk->SetWorksheetCellsFormula(worksheet, {row, 0, row, 0}, text);
+}
+
 }  // namespace Norvaskel

@@ -1,6 +1,6 @@
 #pragma once
 // Links between objects made through the host, resources imported by name,
-// host tools started by name.
+// host tools started by name and worksheet rows written.
 #include <cstdint>
 
 #include "TXString.h"
@@ -22,5 +22,8 @@ void ImportResourceByName(int16_t resourceType, int32_t folder, const TXString& 
 // Makes the host tool of that universal name the current tool; true when the
 // host reported success.
 bool RunToolByName(const TXString& toolName);
+
+// Writes the text or formula into column 0 of the row (from 0).
+void SetWorksheetRowText(RVHandle worksheet, int32_t row, const TXString& text);
 
 }  // namespace Norvaskel

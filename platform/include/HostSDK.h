@@ -28,6 +28,8 @@
 #include "sdk/SDKResourcePopups.h"
 #include "sdk/SDKHostRoutines.h"
 #include "sdk/SDKDocumentContext.h"
+#include "sdk/SDKStyles.h"
+#include "sdk/SDKWorksheets.h"
 
 class HostSDK : public IRVUnknown,
                 public virtual SDKObjects,
@@ -55,7 +57,9 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKTraversal,
                 public virtual SDKLayerViews,
                 public virtual SDKHostRoutines,
-                public virtual SDKDocumentContext {
+                public virtual SDKDocumentContext,
+                public virtual SDKStyles,
+                public virtual SDKWorksheets {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

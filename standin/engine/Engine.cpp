@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "DocumentFile.h"
+#include "HostIfcData.h"
 #include "HostInternalIndex.h"
 #include "HostServices.h"
 #include "MemoryPartition.h"
@@ -49,6 +50,7 @@ Engine::Engine(Config config)
     m_components->AddHostFactory(IResourceContent::kID, [this] { return std::make_unique<ResourceContent>(*this); });
     m_components->AddHostFactory(XMLFileInterface::kID, [] { return std::make_unique<HostXMLFile>(); });
     m_components->AddHostFactory(ProgressInterface::kID, [this] { return std::make_unique<HostProgress>(m_progress); });
+    m_components->AddHostFactory(IfcDataInterface::kID, [this] { return std::make_unique<HostIfcData>(*this); });
 }
 
 Engine::~Engine() {

@@ -99,3 +99,15 @@ TEST_F(ResetAllInstancesTest, NothingToResetOpensNoDisplay) {
     EXPECT_TRUE(engine.Regenerations().empty());
     EXPECT_TRUE(engine.Progress().Displays().empty());
 }
+
+TEST_F(HostRoutinesTest, WorksheetRowTextGoesIntoTheRowsFirstCell) {
+    const RVHandle sheet = gSDK->CreateWorksheet("Report", 4, 3);
+    SetWorksheetRowText(sheet, 2, "=COUNT()");
+    SetWorksheetRowText(nullptr, 2, "ignored");
+    SetWorksheetRowText(sheet, 9, "outside");
+    TXString cell;
+    ASSERT_TRUE(gSDK->GetWorksheetCellFormula(sheet, 2, 0, cell));
+    EXPECT_EQ(cell, "=COUNT()");
+    ASSERT_TRUE(gSDK->GetWorksheetCellFormula(sheet, 2, 1, cell));
+    EXPECT_EQ(cell, "");
+}

@@ -69,7 +69,7 @@ TEST(DocumentTest, EachObjectCarriesTheStateOfItsKindOnly) {
         {RVObjectType::kArc, KindState(ShapeData{}).index()},
         {RVObjectType::kLine2D, KindState(LineData{}).index()},
         {RVObjectType::kSymbol, KindState(SymbolData{}).index()},
-        {RVObjectType::kParametric, KindState(NoKindState{}).index()},
+        {RVObjectType::kParametric, KindState(ParametricData{}).index()},
     };
     for (const auto& [type, state] : kinds) {
         SCOPED_TRACE(type);

@@ -21,4 +21,5 @@ constexpr int16_t kParametric = 86;
 constexpr int16_t kCurve = 111;
 constexpr int16_t kLine2D = 2;
 constexpr int16_t kSymbolFolder = 92;
+constexpr int16_t kWorksheet = 56;
 }  // namespace RVObjectType

@@ -28,6 +28,8 @@
 #include "sdk/LayerViewsService.h"
 #include "sdk/HostRoutinesService.h"
 #include "sdk/DocumentContextService.h"
+#include "sdk/StylesService.h"
+#include "sdk/WorksheetsService.h"
 
 namespace StandIn {
 
@@ -57,7 +59,9 @@ class EngineSDK final : public HostSDK,
                         TraversalService,
                         LayerViewsService,
                         HostRoutinesService,
-                        DocumentContextService {
+                        DocumentContextService,
+                        StylesService,
+                        WorksheetsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -85,7 +89,9 @@ public:
           TraversalService(engine),
           LayerViewsService(engine),
           HostRoutinesService(engine),
-          DocumentContextService(engine) {}
+          DocumentContextService(engine),
+          StylesService(engine),
+          WorksheetsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
