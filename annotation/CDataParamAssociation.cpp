@@ -1,33 +1,32 @@
 #include "annotation/CDataParamAssociation.h"
 
+#include <iterator>
+#include <variant>
+
 #include "rvfc/SDKLayer.h"
 
 namespace Irrigation::Data {
 namespace {
 
-// Values `first` to `first + 7` of an entry, in the record's field order.
+// The fields of a mapping in the order of their values in an entry.
+using FieldMember =
+    std::variant<int16_t TagFieldAssociation::*, bool TagFieldAssociation::*, TXString TagFieldAssociation::*>;
+constexpr FieldMember kFields[] = {
+    &TagFieldAssociation::kind,  &TagFieldAssociation::text1, &TagFieldAssociation::text2, &TagFieldAssociation::text3,
+    &TagFieldAssociation::flag1, &TagFieldAssociation::flag2, &TagFieldAssociation::text4, &TagFieldAssociation::text5,
+};
+
+// The mapping's fields are the entry's values from `first` on.
 void ReadFields(const RVFC::RVTaggedDataStream& s, uint16_t group, uint16_t entry, uint16_t first,
                 TagFieldAssociation& out) {
-    s.Read(group, entry, first, out.kind);
-    s.Read(group, entry, first + 1, out.text1);
-    s.Read(group, entry, first + 2, out.text2);
-    s.Read(group, entry, first + 3, out.text3);
-    s.Read(group, entry, first + 4, out.flag1);
-    s.Read(group, entry, first + 5, out.flag2);
-    s.Read(group, entry, first + 6, out.text4);
-    s.Read(group, entry, first + 7, out.text5);
+    for (size_t i = 0; i < std::size(kFields); ++i)
+        std::visit([&](auto member) { s.Read(group, entry, uint16_t(first + i), out.*member); }, kFields[i]);
 }
 
 void WriteFields(RVFC::RVTaggedDataStream& s, uint16_t group, uint16_t entry, uint16_t first,
                  const TagFieldAssociation& in) {
-    s.Write(group, entry, first, in.kind);
-    s.Write(group, entry, first + 1, in.text1);
-    s.Write(group, entry, first + 2, in.text2);
-    s.Write(group, entry, first + 3, in.text3);
-    s.Write(group, entry, first + 4, in.flag1);
-    s.Write(group, entry, first + 5, in.flag2);
-    s.Write(group, entry, first + 6, in.text4);
-    s.Write(group, entry, first + 7, in.text5);
+    for (size_t i = 0; i < std::size(kFields); ++i)
+        std::visit([&](auto member) { s.Write(group, entry, uint16_t(first + i), in.*member); }, kFields[i]);
 }
 
 }  // namespace
@@ -35,14 +34,14 @@ void WriteFields(RVFC::RVTaggedDataStream& s, uint16_t group, uint16_t entry, ui
 CDataParamAssociation::CDataParamAssociation(RVHandle object) : m_object(object) {
     HostSDK* sdk = gSDK;
     std::vector<uint8_t> bytes;
-    if (!m_object || !sdk || !sdk->LoadAttachedData(m_object, kTag, bytes)) return;
+    if (!m_object || !sdk->LoadAttachedData(m_object, kTag, bytes)) return;
     RVFC::RVTaggedDataStream stream;
     if (stream.Decode(bytes)) Read(stream);
 }
 
 void CDataParamAssociation::Save() {
     HostSDK* sdk = gSDK;
-    if (!m_object || !sdk) return;
+    if (!m_object) return;
     sdk->StoreAttachedData(m_object, kTag, Write().Encode());
 }
 

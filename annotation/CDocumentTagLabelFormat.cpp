@@ -49,7 +49,6 @@ bool Takes(int16_t type, const TXString& text) {
 
 CDocumentTagLabelFormat::CDocumentTagLabelFormat(const TXString& suffix) : m_name(TXString(kNamePrefix) + suffix) {
     HostSDK* sdk = gSDK;
-    if (!sdk) return;
     m_format = sdk->FindObjectByName(m_name);
     if (!m_format) m_format = CreateFormat();
 }
@@ -87,7 +86,9 @@ RVVector2D CDocumentTagLabelFormat::GetShoulderOffset() const {
     return {format.GetFieldReal("ShoulderOffX"), format.GetFieldReal("ShoulderOffY")};
 }
 
-TXString CDocumentTagLabelFormat::GetSymbolName() const { return RVRecordFormatObj(m_format).GetFieldText("SymbolName"); }
+TXString CDocumentTagLabelFormat::GetSymbolName() const {
+    return RVRecordFormatObj(m_format).GetFieldText("SymbolName");
+}
 
 void CDocumentTagLabelFormat::ApplyToParametric(const RVFC::RVObjects::RVParametricObj& tagLabel) const {
     const RVRecordFormatObj format(m_format);

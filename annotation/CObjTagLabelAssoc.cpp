@@ -21,7 +21,6 @@ CObjTagLabelAssoc::~CObjTagLabelAssoc() {
 
 RVPoint2D CObjTagLabelAssoc::GetAnchorPoint() const {
     HostSDK* sdk = gSDK;
-    if (!sdk) return {};
     switch (sdk->GetObjectTypeCode(m_object)) {
         case RVObjectType::kParametric: {
             RVTransformMatrix placement;
@@ -44,7 +43,7 @@ RVPoint2D CObjTagLabelAssoc::GetAnchorPoint() const {
 
 void CObjTagLabelAssoc::EnsureProvider() {
     HostSDK* sdk = gSDK;
-    if (m_provider || !sdk || sdk->GetObjectTypeCode(m_object) != RVObjectType::kParametric) return;
+    if (m_provider || sdk->GetObjectTypeCode(m_object) != RVObjectType::kParametric) return;
     RVFC::RVCOMPtr<HostExtensionServices> extensions(HostExtensionServices::kID);
     if (extensions) {
         const TXString universalName = sdk->GetObjectName(sdk->GetRecordFormat(sdk->GetParametricRecord(m_object)));

@@ -8,7 +8,7 @@
 namespace RVFC::PluginSupport {
 
 void CProviderTagLabel_ParametricNode::AttachObject(RVHandle object) {
-    if (gSDK && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric) Bind(object);
+    if (gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric) Bind(object);
 }
 
 TXString CProviderTagLabel_ParametricNode::NumberText(const TXString& parameter, bool withUnitMarks) {

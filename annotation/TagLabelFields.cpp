@@ -29,7 +29,6 @@ int32_t TaggableParameterIndex(const RVParametricObj& object, uint64_t field) {
 
 TXString HostParameterText(const RVParametricObj& object, const TXString& name, int16_t type) {
     HostSDK* sdk = gSDK;
-    if (!sdk) return {};
     switch (type) {
         case RVFieldType::kLength:
         case 10:  // x and y coordinates
@@ -53,15 +52,13 @@ TXString HostParameterText(const RVParametricObj& object, const TXString& name, 
 }
 
 UnitMarkSetting::UnitMarkSetting(bool withMarks) {
-    if (HostSDK* sdk = gSDK) {
-        sdk->GetHostSettingByCode(SDKMeasureTexts::kShowUnitMarks, &m_saved, sizeof m_saved);
-        const uint8_t flag = withMarks ? 1 : 0;
-        sdk->SetHostSettingByCode(SDKMeasureTexts::kShowUnitMarks, &flag, sizeof flag);
-    }
+    gSDK->GetHostSettingByCode(SDKMeasureTexts::kShowUnitMarks, &m_saved, sizeof m_saved);
+    const uint8_t flag = withMarks ? 1 : 0;
+    gSDK->SetHostSettingByCode(SDKMeasureTexts::kShowUnitMarks, &flag, sizeof flag);
 }
 
 UnitMarkSetting::~UnitMarkSetting() {
-    if (HostSDK* sdk = gSDK) sdk->SetHostSettingByCode(SDKMeasureTexts::kShowUnitMarks, &m_saved, sizeof m_saved);
+    gSDK->SetHostSettingByCode(SDKMeasureTexts::kShowUnitMarks, &m_saved, sizeof m_saved);
 }
 
 }  // namespace Norvaskel

@@ -8,7 +8,8 @@ class ElectricalFixture_ToolDef : public RVFC::RVExtensionTool {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{77855081-ECBD-4BC3-B352-D07559B000AB}");
 
-    explicit ElectricalFixture_ToolDef(HostCallback* callback) : RVExtensionTool(callback, "tz_ElectricalFixture Tool", 1) {}
+    explicit ElectricalFixture_ToolDef(HostCallback* callback)
+        : RVExtensionTool(callback, "tz_ElectricalFixture Tool", 1) {}
 };
 
 }  // namespace Norvaskel

@@ -8,7 +8,8 @@ class FireAlarmDevice_ToolDef : public RVFC::RVExtensionTool {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{8B04A40A-F4AF-4678-84AF-CF2F10CBEC61}");
 
-    explicit FireAlarmDevice_ToolDef(HostCallback* callback) : RVExtensionTool(callback, "tz_FireAlarmDevice Tool", 1) {}
+    explicit FireAlarmDevice_ToolDef(HostCallback* callback)
+        : RVExtensionTool(callback, "tz_FireAlarmDevice Tool", 1) {}
 };
 
 }  // namespace Norvaskel

@@ -8,7 +8,8 @@ class OtherElectricalDevice_ToolDef : public RVFC::RVExtensionTool {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{FF59D5FB-96C4-40D8-86E3-7E3F445470C6}");
 
-    explicit OtherElectricalDevice_ToolDef(HostCallback* callback) : RVExtensionTool(callback, "tz_OtherElectricalDevice Tool", 1) {}
+    explicit OtherElectricalDevice_ToolDef(HostCallback* callback)
+        : RVExtensionTool(callback, "tz_OtherElectricalDevice Tool", 1) {}
 };
 
 }  // namespace Norvaskel

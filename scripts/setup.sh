@@ -2,7 +2,9 @@
 # Installs the Debian packages the build and the checks need. Safe to run again.
 set -euo pipefail
 packages=(build-essential cmake binutils libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libfmt-dev libcli11-dev clang-tidy-14 clang-format-14 uuid-dev libpugixml-dev)
+          nlohmann-json3-dev libfmt-dev libcli11-dev clang-tidy-14 clang-format-14 libeigen3-dev
+          libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+          libocct-data-exchange-dev uuid-dev libpugixml-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -87,7 +87,7 @@ bool CustomLevel::Clear() {
 void ApplyCustomLevel(RVHandle object, const TXString& paramName) {
     HostSDK* sdk = gSDK;
     const RVParametricObj parametric(object);
-    if (!sdk || !parametric || !parametric.HasParam(paramName)) return;
+    if (!parametric || !parametric.HasParam(paramName)) return;
     const int64_t index = parametric.GetParamText(paramName).ToInteger();
     const CustomLevel level = FindCustomLevel(static_cast<int32_t>(index));
     if (level.IsValid()) {

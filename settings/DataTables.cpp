@@ -81,7 +81,7 @@ double ReadTableReal(const TXString& field) {
 TXString WriteTableReal(double value) {
     if (!std::isfinite(value)) value = 0.0;
     if (value == 0) value = 0;  // no "-0"
-    char buffer[400];  // fixed notation of the largest double takes 309 digits
+    char buffer[400];           // fixed notation of the largest double takes 309 digits
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     return result.ec == std::errc() ? TXString(std::string(buffer, result.ptr)) : TXString("0");
 }

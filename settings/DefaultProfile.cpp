@@ -12,13 +12,11 @@ constexpr const char* kKey = "DefaultProfile";
 bool ReadDefaultProfile(int32_t& profile) {
     HostSDK* sdk = gSDK;
     TXString text;
-    if (!sdk || !sdk->ReadSavedSetting(kCategory, kKey, text) || text.IsEmpty()) return false;
+    if (!sdk->ReadSavedSetting(kCategory, kKey, text) || text.IsEmpty()) return false;
     profile = static_cast<int32_t>(text.ToInteger());
     return true;
 }
 
-void WriteDefaultProfile(int32_t profile) {
-    if (HostSDK* sdk = gSDK) sdk->WriteSavedSetting(kCategory, kKey, TXString::FromInteger(profile));
-}
+void WriteDefaultProfile(int32_t profile) { gSDK->WriteSavedSetting(kCategory, kKey, TXString::FromInteger(profile)); }
 
 }  // namespace Norvaskel

@@ -20,14 +20,15 @@ TXString LocalizedByCode(const std::array<const char*, N>& keys, int32_t code, c
 constexpr std::array<const char*, 3> kLoadTypes{"Power", "Lighting", "Other"};
 constexpr std::array<const char*, 2> kPhases{"PhaseSingle", "PhaseThree"};
 constexpr std::array<const char*, 2> kPhaseConfigurations{"PhaseConfiguration_Wye", "PhaseConfiguration_Delta"};
-constexpr std::array<const char*, 4> kCircuitTypes{"CircuitType_Hidden", "CircuitType_Straight",
-                                                   "CircuitType_Squared", "CircuitType_Curved"};
+constexpr std::array<const char*, 4> kCircuitTypes{"CircuitType_Hidden", "CircuitType_Straight", "CircuitType_Squared",
+                                                   "CircuitType_Curved"};
 // By device type code from 1.
-constexpr std::array<const char*, 17> kDeviceSubfolders{
-    "/ElectricalFixture", "/LightingFixture", "/ElectricalSwitch", "/CircuitBreaker", "/Communication",
-    "/Data",              "/FireAlarm",       "/NurseCall",        "/Security",       "/Telephone",
-    "/Other",             "/BranchPanel",     "/SwitchBoard",      "/DataPanel",      "/JunctionBox",
-    "/DataSwitch",        "/ElectricalDevice"};
+constexpr std::array<const char*, 17> kDeviceSubfolders{"/ElectricalFixture", "/LightingFixture", "/ElectricalSwitch",
+                                                        "/CircuitBreaker",    "/Communication",   "/Data",
+                                                        "/FireAlarm",         "/NurseCall",       "/Security",
+                                                        "/Telephone",         "/Other",           "/BranchPanel",
+                                                        "/SwitchBoard",       "/DataPanel",       "/JunctionBox",
+                                                        "/DataSwitch",        "/ElectricalDevice"};
 
 }  // namespace
 

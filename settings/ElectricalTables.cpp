@@ -23,13 +23,22 @@ struct Table {
 
 TXString Int(int64_t value) { return TXString::FromInteger(value); }
 
-const Table<CircuitBreakerSize> kCircuitBreakers{
-    "Circuit breakers.csv", "Index;Value", 2, true,
-    [](const TXStringArray& f) { return CircuitBreakerSize{ReadTableInt(f[0]), ReadTableReal(f[1])}; },
-    [](const CircuitBreakerSize& r) { return TXStringArray{Int(r.Index), WriteTableReal(r.Value)}; }};
+const Table<CircuitBreakerSize> kCircuitBreakers{"Circuit breakers.csv",
+                                                 "Index;Value",
+                                                 2,
+                                                 true,
+                                                 [](const TXStringArray& f) {
+                                                     return CircuitBreakerSize{ReadTableInt(f[0]), ReadTableReal(f[1])};
+                                                 },
+                                                 [](const CircuitBreakerSize& r) {
+                                                     return TXStringArray{Int(r.Index), WriteTableReal(r.Value)};
+                                                 }};
 
 const Table<DemandFactor> kDemandFactors{
-    "Demand factors.csv", "Index;Name;Demand factor;Additional load", 4, true,
+    "Demand factors.csv",
+    "Index;Name;Demand factor;Additional load",
+    4,
+    true,
     [](const TXStringArray& f) {
         return DemandFactor{ReadTableInt(f[0]), f[1], ReadTableReal(f[2]), ReadTableReal(f[3])};
     },
@@ -39,7 +48,10 @@ const Table<DemandFactor> kDemandFactors{
 
 // Columns: index, name, demand factor index, load type.
 const Table<LoadClassification> kLoadClassifications{
-    "Load classifications.csv", "Index;Name;Demand factor index;Load type", 4, true,
+    "Load classifications.csv",
+    "Index;Name;Demand factor index;Load type",
+    4,
+    true,
     [](const TXStringArray& f) {
         return LoadClassification{ReadTableInt(f[0]), ReadTableInt(f[3]), f[1], ReadTableInt(f[2])};
     },
@@ -48,7 +60,10 @@ const Table<LoadClassification> kLoadClassifications{
     }};
 
 const Table<VoltageDefinition> kVoltageDefinitions{
-    "Voltage definitions.csv", "Index;Name;Value;Min;Max", 5, false,
+    "Voltage definitions.csv",
+    "Index;Name;Value;Min;Max",
+    5,
+    false,
     [](const TXStringArray& f) {
         return VoltageDefinition{ReadTableInt(f[0]), f[1], ReadTableReal(f[2]), ReadTableReal(f[3]),
                                  ReadTableReal(f[4])};
@@ -60,13 +75,17 @@ const Table<VoltageDefinition> kVoltageDefinitions{
 
 // Columns: index, name, phase, configuration, wires, then the two voltages.
 const Table<DistributionSystem> kDistributionSystems{
-    "Distribution systems.csv", "Index;Name;Phase;PhaseConfiguration;NumWires;LToL;LToG", 7, false,
+    "Distribution systems.csv",
+    "Index;Name;Phase;PhaseConfiguration;NumWires;LToL;LToG",
+    7,
+    false,
     [](const TXStringArray& f) {
-        return DistributionSystem{ReadTableInt(f[0]), f[1], ReadTableInt(f[2]), ReadTableInt(f[3]),
-                                  ReadTableInt(f[5]), ReadTableInt(f[6]), ReadTableInt(f[4])};
+        return DistributionSystem{
+            ReadTableInt(f[0]), f[1], ReadTableInt(f[2]), ReadTableInt(f[3]), ReadTableInt(f[5]), ReadTableInt(f[6]),
+            ReadTableInt(f[4])};
     },
     [](const DistributionSystem& r) {
-        return TXStringArray{Int(r.Index), r.Name, Int(r.Phase), Int(r.PhaseConfiguration),
+        return TXStringArray{Int(r.Index),    r.Name,      Int(r.Phase), Int(r.PhaseConfiguration),
                              Int(r.NumWires), Int(r.LToL), Int(r.LToG)};
     }};
 

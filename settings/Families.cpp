@@ -11,24 +11,35 @@ namespace {
 constexpr const char* kFamilyTable = "Global";
 constexpr const char* kUndefinedKey = "FamilyType_Undefined";
 
-constexpr std::array<const char*, 12> kPipeFamilies{
-    "PipeFamily_HydronicSupply",        "PipeFamily_HydronicReturn",     "PipeFamily_Sanitary",
-    "PipeFamily_Vent",                  "PipeFamily_DomesticHotWater",   "PipeFamily_DomesticColdWater",
-    "PipeFamily_FireProtectionWet",     "PipeFamily_FireProtectionDry",  "PipeFamily_FireProtectionPreAction",
-    "PipeFamily_FireProtectionOther",   "PipeFamily_Other",              "PipeFamily_Gas"};
+constexpr std::array<const char*, 12> kPipeFamilies{"PipeFamily_HydronicSupply",
+                                                    "PipeFamily_HydronicReturn",
+                                                    "PipeFamily_Sanitary",
+                                                    "PipeFamily_Vent",
+                                                    "PipeFamily_DomesticHotWater",
+                                                    "PipeFamily_DomesticColdWater",
+                                                    "PipeFamily_FireProtectionWet",
+                                                    "PipeFamily_FireProtectionDry",
+                                                    "PipeFamily_FireProtectionPreAction",
+                                                    "PipeFamily_FireProtectionOther",
+                                                    "PipeFamily_Other",
+                                                    "PipeFamily_Gas"};
 constexpr std::array<const char*, 4> kDuctFamilies{"DuctFamily_SupplyAir", "DuctFamily_ReturnAir",
                                                    "DuctFamily_ExhaustAir", "DuctFamily_Other"};
 constexpr std::array<const char*, 9> kElectricalFamilies{
-    "ElectricalFamily_Power",    "ElectricalFamily_Data",  "ElectricalFamily_Telephone",
+    "ElectricalFamily_Power",    "ElectricalFamily_Data",      "ElectricalFamily_Telephone",
     "ElectricalFamily_Security", "ElectricalFamily_FireAlarm", "ElectricalFamily_Nurse",
-    "ElectricalFamily_Controls", "ElectricalFamily_Coms",  "ElectricalFamily_Other"};
+    "ElectricalFamily_Controls", "ElectricalFamily_Coms",      "ElectricalFamily_Other"};
 
 std::span<const char* const> FamilyKeys(int32_t discipline) {
     switch (discipline) {
-        case Discipline::kPiping: return kPipeFamilies;
-        case Discipline::kDucting: return kDuctFamilies;
-        case Discipline::kElectrical: return kElectricalFamilies;
-        default: return {};
+        case Discipline::kPiping:
+            return kPipeFamilies;
+        case Discipline::kDucting:
+            return kDuctFamilies;
+        case Discipline::kElectrical:
+            return kElectricalFamilies;
+        default:
+            return {};
     }
 }
 
@@ -72,10 +83,14 @@ FamilyRecord GetFamily(int32_t discipline, int32_t index) { return {index, GetFa
 
 TXString GetDisciplineFormatWord(int32_t discipline) {
     switch (discipline) {
-        case Discipline::kPiping: return "Piping";
-        case Discipline::kDucting: return "Ducting";
-        case Discipline::kElectrical: return "Electrical";
-        default: return {};
+        case Discipline::kPiping:
+            return "Piping";
+        case Discipline::kDucting:
+            return "Ducting";
+        case Discipline::kElectrical:
+            return "Electrical";
+        default:
+            return {};
     }
 }
 

@@ -7,11 +7,11 @@
 namespace Norvaskel {
 
 struct FamilyTypeRecord {
-    int32_t Id = -1;  // within its discipline
+    int32_t Id = -1;        // within its discipline
     TXString Abbreviation;  // base of generated system names
     int32_t Family = -1;
     TXString Name;
-    int32_t ClassIndex = -1;      // class objects of this type are drawn in; -1: their own
+    int32_t ClassIndex = -1;     // class objects of this type are drawn in; -1: their own
     TXString CalculationMethod;  // sizing method name, matched without regard to case; empty: none
 
     // A record with an id but no name (a cleared family type) is not valid.

@@ -1,5 +1,7 @@
 #include "settings/FamilyTypeSettings.h"
 
+#include <variant>
+
 #include "model/records/ComponentCodes.h"
 #include "module/host/RecordOperations.h"
 #include "module/host/UndoScope.h"
@@ -13,34 +15,75 @@ using RVFC::RVObjects::RVRecordFormatObj;
 
 namespace {
 
-// Field positions of the settings formats.
-namespace PipingField {
-constexpr int32_t kFluidIndex = 0, kFluidDataIndex = 1, kDegreeOfFilling = 2;
+// One field of a settings format and the member it holds. A format's fields
+// are its table's rows in order: the row number is the field's position.
+template <class Settings>
+struct SettingsField {
+    const char* name;
+    std::variant<int32_t Settings::*, double Settings::*, bool Settings::*, TXString Settings::*> member;
+};
+
+constexpr SettingsField<PipingFamilyTypeSettings> kPipingFields[] = {
+    {"FluidIndex", &PipingFamilyTypeSettings::FluidIndex},
+    {"FluidDataIndex", &PipingFamilyTypeSettings::FluidDataIndex},
+    {"DegreeOfFilling", &PipingFamilyTypeSettings::DegreeOfFilling},
+};
+
+constexpr SettingsField<ElectricalFamilyTypeSettings> kElectricalFields[] = {
+    {"CircuitType", &ElectricalFamilyTypeSettings::CircuitType},
+    {"CircuitPrefix", &ElectricalFamilyTypeSettings::CircuitPrefix},
+    {"CircuitSeparator", &ElectricalFamilyTypeSettings::CircuitSeparator},
+    {"MaxComponents", &ElectricalFamilyTypeSettings::MaxComponents},
+    {"CreateCircuits", &ElectricalFamilyTypeSettings::CreateCircuits},
+    {"TagAlignment", &ElectricalFamilyTypeSettings::TagAlignment},
+    {"MaxCircuitsPerCircuitBreaker", &ElectricalFamilyTypeSettings::MaxCircuitsPerCircuitBreaker},
+    {"MinCircuitBreakerSize", &ElectricalFamilyTypeSettings::MinCircuitBreakerSize},
+    {"CircuitBreakerSpareFactor", &ElectricalFamilyTypeSettings::CircuitBreakerSpareFactor},
+};
+
+void AddField(const RVRecordFormatObj& format, const char* name, int32_t value) { format.AddIntField(name, value); }
+void AddField(const RVRecordFormatObj& format, const char* name, double value) { format.AddRealField(name, value); }
+void AddField(const RVRecordFormatObj& format, const char* name, bool value) { format.AddBoolField(name, value); }
+void AddField(const RVRecordFormatObj& format, const char* name, const TXString& value) {
+    format.AddTextField(name, value);
 }
-namespace ElectricalField {
-constexpr int32_t kCircuitType = 0, kCircuitPrefix = 1, kCircuitSeparator = 2, kMaxComponents = 3,
-                  kCreateCircuits = 4, kTagAlignment = 5, kMaxCircuitsPerCircuitBreaker = 6,
-                  kMinCircuitBreakerSize = 7, kCircuitBreakerSpareFactor = 8;
+
+// A field the format lacks leaves the member as it is.
+void GetField(RVHandle format, int32_t index, int32_t& value) { gSDK->GetFieldInt(format, index, value); }
+void GetField(RVHandle format, int32_t index, double& value) { gSDK->GetFieldReal(format, index, value); }
+void GetField(RVHandle format, int32_t index, bool& value) { gSDK->GetFieldBool(format, index, value); }
+void GetField(RVHandle format, int32_t index, TXString& value) { gSDK->GetFieldText(format, index, value); }
+
+void SetField(RVHandle format, int32_t index, int32_t value) { gSDK->SetFieldInt(format, index, value); }
+void SetField(RVHandle format, int32_t index, double value) { gSDK->SetFieldReal(format, index, value); }
+void SetField(RVHandle format, int32_t index, bool value) { gSDK->SetFieldBool(format, index, value); }
+void SetField(RVHandle format, int32_t index, const TXString& value) { gSDK->SetFieldText(format, index, value); }
+
+// The fields with the members' defaults as their defaults.
+template <class Settings, size_t N>
+void AddFields(const RVRecordFormatObj& format, const SettingsField<Settings> (&fields)[N]) {
+    const Settings defaults;
+    for (const SettingsField<Settings>& field : fields)
+        std::visit([&](auto member) { AddField(format, field.name, defaults.*member); }, field.member);
+}
+
+template <class Settings, size_t N>
+void ReadFields(RVHandle format, const SettingsField<Settings> (&fields)[N], Settings& settings) {
+    for (size_t i = 0; i < N; ++i)
+        std::visit([&](auto member) { GetField(format, int32_t(i), settings.*member); }, fields[i].member);
+}
+
+template <class Settings, size_t N>
+void WriteFields(RVHandle format, const SettingsField<Settings> (&fields)[N], const Settings& settings) {
+    for (size_t i = 0; i < N; ++i)
+        std::visit([&](auto member) { SetField(format, int32_t(i), settings.*member); }, fields[i].member);
 }
 
 void AddSettingsFields(const RVRecordFormatObj& format, int32_t discipline) {
-    if (discipline == Discipline::kPiping) {
-        const PipingFamilyTypeSettings defaults;
-        format.AddIntField("FluidIndex", defaults.FluidIndex);
-        format.AddIntField("FluidDataIndex", defaults.FluidDataIndex);
-        format.AddRealField("DegreeOfFilling", defaults.DegreeOfFilling);
-    } else if (discipline == Discipline::kElectrical) {
-        const ElectricalFamilyTypeSettings defaults;
-        format.AddIntField("CircuitType", defaults.CircuitType);
-        format.AddTextField("CircuitPrefix", defaults.CircuitPrefix);
-        format.AddTextField("CircuitSeparator", defaults.CircuitSeparator);
-        format.AddIntField("MaxComponents", defaults.MaxComponents);
-        format.AddBoolField("CreateCircuits", defaults.CreateCircuits);
-        format.AddIntField("TagAlignment", defaults.TagAlignment);
-        format.AddIntField("MaxCircuitsPerCircuitBreaker", defaults.MaxCircuitsPerCircuitBreaker);
-        format.AddRealField("MinCircuitBreakerSize", defaults.MinCircuitBreakerSize);
-        format.AddRealField("CircuitBreakerSpareFactor", defaults.CircuitBreakerSpareFactor);
-    }
+    if (discipline == Discipline::kPiping)
+        AddFields(format, kPipingFields);
+    else if (discipline == Discipline::kElectrical)
+        AddFields(format, kElectricalFields);
 }
 
 // The type's settings format when the name belongs to one; null otherwise.
@@ -60,7 +103,7 @@ RVHandle FormatToWrite(int32_t discipline, int32_t familyTypeId) {
 void DeleteSettingsFormat(int32_t discipline, int32_t familyTypeId) {
     HostSDK* sdk = gSDK;
     const TXString word = GetDisciplineFormatWord(discipline);
-    if (!sdk || word.IsEmpty()) return;
+    if (word.IsEmpty()) return;
     const RVRecordFormatObj format(TXString("FTSettings_") + word + "_" + TXString::FromInteger(familyTypeId));
     if (!format) return;
     UndoScope().RecordBeforeDelete(format.GetHandle());
@@ -83,11 +126,8 @@ void ReadPipingFamilyTypeSettings(int32_t familyTypeId, PipingFamilyTypeSettings
     if (familyTypeId == -1) return;
     const RVHandle format = SettingsFormat(Discipline::kPiping, familyTypeId);
     if (!format) return;
-    HostSDK* sdk = gSDK;
     settings.Id = familyTypeId;
-    sdk->GetFieldInt(format, PipingField::kFluidIndex, settings.FluidIndex);
-    sdk->GetFieldInt(format, PipingField::kFluidDataIndex, settings.FluidDataIndex);
-    sdk->GetFieldReal(format, PipingField::kDegreeOfFilling, settings.DegreeOfFilling);
+    ReadFields(format, kPipingFields, settings);
 }
 
 void ReadDuctingFamilyTypeSettings(int32_t familyTypeId, DuctingFamilyTypeSettings& settings) {
@@ -99,27 +139,15 @@ void ReadElectricalFamilyTypeSettings(int32_t familyTypeId, ElectricalFamilyType
     if (familyTypeId == -1) return;
     const RVHandle format = SettingsFormat(Discipline::kElectrical, familyTypeId);
     if (!format) return;
-    HostSDK* sdk = gSDK;
     settings.Id = familyTypeId;
-    sdk->GetFieldInt(format, ElectricalField::kCircuitType, settings.CircuitType);
-    sdk->GetFieldText(format, ElectricalField::kCircuitPrefix, settings.CircuitPrefix);
-    sdk->GetFieldText(format, ElectricalField::kCircuitSeparator, settings.CircuitSeparator);
-    sdk->GetFieldInt(format, ElectricalField::kMaxComponents, settings.MaxComponents);
-    sdk->GetFieldBool(format, ElectricalField::kCreateCircuits, settings.CreateCircuits);
-    sdk->GetFieldInt(format, ElectricalField::kTagAlignment, settings.TagAlignment);
-    sdk->GetFieldInt(format, ElectricalField::kMaxCircuitsPerCircuitBreaker, settings.MaxCircuitsPerCircuitBreaker);
-    sdk->GetFieldReal(format, ElectricalField::kMinCircuitBreakerSize, settings.MinCircuitBreakerSize);
-    sdk->GetFieldReal(format, ElectricalField::kCircuitBreakerSpareFactor, settings.CircuitBreakerSpareFactor);
+    ReadFields(format, kElectricalFields, settings);
 }
 
 void PipingFamilyTypeSettings::Save() const {
     if (!IsValid()) return;
     const RVHandle format = FormatToWrite(Discipline::kPiping, Id);
     if (!format) return;
-    HostSDK* sdk = gSDK;
-    sdk->SetFieldInt(format, PipingField::kFluidIndex, FluidIndex);
-    sdk->SetFieldInt(format, PipingField::kFluidDataIndex, FluidDataIndex);
-    sdk->SetFieldReal(format, PipingField::kDegreeOfFilling, DegreeOfFilling);
+    WriteFields(format, kPipingFields, *this);
 }
 
 void PipingFamilyTypeSettings::Delete() const {
@@ -138,16 +166,7 @@ void ElectricalFamilyTypeSettings::Save() const {
     if (!IsValid()) return;
     const RVHandle format = FormatToWrite(Discipline::kElectrical, Id);
     if (!format) return;
-    HostSDK* sdk = gSDK;
-    sdk->SetFieldInt(format, ElectricalField::kCircuitType, CircuitType);
-    sdk->SetFieldText(format, ElectricalField::kCircuitPrefix, CircuitPrefix);
-    sdk->SetFieldText(format, ElectricalField::kCircuitSeparator, CircuitSeparator);
-    sdk->SetFieldInt(format, ElectricalField::kMaxComponents, MaxComponents);
-    sdk->SetFieldBool(format, ElectricalField::kCreateCircuits, CreateCircuits);
-    sdk->SetFieldInt(format, ElectricalField::kTagAlignment, TagAlignment);
-    sdk->SetFieldInt(format, ElectricalField::kMaxCircuitsPerCircuitBreaker, MaxCircuitsPerCircuitBreaker);
-    sdk->SetFieldReal(format, ElectricalField::kMinCircuitBreakerSize, MinCircuitBreakerSize);
-    sdk->SetFieldReal(format, ElectricalField::kCircuitBreakerSpareFactor, CircuitBreakerSpareFactor);
+    WriteFields(format, kElectricalFields, *this);
 }
 
 void ElectricalFamilyTypeSettings::Delete() const {

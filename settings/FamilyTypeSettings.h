@@ -13,9 +13,9 @@
 namespace Norvaskel {
 
 struct PipingFamilyTypeSettings {
-    int32_t Id = -1;              // the family type's id
-    int32_t FluidIndex = -1;      // a fluid of the piping fluids
-    int32_t FluidDataIndex = -1;  // one of that fluid's data rows
+    int32_t Id = -1;               // the family type's id
+    int32_t FluidIndex = -1;       // a fluid of the piping fluids
+    int32_t FluidDataIndex = -1;   // one of that fluid's data rows
     double DegreeOfFilling = 1.0;  // filled fraction of the pipe's cross-section
 
     bool IsValid() const { return Id != -1; }

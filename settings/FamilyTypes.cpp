@@ -54,17 +54,29 @@ FamilyTypeRecord ReadGroup(RVHandle format, int32_t start) {
 
 int32_t SeededFluidDataIndex(int32_t family) {
     switch (family) {
-        case 0: return 9;         // hydronic supply
-        case 1: case 4: return 7;  // hydronic return, domestic hot water
-        default: return 2;
+        case 0:
+            return 9;  // hydronic supply
+        case 1:
+        case 4:
+            return 7;  // hydronic return, domestic hot water
+        default:
+            return 2;
     }
 }
 
 int32_t SeededCircuitType(int32_t family) {
     switch (family) {
-        case 1: case 2: case 5: case 6: case 7: return CircuitType::kStraight;  // data, telephone, nurse, controls, coms
-        case 3: case 4: return CircuitType::kHidden;                             // security, fire alarm
-        default: return CircuitType::kCurved;
+        case 1:
+        case 2:
+        case 5:
+        case 6:
+        case 7:
+            return CircuitType::kStraight;  // data, telephone, nurse, controls, coms
+        case 3:
+        case 4:
+            return CircuitType::kHidden;  // security, fire alarm
+        default:
+            return CircuitType::kCurved;
     }
 }
 
@@ -181,8 +193,8 @@ void ClearFamilyType(int32_t discipline, const FamilyTypeRecord& record) {
     const int32_t count = format.GetFieldCount();
     for (int32_t start = 0; start < count; start += kGroupSize) {
         const FamilyTypeRecord stored = ReadGroup(format.GetHandle(), start);
-        const bool match = record.Id != -1 ? stored.Id == record.Id
-                                           : stored.IsValid() && stored.Name.EqualNoCase(record.Name);
+        const bool match =
+            record.Id != -1 ? stored.Id == record.Id : stored.IsValid() && stored.Name.EqualNoCase(record.Name);
         if (!match) continue;
         UndoScope().RecordBeforeModify(format.GetHandle());
         FamilyTypeRecord blank;

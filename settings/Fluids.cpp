@@ -130,7 +130,8 @@ std::vector<Fluid> LoadFluids() {
             if (row.FluidIndex == fluid.Index) fluid.Data.push_back(row);
         fluids.push_back(std::move(fluid));
     }
-    std::stable_sort(fluids.begin(), fluids.end(), [](const Fluid& a, const Fluid& b) { return a.Name.LessNoCase(b.Name); });
+    std::stable_sort(fluids.begin(), fluids.end(),
+                     [](const Fluid& a, const Fluid& b) { return a.Name.LessNoCase(b.Name); });
     return fluids;
 }
 

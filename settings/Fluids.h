@@ -14,8 +14,8 @@
 namespace Norvaskel {
 
 struct FluidData {
-    int32_t Index = -1;       // among all rows of all fluids
-    int32_t FluidIndex = -1;  // the fluid the row belongs to
+    int32_t Index = -1;             // among all rows of all fluids
+    int32_t FluidIndex = -1;        // the fluid the row belongs to
     double Temperature = 0.0;       // °C
     double DynamicViscosity = 0.0;  // Pa·s
     double Density = 0.0;           // kg/m³

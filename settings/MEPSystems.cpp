@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ByteOrder.h"
 #include "model/records/ComponentCodes.h"
 #include "module/host/RecordOperations.h"
 #include "module/host/UndoScope.h"
@@ -40,18 +41,6 @@ TXString AnchorName(int32_t discipline, int32_t id) {
     return word.IsEmpty() ? word : "SSettings_" + word + "_" + TXString::FromInteger(id);
 }
 
-RVDataSerializerSimple::Raw8 ToRaw(uint64_t value) {
-    RVDataSerializerSimple::Raw8 raw{};
-    for (size_t i = 0; i < raw.size(); ++i) raw[i] = uint8_t(value >> (8 * i));
-    return raw;
-}
-
-uint64_t FromRaw(const RVDataSerializerSimple::Raw8& raw) {
-    uint64_t value = 0;
-    for (size_t i = 0; i < raw.size(); ++i) value |= uint64_t(raw[i]) << (8 * i);
-    return value;
-}
-
 // The system at one position; false when any of the discipline's items is
 // missing or of another kind.
 bool ReadSystemItems(int32_t discipline, const RVDataSerializerSimple& in, uint32_t index, MEPSystemRecord& out) {
@@ -60,12 +49,13 @@ bool ReadSystemItems(int32_t discipline, const RVDataSerializerSimple& in, uint3
               in.ReadInt(kFamilyType, kNone, index, out.FamilyType);
     if (!ok || discipline != Discipline::kElectrical) return ok;
     RVDataSerializerSimple::Raw8 poles{};
-    ok = in.ReadInt(kPanelId, kNone, index, out.PanelId) && in.ReadInt(kPanelPosition, kNone, index, out.PanelPosition) &&
+    ok = in.ReadInt(kPanelId, kNone, index, out.PanelId) &&
+         in.ReadInt(kPanelPosition, kNone, index, out.PanelPosition) &&
          in.ReadReal(kAdditionalLoad, kNone, index, out.AdditionalLoad) &&
          in.ReadRaw(kNumberOfPoles, kNone, index, poles) && in.ReadInt(kVoltageId, kNone, index, out.VoltageId) &&
          in.ReadBool(kGroundWire, kNone, index, out.GroundWire) &&
          in.ReadBool(kNeutralWire, kNone, index, out.NeutralWire);
-    if (ok) out.NumberOfPoles = FromRaw(poles);
+    if (ok) out.NumberOfPoles = ByteOrder::FromLE(poles);
     return ok;
 }
 
@@ -161,8 +151,7 @@ void AssignNextSystemId(int32_t discipline, MEPSystemRecord& record, const MEPSy
     for (const MEPSystemRecord& system : list) next = std::max(next, system.Id + 1);
     // A removed system leaves its anchor format with its members behind: an
     // id whose anchor is still there would hand them to the new system.
-    if (HostSDK* sdk = gSDK)
-        while (sdk->FindObjectByName(AnchorName(discipline, next))) ++next;
+    while (gSDK->FindObjectByName(AnchorName(discipline, next))) ++next;
     record.Id = next;
 }
 
@@ -229,7 +218,7 @@ void WriteSystemItems(int32_t discipline, RVDataSerializerSimple& serializer, ui
     serializer.WriteInt(kPanelId, kNone, index, record.PanelId);
     serializer.WriteInt(kPanelPosition, kNone, index, record.PanelPosition);
     serializer.WriteReal(kAdditionalLoad, kNone, index, record.AdditionalLoad);
-    serializer.WriteRaw(kNumberOfPoles, kNone, index, ToRaw(record.NumberOfPoles));
+    serializer.WriteRaw(kNumberOfPoles, kNone, index, ByteOrder::ToLE<8>(record.NumberOfPoles));
     serializer.WriteInt(kVoltageId, kNone, index, record.VoltageId);
     serializer.WriteBool(kGroundWire, kNone, index, record.GroundWire);
     serializer.WriteBool(kNeutralWire, kNone, index, record.NeutralWire);

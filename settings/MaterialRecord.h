@@ -10,8 +10,8 @@
 namespace Norvaskel {
 
 struct MaterialRecord {
-    TXString Name;  // unique within a catalogue by convention
-    double Roughness = 0;  // absolute roughness of the inner wall
+    TXString Name;                            // unique within a catalogue by convention
+    double Roughness = 0;                     // absolute roughness of the inner wall
     std::vector<DimensionRecord> Dimensions;  // in catalogue order
 };
 

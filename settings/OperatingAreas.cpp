@@ -45,8 +45,7 @@ bool ReadOperatingAreas(RVHandle object, OperatingAreaList& list) {
         if (!in.ReadText(kName, kNone, index, area.Name) || !in.ReadShort(kShape, kNone, index, shape) ||
             !in.ReadReal(kRadius, kNone, index, area.Radius) || !in.ReadReal(kAngle, kNone, index, area.Angle) ||
             !in.ReadReal(kDirection, kNone, index, area.Direction) ||
-            !in.ReadBool(kActive, kNone, index, area.Active) ||
-            !in.ReadText(kClassName, kNone, index, area.ClassName))
+            !in.ReadBool(kActive, kNone, index, area.Active) || !in.ReadText(kClassName, kNone, index, area.ClassName))
             break;
         area.Shape = shape;
         list.push_back(area);
@@ -56,7 +55,7 @@ bool ReadOperatingAreas(RVHandle object, OperatingAreaList& list) {
 
 void WriteOperatingAreas(RVHandle object, const OperatingAreaList& list) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !object) return;
+    if (!object) return;
     // A command that writes to several objects keeps them all in its one step.
     if (sdk->IsUndoEventOpen()) {
         StoreAreas(object, list);
@@ -69,7 +68,7 @@ void WriteOperatingAreas(RVHandle object, const OperatingAreaList& list) {
 
 void DrawOperatingAreas(RVHandle object, RVHandle container, const RVPoint2D& point) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !object || !container) return;
+    if (!object || !container) return;
     OperatingAreaList areas;
     ReadOperatingAreas(object, areas);
     for (const OperatingArea& area : areas) {

@@ -22,11 +22,11 @@ constexpr int32_t kDiamond = 3;
 struct OperatingArea {
     TXString Name;
     int32_t Shape = OperatingAreaShape::kNone;  // stored in 16 bits
-    double Radius = 0.0;     // around the insertion point, in object coordinates
-    double Angle = 0.0;      // opening of a sector or diamond, degrees
-    double Direction = 0.0;  // where a sector or diamond starts, degrees
-    bool Active = true;      // drawn
-    TXString ClassName;      // class of the drawn outline; empty: the class it is made in
+    double Radius = 0.0;                        // around the insertion point, in object coordinates
+    double Angle = 0.0;                         // opening of a sector or diamond, degrees
+    double Direction = 0.0;                     // where a sector or diamond starts, degrees
+    bool Active = true;                         // drawn
+    TXString ClassName;                         // class of the drawn outline; empty: the class it is made in
 
     friend bool operator==(const OperatingArea&, const OperatingArea&) = default;
 };

@@ -20,7 +20,6 @@ constexpr const char* kCircuitObjectName = "NK_ElectricalCircuit";
 std::vector<RVHandle> GetAllCircuitObjects() {
     std::vector<RVHandle> circuits;
     HostSDK* sdk = gSDK;
-    if (!sdk) return circuits;
     sdk->ForEachObjectInTraversal(
         RVTraversal::kAllDrawing,
         [](RVHandle object, void* found) {
@@ -43,7 +42,7 @@ RVHandle FindOrCreateCircuitObject(int64_t familyTypeId, int64_t systemId) {
 
 RVHandle CreateCircuitObject(int32_t systemId) {
     HostSDK* sdk = gSDK;
-    const RVHandle layer = sdk ? sdk->GetActiveLayer() : nullptr;
+    const RVHandle layer = sdk->GetActiveLayer();
     if (!layer) return nullptr;
     const RVHandle object = sdk->CreateParametricAtPoint(kCircuitObjectName, 0, 0, 0.0, 1);
     if (!object) return nullptr;

@@ -22,7 +22,7 @@ struct ElectricalFamilyTypeSettings {
     TXString CircuitPrefix;     // before the circuit number in every circuit tag
     TXString CircuitSeparator;  // between the circuit number and the member number
     int32_t CircuitType = CircuitType::kCurved;
-    int32_t MaxComponents = -1;  // devices one circuit may hold; 0 or less: no limit
+    int32_t MaxComponents = -1;   // devices one circuit may hold; 0 or less: no limit
     bool CreateCircuits = false;  // circuits of this type are drawn by circuit objects
     int32_t TagAlignment = -1;    // -1: each circuit keeps its own; else forced on every circuit
     int32_t MaxCircuitsPerCircuitBreaker = 1;

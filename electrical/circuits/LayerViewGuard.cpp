@@ -6,7 +6,6 @@ namespace Norvaskel {
 
 LayerViewGuard::LayerViewGuard() {
     HostSDK* sdk = gSDK;
-    if (!sdk) return;
     m_viewCode = sdk->GetCurrentViewCode();
     const RVHandle layer = sdk->GetActiveLayer();
     m_projection = sdk->GetLayerProjection(layer);
@@ -16,14 +15,14 @@ LayerViewGuard::LayerViewGuard() {
 
 void LayerViewGuard::ForcePlanView() {
     HostSDK* sdk = gSDK;
-    if (!sdk || m_projection == RVProjection::kPlan) return;
+    if (m_projection == RVProjection::kPlan) return;
     sdk->SetLayerProjection(sdk->GetActiveLayer(), RVProjection::kPlan, 0, 0);
     m_changed = true;
 }
 
 void LayerViewGuard::Restore() {
     HostSDK* sdk = gSDK;
-    if (!sdk || !m_changed) return;
+    if (!m_changed) return;
     sdk->SetCurrentViewCode(m_viewCode, 1);
     const RVHandle layer = sdk->GetActiveLayer();
     sdk->SetLayerRenderMode(layer, m_renderMode, 1, 0);

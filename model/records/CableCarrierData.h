@@ -8,7 +8,7 @@ namespace Norvaskel {
 
 struct CableCarrierData {
     const RVFC::RVObjects::RVParametricObj* Owner = nullptr;  // what Load reads from; not owned
-    int32_t Type = 0;  // a CableCarrierType code
+    int32_t Type = 0;                                         // a CableCarrierType code
     bool CableTrayHasCover = false;
     int64_t NumCompartments = 0;  // the parameter's own default is 1
 

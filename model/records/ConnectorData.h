@@ -24,12 +24,12 @@ constexpr int32_t kNone = 4;
 }  // namespace ConnectorKind
 
 struct MEPConnectorData {
-    RVPoint3D Position;    // insertion point; world coordinates when collected from equipment
-    RVVector3D Direction;  // the object's rotation applied to (0, 0, 1)
+    RVPoint3D Position;         // insertion point; world coordinates when collected from equipment
+    RVVector3D Direction;       // the object's rotation applied to (0, 0, 1)
     RVHandle Object = nullptr;  // the connector object
     RVHandle Owner = nullptr;   // the equipment holding it; only set by the equipment code
     int32_t Kind = ConnectorKind::kNone;
-    int32_t Family = -1;       // "__Family"
+    int32_t Family = -1;  // "__Family"
     int32_t FamilyType = -1;
     int32_t SystemIndex = -1;  // "__SystemIndex"; -1: in no system
     int32_t Shape = SectionShape::kUnset;
@@ -73,11 +73,11 @@ struct ElectricalConnectorData : MEPConnectorData {
     int32_t ElectricalFamily = 9;
     int32_t ElectricalFamilyType = -1;
     int32_t ElectricalSystemIndex = -1;
-    int64_t NumberOfPoles = 1;    // "NumPoles": 1, 2 or 3
+    int64_t NumberOfPoles = 1;     // "NumPoles": 1, 2 or 3
     int32_t PowerFactorState = 0;  // 0 lagging, 1 leading (a negative power factor)
     int32_t LoadCategory = -1;     // "__LoadCategory": a load classification
     double Voltage = 0;
-    int32_t LoadBalance = 0;  // 0 unbalanced, 1 balanced
+    int32_t LoadBalance = 0;               // 0 unbalanced, 1 balanced
     std::array<double, 3> ApparentLoad{};  // per phase, VA
     std::array<double, 3> RealLoad{};      // per phase: apparent load times power factor
     double PowerFactor = 1.0;

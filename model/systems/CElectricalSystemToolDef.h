@@ -8,7 +8,8 @@ class CElectricalSystemToolDef : public RVFC::RVExtensionTool {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{2A6DFC65-904D-460E-A83A-DB5080C9C0AF}");
 
-    explicit CElectricalSystemToolDef(HostCallback* callback) : RVExtensionTool(callback, "tz_ElectricalSystem Tool", 0) {}
+    explicit CElectricalSystemToolDef(HostCallback* callback)
+        : RVExtensionTool(callback, "tz_ElectricalSystem Tool", 0) {}
 };
 
 }  // namespace Norvaskel

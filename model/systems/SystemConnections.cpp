@@ -28,7 +28,8 @@ void ChangeBothSides(RVHandle object, int32_t discipline, const MEPSystemRecord&
 }  // namespace
 
 void AddToSystemConnections(RVHandle object, const int32_t& discipline, const MEPSystemRecord& system) {
-    ChangeBothSides(object, discipline, system, [](CMEPSystemConnected& list, RVHandle other) { list.AddObject(other); });
+    ChangeBothSides(object, discipline, system,
+                    [](CMEPSystemConnected& list, RVHandle other) { list.AddObject(other); });
 }
 
 void RemoveFromSystemConnections(RVHandle object, const int32_t& discipline, const MEPSystemRecord& system) {

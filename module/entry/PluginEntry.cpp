@@ -17,4 +17,4 @@ NK_EXPORT int32_t plugin_module_main(int32_t action, void* context, const RVGUID
     return reply;
 }
 
-NK_EXPORT void plugin_module_deinit() { RVFC::ReleaseCachedInterfaces(); }
+NK_EXPORT void plugin_module_deinit() { RVFC::EndHostConnection(); }

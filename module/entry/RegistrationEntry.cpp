@@ -1,5 +1,4 @@
 #include "module/entry/RegistrationList.h"
-
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include "model/geometry/OffsetPointPerpendicular.h"
 #include "module/host/NumericHelpers.h"
@@ -11,8 +13,8 @@ namespace Norvaskel {
 namespace {
 
 constexpr double kSameDirectionTolerance = 0.0001;
-constexpr double kCornerTolerance = 0.1;      // unit directions and plan parts
-constexpr double kVerticalTolerance = 0.01;   // a unit direction against (0, 0, +-1)
+constexpr double kCornerTolerance = 0.1;     // unit directions and plan parts
+constexpr double kVerticalTolerance = 0.01;  // a unit direction against (0, 0, +-1)
 constexpr double kSameHeightTolerance = 0.01;
 constexpr double kRadiansToDegrees = 57.29577951308232;
 constexpr double kDegreesToRadians = 0.017453292519943295;
@@ -46,10 +48,34 @@ bool DiffersAsCorner(const RVVector3D& a, const RVVector3D& b) {
 // The side offset of a point along a direction; mode 1 keeps the point.
 RVPoint3D OffsetToSide(int32_t mode, const RVPoint3D& p, const RVVector3D& direction, double distance) {
     switch (mode) {
-        case kOffsetRight: return OffsetPointSideways(p, direction, distance);
-        case kOffsetLeft: return OffsetPointPerpendicular(p, direction, distance);
-        default: return p;
+        case kOffsetRight:
+            return OffsetPointSideways(p, direction, distance);
+        case kOffsetLeft:
+            return OffsetPointPerpendicular(p, direction, distance);
+        default:
+            return p;
     }
+}
+
+RVVector3D Plan(const RVVector3D& v) { return {v.x, v.y, 0}; }
+
+// The vertex between the incoming and outgoing directions: on the mitre of a
+// corner, else offset along the incoming direction (mode 1 keeps it then).
+RVPoint3D MitredOrAlong(int32_t mode, const RVPoint3D& p, const RVVector3D& in, const RVVector3D& out,
+                        double distance) {
+    const RVVector3D unitIn = Unit(in);
+    const RVVector3D unitOut = Unit(out);
+    if (DiffersAsCorner(unitIn, unitOut) && HasPlanPart(in) && HasPlanPart(out)) {
+        RVVector3D bisector = Unit(Sub(unitOut, unitIn));
+        const double turn = in.x * -out.y + in.y * out.x;  // above 0: clockwise
+        if ((turn > 0 && mode == kOffsetLeft) || (turn < 0 && mode == kOffsetRight)) bisector = Scale(bisector, -1);
+        const double angle = AngleBetweenVectorsDegrees(Scale(in, -1), out);
+        const double mitre = distance / std::sin(angle / 2 * kDegreesToRadians);
+        // A path that turns straight back has no finite mitre: it is offset
+        // like a straight vertex.
+        if (std::isfinite(mitre)) return Add(p, Scale(bisector, mitre));
+    }
+    return OffsetToSide(mode, p, in, distance);
 }
 
 }  // namespace
@@ -108,9 +134,10 @@ double AngleBetween2DVectors(const RVVector2D& a, const RVVector2D& b) {
 }
 
 double AngleToAxis(const RVVector3D& vector, int32_t axis) {
-    const RVVector3D unit = axis == 0 ? RVVector3D{1, 0, 0} : axis == 1 ? RVVector3D{0, 1, 0}
-                                                            : axis == 2 ? RVVector3D{0, 0, 1}
-                                                                        : RVVector3D{};
+    const RVVector3D unit = axis == 0   ? RVVector3D{1, 0, 0}
+                            : axis == 1 ? RVVector3D{0, 1, 0}
+                            : axis == 2 ? RVVector3D{0, 0, 1}
+                                        : RVVector3D{};
     return AngleBetweenVectors(vector, unit);
 }
 
@@ -151,46 +178,38 @@ RVPolygon3D OffsetPolyline3D(const RVPolygon3D& polyline, int32_t sideMode, doub
     const size_t n = points.size();
     if (n < 2) return result;
 
-    // Side direction where a vertical segment has none of its own: the
-    // direction of the first segment, or x.
-    RVVector3D reference{1, 0, 0};
+    // A vertical stretch has no side of its own: both its ends are offset
+    // along the run that feeds it, mitred with the run that follows it, so
+    // the offset riser stays plumb. These are the nearest runs (segments
+    // that are not vertical) before and after each vertex.
+    const auto isRun = [&](size_t segment) { return !IsVertical(Unit(Sub(points[segment + 1], points[segment]))); };
+    std::vector<std::optional<RVVector3D>> feed(n), follow(n);
+    for (size_t i = 1; i < n; ++i) feed[i] = isRun(i - 1) ? Sub(points[i], points[i - 1]) : feed[i - 1];
+    for (size_t i = n - 1; i-- > 0;) follow[i] = isRun(i) ? Sub(points[i + 1], points[i]) : follow[i + 1];
+
     double drop = 0;
     for (size_t i = 0; i < n; ++i) {
         const RVPoint3D& p = points[i];
         const RVVector3D in = Sub(p, i > 0 ? points[i - 1] : RVPoint3D{});
         const RVVector3D out = Sub(i + 1 < n ? points[i + 1] : RVPoint3D{}, p);
-        const RVVector3D unitIn = Unit(in);
-        const RVVector3D unitOut = Unit(out);
+        const bool onRiser = (i > 0 && IsVertical(Unit(in))) || (i + 1 < n && IsVertical(Unit(out)));
         RVPoint3D f = p;
 
-        if (i == 0) {
-            if (sideMode != kOffsetCornersOnly) {
-                if (IsVertical(unitOut)) {
-                    f = OffsetToSide(sideMode, p, reference, distance);
-                } else {
-                    f = OffsetToSide(sideMode, p, out, distance);
-                    reference = out;
-                }
-            }
+        if (onRiser) {
+            if (feed[i] && follow[i])
+                f = MitredOrAlong(sideMode, p, Plan(*feed[i]), Plan(*follow[i]), distance);
+            else
+                f = OffsetToSide(sideMode, p,
+                                 feed[i]     ? *feed[i]
+                                 : follow[i] ? *follow[i]
+                                             : RVVector3D{1, 0, 0},
+                                 distance);
+        } else if (i == 0) {
+            f = OffsetToSide(sideMode, p, out, distance);
         } else if (i + 1 < n) {
-            bool mitred = DiffersAsCorner(unitIn, unitOut) && HasPlanPart(in) && HasPlanPart(out);
-            if (mitred) {
-                RVVector3D bisector = Unit(Sub(unitOut, unitIn));
-                const double turn = in.x * -out.y + in.y * out.x;  // above 0: clockwise
-                if ((turn > 0 && sideMode == kOffsetLeft) || (turn < 0 && sideMode == kOffsetRight))
-                    bisector = Scale(bisector, -1);
-                const double angle = AngleBetweenVectorsDegrees(Scale(in, -1), out);
-                const double mitre = distance / std::sin(angle / 2 * kDegreesToRadians);
-                // A path that turns straight back has no finite mitre: it is
-                // offset like a straight vertex.
-                if (std::isfinite(mitre))
-                    f = Add(p, Scale(bisector, mitre));
-                else
-                    mitred = false;
-            }
-            if (!mitred) f = OffsetToSide(sideMode, p, IsVertical(unitIn) ? out : in, distance);
+            f = MitredOrAlong(sideMode, p, in, out, distance);
         } else {
-            f = OffsetToSide(sideMode, p, IsVertical(unitIn) ? reference : in, distance);
+            f = OffsetToSide(sideMode, p, in, distance);
         }
 
         if (verticalMode == 3)

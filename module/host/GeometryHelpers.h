@@ -48,9 +48,11 @@ constexpr int32_t kOffsetCornersOnly = 1;  // ends and straight stretches stay
 constexpr int32_t kOffsetLeft = 2;
 
 // A polyline beside the given one, one vertex per input vertex: corners are
-// mitred, vertical mode 3 lowers every vertex by `verticalDistance`, 0 and 2
-// raise it, and a slope in percent drops each level stretch further. Fewer
-// than two vertices give an empty polyline.
+// mitred, a vertical stretch keeps to the side of the run that feeds it (the
+// run after it when none does) so it stays plumb, vertical mode 3 lowers
+// every vertex by `verticalDistance`, 0 and 2 raise it, and a slope in
+// percent drops each level stretch further. Fewer than two vertices give an
+// empty polyline.
 RVPolygon3D OffsetPolyline3D(const RVPolygon3D& polyline, int32_t sideMode, double distance, int32_t verticalMode,
                              double verticalDistance, double slopePercent);
 

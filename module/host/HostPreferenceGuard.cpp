@@ -10,12 +10,12 @@ namespace {
 
 template <class T>
 void Write(int16_t code, const T& value) {
-    if (HostSDK* sdk = gSDK) sdk->SetHostSettingByCode(code, &value, sizeof value);
+    gSDK->SetHostSettingByCode(code, &value, sizeof value);
 }
 
 template <class T>
 void Read(int16_t code, T& value) {
-    if (HostSDK* sdk = gSDK) sdk->GetHostSettingByCode(code, &value, sizeof value);
+    gSDK->GetHostSettingByCode(code, &value, sizeof value);
 }
 
 }  // namespace
@@ -42,8 +42,8 @@ void HostPreferenceGuard::SetSixBytePreference(const RVRGBColor& color) {
     Write(HostPreferenceCode::kHighlightColor, m_currentColor);
 }
 
-void HostPreferenceGuard::SetTwoBytePreferences(int16_t value250, int16_t value251, int16_t value260,
-                                                int16_t value262, int16_t value263) {
+void HostPreferenceGuard::SetTwoBytePreferences(int16_t value250, int16_t value251, int16_t value260, int16_t value262,
+                                                int16_t value263) {
     m_smallChanged = true;
     m_250.current = value250;
     m_251.current = value251;

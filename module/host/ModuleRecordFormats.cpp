@@ -14,7 +14,6 @@ namespace {
 template <class AddFields>
 RVHandle GetOrCreateDirect(const TXString& name, AddFields addFields) {
     HostSDK* sdk = gSDK;
-    if (!sdk) return nullptr;
     if (const RVHandle existing = sdk->FindObjectByName(name)) return existing;
     const RVRecordFormatObj format = RVRecordFormatObj::Create(name);
     if (!format) return nullptr;
@@ -38,9 +37,9 @@ RVHandle GetOrCreateModuleRecord() {
 }
 
 RVHandle GetOrCreateOrganisationObjectsRecord() {
-    return GetOrCreateFromDefinitions("OrganisationObjects", false,
-                                      {{"Descend", {RVFieldType::kInteger, int32_t(64)}},
-                                       {"Selector", {RVFieldType::kInteger, int32_t(3)}}});
+    return GetOrCreateFromDefinitions(
+        "OrganisationObjects", false,
+        {{"Descend", {RVFieldType::kInteger, int32_t(64)}}, {"Selector", {RVFieldType::kInteger, int32_t(3)}}});
 }
 
 RVHandle GetOrCreateSymbolObjectLabelRecord() {

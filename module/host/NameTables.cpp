@@ -30,17 +30,21 @@ TXString GetComponentTypeName(int32_t discipline, int32_t componentType) {
     if (discipline < 0 || discipline > 3) return {};
     if (componentType == 0) return Localized("MEPSettings", "UnKnownComponent");
     if (componentType == 8) {
-        static constexpr std::array<const char*, 4> kPlaceholders{
-            "Placeholder", "NK_PipePlaceholder", "NK_DuctPlaceholder", "NK_CablecarrierPlaceholder"};
+        static constexpr std::array<const char*, 4> kPlaceholders{"Placeholder", "NK_PipePlaceholder",
+                                                                  "NK_DuctPlaceholder", "NK_CablecarrierPlaceholder"};
         return discipline == 0 ? Localized("MEPSettings", kPlaceholders[0]) : TXString(kPlaceholders[discipline]);
     }
     for (const ComponentTypeNames& names : kComponentTypes) {
         if (names.type != componentType) continue;
         switch (discipline) {
-            case 0: return Localized("MEPSettings", names.key);
-            case 1: return names.piping;
-            case 2: return names.ducting;
-            default: return names.cableCarrier;
+            case 0:
+                return Localized("MEPSettings", names.key);
+            case 1:
+                return names.piping;
+            case 2:
+                return names.ducting;
+            default:
+                return names.cableCarrier;
         }
     }
     return {};
@@ -48,39 +52,55 @@ TXString GetComponentTypeName(int32_t discipline, int32_t componentType) {
 
 TXString GetConnectorKindName(int32_t connectorKind) {
     switch (connectorKind) {
-        case 0: return Localized("ElectricalConnector", "localized_name");
-        case 1: return Localized("DuctConnector", "localized_name");
-        case 2: return Localized("PipeConnector", "localized_name");
+        case 0:
+            return Localized("ElectricalConnector", "localized_name");
+        case 1:
+            return Localized("DuctConnector", "localized_name");
+        case 2:
+            return Localized("PipeConnector", "localized_name");
         // Cable-carrier connectors have their own object and name.
-        case 3: return Localized("CableCarrierConnector", "localized_name");
-        default: return Localized("Global", "choice_None");
+        case 3:
+            return Localized("CableCarrierConnector", "localized_name");
+        default:
+            return Localized("Global", "choice_None");
     }
 }
 
 TXString GetShapeName(int32_t shape) {
     switch (shape) {
-        case 0: return Localized("Global", "choice_Round");
-        case 1: return Localized("Global", "param_Rectangular");
-        case 2: return Localized("Global", "choice_Oval");
-        default: return {};
+        case 0:
+            return Localized("Global", "choice_Round");
+        case 1:
+            return Localized("Global", "param_Rectangular");
+        case 2:
+            return Localized("Global", "choice_Oval");
+        default:
+            return {};
     }
 }
 
 TXString GetNominalSizeLabel(int32_t shape) {
     switch (shape) {
-        case 0: return Localized("Global", "param_NominalDiameter");
+        case 0:
+            return Localized("Global", "param_NominalDiameter");
         case 1:
-        case 2: return Localized("Global", "param_NominalWidth");
-        default: return "Unkown";
+        case 2:
+            return Localized("Global", "param_NominalWidth");
+        default:
+            return "Unkown";
     }
 }
 
 TXString GetFlowDirectionName(int32_t flowDirection) {
     switch (flowDirection) {
-        case 0: return Localized("Global", "FlowDirection_In");
-        case 1: return Localized("Global", "FlowDirection_Out");
-        case 2: return Localized("Global", "FlowDirection_Bi");
-        default: return {};
+        case 0:
+            return Localized("Global", "FlowDirection_In");
+        case 1:
+            return Localized("Global", "FlowDirection_Out");
+        case 2:
+            return Localized("Global", "FlowDirection_Bi");
+        default:
+            return {};
     }
 }
 

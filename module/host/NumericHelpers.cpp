@@ -1,5 +1,6 @@
 #include "module/host/NumericHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "rvfc/SDKLayer.h"
@@ -10,7 +11,8 @@ double AngleBetweenVectorsDegrees(const RVVector3D& a, const RVVector3D& b) {
     const double dot = a.x * b.x + a.y * b.y + a.z * b.z;
     const double lengths = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z) * std::sqrt(b.x * b.x + b.y * b.y + b.z * b.z);
     if (lengths == 0) return std::nan("");
-    return std::acos(dot / lengths) * 57.29577951308232;
+    // Rounding can carry the cosine of parallel vectors just past 1.
+    return std::acos(std::clamp(dot / lengths, -1.0, 1.0)) * 57.29577951308232;
 }
 
 void TruncateInPlace(double* value, uint64_t decimals) {
@@ -44,7 +46,7 @@ std::vector<RVLine3D> PolylineToSegments(const RVPolygon3D& polygon) {
 
 double GetHostVariable500() {
     double block[3] = {0, 0, 0};
-    if (HostSDK* sdk = gSDK) sdk->GetHostSettingByCode(500, block, sizeof block);
+    gSDK->GetHostSettingByCode(500, block, sizeof block);
     return block[0] / 10;
 }
 

@@ -7,7 +7,7 @@
 
 namespace Norvaskel {
 
-// Angle between two vectors in degrees; NaN when either has no length.
+// Angle between two vectors in degrees, 0 to 180; NaN when either has no length.
 double AngleBetweenVectorsDegrees(const RVVector3D& a, const RVVector3D& b);
 // Cuts the value towards minus infinity to that many decimals.
 void TruncateInPlace(double* value, uint64_t decimals);

@@ -25,13 +25,22 @@ int32_t AddFieldFromDefinition(const RVRecordFormatObj& format, const TXString& 
             return format.AddIntField(name, Held<int32_t>(definition, 0));
         case 2:
             return format.AddBoolField(name, Held<bool>(definition, false));
-        case 4: case 8: case 18:
+        case 4:
+        case 8:
+        case 18:
             return format.AddTextField(name, Held<TXString>(definition, {}), type);
-        case 7: case 20: case 21: case 22:
+        case 7:
+        case 20:
+        case 21:
+        case 22:
             return format.AddRealField(name, Held<double>(definition, 0.0), type);
-        case 23: case 24: case 29: case 30:
+        case 23:
+        case 24:
+        case 29:
+        case 30:
             return format.AddIntField(name, Held<int32_t>(definition, -1), type);
-        case 25: case 26:
+        case 25:
+        case 26:
             // A pattern default: set or not by whether the integer differs from 0.
             return format.AddIntField(name, Held<int32_t>(definition, -1) != 0 ? 1 : 0, type);
         case 27:
@@ -46,7 +55,7 @@ int32_t AddFieldFromDefinition(const RVRecordFormatObj& format, const TXString& 
 bool GetOrCreateRecordFormat(const TXString& name, bool listed, RVHandle& format,
                              const RecordFieldDefinitions& definitions) {
     HostSDK* sdk = gSDK;
-    if (!sdk || name.IsEmpty()) return false;
+    if (name.IsEmpty()) return false;
     if (const RVHandle existing = sdk->FindObjectByName(name)) {
         // An existing format is used as it is: missing fields are not added.
         const bool isFormat = sdk->GetObjectTypeCode(existing) == RVObjectType::kRecordFormat &&

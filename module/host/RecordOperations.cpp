@@ -13,7 +13,7 @@ using RVFC::RVObjects::RVRecordObj;
 
 RVHandle GetOrCreateEmptyRecordFormat(uint8_t& created, const TXString& name, bool listed) {
     HostSDK* sdk = gSDK;
-    if (!sdk || name.IsEmpty()) return nullptr;
+    if (name.IsEmpty()) return nullptr;
     if (const RVHandle existing = sdk->FindObjectByName(name)) return existing;
     created = 1;
     const RVRecordFormatObj format = RVRecordFormatObj::Create(name);
@@ -31,7 +31,6 @@ RVHandle EnsureRecordFormat(const TXString& name, bool listed) {
 RecordFormatList ListRecordFormats(bool plainFormats, bool parametricFormats, bool alsoUnset) {
     RecordFormatList list;
     HostSDK* sdk = gSDK;
-    if (!sdk) return list;
     if (parametricFormats) alsoUnset = true;
     const RVHandle root = sdk->GetDocumentRoot();
     const RVHandle resources = root ? sdk->GetDocumentList(root, RVDocumentList::kResources) : nullptr;
@@ -52,7 +51,7 @@ RecordFormatList ListRecordFormats(bool plainFormats, bool parametricFormats, bo
 
 void AttachRecordIfMissing(RVHandle object, const TXString& formatName) {
     HostSDK* sdk = gSDK;
-    if (!sdk || formatName.IsEmpty() || sdk->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
+    if (formatName.IsEmpty() || sdk->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
     if (RVObject(object).FindAttachedRecord(formatName)) return;
     // Attaches only when the name belongs to a record format.
     RVRecordObj(formatName, object);
@@ -70,10 +69,21 @@ void CopyRecordFieldValues(RVRecordObj source, RVRecordObj target) {
             case 2:
                 target.SetFieldBool(to, source.GetFieldBool(i));
                 break;
-            case 3: case 7: case 10: case 11: case 20: case 21: case 22:
+            case 3:
+            case 7:
+            case 10:
+            case 11:
+            case 20:
+            case 21:
+            case 22:
                 target.SetFieldReal(to, source.GetFieldReal(i));
                 break;
-            case 4: case 8: case 9: case 14: case 18: case 19:
+            case 4:
+            case 8:
+            case 9:
+            case 14:
+            case 18:
+            case 19:
                 target.SetFieldText(to, source.GetFieldText(i));
                 break;
             default:
@@ -84,7 +94,6 @@ void CopyRecordFieldValues(RVRecordObj source, RVRecordObj target) {
 
 void UnhideAllRecords() {
     HostSDK* sdk = gSDK;
-    if (!sdk) return;
     for (const auto& [name, displayName] : ListRecordFormats(true, true, true)) {
         const RVHandle object = sdk->FindObjectByName(name);
         const int16_t type = sdk->GetObjectTypeCode(object);

@@ -5,9 +5,7 @@
 namespace Norvaskel {
 namespace {
 
-void ShowError(const TXString& message, const TXString& advice) {
-    if (HostSDK* sdk = gSDK) sdk->ShowErrorAlert(message, advice);
-}
+void ShowError(const TXString& message, const TXString& advice) { gSDK->ShowErrorAlert(message, advice); }
 
 void ShowFromTable(const char* table, const char* messageKey, const char* adviceKey) {
     ShowError(TXString::LoadLocalized(table, messageKey), TXString::LoadLocalized(table, adviceKey));
@@ -36,29 +34,21 @@ void ShowDemandFactorInUseAlert() {
 void ShowNoDemandFactorsFoundAlert() {
     ShowFromTable("MEPSettings", "Alert_NoDemandfactorsFound_Title", "Alert_NoDemandfactorsFound_Advice");
 }
-void ShowVoltageInUseAlert() {
-    ShowFromTable("MEPSettings", "Alert_VoltageInUse_Title", "Alert_VoltageInUse_Advice");
-}
+void ShowVoltageInUseAlert() { ShowFromTable("MEPSettings", "Alert_VoltageInUse_Title", "Alert_VoltageInUse_Advice"); }
 void ShowNoVoltageDefinitionsFoundAlert() {
     ShowFromTable("MEPSettings", "Alert_NoVoltageDefinitionsFound_Title", "Alert_NoVoltageDefinitionsFound_Advice");
 }
-void ShowCircuitFullAlert() {
-    ShowFromTable("MEPSettings", "Alert_CircuitFull_Title", "Alert_CircuitFull_Advice");
-}
+void ShowCircuitFullAlert() { ShowFromTable("MEPSettings", "Alert_CircuitFull_Title", "Alert_CircuitFull_Advice"); }
 void ShowCircuitFullCreateSystemAlert() {
     ShowError(TXString::LoadLocalized("MEPSettings", "Alert_CircuitFull_Title"),
               TXString::LoadLocalized("CreateSystem", "menu3"));
 }
-void ShowPanelFullAlert() {
-    ShowFromTable("MEPSettings", "Alert_PanelFull_Title", "Alert_PanelFull_Advice");
-}
+void ShowPanelFullAlert() { ShowFromTable("MEPSettings", "Alert_PanelFull_Title", "Alert_PanelFull_Advice"); }
 void ShowHostAlert498() {
     const TXString file = "Rerurevidez/Strings/600 VanillaAlert.rvstrings";
     TXString message, advice;
-    if (HostSDK* sdk = gSDK) {
-        sdk->GetResourceString(message, file, "12", 2);
-        sdk->GetResourceString(advice, file, "498", 2);
-    }
+    gSDK->GetResourceString(message, file, "12", 2);
+    gSDK->GetResourceString(advice, file, "498", 2);
     ShowError(message, advice);
 }
 

@@ -11,7 +11,7 @@ using RVFC::RVObjects::RVRecordFormatObj;
 
 RVHandle GetOrCreateUIDCounterFormat(const TXString& name) {
     HostSDK* sdk = gSDK;
-    if (!sdk || name.IsEmpty()) return nullptr;
+    if (name.IsEmpty()) return nullptr;
     if (const RVHandle existing = sdk->FindObjectByName(name))
         return sdk->GetObjectTypeCode(existing) == RVObjectType::kRecordFormat ? existing : nullptr;
     const RVRecordFormatObj format = RVRecordFormatObj::Create(name);

@@ -5,12 +5,11 @@
 namespace Norvaskel {
 
 UndoScope UndoScope::Begin(int16_t eventType, const TXString& name) {
-    if (HostSDK* sdk = gSDK) {
-        // Ends whatever the host still has pending: steps never nest.
-        sdk->CloseUndoEvent();
-        sdk->BeginUndoEvent(eventType);
-        if (!name.IsEmpty()) sdk->NameUndoEvent(name);
-    }
+    HostSDK* sdk = gSDK;
+    // Ends whatever the host still has pending: steps never nest.
+    sdk->CloseUndoEvent();
+    sdk->BeginUndoEvent(eventType);
+    if (!name.IsEmpty()) sdk->NameUndoEvent(name);
     return UndoScope(true, true, eventType);
 }
 
@@ -18,20 +17,15 @@ int32_t UndoScope::End() {
     if (!m_open) return 0;
     m_open = false;
     HostSDK* sdk = gSDK;
-    if (!sdk) return 0;
     return m_commit ? sdk->EndUndoEvent() : sdk->CancelUndoEvent();
 }
 
-bool UndoScope::RecordBeforeModify(RVHandle object) const { return gSDK && gSDK->UndoRecordBeforeModify(object) != 0; }
-bool UndoScope::RecordNewObject(RVHandle object) const { return gSDK && gSDK->UndoRecordNewObject(object) != 0; }
-bool UndoScope::RecordBeforeDelete(RVHandle object) const { return gSDK && gSDK->UndoRecordBeforeDelete(object) != 0; }
-bool UndoScope::RecordBeforeMove(RVHandle object) const { return gSDK && gSDK->UndoRecordBeforeMove(object) != 0; }
-bool UndoScope::RecordAfterMove(RVHandle object) const { return gSDK && gSDK->UndoRecordAfterMove(object) != 0; }
-int32_t UndoScope::RecordSelectionChange(RVHandle object) const {
-    return gSDK ? gSDK->UndoRecordSelectionChange(object) : 0;
-}
-int32_t UndoScope::RecordSelectionState(RVHandle object) const {
-    return gSDK ? gSDK->UndoRecordSelectionState(object) : 0;
-}
+bool UndoScope::RecordBeforeModify(RVHandle object) const { return gSDK->UndoRecordBeforeModify(object) != 0; }
+bool UndoScope::RecordNewObject(RVHandle object) const { return gSDK->UndoRecordNewObject(object) != 0; }
+bool UndoScope::RecordBeforeDelete(RVHandle object) const { return gSDK->UndoRecordBeforeDelete(object) != 0; }
+bool UndoScope::RecordBeforeMove(RVHandle object) const { return gSDK->UndoRecordBeforeMove(object) != 0; }
+bool UndoScope::RecordAfterMove(RVHandle object) const { return gSDK->UndoRecordAfterMove(object) != 0; }
+int32_t UndoScope::RecordSelectionChange(RVHandle object) const { return gSDK->UndoRecordSelectionChange(object); }
+int32_t UndoScope::RecordSelectionState(RVHandle object) const { return gSDK->UndoRecordSelectionState(object); }
 
 }  // namespace Norvaskel

@@ -23,10 +23,14 @@ const char* const kLengthFiles[] = {
 };
 // Litres (index 6) have no host file; their texts are the module's own.
 const char* const kVolumeFiles[] = {
-    "Rerurevidez/Units/3-Volume/129 Cubic Inches.txt",      "Rerurevidez/Units/3-Volume/130 Cubic Feet.txt",
-    "Rerurevidez/Units/3-Volume/131 Cubic Yards.txt",       "Rerurevidez/Units/3-Volume/132 Gallons.txt",
-    "Rerurevidez/Units/3-Volume/133 Cubic Millimeters.txt", "Rerurevidez/Units/3-Volume/134 Cubic Centimeters.txt",
-    nullptr,                                                "Rerurevidez/Units/3-Volume/135 Cubic Meters.txt",
+    "Rerurevidez/Units/3-Volume/129 Cubic Inches.txt",
+    "Rerurevidez/Units/3-Volume/130 Cubic Feet.txt",
+    "Rerurevidez/Units/3-Volume/131 Cubic Yards.txt",
+    "Rerurevidez/Units/3-Volume/132 Gallons.txt",
+    "Rerurevidez/Units/3-Volume/133 Cubic Millimeters.txt",
+    "Rerurevidez/Units/3-Volume/134 Cubic Centimeters.txt",
+    nullptr,
+    "Rerurevidez/Units/3-Volume/135 Cubic Meters.txt",
 };
 constexpr int32_t kLitres = 6;
 const char* const kTimeNames[] = {"Second", "Minute", "Hour"};
@@ -125,50 +129,78 @@ TXString GetTrimmedTemperatureUnitMark(int32_t unit) { return GetTemperatureUnit
 double LengthUnitFactor(int32_t unit, bool toBase) {
     switch (unit) {
         case 0:
-        case 2: return Factor(12 * kInch, toBase);
-        case 1: return Factor(kInch, toBase);
-        case 3: return Factor(36 * kInch, toBase);
-        case 4: return Factor(63360 * kInch, toBase);
-        case 5: return Factor(0.001, toBase);
-        case 6: return Factor(1, toBase);
-        case 7: return Factor(10, toBase);
-        case 8: return Factor(kMetre, toBase);
-        case 9: return Factor(kKilometre, toBase);
-        default: return 1;
+        case 2:
+            return Factor(12 * kInch, toBase);
+        case 1:
+            return Factor(kInch, toBase);
+        case 3:
+            return Factor(36 * kInch, toBase);
+        case 4:
+            return Factor(63360 * kInch, toBase);
+        case 5:
+            return Factor(0.001, toBase);
+        case 6:
+            return Factor(1, toBase);
+        case 7:
+            return Factor(10, toBase);
+        case 8:
+            return Factor(kMetre, toBase);
+        case 9:
+            return Factor(kKilometre, toBase);
+        default:
+            return 1;
     }
 }
 
 double VolumeUnitFactor(int32_t unit, bool toBase) {
     const auto cube = [](double side) { return side * side * side; };
     switch (unit) {
-        case 0: return Factor(cube(kInch), toBase);
-        case 1: return Factor(cube(12 * kInch), toBase);
-        case 2: return Factor(cube(36 * kInch), toBase);
-        case 3: return Factor(cube(kInch) / 0.004329004329004329, toBase);  // 231 cubic inches
-        case 4: return Factor(1, toBase);
-        case 5: return Factor(cube(10), toBase);
-        case 6: return Factor(1000.0 * 1000.0, toBase);
-        case 7: return Factor(cube(kMetre), toBase);
-        default: return 1;
+        case 0:
+            return Factor(cube(kInch), toBase);
+        case 1:
+            return Factor(cube(12 * kInch), toBase);
+        case 2:
+            return Factor(cube(36 * kInch), toBase);
+        case 3:
+            return Factor(cube(kInch) / 0.004329004329004329, toBase);  // 231 cubic inches
+        case 4:
+            return Factor(1, toBase);
+        case 5:
+            return Factor(cube(10), toBase);
+        case 6:
+            return Factor(1000.0 * 1000.0, toBase);
+        case 7:
+            return Factor(cube(kMetre), toBase);
+        default:
+            return 1;
     }
 }
 
 double TimeUnitFactor(int32_t unit, bool toBase) {
     switch (unit) {
-        case 0: return Factor(1, toBase);
-        case 1: return Factor(60, toBase);
-        case 2: return Factor(3600, toBase);
-        default: return 1;
+        case 0:
+            return Factor(1, toBase);
+        case 1:
+            return Factor(60, toBase);
+        case 2:
+            return Factor(3600, toBase);
+        default:
+            return 1;
     }
 }
 
 double PressureUnitFactor(int32_t unit, bool toBase) {
     switch (unit) {
-        case 0: return Factor(1, toBase);
-        case 1: return Factor(101325, toBase);
-        case 2: return Factor(100000, toBase);
-        case 3: return Factor(kPsi, toBase);
-        default: return 1;
+        case 0:
+            return Factor(1, toBase);
+        case 1:
+            return Factor(101325, toBase);
+        case 2:
+            return Factor(100000, toBase);
+        case 3:
+            return Factor(kPsi, toBase);
+        default:
+            return 1;
     }
 }
 
@@ -192,17 +224,23 @@ double ConvertVelocityFromBase(double value, int32_t lengthUnit, int32_t timeUni
 
 double ConvertTemperatureToBase(int32_t unit, double value) {
     switch (unit) {
-        case 0: return value;
-        case 1: return (value - 32) / 1.8;
-        default: return 0;
+        case 0:
+            return value;
+        case 1:
+            return (value - 32) / 1.8;
+        default:
+            return 0;
     }
 }
 
 double ConvertTemperatureFromBase(int32_t unit, double value, int32_t decimals) {
     switch (unit) {
-        case 0: return TruncateToDecimals(value, decimals);
-        case 1: return TruncateToDecimals(value * 1.8 + 32, decimals);
-        default: return TruncateToDecimals(0, decimals);
+        case 0:
+            return TruncateToDecimals(value, decimals);
+        case 1:
+            return TruncateToDecimals(value * 1.8 + 32, decimals);
+        default:
+            return TruncateToDecimals(0, decimals);
     }
 }
 

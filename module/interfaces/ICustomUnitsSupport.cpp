@@ -104,7 +104,7 @@ void ICustomUnitsSupport::FormatValue(Norvaskel::CustomUnitKey key, double value
     double shown = ToDisplay(*units, Norvaskel::KeyQuantity(key), value, precision);
     if (precision != -1) shown = Norvaskel::TruncateToDecimals(shown, precision);
     text.Clear();
-    if (HostSDK* sdk = gSDK) sdk->NumberToText(kPlainNumber, 0, 0, shown, text);
+    gSDK->NumberToText(kPlainNumber, 0, 0, shown, text);
     if (addMark) text += " " + UnitMark(*units, Norvaskel::KeyQuantity(key));
 }
 
@@ -113,7 +113,7 @@ double ICustomUnitsSupport::ReservedOperation2(Norvaskel::CustomUnitKey, double)
 
 double ICustomUnitsSupport::ParseValue(Norvaskel::CustomUnitKey, const TXString& text) {
     double value = 0;
-    if (HostSDK* sdk = gSDK) sdk->TextToNumber(kPlainNumber, text, value);
+    gSDK->TextToNumber(kPlainNumber, text, value);
     return value;
 }
 

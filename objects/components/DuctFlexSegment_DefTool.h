@@ -8,7 +8,8 @@ class DuctFlexSegment_DefTool : public RVFC::RVExtensionTool {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{237360BF-8597-4370-97E2-677665BC2485}");
 
-    explicit DuctFlexSegment_DefTool(HostCallback* callback) : RVExtensionTool(callback, "tz_Duct Flexible Segment Tool", 1) {}
+    explicit DuctFlexSegment_DefTool(HostCallback* callback)
+        : RVExtensionTool(callback, "tz_Duct Flexible Segment Tool", 1) {}
 };
 
 }  // namespace Norvaskel

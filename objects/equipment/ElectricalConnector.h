@@ -8,7 +8,8 @@ class ElectricalConnector : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{A82378C3-32CA-4FE0-8D2C-8091DCAAD5B0}");
 
-    explicit ElectricalConnector(HostCallback* callback) : RVExtensionParametric(callback, "NK_ElectricalConnector", 1) {}
+    explicit ElectricalConnector(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_ElectricalConnector", 1) {}
 };
 
 }  // namespace Norvaskel

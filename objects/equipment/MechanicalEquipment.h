@@ -8,7 +8,8 @@ class MechanicalEquipment : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{AD84446F-1CE4-4E90-B8F1-CFF8B64425C7}");
 
-    explicit MechanicalEquipment(HostCallback* callback) : RVExtensionParametric(callback, "NK_MechanicalEquipment", 1) {}
+    explicit MechanicalEquipment(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_MechanicalEquipment", 1) {}
 };
 
 }  // namespace Norvaskel

@@ -8,7 +8,8 @@ class CCableCarrierPlaceholderToolDef : public RVFC::RVExtensionTool {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{BBE74B27-9066-46EC-8582-45B758B9C2C1}");
 
-    explicit CCableCarrierPlaceholderToolDef(HostCallback* callback) : RVExtensionTool(callback, "tz_CableCarrierPlaceholder Tool", 1) {}
+    explicit CCableCarrierPlaceholderToolDef(HostCallback* callback)
+        : RVExtensionTool(callback, "tz_CableCarrierPlaceholder Tool", 1) {}
 };
 
 }  // namespace Norvaskel

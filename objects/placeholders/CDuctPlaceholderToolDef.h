@@ -8,7 +8,8 @@ class CDuctPlaceholderToolDef : public RVFC::RVExtensionTool {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{6439CCEF-2CB1-4716-A58D-489C44997563}");
 
-    explicit CDuctPlaceholderToolDef(HostCallback* callback) : RVExtensionTool(callback, "tz_DuctPlaceholder Tool", 1) {}
+    explicit CDuctPlaceholderToolDef(HostCallback* callback)
+        : RVExtensionTool(callback, "tz_DuctPlaceholder Tool", 1) {}
 };
 
 }  // namespace Norvaskel

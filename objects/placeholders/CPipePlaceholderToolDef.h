@@ -8,7 +8,8 @@ class CPipePlaceholderToolDef : public RVFC::RVExtensionTool {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{E0FA8A30-4BB9-4C78-81C1-F70E031D090E}");
 
-    explicit CPipePlaceholderToolDef(HostCallback* callback) : RVExtensionTool(callback, "tz_PipePlaceholder Tool", 1) {}
+    explicit CPipePlaceholderToolDef(HostCallback* callback)
+        : RVExtensionTool(callback, "tz_PipePlaceholder Tool", 1) {}
 };
 
 }  // namespace Norvaskel

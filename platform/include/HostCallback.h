@@ -3,8 +3,8 @@
 // functions reached through one call.
 #include <cstdint>
 
-#include "sdk/SDKTypes.h"
 #include "TXString.h"
+#include "sdk/SDKTypes.h"
 
 class IRVComponentServices;
 

@@ -40,10 +40,14 @@ private:
         for (int i = start; i < start + count; ++i) {
             const char c = text[i];
             int d = 0;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else throw "malformed identifier";
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            else if (c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else
+                throw "malformed identifier";
             v = v * 16 + static_cast<uint64_t>(d);
         }
         return v;

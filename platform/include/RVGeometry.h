@@ -55,5 +55,16 @@ struct RVTransformMatrix {
                 p.x * row1.y + p.y * row2.y + p.z * row3.y + offset.y,
                 p.x * row1.z + p.y * row2.z + p.z * row3.z + offset.z};
     }
+    // The point this matrix maps onto p; p itself, moved back by the offset,
+    // when the 3 x 3 part cannot be inverted.
+    RVPoint3D InverseTransformPoint(const RVPoint3D& p) const;
+    const RVPoint3D& GetOffset() const { return offset; }
+    void SetOffset(const RVPoint3D& point) { offset = point; }
+    // Turns the placement about the point: by `xDegrees` about the x axis,
+    // then `yDegrees` about y, then `zDegrees` about z (fixed axes through the
+    // point, counter-clockwise seen from the axis' positive end).
+    void RotateAboutPoint(double xDegrees, double yDegrees, double zDegrees, const RVPoint3D& point);
+    // This placement applied after `inner`: p maps to this(inner(p)).
+    RVTransformMatrix After(const RVTransformMatrix& inner) const;
     friend bool operator==(const RVTransformMatrix&, const RVTransformMatrix&) = default;
 };

@@ -13,9 +13,14 @@ public:
     TXString(std::string text) : m_text(std::move(text)) {}
     TXString(std::string_view text) : m_text(text) {}
 
-    // Localised text of (string table, key) from the module's string tables;
-    // a missing table or key gives the empty text.
+    // Localised text of (string table, key) from the module's string tables,
+    // as the source set below finds it; a missing table or key gives the
+    // empty text, and so does every look-up while no source is set.
     static TXString LoadLocalized(const TXString& table, const TXString& key);
+    // The module's host connection sets its string-table look-up here when
+    // the host calls it; null takes it away.
+    using LocalizedSource = TXString (*)(const TXString& table, const TXString& key);
+    static void SetLocalizedSource(LocalizedSource source);
 
     const std::string& str() const { return m_text; }
     const char* c_str() const { return m_text.c_str(); }
@@ -23,8 +28,14 @@ public:
     bool IsEmpty() const { return m_text.empty(); }
     void Clear() { m_text.clear(); }
 
-    TXString& operator+=(const TXString& other) { m_text += other.m_text; return *this; }
-    friend TXString operator+(TXString a, const TXString& b) { a += b; return a; }
+    TXString& operator+=(const TXString& other) {
+        m_text += other.m_text;
+        return *this;
+    }
+    friend TXString operator+(TXString a, const TXString& b) {
+        a += b;
+        return a;
+    }
     friend bool operator==(const TXString& a, const TXString& b) { return a.m_text == b.m_text; }
     friend bool operator<(const TXString& a, const TXString& b) { return a.m_text < b.m_text; }
 

@@ -33,8 +33,8 @@ public:
     static constexpr RVGUID kID = RVGUID::Parse("{7274D087-3799-11DB-9C35-00508D5E9851}");
 
     // Result codes besides 0.
-    static constexpr int32_t kFailed = 1;     // no file, no such node, nothing to write
-    static constexpr int32_t kMalformed = 2;  // the file is not well-formed XML, or too large to read
+    static constexpr int32_t kFailed = 1;      // no file, no such node, nothing to write
+    static constexpr int32_t kMalformed = 2;   // the file is not well-formed XML, or too large to read
     static constexpr int32_t kUnreadable = 3;  // the file is missing or cannot be read
     static constexpr int32_t kUnwritable = 4;  // the file could not be written; it keeps what it held
 

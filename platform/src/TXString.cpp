@@ -7,9 +7,17 @@
 #include <cstdlib>
 
 namespace {
+TXString::LocalizedSource gLocalizedSource = nullptr;
+
 char Fold(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 }  // namespace
+
+TXString TXString::LoadLocalized(const TXString& table, const TXString& key) {
+    return gLocalizedSource ? gLocalizedSource(table, key) : TXString();
+}
+
+void TXString::SetLocalizedSource(LocalizedSource source) { gLocalizedSource = source; }
 
 bool TXString::EqualNoCase(const TXString& other) const {
     if (m_text.size() != other.m_text.size()) return false;

@@ -19,8 +19,7 @@ CWidget CWidgetsEditProvider::AddParamWidget(int32_t widgetID, const TXString& p
 
 CWidget CWidgetsEditProvider::AddTypedParamWidget(int32_t widgetID, int32_t widgetType, const TXString& parameter,
                                                   const TXString& caption) const {
-    return CWidget(m_provider ? m_provider->DeclareParameterWidget(widgetID, widgetType, parameter, caption)
-                              : nullptr);
+    return CWidget(m_provider ? m_provider->DeclareParameterWidget(widgetID, widgetType, parameter, caption) : nullptr);
 }
 
 }  // namespace RVFC::PluginSupport

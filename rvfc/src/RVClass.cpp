@@ -6,14 +6,13 @@ namespace RVFC::RVObjects {
 
 RVClass::RVClass(const TXString& name) {
     HostSDK* sdk = gSDK;
-    if (!sdk || name.IsEmpty()) return;
+    if (name.IsEmpty()) return;
     m_id = sdk->FindClassByName(name);
     if (m_id >= 0) m_name = sdk->GetClassName(m_id);
 }
 
 RVClass::RVClass(int32_t classId) {
     HostSDK* sdk = gSDK;
-    if (!sdk) return;
     m_name = sdk->GetClassName(classId);
     if (!m_name.IsEmpty()) m_id = classId;
 }

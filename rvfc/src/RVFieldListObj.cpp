@@ -8,30 +8,32 @@ namespace {
 template <class T, class Getter>
 T Read(RVHandle object, int32_t index, Getter getter) {
     T value{};
-    if (HostSDK* sdk = gSDK; sdk && object) (sdk->*getter)(object, index, value);
+    if (object) (gSDK->*getter)(object, index, value);
     return value;
 }
 }  // namespace
 
-int32_t RVFieldListObj::GetFieldCount() const { return gSDK && m_handle ? gSDK->GetFieldCount(m_handle) : 0; }
+int32_t RVFieldListObj::GetFieldCount() const { return m_handle ? gSDK->GetFieldCount(m_handle) : 0; }
 
 TXString RVFieldListObj::GetFieldName(int32_t index) const {
-    return gSDK && m_handle ? gSDK->GetFieldName(m_handle, index) : TXString();
+    return m_handle ? gSDK->GetFieldName(m_handle, index) : TXString();
 }
 
-int16_t RVFieldListObj::GetFieldType(int32_t index) const {
-    return gSDK && m_handle ? gSDK->GetFieldType(m_handle, index) : 0;
-}
+int16_t RVFieldListObj::GetFieldType(int32_t index) const { return m_handle ? gSDK->GetFieldType(m_handle, index) : 0; }
 
 int16_t RVFieldListObj::GetFieldType(const TXString& name) const { return GetFieldType(GetFieldIndex(name)); }
 
 int32_t RVFieldListObj::GetFieldIndex(const TXString& name) const {
-    return gSDK && m_handle ? gSDK->FindField(m_handle, name) : -1;
+    return m_handle ? gSDK->FindField(m_handle, name) : -1;
 }
 
-int32_t RVFieldListObj::GetFieldInt(int32_t index) const { return Read<int32_t>(m_handle, index, &HostSDK::GetFieldInt); }
+int32_t RVFieldListObj::GetFieldInt(int32_t index) const {
+    return Read<int32_t>(m_handle, index, &HostSDK::GetFieldInt);
+}
 bool RVFieldListObj::GetFieldBool(int32_t index) const { return Read<bool>(m_handle, index, &HostSDK::GetFieldBool); }
-double RVFieldListObj::GetFieldReal(int32_t index) const { return Read<double>(m_handle, index, &HostSDK::GetFieldReal); }
+double RVFieldListObj::GetFieldReal(int32_t index) const {
+    return Read<double>(m_handle, index, &HostSDK::GetFieldReal);
+}
 TXString RVFieldListObj::GetFieldText(int32_t index) const {
     return Read<TXString>(m_handle, index, &HostSDK::GetFieldText);
 }
@@ -41,16 +43,16 @@ double RVFieldListObj::GetFieldReal(const TXString& name) const { return GetFiel
 TXString RVFieldListObj::GetFieldText(const TXString& name) const { return GetFieldText(GetFieldIndex(name)); }
 
 bool RVFieldListObj::SetFieldInt(int32_t index, int32_t value) const {
-    return gSDK && m_handle && gSDK->SetFieldInt(m_handle, index, value);
+    return m_handle && gSDK->SetFieldInt(m_handle, index, value);
 }
 bool RVFieldListObj::SetFieldBool(int32_t index, bool value) const {
-    return gSDK && m_handle && gSDK->SetFieldBool(m_handle, index, value);
+    return m_handle && gSDK->SetFieldBool(m_handle, index, value);
 }
 bool RVFieldListObj::SetFieldReal(int32_t index, double value) const {
-    return gSDK && m_handle && gSDK->SetFieldReal(m_handle, index, value);
+    return m_handle && gSDK->SetFieldReal(m_handle, index, value);
 }
 bool RVFieldListObj::SetFieldText(int32_t index, const TXString& value) const {
-    return gSDK && m_handle && gSDK->SetFieldText(m_handle, index, value);
+    return m_handle && gSDK->SetFieldText(m_handle, index, value);
 }
 bool RVFieldListObj::SetFieldInt(const TXString& name, int32_t value) const {
     return SetFieldInt(GetFieldIndex(name), value);

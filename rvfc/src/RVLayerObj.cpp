@@ -5,13 +5,13 @@
 namespace RVFC::RVObjects {
 
 RVLayerObj::RVLayerObj(RVHandle layer) {
-    if (gSDK && gSDK->GetObjectTypeCode(layer) == RVObjectType::kLayer) m_handle = layer;
+    if (gSDK->GetObjectTypeCode(layer) == RVObjectType::kLayer) m_handle = layer;
 }
 
-RVLayerObj::RVLayerObj(const TXString& name) : RVLayerObj(gSDK ? gSDK->FindObjectByName(name) : nullptr) {}
+RVLayerObj::RVLayerObj(const TXString& name) : RVLayerObj(gSDK->FindObjectByName(name)) {}
 
-int16_t RVLayerObj::GetLayerType() const { return m_handle && gSDK ? gSDK->GetLayerType(m_handle) : 0; }
+int16_t RVLayerObj::GetLayerType() const { return m_handle ? gSDK->GetLayerType(m_handle) : 0; }
 
-int32_t RVLayerObj::GetInternalIndex() const { return m_handle && gSDK ? gSDK->GetObjectInternalIndex(m_handle) : 0; }
+int32_t RVLayerObj::GetInternalIndex() const { return m_handle ? gSDK->GetObjectInternalIndex(m_handle) : 0; }
 
 }  // namespace RVFC::RVObjects

@@ -6,7 +6,7 @@ namespace RVFC::RVObjects {
 
 namespace {
 RVHandle ParametricOnly(RVHandle object) {
-    return gSDK && object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric ? object : nullptr;
+    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric ? object : nullptr;
 }
 }  // namespace
 
@@ -23,11 +23,11 @@ bool RVParametricObj::SetParamText(const TXString& name, const TXString& value) 
 }
 
 TXString RVParametricObj::GetParamDisplayName(int32_t index) const {
-    return gSDK && m_handle ? gSDK->GetParameterDisplayName(m_handle, index) : TXString();
+    return m_handle ? gSDK->GetParameterDisplayName(m_handle, index) : TXString();
 }
 
 std::vector<RVParameterChoice> RVParametricObj::GetParamChoices(const TXString& name) const {
-    return gSDK && m_handle ? gSDK->GetParameterChoices(m_handle, name) : std::vector<RVParameterChoice>{};
+    return m_handle ? gSDK->GetParameterChoices(m_handle, name) : std::vector<RVParameterChoice>{};
 }
 
 }  // namespace RVFC::RVObjects

@@ -6,42 +6,42 @@ namespace RVFC::RVObjects {
 
 namespace {
 RVHandle FormatOnly(RVHandle object) {
-    return gSDK && object && gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat ? object : nullptr;
+    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat ? object : nullptr;
 }
 }  // namespace
 
 RVRecordFormatObj::RVRecordFormatObj(RVHandle format) : RVFieldListObj(FormatOnly(format)) {}
 
 RVRecordFormatObj::RVRecordFormatObj(const TXString& name)
-    : RVFieldListObj(gSDK && !name.IsEmpty() ? FormatOnly(gSDK->FindObjectByName(name)) : nullptr) {}
+    : RVFieldListObj(!name.IsEmpty() ? FormatOnly(gSDK->FindObjectByName(name)) : nullptr) {}
 
 RVRecordFormatObj RVRecordFormatObj::Create(const TXString& name) {
-    return RVRecordFormatObj(gSDK ? gSDK->CreateRecordFormat(name) : nullptr);
+    return RVRecordFormatObj(gSDK->CreateRecordFormat(name));
 }
 
 TXString RVRecordFormatObj::GetDisplayName() const {
-    return gSDK && m_handle ? gSDK->GetFormatDisplayName(m_handle) : TXString();
+    return m_handle ? gSDK->GetFormatDisplayName(m_handle) : TXString();
 }
 
-bool RVRecordFormatObj::IsParametricFormat() const { return gSDK && m_handle && gSDK->IsParametricFormat(m_handle); }
+bool RVRecordFormatObj::IsParametricFormat() const { return m_handle && gSDK->IsParametricFormat(m_handle); }
 
 bool RVRecordFormatObj::SetParametricFormat(bool parametric) const {
-    return gSDK && m_handle && gSDK->SetParametricFormat(m_handle, parametric);
+    return m_handle && gSDK->SetParametricFormat(m_handle, parametric);
 }
 
 int32_t RVRecordFormatObj::AddIntField(const TXString& name, int32_t defaultValue, int16_t type) const {
-    return gSDK && m_handle ? gSDK->AddFieldInt(m_handle, name, type, defaultValue) : -1;
+    return m_handle ? gSDK->AddFieldInt(m_handle, name, type, defaultValue) : -1;
 }
 int32_t RVRecordFormatObj::AddBoolField(const TXString& name, bool defaultValue) const {
-    return gSDK && m_handle ? gSDK->AddFieldBool(m_handle, name, RVFieldType::kBoolean, defaultValue) : -1;
+    return m_handle ? gSDK->AddFieldBool(m_handle, name, RVFieldType::kBoolean, defaultValue) : -1;
 }
 int32_t RVRecordFormatObj::AddRealField(const TXString& name, double defaultValue, int16_t type) const {
-    return gSDK && m_handle ? gSDK->AddFieldReal(m_handle, name, type, defaultValue) : -1;
+    return m_handle ? gSDK->AddFieldReal(m_handle, name, type, defaultValue) : -1;
 }
 int32_t RVRecordFormatObj::AddTextField(const TXString& name, const TXString& defaultValue, int16_t type) const {
-    return gSDK && m_handle ? gSDK->AddFieldText(m_handle, name, type, defaultValue) : -1;
+    return m_handle ? gSDK->AddFieldText(m_handle, name, type, defaultValue) : -1;
 }
 
-bool RVRecordFormatObj::DeleteField(int32_t index) const { return gSDK && m_handle && gSDK->DeleteField(m_handle, index); }
+bool RVRecordFormatObj::DeleteField(int32_t index) const { return m_handle && gSDK->DeleteField(m_handle, index); }
 
 }  // namespace RVFC::RVObjects

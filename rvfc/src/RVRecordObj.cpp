@@ -6,12 +6,12 @@ namespace RVFC::RVObjects {
 
 namespace {
 RVHandle RecordOnly(RVHandle object) {
-    return gSDK && object && gSDK->GetObjectTypeCode(object) == RVObjectType::kRecord ? object : nullptr;
+    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kRecord ? object : nullptr;
 }
 
 RVHandle AttachNew(const TXString& formatName, RVHandle object) {
     HostSDK* sdk = gSDK;
-    if (!sdk || formatName.IsEmpty()) return nullptr;
+    if (formatName.IsEmpty()) return nullptr;
     const RVHandle format = sdk->FindObjectByName(formatName);
     if (sdk->GetObjectTypeCode(format) != RVObjectType::kRecordFormat) return nullptr;
     return sdk->CreateRecord(format, object);
@@ -22,13 +22,13 @@ RVRecordObj::RVRecordObj(RVHandle record) : RVFieldListObj(RecordOnly(record)) {
 
 RVRecordObj::RVRecordObj(const TXString& formatName, RVHandle object) : RVFieldListObj(AttachNew(formatName, object)) {}
 
-RVHandle RVRecordObj::GetFormat() const { return gSDK && m_handle ? gSDK->GetRecordFormat(m_handle) : nullptr; }
+RVHandle RVRecordObj::GetFormat() const { return m_handle ? gSDK->GetRecordFormat(m_handle) : nullptr; }
 
 TXString RVRecordObj::GetFormatName() const {
     const RVHandle format = GetFormat();
     return format ? gSDK->GetObjectName(format) : TXString();
 }
 
-bool RVRecordObj::IsParametricRecord() const { return gSDK && m_handle && gSDK->IsParametricRecord(m_handle); }
+bool RVRecordObj::IsParametricRecord() const { return m_handle && gSDK->IsParametricRecord(m_handle); }
 
 }  // namespace RVFC::RVObjects

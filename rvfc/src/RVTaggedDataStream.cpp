@@ -1,38 +1,14 @@
 #include "rvfc/RVTaggedDataStream.h"
 
-#include <cstring>
+#include <array>
+
+#include "ByteOrder.h"
 
 namespace RVFC {
 namespace {
 
-constexpr char kMagic[4] = {'T', 'G', 'S', '1'};
+constexpr std::array<uint8_t, 4> kMagic = {'T', 'G', 'S', '1'};
 enum : uint8_t { kInt32 = 1, kInt16 = 2, kBool = 3, kText = 4 };
-
-void Put(std::vector<uint8_t>& out, uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-class Reader {
-public:
-    explicit Reader(const std::vector<uint8_t>& bytes) : m_bytes(bytes) {}
-    bool Take(uint64_t& v, int bytes) {
-        if (m_bytes.size() - m_pos < static_cast<size_t>(bytes)) return false;
-        v = 0;
-        for (int i = 0; i < bytes; ++i) v |= uint64_t(m_bytes[m_pos++]) << (8 * i);
-        return true;
-    }
-    bool TakeText(TXString& text, size_t length) {
-        if (m_bytes.size() - m_pos < length) return false;
-        text = TXString(std::string(reinterpret_cast<const char*>(m_bytes.data() + m_pos), length));
-        m_pos += length;
-        return true;
-    }
-    bool AtEnd() const { return m_pos == m_bytes.size(); }
-
-private:
-    const std::vector<uint8_t>& m_bytes;
-    size_t m_pos = 0;
-};
 
 }  // namespace
 
@@ -41,25 +17,26 @@ bool RVTaggedDataStream::Has(uint16_t group, uint16_t entry, uint16_t value) con
 }
 
 std::vector<uint8_t> RVTaggedDataStream::Encode() const {
-    std::vector<uint8_t> out(kMagic, kMagic + 4);
-    Put(out, m_values.size(), 4);
+    using ByteOrder::AppendLE;
+    std::vector<uint8_t> out(kMagic.begin(), kMagic.end());
+    AppendLE(out, static_cast<uint32_t>(m_values.size()));
     for (const auto& [key, value] : m_values) {
-        Put(out, std::get<0>(key), 2);
-        Put(out, std::get<1>(key), 2);
-        Put(out, std::get<2>(key), 2);
+        AppendLE(out, std::get<0>(key));
+        AppendLE(out, std::get<1>(key));
+        AppendLE(out, std::get<2>(key));
         if (const auto* i = std::get_if<int32_t>(&value)) {
             out.push_back(kInt32);
-            Put(out, static_cast<uint32_t>(*i), 4);
+            AppendLE(out, *i);
         } else if (const auto* s = std::get_if<int16_t>(&value)) {
             out.push_back(kInt16);
-            Put(out, static_cast<uint16_t>(*s), 2);
+            AppendLE(out, *s);
         } else if (const auto* b = std::get_if<bool>(&value)) {
             out.push_back(kBool);
             out.push_back(*b ? 1 : 0);
         } else {
             const std::string& text = std::get<TXString>(value).str();
             out.push_back(kText);
-            Put(out, text.size(), 4);
+            AppendLE(out, static_cast<uint32_t>(text.size()));
             out.insert(out.end(), text.begin(), text.end());
         }
     }
@@ -68,39 +45,49 @@ std::vector<uint8_t> RVTaggedDataStream::Encode() const {
 
 bool RVTaggedDataStream::Decode(const std::vector<uint8_t>& bytes) {
     m_values.clear();
-    if (bytes.size() < 8 || std::memcmp(bytes.data(), kMagic, 4) != 0) return false;
-    std::vector<uint8_t> body(bytes.begin() + 4, bytes.end());
-    Reader reader(body);
+    ByteOrder::LEReader reader(bytes);
+    std::array<uint8_t, 4> magic{};
+    uint32_t count = 0;
+    if (!reader.ReadBytes(magic.data(), magic.size()) || magic != kMagic || !reader.Read(count)) return false;
     std::map<Key, Value> values;
-    uint64_t count = 0;
-    if (!reader.Take(count, 4)) return false;
-    for (uint64_t n = 0; n < count; ++n) {
-        uint64_t group = 0, entry = 0, number = 0, type = 0, v = 0;
-        if (!reader.Take(group, 2) || !reader.Take(entry, 2) || !reader.Take(number, 2) || !reader.Take(type, 1))
-            return false;
-        const Key key{uint16_t(group), uint16_t(entry), uint16_t(number)};
+    for (uint32_t n = 0; n < count; ++n) {
+        uint16_t group = 0, entry = 0, number = 0;
+        uint8_t type = 0;
+        if (!reader.Read(group) || !reader.Read(entry) || !reader.Read(number) || !reader.Read(type)) return false;
+        const Key key{group, entry, number};
+        // Keys ascend strictly: a repeated or misplaced key is damage.
+        if (!values.empty() && !(values.rbegin()->first < key)) return false;
+        Value value;
         switch (type) {
-            case kInt32:
-                if (!reader.Take(v, 4)) return false;
-                values[key] = static_cast<int32_t>(static_cast<uint32_t>(v));
+            case kInt32: {
+                int32_t v = 0;
+                if (!reader.Read(v)) return false;
+                value = v;
                 break;
-            case kInt16:
-                if (!reader.Take(v, 2)) return false;
-                values[key] = static_cast<int16_t>(static_cast<uint16_t>(v));
+            }
+            case kInt16: {
+                int16_t v = 0;
+                if (!reader.Read(v)) return false;
+                value = v;
                 break;
-            case kBool:
-                if (!reader.Take(v, 1) || v > 1) return false;
-                values[key] = v == 1;
+            }
+            case kBool: {
+                uint8_t v = 0;
+                if (!reader.Read(v) || v > 1) return false;
+                value = v == 1;
                 break;
+            }
             case kText: {
-                TXString text;
-                if (!reader.Take(v, 4) || !reader.TakeText(text, v)) return false;
-                values[key] = text;
+                uint32_t length = 0;
+                std::string text;
+                if (!reader.Read(length) || !reader.ReadText(text, length)) return false;
+                value = TXString(std::move(text));
                 break;
             }
             default:
                 return false;
         }
+        values.emplace_hint(values.end(), key, std::move(value));
     }
     if (!reader.AtEnd()) return false;
     m_values = std::move(values);

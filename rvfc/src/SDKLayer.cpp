@@ -1,6 +1,9 @@
 #include "rvfc/SDKLayer.h"
 
 #include <array>
+#include <cassert>
+
+#include "rvfc/HostStrings.h"
 
 namespace RVFC {
 namespace {
@@ -39,6 +42,7 @@ void ReleaseCachedInterfaces() {
 void BeginEntryCall(HostCallback* callback, int32_t sdkVersion) {
     ReleaseCachedInterfaces();
     gCallback = callback;
+    TXString::SetLocalizedSource(&LoadModuleString);
 
     HostCallback::ComponentServicesBlock block;
     block.sdkVersion = sdkVersion;
@@ -55,6 +59,17 @@ void BeginEntryCall(HostCallback* callback, int32_t sdkVersion) {
         gHostSDK = static_cast<HostSDK*>(sdk);
         gServices->ReleaseInterface(sdk);
     }
+    // Module code takes the SDK for granted from here on.
+    assert(gHostSDK && "the host offers its SDK interface");
+}
+
+void EndHostConnection() {
+    ReleaseCachedInterfaces();
+    TXString::SetLocalizedSource(nullptr);
+    gHostSDK = nullptr;
+    gPartition = nullptr;
+    gServices = nullptr;
+    gCallback = nullptr;
 }
 
 HostSDK* GetSDK() { return gHostSDK; }

@@ -6,8 +6,7 @@ namespace RVFC {
 
 bool IsSymbolDefinitionName(const TXString& name) {
     HostSDK* sdk = gSDK;
-    return sdk && !name.IsEmpty() &&
-           sdk->GetObjectTypeCode(sdk->FindObjectByName(name)) == RVObjectType::kSymbolDefinition;
+    return !name.IsEmpty() && sdk->GetObjectTypeCode(sdk->FindObjectByName(name)) == RVObjectType::kSymbolDefinition;
 }
 
 }  // namespace RVFC

@@ -18,7 +18,9 @@ public:
         int16_t answer = 0;  // questions only
     };
 
-    void Add(Kind kind, const TXString& message, const TXString& advice) { m_entries.push_back({kind, message, advice, 0}); }
+    void Add(Kind kind, const TXString& message, const TXString& advice) {
+        m_entries.push_back({kind, message, advice, 0});
+    }
     int16_t Ask(const TXString& question, const TXString& advice) {
         int16_t answer = 0;
         if (!m_answers.empty()) {

@@ -77,7 +77,8 @@ int32_t ComponentRegistry::ReleaseInterface(IRVUnknown* object) {
     if (object->Release() > 0) return 0;
     const Live live = it->second;
     m_live.erase(it);
-    if (const auto s = m_singletons.find(live.id); s != m_singletons.end() && s->second == object) m_singletons.erase(s);
+    if (const auto s = m_singletons.find(live.id); s != m_singletons.end() && s->second == object)
+        m_singletons.erase(s);
     IRVUnknown* doomed = object;
     live.module->Main(PluginModule::kActionRelease, nullptr, &live.id, &doomed, m_callback);
     return 0;

@@ -37,7 +37,7 @@ ObjectId Document::Create(int16_t type, ObjectId container, const TXString& name
     ObjectData data(type);
     data.internalIndex = m_nextInternalIndex++;
     if (!name.IsEmpty() && !FindByName(name)) data.name = name;
-    m_slots.emplace_back(std::move(data));
+    m_slots.push_back(std::make_unique<ObjectData>(std::move(data)));
     Index(id);
     if (Alive(container)) {
         m_slots[id]->parent = container;
@@ -139,8 +139,12 @@ std::vector<ObjectId> Document::Subtree(ObjectId id, bool withMembers) const {
 
 void Document::RestoreSlot(ObjectId id, const ObjectData& data) {
     if (id >= m_slots.size()) return;
-    if (m_slots[id]) Unindex(id);
-    m_slots[id] = data;
+    if (m_slots[id]) {
+        Unindex(id);
+        *m_slots[id] = data;
+    } else {
+        m_slots[id] = std::make_unique<ObjectData>(data);
+    }
     Index(id);
 }
 

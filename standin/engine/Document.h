@@ -3,7 +3,7 @@
 // deleted objects stay empty (their number is never reused), so undo can bring
 // an object back under its old handle and a stale handle never names another
 // object.
-#include <optional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,11 +35,11 @@ public:
     ObjectId Create(int16_t type, ObjectId container, const TXString& name = {});
     ObjectId CreateAux(int16_t type, ObjectId owner);
 
-    bool Alive(ObjectId id) const { return id < m_slots.size() && m_slots[id].has_value(); }
-    const ObjectData* Get(ObjectId id) const { return Alive(id) ? &*m_slots[id] : nullptr; }
+    bool Alive(ObjectId id) const { return id < m_slots.size() && m_slots[id]; }
+    const ObjectData* Get(ObjectId id) const { return Alive(id) ? m_slots[id].get() : nullptr; }
     // Mutable access for fields that no index depends on; use the operations
     // below for names, containers and indices.
-    ObjectData* Edit(ObjectId id) { return Alive(id) ? &*m_slots[id] : nullptr; }
+    ObjectData* Edit(ObjectId id) { return Alive(id) ? m_slots[id].get() : nullptr; }
 
     ObjectId FindByName(const TXString& name) const;
     ObjectId FindByInternalIndex(int32_t index) const;
@@ -74,9 +74,9 @@ public:
 
     // Classes by id, their place in the list; class 0 is "None". Names are
     // unique without regard to ASCII case. Classes are never removed.
-    int32_t AddClass(const TXString& name);  // the id of the class of that name, made when missing; -1 for ""
+    int32_t AddClass(const TXString& name);         // the id of the class of that name, made when missing; -1 for ""
     int32_t FindClass(const TXString& name) const;  // -1 when there is none
-    TXString ClassName(int32_t id) const;            // empty for no class
+    TXString ClassName(int32_t id) const;           // empty for no class
     int32_t ClassCount() const { return static_cast<int32_t>(m_classes.size()); }
 
     // The decimal separator of the document's number format, "." by default.
@@ -94,7 +94,9 @@ private:
     void Unindex(ObjectId id);
 
     uint32_t m_serial;
-    std::vector<std::optional<ObjectData>> m_slots;
+    // An object stays where it is while others are made, so what Get and
+    // Edit give stays valid; an empty slot costs a pointer.
+    std::vector<std::unique_ptr<ObjectData>> m_slots;
     std::unordered_map<TXString, ObjectId, TXStringNoCaseHash, TXStringNoCaseEqual> m_names;
     std::unordered_map<int32_t, ObjectId> m_internalIndices;
     int32_t m_nextInternalIndex = 1;

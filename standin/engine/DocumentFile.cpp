@@ -1,16 +1,14 @@
 #include "DocumentFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <unordered_set>
+#include <string>
 
 #include "ObjectJson.h"
+#include "filing/AtomicFile.h"
 
 namespace StandIn {
 
@@ -25,38 +23,17 @@ constexpr int kFileVersion = 1;
 // when a member is added: extend ToJson and FromJson, then update it.
 static_assert(sizeof(Document) == 192, "Document changed: save and read the new member in DocumentFile");
 
+// An object id may exceed the number of objects (slots of deleted objects
+// stay empty), but only so far: each slot costs memory when opened.
+constexpr size_t kSlotAllowance = size_t(1) << 20;
+constexpr size_t kSlotsPerObject = 64;
+// Internal indices and field ids count up as objects and fields are made;
+// the bounds leave room for as many again.
+constexpr int32_t kInternalIndexLimit = int32_t(1) << 30;
+constexpr uint32_t kFieldIdLimit = uint32_t(1) << 30;
+
 std::string SystemError(const std::string& what, const std::filesystem::path& path) {
     return what + " \"" + path.string() + "\": " + std::strerror(errno);
-}
-
-// Writes all bytes to a new file and makes them durable before it is renamed.
-bool WriteFileDurably(const std::filesystem::path& path, const std::string& bytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = SystemError("Cannot write", path);
-        return false;
-    }
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = SystemError("Cannot write", path);
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        error = SystemError("Cannot write", path);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = SystemError("Cannot write", path);
-        return false;
-    }
-    return true;
 }
 
 void Check(bool condition, const std::string& what) {
@@ -88,29 +65,49 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
     auto doc = std::make_unique<Document>();
     try {
         Check(j.is_object() && j.value("kind", "") == kFileKind, "not a document file");
-        Check(j.at("version").get<int>() == kFileVersion, "unknown file version");
+        Check(IntegerFromJson<int>(j.at("version")) == kFileVersion, "unknown file version");
         const json& d = j.at("document");
-        const auto slotCount = d.at("slotCount").get<size_t>();
-        Check(slotCount >= 1 && slotCount <= (size_t(1) << 31), "bad object count");
-        doc->m_slots.assign(slotCount, std::nullopt);
+        // Every number is bounded by what the file holds before anything is
+        // sized by it: slots by the objects listed, indices so that new
+        // objects still get valid ones.
+        std::vector<std::pair<ObjectId, ObjectData>> objects;
+        for (const json& o : j.at("objects")) {
+            ObjectData data;
+            const ObjectId id = ObjectFromJson(o, data);
+            objects.emplace_back(id, std::move(data));
+        }
+        ObjectId highest = 0;
+        for (const auto& [id, data] : objects) highest = std::max(highest, id);
+        Check(highest <= kSlotAllowance + kSlotsPerObject * objects.size(),
+              "object id " + std::to_string(highest) + " beyond what the file holds");
+        Check(IntegerFromJson<size_t>(d.at("slotCount")) > highest, "object id beyond the slot count");
+        // The slots of objects deleted after the last one held nothing worth keeping.
+        const size_t slotCount = size_t(highest) + 1;
+        doc->m_slots.clear();
+        doc->m_slots.resize(slotCount);
         doc->m_names.clear();
         doc->m_internalIndices.clear();
         doc->m_nextInternalIndex = 1;
 
-        std::unordered_set<int32_t> indices;
-        for (const json& o : j.at("objects")) {
-            ObjectData data;
-            const ObjectId id = ObjectFromJson(o, data);
-            Check(id >= 1 && id < slotCount && !doc->m_slots[id], "bad or repeated object id");
-            Check(data.internalIndex > 0 && indices.insert(data.internalIndex).second, "bad or repeated internal index");
+        for (auto& [id, data] : objects) {
+            Check(id >= 1 && !doc->m_slots[id], "bad or repeated object id");
+            Check(data.internalIndex > 0 && data.internalIndex < kInternalIndexLimit,
+                  "internal index " + std::to_string(data.internalIndex) + " out of range");
+            Check(!doc->FindByInternalIndex(data.internalIndex), "repeated internal index");
             Check(data.name.IsEmpty() || !doc->FindByName(data.name), "repeated object name");
-            doc->m_slots[id] = std::move(data);
+            if (const RecordFormatData* format = data.As<RecordFormatData>())
+                Check(format->nextFieldId < kFieldIdLimit, "field id out of range");
+            doc->m_slots[id] = std::make_unique<ObjectData>(std::move(data));
             doc->Index(id);
         }
-        doc->m_root = d.at("root").get<ObjectId>();
-        doc->m_activeLayer = d.at("activeLayer").get<ObjectId>();
-        doc->m_resourceList = d.at("resourceList").get<ObjectId>();
-        doc->m_nextInternalIndex = std::max(doc->m_nextInternalIndex, d.at("nextInternalIndex").get<int32_t>());
+        doc->m_root = IntegerFromJson<ObjectId>(d.at("root"));
+        doc->m_activeLayer = IntegerFromJson<ObjectId>(d.at("activeLayer"));
+        doc->m_resourceList = IntegerFromJson<ObjectId>(d.at("resourceList"));
+        // The next index follows the highest one given; the file's may be
+        // higher (indices of deleted objects are not given again).
+        const auto nextIndex = IntegerFromJson<int32_t>(d.at("nextInternalIndex"));
+        Check(nextIndex <= kInternalIndexLimit, "next internal index " + std::to_string(nextIndex) + " out of range");
+        doc->m_nextInternalIndex = std::max(doc->m_nextInternalIndex, nextIndex);
         // Files written before documents had their own number format use ".".
         const std::string separator = d.value("decimalSeparator", std::string("."));
         Check(separator.size() == 1 && doc->SetDecimalSeparator(separator[0]), "bad decimal separator");
@@ -124,7 +121,13 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
             Check(!doc->m_classes.empty() && doc->m_classes.front() == TXString("None"), "class None missing");
         }
         Check(doc->Alive(doc->m_root) && doc->Alive(doc->m_resourceList), "document root or resource list missing");
-        Check(!doc->m_activeLayer || doc->Alive(doc->m_activeLayer), "active layer missing");
+        // Both tops stand alone: deleting an object must never take one away.
+        Check(doc->m_root != doc->m_resourceList, "root and resource list are one object");
+        Check(!doc->Get(doc->m_root)->parent && !doc->Get(doc->m_resourceList)->parent,
+              "root or resource list inside another object");
+        const ObjectData* active = doc->Get(doc->m_activeLayer);
+        Check(!doc->m_activeLayer || (active && active->type == RVObjectType::kLayer),
+              "active layer missing or no layer");
 
         // Every link must name a live object that links back.
         for (ObjectId id = 1; id < slotCount; ++id) {
@@ -163,21 +166,7 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
 }
 
 bool DocumentFile::Save(const Document& doc, const std::filesystem::path& path, std::string& error) {
-    const std::string bytes = ToJson(doc).dump(1) + "\n";
-    std::filesystem::path aside = path;
-    aside += ".saving";
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(aside, ignored)) std::filesystem::remove(aside, ignored);  // left by a crash
-    if (!WriteFileDurably(aside, bytes, error)) {
-        if (std::filesystem::is_regular_file(aside, ignored)) std::filesystem::remove(aside, ignored);
-        return false;
-    }
-    if (::rename(aside.c_str(), path.c_str()) != 0) {
-        error = SystemError("Cannot save", path);
-        std::filesystem::remove(aside, ignored);
-        return false;
-    }
-    return true;
+    return AtomicFile::Replace(path, ToJson(doc).dump(1) + "\n", error);
 }
 
 std::unique_ptr<Document> DocumentFile::Open(const std::filesystem::path& path, std::string& error) {

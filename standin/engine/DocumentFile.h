@@ -6,9 +6,8 @@
 // document.
 #include <filesystem>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "Document.h"
 

@@ -9,11 +9,27 @@ namespace StandIn {
 FieldStorage StorageOf(int16_t fieldType) {
     switch (fieldType) {
         case 1:
-        case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30:
+        case 23:
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+        case 28:
+        case 29:
+        case 30:
             return FieldStorage::Integer;
         case 2:
             return FieldStorage::Boolean;
-        case 3: case 6: case 7: case 10: case 11: case 12: case 15: case 20: case 21: case 22:
+        case 3:
+        case 6:
+        case 7:
+        case 10:
+        case 11:
+        case 12:
+        case 15:
+        case 20:
+        case 21:
+        case 22:
             return FieldStorage::Real;
         default:
             return FieldStorage::Text;

@@ -7,7 +7,7 @@
 namespace StandIn {
 
 HostSettings::HostSettings() {
-    SetValue<double>(500, 10.0);  // marker size: ten tenths of a point per pixel
+    SetValue<double>(500, 10.0);               // marker size: ten tenths of a point per pixel
     SetValue(1809, RVRGBColor{0, 0, 0xFFFF});  // highlight colour: blue
     // Drawing settings that tools change while they draw their feedback.
     SetValue<int16_t>(250, 1);

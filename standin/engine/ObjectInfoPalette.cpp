@@ -175,7 +175,8 @@ void ObjectInfoPalette::Commit(PaneWidget& widget) {
     if (!m_pane->OnWidgetChange(ChangeMessage(widget, false)) && widget.IsBound()) WriteParameter(widget);
     bool recalculate = false;
     bool accepted = false;
-    if (doc.Alive(m_object)) m_pane->OnWidgetEvent({widget.GetWidgetID(), this, ValueHandle(widget)}, recalculate, accepted);
+    if (doc.Alive(m_object))
+        m_pane->OnWidgetEvent({widget.GetWidgetID(), this, ValueHandle(widget)}, recalculate, accepted);
     const bool changed = before && doc.Alive(source) && !(*doc.Get(source) == *before);
     if (doc.Alive(m_object) && doc.Get(m_object)->type == RVObjectType::kParametric && (changed || recalculate))
         m_engine.Regenerations().push_back(m_object);
@@ -217,7 +218,8 @@ void ObjectInfoPalette::ReadParameter(PaneWidget& widget) {
 
 void ObjectInfoPalette::WriteParameter(const PaneWidget& widget) {
     Document& doc = m_engine.GetDocument();
-    const Value value = widget.GetWidgetType() == RVWidgetType::kCheckBox ? Value(widget.Checked()) : Value(widget.Text());
+    const Value value =
+        widget.GetWidgetType() == RVWidgetType::kCheckBox ? Value(widget.Checked()) : Value(widget.Text());
     SetFieldValue(doc, ParameterSource(m_object), widget.m_parameterIndex - 1, value);
 }
 
@@ -231,9 +233,7 @@ WidgetChangeMessage ObjectInfoPalette::ChangeMessage(const PaneWidget& widget, b
     return change;
 }
 
-IWidgetRecord* ObjectInfoPalette::GetWidgetByID(int32_t widgetID) {
-    return const_cast<PaneWidget*>(Widget(widgetID));
-}
+IWidgetRecord* ObjectInfoPalette::GetWidgetByID(int32_t widgetID) { return const_cast<PaneWidget*>(Widget(widgetID)); }
 
 IWidgetRecord* ObjectInfoPalette::DeclareWidget(int32_t widgetID, int32_t widgetType, const TXString& caption) {
     if (!m_defining || widgetID <= 0 || Widget(widgetID)) return nullptr;

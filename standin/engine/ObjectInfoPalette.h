@@ -139,7 +139,7 @@ private:
     Engine& m_engine;
     IProviderShapePane* m_pane = nullptr;
     ObjectId m_object = 0;
-    ObjectId m_defining = 0;  // the object whose widgets are being declared
+    ObjectId m_defining = 0;    // the object whose widgets are being declared
     uint32_t m_generation = 0;  // changes with every new set of widgets
     std::vector<std::unique_ptr<PaneWidget>> m_widgets;
 };

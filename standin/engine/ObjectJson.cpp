@@ -67,7 +67,7 @@ Value ValueFromJson(const json& j) {
     if (j.is_null()) return {};
     if (!j.is_object() || j.size() != 1) Malformed("value");
     if (j.contains("bool")) return j.at("bool").get<bool>();
-    if (j.contains("int")) return j.at("int").get<int32_t>();
+    if (j.contains("int")) return IntegerFromJson<int32_t>(j.at("int"));
     if (j.contains("real")) return RealFromJson(j.at("real"));
     if (j.contains("text")) return TXString(j.at("text").get<std::string>());
     Malformed("value");
@@ -110,10 +110,10 @@ struct StateFile<RecordFormatData> {
     static void Read(const json& j, RecordFormatData& f) {
         f.parametric = j.at("parametric").get<bool>();
         f.displayName = j.at("displayName").get<std::string>();
-        f.nextFieldId = j.at("nextFieldId").get<uint32_t>();
+        f.nextFieldId = IntegerFromJson<uint32_t>(j.at("nextFieldId"));
         for (const json& field : j.at("fields")) {
-            RecordField value{field.at("id").get<uint32_t>(), field.at("name").get<std::string>(),
-                              field.at("type").get<int16_t>(), ValueFromJson(field.at("default"))};
+            RecordField value{IntegerFromJson<uint32_t>(field.at("id")), field.at("name").get<std::string>(),
+                              IntegerFromJson<int16_t>(field.at("type")), ValueFromJson(field.at("default"))};
             if (value.id == 0 || value.id >= f.nextFieldId) Malformed("field id");
             f.fields.push_back(std::move(value));
         }
@@ -137,9 +137,10 @@ struct StateFile<RecordData> {
         return {{"format", r.format}, {"parametric", r.parametric}, {"values", values}};
     }
     static void Read(const json& j, RecordData& r) {
-        r.format = j.at("format").get<ObjectId>();
+        r.format = IntegerFromJson<ObjectId>(j.at("format"));
         r.parametric = j.at("parametric").get<bool>();
-        for (const json& v : j.at("values")) r.values[v.at("field").get<uint32_t>()] = ValueFromJson(v.at("value"));
+        for (const json& v : j.at("values"))
+            r.values[IntegerFromJson<uint32_t>(v.at("field"))] = ValueFromJson(v.at("value"));
     }
 };
 
@@ -178,7 +179,7 @@ template <>
 struct StateFile<SymbolData> {
     static constexpr const char* kKey = "symbolDefinition";
     static json Write(const SymbolData& s) { return s.definition; }
-    static void Read(const json& j, SymbolData& s) { s.definition = j.get<ObjectId>(); }
+    static void Read(const json& j, SymbolData& s) { s.definition = IntegerFromJson<ObjectId>(j); }
 };
 
 template <>
@@ -284,26 +285,29 @@ json ObjectToJson(ObjectId id, const ObjectData& d) {
 }
 
 ObjectId ObjectFromJson(const json& j, ObjectData& d) {
-    const auto id = j.at("id").get<ObjectId>();
-    d = ObjectData(j.at("type").get<int16_t>());
+    const auto id = IntegerFromJson<ObjectId>(j.at("id"));
+    d = ObjectData(IntegerFromJson<int16_t>(j.at("type")));
     d.name = j.at("name").get<std::string>();
-    d.parent = j.at("parent").get<ObjectId>();
-    d.members = j.at("members").get<std::vector<ObjectId>>();
-    d.aux = j.at("aux").get<std::vector<ObjectId>>();
-    d.internalIndex = j.at("index").get<int32_t>();
-    d.classId = j.at("class").get<int32_t>();
+    d.parent = IntegerFromJson<ObjectId>(j.at("parent"));
+    d.members = IntegersFromJson<ObjectId>(j.at("members"));
+    d.aux = IntegersFromJson<ObjectId>(j.at("aux"));
+    d.internalIndex = IntegerFromJson<int32_t>(j.at("index"));
+    d.classId = IntegerFromJson<int32_t>(j.at("class"));
     d.selected = j.at("selected").get<bool>();
-    for (const json& p : j.at("properties")) d.properties[p.at("code").get<int32_t>()] = ValueFromJson(p.at("value"));
+    for (const json& p : j.at("properties"))
+        d.properties[IntegerFromJson<int32_t>(p.at("code"))] = ValueFromJson(p.at("value"));
     for (const json& c : j.at("chunks"))
-        d.chunks[c.at("tag").get<uint32_t>()] = FromHex(c.at("bytes").get<std::string>());
+        d.chunks[IntegerFromJson<uint32_t>(c.at("tag"))] = FromHex(c.at("bytes").get<std::string>());
     if (j.contains("tagged"))
         for (const json& t : j.at("tagged")) {
-            TaggedArray array{t.at("kind").get<int16_t>(), t.at("values").get<std::vector<int32_t>>()};
-            d.tagged[{t.at("tag").get<uint32_t>(), t.at("index").get<int32_t>()}] = std::move(array);
+            TaggedArray array{IntegerFromJson<int16_t>(t.at("kind")), IntegersFromJson<int32_t>(t.at("values"))};
+            d.tagged[{IntegerFromJson<uint32_t>(t.at("tag")), IntegerFromJson<int32_t>(t.at("index"))}] =
+                std::move(array);
         }
     if (j.contains("associations"))
         for (const json& a : j.at("associations"))
-            d.associations.push_back({a.at("object").get<ObjectId>(), a.at("kind").get<int16_t>()});
+            d.associations.push_back(
+                {IntegerFromJson<ObjectId>(a.at("object")), IntegerFromJson<int16_t>(a.at("kind"))});
     if (j.contains("matrix")) {
         const json& rows = j.at("matrix");
         if (!rows.is_array() || rows.size() != 4) Malformed("matrix");

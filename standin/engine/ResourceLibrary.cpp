@@ -11,7 +11,8 @@ namespace {
 
 std::vector<ResourceItem> ItemsOf(const std::shared_ptr<const Document>& library, const Document& doc, int16_t type) {
     std::vector<ResourceItem> out;
-    for (ObjectId id : ListResources(doc, type)) out.push_back({library, library ? 0 : doc.Serial(), id, doc.Get(id)->name});
+    for (ObjectId id : ListResources(doc, type))
+        out.push_back({library, library ? 0 : doc.Serial(), id, doc.Get(id)->name});
     return out;
 }
 

@@ -16,7 +16,7 @@ UndoManager::UndoManager(Document& document) : m_document(document), m_serial(Ne
 
 void UndoManager::Begin(int16_t type) {
     if (m_open) End();
-    m_open = Event{type, {}, {}};
+    m_open = Event{type, {}, {}, static_cast<ObjectId>(m_document.SlotCount()), 0, {}};
     m_serial = NextSerial();
 }
 
@@ -26,6 +26,7 @@ void UndoManager::Name(const TXString& name) {
 
 int32_t UndoManager::End() {
     if (!m_open) return 0;
+    m_open->madeUntil = static_cast<ObjectId>(m_document.SlotCount());
     m_history.push_back(std::move(*m_open));
     m_open.reset();
     return 1;
@@ -33,6 +34,7 @@ int32_t UndoManager::End() {
 
 int32_t UndoManager::Cancel() {
     if (!m_open) return 0;
+    m_open->madeUntil = static_cast<ObjectId>(m_document.SlotCount());
     Event event = std::move(*m_open);
     m_open.reset();
     Rollback(event);
@@ -46,6 +48,11 @@ bool UndoManager::UndoLast() {
     m_history.pop_back();
     Rollback(event);
     return true;
+}
+
+void UndoManager::LeaveOut(ObjectId id) {
+    if (!m_open) return;
+    for (ObjectId each : m_document.Subtree(id, true)) m_open->scratch.push_back(each);
 }
 
 int32_t UndoManager::Record(RecordKind kind, ObjectId id) {
@@ -127,6 +134,10 @@ void UndoManager::Rollback(const Event& event) {
                 break;
         }
     }
+    // What was made while the event was open goes last: records may move
+    // older objects out of it first.
+    for (ObjectId id = event.madeUntil; id-- > event.madeFrom;)
+        if (std::find(event.scratch.begin(), event.scratch.end(), id) == event.scratch.end()) doc.Remove(id);
 }
 
 }  // namespace StandIn

@@ -1,7 +1,10 @@
 #pragma once
 // Undo events over the document. Each recorded object is snapshotted when it
 // is recorded; undoing or cancelling an event puts every recorded object back
-// as it was when first recorded, newest record first.
+// as it was when first recorded, newest record first. Every object made while
+// an event is open belongs to it, as in a host: whoever made it (the module
+// through the SDK, the host importing a resource or loading a definition),
+// undoing the event removes it.
 #include <optional>
 #include <vector>
 
@@ -37,6 +40,11 @@ public:
         int16_t type = 0;
         TXString name;
         std::vector<Record> records;
+        // Objects made while the event was open: slots [madeFrom, madeUntil),
+        // as slots are numbered in the order objects are made.
+        ObjectId madeFrom = 0;
+        ObjectId madeUntil = 0;
+        std::vector<ObjectId> scratch;  // made but not part of the event
     };
 
     // The history of one document; the engine makes a new one with each
@@ -60,6 +68,9 @@ public:
 
     // 1 when recorded in the open event, 0 without one or for no object.
     int32_t Record(RecordKind kind, ObjectId id);
+    // Leaves a scratch object just made (with what it holds) out of the open
+    // event: undoing the event keeps it.
+    void LeaveOut(ObjectId id);
 
     // Undoes the newest kept step; false when there is none.
     bool UndoLast();

@@ -1,9 +1,9 @@
+#include "HostExtensionServices.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "annotation/CDataParamAssociation.h"
 #include "annotation/CObjTagLabelAssoc.h"
-#include "HostExtensionServices.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 
@@ -19,7 +19,8 @@ protected:
         return line;
     }
     ObjectId Parametric() {
-        if (!doc().FindByName("NK_DuctConnector")) StandIn::DefineParametricFormat(doc(), "NK_DuctConnector", "Duct Connector");
+        if (!doc().FindByName("NK_DuctConnector"))
+            StandIn::DefineParametricFormat(doc(), "NK_DuctConnector", "Duct Connector");
         return StandIn::CreateParametricObject(doc(), "NK_DuctConnector", doc().ActiveLayer());
     }
     void Store(ObjectId object, const RVTaggedDataStream& stream) {
@@ -82,7 +83,7 @@ TEST_F(TagLabelAssociationTest, ReadingStopsAtTheFirstMissingEntryAndDropsKeyZer
     stream.Write(8192, 0, 2, int32_t(1));
     stream.Write(8192, 1, 0, int32_t(86));
     stream.Write(8192, 1, 1, TXString("nk_ductconnector"));
-    stream.Write(8192, 1, 2, int32_t(0));  // key 0: dropped
+    stream.Write(8192, 1, 2, int32_t(0));     // key 0: dropped
     stream.Write(8192, 2, 0, int32_t(-170));  // low byte 86
     stream.Write(8192, 2, 1, TXString("NK_DuctConnector"));
     stream.Write(8192, 2, 2, int32_t(9));
@@ -106,9 +107,8 @@ TEST_F(TagLabelAssociationTest, SavedMapsReadBackUnchanged) {
     const ObjectId tag = Parametric();
     {
         CDataParamAssociation fields(handle(tag));
-        fields.GetParameterMap() = {{1, {7, "a", "b", "c", false, true, "d", "e"}},
-                                    {-4, {}},
-                                    {12, {2, "", "", "", true, true, "", "Ø"}}};
+        fields.GetParameterMap() = {
+            {1, {7, "a", "b", "c", false, true, "d", "e"}}, {-4, {}}, {12, {2, "", "", "", true, true, "", "Ø"}}};
         fields.GetObjectParameterMap(86, "NK_PipeConnector")[3] = {1, "Flow", "", "", false, false, "", ""};
         fields.GetObjectParameterMap(0, "Nothing")[1] = {};
         fields.GetObjectParameterMap(200, "High")[1] = {};
@@ -116,9 +116,8 @@ TEST_F(TagLabelAssociationTest, SavedMapsReadBackUnchanged) {
         fields.Save();
     }
     CDataParamAssociation read(handle(tag));
-    const CDataParamAssociation::ParameterMap expected = {{1, {7, "a", "b", "c", false, true, "d", "e"}},
-                                                          {-4, {}},
-                                                          {12, {2, "", "", "", true, true, "", "Ø"}}};
+    const CDataParamAssociation::ParameterMap expected = {
+        {1, {7, "a", "b", "c", false, true, "d", "e"}}, {-4, {}}, {12, {2, "", "", "", true, true, "", "Ø"}}};
     EXPECT_EQ(read.GetParameterMap(), expected);
     ASSERT_EQ(read.GetObjectParameterMaps().size(), 1u);
     EXPECT_EQ(read.GetObjectParameterMaps().begin()->first, (CDataParamAssociation::ObjectKey{86, "NK_PipeConnector"}));

@@ -1,8 +1,8 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "annotation/CObjTagLabelAssoc.h"
-#include "annotation/CProvider_ParametricNode.h"
 #include "annotation/CProviderTagLabel_ParametricNode.h"
+#include "annotation/CProvider_ParametricNode.h"
 #include "module/interfaces/ICustomUnitsSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
@@ -31,8 +31,11 @@ protected:
         Type("NK_PipeConnector", {{"PressureDrop", 3, 100000.0, "Pressure Drop"}});
         Type("NK_DuctConnector", {{"PressureDrop", 3, 100000.0, "Pressure Drop"}});
         Type("NK_LightingFixture", {{"Flow", 3, 12.5, "Flow"}});
-        Settings("DuctSettings", {{"Unit_Flow_Volume", 6}, {"Unit_Flow_Time", 0}, {"UnitPrecision_Flow", 2},
-                                  {"Unit_Pressure", 0}, {"UnitPrecision_Pressure", 0}});
+        Settings("DuctSettings", {{"Unit_Flow_Volume", 6},
+                                  {"Unit_Flow_Time", 0},
+                                  {"UnitPrecision_Flow", 2},
+                                  {"Unit_Pressure", 0},
+                                  {"UnitPrecision_Pressure", 0}});
         Settings("PipingSettings", {{"Unit_Pressure", 2}, {"UnitPrecision_Pressure", 3}});
     }
 

@@ -166,7 +166,8 @@ TEST_F(CircuitLookupsTest, UpdatingAllResetsEveryCircuitAndDeletesNone) {
 }
 
 TEST_F(CircuitLookupsTest, ListedCircuitsOfTypesWithoutCircuitsGoInOneUndoableStep) {
-    const int32_t p1 = AddCircuit(kPowerType, "P1"), p2 = AddCircuit(kPowerType, "P2"), d1 = AddCircuit(kDataType, "D1");
+    const int32_t p1 = AddCircuit(kPowerType, "P1"), p2 = AddCircuit(kPowerType, "P2"),
+                  d1 = AddCircuit(kDataType, "D1");
     const RVHandle first = PlaceCircuitObject(p1);
     const RVHandle unlisted = PlaceCircuitObject(p2);
     const RVHandle data = PlaceCircuitObject(d1);

@@ -30,7 +30,8 @@ TEST_F(SystemMembershipTest, BothSidesListEachJoin) {
     const RVHandle supplyAnchor = gSDK->FindObjectByName("SSettings_Ducting_0");
     ASSERT_NE(supplyAnchor, nullptr);
     EXPECT_EQ(gSDK->GetFieldCount(supplyAnchor), 0);
-    EXPECT_EQ(Listed(connector), (std::vector<int32_t>{Index(supplyAnchor), Index(supplyAnchor), Index(Anchor(exhaust))}));
+    EXPECT_EQ(Listed(connector),
+              (std::vector<int32_t>{Index(supplyAnchor), Index(supplyAnchor), Index(Anchor(exhaust))}));
     EXPECT_EQ(Listed(supplyAnchor), (std::vector<int32_t>{Index(connector), Index(connector)}));
 
     RemoveFromSystemConnections(connector, kDucting, supply);

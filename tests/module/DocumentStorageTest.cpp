@@ -1,5 +1,6 @@
-#include <filesystem>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
@@ -81,8 +82,8 @@ protected:
 
 TEST_F(DocumentStorageTest, ReopenedDocumentHoldsTheSameFieldsAndChunks) {
     BuildDocument();
-    const auto names = {"Norvaskel", "DuctSettings", "Systems_Ducting", "MEP_UID", "SymbolObject_Label",
-                        "NK_DuctComponent"};
+    const auto names = {"Norvaskel", "DuctSettings",       "Systems_Ducting",
+                        "MEP_UID",   "SymbolObject_Label", "NK_DuctComponent"};
     std::vector<std::vector<std::string>> formats;
     for (const char* name : names) formats.push_back(FieldsOf(RVRecordFormatObj(name)));
     const auto params = FieldsOf(component.GetParamRecord());
@@ -145,7 +146,8 @@ TEST_F(DocumentStorageTest, CancelledStepRestoresRecordsParametersAndChunks) {
 
         component.SetParamReal("Width", 500.0);
         component.SetParamText("__Version", "2024.04.01");
-        RVRecordObj(RVObject(component.GetHandle()).FindAttachedRecord("SymbolObject_Label")).SetFieldText("PolyName", "");
+        RVRecordObj(RVObject(component.GetHandle()).FindAttachedRecord("SymbolObject_Label"))
+            .SetFieldText("PolyName", "");
         RVRecordObj("DuctSettings", component.GetHandle());  // a record attached in the step
         gSDK->RemoveAttachedData(component.GetHandle(), RVTag("NKJU"));
         gSDK->StoreAttachedData(component.GetHandle(), RVTag("NKOA"), {1});

@@ -5,6 +5,7 @@
 
 #include "model/geometry/OffsetPointPerpendicular.h"
 #include "module/host/GeometryHelpers.h"
+#include "module/host/NumericHelpers.h"
 
 using namespace Norvaskel;
 
@@ -20,7 +21,8 @@ void ExpectNear(const RVPoint3D& got, const RVPoint3D& expected, const std::stri
 
 void ExpectPolyline(const RVPolygon3D& got, const std::vector<RVPoint3D>& expected, const std::string& what) {
     ASSERT_EQ(got.vertices.size(), expected.size()) << what;
-    for (size_t i = 0; i < expected.size(); ++i) ExpectNear(got.vertices[i], expected[i], what + " vertex " + std::to_string(i));
+    for (size_t i = 0; i < expected.size(); ++i)
+        ExpectNear(got.vertices[i], expected[i], what + " vertex " + std::to_string(i));
 }
 
 RVPolygon3D Path(std::vector<RVPoint3D> points) { return RVPolygon3D{std::move(points), false}; }
@@ -40,6 +42,8 @@ TEST(DirectionTest, Angles) {
     // The cosine of these parallel vectors rounds to just above 1.
     EXPECT_EQ(AngleBetweenVectors({1, 1, 1}, {2, 2, 2}), 0);
     EXPECT_TRUE(std::isnan(AngleBetweenVectors({0, 0, 0}, {1, 0, 0})));
+    EXPECT_EQ(AngleBetweenVectorsDegrees({1, 1, 1}, {2, 2, 2}), 0);
+    EXPECT_DOUBLE_EQ(AngleBetweenVectorsDegrees({1, 1, 1}, {-2, -2, -2}), 180);
     EXPECT_NEAR(AngleToAxis({0, 5, 0}, 2), std::numbers::pi / 2, kTol);
     EXPECT_NEAR(AngleToAxis({0, 5, 0}, 1), 0, kTol);
     EXPECT_TRUE(std::isnan(AngleToAxis({0, 5, 0}, 3)));
@@ -57,9 +61,9 @@ TEST(DirectionTest, VerticalCheckSetsOnlyTheFlagItFinds) {
         RVVector3D vector;
         bool result, up, down;
     };
-    for (const Case& c : {Case{{0, 0, 5}, true, true, false}, Case{{0, 0, -1}, true, false, true},
-                          Case{{1, 0, 0}, false, false, false}, Case{{1, 0, 1}, true, false, false},
-                          Case{{0.001, 0, 1}, true, true, false}}) {
+    for (const Case& c :
+         {Case{{0, 0, 5}, true, true, false}, Case{{0, 0, -1}, true, false, true}, Case{{1, 0, 0}, false, false, false},
+          Case{{1, 0, 1}, true, false, false}, Case{{0.001, 0, 1}, true, true, false}}) {
         bool up = false, down = false;
         EXPECT_EQ(CheckVerticalDirection(c.vector, up, down, 1), c.result);
         EXPECT_EQ(up, c.up);
@@ -112,7 +116,8 @@ TEST(OffsetPolylineTest, SidesOfATurn) {
     ExpectPolyline(OffsetPolyline3D(turn, 2, 1, 1, 0, 0), {{0, 1, 0}, {11, 1, 0}, {11, -10, 0}}, "left");
     ExpectPolyline(OffsetPolyline3D(turn, 1, 1, 1, 0, 0), {{0, 0, 0}, {9, -1, 0}, {10, -10, 0}}, "corner only");
     const RVPolygon3D otherWay = Path({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}});
-    ExpectPolyline(OffsetPolyline3D(otherWay, 0, 1, 1, 0, 0), {{0, -1, 0}, {11, -1, 0}, {11, 10, 0}}, "right, left turn");
+    ExpectPolyline(OffsetPolyline3D(otherWay, 0, 1, 1, 0, 0), {{0, -1, 0}, {11, -1, 0}, {11, 10, 0}},
+                   "right, left turn");
     // A 60 degree corner: the mitre is x / sin(60 degrees) long.
     const RVPolygon3D sharp = Path({{0, 0, 0}, {10, 0, 0}, {10 - 5, 5 * std::sqrt(3.0), 0}});
     const RVPoint3D corner = OffsetPolyline3D(sharp, 2, 1, 1, 0, 0).vertices[1];
@@ -130,8 +135,7 @@ TEST(OffsetPolylineTest, HeightsSlopesAndShortInput) {
     ExpectPolyline(OffsetPolyline3D(run, 1, 0, 5, 4, 0), {{0, 0, 0}, {50, 0, 0}, {100, 0, 0}}, "unknown mode");
     // A stretch that changes height starts the drop again.
     const RVPolygon3D step = Path({{0, 0, 0}, {100, 0, 0}, {200, 0, 10}, {300, 0, 10}});
-    ExpectPolyline(OffsetPolyline3D(step, 1, 0, 1, 0, 1), {{0, 0, 0}, {100, 0, -1}, {200, 0, 10}, {300, 0, 9}},
-                   "step");
+    ExpectPolyline(OffsetPolyline3D(step, 1, 0, 1, 0, 1), {{0, 0, 0}, {100, 0, -1}, {200, 0, 10}, {300, 0, 9}}, "step");
 }
 
 TEST(OffsetPolylineTest, RisersFollowTheRunOnBothSides) {
@@ -145,11 +149,28 @@ TEST(OffsetPolylineTest, RisersFollowTheRunOnBothSides) {
     ExpectPolyline(OffsetPolyline3D(riser, 2, 1, 1, 0, 0), {{0, 1, 0}, {0, 1, 5}, {10, 1, 5}}, "left");
 }
 
+TEST(OffsetPolylineTest, ARiserAfterATurnStaysPlumb) {
+    // Along y, right along x, then up: the riser is offset along the run
+    // that feeds it, at its foot and at its top.
+    const RVPolygon3D riser = Path({{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 10, 10}});
+    ExpectPolyline(OffsetPolyline3D(riser, 2, 1, 1, 0, 0), {{-1, 0, 0}, {-1, 11, 0}, {10, 11, 0}, {10, 11, 10}},
+                   "left");
+    ExpectPolyline(OffsetPolyline3D(riser, 0, 1, 1, 0, 0), {{1, 0, 0}, {1, 9, 0}, {10, 9, 0}, {10, 9, 10}}, "right");
+    // A riser between two runs that turn: both its ends sit on the mitre of
+    // the two runs in plan, so the runs stay parallel and the riser plumb.
+    const RVPolygon3D between = Path({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {10, 10, 10}});
+    ExpectPolyline(OffsetPolyline3D(between, 2, 1, 1, 0, 0), {{0, 1, 0}, {9, 1, 0}, {9, 1, 10}, {9, 10, 10}},
+                   "left, between turns");
+    // A path that only rises keeps to the side of x.
+    ExpectPolyline(OffsetPolyline3D(Path({{0, 0, 0}, {0, 0, 5}}), 2, 1, 1, 0, 0), {{0, 1, 0}, {0, 1, 5}}, "upright");
+}
+
 TEST(OffsetPolylineTest, APathThatTurnsBackStaysFinite) {
     const RVPolygon3D back = Path({{0, 0, 0}, {10, 0, 0}, {0, 0, 0}});
     const RVPolygon3D offset = OffsetPolyline3D(back, 2, 1, 1, 0, 0);
     ASSERT_EQ(offset.vertices.size(), 3u);
-    for (const RVPoint3D& p : offset.vertices) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    for (const RVPoint3D& p : offset.vertices)
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
     ExpectNear(offset.vertices[1], {10, 1, 0});
 }
 

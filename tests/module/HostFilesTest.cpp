@@ -47,10 +47,10 @@ TEST_F(HostFilesTest, WhatCannotBeReadLeavesTheListAsItWas) {
         const char* file;
     };
     const std::string absolute = (temp.path() / "outside/").string();
-    for (const Case& c : {Case{13, "Norvaskel/Electrical/", "Missing.csv"}, Case{13, "Norvaskel/Nowhere/", "a.csv"},
-                          Case{15, "Norvaskel/Electrical/", "a.csv"}, Case{13, "../outside/", "secret.csv"},
-                          Case{13, "Norvaskel/", "../../outside/secret.csv"},
-                          Case{13, absolute.c_str(), "secret.csv"}}) {
+    for (const Case& c :
+         {Case{13, "Norvaskel/Electrical/", "Missing.csv"}, Case{13, "Norvaskel/Nowhere/", "a.csv"},
+          Case{15, "Norvaskel/Electrical/", "a.csv"}, Case{13, "../outside/", "secret.csv"},
+          Case{13, "Norvaskel/", "../../outside/secret.csv"}, Case{13, absolute.c_str(), "secret.csv"}}) {
         TXStringArray lines{"kept"};
         EXPECT_FALSE(ReadTextFileLines(c.selector, 1, c.folder, c.file, lines)) << c.folder << c.file;
         EXPECT_EQ(lines, TXStringArray{"kept"});
@@ -79,8 +79,7 @@ TEST_F(HostFilesTest, WritingWhereTheHostCannotResolveTheLocationFails) {
     const std::string absolute = (temp.path() / "outside").string();
     for (const Case& c : {Case{15, 1, "Norvaskel", "a.csv"}, Case{13, 0, "Norvaskel", "a.csv"},
                           Case{13, 1, "Norvaskel/Nowhere", "a.csv"}, Case{13, 1, "../outside", "a.csv"},
-                          Case{13, 1, "Norvaskel", "../../outside/a.csv"},
-                          Case{13, 1, absolute.c_str(), "a.csv"}}) {
+                          Case{13, 1, "Norvaskel", "../../outside/a.csv"}, Case{13, 1, absolute.c_str(), "a.csv"}}) {
         EXPECT_FALSE(WriteTextFileLines(c.selector, c.userFlag, c.folder, c.file, {"x"})) << c.folder << c.file;
     }
     EXPECT_TRUE(std::filesystem::is_empty(temp.path() / "outside"));

@@ -25,7 +25,8 @@ protected:
     std::vector<Field> Fields(RVHandle format) {
         const RVRecordFormatObj f(format);
         std::vector<Field> out;
-        for (int32_t i = 0; i < f.GetFieldCount(); ++i) out.push_back({f.GetFieldName(i), f.GetFieldType(i), f.GetFieldText(i)});
+        for (int32_t i = 0; i < f.GetFieldCount(); ++i)
+            out.push_back({f.GetFieldName(i), f.GetFieldType(i), f.GetFieldText(i)});
         return out;
     }
     bool Listed(RVHandle format) {
@@ -43,13 +44,26 @@ TEST_F(ModuleRecordFormatsTest, EachFormatHasItsFieldsAndListing) {
     };
     const std::vector<Case> cases = {
         {GetOrCreateModuleRecord, "Norvaskel", false, {{"Version", 1, "-1"}}},
-        {GetOrCreateOrganisationObjectsRecord, "OrganisationObjects", false,
+        {GetOrCreateOrganisationObjectsRecord,
+         "OrganisationObjects",
+         false,
          {{"Descend", 1, "64"}, {"Selector", 1, "3"}}},
-        {GetOrCreateSymbolObjectLabelRecord, "SymbolObject_Label", true,
-         {{"CoordinateX", 4, ""}, {"CoordinateXY", 4, ""}, {"CoordinateXYZ", 4, ""}, {"CoordinateY", 4, ""},
-          {"CoordinateZ", 4, ""}, {"ID", 1, "0"}, {"PolyName", 4, ""}, {"SpaceBuilding", 4, ""},
-          {"SpaceRoomName", 4, ""}, {"SpaceRoomNumber", 4, ""}}},
-        {GetOrCreateSymbolObjectFieldsRecord, "SymbolObject_Fields", true,
+        {GetOrCreateSymbolObjectLabelRecord,
+         "SymbolObject_Label",
+         true,
+         {{"CoordinateX", 4, ""},
+          {"CoordinateXY", 4, ""},
+          {"CoordinateXYZ", 4, ""},
+          {"CoordinateY", 4, ""},
+          {"CoordinateZ", 4, ""},
+          {"ID", 1, "0"},
+          {"PolyName", 4, ""},
+          {"SpaceBuilding", 4, ""},
+          {"SpaceRoomName", 4, ""},
+          {"SpaceRoomNumber", 4, ""}}},
+        {GetOrCreateSymbolObjectFieldsRecord,
+         "SymbolObject_Fields",
+         true,
          {{"Angle", 20, "0"}, {"Area", 21, "0"}, {"Long", 1, "0"}, {"Volume", 22, "0"}}},
         {GetOrCreatePathManagerRecord, "NK_R_PathManager", false, {{"IsActive", 2, "False"}, {"GlobalPath", 4, ""}}},
     };
@@ -89,7 +103,7 @@ TEST_F(ModuleRecordFormatsTest, ExistingObjectsAreLeftAsTheyAre) {
 
 TEST_F(ModuleRecordFormatsTest, BuilderMakesEachKindAndSkipsUnknownOnes) {
     RecordFieldDefinitions definitions = {
-        {"a3", {3, 1.0}},                // no such kind: skipped
+        {"a3", {3, 1.0}},  // no such kind: skipped
         {"b8", {8, TXString("Round")}},
         {"c18", {18, TXString("None")}},
         {"d7", {7, std::monostate{}}},  // holds nothing: 0

@@ -13,10 +13,17 @@ TEST_F(NameTablesTest, ComponentTypeNames) {
         int discipline, type;
         const char* expected;
     } cases[] = {
-        {1, 1, "Pipe Segment"},          {2, 2, "Duct Segment Group"}, {3, 4, "Cable Carrier Elbow"},
-        {3, 3, ""},                      {5, 1, ""},                   {2, 7, ""},
-        {1, 8, "NK_PipePlaceholder"},    {3, 8, "NK_CablecarrierPlaceholder"},
-        {0, 2, "Segment Group"},         {0, 1, "Segment"},            {2, 0, "Unknown Component"},
+        {1, 1, "Pipe Segment"},
+        {2, 2, "Duct Segment Group"},
+        {3, 4, "Cable Carrier Elbow"},
+        {3, 3, ""},
+        {5, 1, ""},
+        {2, 7, ""},
+        {1, 8, "NK_PipePlaceholder"},
+        {3, 8, "NK_CablecarrierPlaceholder"},
+        {0, 2, "Segment Group"},
+        {0, 1, "Segment"},
+        {2, 0, "Unknown Component"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetComponentTypeName(c.discipline, c.type), TXString(c.expected)) << c.discipline << "/" << c.type;
@@ -39,8 +46,7 @@ TEST_F(NameTablesTest, CodeTexts) {
 }
 
 TEST_F(NameTablesTest, ControlPointImagesFollowTheConnectorKind) {
-    EXPECT_EQ(GetControlPointImagePath(1, false),
-              TXString("Norvaskel/Images/Controlpoints/ControlPoint_Ducting.png"));
+    EXPECT_EQ(GetControlPointImagePath(1, false), TXString("Norvaskel/Images/Controlpoints/ControlPoint_Ducting.png"));
     EXPECT_EQ(GetControlPointImagePath(2, false), TXString("Norvaskel/Images/Controlpoints/ControlPoint_Piping.png"));
     EXPECT_EQ(GetControlPointImagePath(3, true),
               TXString("Norvaskel/Images/Controlpoints/ControlPoint_CableCarrier_Assigned.png"));

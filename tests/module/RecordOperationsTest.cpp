@@ -75,7 +75,9 @@ TEST_F(RecordOperationsTest, ListsFormatsByKindAndProperty900) {
         {true, false, true, {{"Shown", "Shown"}, {"Hidden", "Hidden"}}},
         // Parametric formats come also when hidden, and bring the hidden plain ones.
         {false, true, false, {{"NK_PipeComponent", "Pipe Component"}, {"NK_DuctComponent", "Duct Component"}}},
-        {true, true, false,
+        {true,
+         true,
+         false,
          {{"Shown", "Shown"},
           {"Hidden", "Hidden"},
           {"NK_PipeComponent", "Pipe Component"},

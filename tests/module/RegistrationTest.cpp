@@ -43,11 +43,16 @@ TEST_F(RegistrationTest, RegistersAllEntriesInTableOrderWithTheirGroups) {
 
     std::map<std::string, int> counts;
     for (const auto& r : registrations) counts[r.group ? StandIn::GroupName(*r.group) : "none"]++;
-    const std::map<std::string, int> expected{{"menus", 22},           {"tools", 43},
-                                              {"objects", 43},         {"script library", 1},
-                                              {"update supports", 10}, {"friction-factor methods", 5},
-                                              {"dimensioning criteria", 2}, {"transfer", 1},
-                                              {"void types", 1},       {"system tests", 1},
+    const std::map<std::string, int> expected{{"menus", 22},
+                                              {"tools", 43},
+                                              {"objects", 43},
+                                              {"script library", 1},
+                                              {"update supports", 10},
+                                              {"friction-factor methods", 5},
+                                              {"dimensioning criteria", 2},
+                                              {"transfer", 1},
+                                              {"void types", 1},
+                                              {"system tests", 1},
                                               {"none", 10}};
     EXPECT_EQ(counts, expected);
     EXPECT_EQ(engine.LastSDKVersion(), 2800);

@@ -24,10 +24,11 @@ TEST_F(StandardAlertsTest, AlertsShowTheirStringTableTexts) {
 }
 
 TEST_F(StandardAlertsTest, EveryAlertHasTexts) {
-    void (*alerts[])() = {ShowNoObjectsSelectedAlert,       ShowNoRoomForObjectsAlert,   ShowNoConnectorsFoundAlert,
-                          ShowDuplicatePrimaryConnectorAlert, ShowDemandFactorInUseAlert,  ShowNoDemandFactorsFoundAlert,
-                          ShowVoltageInUseAlert,            ShowNoVoltageDefinitionsFoundAlert, ShowCircuitFullAlert,
-                          ShowPanelFullAlert};
+    void (*alerts[])() = {ShowNoObjectsSelectedAlert, ShowNoRoomForObjectsAlert,
+                          ShowNoConnectorsFoundAlert, ShowDuplicatePrimaryConnectorAlert,
+                          ShowDemandFactorInUseAlert, ShowNoDemandFactorsFoundAlert,
+                          ShowVoltageInUseAlert,      ShowNoVoltageDefinitionsFoundAlert,
+                          ShowCircuitFullAlert,       ShowPanelFullAlert};
     for (auto alert : alerts) alert();
     for (const auto& entry : engine.Alerts().Entries()) {
         EXPECT_FALSE(entry.message.IsEmpty());

@@ -86,9 +86,9 @@ TEST_F(UnitNamesTest, NamesComeFromTheHostsUnitFilesAndTheModulesTables) {
     EXPECT_EQ(GetDecimalRoundingName(2), TXString("0.01"));
     EXPECT_EQ(GetDecimalRoundingName(10), TXString("0.0000000001"));
 
-    const TXString outside[] = {GetLengthUnitName(10), GetLengthUnitMark(-1), GetVolumeUnitMark(8),
-                                GetTimeUnitMark(3), GetTemperatureUnitMark(2), GetPressureUnitMark(4),
-                                GetMassUnitMark(1), GetVoltageUnitMark(1), GetPercentUnitMark(-1),
+    const TXString outside[] = {GetLengthUnitName(10),      GetLengthUnitMark(-1),     GetVolumeUnitMark(8),
+                                GetTimeUnitMark(3),         GetTemperatureUnitMark(2), GetPressureUnitMark(4),
+                                GetMassUnitMark(1),         GetVoltageUnitMark(1),     GetPercentUnitMark(-1),
                                 GetDecimalRoundingName(11), GetDecimalRoundingName(-1)};
     for (const TXString& text : outside) EXPECT_TRUE(text.IsEmpty()) << text.str();
 }

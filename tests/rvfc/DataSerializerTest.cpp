@@ -66,10 +66,10 @@ TEST_F(DataSerializerTest, StreamBytesAreTheDocumentedLayout) {
     RVDataSerializerSimple out(object, tag);
     out.WriteShort(2, -1, 0, -2);
     out.WriteText(1, -1, 1, "ab");
-    const std::vector<uint8_t> expected = {'R', 'V', 'D', 'S', 1, 2, 0, 0, 0,   // header, two values
-                                           1, 0, 0xFF, 0xFF, 1, 0, 0, 0, 5,     // (1, -1) at 1: text
-                                           2, 0, 0, 0, 'a', 'b',                //   length 2, "ab"
-                                           2, 0, 0xFF, 0xFF, 0, 0, 0, 0, 2,     // (2, -1) at 0: 16-bit
+    const std::vector<uint8_t> expected = {'R',  'V', 'D',  'S',  1,   2,   0, 0, 0,  // header, two values
+                                           1,    0,   0xFF, 0xFF, 1,   0,   0, 0, 5,  // (1, -1) at 1: text
+                                           2,    0,   0,    0,    'a', 'b',           //   length 2, "ab"
+                                           2,    0,   0xFF, 0xFF, 0,   0,   0, 0, 2,  // (2, -1) at 0: 16-bit
                                            0xFE, 0xFF};
     EXPECT_EQ(out.ToBytes(), expected);
     RVDataSerializerSimple empty(object, tag);

@@ -5,6 +5,7 @@
 #include "rvfc/ui/RVButtonControls.h"
 #include "rvfc/ui/RVDialog.h"
 #include "rvfc/ui/RVGroupControls.h"
+#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
 
@@ -32,7 +33,7 @@ private:
 };
 
 // A dialog with one item of most kinds that writes down what reaches it.
-class ProbeDialog : public RVDialog {
+class ProbeDialog : public RVHandlerTableDialog<ProbeDialog> {
 public:
     enum : int32_t { kName = 3, kFlag, kLength, kList, kTabs, kPane, kPaneCheck, kButton };
 
@@ -76,13 +77,10 @@ public:
     }
     void DispatchControlEvent(int32_t itemId, RVDialogEventArgs& args) override {
         log.push_back("control " + std::to_string(itemId));
-        DispatchThroughTable(this, &BuildHandlers, itemId, args);
-    }
-    void DispatchListBrowserEvent(int32_t itemId, RVListBrowserEventArgs& args) override {
-        DispatchThroughTable(this, &BuildHandlers, itemId, args);
+        RVHandlerTableDialog::DispatchControlEvent(itemId, args);
     }
 
-    static void BuildHandlers(CDialogEventHandlerTable<ProbeDialog>& table) {
+    static void BuildEventHandlers(CDialogEventHandlerTable<ProbeDialog>& table) {
         ++tablesBuilt;
         table[kButton].controlHandler = [](ProbeDialog* dialog, int32_t, RVDialogEventArgs&) { ++dialog->clicks; };
         table[kList].listBrowserHandler = [](ProbeDialog* dialog, int32_t, RVListBrowserEventArgs& args) {

@@ -88,10 +88,8 @@ TEST_F(CustomLevelsTest, ObjectsFollowTheirLevel) {
         const char* expectedParameter;
     };
     const Case cases[] = {
-        {"2", 2400, 2500, "2"},
-        {"2", 2500.0009, 2500.0009, "2"},  // close enough: not moved
-        {"2", 2499.998, 2500, "2"},
-        {"1", 100, 0, "1"},
+        {"2", 2400, 2500, "2"},     {"2", 2500.0009, 2500.0009, "2"},  // close enough: not moved
+        {"2", 2499.998, 2500, "2"}, {"1", 100, 0, "1"},
         {"5", 2400, 2400, "-1"},  // the level is gone
         {"-1", 2400, 2400, "-1"},
     };

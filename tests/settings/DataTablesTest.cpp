@@ -28,8 +28,8 @@ TEST(DataTablesTest, EverySemicolonEndsAFieldButTheLastOnlyWhenNotEmpty) {
     };
     const Case cases[] = {
         {"1;16", {"1", "16"}},
-        {"1;16;", {"1", "16"}},          // a trailing ";" is not a field
-        {"1;;16", {"1", "", "16"}},      // an empty middle field counts
+        {"1;16;", {"1", "16"}},      // a trailing ";" is not a field
+        {"1;;16", {"1", "", "16"}},  // an empty middle field counts
         {";16", {"", "16"}},
         {";", {""}},
         {";;", {"", ""}},
@@ -47,10 +47,9 @@ TEST(DataTablesTest, NumbersReadFromTheirLeadingText) {
     };
     const RealCase reals[] = {
         {"230", 230},       {" 230.5", 230.5}, {"230,5", 230.5},  // a decimal comma of older files
-        {"-2.5E-1", -0.25}, {"+4", 4},         {"1e3", 1000},     {"1e", 1},
-        {".5", 0.5},        {"5.", 5},         {"12 V", 12},      {"abc", 0},
-        {"", 0},            {"-", 0},          {".", 0},          {"nan", 0},
-        {"inf", 0},         {"1e999", 0},      {"0x10", 0},
+        {"-2.5E-1", -0.25}, {"+4", 4},         {"1e3", 1000},    {"1e", 1},    {".5", 0.5},
+        {"5.", 5},          {"12 V", 12},      {"abc", 0},       {"", 0},      {"-", 0},
+        {".", 0},           {"nan", 0},        {"inf", 0},       {"1e999", 0}, {"0x10", 0},
     };
     for (const RealCase& c : reals) EXPECT_EQ(ReadTableReal(c.text), c.value) << '"' << c.text << '"';
 
@@ -58,8 +57,8 @@ TEST(DataTablesTest, NumbersReadFromTheirLeadingText) {
         const char* text;
         int32_t value;
     };
-    const IntCase ints[] = {{"12", 12},        {" -3", -3}, {"+4", 4},           {"7.9", 7},
-                            {"x", 0},          {"", 0},     {"99999999999", 0}, {"-2147483648", -2147483648}};
+    const IntCase ints[] = {{"12", 12}, {" -3", -3}, {"+4", 4},          {"7.9", 7},
+                            {"x", 0},   {"", 0},     {"99999999999", 0}, {"-2147483648", -2147483648}};
     for (const IntCase& c : ints) EXPECT_EQ(ReadTableInt(c.text), c.value) << '"' << c.text << '"';
 }
 

@@ -51,7 +51,9 @@ TEST_F(ShippedElectricalTablesTest, EveryRowIsReadAndEveryReferenceResolves) {
 
 class ElectricalTablesTest : public ResourceFolderFixture {
 protected:
-    void WriteTable(const std::string& file, const std::string& content) { WriteResource("Electrical/" + file, content); }
+    void WriteTable(const std::string& file, const std::string& content) {
+        WriteResource("Electrical/" + file, content);
+    }
     std::string ReadTable(const std::string& file) const { return ReadResource("Electrical/" + file); }
 };
 

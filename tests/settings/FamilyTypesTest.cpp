@@ -52,12 +52,18 @@ TEST_F(FamilyTypesTest, FamilyNamesByDisciplineAndIndex) {
         TXString expected;
     };
     const Case cases[] = {
-        {kPiping, 0, Global("PipeFamily_HydronicSupply")}, {kPiping, 11, Global("PipeFamily_Gas")},
-        {kPiping, 12, undefined},                          {kDucting, 3, Global("DuctFamily_Other")},
-        {kDucting, 4, undefined},                          {kDucting, 5, ""},
-        {kElectrical, 8, Global("ElectricalFamily_Other")}, {kElectrical, 9, undefined},
-        {kElectrical, 10, ""},                              {kElectrical, -1, ""},
-        {4, 0, ""},                                         {0, 0, ""},
+        {kPiping, 0, Global("PipeFamily_HydronicSupply")},
+        {kPiping, 11, Global("PipeFamily_Gas")},
+        {kPiping, 12, undefined},
+        {kDucting, 3, Global("DuctFamily_Other")},
+        {kDucting, 4, undefined},
+        {kDucting, 5, ""},
+        {kElectrical, 8, Global("ElectricalFamily_Other")},
+        {kElectrical, 9, undefined},
+        {kElectrical, 10, ""},
+        {kElectrical, -1, ""},
+        {4, 0, ""},
+        {0, 0, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GetFamilyName(c.discipline, c.index), c.expected) << c.discipline << "/" << c.index;
@@ -235,9 +241,15 @@ TEST_F(FamilyTypesTest, SettingsFormatsAreMadeOnFirstUse) {
     EXPECT_EQ(settings.Id, 15);
     const RVRecordFormatObj format("FTSettings_Electrical_15");
     ASSERT_TRUE(format);
-    const char* fields[] = {"CircuitType",  "CircuitPrefix",                "CircuitSeparator",
-                            "MaxComponents", "CreateCircuits",              "TagAlignment",
-                            "MaxCircuitsPerCircuitBreaker", "MinCircuitBreakerSize", "CircuitBreakerSpareFactor"};
+    const char* fields[] = {"CircuitType",
+                            "CircuitPrefix",
+                            "CircuitSeparator",
+                            "MaxComponents",
+                            "CreateCircuits",
+                            "TagAlignment",
+                            "MaxCircuitsPerCircuitBreaker",
+                            "MinCircuitBreakerSize",
+                            "CircuitBreakerSpareFactor"};
     ASSERT_EQ(format.GetFieldCount(), 9);
     for (int32_t i = 0; i < 9; ++i) EXPECT_EQ(format.GetFieldName(i), TXString(fields[i]));
     EXPECT_EQ(settings.CircuitType, 3);

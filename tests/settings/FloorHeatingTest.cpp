@@ -33,7 +33,9 @@ TEST_F(ShippedFloorHeatingTest, CorrectionFactorsAndMaterialTablesAreRead) {
 
 class FloorHeatingTest : public ResourceFolderFixture {
 protected:
-    void WriteFactors(const std::string& content) { WriteResource("Piping/FloorHeating/CorrectionFactors.csv", content); }
+    void WriteFactors(const std::string& content) {
+        WriteResource("Piping/FloorHeating/CorrectionFactors.csv", content);
+    }
     void WriteMaterial(const std::string& name, const std::string& content) {
         WriteResource("Piping/FloorHeating/Materials/" + name, content);
     }
@@ -94,9 +96,7 @@ TEST_F(FloorHeatingTest, MaterialTableCellsByRowValuesAndColumn) {
         {{16, 2, 10}, 1},   // the first line's 0 was not stored
         {{16, 2, 15}, 2},   // a later cell of the same key replaces the earlier one
         {{16, 2, 20}, 48},  // a later -3 does not
-        {{17, 2, 10}, 60},
-        {{17, 2, 15}, 50},
-        {{17, 2, 20}, 40},  // cells beyond the last column are ignored
+        {{17, 2, 10}, 60},   {{17, 2, 15}, 50}, {{17, 2, 20}, 40},  // cells beyond the last column are ignored
         {{14, 2.5, 10}, 44},
     };
     EXPECT_EQ(cells, expected);

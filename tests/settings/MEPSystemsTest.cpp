@@ -184,7 +184,8 @@ TEST_F(MEPSystemsTest, ANewSystemDoesNotTakeOverTheMembersOfARemovedOne) {
 
     const MEPSystemRecord fresh = Add(kDucting, System("SA 3"));
     EXPECT_EQ(fresh.Id, 2);
-    EXPECT_TRUE(RVFC::PluginSupport::CMEPSystemConnected(GetSystemSettingsFormat(kDucting, fresh)).GetIndices().empty());
+    EXPECT_TRUE(
+        RVFC::PluginSupport::CMEPSystemConnected(GetSystemSettingsFormat(kDucting, fresh)).GetIndices().empty());
     // Without an anchor left behind, the id is free again.
     RemoveSystem(kDucting, fresh);
     EXPECT_EQ(Add(kDucting, System("SA 4")).Id, 3);  // the anchor of 2 was made above
@@ -249,10 +250,10 @@ TEST_F(MEPSystemsTest, DescriptionsNameSystemTypeAndFamily) {
         int32_t discipline;
         TXString prompt;
     };
-    for (const Case& c : {Case{kPiping, TXString::LoadLocalized("ManagePipeSystems", "SelectSystem")},
-                          Case{kDucting, TXString::LoadLocalized("ManageDuctSystems", "SelectSystem")},
-                          Case{kElectrical, TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical")},
-                          Case{4, ""}}) {
+    for (const Case& c :
+         {Case{kPiping, TXString::LoadLocalized("ManagePipeSystems", "SelectSystem")},
+          Case{kDucting, TXString::LoadLocalized("ManageDuctSystems", "SelectSystem")},
+          Case{kElectrical, TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical")}, Case{4, ""}}) {
         SCOPED_TRACE(c.discipline);
         EXPECT_EQ(DescribeSystem(c.discipline, System("")), c.prompt);
     }

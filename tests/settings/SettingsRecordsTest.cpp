@@ -74,8 +74,8 @@ TEST(MaterialRecordTest, DimensionByNominalAndDirection) {
         int32_t direction;
         const char* found;
     };
-    for (const Case& c : {Case{"300", 0, "300"}, Case{"300", 1, "300"}, Case{"none", 0, "200"},
-                          Case{"none", 1, "150"}, Case{"150", 0, "150"}}) {
+    for (const Case& c : {Case{"300", 0, "300"}, Case{"300", 1, "300"}, Case{"none", 0, "200"}, Case{"none", 1, "150"},
+                          Case{"150", 0, "150"}}) {
         EXPECT_EQ(FindDimensionByNominal(sizes, c.nominal, c.direction).Nominal, TXString(c.found))
             << c.nominal << " " << c.direction;
     }

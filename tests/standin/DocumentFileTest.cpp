@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +25,34 @@ std::string ReadFile(const fs::path& path) {
 }
 
 void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+size_t Entries(const fs::path& folder) {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++count;
+    return count;
+}
+
+// While it lives, no file this process writes may grow beyond `bytes`.
+class SmallFileLimit {
+public:
+    explicit SmallFileLimit(rlim_t bytes) {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit small = m_previous;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SmallFileLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    SmallFileLimit(const SmallFileLimit&) = delete;
+    SmallFileLimit& operator=(const SmallFileLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_signal)(int) = nullptr;
+};
 
 }  // namespace
 
@@ -163,6 +193,30 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndTheOpenDocumentStays) {
         {"no root", edited([](auto& j) { j["document"]["root"] = 777; })},
         {"missing class", edited([&](auto& j) { j["objects"][last]["class"] = 5; })},
         {"repeated class", edited([](auto& j) { j["document"]["classes"].push_back("NONE"); })},
+        {"index at the top of its range", edited([](auto& j) { j["objects"][4]["index"] = 2147483647; })},
+        {"next index at the top of its range",
+         edited([](auto& j) { j["document"]["nextInternalIndex"] = 2147483647; })},
+        {"id far beyond the objects", edited([&](auto& j) {
+             j["document"]["slotCount"] = 1u << 25;
+             j["objects"][last]["id"] = 1u << 24;
+         })},
+        {"type out of range", edited([](auto& j) { j["objects"][4]["type"] = 70000; })},
+        {"fractional id", edited([](auto& j) { j["objects"][4]["id"] = 4.5; })},
+        {"negative member", edited([](auto& j) { j["objects"][0]["members"].push_back(-1); })},
+        {"next field id at the top", edited([](auto& j) {
+             for (auto& o : j["objects"])
+                 if (o.contains("format")) o["format"]["nextFieldId"] = 4294967295u;
+         })},
+        {"root is a layer", edited([](auto& j) { j["document"]["root"] = j["document"]["activeLayer"]; })},
+        {"root is the resource list", edited([](auto& j) { j["document"]["root"] = j["document"]["resourceList"]; })},
+        {"resource list inside the root", edited([](auto& j) {
+             const auto list = j["document"]["resourceList"];
+             for (auto& o : j["objects"]) {
+                 if (o["id"] == list) o["parent"] = j["document"]["root"];
+                 if (o["id"] == j["document"]["root"]) o["members"].push_back(list);
+             }
+         })},
+        {"active layer is no layer", edited([](auto& j) { j["document"]["activeLayer"] = j["document"]["root"]; })},
         {"state of another kind", edited([](auto& j) {
              for (auto& o : j["objects"])
                  if (o["type"] == RVObjectType::kRecord) o["points"] = nlohmann::ordered_json::array();
@@ -219,6 +273,16 @@ TEST_F(DocumentFileTest, FilesWrittenBeforeObjectsKeptOnlyTheirKindsStateStillOp
     EXPECT_EQ(doc().Dump(), opened);
 }
 
+TEST_F(DocumentFileTest, ASlotCountBeyondTheObjectsCostsNothing) {
+    nlohmann::ordered_json file = DocumentFile::ToJson(doc());
+    file["document"]["slotCount"] = 1u << 24;
+    std::string error;
+    const auto opened = DocumentFile::FromJson(file, error);
+    ASSERT_TRUE(opened) << error;
+    EXPECT_EQ(opened->SlotCount(), doc().SlotCount());
+    EXPECT_EQ(opened->Dump(), doc().Dump());
+}
+
 TEST_F(DocumentFileTest, FailedSaveLeavesThePreviousFile) {
     Populate();
     std::string error;
@@ -226,21 +290,36 @@ TEST_F(DocumentFileTest, FailedSaveLeavesThePreviousFile) {
     const std::string previous = ReadFile(dir / "a.rvdoc");
 
     engine.SDK().CreateRecordFormat("Added later");
-    fs::create_directory(dir / "a.rvdoc.saving");  // the file cannot be written aside
-    EXPECT_FALSE(engine.SaveDocument(dir / "a.rvdoc", error));
+    {
+        // The file cannot be written whole: the system refuses more than a few bytes.
+        const SmallFileLimit limit(64);
+        EXPECT_FALSE(engine.SaveDocument(dir / "a.rvdoc", error));
+    }
     EXPECT_NE(error.find("a.rvdoc"), std::string::npos) << error;
     EXPECT_EQ(ReadFile(dir / "a.rvdoc"), previous);
-    EXPECT_TRUE(fs::is_directory(dir / "a.rvdoc.saving"));
+    EXPECT_EQ(Entries(dir), 1u) << "nothing is left beside it";
 
     // A target that cannot be replaced: the file written aside goes again.
-    fs::remove(dir / "a.rvdoc.saving");
     fs::create_directories(dir / "folder" / "inside");
     EXPECT_FALSE(engine.SaveDocument(dir / "folder", error));
-    EXPECT_FALSE(fs::exists(dir / "folder.saving"));
+    EXPECT_EQ(Entries(dir), 2u);
 
     EXPECT_TRUE(engine.SaveDocument(dir / "a.rvdoc", error));
     EXPECT_NE(ReadFile(dir / "a.rvdoc"), previous);
-    EXPECT_FALSE(fs::exists(dir / "a.rvdoc.saving"));
+    EXPECT_EQ(Entries(dir), 2u);
+}
+
+TEST_F(DocumentFileTest, TheLongestLegalNameCanBeSavedAndReplaced) {
+    Populate();
+    const fs::path file = dir / (std::string(245, 'd') + ".rvdoc");  // 251 of the 255 a name may have
+    std::string error;
+    ASSERT_TRUE(engine.SaveDocument(file, error)) << error;
+    engine.SDK().CreateRecordFormat("Added later");
+    ASSERT_TRUE(engine.SaveDocument(file, error)) << error;
+    Engine other;
+    ASSERT_TRUE(other.OpenDocument(file, error)) << error;
+    EXPECT_EQ(other.GetDocument().Dump(), doc().Dump());
+    EXPECT_EQ(Entries(dir), 1u);
 }
 
 TEST_F(DocumentFileTest, RvhostCreatesSavesAndOpensDocuments) {

@@ -162,6 +162,18 @@ TEST_F(FilingTest, AWriteReplacesTheFileOnlyWhenItIsClosed) {
     EXPECT_EQ(temp.Read("user/table.csv"), "new\n");
 }
 
+TEST_F(FilingTest, AFileWithTheLongestLegalNameIsWritten) {
+    const std::string name = std::string(245, 't') + ".csv";
+    temp.Write("user/" + name, "old\n");
+    Held<FileInterface> file(engine);
+    ASSERT_EQ(file->SetByLocation(15, 1, name.c_str()), 0);
+    Held<RawFileInterface> raw(engine);
+    ASSERT_EQ(raw->OpenForWriting(file.get()), 0);
+    EXPECT_EQ(raw->WriteLine("new"), 0);
+    EXPECT_EQ(raw->Close(), 0);
+    EXPECT_EQ(temp.Read("user/" + name), "new\n");
+}
+
 TEST_F(FilingTest, WritesThatCannotTakePlaceAreRefused) {
     Held<FileInterface> file(engine);
     Held<RawFileInterface> raw(engine);

@@ -41,11 +41,11 @@ TEST(NumbersTest, TextIsANumberOnlyWhenItIsOneWhole) {
         bool ok;
         double value;
     };
-    for (const Case& c : {Case{'.', " 2.25 ", true, 2.25}, Case{'.', "+3", true, 3}, Case{'.', "1e3", true, 1000},
-                          Case{'.', "-.5", true, -0.5}, Case{',', "1,5", true, 1.5}, Case{',', "1.5", false, 0},
-                          Case{'.', "1,5", false, 0}, Case{'.', "+-3", false, 0}, Case{'.', "", false, 0},
-                          Case{'.', "12 mm", false, 0}, Case{'.', "abc", false, 0}, Case{'.', "inf", false, 0},
-                          Case{'.', "nan", false, 0}}) {
+    for (const Case& c :
+         {Case{'.', " 2.25 ", true, 2.25}, Case{'.', "+3", true, 3}, Case{'.', "1e3", true, 1000},
+          Case{'.', "-.5", true, -0.5}, Case{',', "1,5", true, 1.5}, Case{',', "1.5", false, 0},
+          Case{'.', "1,5", false, 0}, Case{'.', "+-3", false, 0}, Case{'.', "", false, 0}, Case{'.', "12 mm", false, 0},
+          Case{'.', "abc", false, 0}, Case{'.', "inf", false, 0}, Case{'.', "nan", false, 0}}) {
         ASSERT_TRUE(engine.GetDocument().SetDecimalSeparator(c.separator));
         double value = -1;
         EXPECT_EQ(sdk.TextToNumber(0, c.text, value), c.ok) << c.text;

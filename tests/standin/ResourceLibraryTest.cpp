@@ -148,3 +148,27 @@ TEST_F(ResourceLibraryTest, ContentListsTheDocumentFirstAndImportsOnlyFromLibrar
     EXPECT_EQ(content->ImportCount(), 1);
     engine.Components().ReleaseInterface(object);
 }
+
+TEST_F(ResourceLibraryTest, WhatTheHostBringsInIsPartOfTheOpenStep) {
+    SaveLibrary("tags/Tag Symbols - Generic.rvx", {"Tag-Circle"});
+    HostSDK& sdk = engine.SDK();
+    const std::string before = engine.GetDocument().Dump();
+    sdk.BeginUndoEvent(21);
+    int32_t count = 0;
+    const int32_t list =
+        sdk.BuildResourceListFromFile(16, (temp.path() / "tags/Tag Symbols - Generic.rvx").string(), count);
+    ASSERT_EQ(count, 1);
+    ASSERT_NE(sdk.ImportResourceListItem(list, 1), nullptr);
+    ASSERT_NE(sdk.FindObjectByName("Tag Fields"), nullptr) << "the format of its record comes along";
+    HostCallback::NamedDefinitionBlock load{"Tag Label", false};
+    ASSERT_EQ(engine.Callback()->Call(HostCallback::kLoadHostDefinition, &load), 0);
+    sdk.DisposeResourceList(list);
+    sdk.EndUndoEvent();
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(engine.GetDocument().Dump(), before);
+
+    // Outside a step nothing is recorded, and the objects stay.
+    ASSERT_EQ(engine.Callback()->Call(HostCallback::kLoadHostDefinition, &load), 0);
+    EXPECT_FALSE(engine.Undo().UndoLast());
+    EXPECT_NE(sdk.FindObjectByName("Tag Label"), nullptr);
+}

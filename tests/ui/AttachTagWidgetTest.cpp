@@ -49,7 +49,8 @@ protected:
     }
     // Equipment at `at` in the layer with a connector inside its group.
     ObjectId ConnectorInEquipment(RVPoint3D at, RVPoint3D connectorAt) {
-        const ObjectId equipment = StandIn::CreateParametricObject(doc(), "NK_MechanicalEquipment", doc().ActiveLayer());
+        const ObjectId equipment =
+            StandIn::CreateParametricObject(doc(), "NK_MechanicalEquipment", doc().ActiveLayer());
         doc().Edit(equipment)->matrix.offset = at;
         const ObjectId group = doc().Create(RVObjectType::kGroup, equipment);
         return Connector(group, connectorAt);
@@ -194,8 +195,8 @@ TEST_F(AttachTagWidgetTest, TheFirstSymbolOfTheFileIsBroughtInWithItsFieldMappin
     EXPECT_EQ(gSDK->GetSymbolDefinition(instance), symbol);
 
     CDataParamAssociation fields(tag);
-    const CDataParamAssociation::ParameterMap expected = {
-        {3, {4, "Flow", "", "l/s", false, true, "", ""}}, {7, {2, "Name", "", "", true, false, "x", ""}}};
+    const CDataParamAssociation::ParameterMap expected = {{3, {4, "Flow", "", "l/s", false, true, "", ""}},
+                                                          {7, {2, "Name", "", "", true, false, "x", ""}}};
     EXPECT_EQ(fields.GetParameterMap(), expected);
     EXPECT_TRUE(fields.GetObjectParameterMaps().empty());
 
@@ -268,4 +269,16 @@ TEST_F(AttachTagWidgetTest, SymbolFileNamesFollowTheObjectNumber) {
         if (c.type) RVParametricObj(handle(c.object)).SetParamText("Type", c.type);
         EXPECT_EQ(CShapePaneWidgetAttachTag::GetTagSymbolFileName(handle(c.object)), TXString(c.file)) << c.number;
     }
+}
+
+TEST_F(AttachTagWidgetTest, UndoingTheFirstAttachTakesTheImportedSymbolAwayToo) {
+    SaveTagSymbols({"Tag-Circle", "Tag-Square"});
+    const ObjectId connector = Connector(doc().ActiveLayer(), {0, 0, 0});
+    ASSERT_TRUE(engine.Panes().Select(connector, &pane));
+    const std::string before = doc().Dump();
+    ASSERT_TRUE(engine.Panes().Check(engine.Panes().Find("Attach Tag Label")->GetWidgetID(), true));
+    ASSERT_NE(gSDK->FindObjectByName("Tag-Circle"), nullptr);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(gSDK->FindObjectByName("Tag-Circle"), nullptr);
+    EXPECT_EQ(doc().Dump(), before);
 }

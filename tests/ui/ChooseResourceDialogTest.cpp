@@ -45,7 +45,8 @@ protected:
 
     static std::vector<std::string> Shown(const DialogModel& dialog) {
         std::vector<std::string> names;
-        for (const auto& choice : dialog.Find(CChooseResourceDialog::kBrowser)->choices) names.push_back(choice.text.str());
+        for (const auto& choice : dialog.Find(CChooseResourceDialog::kBrowser)->choices)
+            names.push_back(choice.text.str());
         return names;
     }
     static bool OkEnabled(const DialogModel& dialog) { return dialog.Find(1)->enabled; }
@@ -99,11 +100,9 @@ TEST_F(ChooseResourceDialogTest, ASymbolOfTheDocumentOrCancelImportsNothing) {
 
 TEST_F(ChooseResourceDialogTest, FoldersAreAddedInListOrder) {
     StandIn::ResourceContent* content = NewContent();
-    {
-        CChooseResourceDialog dialog(content, {{13, "Norvaskel/MEP - Symbols/"}, {13, "Norvaskel/Other/"}});
-    }
-    EXPECT_EQ(content->Folders(), (std::vector<std::pair<int32_t, TXString>>{{13, "Norvaskel/MEP - Symbols/"},
-                                                                             {13, "Norvaskel/Other/"}}));
+    { CChooseResourceDialog dialog(content, {{13, "Norvaskel/MEP - Symbols/"}, {13, "Norvaskel/Other/"}}); }
+    EXPECT_EQ(content->Folders(),
+              (std::vector<std::pair<int32_t, TXString>>{{13, "Norvaskel/MEP - Symbols/"}, {13, "Norvaskel/Other/"}}));
     Release(content);
 }
 

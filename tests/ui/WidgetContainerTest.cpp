@@ -56,7 +56,9 @@ std::unique_ptr<CAbstractShapePaneWidgetBase> Make(Args&&... args) {
 class WidgetContainerTest : public ModuleFixture {
 protected:
     StandIn::ObjectInfoPalette& palette() { return engine.Panes(); }
-    StandIn::ObjectId NewGroup(const char* name) { return doc().Create(RVObjectType::kGroup, doc().ActiveLayer(), name); }
+    StandIn::ObjectId NewGroup(const char* name) {
+        return doc().Create(RVObjectType::kGroup, doc().ActiveLayer(), name);
+    }
 
     std::vector<std::string> log;
 };

@@ -68,7 +68,7 @@ bool CChooseResourceDialog::CreateDialogLayout() {
 
 void CChooseResourceDialog::OnAfterSetup() {
     RVDialog::OnAfterSetup();
-    if (!m_content || !gSDK) return;
+    if (!m_content) return;
     gSDK->SetResourcePopupList(GetHostDialogID(), kBrowser, m_content);
     gSDK->SetResourcePopupSelection(GetHostDialogID(), kBrowser, GetSelectedResourceName());
 }
@@ -85,14 +85,6 @@ void CChooseResourceDialog::OnDefaultButton() {
         if (!IsSymbolDefinitionName(GetSelectedResourceName())) m_content->ImportSelected(kImportMode, 0);
     }
     RVDialog::OnDefaultButton();
-}
-
-void CChooseResourceDialog::DispatchListBrowserEvent(int32_t itemId, RVListBrowserEventArgs& args) {
-    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
-}
-
-void CChooseResourceDialog::DispatchControlEvent(int32_t itemId, RVDialogEventArgs& args) {
-    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
 }
 
 }  // namespace RVFC::RVUI

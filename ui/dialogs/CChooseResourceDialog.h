@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "IResourceContent.h"
-#include "rvfc/ui/RVDialog.h"
+#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVThumbnailPopupCtrl.h"
 
 namespace RVFC::RVUI {
 
-class CChooseResourceDialog : public RVDialog {
+class CChooseResourceDialog : public RVHandlerTableDialog<CChooseResourceDialog> {
 public:
     using Folder = std::pair<int32_t, TXString>;
 
@@ -32,14 +32,10 @@ public:
     void OnAfterSetup() override;
     void OnUpdateUI() override;
     void OnDefaultButton() override;
-    void DispatchListBrowserEvent(int32_t itemId, RVListBrowserEventArgs& args) override;
-    void DispatchControlEvent(int32_t itemId, RVDialogEventArgs& args) override;
 
     static constexpr int32_t kBrowser = 10;
 
 private:
-    static void BuildEventHandlers(CDialogEventHandlerTable<CChooseResourceDialog>&) {}
-
     RVThumbnailPopupCtrl m_browser{kBrowser};
     IResourceContent* m_content = nullptr;  // one reference held
     TXString m_title;

@@ -33,12 +33,4 @@ void CSelectFromListDialog::OnDefaultButton() {
     RVDialog::OnDefaultButton();
 }
 
-void CSelectFromListDialog::DispatchListBrowserEvent(int32_t itemId, RVListBrowserEventArgs& args) {
-    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
-}
-
-void CSelectFromListDialog::DispatchControlEvent(int32_t itemId, RVDialogEventArgs& args) {
-    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
-}
-
 }  // namespace RVFC::RVUI

@@ -3,12 +3,12 @@
 // that add their own items after the list.
 #include <vector>
 
-#include "rvfc/ui/RVDialog.h"
+#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
 
 namespace RVFC::RVUI {
 
-class CSelectFromListDialog : public RVDialog {
+class CSelectFromListDialog : public RVHandlerTableDialog<CSelectFromListDialog> {
 public:
     CSelectFromListDialog(const std::vector<TXString>& entries, TXString title);
 
@@ -19,14 +19,10 @@ public:
     void OnSetup() override;
     void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
-    void DispatchListBrowserEvent(int32_t itemId, RVListBrowserEventArgs& args) override;
-    void DispatchControlEvent(int32_t itemId, RVDialogEventArgs& args) override;
 
     static constexpr int32_t kList = 3;
 
 private:
-    static void BuildEventHandlers(CDialogEventHandlerTable<CSelectFromListDialog>&) {}
-
     std::vector<TXString> m_entries;
     RVListBrowserCtrl m_list{kList};
     TXString m_title;

@@ -50,7 +50,7 @@ void CSelectLayersDialog::OnSetup() {
 
         list->AddColumn(TXString::LoadLocalized("Global", "param_Name"), "LBCOL2", 150);
     }
-    if (HostSDK* sdk = gSDK) sdk->ForEachLayer(&CSelectLayersDialog::AddLayerRow, this);
+    gSDK->ForEachLayer(&CSelectLayersDialog::AddLayerRow, this);
 }
 
 void CSelectLayersDialog::AddLayerRow(RVHandle layer, void* context) {
@@ -79,14 +79,6 @@ void CSelectLayersDialog::OnDefaultButton() {
         }
     }
     RVDialog::OnDefaultButton();
-}
-
-void CSelectLayersDialog::DispatchListBrowserEvent(int32_t itemId, RVListBrowserEventArgs& args) {
-    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
-}
-
-void CSelectLayersDialog::DispatchControlEvent(int32_t itemId, RVDialogEventArgs& args) {
-    DispatchThroughTable(this, &BuildEventHandlers, itemId, args);
 }
 
 }  // namespace RVFC::RVUI

@@ -4,12 +4,12 @@
 // internal indices; the list follows the host's layer order.
 #include <vector>
 
-#include "rvfc/ui/RVDialog.h"
+#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
 
 namespace RVFC::RVUI {
 
-class CSelectLayersDialog : public RVDialog {
+class CSelectLayersDialog : public RVHandlerTableDialog<CSelectLayersDialog> {
 public:
     // Filter kAllLayers lists every layer; any other value only the layers of
     // that type.
@@ -22,8 +22,6 @@ public:
     void OnSetup() override;
     void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
-    void DispatchListBrowserEvent(int32_t itemId, RVListBrowserEventArgs& args) override;
-    void DispatchControlEvent(int32_t itemId, RVDialogEventArgs& args) override;
 
     static constexpr int32_t kAllLayers = 4;
     static constexpr int32_t kList = 3;
@@ -32,7 +30,6 @@ public:
     static constexpr int32_t kNotTicked = 1;
 
 private:
-    static void BuildEventHandlers(CDialogEventHandlerTable<CSelectLayersDialog>&) {}
     static void AddLayerRow(RVHandle layer, void* context);
 
     RVListBrowserCtrl m_list{kList};

@@ -28,7 +28,6 @@ constexpr int32_t kTagSymbolFolderKind = 199;
 std::vector<RVHandle> TagLabelsOf(RVHandle object) {
     std::vector<RVHandle> tags;
     HostSDK* sdk = gSDK;
-    if (!sdk) return tags;
     const int32_t count = sdk->GetAssociationCount(object);
     for (int32_t i = 0; i < count; ++i) {
         RVHandle linked = nullptr;
@@ -103,7 +102,7 @@ void CShapePaneWidgetAttachTag::DetachTagLabels(RVHandle object) {
 void CShapePaneWidgetAttachTag::AttachTagLabel(RVHandle object) {
     HostSDK* sdk = gSDK;
     HostCallback* callback = GetHostCallback();
-    if (!sdk || !callback) return;
+    if (!callback) return;
 
     // An object inside a group of an object in a layer lies in that object's
     // coordinates: its tag is moved by the object's placement.
@@ -199,7 +198,7 @@ TXString CShapePaneWidgetAttachTag::GetTagSymbolFileName(RVHandle object) {
             break;
         case kDripObject:
             key = RVParametricObj(object).GetParamText("Type") == TXString("Drip Area") ? "Drip Areas File"
-                                                                                         : "Drip Lines File";
+                                                                                        : "Drip Lines File";
             break;
         case 533:
             key = "Outlets File";
@@ -221,7 +220,7 @@ TXString CShapePaneWidgetAttachTag::GetTagSymbolFileName(RVHandle object) {
 
 void CShapePaneWidgetAttachTag::MoveSymbolToTagFolder(RVHandle symbolDefinition) {
     HostSDK* sdk = gSDK;
-    if (!symbolDefinition || !sdk) return;
+    if (!symbolDefinition) return;
     const TXString name = TXString::LoadLocalized("ContentInfo", "Tag Symbols Resource Folder Name");
     RVHandle folder = sdk->FindObjectByName(name);
     if (!folder && !name.IsEmpty()) {

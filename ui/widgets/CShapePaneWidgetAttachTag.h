@@ -7,7 +7,8 @@ namespace RVFC::PluginSupport {
 
 class CShapePaneWidgetAttachTag : public CShapePaneWidgetRaw {
 public:
-    explicit CShapePaneWidgetAttachTag(TXString caption) : CShapePaneWidgetRaw(RVWidgetType::kCheckBox, std::move(caption)) {}
+    explicit CShapePaneWidgetAttachTag(TXString caption)
+        : CShapePaneWidgetRaw(RVWidgetType::kCheckBox, std::move(caption)) {}
 
     bool OnWidgetChange(const WidgetChangeMessage& change) override;
 

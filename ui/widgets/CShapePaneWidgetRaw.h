@@ -7,7 +7,8 @@ namespace RVFC::PluginSupport {
 
 class CShapePaneWidgetRaw : public CAbstractShapePaneWidgetBase {
 public:
-    CShapePaneWidgetRaw(int32_t widgetType, TXString caption) : m_widgetType(widgetType), m_caption(std::move(caption)) {}
+    CShapePaneWidgetRaw(int32_t widgetType, TXString caption)
+        : m_widgetType(widgetType), m_caption(std::move(caption)) {}
 
     CWidgetsEditProvider::CWidget CreateWidget(CWidgetsEditProvider& editor, int16_t indentLevel) override;
 

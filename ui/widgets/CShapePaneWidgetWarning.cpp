@@ -2,8 +2,7 @@
 
 namespace RVFC::PluginSupport {
 
-CWidgetsEditProvider::CWidget CShapePaneWidgetWarning::CreateWidget(CWidgetsEditProvider& editor,
-                                                                    int16_t indentLevel) {
+CWidgetsEditProvider::CWidget CShapePaneWidgetWarning::CreateWidget(CWidgetsEditProvider& editor, int16_t indentLevel) {
     CWidgetsEditProvider::CWidget widget = editor.AddWidget(GetWidgetID(), RVWidgetType::kWarning, m_text);
     widget.SetIndentLevel(indentLevel);
     widget.SetWarningStyle(true);

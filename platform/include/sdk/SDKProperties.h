@@ -9,8 +9,8 @@
 // Property codes the module reads or writes; what each means to the host is
 // the host's.
 namespace RVPropertyCode {
-constexpr int32_t kLabelExtent = 17;              // a real a segment label only ever raises
-constexpr int32_t kSymbolDefinitionFlag = 9743;   // an integer flag of symbol definitions
+constexpr int32_t kLabelExtent = 17;             // a real a segment label only ever raises
+constexpr int32_t kSymbolDefinitionFlag = 9743;  // an integer flag of symbol definitions
 }  // namespace RVPropertyCode
 
 class SDKProperties {

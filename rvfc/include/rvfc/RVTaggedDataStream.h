@@ -5,7 +5,8 @@
 // Byte layout: "TGS1", the value count (32-bit), then per value its group,
 // entry and value numbers (16-bit each), a type byte (1 int32, 2 int16,
 // 3 boolean, 4 text) and the value: 4 or 2 bytes, one byte, or a 32-bit
-// length followed by the UTF-8 bytes. Numbers are little-endian.
+// length followed by the UTF-8 bytes. Numbers are little-endian; values come
+// in ascending key order, each key once.
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -18,8 +19,9 @@ namespace RVFC {
 
 class RVTaggedDataStream {
 public:
-    // Replaces the content with the decoded bytes; a damaged stream leaves the
-    // content empty and answers false.
+    // Replaces the content with the decoded bytes; a damaged stream (cut short,
+    // an unknown type, keys out of order or repeated, bytes left over) leaves
+    // the content empty and answers false.
     bool Decode(const std::vector<uint8_t>& bytes);
     std::vector<uint8_t> Encode() const;
 
@@ -28,15 +30,23 @@ public:
     bool Has(uint16_t group, uint16_t entry, uint16_t value) const;
 
     // False, with `out` untouched, for a missing value or one of another type.
-    bool Read(uint16_t group, uint16_t entry, uint16_t value, int32_t& out) const { return Get(group, entry, value, out); }
-    bool Read(uint16_t group, uint16_t entry, uint16_t value, int16_t& out) const { return Get(group, entry, value, out); }
+    bool Read(uint16_t group, uint16_t entry, uint16_t value, int32_t& out) const {
+        return Get(group, entry, value, out);
+    }
+    bool Read(uint16_t group, uint16_t entry, uint16_t value, int16_t& out) const {
+        return Get(group, entry, value, out);
+    }
     bool Read(uint16_t group, uint16_t entry, uint16_t value, bool& out) const { return Get(group, entry, value, out); }
-    bool Read(uint16_t group, uint16_t entry, uint16_t value, TXString& out) const { return Get(group, entry, value, out); }
+    bool Read(uint16_t group, uint16_t entry, uint16_t value, TXString& out) const {
+        return Get(group, entry, value, out);
+    }
 
     void Write(uint16_t group, uint16_t entry, uint16_t value, int32_t v) { m_values[{group, entry, value}] = v; }
     void Write(uint16_t group, uint16_t entry, uint16_t value, int16_t v) { m_values[{group, entry, value}] = v; }
     void Write(uint16_t group, uint16_t entry, uint16_t value, bool v) { m_values[{group, entry, value}] = v; }
-    void Write(uint16_t group, uint16_t entry, uint16_t value, const TXString& v) { m_values[{group, entry, value}] = v; }
+    void Write(uint16_t group, uint16_t entry, uint16_t value, const TXString& v) {
+        m_values[{group, entry, value}] = v;
+    }
     void Write(uint16_t, uint16_t, uint16_t, const char*) = delete;
 
 private:

@@ -17,6 +17,9 @@ namespace RVFC {
 void BeginEntryCall(HostCallback* callback, int32_t sdkVersion);
 // Releases and forgets the host interfaces queried on first use.
 void ReleaseCachedInterfaces();
+// The module's last call: releases the cached interfaces and forgets what
+// the entry calls set up.
+void EndHostConnection();
 
 HostSDK* GetSDK();
 HostCallback* GetHostCallback();
@@ -29,5 +32,9 @@ IRVUnknown* GetCachedHostInterface(const RVGUID& id);
 
 }  // namespace RVFC
 
-// The host SDK; null outside an entry call's reach.
+// The host SDK. The host reaches the module only through its entry calls and
+// the objects they hand out, all after BeginEntryCall (which asserts the host
+// offers the SDK) and before plugin_module_deinit, so module code, RVFC
+// included, uses gSDK without checking it. Null before the first entry call
+// and after plugin_module_deinit, when no module code runs.
 #define gSDK (RVFC::GetSDK())

@@ -9,50 +9,42 @@ bool RVListBrowserEventArgs::GetEventInfo(int32_t& kind, int32_t& row, int32_t& 
     kind = 0;
     row = column = -1;
     RVDialog* dialog = GetDialog();
-    return gSDK && dialog && gSDK->GetListBrowserEventInfo(dialog->GetHostDialogID(), GetItemID(), kind, row, column);
+    return dialog && gSDK->GetListBrowserEventInfo(dialog->GetHostDialogID(), GetItemID(), kind, row, column);
 }
 
 int32_t RVControl::GetDialogID() const { return m_dialog ? m_dialog->GetHostDialogID() : 0; }
 
 bool RVControl::CreateItem(RVDialog* dialog, const RVDialogItemDesc& desc) {
-    if (!dialog || !dialog->GetHostDialogID() || !gSDK) return false;
+    if (!dialog || !dialog->GetHostDialogID()) return false;
     if (!gSDK->CreateDialogItem(dialog->GetHostDialogID(), desc)) return false;
     LinkToDialog(dialog);
     return true;
 }
 
 bool RVControl::SetHelpText(const TXString& text) {
-    if (!gSDK || !GetDialogID()) return false;
+    if (!GetDialogID()) return false;
     gSDK->SetItemHelpText(GetDialogID(), m_itemId, text);
     return true;
 }
 
 void RVControl::SetEdgeBinding(bool left, bool right, bool top, bool bottom) {
-    if (gSDK) gSDK->SetItemEdgeBinding(GetDialogID(), m_itemId, left, right, top, bottom);
+    gSDK->SetItemEdgeBinding(GetDialogID(), m_itemId, left, right, top, bottom);
 }
 
-void RVControl::Enable(bool enable) {
-    if (gSDK) gSDK->EnableItem(GetDialogID(), m_itemId, enable);
-}
+void RVControl::Enable(bool enable) { gSDK->EnableItem(GetDialogID(), m_itemId, enable); }
 
-bool RVControl::IsEnabled() const { return gSDK && gSDK->IsItemEnabled(GetDialogID(), m_itemId); }
+bool RVControl::IsEnabled() const { return gSDK->IsItemEnabled(GetDialogID(), m_itemId); }
 
-void RVControl::Show(bool show) {
-    if (gSDK) gSDK->ShowItem(GetDialogID(), m_itemId, show);
-}
+void RVControl::Show(bool show) { gSDK->ShowItem(GetDialogID(), m_itemId, show); }
 
-bool RVControl::IsVisible() const { return gSDK && gSDK->IsItemVisible(GetDialogID(), m_itemId); }
+bool RVControl::IsVisible() const { return gSDK->IsItemVisible(GetDialogID(), m_itemId); }
 
-bool RVControl::IsOn() const { return gSDK && gSDK->GetItemState(GetDialogID(), m_itemId) == 1; }
+bool RVControl::IsOn() const { return gSDK->GetItemState(GetDialogID(), m_itemId) == 1; }
 
-void RVControl::SetOn(bool on) {
-    if (gSDK) gSDK->SetItemState(GetDialogID(), m_itemId, on ? 1 : 0);
-}
+void RVControl::SetOn(bool on) { gSDK->SetItemState(GetDialogID(), m_itemId, on ? 1 : 0); }
 
-TXString RVControl::GetText() const { return gSDK ? gSDK->GetItemText(GetDialogID(), m_itemId) : TXString(); }
+TXString RVControl::GetText() const { return gSDK->GetItemText(GetDialogID(), m_itemId); }
 
-void RVControl::SetText(const TXString& text) {
-    if (gSDK) gSDK->SetItemText(GetDialogID(), m_itemId, text);
-}
+void RVControl::SetText(const TXString& text) { gSDK->SetItemText(GetDialogID(), m_itemId, text); }
 
 }  // namespace RVFC::RVUI

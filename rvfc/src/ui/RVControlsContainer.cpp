@@ -67,7 +67,7 @@ void RVControlsContainer::AddPullDownTextBinding(int32_t itemId, TXString* membe
 void RVControlsContainer::Transfer(const Binding& binding, bool toControl) {
     HostSDK* sdk = gSDK;
     const int32_t dialog = GetDialogID();
-    if (!sdk || !dialog || !binding.member) return;
+    if (!dialog || !binding.member) return;
     const int32_t item = binding.itemId;
     switch (binding.kind) {
         case Binding::Kind::Check:

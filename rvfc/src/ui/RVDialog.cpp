@@ -7,13 +7,13 @@ namespace RVFC::RVUI {
 
 RVDialog::~RVDialog() {
     // A window whose layout failed never ran; the host still holds it.
-    if (m_dialogId && !m_ran && gSDK) gSDK->DisposeDialog(m_dialogId);
+    if (m_dialogId && !m_ran) gSDK->DisposeDialog(m_dialogId);
 }
 
 int32_t RVDialog::RunDialog(const TXString&) { return RunModal(); }
 
 int32_t RVDialog::RunModal() {
-    if (!CreateDialogLayout() || !m_dialogId || !gSDK) return 0;
+    if (!CreateDialogLayout() || !m_dialogId) return 0;
     m_result = 0;
     m_ran = true;
     return gSDK->RunModalDialog(m_dialogId, &RVDialog::EventCallback, this);
@@ -77,11 +77,11 @@ bool RVDialog::CreateDialog(const TXString& title, const TXString& okText, const
 }
 
 void RVDialog::SetDefaultButtonHelpText(const TXString& text) {
-    if (gSDK) gSDK->SetItemHelpText(m_dialogId, RVDialogEvent::kOK, text);
+    gSDK->SetItemHelpText(m_dialogId, RVDialogEvent::kOK, text);
 }
 
 void RVDialog::SetCancelButtonHelpText(const TXString& text) {
-    if (gSDK) gSDK->SetItemHelpText(m_dialogId, RVDialogEvent::kCancel, text);
+    gSDK->SetItemHelpText(m_dialogId, RVDialogEvent::kCancel, text);
 }
 
 bool RVDialog::Place(int32_t function, int32_t itemId, int32_t referenceId, int16_t offsetX, int16_t offsetY) {
@@ -133,13 +133,9 @@ RVListBrowserCtrl* RVDialog::GetListBrowserByID(int32_t itemId) const {
     return dynamic_cast<RVListBrowserCtrl*>(GetControlByID(itemId));
 }
 
-void RVDialog::EnableItem(int32_t itemId, bool enable) {
-    if (gSDK) gSDK->EnableItem(m_dialogId, itemId, enable);
-}
+void RVDialog::EnableItem(int32_t itemId, bool enable) { gSDK->EnableItem(m_dialogId, itemId, enable); }
 
-void RVDialog::ShowItem(int32_t itemId, bool show) {
-    if (gSDK) gSDK->ShowItem(m_dialogId, itemId, show);
-}
+void RVDialog::ShowItem(int32_t itemId, bool show) { gSDK->ShowItem(m_dialogId, itemId, show); }
 
 void RVDialog::SetSavedSettingsKey(const TXString& category, const TXString& name) {
     m_category = category;
@@ -148,17 +144,17 @@ void RVDialog::SetSavedSettingsKey(const TXString& category, const TXString& nam
 
 bool RVDialog::ReadSavedSetting(const TXString& key, TXString& value) const {
     value.Clear();
-    return gSDK && !m_category.IsEmpty() && gSDK->ReadSavedSetting(m_category, key, value);
+    return !m_category.IsEmpty() && gSDK->ReadSavedSetting(m_category, key, value);
 }
 
 bool RVDialog::WriteSavedSetting(const TXString& key, const TXString& value) const {
-    return gSDK && !m_category.IsEmpty() && gSDK->WriteSavedSetting(m_category, key, value);
+    return !m_category.IsEmpty() && gSDK->WriteSavedSetting(m_category, key, value);
 }
 
 void RVDialog::OnSetup() {
     // The window comes back where and as large as the user left it.
     TXString saved;
-    if (gSDK && ReadSavedSetting(GetSavedSettingsName(), saved)) {
+    if (ReadSavedSetting(GetSavedSettingsName(), saved)) {
         const std::vector<TXString> parts = saved.Split(' ');
         if (parts.size() == 4) {
             const RVDialogRect bounds{
@@ -172,7 +168,7 @@ void RVDialog::OnSetup() {
 
 void RVDialog::OnClose() {
     RVDialogRect bounds;
-    if (!gSDK || m_category.IsEmpty() || !gSDK->GetDialogBounds(m_dialogId, bounds)) return;
+    if (m_category.IsEmpty() || !gSDK->GetDialogBounds(m_dialogId, bounds)) return;
     TXString text;
     for (int32_t value : {bounds.left, bounds.top, bounds.right, bounds.bottom}) {
         if (!text.IsEmpty()) text += " ";

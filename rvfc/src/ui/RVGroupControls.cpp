@@ -44,15 +44,11 @@ bool RVTabCtrl::Create(RVDialog* dialog) {
 }
 
 bool RVTabCtrl::AddPane(RVTabPaneCtrl& pane) {
-    return gSDK && gSDK->AddTabPane(GetDialogID(), GetControlID(), pane.GetControlID());
+    return gSDK->AddTabPane(GetDialogID(), GetControlID(), pane.GetControlID());
 }
 
-int32_t RVTabCtrl::GetSelectedPaneIndex() const {
-    return gSDK ? gSDK->GetSelectedTabPane(GetDialogID(), GetControlID()) : -1;
-}
+int32_t RVTabCtrl::GetSelectedPaneIndex() const { return gSDK->GetSelectedTabPane(GetDialogID(), GetControlID()); }
 
-bool RVTabCtrl::SelectPaneIndex(int32_t index) {
-    return gSDK && gSDK->SelectTabPane(GetDialogID(), GetControlID(), index);
-}
+bool RVTabCtrl::SelectPaneIndex(int32_t index) { return gSDK->SelectTabPane(GetDialogID(), GetControlID(), index); }
 
 }  // namespace RVFC::RVUI

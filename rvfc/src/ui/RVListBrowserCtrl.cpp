@@ -12,44 +12,43 @@ constexpr int64_t kMaxRememberedWidth = 999;
 }  // namespace
 
 bool ListBrowserColumn::SetColumnKind(int32_t kind) {
-    return gSDK && gSDK->SetListColumnKind(m_list.GetDialogID(), m_list.GetControlID(), m_column, kind);
+    return gSDK->SetListColumnKind(m_list.GetDialogID(), m_list.GetControlID(), m_column, kind);
 }
 
 bool ListBrowserColumn::AddChoice(const TXString& text, int32_t value) {
-    return gSDK && gSDK->AddListColumnChoice(m_list.GetDialogID(), m_list.GetControlID(), m_column, text, value);
+    return gSDK->AddListColumnChoice(m_list.GetDialogID(), m_list.GetControlID(), m_column, text, value);
 }
 
 bool ListBrowserColumn::SetOption(int32_t selector, int64_t value) {
-    return gSDK && gSDK->SetListColumnOption(m_list.GetDialogID(), m_list.GetControlID(), m_column, selector, value);
+    return gSDK->SetListColumnOption(m_list.GetDialogID(), m_list.GetControlID(), m_column, selector, value);
 }
 
 int16_t ListBrowserColumn::GetWidth() const { return m_list.GetColumnWidth(m_column); }
 
 bool ListBrowserCell::SetText(const TXString& text) {
-    return gSDK && gSDK->SetListCellText(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column, text);
+    return gSDK->SetListCellText(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column, text);
 }
 
 TXString ListBrowserCell::GetText() const {
     TXString text;
-    if (gSDK) gSDK->GetListCellText(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column, text);
+    gSDK->GetListCellText(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column, text);
     return text;
 }
 
 bool ListBrowserCell::SetIndexValue(int32_t value) {
-    return gSDK && gSDK->SetListCellIndexValue(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column, value);
+    return gSDK->SetListCellIndexValue(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column, value);
 }
 
 int32_t ListBrowserCell::GetIndexValue() const {
-    return gSDK ? gSDK->GetListCellIndexValue(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column) : -1;
+    return gSDK->GetListCellIndexValue(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column);
 }
 
 bool ListBrowserCell::SetOption(int32_t selector, int64_t value) {
-    return gSDK &&
-           gSDK->SetListCellOption(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column, selector, value);
+    return gSDK->SetListCellOption(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column, selector, value);
 }
 
 int64_t ListBrowserCell::GetOption(int32_t selector) const {
-    return gSDK ? gSDK->GetListCellOption(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column, selector) : 0;
+    return gSDK->GetListCellOption(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column, selector);
 }
 
 bool RVListBrowserCtrl::Create(RVDialog* dialog, int16_t width, int16_t height) {
@@ -60,27 +59,24 @@ bool RVListBrowserCtrl::Create(RVDialog* dialog, int16_t width, int16_t height) 
 }
 
 void RVListBrowserCtrl::SetOption(int32_t selector, int64_t value) {
-    if (gSDK) gSDK->SetListOption(GetDialogID(), GetControlID(), selector, value);
+    gSDK->SetListOption(GetDialogID(), GetControlID(), selector, value);
 }
 
-void RVListBrowserCtrl::EnableSorting(bool enable) {
-    if (gSDK) gSDK->EnableListSorting(GetDialogID(), GetControlID(), enable);
-}
+void RVListBrowserCtrl::EnableSorting(bool enable) { gSDK->EnableListSorting(GetDialogID(), GetControlID(), enable); }
 
 void RVListBrowserCtrl::EnableSingleLineSelection(bool enable) {
-    if (gSDK) gSDK->EnableListSingleLineSelection(GetDialogID(), GetControlID(), enable);
+    gSDK->EnableListSingleLineSelection(GetDialogID(), GetControlID(), enable);
 }
 
 void RVListBrowserCtrl::EnableHierarchicalDisplay(bool enable) {
-    if (gSDK) gSDK->ListBrowserEnableHierarchicalDisplay(GetDialogID(), GetControlID(), enable);
+    gSDK->ListBrowserEnableHierarchicalDisplay(GetDialogID(), GetControlID(), enable);
 }
 
 int32_t RVListBrowserCtrl::AddImage(const TXString& path) {
-    return gSDK ? gSDK->AddListImage(GetDialogID(), GetControlID(), path) : -1;
+    return gSDK->AddListImage(GetDialogID(), GetControlID(), path);
 }
 
 int32_t RVListBrowserCtrl::AddColumn(const TXString& title, const TXString& widthKey, int16_t width) {
-    if (!gSDK) return -1;
     TXString remembered;
     if (RVDialog* dialog = GetDialog();
         dialog && !widthKey.IsEmpty() && dialog->ReadSavedSetting(widthKey, remembered)) {
@@ -95,52 +91,42 @@ int32_t RVListBrowserCtrl::AddColumn(const TXString& title, const TXString& widt
     return column;
 }
 
-int32_t RVListBrowserCtrl::GetColumnCount() const {
-    return gSDK ? gSDK->GetListColumnCount(GetDialogID(), GetControlID()) : 0;
-}
+int32_t RVListBrowserCtrl::GetColumnCount() const { return gSDK->GetListColumnCount(GetDialogID(), GetControlID()); }
 
 int16_t RVListBrowserCtrl::GetColumnWidth(int32_t column) const {
-    return gSDK ? gSDK->GetListColumnWidth(GetDialogID(), GetControlID(), column) : 0;
+    return gSDK->GetListColumnWidth(GetDialogID(), GetControlID(), column);
 }
 
 int32_t RVListBrowserCtrl::AddRow(const TXString& text, int64_t userValue) {
-    return gSDK ? gSDK->AddListRow(GetDialogID(), GetControlID(), text, userValue) : -1;
+    return gSDK->AddListRow(GetDialogID(), GetControlID(), text, userValue);
 }
 
-bool RVListBrowserCtrl::DeleteRow(int32_t row) {
-    return gSDK && gSDK->DeleteListRow(GetDialogID(), GetControlID(), row);
-}
+bool RVListBrowserCtrl::DeleteRow(int32_t row) { return gSDK->DeleteListRow(GetDialogID(), GetControlID(), row); }
 
-void RVListBrowserCtrl::DeleteAllRows() {
-    if (gSDK) gSDK->DeleteAllListRows(GetDialogID(), GetControlID());
-}
+void RVListBrowserCtrl::DeleteAllRows() { gSDK->DeleteAllListRows(GetDialogID(), GetControlID()); }
 
-int32_t RVListBrowserCtrl::GetRowCount() const {
-    return gSDK ? gSDK->GetListRowCount(GetDialogID(), GetControlID()) : 0;
-}
+int32_t RVListBrowserCtrl::GetRowCount() const { return gSDK->GetListRowCount(GetDialogID(), GetControlID()); }
 
 int64_t RVListBrowserCtrl::GetRowUserValue(int32_t row) const {
-    return gSDK ? gSDK->GetListRowUserValue(GetDialogID(), GetControlID(), row) : 0;
+    return gSDK->GetListRowUserValue(GetDialogID(), GetControlID(), row);
 }
 
 void RVListBrowserCtrl::GetSelectedRows(std::vector<uint64_t>& rows) const {
-    if (!gSDK) return;
     for (int32_t row : gSDK->GetListSelectedRows(GetDialogID(), GetControlID()))
         rows.push_back(static_cast<uint64_t>(row));
 }
 
 int32_t RVListBrowserCtrl::GetSelectedCount() const {
-    return gSDK ? static_cast<int32_t>(gSDK->GetListSelectedRows(GetDialogID(), GetControlID()).size()) : 0;
+    return static_cast<int32_t>(gSDK->GetListSelectedRows(GetDialogID(), GetControlID()).size());
 }
 
 int32_t RVListBrowserCtrl::GetFirstSelectedRow() const {
-    if (!gSDK) return -1;
     const std::vector<int32_t> rows = gSDK->GetListSelectedRows(GetDialogID(), GetControlID());
     return rows.empty() ? -1 : rows.front();
 }
 
 bool RVListBrowserCtrl::SelectRow(int32_t row, bool select) {
-    return gSDK && gSDK->SelectListRow(GetDialogID(), GetControlID(), row, select);
+    return gSDK->SelectListRow(GetDialogID(), GetControlID(), row, select);
 }
 
 void RVListBrowserCtrl::SaveColumnWidths() const {

@@ -11,37 +11,33 @@ bool RVPullDownMenuCtrl::Create(RVDialog* dialog, int16_t width) {
 }
 
 bool RVPullDownMenuCtrl::AddItem(const TXString& text, int32_t position, int64_t userValue) {
-    return gSDK && gSDK->AddMenuItem(GetDialogID(), GetControlID(), text, position, userValue);
+    return gSDK->AddMenuItem(GetDialogID(), GetControlID(), text, position, userValue);
 }
 
-void RVPullDownMenuCtrl::DeleteAllItems() {
-    if (gSDK) gSDK->DeleteAllMenuItems(GetDialogID(), GetControlID());
-}
+void RVPullDownMenuCtrl::DeleteAllItems() { gSDK->DeleteAllMenuItems(GetDialogID(), GetControlID()); }
 
 bool RVPullDownMenuCtrl::SelectItem(const TXString& text) {
-    return gSDK && gSDK->SelectMenuItemByText(GetDialogID(), GetControlID(), text);
+    return gSDK->SelectMenuItemByText(GetDialogID(), GetControlID(), text);
 }
 
 bool RVPullDownMenuCtrl::SelectIndex(int32_t index) {
-    return gSDK && gSDK->SelectMenuItem(GetDialogID(), GetControlID(), index);
+    return gSDK->SelectMenuItem(GetDialogID(), GetControlID(), index);
 }
 
 int32_t RVPullDownMenuCtrl::GetSelectedIndex() const {
-    return gSDK ? gSDK->GetSelectedMenuItem(GetDialogID(), GetControlID()) : -1;
+    return gSDK->GetSelectedMenuItem(GetDialogID(), GetControlID());
 }
 
 TXString RVPullDownMenuCtrl::GetSelectedText() const { return GetItemText(GetSelectedIndex()); }
 
-int32_t RVPullDownMenuCtrl::GetItemCount() const {
-    return gSDK ? gSDK->GetMenuItemCount(GetDialogID(), GetControlID()) : 0;
-}
+int32_t RVPullDownMenuCtrl::GetItemCount() const { return gSDK->GetMenuItemCount(GetDialogID(), GetControlID()); }
 
 TXString RVPullDownMenuCtrl::GetItemText(int32_t index) const {
-    return gSDK ? gSDK->GetMenuItemText(GetDialogID(), GetControlID(), index) : TXString();
+    return gSDK->GetMenuItemText(GetDialogID(), GetControlID(), index);
 }
 
 int64_t RVPullDownMenuCtrl::GetItemUserValue(int32_t index) const {
-    return gSDK ? gSDK->GetMenuItemUserValue(GetDialogID(), GetControlID(), index) : 0;
+    return gSDK->GetMenuItemUserValue(GetDialogID(), GetControlID(), index);
 }
 
 }  // namespace RVFC::RVUI

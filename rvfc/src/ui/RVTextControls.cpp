@@ -28,11 +28,11 @@ bool RVEditRealCtrl::Create(RVDialog* dialog, double value, int16_t width, int32
 }
 
 double RVEditRealCtrl::GetValue(int32_t editKind) const {
-    return gSDK ? gSDK->GetItemReal(GetDialogID(), GetControlID(), editKind) : 0.0;
+    return gSDK->GetItemReal(GetDialogID(), GetControlID(), editKind);
 }
 
 void RVEditRealCtrl::SetValue(double value, int32_t editKind) {
-    if (gSDK) gSDK->SetItemReal(GetDialogID(), GetControlID(), value, editKind);
+    gSDK->SetItemReal(GetDialogID(), GetControlID(), value, editKind);
 }
 
 bool RVEditIntegerCtrl::Create(RVDialog* dialog, int64_t value, int16_t width) {
@@ -42,10 +42,8 @@ bool RVEditIntegerCtrl::Create(RVDialog* dialog, int64_t value, int16_t width) {
     return CreateItem(dialog, desc);
 }
 
-int64_t RVEditIntegerCtrl::GetValue() const { return gSDK ? gSDK->GetItemInteger(GetDialogID(), GetControlID()) : 0; }
+int64_t RVEditIntegerCtrl::GetValue() const { return gSDK->GetItemInteger(GetDialogID(), GetControlID()); }
 
-void RVEditIntegerCtrl::SetValue(int64_t value) {
-    if (gSDK) gSDK->SetItemInteger(GetDialogID(), GetControlID(), value);
-}
+void RVEditIntegerCtrl::SetValue(int64_t value) { gSDK->SetItemInteger(GetDialogID(), GetControlID(), value); }
 
 }  // namespace RVFC::RVUI

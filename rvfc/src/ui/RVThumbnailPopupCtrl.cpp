@@ -10,24 +10,20 @@ bool RVThumbnailPopupCtrl::Create(RVDialog* dialog, int32_t kind) {
     return CreateItem(dialog, desc);
 }
 
-void RVThumbnailPopupCtrl::Clear() {
-    if (gSDK) gSDK->ClearThumbnails(GetDialogID(), GetControlID());
-}
+void RVThumbnailPopupCtrl::Clear() { gSDK->ClearThumbnails(GetDialogID(), GetControlID()); }
 
 bool RVThumbnailPopupCtrl::AddItem(int32_t internalIndex) {
-    return gSDK && gSDK->AddThumbnail(GetDialogID(), GetControlID(), internalIndex);
+    return gSDK->AddThumbnail(GetDialogID(), GetControlID(), internalIndex);
 }
 
 bool RVThumbnailPopupCtrl::SelectItem(int32_t internalIndex) {
-    return gSDK && gSDK->SelectThumbnail(GetDialogID(), GetControlID(), internalIndex);
+    return gSDK->SelectThumbnail(GetDialogID(), GetControlID(), internalIndex);
 }
 
 int32_t RVThumbnailPopupCtrl::GetSelectedItem() const {
-    return gSDK ? gSDK->GetSelectedThumbnail(GetDialogID(), GetControlID()) : 0;
+    return gSDK->GetSelectedThumbnail(GetDialogID(), GetControlID());
 }
 
-int32_t RVThumbnailPopupCtrl::GetItemCount() const {
-    return gSDK ? gSDK->GetThumbnailCount(GetDialogID(), GetControlID()) : 0;
-}
+int32_t RVThumbnailPopupCtrl::GetItemCount() const { return gSDK->GetThumbnailCount(GetDialogID(), GetControlID()); }
 
 }  // namespace RVFC::RVUI

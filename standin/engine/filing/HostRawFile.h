@@ -1,18 +1,18 @@
 #pragma once
 // Line-by-line access to a host file. A written file replaces its target
-// atomically: lines go to a file beside it, renamed over the target at Close.
-#include <cstdio>
+// atomically (AtomicFile): nothing changes until Close.
 #include <filesystem>
 #include <fstream>
 
 #include "Filing.h"
+#include "filing/AtomicFile.h"
 
 namespace StandIn {
 
 class HostRawFile final : public RVCOMImpl<RawFileInterface> {
 public:
     HostRawFile() = default;
-    ~HostRawFile() override;
+    ~HostRawFile() override = default;
 
     int32_t OpenForReading(FileInterface* file, int32_t mode) override;
     int32_t OpenForWriting(FileInterface* file) override;
@@ -21,14 +21,10 @@ public:
     int32_t Close() override;
 
 private:
-    bool IsOpen() const { return m_in.is_open() || m_out; }
-    void DiscardWrite();
+    bool IsOpen() const { return m_in.is_open() || m_out.IsOpen(); }
 
     std::ifstream m_in;
-    std::FILE* m_out = nullptr;
-    std::filesystem::path m_target;
-    std::filesystem::path m_aside;
-    bool m_writeFailed = false;
+    AtomicFile m_out;  // a write not closed is discarded with it
 };
 
 }  // namespace StandIn

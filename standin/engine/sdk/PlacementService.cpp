@@ -91,7 +91,8 @@ RVHandle PlacementService::CreateParametricAtPoint(const TXString& universalName
     matrix.row1 = {std::cos(radians), std::sin(radians), 0};
     matrix.row2 = {-std::sin(radians), std::cos(radians), 0};
     matrix.offset = {x, y, 0};
-    if (flag == 1) m_engine.Undo().Record(UndoManager::RecordKind::NewObject, id);
+    // Flag 0 makes a scratch object that stays when the step is undone.
+    if (flag != 1) m_engine.Undo().LeaveOut(id);
     return doc.ToHandle(id);
 }
 

@@ -38,8 +38,7 @@ bool TaggedDataService::GetTaggedDataInt(RVHandle object, uint32_t tag, int32_t 
     return true;
 }
 
-bool TaggedDataService::SetTaggedDataInt(RVHandle object, uint32_t tag, int32_t index, int32_t element,
-                                         int32_t value) {
+bool TaggedDataService::SetTaggedDataInt(RVHandle object, uint32_t tag, int32_t index, int32_t element, int32_t value) {
     TaggedArray* array = Find(object, tag, index);
     if (!array || element < 0 || static_cast<size_t>(element) >= array->values.size()) return false;
     array->values[static_cast<size_t>(element)] = value;

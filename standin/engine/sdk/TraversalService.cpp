@@ -19,8 +19,7 @@ void TraversalService::ForEachObjectInTraversal(int16_t option, RVTraversalCallb
     const Document& doc = m_engine.GetDocument();
     const auto selector = static_cast<int16_t>(option & RVTraversal::kSelectorMask);
     const bool descend = (option & RVTraversal::kDescentFlags) != 0 || selector == RVTraversal::kAllObjects;
-    const bool selectedOnly =
-        selector == RVTraversal::kAllSelected || selector == RVTraversal::kAllSelectedAndEditable;
+    const bool selectedOnly = selector == RVTraversal::kAllSelected || selector == RVTraversal::kAllSelectedAndEditable;
 
     std::vector<ObjectId> layers;
     switch (selector) {

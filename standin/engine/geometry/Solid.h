@@ -1,0 +1,83 @@
+#pragma once
+// Solid bodies built by the geometry kernel (OpenCASCADE): extrusions of a
+// profile, profiles swept along a path and lofts through placed sections,
+// with their volume, exact bounds and validity, and STL and STEP files of
+// them. The kernel's types stay inside Solid.cpp.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RVGeometry.h"
+#include "geometry/Nurbs.h"
+
+class TopoDS_Shape;
+
+namespace StandIn::Geometry {
+
+// A plane region: the closed outer curve and closed holes inside it, all in
+// the plane z = 0 of the profile's own coordinates.
+struct Profile {
+    NurbsCurve outer;
+    std::vector<NurbsCurve> holes;
+
+    friend bool operator==(const Profile&, const Profile&) = default;
+};
+
+struct Box3D {
+    RVPoint3D min{1, 1, 1};
+    RVPoint3D max{-1, -1, -1};
+
+    bool Empty() const { return min.x > max.x || min.y > max.y || min.z > max.z; }
+    friend bool operator==(const Box3D&, const Box3D&) = default;
+};
+
+// An immutable body; copies share it. A default or failed one is empty.
+class Solid {
+public:
+    Solid() = default;
+    explicit Solid(const TopoDS_Shape& shape);
+
+    bool Empty() const { return !m_shape; }
+    double Volume() const;
+    // The tight box of the exact surfaces; empty for an empty solid.
+    Box3D Bounds() const;
+    // One or more solids, each bounded by closed shells that pass the
+    // kernel's topology and geometry checks, with a positive volume.
+    bool IsValidClosedSolid() const;
+    Solid Transformed(const RVTransformMatrix& matrix) const;
+    const TopoDS_Shape* Shape() const { return m_shape.get(); }
+
+private:
+    std::shared_ptr<const TopoDS_Shape> m_shape;
+};
+
+// The profile raised from z = bottom to z = top of its own coordinates.
+Solid Extrude(const Profile& profile, double bottom, double top);
+
+// The profile swept along the path, one body per piece of the path, in the
+// path's order. Each piece takes the profile across its start in the frame of
+// ProfileFrame; curved pieces carry it along with the least twist, and the
+// stretches of a degree-1 piece meet in mitred corners. A piece that cannot be
+// swept gives an empty body.
+std::vector<Solid> SweepAlongPath(const Profile& profile, const NurbsCurve& path);
+
+// The body through closed sections already placed in space, in their order:
+// ruled between neighbours or smooth through all.
+Solid Loft(const std::vector<NurbsCurve>& sections, bool ruled);
+
+// The frame a sweep sets a profile in at a point of a path heading along
+// `direction`: the profile's x axis to the right of the direction and level,
+// its y axis up, its z axis along the direction. A vertical direction takes
+// +x as the profile's x axis.
+RVTransformMatrix ProfileFrame(const RVPoint3D& at, const RVVector3D& direction);
+
+// Writes the solids (empty ones skipped) as one binary STL mesh or as a STEP
+// file of separate solids. False with `error` set when nothing could be
+// written; the file is replaced only when writing succeeds.
+bool WriteStl(const std::vector<Solid>& solids, const std::filesystem::path& file, std::string& error);
+bool WriteStep(const std::vector<Solid>& solids, const std::filesystem::path& file, std::string& error);
+// The solids of a STEP file, in its order; empty when it cannot be read.
+std::vector<Solid> ReadStep(const std::filesystem::path& file);
+
+}  // namespace StandIn::Geometry
