@@ -30,7 +30,7 @@ std::vector<int32_t> RVClassLegendObj::ReadLegacyClassList() const {
     std::vector<int32_t> classes;
     HostSDK* sdk = gSDK;
     const RVFC::RVObjects::RVRecordObj record(FindAttachedRecord(kLegacyFormat));
-    if (!sdk || !record) return classes;
+    if (!record) return classes;
     for (int32_t field = 0; field < record.GetFieldCount(); ++field) {
         const int32_t classId = record.GetFieldInt(field);
         if (classId == kLegacyEnd) break;

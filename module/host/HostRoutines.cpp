@@ -36,7 +36,6 @@ void AddObjectAssociationValue(RVHandle object, int64_t value) {
 
 void ImportResourceByName(int16_t resourceType, int32_t folder, const TXString& filter, const TXString& name) {
     HostSDK* sdk = gSDK;
-    if (!sdk) return;
     int32_t count = 0;
     const int32_t list = sdk->BuildResourceList(resourceType, folder, filter, count);
     if (!list) return;
@@ -50,15 +49,13 @@ void ImportResourceByName(int16_t resourceType, int32_t folder, const TXString& 
 }
 
 bool RunToolByName(const TXString& toolName) {
-    HostSDK* sdk = gSDK;
-    if (!sdk) return false;
     Block block;
     block.arguments[0] = {Block::kArgText, 0, 0, nullptr, toolName.c_str()};
-    return sdk->CallNamedHostRoutine(RVHostRoutine::kCallToolByName, block, 1);
+    return gSDK->CallNamedHostRoutine(RVHostRoutine::kCallToolByName, block, 1);
 }
 
 void SetWorksheetRowText(RVHandle worksheet, int32_t row, const TXString& text) {
-    if (HostSDK* sdk = gSDK; sdk && worksheet) sdk->SetWorksheetCellsFormula(worksheet, {row, 0, row, 0}, text);
+    if (worksheet) gSDK->SetWorksheetCellsFormula(worksheet, {row, 0, row, 0}, text);
 }
 
 }  // namespace Norvaskel

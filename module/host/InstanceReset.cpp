@@ -21,7 +21,7 @@ int16_t ProgressSteps(size_t count) {
 
 void ResetAllInstances(const TXString& universalName, bool showProgress) {
     HostSDK* sdk = gSDK;
-    if (!sdk || universalName.IsEmpty() || !sdk->FindObjectByName(universalName)) return;
+    if (universalName.IsEmpty() || !sdk->FindObjectByName(universalName)) return;
     const UndoScope recording;
     ObjectCollector collector;
     ObjectHandleList instances;

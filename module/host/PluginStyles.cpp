@@ -9,8 +9,8 @@ constexpr int16_t kFromStyle = 1;
 }  // namespace
 
 int32_t RegisterStyleParameters(RVHandle definition, const StyleParameterList& parameters) {
-    if (HostSDK* sdk = gSDK)
-        for (const StyleParameter& parameter : parameters)
+    HostSDK* sdk = gSDK;
+    for (const StyleParameter& parameter : parameters)
             sdk->SetParameterStyleMode(definition, parameter.name, parameter.mode);
     return 0;
 }
@@ -18,12 +18,12 @@ int32_t RegisterStyleParameters(RVHandle definition, const StyleParameterList& p
 bool HasPluginStyle(RVHandle object) {
     HostSDK* sdk = gSDK;
     int32_t style = 0;
-    return sdk && object && sdk->GetObjectStyle(object, style) && style != 0;
+    return object && sdk->GetObjectStyle(object, style) && style != 0;
 }
 
 bool IsInsidePluginStyleDefinition(RVHandle object) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !object) return false;
+    if (!object) return false;
     const RVHandle parent = RVFC::RVObjects::RVObject(object).GetParent();
     int32_t style = 0;
     return parent && sdk->GetObjectTypeCode(parent) == RVObjectType::kSymbolDefinition &&
@@ -34,8 +34,7 @@ void EnableWidgetByStyle(RVHandle object, IWidgetsProvider* provider, const bool
                          const TXString& parameter, const int32_t& widgetID) {
     bool enabled = !hasStyle || editingStyle;
     if (!parameter.IsEmpty()) {
-        HostSDK* sdk = gSDK;
-        const int16_t mode = sdk ? sdk->GetParameterStyleMode(object, parameter) : 0;
+        const int16_t mode = gSDK->GetParameterStyleMode(object, parameter);
         enabled = !hasStyle || mode != kFromStyle || editingStyle;
     }
     if (!provider) return;

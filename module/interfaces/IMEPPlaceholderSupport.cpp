@@ -27,7 +27,7 @@ void IMEPPlaceholderSupport::ClearStartPoint(int32_t& kind) {
 void IMEPPlaceholderSupport::NotifyObjectChanged(RVHandle object) {
     m_notified = object;
     HostSDK* sdk = gSDK;
-    if (!object || !sdk) return;
+    if (!object) return;
     RVNotificationBlock block{kNotificationTag, 0, sdk->GetObjectInternalIndex(object)};
     sdk->CallHostService(RVHostService::kRelayNotification, &block, object);
 }

@@ -73,7 +73,7 @@ void IMEPSystemSupport::ResetActiveSystems() { m_activeSystems.fill(MEPSystemRec
 
 bool IMEPSystemSupport::RemoveActiveSystem(int32_t& discipline) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !KnownDiscipline(discipline)) return false;
+    if (!KnownDiscipline(discipline)) return false;
     MEPSystemRecord& active = m_activeSystems[static_cast<size_t>(discipline)];
     const MEPSystemRecord system = active;
     // Removing by id alone would take an unrelated system of another document.
@@ -122,7 +122,6 @@ void IMEPSystemSupport::ActivateSystemTool(int32_t& discipline) {
 std::vector<RVHandle> IMEPSystemSupport::GetSystemObjects(int32_t& discipline, MEPSystemRecord system) {
     std::vector<RVHandle> owners;
     HostSDK* sdk = gSDK;
-    if (!sdk) return owners;
     for (const int32_t index : MemberIndices(discipline, system)) {
         const RVHandle member = sdk->GetObjectByInternalIndex(index);
         if (!member) continue;
@@ -135,7 +134,6 @@ std::vector<RVHandle> IMEPSystemSupport::GetSystemObjects(int32_t& discipline, M
 std::vector<RVHandle> IMEPSystemSupport::GetSystemMembers(int32_t& discipline, MEPSystemRecord system) {
     std::vector<RVHandle> members;
     HostSDK* sdk = gSDK;
-    if (!sdk) return members;
     for (const int32_t index : MemberIndices(discipline, system)) {
         const RVHandle member = sdk->GetObjectByInternalIndex(index);
         if (IsParametric(*sdk, member)) members.push_back(member);
@@ -161,7 +159,7 @@ std::vector<TXString> IMEPSystemSupport::GetSystemObjectNames(int32_t& disciplin
 bool IMEPSystemSupport::IsSystemObject(int32_t& discipline, RVHandle object, int32_t& kind) {
     kind = -1;
     HostSDK* sdk = gSDK;
-    if (!sdk || !IsParametric(*sdk, object)) return false;
+    if (!IsParametric(*sdk, object)) return false;
     const RVFC::RVObjects::RVObject wrapper(object);
     for (const TXString& name : GetSystemObjectNames(discipline)) {
         if (!wrapper.FindAttachedRecord(name)) continue;
@@ -199,7 +197,7 @@ namespace Norvaskel {
 void TakeMembersOutOfSystem(int32_t discipline, const MEPSystemRecord& system, const std::vector<RVHandle>&) {
     HostSDK* sdk = gSDK;
     const RVHandle anchor = GetSystemSettingsFormat(discipline, system);
-    if (!sdk || !anchor) return;
+    if (!anchor) return;
     const UndoScope recording;
     recording.RecordBeforeModify(anchor);
     const std::vector<int32_t> indices = RVFC::PluginSupport::CMEPSystemConnected(anchor).GetIndices();
@@ -218,7 +216,7 @@ void TakeMembersOutOfSystem(int32_t discipline, const MEPSystemRecord& system, c
 
 RVHandle GetGrandparentParametric(RVHandle object) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !object) return nullptr;
+    if (!object) return nullptr;
     const RVHandle owner = sdk->GetParentObject(sdk->GetParentObject(object));
     return owner && sdk->GetObjectTypeCode(owner) == RVObjectType::kParametric ? owner : nullptr;
 }

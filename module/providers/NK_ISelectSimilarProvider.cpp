@@ -38,7 +38,7 @@ Reported ReportedAs(int16_t type) {
 }
 
 bool IsParametric(RVHandle object) {
-    return object && gSDK && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric;
+    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric;
 }
 
 // The style definition's name of a styled object; false when it uses none.
@@ -54,7 +54,7 @@ bool StyleName(RVHandle object, TXString& name) {
 int32_t NK_ISelectSimilarProvider::CollectSimilarityValues(RVHandle object, ISimilarityValueReceiver* receiver) {
     const std::vector<TXString> names = GetCompareParameterNames();
     HostSDK* sdk = gSDK;
-    const int16_t type = object && sdk ? sdk->GetObjectTypeCode(object) : 0;
+    const int16_t type = object ? sdk->GetObjectTypeCode(object) : 0;
     if ((type != RVObjectType::kRecordFormat && type != RVObjectType::kRecord) || names.empty()) return 1;
     if (!receiver) return 0;
     // Formats report their defaults, records their values.

@@ -57,7 +57,7 @@ void CObjUpdateSupport::Init(IObjUpdateSupportContext* context) {
 }
 
 void CObjUpdateSupport::OnNotification(IObjUpdateSupportContext* context) {
-    if (!context || !gSDK) return;
+    if (!context) return;
     const uint32_t tag = context->GetNotificationTag();
     const int64_t data = context->GetNotificationData();
     switch (tag) {
@@ -91,7 +91,7 @@ void CObjUpdateSupport::OnNotification(IObjUpdateSupportContext* context) {
     }
 }
 
-bool CObjUpdateSupport::IsDocumentOpen() { return gSDK && gSDK->GetDocumentRoot(); }
+bool CObjUpdateSupport::IsDocumentOpen() { return gSDK->GetDocumentRoot() != nullptr; }
 
 bool CObjUpdateSupport::ActiveDocumentHasFile() {
     RVFC::RVCOMPtr<FileInterface> file(FileInterface::kID);

@@ -76,7 +76,6 @@ void RejoinSystem(const RVParametricObj& connector) {
 
 void CObjUpdateSupport::ConvertClassLegends() {
     HostSDK* sdk = gSDK;
-    if (!sdk) return;
     UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Converting class legends");
     step.SetCommit(true);
     Norvaskel::ObjectCollector collector;

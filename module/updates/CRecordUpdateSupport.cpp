@@ -28,7 +28,7 @@ bool IsAttachableFormat(RVHandle format) {
 void CRecordUpdateSupport::Init(IObjUpdateSupportContext* context) {
     RVFC::RVCOMPtr<Objects::IRecordAttachSupport> attach(Objects::IRecordAttachSupport::kID);
     HostSDK* sdk = gSDK;
-    if (!attach || !sdk || !context) return;
+    if (!attach || !context) return;
     m_mappings = attach->GetMappings();
 
     TXStringArray refused;
@@ -69,7 +69,7 @@ bool CRecordUpdateSupport::RegisterObjectEntry(IObjUpdateSupportContext* context
 
 void CRecordUpdateSupport::OnObjectEvent(IObjUpdateSupportContext* context) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !context || context->GetEventKind() != RVObjectEvent::kCreated) return;
+    if (!context || context->GetEventKind() != RVObjectEvent::kCreated) return;
     const int16_t id = context->GetRegistrationId();
     for (const RecordMapping& rule : m_mappings)
         for (const RecordMappingObject& entry : rule.objects) {

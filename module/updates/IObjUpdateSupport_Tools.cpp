@@ -40,7 +40,7 @@ void IObjUpdateSupport_Tools::Init(IObjUpdateSupportContext* context) {
 
 bool IObjUpdateSupport_Tools::GetCreatingTool(IObjUpdateSupportContext*, TXString& toolName) {
     HostSDK* sdk = gSDK;
-    const RVHandle definition = sdk ? sdk->GetCurrentSymbolDefinition() : nullptr;
+    const RVHandle definition = sdk->GetCurrentSymbolDefinition();
     if (!definition) return false;
     const RVFC::RVObjects::RVParametricObj object(sdk->GetFirstMemberObject(definition));
     if (!object) return false;

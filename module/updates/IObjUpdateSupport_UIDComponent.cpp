@@ -72,7 +72,7 @@ void IObjUpdateSupport_UIDComponent::AssignVoidId(RVHandle object) const {
 
 void IObjUpdateSupport_UIDComponent::OnObjectEvent(IObjUpdateSupportContext* context) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !context) return;
+    if (!context) return;
     const RVHandle object = context->GetObject();
     if (sdk->IsObjectInDefinition(object) || sdk->IsObjectNested(object, RVNesting::kInContainer)) return;
     const bool isVoid = m_voidId != -1 && context->GetRegistrationId() == m_voidId;
