@@ -1,13 +1,20 @@
+#include <cmath>
+
 #include "HostExtensionServices.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "electrical/devices/ElectricalDeviceTypes.h"
+#include "module/host/Units.h"
 #include "module/updates/IObjUpdateSupport_Tools.h"
 #include "module/updates/IObjUpdateSupport_UIDComponent.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/DefaultProfile.h"
+#include "settings/DocumentSettingsCheck.h"
+#include "settings/DuctSettings.h"
+#include "settings/PipingSettings.h"
 
 using namespace Norvaskel;
 using namespace RerureVidez::Extension::RVObjectEvent;
@@ -130,4 +137,51 @@ TEST_F(UniqueIdTest, ObjectsInsideDefinitionsOrContainersGetNoIds) {
         Raise(*object, kReset);
         EXPECT_EQ(object->GetParamInt("UID"), -1);
     }
+}
+
+// The three settings formats completed with metric defaults.
+class UnitsSupportTest : public ModuleFixture {
+protected:
+    UnitsSupportTest() {
+        WriteDefaultProfile(0);
+        VerifyDocumentSettings();
+        engine.Updates().Start();
+        for (const char* name : {"NK_DuctComponent", "NK_PipeComponent", "NK_LightingFixture", "NK_Other"})
+            StandIn::DefineParametricFormat(doc(), name, name);
+    }
+    // The converted value; NaN when the support converted nothing.
+    double Convert(const char* format, const char* field, double value) {
+        return engine.Updates().ConvertFieldValue(value, gSDK->FindObjectByName(format), field) ? value : NAN;
+    }
+};
+
+TEST_F(UnitsSupportTest, FieldsAreShownInTheirDisciplinesUnits) {
+    const DuctSettings ducting;
+    const PipingSettings piping;
+    const double flow = 1.0e6;  // mm³/s
+    EXPECT_DOUBLE_EQ(Convert("NK_DuctComponent", "Flow", flow),
+                     ConvertFlowFromBase(flow, ducting.Unit_Flow_Volume, ducting.Unit_Flow_Time, -1));
+    EXPECT_DOUBLE_EQ(Convert("NK_PipeComponent", "TotalFlow", flow),
+                     ConvertFlowFromBase(flow, piping.Unit_Flow_Volume, piping.Unit_Flow_Time, -1));
+    EXPECT_NE(Convert("NK_DuctComponent", "Flow", flow), Convert("NK_PipeComponent", "Flow", flow));
+    EXPECT_DOUBLE_EQ(Convert("NK_LightingFixture", "Slope", 0.02), 2.0);
+    EXPECT_DOUBLE_EQ(Convert("NK_PipeComponent", "Temperature", 20.0),
+                     ConvertTemperatureFromBase(piping.Unit_Temperature, 20.0, -1));
+}
+
+TEST_F(UnitsSupportTest, OnlyListedTypesAndExactFieldNamesAreConverted) {
+    EXPECT_TRUE(std::isnan(Convert("NK_DuctComponent", "flow", 1.0)));
+    EXPECT_TRUE(std::isnan(Convert("NK_DuctComponent", "Width", 1.0)));
+    EXPECT_TRUE(std::isnan(Convert("NK_Other", "Flow", 1.0)));
+    double value = 5;
+    EXPECT_FALSE(engine.Updates().ConvertFieldValue(value, gSDK->GetActiveLayer(), "Slope"));
+    EXPECT_EQ(value, 5);
+}
+
+TEST_F(UnitsSupportTest, AFormatNamedInOtherLettersIsRecognised) {
+    engine.NewDocument();
+    WriteDefaultProfile(0);
+    VerifyDocumentSettings();
+    StandIn::DefineParametricFormat(doc(), "nk_ductcomponent", "Duct");
+    EXPECT_DOUBLE_EQ(Convert("nk_ductcomponent", "Slope", 0.5), 50.0);
 }
