@@ -11,7 +11,7 @@ constexpr int16_t kFromStyle = 1;
 int32_t RegisterStyleParameters(RVHandle definition, const StyleParameterList& parameters) {
     HostSDK* sdk = gSDK;
     for (const StyleParameter& parameter : parameters)
-            sdk->SetParameterStyleMode(definition, parameter.name, parameter.mode);
+        sdk->SetParameterStyleMode(definition, parameter.name, parameter.mode);
     return 0;
 }
 

@@ -37,9 +37,7 @@ Reported ReportedAs(int16_t type) {
     }
 }
 
-bool IsParametric(RVHandle object) {
-    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric;
-}
+bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
 
 // The style definition's name of a styled object; false when it uses none.
 bool StyleName(RVHandle object, TXString& name) {
