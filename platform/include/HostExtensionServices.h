@@ -1,6 +1,14 @@
 #pragma once
 // The host's services around the extensions that define object types.
 #include "IExtension.h"
+#include "sdk/SDKTypes.h"
+
+// Extended properties of object types the module sets.
+namespace RVExtendedProperty {
+// The host may offer the type's creating tool for its objects in symbol
+// definitions.
+constexpr int16_t kCreatingToolKnown = 59;
+}  // namespace RVExtendedProperty
 
 class HostExtensionServices : public IRVUnknown {
 public:
@@ -9,4 +17,13 @@ public:
     // The extension that defines the parametric object type of that universal
     // name; null when no module defines it. The host keeps it alive.
     virtual IExtensionParametric* GetParametricExtension(const TXString& universalName) = 0;
+
+    // Properties the host keeps per object type beyond those of its objects,
+    // addressed by the type's code id.
+    // The code id of the object's type; 0 for an object of no type the host
+    // keeps extended properties for.
+    virtual int32_t GetObjectCodeId(RVHandle object) = 0;
+    virtual bool SetExtendedProperty(int32_t codeId, int16_t property, bool value) = 0;
+    // False when the property was never set.
+    virtual bool GetExtendedProperty(int32_t codeId, int16_t property, bool& value) = 0;
 };

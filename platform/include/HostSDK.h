@@ -10,6 +10,8 @@
 #include "sdk/SDKCurves.h"
 #include "sdk/SDKDialogs.h"
 #include "sdk/SDKEditing.h"
+#include "sdk/SDKDocumentContext.h"
+#include "sdk/SDKHostRoutines.h"
 #include "sdk/SDKHostSettings.h"
 #include "sdk/SDKLayerViews.h"
 #include "sdk/SDKLayers.h"
@@ -28,10 +30,12 @@
 #include "sdk/SDKSavedSettings.h"
 #include "sdk/SDKShapes.h"
 #include "sdk/SDKSolids.h"
+#include "sdk/SDKStyles.h"
 #include "sdk/SDKSymbols.h"
 #include "sdk/SDKTaggedData.h"
 #include "sdk/SDKTraversal.h"
 #include "sdk/SDKUndo.h"
+#include "sdk/SDKWorksheets.h"
 
 class HostSDK : public IRVUnknown,
                 public virtual SDKObjects,
@@ -63,7 +67,11 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKSolids,
                 public virtual SDKEditing,
                 public virtual SDKAttributes,
-                public virtual SDKPaths {
+                public virtual SDKPaths,
+                public virtual SDKHostRoutines,
+                public virtual SDKDocumentContext,
+                public virtual SDKStyles,
+                public virtual SDKWorksheets {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "DocumentFile.h"
+#include "HostIfcData.h"
 #include "HostInternalIndex.h"
 #include "HostServices.h"
 #include "MemoryPartition.h"
@@ -12,6 +13,7 @@
 #include "filing/HostFolder.h"
 #include "filing/HostRawFile.h"
 #include "sdk/EngineSDK.h"
+#include "xml/HostXMLFile.h"
 
 namespace StandIn {
 
@@ -34,7 +36,8 @@ Engine::Engine(Config config)
       m_components(std::make_unique<ComponentRegistry>(&m_callback)),
       m_palette(std::make_unique<ObjectInfoPalette>(*this)),
       m_library(std::make_unique<ResourceLibrary>(*this)),
-      m_extensionServices(std::make_unique<ExtensionServices>(*this)) {
+      m_extensionServices(std::make_unique<ExtensionServices>(*this)),
+      m_updates(std::make_unique<UpdateSupports>(*this)) {
     Install(std::make_unique<Document>());
     m_components->AddHostInterface(HostSDK::kID, m_sdk.get());
     m_components->AddHostFactory(FolderInterface::kID, [this] { return std::make_unique<HostFolder>(*this); });
@@ -45,9 +48,13 @@ Engine::Engine(Config config)
     m_components->AddHostInterface(HostExtensionServices::kID, m_extensionServices.get());
     m_components->AddHostFactory(FileLookupInterface::kID, [this] { return std::make_unique<FileLookup>(*this); });
     m_components->AddHostFactory(IResourceContent::kID, [this] { return std::make_unique<ResourceContent>(*this); });
+    m_components->AddHostFactory(XMLFileInterface::kID, [] { return std::make_unique<HostXMLFile>(); });
+    m_components->AddHostFactory(ProgressInterface::kID, [this] { return std::make_unique<HostProgress>(m_progress); });
+    m_components->AddHostFactory(IfcDataInterface::kID, [this] { return std::make_unique<HostIfcData>(*this); });
 }
 
 Engine::~Engine() {
+    m_updates->Stop();
     m_components->ReleaseAll();
     for (auto& module : m_modules) module->Deinit();
     m_components.reset();
@@ -86,6 +93,8 @@ void Engine::Install(std::unique_ptr<Document> document) {
     m_solids.Clear();
     m_regenerations.clear();
     m_views = {};
+    m_session.documentFile.clear();
+    m_session.editedDefinition = 0;
     m_document = std::move(document);
     m_undo = std::make_unique<UndoManager>(*m_document);
 }
@@ -96,13 +105,16 @@ void Engine::NewDocument() {
 }
 
 bool Engine::SaveDocument(const std::filesystem::path& path, std::string& error) {
-    return DocumentFile::Save(*m_document, path, error);
+    if (!DocumentFile::Save(*m_document, path, error)) return false;
+    m_session.documentFile = std::filesystem::absolute(path);
+    return true;
 }
 
 bool Engine::OpenDocument(const std::filesystem::path& path, std::string& error) {
     std::unique_ptr<Document> opened = DocumentFile::Open(path, error);
     if (!opened) return false;
     Install(std::move(opened));
+    m_session.documentFile = std::filesystem::absolute(path);
     return true;
 }
 

@@ -12,16 +12,19 @@
 #include "ComponentRegistry.h"
 #include "Document.h"
 #include "HostCallback.h"
+#include "HostSession.h"
 #include "HostSettings.h"
 #include "LayerViews.h"
 #include "ModuleLibrary.h"
 #include "ObjectInfoPalette.h"
 #include "ObjectTypes.h"
+#include "ProgressLog.h"
 #include "ResourceLibrary.h"
 #include "SavedSettingsStore.h"
 #include "SolidCache.h"
 #include "StringTables.h"
 #include "UndoManager.h"
+#include "UpdateSupports.h"
 #include "dialogs/DialogHost.h"
 
 class HostSDK;
@@ -120,6 +123,12 @@ public:
     std::vector<ObjectId>& Regenerations() { return m_regenerations; }
     // How the open document is viewed; starts over with every document.
     LayerViews& Views() { return m_views; }
+    // The current tool, the open document's file, the definition being edited.
+    HostSession& Session() { return m_session; }
+    // The modules' object-update supports and what they watch.
+    UpdateSupports& Updates() { return *m_updates; }
+    // What the host's progress displays showed.
+    ProgressLog& Progress() { return m_progress; }
     // The SDK version the module passed with its last component request.
     int32_t LastSDKVersion() const { return m_lastSDKVersion; }
 
@@ -150,6 +159,9 @@ private:
     std::vector<std::string> m_undoCalls;
     std::vector<ObjectId> m_regenerations;
     LayerViews m_views;
+    HostSession m_session;
+    ProgressLog m_progress;
+    std::unique_ptr<UpdateSupports> m_updates;
     int32_t m_lastSDKVersion = 0;
 };
 

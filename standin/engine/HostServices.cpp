@@ -1,6 +1,7 @@
 #include "HostServices.h"
 
 #include "Engine.h"
+#include "RecordFormats.h"
 #include "filing/HostLocations.h"
 
 namespace StandIn {
@@ -24,6 +25,27 @@ IExtensionParametric* ExtensionServices::GetParametricExtension(const TXString& 
         if (extension->GetUniversalName().EqualNoCase(universalName)) return extension;
     }
     return nullptr;
+}
+
+int32_t ExtensionServices::GetObjectCodeId(RVHandle object) {
+    const Document& doc = m_engine.GetDocument();
+    const ObjectData* data = doc.Get(m_engine.Resolve(object));
+    if (!data || data->type != RVObjectType::kParametric) return 0;
+    const ObjectData* definition = doc.Get(FormatOf(doc, ParametricRecordOf(doc, m_engine.Resolve(object))));
+    return definition ? definition->internalIndex : 0;
+}
+
+bool ExtensionServices::SetExtendedProperty(int32_t codeId, int16_t property, bool value) {
+    if (codeId == 0) return false;
+    m_extendedProperties[{codeId, property}] = value;
+    return true;
+}
+
+bool ExtensionServices::GetExtendedProperty(int32_t codeId, int16_t property, bool& value) {
+    const auto it = m_extendedProperties.find({codeId, property});
+    if (it == m_extendedProperties.end()) return false;
+    value = it->second;
+    return true;
 }
 
 int32_t FileLookup::FindFile(int32_t folderKind, const TXString& name) {

@@ -2,7 +2,9 @@
 // Small host interfaces obtained by identifier: the extension directory and
 // the file lookup.
 #include <filesystem>
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "FileLookupInterface.h"
 #include "HostExtensionServices.h"
@@ -18,10 +20,16 @@ public:
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
 
     IExtensionParametric* GetParametricExtension(const TXString& universalName) override;
+    // A parametric object's type is known by its definition's internal index.
+    int32_t GetObjectCodeId(RVHandle object) override;
+    bool SetExtendedProperty(int32_t codeId, int16_t property, bool value) override;
+    bool GetExtendedProperty(int32_t codeId, int16_t property, bool& value) override;
 
 private:
     Engine& m_engine;
     uint32_t m_refs = 0;
+    // Kept for the session, by (code id, property).
+    std::map<std::pair<int32_t, int16_t>, bool> m_extendedProperties;
     // Extensions of the object group made so far, by their identifier.
     std::unordered_map<RVGUID, IExtensionParametric*, RVGUIDHash> m_made;
 };

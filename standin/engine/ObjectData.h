@@ -61,6 +61,14 @@ struct DrawAttributes {
     friend bool operator==(const DrawAttributes&, const DrawAttributes&) = default;
 };
 
+// One IFC entity of an object with its property values by name.
+struct IfcEntity {
+    TXString name;
+    std::map<TXString, TXString> properties;
+
+    friend bool operator==(const IfcEntity&, const IfcEntity&) = default;
+};
+
 // ---- The states of the kinds. Each lists the object types that carry it. --
 
 // Kinds with nothing of their own: layers, groups, containers, parametric
@@ -77,6 +85,9 @@ struct RecordFormatData {
     uint32_t nextFieldId = 1;
     bool parametric = false;
     TXString displayName;
+    // How each parameter of a parametric format takes part in plug-in styles
+    // (0, 1 from the style, 2), by field id; a field not listed is in mode 0.
+    std::map<uint32_t, int16_t> styleModes;
     // Positions of the fields of each name, ascending; looked up on every
     // access by name.
     std::unordered_map<TXString, std::vector<uint32_t>, TXStringNoCaseHash, TXStringNoCaseEqual> positions;
@@ -199,21 +210,34 @@ struct LayerData {
 };
 
 // What a parametric object follows: the group that holds its path object
-// (one of its members), and the group of its own profiles (attached first).
-// 0 for objects made without them.
+// (one of its members), the group of its own profiles (attached first), and
+// the plug-in style it uses (a style definition among the resources). 0 for
+// objects made without them. Its parameters are its record.
 struct ParametricData {
     static constexpr std::array kTypes{RVObjectType::kParametric};
     ObjectId pathGroup = 0;
     ObjectId profileGroup = 0;
+    ObjectId style = 0;
 
     friend bool operator==(const ParametricData&, const ParametricData&) = default;
+};
+
+// A worksheet among the resources: rows x columns cells, row by row, each a
+// text or formula.
+struct WorksheetData {
+    static constexpr std::array kTypes{RVObjectType::kWorksheet};
+    int32_t rows = 0;
+    int32_t columns = 0;
+    std::vector<TXString> cells;
+
+    friend bool operator==(const WorksheetData&, const WorksheetData&) = default;
 };
 
 // A new kind is one more alternative here (with its entry in ObjectJson.cpp);
 // an object of a type no alternative lists carries NoKindState.
 using KindState =
     std::variant<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData, PolygonData, Polygon3DData,
-                 LocusData, CurveData, ExtrusionData, SweepData, LoftData, LayerData, ParametricData>;
+                 LocusData, CurveData, ExtrusionData, SweepData, LoftData, LayerData, ParametricData, WorksheetData>;
 
 // The empty state of the kind that objects of `type` are.
 KindState StateOfType(int16_t type);
@@ -235,8 +259,9 @@ struct ObjectData {
     std::map<uint32_t, std::vector<uint8_t>> chunks;             // attached data by tag
     std::map<std::pair<uint32_t, int32_t>, TaggedArray> tagged;  // tagged data by (tag, index)
     std::vector<Association> associations;
-    RVTransformMatrix matrix;  // placement; identity for objects never moved
+    RVTransformMatrix matrix;    // placement; identity for objects never moved
     DrawAttributes attributes;
+    std::vector<IfcEntity> ifc;  // IFC entities, the first the main one
 
     // What its kind has; it follows `type`.
     KindState state;

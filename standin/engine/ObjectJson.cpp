@@ -182,10 +182,16 @@ struct StateFile<RecordFormatData> {
                               {"name", field.name.str()},
                               {"type", field.type},
                               {"default", ValueToJson(field.value)}});
-        return {{"parametric", f.parametric},
-                {"displayName", f.displayName.str()},
-                {"nextFieldId", f.nextFieldId},
-                {"fields", fields}};
+        json out = {{"parametric", f.parametric},
+                    {"displayName", f.displayName.str()},
+                    {"nextFieldId", f.nextFieldId},
+                    {"fields", fields}};
+        if (!f.styleModes.empty()) {
+            json modes = json::array();
+            for (const auto& [fieldId, mode] : f.styleModes) modes.push_back({{"field", fieldId}, {"mode", mode}});
+            out["styleModes"] = modes;
+        }
+        return out;
     }
     static void Read(const json& j, RecordFormatData& f) {
         f.parametric = j.at("parametric").get<bool>();
@@ -197,6 +203,12 @@ struct StateFile<RecordFormatData> {
             if (value.id == 0 || value.id >= f.nextFieldId) Malformed("field id");
             f.fields.push_back(std::move(value));
         }
+        if (j.contains("styleModes"))
+            for (const json& m : j.at("styleModes")) {
+                const auto fieldId = m.at("field").get<uint32_t>();
+                if (fieldId == 0 || fieldId >= f.nextFieldId) Malformed("style mode field");
+                f.styleModes[fieldId] = m.at("mode").get<int16_t>();
+            }
         ReindexFields(f);
     }
 };
@@ -354,20 +366,42 @@ struct StateFile<LayerData> {
 
 template <>
 struct StateFile<ParametricData> {
-    static constexpr const char* kKey = "pathObject";
+    static constexpr const char* kKey = "parametric";
+    // Objects made without a path, profiles or style keep nothing in the file.
     static json Write(const ParametricData& p) {
-        return {{"pathGroup", p.pathGroup}, {"profileGroup", p.profileGroup}};
+        if (p == ParametricData{}) return json();
+        return {{"pathGroup", p.pathGroup}, {"profileGroup", p.profileGroup}, {"style", p.style}};
     }
     static void Read(const json& j, ParametricData& p) {
         p.pathGroup = IntegerFromJson<ObjectId>(j.at("pathGroup"));
         p.profileGroup = IntegerFromJson<ObjectId>(j.at("profileGroup"));
+        p.style = IntegerFromJson<ObjectId>(j.at("style"));
+    }
+};
+
+template <>
+struct StateFile<WorksheetData> {
+    static constexpr const char* kKey = "worksheet";
+    static json Write(const WorksheetData& w) {
+        json cells = json::array();
+        for (const TXString& cell : w.cells) cells.push_back(cell.str());
+        return {{"rows", w.rows}, {"columns", w.columns}, {"cells", cells}};
+    }
+    static void Read(const json& j, WorksheetData& w) {
+        w.rows = j.at("rows").get<int32_t>();
+        w.columns = j.at("columns").get<int32_t>();
+        for (const json& cell : j.at("cells")) w.cells.emplace_back(cell.get<std::string>());
+        if (w.rows < 0 || w.columns < 0 || w.cells.size() != size_t(w.rows) * size_t(w.columns)) Malformed("worksheet");
     }
 };
 
 void StateToJson(const KindState& state, json& out) {
     std::visit(
         [&out]<class State>(const State& s) {
-            if constexpr (!std::is_same_v<State, NoKindState>) out[StateFile<State>::kKey] = StateFile<State>::Write(s);
+            if constexpr (!std::is_same_v<State, NoKindState>) {
+                json written = StateFile<State>::Write(s);
+                if (!written.is_null()) out[StateFile<State>::kKey] = std::move(written);
+            }
         },
         state);
 }
@@ -433,6 +467,16 @@ json ObjectToJson(ObjectId id, const ObjectData& d) {
         out["attributes"] = {
             {"fill", a.fill}, {"lineStyle", a.lineStyle}, {"begin", marker(a.begin)}, {"end", marker(a.end)}};
     }
+    if (!d.ifc.empty()) {
+        json entities = json::array();
+        for (const IfcEntity& entity : d.ifc) {
+            json properties = json::array();
+            for (const auto& [name, value] : entity.properties)
+                properties.push_back({{"name", name.str()}, {"value", value.str()}});
+            entities.push_back({{"entity", entity.name.str()}, {"properties", properties}});
+        }
+        out["ifc"] = entities;
+    }
     StateToJson(d.state, out);
     return out;
 }
@@ -475,6 +519,13 @@ ObjectId ObjectFromJson(const json& j, ObjectData& d) {
         d.attributes = {IntegerFromJson<int16_t>(a.at("fill")), IntegerFromJson<int16_t>(a.at("lineStyle")),
                         marker(a.at("begin")), marker(a.at("end"))};
     }
+    if (j.contains("ifc"))
+        for (const json& e : j.at("ifc")) {
+            IfcEntity entity{e.at("entity").get<std::string>(), {}};
+            for (const json& p : e.at("properties"))
+                entity.properties[p.at("name").get<std::string>()] = p.at("value").get<std::string>();
+            d.ifc.push_back(std::move(entity));
+        }
     StateFromJson(j, d.state, std::make_index_sequence<std::variant_size_v<KindState>>{});
     return id;
 }

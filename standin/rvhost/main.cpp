@@ -57,7 +57,8 @@ int main(int argc, char** argv) try {
 
     std::string openPath;
     bool dump = false;
-    CLI::App* open = app.add_subcommand("open", "open a document and report what it holds");
+    CLI::App* open = app.add_subcommand(
+        "open", "open a document as the user does (the module upgrades it in memory) and report what it holds");
     open->add_option("file", openPath, "document file to read")->required()->check(CLI::ExistingFile);
     open->add_flag("--dump", dump, "print every object of the document");
 
@@ -87,7 +88,11 @@ int main(int argc, char** argv) try {
         engine.NewDocument();
         if (!engine.SaveDocument(newPath, error)) return Fail(error);
     } else if (open->parsed()) {
+        // Opened as the user opens it: the modules' update supports start and
+        // are told, so older documents are upgraded in memory.
+        engine.Updates().ApplicationStarted();
         if (!engine.OpenDocument(openPath, error)) return Fail(error);
+        engine.Updates().DocumentOpened();
         const StandIn::Document& doc = engine.GetDocument();
         size_t objects = 0;
         for (StandIn::ObjectId id = 1; id < doc.SlotCount(); ++id) objects += doc.Alive(id) ? 1 : 0;

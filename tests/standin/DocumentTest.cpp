@@ -75,6 +75,7 @@ TEST(DocumentTest, EachObjectCarriesTheStateOfItsKindOnly) {
         {RVObjectType::kPolygon3D, KindState(Polygon3DData{}).index()},
         {RVObjectType::kCurve, KindState(CurveData{}).index()},
         {RVObjectType::kSweep, KindState(SweepData{}).index()},
+        {RVObjectType::kWorksheet, KindState(WorksheetData{}).index()},
     };
     for (const auto& [type, state] : kinds) {
         SCOPED_TRACE(type);

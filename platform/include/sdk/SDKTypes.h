@@ -27,6 +27,7 @@ constexpr int16_t kLayer = 31;
 constexpr int16_t kSweep = 34;
 constexpr int16_t kRecordFormat = 47;
 constexpr int16_t kRecord = 48;
+constexpr int16_t kWorksheet = 56;
 constexpr int16_t kWall = 68;
 constexpr int16_t kSolid = 84;  // lofted from a group of profiles
 constexpr int16_t kParametric = 86;

@@ -10,6 +10,8 @@
 #include "sdk/CurvesService.h"
 #include "sdk/DialogsService.h"
 #include "sdk/EditingService.h"
+#include "sdk/DocumentContextService.h"
+#include "sdk/HostRoutinesService.h"
 #include "sdk/HostSettingsService.h"
 #include "sdk/LayerViewsService.h"
 #include "sdk/LayersService.h"
@@ -28,10 +30,12 @@
 #include "sdk/SavedSettingsService.h"
 #include "sdk/ShapesService.h"
 #include "sdk/SolidsService.h"
+#include "sdk/StylesService.h"
 #include "sdk/SymbolsService.h"
 #include "sdk/TaggedDataService.h"
 #include "sdk/TraversalService.h"
 #include "sdk/UndoService.h"
+#include "sdk/WorksheetsService.h"
 
 namespace StandIn {
 
@@ -65,7 +69,11 @@ class EngineSDK final : public HostSDK,
                         SolidsService,
                         EditingService,
                         AttributesService,
-                        PathsService {
+                        PathsService,
+                        HostRoutinesService,
+                        DocumentContextService,
+                        StylesService,
+                        WorksheetsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -97,7 +105,11 @@ public:
           SolidsService(engine),
           EditingService(engine),
           AttributesService(engine),
-          PathsService(engine) {}
+          PathsService(engine),
+          HostRoutinesService(engine),
+          DocumentContextService(engine),
+          StylesService(engine),
+          WorksheetsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
