@@ -12,9 +12,12 @@ int32_t AskUnitProfile() {
     HostSDK* sdk = gSDK;
     if (!sdk) return 0;
     const TXString question = TXString("Norvaskel ") + TXString::LoadLocalized("MEPSettings", "Alert_UnitSystem_Title");
-    return sdk->AskQuestion(question, TXString::LoadLocalized("MEPSettings", "Alert_UnitSystem_Advice"), 0,
-                            TXString::LoadLocalized("Global", "param_UnitSystem_Imperial"),
-                            TXString::LoadLocalized("Global", "param_UnitSystem_Metric"));
+    const int16_t answer = sdk->AskQuestion(question, TXString::LoadLocalized("MEPSettings", "Alert_UnitSystem_Advice"),
+                                            0, TXString::LoadLocalized("Global", "param_UnitSystem_Imperial"),
+                                            TXString::LoadLocalized("Global", "param_UnitSystem_Metric"));
+    // Only the first button chooses imperial units; whatever else the host
+    // answers must not be kept as a profile of its own.
+    return answer == 1 ? 1 : 0;
 }
 
 void VerifyDocumentSettings() {

@@ -7,8 +7,8 @@
 
 namespace Norvaskel {
 
-// Asks whether new settings take imperial or metric defaults: 1 imperial,
-// 0 metric.
+// Asks whether new settings take imperial or metric defaults: 1 imperial
+// (the first button), 0 metric (any other answer).
 int32_t AskUnitProfile();
 
 // Makes sure a unit profile is saved (asking for it when none is), then

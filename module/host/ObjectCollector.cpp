@@ -32,7 +32,6 @@ bool ReadCriterionField(RVHandle object, const TXString& universalName, const Vo
 
 TXString GetCollectedObjectName(RVHandle object, int16_t type) {
     HostSDK* sdk = gSDK;
-    if (!sdk) return {};
     if (type == RVObjectType::kParametric) return RVParametricObj(object).GetFormatName();
     if (type == RVObjectType::kSymbol) return sdk->GetObjectName(sdk->GetSymbolDefinition(object));
     return {};
@@ -94,7 +93,7 @@ ObjectHandleList& ObjectCollector::CollectByCriteriaList(ObjectHandleList& out, 
 
 ObjectHandleList& ObjectCollector::Walk(ObjectHandleList& out, int16_t traversal, Test test) {
     m_test = test;
-    if (HostSDK* sdk = gSDK) sdk->ForEachObjectInTraversal(traversal, &ObjectCollector::Visit, this);
+    gSDK->ForEachObjectInTraversal(traversal, &ObjectCollector::Visit, this);
     out = m_results;
     return out;
 }
@@ -102,7 +101,7 @@ ObjectHandleList& ObjectCollector::Walk(ObjectHandleList& out, int16_t traversal
 void ObjectCollector::Visit(RVHandle object, void* context) {
     auto* self = static_cast<ObjectCollector*>(context);
     HostSDK* sdk = gSDK;
-    if (!object || !self || !sdk) return;
+    if (!object || !self) return;
     const int16_t type = sdk->GetObjectTypeCode(object);
     switch (self->m_test) {
         case Test::TypeAndName:

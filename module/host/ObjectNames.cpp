@@ -18,7 +18,7 @@ TXString NewObjectUUIDName() {
 
 TXString EnsureObjectNameReport(RVHandle object, bool& named) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !object) return {};
+    if (!object) return {};
     const TXString name = sdk->GetObjectName(object);
     if (!name.IsEmpty()) return name;
     const TXString given = NewObjectUUIDName();

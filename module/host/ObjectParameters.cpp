@@ -18,7 +18,7 @@ int32_t GetPopupChoiceIndex(RVHandle object, const TXString& parameter) {
 
 void SetObjectClass(RVHandle object, const TXString& className, bool regenerate) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !object || className.IsEmpty()) return;
+    if (!object || className.IsEmpty()) return;
     if (sdk->GetClassName(sdk->GetObjectClassId(object)).EqualNoCase(className)) return;
     const int32_t classId = sdk->FindClassByName(className);
     if (classId < 0) return;
@@ -28,15 +28,14 @@ void SetObjectClass(RVHandle object, const TXString& className, bool regenerate)
 
 void RaiseHostProperty17(RVHandle object, double threshold, double value) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !object) return;
+    if (!object) return;
     double current = 0;
     sdk->GetObjectPropertyByCode(object, RVPropertyCode::kLabelExtent, current);
     if (threshold > current) sdk->SetObjectPropertyByCode(object, RVPropertyCode::kLabelExtent, value);
 }
 
 void ClearSymbolDefinitionFlag(RVHandle definition) {
-    if (HostSDK* sdk = gSDK; sdk && definition)
-        sdk->SetObjectPropertyByCode(definition, RVPropertyCode::kSymbolDefinitionFlag, int32_t(0));
+    if (definition) gSDK->SetObjectPropertyByCode(definition, RVPropertyCode::kSymbolDefinitionFlag, int32_t(0));
 }
 
 }  // namespace Norvaskel

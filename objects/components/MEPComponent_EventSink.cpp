@@ -182,7 +182,7 @@ int32_t MEPComponent_EventSink::OnObjectStateChange(const RVObjectStateEvent& ev
             const UndoScope recording;
             for (RVHandle object : state.ObjectsToMove) {
                 recording.RecordBeforeModify(object);
-                gSDK->MoveObject3D(object, t);
+                gSDK->MoveObject3D(object, t.x, t.y, t.z, false);
                 gSDK->RegenerateObject(object);
             }
             // Only segment groups stretch; the other kinds stay as they are.

@@ -28,9 +28,15 @@ class FolderInterface : public IRVUnknown {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{C06DFE83-3791-11DB-9C35-00508D5E9851}");
 
-    // 0 when the location names an existing folder. A relative path that is
-    // absolute or holds a ".." component is refused.
+    // 0 when the location names a folder inside the location's own folder,
+    // whether it exists or not (Exists tells). A relative path that is
+    // absolute or holds a ".." component is refused, as is a plain file.
     virtual int32_t SetByLocation(int32_t selector, uint8_t userFlag, const TXString& relativePath) = 0;
+    // True when the folder the object names is there.
+    virtual bool Exists() = 0;
+    // Shows the folder to the user in the system's file browser; 0 when it
+    // was shown.
+    virtual int32_t Reveal() = 0;
     // The folder's absolute path, ending with a separator.
     virtual int32_t GetFullPath(TXString& out) = 0;
     virtual int32_t GetName(TXString& out) = 0;
@@ -51,6 +57,8 @@ public:
     // 0 when the plain file the object names was removed; non-zero when it is
     // missing, is a folder, or cannot be removed.
     virtual int32_t DeleteOnDisk() = 0;
+    // 0 when the object names a file path (set by location or full path).
+    virtual int32_t Validate() = 0;
 };
 
 // Line-by-line reading and writing of a file. Writing goes to a file beside

@@ -5,8 +5,13 @@
 #include "sdk/SDKAlerts.h"
 #include "sdk/SDKAssociations.h"
 #include "sdk/SDKAttachedData.h"
+#include "sdk/SDKAttributes.h"
 #include "sdk/SDKClasses.h"
+#include "sdk/SDKCurves.h"
 #include "sdk/SDKDialogs.h"
+#include "sdk/SDKEditing.h"
+#include "sdk/SDKDocumentContext.h"
+#include "sdk/SDKHostRoutines.h"
 #include "sdk/SDKHostSettings.h"
 #include "sdk/SDKLayerViews.h"
 #include "sdk/SDKLayers.h"
@@ -15,7 +20,9 @@
 #include "sdk/SDKObjects.h"
 #include "sdk/SDKParameters.h"
 #include "sdk/SDKParametricObjects.h"
+#include "sdk/SDKPaths.h"
 #include "sdk/SDKPlacement.h"
+#include "sdk/SDKPolygons.h"
 #include "sdk/SDKProperties.h"
 #include "sdk/SDKRecords.h"
 #include "sdk/SDKResourceLists.h"
@@ -23,10 +30,13 @@
 #include "sdk/SDKResources.h"
 #include "sdk/SDKSavedSettings.h"
 #include "sdk/SDKShapes.h"
+#include "sdk/SDKSolids.h"
+#include "sdk/SDKStyles.h"
 #include "sdk/SDKSymbols.h"
 #include "sdk/SDKTaggedData.h"
 #include "sdk/SDKTraversal.h"
 #include "sdk/SDKUndo.h"
+#include "sdk/SDKWorksheets.h"
 
 class HostSDK : public IRVUnknown,
                 public virtual SDKObjects,
@@ -53,6 +63,16 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKTaggedData,
                 public virtual SDKTraversal,
                 public virtual SDKLayerViews,
+                public virtual SDKPolygons,
+                public virtual SDKCurves,
+                public virtual SDKSolids,
+                public virtual SDKEditing,
+                public virtual SDKAttributes,
+                public virtual SDKPaths,
+                public virtual SDKHostRoutines,
+                public virtual SDKDocumentContext,
+                public virtual SDKStyles,
+                public virtual SDKWorksheets,
                 public virtual SDKParametricObjects {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");

@@ -1,5 +1,6 @@
 #pragma once
 // Plain geometry values exchanged with the host.
+#include <cstdint>
 #include <vector>
 
 struct RVPoint2D {
@@ -40,6 +41,38 @@ struct RVPolygon2D {
 struct RVPolygon3D {
     std::vector<RVPoint3D> vertices;
     bool closed = false;
+};
+
+// A vertex of a 2D polygon or polyline. An arc vertex (radius above 0) rounds
+// its corner with an arc of that radius touching both edges.
+struct RVPolyVertex2D {
+    RVPoint2D point;
+    double arcRadius = 0;
+    friend bool operator==(const RVPolyVertex2D&, const RVPolyVertex2D&) = default;
+};
+
+struct RVPolyline2D {
+    std::vector<RVPolyVertex2D> vertices;
+    bool closed = false;
+    friend bool operator==(const RVPolyline2D&, const RVPolyline2D&) = default;
+};
+
+// One piece of a NURBS curve: its degree, control vertices, their weights and
+// its knots (vertices + degree + 1 of them).
+struct RVNurbsPiece {
+    int16_t degree = 1;
+    std::vector<RVPoint3D> vertices;
+    std::vector<double> weights;
+    std::vector<double> knots;
+    friend bool operator==(const RVNurbsPiece&, const RVNurbsPiece&) = default;
+};
+
+// A box in space; empty when a minimum exceeds its maximum.
+struct RVBox3D {
+    RVPoint3D min{1, 1, 1};
+    RVPoint3D max{-1, -1, -1};
+    bool IsEmpty() const { return min.x > max.x || min.y > max.y || min.z > max.z; }
+    friend bool operator==(const RVBox3D&, const RVBox3D&) = default;
 };
 
 // A 3 x 3 part in three rows plus an offset. The host maps a point p to

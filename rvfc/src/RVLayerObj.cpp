@@ -14,4 +14,10 @@ int16_t RVLayerObj::GetLayerType() const { return m_handle ? gSDK->GetLayerType(
 
 int32_t RVLayerObj::GetInternalIndex() const { return m_handle ? gSDK->GetObjectInternalIndex(m_handle) : 0; }
 
+double RVLayerObj::GetElevation() const { return m_handle ? gSDK->GetLayerElevation(m_handle) : 0; }
+
+bool RVLayerObj::SetElevation(double elevation) const {
+    return m_handle && gSDK->SetLayerElevation(m_handle, elevation);
+}
+
 }  // namespace RVFC::RVObjects

@@ -30,4 +30,35 @@ bool RVObject::DeleteObject(bool userVisible) const {
 
 bool RVObject::ResetObject() const { return m_handle && gSDK->RegenerateObject(m_handle); }
 
+RVTransformMatrix RVObject::GetTransformMatrix() const {
+    RVTransformMatrix matrix;
+    if (m_handle) gSDK->GetObjectMatrix(m_handle, matrix);
+    return matrix;
+}
+
+bool RVObject::SetTransformMatrix(const RVTransformMatrix& matrix) const {
+    return m_handle && gSDK->SetObjectMatrix(m_handle, matrix);
+}
+
+bool RVObject::TransformBy(const RVTransformMatrix& matrix) const {
+    return m_handle && gSDK->TransformObject(m_handle, matrix, true, false);
+}
+
+bool RVObject::MoveBy(double dx, double dy, double dz) const {
+    return m_handle && gSDK->MoveObject3D(m_handle, dx, dy, dz, false);
+}
+
+RVHandle RVObject::FindContainingLayer() const {
+    HostSDK* sdk = gSDK;
+    for (RVHandle up = m_handle ? sdk->GetParentObject(m_handle) : nullptr; up; up = sdk->GetParentObject(up))
+        if (sdk->GetObjectTypeCode(up) == RVObjectType::kLayer) return up;
+    return nullptr;
+}
+
+bool RVObject::SetSelected(bool selected) const {
+    return m_handle && gSDK->SetObjectSelected(m_handle, selected ? 1 : 0);
+}
+
+bool RVObject::IsSelected() const { return m_handle && gSDK->IsObjectSelected(m_handle); }
+
 }  // namespace RVFC::RVObjects

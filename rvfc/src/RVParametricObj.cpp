@@ -11,7 +11,7 @@ RVHandle ParametricOnly(RVHandle object) {
 }  // namespace
 
 RVParametricObj::RVParametricObj(RVHandle object)
-    : RVObject(ParametricOnly(object)), m_record(m_handle ? gSDK->GetParametricRecord(m_handle) : nullptr) {}
+    : RVGroupObj(ParametricOnly(object)), m_record(m_handle ? gSDK->GetParametricRecord(m_handle) : nullptr) {}
 
 TXString RVParametricObj::GetFormatName() const { return m_record.GetFormatName(); }
 
@@ -28,6 +28,14 @@ TXString RVParametricObj::GetParamDisplayName(int32_t index) const {
 
 std::vector<RVParameterChoice> RVParametricObj::GetParamChoices(const TXString& name) const {
     return m_handle ? gSDK->GetParameterChoices(m_handle, name) : std::vector<RVParameterChoice>{};
+}
+
+RVHandle RVParametricObj::GetPathHandle() const { return m_handle ? gSDK->GetParametricPath(m_handle) : nullptr; }
+
+bool RVParametricObj::SetPathObject(RVHandle path) const { return m_handle && gSDK->SetParametricPath(m_handle, path); }
+
+RVHandle RVParametricObj::GetProfileGroup() const {
+    return m_handle ? gSDK->GetParametricProfileGroup(m_handle) : nullptr;
 }
 
 }  // namespace RVFC::RVObjects

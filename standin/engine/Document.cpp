@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <unordered_set>
 
 #include "ObjectJson.h"
 
@@ -89,6 +90,7 @@ bool Document::Move(ObjectId id, ObjectId container, int64_t position) {
     if (!Alive(id) || !Alive(container) || id == m_root || id == m_resourceList) return false;
     for (ObjectId up = container; up; up = m_slots[up]->parent)
         if (up == id) return false;  // no object goes inside itself
+    if (WouldDrawItself(id, container)) return false;
     Unlink(id);
     auto& list = m_slots[container]->members;
     if (position < 0 || position > static_cast<int64_t>(list.size())) position = static_cast<int64_t>(list.size());
@@ -104,6 +106,32 @@ bool Document::Attach(ObjectId id, ObjectId owner) {
     m_slots[owner]->aux.push_back(id);
     m_slots[id]->parent = owner;
     return true;
+}
+
+bool Document::WouldDrawItself(ObjectId shown, ObjectId container) const {
+    std::vector<ObjectId> holding;  // the definitions the container is in
+    for (ObjectId up = container; Alive(up); up = m_slots[up]->parent)
+        if (m_slots[up]->type == RVObjectType::kSymbolDefinition) holding.push_back(up);
+    if (holding.empty()) return false;
+    // Everything `shown` draws, each definition walked once.
+    std::unordered_set<ObjectId> walked{shown};
+    std::vector<ObjectId> pending{shown};
+    while (!pending.empty()) {
+        const ObjectId top = pending.back();
+        pending.pop_back();
+        for (ObjectId each : Subtree(top, true)) {
+            const ObjectData& data = *m_slots[each];
+            ObjectId drawn = 0;
+            if (data.type == RVObjectType::kSymbolDefinition)
+                drawn = each;
+            else if (const SymbolData* symbol = data.As<SymbolData>())
+                drawn = symbol->definition;
+            if (!Alive(drawn)) continue;
+            if (std::find(holding.begin(), holding.end(), drawn) != holding.end()) return true;
+            if (walked.insert(drawn).second) pending.push_back(drawn);
+        }
+    }
+    return false;
 }
 
 void Document::Detach(ObjectId id) {

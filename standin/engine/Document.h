@@ -51,8 +51,14 @@ public:
     ObjectId FindByName(const TXString& name) const;
     ObjectId FindByInternalIndex(int32_t index) const;
     bool Rename(ObjectId id, const TXString& name);
-    // Moves a member to `container` at `position` (-1: the end).
+    // Moves a member to `container` at `position` (-1: the end). No object
+    // goes inside itself, and no symbol definition comes to draw itself.
     bool Move(ObjectId id, ObjectId container, int64_t position = -1);
+    // Whether `shown` (an object, or a definition about to be shown by a new
+    // instance) placed inside `container` would make a symbol definition
+    // draw itself: a definition holding the container is drawn by `shown`,
+    // directly or through the definitions its instances show.
+    bool WouldDrawItself(ObjectId shown, ObjectId container) const;
     // Attaches an object to `owner` as its last attached object.
     bool Attach(ObjectId id, ObjectId owner);
     // Takes the object out of its container's members or its owner's attached

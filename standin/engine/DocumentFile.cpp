@@ -41,6 +41,63 @@ void Check(bool condition, const std::string& what) {
     if (!condition) throw std::invalid_argument(what);
 }
 
+// No symbol definition may draw itself, directly or through the definitions
+// its instances show: a definition leads to the definitions shown by the
+// instances it holds and to the definitions it holds; that graph must have no
+// cycle. Each object is visited a bounded number of times.
+void CheckDefinitionsDrawOthersOnly(const Document& doc) {
+    const size_t slotCount = doc.SlotCount();
+    auto isDefinition = [&doc](ObjectId id) { return doc.Get(id)->type == RVObjectType::kSymbolDefinition; };
+    // The nearest definition above each object (0 for none); parents first.
+    std::vector<ObjectId> above(slotCount, 0);
+    std::vector<uint8_t> known(slotCount, 0);
+    for (ObjectId id = 1; id < slotCount; ++id) {
+        std::vector<ObjectId> chain;
+        for (ObjectId at = id; doc.Alive(at) && !known[at]; at = doc.Get(at)->parent) chain.push_back(at);
+        if (chain.empty()) continue;
+        const ObjectId top = doc.Get(chain.back())->parent;
+        ObjectId holder = !top ? 0 : isDefinition(top) ? top : above[top];
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            above[*it] = holder;
+            known[*it] = 1;
+            if (isDefinition(*it)) holder = *it;
+        }
+    }
+    std::vector<std::vector<ObjectId>> leadsTo(slotCount);
+    for (ObjectId id = 1; id < slotCount; ++id) {
+        const ObjectData* data = doc.Get(id);
+        if (!data) continue;
+        ObjectId drawn = 0;
+        if (data->type == RVObjectType::kSymbolDefinition) {
+            drawn = id;
+        } else if (const SymbolData* symbol = data->As<SymbolData>(); symbol && doc.Alive(symbol->definition)) {
+            Check(isDefinition(symbol->definition), "symbol showing an object that is no symbol definition");
+            drawn = symbol->definition;
+        }
+        if (drawn && above[id]) leadsTo[above[id]].push_back(drawn);
+    }
+    std::vector<uint8_t> state(slotCount, 0);  // 1: on the current path, 2: done
+    for (ObjectId start = 1; start < slotCount; ++start) {
+        if (state[start] || leadsTo[start].empty()) continue;
+        std::vector<std::pair<ObjectId, size_t>> path{{start, 0}};
+        state[start] = 1;
+        while (!path.empty()) {
+            auto& [at, next] = path.back();
+            if (next == leadsTo[at].size()) {
+                state[at] = 2;
+                path.pop_back();
+                continue;
+            }
+            const ObjectId to = leadsTo[at][next++];
+            Check(state[to] != 1, "symbol definition drawing itself");
+            if (state[to] == 0) {
+                state[to] = 1;
+                path.emplace_back(to, 0);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 json DocumentFile::ToJson(const Document& doc) {
@@ -140,10 +197,13 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
             Check(data->classId >= 0 && data->classId < doc->ClassCount(), "object in a missing class");
             for (ObjectId m : data->members) Check(doc->Alive(m) && doc->Get(m)->parent == id, "broken member list");
             for (ObjectId a : data->aux) Check(doc->Alive(a) && doc->Get(a)->parent == id, "broken attached list");
-            if (const ParametricData* drawn = data->As<ParametricData>())
-                for (ObjectId own : {drawn->path, drawn->profileGroup})
-                    Check(!own || std::count(data->aux.begin(), data->aux.end(), own) == 1,
-                          "path or profile not attached to its object");
+            if (const ParametricData* holder = data->As<ParametricData>()) {
+                // A group deleted since is no more followed; a live one is a group.
+                for (ObjectId group : {holder->pathGroup, holder->profileGroup}) {
+                    const ObjectData* held = doc->Get(group);
+                    Check(!held || held->type == RVObjectType::kGroup, "path or profile group of another kind");
+                }
+            }
             if (data->parent) {
                 const ObjectData* parent = doc->Get(data->parent);
                 const bool listed = std::count(parent->members.begin(), parent->members.end(), id) +
@@ -165,6 +225,7 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
             Check(!up || state[up] != 1, "object inside itself");
             for (ObjectId w : walk) state[w] = 2;
         }
+        CheckDefinitionsDrawOthersOnly(*doc);
     } catch (const std::exception& e) {
         error = std::string("the file is damaged or incomplete (") + e.what() + ")";
         return nullptr;

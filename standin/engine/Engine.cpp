@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "DocumentFile.h"
+#include "HostIfcData.h"
 #include "HostInternalIndex.h"
 #include "HostServices.h"
 #include "MemoryPartition.h"
@@ -12,6 +13,7 @@
 #include "filing/HostFolder.h"
 #include "filing/HostRawFile.h"
 #include "sdk/EngineSDK.h"
+#include "xml/HostXMLFile.h"
 
 namespace StandIn {
 
@@ -35,7 +37,8 @@ Engine::Engine(Config config)
       m_palette(std::make_unique<ObjectInfoPalette>(*this)),
       m_library(std::make_unique<ResourceLibrary>(*this)),
       m_extensionServices(std::make_unique<ExtensionServices>(*this)),
-      m_parametrics(std::make_unique<ParametricHost>(*this)) {
+      m_parametrics(std::make_unique<ParametricHost>(*this)),
+      m_updates(std::make_unique<UpdateSupports>(*this)) {
     Install(std::make_unique<Document>());
     m_components->AddHostInterface(HostSDK::kID, m_sdk.get());
     m_components->AddHostFactory(FolderInterface::kID, [this] { return std::make_unique<HostFolder>(*this); });
@@ -46,9 +49,13 @@ Engine::Engine(Config config)
     m_components->AddHostInterface(HostExtensionServices::kID, m_extensionServices.get());
     m_components->AddHostFactory(FileLookupInterface::kID, [this] { return std::make_unique<FileLookup>(*this); });
     m_components->AddHostFactory(IResourceContent::kID, [this] { return std::make_unique<ResourceContent>(*this); });
+    m_components->AddHostFactory(XMLFileInterface::kID, [] { return std::make_unique<HostXMLFile>(); });
+    m_components->AddHostFactory(ProgressInterface::kID, [this] { return std::make_unique<HostProgress>(m_progress); });
+    m_components->AddHostFactory(IfcDataInterface::kID, [this] { return std::make_unique<HostIfcData>(*this); });
 }
 
 Engine::~Engine() {
+    m_updates->Stop();
     m_components->ReleaseAll();
     for (auto& module : m_modules) module->Deinit();
     m_components.reset();
@@ -56,10 +63,10 @@ Engine::~Engine() {
 
 HostSDK& Engine::SDK() { return *m_sdk; }
 
-ObjectId Engine::NewObjectContainer() const {
-    const Document& doc = *m_document;
-    if (const ObjectId object = m_parametrics->Recalculating(); doc.Alive(object)) return object;
-    return doc.Alive(doc.ActiveLayer()) ? doc.ActiveLayer() : doc.Root();
+ObjectId Engine::CreationContainer() const {
+    if (!m_regenerating.empty() && m_document->Alive(m_regenerating.back())) return m_regenerating.back();
+    if (const ObjectId object = m_parametrics->Recalculating(); m_document->Alive(object)) return object;
+    return m_document->Alive(m_document->ActiveLayer()) ? m_document->ActiveLayer() : m_document->Root();
 }
 
 bool Engine::LoadModule(const std::string& path, std::string& error) {
@@ -87,9 +94,12 @@ int32_t Engine::CallModule(ModuleLibrary& module, int32_t action, const RVGUID* 
 
 void Engine::Install(std::unique_ptr<Document> document) {
     m_undo.reset();
+    m_solids.Clear();
     m_regenerations.clear();
     if (m_parametrics) m_parametrics->ForgetRequests();
     m_views = {};
+    m_session.documentFile.clear();
+    m_session.editedDefinition = 0;
     m_document = std::move(document);
     m_undo = std::make_unique<UndoManager>(*m_document);
 }
@@ -100,13 +110,16 @@ void Engine::NewDocument() {
 }
 
 bool Engine::SaveDocument(const std::filesystem::path& path, std::string& error) {
-    return DocumentFile::Save(*m_document, path, error);
+    if (!DocumentFile::Save(*m_document, path, error)) return false;
+    m_session.documentFile = std::filesystem::absolute(path);
+    return true;
 }
 
 bool Engine::OpenDocument(const std::filesystem::path& path, std::string& error) {
     std::unique_ptr<Document> opened = DocumentFile::Open(path, error);
     if (!opened) return false;
     Install(std::move(opened));
+    m_session.documentFile = std::filesystem::absolute(path);
     return true;
 }
 

@@ -12,16 +12,20 @@
 #include "ComponentRegistry.h"
 #include "Document.h"
 #include "HostCallback.h"
+#include "HostSession.h"
 #include "HostSettings.h"
 #include "LayerViews.h"
 #include "ModuleLibrary.h"
 #include "ObjectInfoPalette.h"
 #include "ObjectTypes.h"
 #include "ParametricHost.h"
+#include "ProgressLog.h"
 #include "ResourceLibrary.h"
 #include "SavedSettingsStore.h"
+#include "SolidCache.h"
 #include "StringTables.h"
 #include "UndoManager.h"
+#include "UpdateSupports.h"
 #include "dialogs/DialogHost.h"
 
 class HostSDK;
@@ -77,6 +81,26 @@ public:
 
     // The open document's undo history.
     UndoManager& Undo() { return *m_undo; }
+    // The solids of the open document's bodies, as the geometry kernel built
+    // them: tests read a body's volume, bounds and validity here.
+    SolidCache& Solids() { return m_solids; }
+
+    // Where the SDK's creation calls put new objects: the object being
+    // regenerated while the host recalculates one, else the active layer,
+    // else the root. Objects made inside an object take its coordinates.
+    ObjectId CreationContainer() const;
+    // The host's recalculation of an object: what the module makes meanwhile
+    // lands inside it. Recalculations nest.
+    class Regeneration {
+    public:
+        Regeneration(Engine& engine, ObjectId object) : m_engine(engine) { m_engine.m_regenerating.push_back(object); }
+        ~Regeneration() { m_engine.m_regenerating.pop_back(); }
+        Regeneration(const Regeneration&) = delete;
+        Regeneration& operator=(const Regeneration&) = delete;
+
+    private:
+        Engine& m_engine;
+    };
     AlertLog& Alerts() { return m_alerts; }
     ComponentRegistry& Components() { return *m_components; }
     StringTables& Strings() { return m_strings; }
@@ -104,9 +128,12 @@ public:
     // the drags of their objects.
     ParametricHost& Parametrics() { return *m_parametrics; }
     ExtensionServices& Extensions() { return *m_extensionServices; }
-    // Where the host puts an object it makes: inside the object being
-    // recalculated, else in the active layer (the root without one).
-    ObjectId NewObjectContainer() const;
+    // The current tool, the open document's file, the definition being edited.
+    HostSession& Session() { return m_session; }
+    // The modules' object-update supports and what they watch.
+    UpdateSupports& Updates() { return *m_updates; }
+    // What the host's progress displays showed.
+    ProgressLog& Progress() { return m_progress; }
     // The SDK version the module passed with its last component request.
     int32_t LastSDKVersion() const { return m_lastSDKVersion; }
 
@@ -117,7 +144,9 @@ private:
 
     Config m_config;
     std::unique_ptr<Document> m_document;
-    std::unique_ptr<UndoManager> m_undo;  // of m_document
+    std::unique_ptr<UndoManager> m_undo;   // of m_document
+    SolidCache m_solids;                   // of m_document
+    std::vector<ObjectId> m_regenerating;  // innermost last
     AlertLog m_alerts;
     StringTables m_strings;
     HostSettings m_settings;
@@ -136,6 +165,9 @@ private:
     std::vector<std::string> m_undoCalls;
     std::vector<ObjectId> m_regenerations;
     LayerViews m_views;
+    HostSession m_session;
+    ProgressLog m_progress;
+    std::unique_ptr<UpdateSupports> m_updates;
     int32_t m_lastSDKVersion = 0;
 };
 

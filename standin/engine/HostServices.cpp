@@ -1,6 +1,7 @@
 #include "HostServices.h"
 
 #include "Engine.h"
+#include "RecordFormats.h"
 #include "filing/HostLocations.h"
 
 namespace StandIn {
@@ -29,12 +30,32 @@ IExtensionParametric* ExtensionServices::GetParametricExtension(const TXString& 
     return nullptr;
 }
 
-void ExtensionServices::SetExtendedPropertyByte(int32_t objectCode, int32_t property, uint8_t value) {
-    if (ParametricType* type = m_engine.Parametrics().FindTypeByCode(objectCode)) type->extendedBytes[property] = value;
+// A parametric object's type is known by the code of its declared type.
+int32_t ExtensionServices::GetObjectCodeId(RVHandle object) {
+    const Document& doc = m_engine.GetDocument();
+    const ObjectId id = m_engine.Resolve(object);
+    const ObjectData* data = doc.Get(id);
+    if (!data || data->type != RVObjectType::kParametric) return 0;
+    const ObjectData* definition = doc.Get(FormatOf(doc, ParametricRecordOf(doc, id)));
+    const ParametricType* type = definition ? m_engine.Parametrics().FindType(definition->name) : nullptr;
+    return type ? type->objectCode : 0;
 }
 
-void ExtensionServices::SetExtendedPropertyFlag(int32_t objectCode, int32_t property, bool value) {
-    if (ParametricType* type = m_engine.Parametrics().FindTypeByCode(objectCode)) type->extendedFlags[property] = value;
+void ExtensionServices::SetExtendedPropertyByte(int32_t codeId, int32_t property, uint8_t value) {
+    if (ParametricType* type = m_engine.Parametrics().FindTypeByCode(codeId)) type->extendedBytes[property] = value;
+}
+
+void ExtensionServices::SetExtendedPropertyFlag(int32_t codeId, int32_t property, bool value) {
+    if (ParametricType* type = m_engine.Parametrics().FindTypeByCode(codeId)) type->extendedFlags[property] = value;
+}
+
+bool ExtensionServices::GetExtendedProperty(int32_t codeId, int32_t property, bool& value) {
+    const ParametricType* type = m_engine.Parametrics().FindTypeByCode(codeId);
+    if (!type) return false;
+    const auto it = type->extendedFlags.find(property);
+    if (it == type->extendedFlags.end()) return false;
+    value = it->second;
+    return true;
 }
 
 int32_t FileLookup::FindFile(int32_t folderKind, const TXString& name) {

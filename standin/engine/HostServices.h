@@ -2,7 +2,9 @@
 // Small host interfaces obtained by identifier: the extension directory and
 // the file lookup.
 #include <filesystem>
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "FileLookupInterface.h"
 #include "HostExtensionServices.h"
@@ -18,8 +20,10 @@ public:
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
 
     IExtensionParametric* GetParametricExtension(const TXString& universalName) override;
-    void SetExtendedPropertyByte(int32_t objectCode, int32_t property, uint8_t value) override;
-    void SetExtendedPropertyFlag(int32_t objectCode, int32_t property, bool value) override;
+    int32_t GetObjectCodeId(RVHandle object) override;
+    void SetExtendedPropertyByte(int32_t codeId, int32_t property, uint8_t value) override;
+    void SetExtendedPropertyFlag(int32_t codeId, int32_t property, bool value) override;
+    bool GetExtendedProperty(int32_t codeId, int32_t property, bool& value) override;
 
     // The extension of the object group registered under `id`, made on the
     // first request and kept; null when it is no parametric extension.
@@ -28,6 +32,7 @@ public:
 private:
     Engine& m_engine;
     uint32_t m_refs = 0;
+    // Kept for the session, by (code id, property).
     // Extensions of the object group made so far, by their identifier.
     std::unordered_map<RVGUID, IExtensionParametric*, RVGUIDHash> m_made;
 };

@@ -12,6 +12,10 @@
 #include "FieldValue.h"
 #include "RVGeometry.h"
 #include "TXString.h"
+#include "geometry/Nurbs.h"
+#include "geometry/Outline.h"
+#include "geometry/Profile.h"
+#include "sdk/SDKAttributes.h"
 #include "sdk/SDKTypes.h"
 
 namespace StandIn {
@@ -47,6 +51,24 @@ struct Association {
     friend bool operator==(const Association&, const Association&) = default;
 };
 
+// How an object is drawn.
+struct DrawAttributes {
+    int16_t fill = RVFillStyle::kSolid;
+    int16_t lineStyle = 0;
+    RVLineMarker begin;
+    RVLineMarker end;
+
+    friend bool operator==(const DrawAttributes&, const DrawAttributes&) = default;
+};
+
+// One IFC entity of an object with its property values by name.
+struct IfcEntity {
+    TXString name;
+    std::map<TXString, TXString> properties;
+
+    friend bool operator==(const IfcEntity&, const IfcEntity&) = default;
+};
+
 // ---- The states of the kinds. Each lists the object types that carry it. --
 
 // Kinds with nothing of their own: layers, groups, containers, parametric
@@ -63,6 +85,9 @@ struct RecordFormatData {
     uint32_t nextFieldId = 1;
     bool parametric = false;
     TXString displayName;
+    // How each parameter of a parametric format takes part in plug-in styles
+    // (0, 1 from the style, 2), by field id; a field not listed is in mode 0.
+    std::map<uint32_t, int16_t> styleModes;
     // Positions of the fields of each name, ascending; looked up on every
     // access by name.
     std::unordered_map<TXString, std::vector<uint32_t>, TXStringNoCaseHash, TXStringNoCaseEqual> positions;
@@ -81,13 +106,17 @@ struct RecordData {
     friend bool operator==(const RecordData&, const RecordData&) = default;
 };
 
-// What an oval or an arc is drawn from: the box of its oval, and for an arc
-// the start and sweep in degrees.
+// What a box-shaped outline is drawn from: its box; for an arc the start and
+// sweep in degrees; for a rounded rectangle the radii of its corners along x
+// and y.
 struct ShapeData {
-    static constexpr std::array kTypes{RVObjectType::kOval, RVObjectType::kArc};
+    static constexpr std::array kTypes{RVObjectType::kOval, RVObjectType::kArc, RVObjectType::kRectangle,
+                                       RVObjectType::kRoundedRectangle};
     RVRect2D box;
     double startAngle = 0;
     double sweepAngle = 0;
+    double cornerX = 0;
+    double cornerY = 0;
 
     friend bool operator==(const ShapeData&, const ShapeData&) = default;
 };
@@ -108,20 +137,107 @@ struct SymbolData {
     friend bool operator==(const SymbolData&, const SymbolData&) = default;
 };
 
-// A parametric object drawn along a path: the path object and the group of
-// custom profiles it holds among its attached objects (0: none).
+// A 2D polygon or polyline: its outline and the holes cut from it. Arc
+// vertices make a polyline of it.
+struct PolygonData {
+    static constexpr std::array kTypes{RVObjectType::kPolygon2D, RVObjectType::kPolyline2D};
+    Geometry::Outline2D outline;
+    std::vector<Geometry::Outline2D> holes;
+
+    friend bool operator==(const PolygonData&, const PolygonData&) = default;
+};
+
+struct Polygon3DData {
+    static constexpr std::array kTypes{RVObjectType::kPolygon3D};
+    std::vector<RVPoint3D> vertices;
+    bool closed = false;
+
+    friend bool operator==(const Polygon3DData&, const Polygon3DData&) = default;
+};
+
+// A 2D or 3D locus: one point (z 0 for 2D).
+struct LocusData {
+    static constexpr std::array kTypes{RVObjectType::kLocus2D, RVObjectType::kLocus3D};
+    RVPoint3D point;
+
+    friend bool operator==(const LocusData&, const LocusData&) = default;
+};
+
+// A NURBS curve, and the degree each piece was asked for: a piece holds a
+// lower one while it has too few vertices.
+struct CurveData {
+    static constexpr std::array kTypes{RVObjectType::kCurve};
+    Geometry::NurbsCurve curve;
+    std::vector<int32_t> degrees;
+
+    friend bool operator==(const CurveData&, const CurveData&) = default;
+};
+
+// A profile raised from `bottom` to `top` along its own z axis.
+struct ExtrusionData {
+    static constexpr std::array kTypes{RVObjectType::kExtrusion};
+    Geometry::Profile profile;
+    double bottom = 0;
+    double top = 0;
+
+    friend bool operator==(const ExtrusionData&, const ExtrusionData&) = default;
+};
+
+// One body of a sweep: the profile carried along one piece of a path.
+struct SweepData {
+    static constexpr std::array kTypes{RVObjectType::kSweep};
+    Geometry::Profile profile;
+    Geometry::NurbsCurve path;
+
+    friend bool operator==(const SweepData&, const SweepData&) = default;
+};
+
+// A solid lofted through closed sections, placed in space, in order.
+struct LoftData {
+    static constexpr std::array kTypes{RVObjectType::kSolid};
+    std::vector<Geometry::NurbsCurve> sections;
+    bool ruled = false;
+
+    friend bool operator==(const LoftData&, const LoftData&) = default;
+};
+
+// A layer's height: the ground of everything placed on it.
+struct LayerData {
+    static constexpr std::array kTypes{RVObjectType::kLayer};
+    double elevation = 0;
+
+    friend bool operator==(const LayerData&, const LayerData&) = default;
+};
+
+// What a parametric object follows: the group that holds its path object
+// (one of its members), the group of its own profiles (attached first), and
+// the plug-in style it uses (a style definition among the resources). 0 for
+// objects made without them. Its parameters are its record.
 struct ParametricData {
     static constexpr std::array kTypes{RVObjectType::kParametric};
-    ObjectId path = 0;
+    ObjectId pathGroup = 0;
     ObjectId profileGroup = 0;
+    ObjectId style = 0;
 
     friend bool operator==(const ParametricData&, const ParametricData&) = default;
+};
+
+// A worksheet among the resources: rows x columns cells, row by row, each a
+// text or formula.
+struct WorksheetData {
+    static constexpr std::array kTypes{RVObjectType::kWorksheet};
+    int32_t rows = 0;
+    int32_t columns = 0;
+    std::vector<TXString> cells;
+
+    friend bool operator==(const WorksheetData&, const WorksheetData&) = default;
 };
 
 // A new kind is one more alternative here (with its entry in ObjectJson.cpp);
 // an object of a type no alternative lists carries NoKindState.
 using KindState =
-    std::variant<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData, ParametricData>;
+    std::variant<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData, PolygonData, Polygon3DData,
+                 LocusData, CurveData, ExtrusionData, SweepData, LoftData, LayerData, ParametricData, WorksheetData>;
 
 // The empty state of the kind that objects of `type` are.
 KindState StateOfType(int16_t type);
@@ -143,7 +259,9 @@ struct ObjectData {
     std::map<uint32_t, std::vector<uint8_t>> chunks;             // attached data by tag
     std::map<std::pair<uint32_t, int32_t>, TaggedArray> tagged;  // tagged data by (tag, index)
     std::vector<Association> associations;
-    RVTransformMatrix matrix;  // placement; identity for objects never moved
+    RVTransformMatrix matrix;    // placement; identity for objects never moved
+    DrawAttributes attributes;
+    std::vector<IfcEntity> ifc;  // IFC entities, the first the main one
 
     // What its kind has; it follows `type`.
     KindState state;

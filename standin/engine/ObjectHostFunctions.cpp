@@ -1,5 +1,6 @@
 #include "ObjectHostFunctions.h"
 
+#include <bit>
 #include <vector>
 
 #include "Associations.h"
@@ -29,9 +30,13 @@ int32_t Associate(Engine& engine, const HostCallback::MessageBlock& block) {
         owner = doc.FromHandle(args[0]->object);
         linked = doc.FromHandle(args[2]->object);
         kind = args[1]->number;
-    } else if (args.size() == 2 && args[0]->kind == Block::kArgObject && args[1]->kind == Block::kArgObject) {
-        // (object, other): the other lists the object as its linked copy.
-        owner = doc.FromHandle(args[1]->object);
+    } else if (args.size() == 2 && args[0]->kind == Block::kArgObject &&
+               (args[1]->kind == Block::kArgObject || args[1]->kind == Block::kArgValue)) {
+        // (object, other): the other lists the object as its linked copy. A
+        // 64-bit value stands for the other object's handle, checked like any.
+        const RVHandle other =
+            args[1]->kind == Block::kArgObject ? args[1]->object : std::bit_cast<RVHandle>(args[1]->value);
+        owner = doc.FromHandle(other);
         linked = doc.FromHandle(args[0]->object);
         kind = kLinkedCopy;
     } else {

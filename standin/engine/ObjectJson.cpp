@@ -1,5 +1,6 @@
 #include "ObjectJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -82,6 +83,91 @@ RVPoint3D PointFromJson(const json& p) {
     return {RealFromJson(p[0]), RealFromJson(p[1]), RealFromJson(p[2])};
 }
 
+json PointsToJson(const std::vector<RVPoint3D>& points) {
+    json out = json::array();
+    for (const RVPoint3D& p : points) out.push_back(PointToJson(p));
+    return out;
+}
+
+std::vector<RVPoint3D> PointsFromJson(const json& j) {
+    if (!j.is_array()) Malformed("points");
+    std::vector<RVPoint3D> points;
+    for (const json& p : j) points.push_back(PointFromJson(p));
+    return points;
+}
+
+json RealsToJson(const std::vector<double>& values) {
+    json out = json::array();
+    for (double v : values) out.push_back(RealToJson(v));
+    return out;
+}
+
+std::vector<double> RealsFromJson(const json& j) {
+    if (!j.is_array()) Malformed("numbers");
+    std::vector<double> values;
+    for (const json& v : j) values.push_back(RealFromJson(v));
+    return values;
+}
+
+// A curve as its pieces, each with its degree, vertices, weights and knots.
+json CurveToJson(const Geometry::NurbsCurve& curve) {
+    json pieces = json::array();
+    for (const Geometry::NurbsPiece& piece : curve.pieces)
+        pieces.push_back({{"degree", piece.degree},
+                          {"vertices", PointsToJson(piece.vertices)},
+                          {"weights", RealsToJson(piece.weights)},
+                          {"knots", RealsToJson(piece.knots)}});
+    return pieces;
+}
+
+Geometry::NurbsCurve CurveFromJson(const json& j) {
+    if (!j.is_array()) Malformed("curve");
+    Geometry::NurbsCurve curve;
+    for (const json& p : j) {
+        Geometry::NurbsPiece piece;
+        piece.degree = IntegerFromJson<int32_t>(p.at("degree"));
+        piece.vertices = PointsFromJson(p.at("vertices"));
+        piece.weights = RealsFromJson(p.at("weights"));
+        piece.knots = RealsFromJson(p.at("knots"));
+        if (piece.weights.size() != piece.vertices.size() ||
+            piece.knots.size() != piece.vertices.size() + static_cast<size_t>(std::max(piece.degree, 0)) + 1)
+            Malformed("curve piece");
+        curve.pieces.push_back(std::move(piece));
+    }
+    return curve;
+}
+
+// An outline's vertices as (x, y, arc radius).
+json OutlineToJson(const Geometry::Outline2D& outline) {
+    json vertices = json::array();
+    for (const Geometry::OutlineVertex& v : outline.vertices)
+        vertices.push_back({RealToJson(v.point.x), RealToJson(v.point.y), RealToJson(v.radius)});
+    return {{"closed", outline.closed}, {"vertices", vertices}};
+}
+
+Geometry::Outline2D OutlineFromJson(const json& j) {
+    Geometry::Outline2D outline;
+    outline.closed = j.at("closed").get<bool>();
+    for (const json& v : j.at("vertices")) {
+        if (!v.is_array() || v.size() != 3) Malformed("outline vertex");
+        outline.vertices.push_back({{RealFromJson(v[0]), RealFromJson(v[1])}, RealFromJson(v[2])});
+    }
+    return outline;
+}
+
+json ProfileToJson(const Geometry::Profile& profile) {
+    json holes = json::array();
+    for (const Geometry::NurbsCurve& hole : profile.holes) holes.push_back(CurveToJson(hole));
+    return {{"outer", CurveToJson(profile.outer)}, {"holes", holes}};
+}
+
+Geometry::Profile ProfileFromJson(const json& j) {
+    Geometry::Profile profile;
+    profile.outer = CurveFromJson(j.at("outer"));
+    for (const json& hole : j.at("holes")) profile.holes.push_back(CurveFromJson(hole));
+    return profile;
+}
+
 // How each kind's state is kept in the file: under one key of the object.
 template <class State>
 struct StateFile;
@@ -96,10 +182,16 @@ struct StateFile<RecordFormatData> {
                               {"name", field.name.str()},
                               {"type", field.type},
                               {"default", ValueToJson(field.value)}});
-        return {{"parametric", f.parametric},
-                {"displayName", f.displayName.str()},
-                {"nextFieldId", f.nextFieldId},
-                {"fields", fields}};
+        json out = {{"parametric", f.parametric},
+                    {"displayName", f.displayName.str()},
+                    {"nextFieldId", f.nextFieldId},
+                    {"fields", fields}};
+        if (!f.styleModes.empty()) {
+            json modes = json::array();
+            for (const auto& [fieldId, mode] : f.styleModes) modes.push_back({{"field", fieldId}, {"mode", mode}});
+            out["styleModes"] = modes;
+        }
+        return out;
     }
     static void Read(const json& j, RecordFormatData& f) {
         f.parametric = j.at("parametric").get<bool>();
@@ -111,6 +203,12 @@ struct StateFile<RecordFormatData> {
             if (value.id == 0 || value.id >= f.nextFieldId) Malformed("field id");
             f.fields.push_back(std::move(value));
         }
+        if (j.contains("styleModes"))
+            for (const json& m : j.at("styleModes")) {
+                const auto fieldId = m.at("field").get<uint32_t>();
+                if (fieldId == 0 || fieldId >= f.nextFieldId) Malformed("style mode field");
+                f.styleModes[fieldId] = m.at("mode").get<int16_t>();
+            }
         ReindexFields(f);
     }
 };
@@ -137,9 +235,11 @@ struct StateFile<ShapeData> {
     static constexpr const char* kKey = "shape";
     static json Write(const ShapeData& s) {
         const RVRect2D& b = s.box;
-        return {{"box", {RealToJson(b.top), RealToJson(b.left), RealToJson(b.bottom), RealToJson(b.right)}},
-                {"start", RealToJson(s.startAngle)},
-                {"sweep", RealToJson(s.sweepAngle)}};
+        json out = {{"box", {RealToJson(b.top), RealToJson(b.left), RealToJson(b.bottom), RealToJson(b.right)}},
+                    {"start", RealToJson(s.startAngle)},
+                    {"sweep", RealToJson(s.sweepAngle)}};
+        if (s.cornerX != 0 || s.cornerY != 0) out["corners"] = {RealToJson(s.cornerX), RealToJson(s.cornerY)};
+        return out;
     }
     static void Read(const json& j, ShapeData& s) {
         const json& box = j.at("box");
@@ -147,6 +247,12 @@ struct StateFile<ShapeData> {
         s.box = {RealFromJson(box[0]), RealFromJson(box[1]), RealFromJson(box[2]), RealFromJson(box[3])};
         s.startAngle = RealFromJson(j.at("start"));
         s.sweepAngle = RealFromJson(j.at("sweep"));
+        if (j.contains("corners")) {
+            const json& corners = j.at("corners");
+            if (!corners.is_array() || corners.size() != 2) Malformed("shape corners");
+            s.cornerX = RealFromJson(corners[0]);
+            s.cornerY = RealFromJson(corners[1]);
+        }
     }
 };
 
@@ -171,19 +277,131 @@ struct StateFile<SymbolData> {
 };
 
 template <>
+struct StateFile<PolygonData> {
+    static constexpr const char* kKey = "polygon";
+    static json Write(const PolygonData& p) {
+        json holes = json::array();
+        for (const Geometry::Outline2D& hole : p.holes) holes.push_back(OutlineToJson(hole));
+        return {{"outline", OutlineToJson(p.outline)}, {"holes", holes}};
+    }
+    static void Read(const json& j, PolygonData& p) {
+        p.outline = OutlineFromJson(j.at("outline"));
+        for (const json& hole : j.at("holes")) p.holes.push_back(OutlineFromJson(hole));
+    }
+};
+
+template <>
+struct StateFile<Polygon3DData> {
+    static constexpr const char* kKey = "polygon3D";
+    static json Write(const Polygon3DData& p) { return {{"closed", p.closed}, {"vertices", PointsToJson(p.vertices)}}; }
+    static void Read(const json& j, Polygon3DData& p) {
+        p.closed = j.at("closed").get<bool>();
+        p.vertices = PointsFromJson(j.at("vertices"));
+    }
+};
+
+template <>
+struct StateFile<LocusData> {
+    static constexpr const char* kKey = "locus";
+    static json Write(const LocusData& l) { return PointToJson(l.point); }
+    static void Read(const json& j, LocusData& l) { l.point = PointFromJson(j); }
+};
+
+template <>
+struct StateFile<CurveData> {
+    static constexpr const char* kKey = "curve";
+    static json Write(const CurveData& c) { return {{"pieces", CurveToJson(c.curve)}, {"degrees", c.degrees}}; }
+    static void Read(const json& j, CurveData& c) {
+        c.curve = CurveFromJson(j.at("pieces"));
+        c.degrees = IntegersFromJson<int32_t>(j.at("degrees"));
+        if (c.degrees.size() != c.curve.pieces.size()) Malformed("curve degrees");
+    }
+};
+
+template <>
+struct StateFile<ExtrusionData> {
+    static constexpr const char* kKey = "extrusion";
+    static json Write(const ExtrusionData& e) {
+        return {{"profile", ProfileToJson(e.profile)}, {"bottom", RealToJson(e.bottom)}, {"top", RealToJson(e.top)}};
+    }
+    static void Read(const json& j, ExtrusionData& e) {
+        e.profile = ProfileFromJson(j.at("profile"));
+        e.bottom = RealFromJson(j.at("bottom"));
+        e.top = RealFromJson(j.at("top"));
+    }
+};
+
+template <>
+struct StateFile<SweepData> {
+    static constexpr const char* kKey = "sweep";
+    static json Write(const SweepData& s) {
+        return {{"profile", ProfileToJson(s.profile)}, {"path", CurveToJson(s.path)}};
+    }
+    static void Read(const json& j, SweepData& s) {
+        s.profile = ProfileFromJson(j.at("profile"));
+        s.path = CurveFromJson(j.at("path"));
+    }
+};
+
+template <>
+struct StateFile<LoftData> {
+    static constexpr const char* kKey = "loft";
+    static json Write(const LoftData& l) {
+        json sections = json::array();
+        for (const Geometry::NurbsCurve& section : l.sections) sections.push_back(CurveToJson(section));
+        return {{"ruled", l.ruled}, {"sections", sections}};
+    }
+    static void Read(const json& j, LoftData& l) {
+        l.ruled = j.at("ruled").get<bool>();
+        for (const json& section : j.at("sections")) l.sections.push_back(CurveFromJson(section));
+    }
+};
+
+template <>
+struct StateFile<LayerData> {
+    static constexpr const char* kKey = "elevation";
+    static json Write(const LayerData& l) { return RealToJson(l.elevation); }
+    static void Read(const json& j, LayerData& l) { l.elevation = RealFromJson(j); }
+};
+
+template <>
 struct StateFile<ParametricData> {
-    static constexpr const char* kKey = "drawnAlong";
-    static json Write(const ParametricData& p) { return {{"path", p.path}, {"profileGroup", p.profileGroup}}; }
+    static constexpr const char* kKey = "parametric";
+    // Objects made without a path, profiles or style keep nothing in the file.
+    static json Write(const ParametricData& p) {
+        if (p == ParametricData{}) return json();
+        return {{"pathGroup", p.pathGroup}, {"profileGroup", p.profileGroup}, {"style", p.style}};
+    }
     static void Read(const json& j, ParametricData& p) {
-        p.path = j.at("path").get<ObjectId>();
-        p.profileGroup = j.at("profileGroup").get<ObjectId>();
+        p.pathGroup = IntegerFromJson<ObjectId>(j.at("pathGroup"));
+        p.profileGroup = IntegerFromJson<ObjectId>(j.at("profileGroup"));
+        p.style = IntegerFromJson<ObjectId>(j.at("style"));
+    }
+};
+
+template <>
+struct StateFile<WorksheetData> {
+    static constexpr const char* kKey = "worksheet";
+    static json Write(const WorksheetData& w) {
+        json cells = json::array();
+        for (const TXString& cell : w.cells) cells.push_back(cell.str());
+        return {{"rows", w.rows}, {"columns", w.columns}, {"cells", cells}};
+    }
+    static void Read(const json& j, WorksheetData& w) {
+        w.rows = j.at("rows").get<int32_t>();
+        w.columns = j.at("columns").get<int32_t>();
+        for (const json& cell : j.at("cells")) w.cells.emplace_back(cell.get<std::string>());
+        if (w.rows < 0 || w.columns < 0 || w.cells.size() != size_t(w.rows) * size_t(w.columns)) Malformed("worksheet");
     }
 };
 
 void StateToJson(const KindState& state, json& out) {
     std::visit(
         [&out]<class State>(const State& s) {
-            if constexpr (!std::is_same_v<State, NoKindState>) out[StateFile<State>::kKey] = StateFile<State>::Write(s);
+            if constexpr (!std::is_same_v<State, NoKindState>) {
+                json written = StateFile<State>::Write(s);
+                if (!written.is_null()) out[StateFile<State>::kKey] = std::move(written);
+            }
         },
         state);
 }
@@ -241,6 +459,24 @@ json ObjectToJson(ObjectId id, const ObjectData& d) {
         for (const RVPoint3D& p : {m.row1, m.row2, m.row3, m.offset}) rows.push_back(PointToJson(p));
         out["matrix"] = rows;
     }
+    if (!(d.attributes == DrawAttributes{})) {
+        const DrawAttributes& a = d.attributes;
+        const auto marker = [](const RVLineMarker& m) {
+            return json{{"style", m.style}, {"size", RealToJson(m.size)}, {"shown", m.shown}};
+        };
+        out["attributes"] = {
+            {"fill", a.fill}, {"lineStyle", a.lineStyle}, {"begin", marker(a.begin)}, {"end", marker(a.end)}};
+    }
+    if (!d.ifc.empty()) {
+        json entities = json::array();
+        for (const IfcEntity& entity : d.ifc) {
+            json properties = json::array();
+            for (const auto& [name, value] : entity.properties)
+                properties.push_back({{"name", name.str()}, {"value", value.str()}});
+            entities.push_back({{"entity", entity.name.str()}, {"properties", properties}});
+        }
+        out["ifc"] = entities;
+    }
     StateToJson(d.state, out);
     return out;
 }
@@ -274,6 +510,22 @@ ObjectId ObjectFromJson(const json& j, ObjectData& d) {
         if (!rows.is_array() || rows.size() != 4) Malformed("matrix");
         d.matrix = {PointFromJson(rows[0]), PointFromJson(rows[1]), PointFromJson(rows[2]), PointFromJson(rows[3])};
     }
+    if (j.contains("attributes")) {
+        const json& a = j.at("attributes");
+        const auto marker = [](const json& m) {
+            return RVLineMarker{IntegerFromJson<int16_t>(m.at("style")), RealFromJson(m.at("size")),
+                                m.at("shown").get<bool>()};
+        };
+        d.attributes = {IntegerFromJson<int16_t>(a.at("fill")), IntegerFromJson<int16_t>(a.at("lineStyle")),
+                        marker(a.at("begin")), marker(a.at("end"))};
+    }
+    if (j.contains("ifc"))
+        for (const json& e : j.at("ifc")) {
+            IfcEntity entity{e.at("entity").get<std::string>(), {}};
+            for (const json& p : e.at("properties"))
+                entity.properties[p.at("name").get<std::string>()] = p.at("value").get<std::string>();
+            d.ifc.push_back(std::move(entity));
+        }
     StateFromJson(j, d.state, std::make_index_sequence<std::variant_size_v<KindState>>{});
     return id;
 }

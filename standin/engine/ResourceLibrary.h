@@ -38,6 +38,8 @@ public:
     int32_t AddList(std::vector<ResourceItem> items);
     const std::vector<ResourceItem>* List(int32_t id) const;
     void DisposeList(int32_t id) { m_lists.erase(id); }
+    // Lists handed out and not disposed of.
+    size_t OpenListCount() const { return m_lists.size(); }
 
 private:
     std::shared_ptr<const Document> Open(const std::filesystem::path& file);

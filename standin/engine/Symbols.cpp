@@ -50,6 +50,7 @@ ObjectId CreateSymbolInstance(Document& doc, ObjectId definition, ObjectId conta
                               double rotation) {
     const ObjectData* def = doc.Get(definition);
     if (!def || def->type != RVObjectType::kSymbolDefinition || !doc.Alive(container)) return 0;
+    if (doc.WouldDrawItself(definition, container)) return 0;
     const ObjectId id = doc.Create(RVObjectType::kSymbol, container);
     ObjectData* data = doc.Edit(id);
     data->As<SymbolData>()->definition = definition;

@@ -11,7 +11,8 @@ namespace StandIn {
 ObjectId CreateSymbolDefinition(Document& doc, const TXString& name);
 ObjectId CreateSymbolFolder(Document& doc, const TXString& name);
 // An instance of the definition in `container` at `at`, turned by `rotation`
-// degrees; 0 when `definition` is no symbol definition.
+// degrees; 0 when `definition` is no symbol definition or the container is
+// inside it (a definition never draws itself).
 ObjectId CreateSymbolInstance(Document& doc, ObjectId definition, ObjectId container, const RVPoint3D& at,
                               double rotation);
 

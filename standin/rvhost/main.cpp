@@ -1,17 +1,44 @@
 // rvhost: the stand-in host program. It loads a module library with the
 // system loader and runs host commands against it.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 
+#include "DrawingViews.h"
 #include "Engine.h"
 #include "HostRegistrationListing.h"
+#include "geometry/PlanSvg.h"
 
 namespace {
 
 int Fail(const std::string& message) {
     std::cerr << "rvhost: " << message << "\n";
     return 1;
+}
+
+// Writes the text beside the file and renames it over the file once whole.
+bool WriteText(const std::filesystem::path& file, const std::string& text, std::string& error) {
+    const std::filesystem::path partial = file.string() + ".writing";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) error = "cannot write " + partial.string();
+    }
+    std::error_code ec;
+    if (error.empty()) std::filesystem::rename(partial, file, ec);
+    if (error.empty() && ec) error = "cannot replace " + file.string() + ": " + ec.message();
+    if (!error.empty()) std::filesystem::remove(partial, ec);
+    return error.empty();
+}
+
+std::string LowerExtension(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
 }
 
 }  // namespace
@@ -30,7 +57,8 @@ int main(int argc, char** argv) try {
 
     std::string openPath;
     bool dump = false;
-    CLI::App* open = app.add_subcommand("open", "open a document and report what it holds");
+    CLI::App* open = app.add_subcommand(
+        "open", "open a document as the user does (the module upgrades it in memory) and report what it holds");
     open->add_option("file", openPath, "document file to read")->required()->check(CLI::ExistingFile);
     open->add_flag("--dump", dump, "print every object of the document");
 
@@ -38,6 +66,16 @@ int main(int argc, char** argv) try {
     CLI::App* save = app.add_subcommand("save", "open a document and save it under another name");
     save->add_option("file", sourcePath, "document file to read")->required()->check(CLI::ExistingFile);
     save->add_option("target", targetPath, "document file to write")->required();
+
+    std::string planSource, planTarget;
+    CLI::App* plan = app.add_subcommand("plan", "draw a document's 2D objects seen from above as SVG");
+    plan->add_option("file", planSource, "document file to read")->required()->check(CLI::ExistingFile);
+    plan->add_option("target", planTarget, "SVG file to write")->required();
+
+    std::string modelSource, modelTarget;
+    CLI::App* model = app.add_subcommand("model", "write a document's solids as STL or STEP (by the extension)");
+    model->add_option("file", modelSource, "document file to read")->required()->check(CLI::ExistingFile);
+    model->add_option("target", modelTarget, "file to write: .stl, .step or .stp")->required();
     CLI11_PARSE(app, argc, argv);
 
     StandIn::Engine engine;
@@ -50,7 +88,11 @@ int main(int argc, char** argv) try {
         engine.NewDocument();
         if (!engine.SaveDocument(newPath, error)) return Fail(error);
     } else if (open->parsed()) {
+        // Opened as the user opens it: the modules' update supports start and
+        // are told, so older documents are upgraded in memory.
+        engine.Updates().ApplicationStarted();
         if (!engine.OpenDocument(openPath, error)) return Fail(error);
+        engine.Updates().DocumentOpened();
         const StandIn::Document& doc = engine.GetDocument();
         size_t objects = 0;
         for (StandIn::ObjectId id = 1; id < doc.SlotCount(); ++id) objects += doc.Alive(id) ? 1 : 0;
@@ -59,6 +101,23 @@ int main(int argc, char** argv) try {
     } else if (save->parsed()) {
         if (!engine.OpenDocument(sourcePath, error)) return Fail(error);
         if (!engine.SaveDocument(targetPath, error)) return Fail(error);
+    } else if (plan->parsed()) {
+        if (!engine.OpenDocument(planSource, error)) return Fail(error);
+        const auto items = StandIn::DrawingPlan(engine.GetDocument());
+        if (!WriteText(planTarget, StandIn::Geometry::PlanSvg(items), error)) return Fail(error);
+        std::cout << planTarget << ": " << items.size() << " outlines\n";
+    } else if (model->parsed()) {
+        const std::string extension = LowerExtension(modelTarget);
+        if (extension != ".stl" && extension != ".step" && extension != ".stp")
+            return Fail("cannot tell the format of \"" + modelTarget + "\": name it .stl, .step or .stp");
+        if (!engine.OpenDocument(modelSource, error)) return Fail(error);
+        std::vector<StandIn::Geometry::Solid> solids;
+        for (const StandIn::PlacedSolid& placed : StandIn::DrawingSolids(engine.GetDocument(), engine.Solids()))
+            solids.push_back(placed.solid);
+        const bool written = extension == ".stl" ? StandIn::Geometry::WriteStl(solids, modelTarget, error)
+                                                 : StandIn::Geometry::WriteStep(solids, modelTarget, error);
+        if (!written) return Fail(error);
+        std::cout << modelTarget << ": " << solids.size() << " solids\n";
     }
     return 0;
 } catch (const std::exception& e) {

@@ -62,7 +62,7 @@ TEST(DocumentTest, EachObjectCarriesTheStateOfItsKindOnly) {
     Document doc;
     const std::vector<std::pair<int16_t, size_t>> kinds = {
         {RVObjectType::kGroup, KindState(NoKindState{}).index()},
-        {RVObjectType::kLayer, KindState(NoKindState{}).index()},
+        {RVObjectType::kLayer, KindState(LayerData{}).index()},
         {RVObjectType::kRecordFormat, KindState(RecordFormatData{}).index()},
         {RVObjectType::kRecord, KindState(RecordData{}).index()},
         {RVObjectType::kOval, KindState(ShapeData{}).index()},
@@ -70,6 +70,12 @@ TEST(DocumentTest, EachObjectCarriesTheStateOfItsKindOnly) {
         {RVObjectType::kLine2D, KindState(LineData{}).index()},
         {RVObjectType::kSymbol, KindState(SymbolData{}).index()},
         {RVObjectType::kParametric, KindState(ParametricData{}).index()},
+        {RVObjectType::kRectangle, KindState(ShapeData{}).index()},
+        {RVObjectType::kPolyline2D, KindState(PolygonData{}).index()},
+        {RVObjectType::kPolygon3D, KindState(Polygon3DData{}).index()},
+        {RVObjectType::kCurve, KindState(CurveData{}).index()},
+        {RVObjectType::kSweep, KindState(SweepData{}).index()},
+        {RVObjectType::kWorksheet, KindState(WorksheetData{}).index()},
     };
     for (const auto& [type, state] : kinds) {
         SCOPED_TRACE(type);

@@ -74,14 +74,22 @@ TEST_F(FilingTest, LocationsResolveOnlyInsideTheirConfiguredFolder) {
         const char* path;
     };
     const std::string absolute = (temp.path() / "user").string();
-    for (const Case& c : {Case{13, 0, "Norvaskel"}, Case{99, 1, "Norvaskel"}, Case{13, 1, "Missing"},
+    for (const Case& c : {Case{13, 0, "Norvaskel"}, Case{99, 1, "Norvaskel"}, Case{13, 1, "Norvaskel/Electrical/a.csv"},
                           Case{13, 1, "../user"}, Case{13, 1, "Norvaskel/../../user"}, Case{13, 1, absolute.c_str()}}) {
         EXPECT_NE(folder->SetByLocation(c.selector, c.userFlag, c.path), 0) << c.selector << " " << c.path;
         EXPECT_NE(folder->GetFullPath(text), 0) << "a failed location leaves the folder unset";
     }
 
+    // A folder that is not there yet can be named; it only does not exist.
+    EXPECT_TRUE(folder->SetByLocation(13, 1, "Norvaskel/Electrical/") == 0 && folder->Exists());
+    EXPECT_EQ(folder->SetByLocation(13, 1, "Missing"), 0);
+    EXPECT_FALSE(folder->Exists());
+    EXPECT_NE(folder->Reveal(), 0);
+
     Held<FileInterface> file(engine);
+    EXPECT_NE(file->Validate(), 0);
     EXPECT_EQ(file->SetByLocation(13, 1, "Norvaskel/new.csv"), 0) << "a file need not exist";
+    EXPECT_EQ(file->Validate(), 0);
     EXPECT_NE(file->SetByLocation(13, 1, "Norvaskel/"), 0) << "a folder is no file";
     EXPECT_NE(file->SetByLocation(13, 1, "../user/x.csv"), 0);
     EXPECT_NE(file->SetByFullPath("Norvaskel/x.csv"), 0) << "a full path is absolute";

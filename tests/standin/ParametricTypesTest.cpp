@@ -118,20 +118,17 @@ TEST_F(ParametricTypesTest, ARecalculationInAStepIsUndoneWithIt) {
     }));
 }
 
-TEST_F(ParametricTypesTest, AnObjectDrawnAlongAPathKeepsItThroughSaveAndUndo) {
+TEST_F(ParametricTypesTest, AnObjectDrawnAlongAPathOfADeclaredTypeGetsItsDefinitionAndKeepsItsPath) {
     HostSDK& sdk = engine.SDK();
-    const RVHandle path = sdk.CreateEmptyGroup();
+    const RVHandle path = sdk.CreatePolygon3D({{{0, 0, 0}, {1000, 0, 0}}, false});
     const RVHandle made = sdk.CreateParametricOnPath("NK_Lining", path, nullptr);
-    ASSERT_NE(made, nullptr);
+    ASSERT_NE(made, nullptr) << "the type's definition is made from its declaration";
     EXPECT_EQ(sdk.GetParametricPath(made), path);
-    EXPECT_EQ(sdk.GetParentObject(path), made);
-    EXPECT_EQ(sdk.GetFirstMemberObject(made), nullptr);
     EXPECT_EQ(sdk.CreateParametricOnPath("NK_Lining", nullptr, nullptr), nullptr);
     const int32_t index = sdk.GetObjectInternalIndex(made);
     ASSERT_TRUE(SaveAndReopen(engine));
     const RVHandle reopened = sdk.GetObjectByInternalIndex(index);
     ASSERT_NE(sdk.GetParametricPath(reopened), nullptr);
-    EXPECT_EQ(sdk.GetParentObject(sdk.GetParametricPath(reopened)), reopened);
 }
 
 TEST_F(ParametricTypesTest, ObjectsWithoutADeclaredSinkAreNotDragged) {

@@ -8,11 +8,6 @@ constexpr int16_t kDesign = 1;
 constexpr int16_t kSheet = 2;
 }  // namespace RVLayerType
 
-// Host properties of layers.
-namespace RVLayerProperty {
-constexpr int32_t kElevation = 155;  // real: height of the layer's ground
-}  // namespace RVLayerProperty
-
 using RVLayerStep = void (*)(RVHandle layer, void* context);
 
 class SDKLayers {
@@ -21,6 +16,9 @@ public:
     virtual void ForEachLayer(RVLayerStep step, void* context) = 0;
     // The layer's type; 0 for anything that is not a layer.
     virtual int16_t GetLayerType(RVHandle layer) = 0;
+    // The height of the layer's ground; 0 for anything that is not a layer.
+    virtual double GetLayerElevation(RVHandle layer) = 0;
+    virtual bool SetLayerElevation(RVHandle layer, double elevation) = 0;
 
 protected:
     ~SDKLayers() = default;

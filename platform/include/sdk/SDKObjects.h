@@ -17,8 +17,9 @@ public:
     virtual RVHandle GetParentObject(RVHandle object) = 0;
     virtual RVHandle GetFirstMemberObject(RVHandle container) = 0;
     virtual RVHandle GetNextObject(RVHandle object) = 0;
+    virtual RVHandle GetPreviousObject(RVHandle object) = 0;
     virtual RVHandle GetActiveLayer() = 0;
-    // A new empty group in the active layer.
+    // A new empty group in the container new objects go to (the active layer).
     virtual RVHandle CreateEmptyGroup() = 0;
     // Appends the object to the container's members, taking it out of its
     // previous container.

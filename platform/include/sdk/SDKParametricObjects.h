@@ -1,22 +1,12 @@
 #pragma once
-// Parametric objects drawn along a path, their recalculation, and the tool
-// state a drag of one of them shows.
+// The recalculation of parametric objects, and the tool state a drag of one
+// of them shows.
 #include "RVGeometry.h"
 #include "TXString.h"
 #include "sdk/SDKTypes.h"
 
 class SDKParametricObjects {
 public:
-    // A new path-based parametric object of the type in the active layer that
-    // takes `path` (and `profile`, when given) as its own; null without the
-    // type's definition or without a path.
-    virtual RVHandle CreateParametricOnPath(const TXString& universalName, RVHandle path, RVHandle profile) = 0;
-    // The object's path object; null for an object drawn along none.
-    virtual RVHandle GetParametricPath(RVHandle object) = 0;
-    // The group of custom profile objects of the object; null for none.
-    virtual RVHandle GetParametricProfileGroup(RVHandle object) = 0;
-    // Makes `path` the object's path in place of its own, which is deleted.
-    virtual bool SetParametricPath(RVHandle object, RVHandle path) = 0;
     // Asks the host to recalculate the object (as RegenerateObject does).
     virtual bool ResetObject(RVHandle object) = 0;
 
@@ -27,11 +17,6 @@ public:
     // Draws a line of the tool's preview.
     virtual void DrawPreviewLine3D(const RVPoint3D& start, const RVPoint3D& end) = 0;
 
-    virtual bool IsObjectSelected(RVHandle object) = 0;
-    // The first selected object of the active layer; null for none.
-    virtual RVHandle GetFirstSelectedObject() = 0;
-    // Moves the object by the offset (its placement, or its points).
-    virtual bool MoveObject3D(RVHandle object, const RVVector3D& offset) = 0;
     // The elevation of the layer that holds the object; of the active layer
     // for no object. 0 outside layers.
     virtual double GetObjectLayerElevation(RVHandle object) = 0;

@@ -23,6 +23,10 @@ public:
                                              int16_t flag) = 0;
     // 0 deselects, anything else selects.
     virtual bool SetObjectSelected(RVHandle object, int16_t select) = 0;
+    virtual bool IsObjectSelected(RVHandle object) = 0;
+    // The first selected object of the active layer, in its order; null when
+    // none is selected.
+    virtual RVHandle GetFirstSelectedObject() = 0;
 
 protected:
     ~SDKPlacement() = default;

@@ -11,6 +11,7 @@
 namespace RVPropertyCode {
 constexpr int32_t kLabelExtent = 17;             // a real a segment label only ever raises
 constexpr int32_t kSymbolDefinitionFlag = 9743;  // an integer flag of symbol definitions
+constexpr int32_t kCurvePlaneFlag = 1160;        // cleared on profiles and paths turned into curves
 }  // namespace RVPropertyCode
 
 class SDKProperties {

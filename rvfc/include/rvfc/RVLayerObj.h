@@ -14,6 +14,9 @@ public:
     int16_t GetLayerType() const;
     // 0 without a layer.
     int32_t GetInternalIndex() const;
+    // The height of the layer's ground; 0 without a layer.
+    double GetElevation() const;
+    bool SetElevation(double elevation) const;
 };
 
 }  // namespace RVFC::RVObjects

@@ -27,6 +27,19 @@ public:
     // Asks the host to recalculate and redraw the object; false for no object.
     bool ResetObject() const;
 
+    // The object's placement; the identity for no object.
+    RVTransformMatrix GetTransformMatrix() const;
+    bool SetTransformMatrix(const RVTransformMatrix& matrix) const;
+    // Applies the matrix after what the object has (the host's transform of
+    // an object by a matrix).
+    bool TransformBy(const RVTransformMatrix& matrix) const;
+    bool MoveBy(double dx, double dy, double dz) const;
+    // The layer that holds the object, climbing its containers; null when
+    // there is none.
+    RVHandle FindContainingLayer() const;
+    bool SetSelected(bool selected) const;
+    bool IsSelected() const;
+
 protected:
     RVHandle m_handle = nullptr;
 };

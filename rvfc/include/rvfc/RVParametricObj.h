@@ -3,11 +3,12 @@
 // record it carries, whose format is named by the object's universal name.
 // Names are matched without regard to ASCII case; names starting with "__"
 // are hidden from the user but read and written like any other.
+#include "rvfc/RVGroupObj.h"
 #include "rvfc/RVRecordObj.h"
 
 namespace RVFC::RVObjects {
 
-class RVParametricObj : public RVObject {
+class RVParametricObj : public RVGroupObj {
 public:
     RVParametricObj() = default;
     // Null unless the handle names a parametric object.
@@ -49,6 +50,14 @@ public:
     bool SetParamBool(int32_t index, bool value) const { return m_record.SetFieldBool(index, value); }
     bool SetParamReal(int32_t index, double value) const { return m_record.SetFieldReal(index, value); }
     bool SetParamText(int32_t index, const TXString& value) const { return m_record.SetFieldText(index, value); }
+
+    // A path-based object's path object; null when it has none.
+    RVHandle GetPathHandle() const;
+    // Makes the path object (in the object's coordinates) its path; the old
+    // one is deleted.
+    bool SetPathObject(RVHandle path) const;
+    // The group of the object's own profiles; null when it has none.
+    RVHandle GetProfileGroup() const;
 
 private:
     RVRecordObj m_record;

@@ -17,6 +17,7 @@ public:
     int32_t SetByFullPath(const TXString& fullPath) override;
     int32_t GetName(TXString& out) override;
     int32_t DeleteOnDisk() override;
+    int32_t Validate() override { return m_path.empty() ? 1 : 0; }
 
     // Empty until set.
     const std::filesystem::path& Path() const { return m_path; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Engine.h"
 #include "filing/HostFile.h"
 #include "filing/HostLocations.h"
 
@@ -12,8 +13,19 @@ int32_t HostFolder::SetByLocation(int32_t selector, uint8_t userFlag, const TXSt
     m_path.clear();
     const std::filesystem::path path = ResolveLocation(m_engine, selector, userFlag, relativePath.str());
     std::error_code error;
-    if (path.empty() || !std::filesystem::is_directory(path, error)) return 1;
+    if (path.empty() || (std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error))) return 1;
     m_path = path;
+    return 0;
+}
+
+bool HostFolder::Exists() {
+    std::error_code error;
+    return !m_path.empty() && std::filesystem::is_directory(m_path, error);
+}
+
+int32_t HostFolder::Reveal() {
+    if (!Exists()) return 1;
+    m_engine.Session().revealedFolders.push_back(m_path);
     return 0;
 }
 

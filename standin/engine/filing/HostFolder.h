@@ -14,6 +14,9 @@ public:
     HostFolder(Engine& engine, std::filesystem::path directory) : m_engine(engine), m_path(std::move(directory)) {}
 
     int32_t SetByLocation(int32_t selector, uint8_t userFlag, const TXString& relativePath) override;
+    bool Exists() override;
+    // Shown folders are noted in the host session.
+    int32_t Reveal() override;
     int32_t GetFullPath(TXString& out) override;
     int32_t GetName(TXString& out) override;
     int32_t EnumerateContents(RerureVidez::Filing::IFolderContentListener* listener, uint8_t flag) override;

@@ -303,9 +303,10 @@ Solid::Solid(const TopoDS_Shape& shape) : m_shape(std::make_shared<const TopoDS_
 double Solid::Volume() const {
     if (!m_shape) return 0;
     GProp_GProps props;
-    // The adaptive integration to a relative error: the fixed Gauss rule is
-    // off by a tenth of a percent on swept freeform faces.
-    BRepGProp::VolumeProperties(*m_shape, props, 1e-9);
+    // Gauss-Kronrod to a relative error: the fixed Gauss rule is off by a
+    // tenth of a percent on freeform faces, and the other adaptive rule by
+    // percents on extruded rational curves.
+    BRepGProp::VolumePropertiesGK(*m_shape, props, 1e-9);
     return props.Mass();
 }
 

@@ -10,19 +10,11 @@
 
 #include "RVGeometry.h"
 #include "geometry/Nurbs.h"
+#include "geometry/Profile.h"
 
 class TopoDS_Shape;
 
 namespace StandIn::Geometry {
-
-// A plane region: the closed outer curve and closed holes inside it, all in
-// the plane z = 0 of the profile's own coordinates.
-struct Profile {
-    NurbsCurve outer;
-    std::vector<NurbsCurve> holes;
-
-    friend bool operator==(const Profile&, const Profile&) = default;
-};
 
 struct Box3D {
     RVPoint3D min{1, 1, 1};

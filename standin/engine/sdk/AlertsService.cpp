@@ -17,4 +17,10 @@ int16_t AlertsService::AskQuestion(const TXString& question, const TXString& adv
     return m_engine.Alerts().Ask(question, advice);
 }
 
+int16_t AlertsService::AskQuestionWithOptions(const TXString& message, const TXString& advice, int16_t, const TXString&,
+                                              const TXString&, const TXString&, const TXString&, const TXString&,
+                                              const TXString&, const TXString&, int16_t) {
+    return m_engine.Alerts().Ask(message, advice);
+}
+
 }  // namespace StandIn

@@ -13,6 +13,10 @@ public:
                               const TXString& arg2, const TXString& arg3) override;
     int16_t AskQuestion(const TXString& question, const TXString& advice, int16_t defaultButton,
                         const TXString& yesCaption, const TXString& noCaption) override;
+    int16_t AskQuestionWithOptions(const TXString& message, const TXString& advice, int16_t kind,
+                                   const TXString& yesCaption, const TXString& noCaption, const TXString& cancelCaption,
+                                   const TXString& checkCaption, const TXString& category, const TXString& key,
+                                   const TXString& extra, int16_t flag) override;
 
 private:
     Engine& m_engine;

@@ -5,8 +5,13 @@
 #include "sdk/AlertsService.h"
 #include "sdk/AssociationsService.h"
 #include "sdk/AttachedDataService.h"
+#include "sdk/AttributesService.h"
 #include "sdk/ClassesService.h"
+#include "sdk/CurvesService.h"
 #include "sdk/DialogsService.h"
+#include "sdk/EditingService.h"
+#include "sdk/DocumentContextService.h"
+#include "sdk/HostRoutinesService.h"
 #include "sdk/HostSettingsService.h"
 #include "sdk/LayerViewsService.h"
 #include "sdk/LayersService.h"
@@ -15,7 +20,9 @@
 #include "sdk/ObjectsService.h"
 #include "sdk/ParametersService.h"
 #include "sdk/ParametricObjectsService.h"
+#include "sdk/PathsService.h"
 #include "sdk/PlacementService.h"
+#include "sdk/PolygonsService.h"
 #include "sdk/PropertiesService.h"
 #include "sdk/RecordsService.h"
 #include "sdk/ResourceListsService.h"
@@ -23,10 +30,13 @@
 #include "sdk/ResourcesService.h"
 #include "sdk/SavedSettingsService.h"
 #include "sdk/ShapesService.h"
+#include "sdk/SolidsService.h"
+#include "sdk/StylesService.h"
 #include "sdk/SymbolsService.h"
 #include "sdk/TaggedDataService.h"
 #include "sdk/TraversalService.h"
 #include "sdk/UndoService.h"
+#include "sdk/WorksheetsService.h"
 
 namespace StandIn {
 
@@ -55,6 +65,16 @@ class EngineSDK final : public HostSDK,
                         TaggedDataService,
                         TraversalService,
                         LayerViewsService,
+                        PolygonsService,
+                        CurvesService,
+                        SolidsService,
+                        EditingService,
+                        AttributesService,
+                        PathsService,
+                        HostRoutinesService,
+                        DocumentContextService,
+                        StylesService,
+                        WorksheetsService,
                         ParametricObjectsService {
 public:
     explicit EngineSDK(Engine& engine)
@@ -82,6 +102,16 @@ public:
           TaggedDataService(engine),
           TraversalService(engine),
           LayerViewsService(engine),
+          PolygonsService(engine),
+          CurvesService(engine),
+          SolidsService(engine),
+          EditingService(engine),
+          AttributesService(engine),
+          PathsService(engine),
+          HostRoutinesService(engine),
+          DocumentContextService(engine),
+          StylesService(engine),
+          WorksheetsService(engine),
           ParametricObjectsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Engine.h"
 #include "Layers.h"
 #include "sdk/EngineSDK.h"
@@ -13,6 +15,20 @@ void LayersService::ForEachLayer(RVLayerStep step, void* context) {
 
 int16_t LayersService::GetLayerType(RVHandle layer) {
     return LayerType(m_engine.GetDocument(), m_engine.Resolve(layer));
+}
+
+double LayersService::GetLayerElevation(RVHandle layer) {
+    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(layer));
+    const LayerData* state = data ? data->As<LayerData>() : nullptr;
+    return state ? state->elevation : 0;
+}
+
+bool LayersService::SetLayerElevation(RVHandle layer, double elevation) {
+    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(layer));
+    LayerData* state = data ? data->As<LayerData>() : nullptr;
+    if (!state || !std::isfinite(elevation)) return false;
+    state->elevation = elevation;
+    return true;
 }
 
 }  // namespace StandIn

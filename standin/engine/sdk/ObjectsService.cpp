@@ -1,4 +1,5 @@
 #include "Engine.h"
+#include "GeometryObjects.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -54,6 +55,18 @@ RVHandle ObjectsService::GetNextObject(RVHandle object) {
     return nullptr;
 }
 
+RVHandle ObjectsService::GetPreviousObject(RVHandle object) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId id = doc.FromHandle(object);
+    const ObjectData* data = doc.Get(id);
+    const ObjectData* parent = data ? doc.Get(data->parent) : nullptr;
+    if (!parent) return nullptr;
+    for (const auto* list : {&parent->members, &parent->aux})
+        for (size_t i = 0; i < list->size(); ++i)
+            if ((*list)[i] == id) return i > 0 ? doc.ToHandle((*list)[i - 1]) : nullptr;
+    return nullptr;
+}
+
 RVHandle ObjectsService::GetActiveLayer() {
     Document& doc = m_engine.GetDocument();
     return doc.ToHandle(doc.ActiveLayer());
@@ -61,7 +74,7 @@ RVHandle ObjectsService::GetActiveLayer() {
 
 RVHandle ObjectsService::CreateEmptyGroup() {
     Document& doc = m_engine.GetDocument();
-    return doc.ToHandle(doc.Create(RVObjectType::kGroup, m_engine.NewObjectContainer()));
+    return doc.ToHandle(doc.Create(RVObjectType::kGroup, m_engine.CreationContainer()));
 }
 
 bool ObjectsService::AddObjectToContainer(RVHandle object, RVHandle container) {

@@ -16,6 +16,7 @@ public:
     RVHandle GetParentObject(RVHandle object) override;
     RVHandle GetFirstMemberObject(RVHandle container) override;
     RVHandle GetNextObject(RVHandle object) override;
+    RVHandle GetPreviousObject(RVHandle object) override;
     RVHandle GetActiveLayer() override;
     RVHandle CreateEmptyGroup() override;
     bool AddObjectToContainer(RVHandle object, RVHandle container) override;

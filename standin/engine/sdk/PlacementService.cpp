@@ -2,8 +2,10 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <unordered_map>
 
 #include "Engine.h"
+#include "GeometryObjects.h"
 #include "RecordFormats.h"
 #include "sdk/EngineSDK.h"
 
@@ -11,6 +13,8 @@ namespace StandIn {
 namespace {
 
 constexpr double kHuge = std::numeric_limits<double>::max();
+// Nothing draws itself (documents refuse it), so this only bounds the stack.
+constexpr int kDeepest = 512;
 
 void Include(RVRect2D& box, const RVPoint3D& p) {
     box.left = std::min(box.left, p.x);
@@ -22,29 +26,53 @@ void Include(RVRect2D& box, const RVPoint3D& p) {
 bool IsEmpty(const RVRect2D& box) { return box.left > box.right || box.bottom > box.top; }
 
 // The box of what the object draws, in its container's coordinates: its own
-// points and its members', placed by its matrix. A symbol draws its
-// definition.
-RVRect2D BoundsOf(const Document& doc, ObjectId id, int depth = 0) {
-    RVRect2D box{-kHuge, kHuge, kHuge, -kHuge};
-    const ObjectData* data = doc.Get(id);
-    if (!data || depth > 64) return box;
-    RVRect2D inner{-kHuge, kHuge, kHuge, -kHuge};
-    if (const LineData* line = data->As<LineData>())
-        for (const RVPoint3D& p : line->points) Include(inner, p);
-    std::vector<ObjectId> parts = data->members;
-    if (const SymbolData* symbol = data->As<SymbolData>(); symbol && symbol->definition)
-        parts.push_back(symbol->definition);
-    for (ObjectId part : parts) {
-        const RVRect2D b = BoundsOf(doc, part, depth + 1);
-        if (IsEmpty(b)) continue;
-        Include(inner, {b.left, b.bottom, 0});
-        Include(inner, {b.right, b.top, 0});
+// outline and its members', placed by its matrix; a body its solid's box. A
+// symbol draws its definition, whose box is worked out once per walk however
+// many instances show it.
+class BoundsWalk {
+public:
+    BoundsWalk(const Document& doc, SolidCache& solids) : m_doc(doc), m_solids(solids) {}
+
+    RVRect2D Of(ObjectId id, int depth = 0) {
+        RVRect2D box{-kHuge, kHuge, kHuge, -kHuge};
+        const ObjectData* data = m_doc.Get(id);
+        if (!data || depth > kDeepest) return box;
+        if (IsBodyKind(data->type)) {
+            const Geometry::Box3D body = m_solids.BoundsOf(m_doc, id);
+            if (!body.Empty()) {
+                Include(box, body.min);
+                Include(box, body.max);
+            }
+            return box;
+        }
+        RVRect2D inner{-kHuge, kHuge, kHuge, -kHuge};
+        for (const RVPoint3D& p : OutlinePointsOf(*data)) Include(inner, p);
+        auto add = [&inner](const RVRect2D& b) {
+            if (IsEmpty(b)) return;
+            Include(inner, {b.left, b.bottom, 0});
+            Include(inner, {b.right, b.top, 0});
+        };
+        for (ObjectId part : data->members) add(Of(part, depth + 1));
+        if (const SymbolData* symbol = data->As<SymbolData>(); symbol && symbol->definition)
+            add(Definition(symbol->definition, depth + 1));
+        if (IsEmpty(inner)) return box;
+        for (double x : {inner.left, inner.right})
+            for (double y : {inner.bottom, inner.top}) Include(box, data->matrix.TransformPoint({x, y, 0}));
+        return box;
     }
-    if (IsEmpty(inner)) return box;
-    for (double x : {inner.left, inner.right})
-        for (double y : {inner.bottom, inner.top}) Include(box, data->matrix.TransformPoint({x, y, 0}));
-    return box;
-}
+
+private:
+    RVRect2D Definition(ObjectId id, int depth) {
+        if (const auto it = m_definitions.find(id); it != m_definitions.end()) return it->second;
+        const RVRect2D box = Of(id, depth);
+        m_definitions.emplace(id, box);
+        return box;
+    }
+
+    const Document& m_doc;
+    SolidCache& m_solids;
+    std::unordered_map<ObjectId, RVRect2D> m_definitions;
+};
 
 }  // namespace
 
@@ -65,7 +93,7 @@ bool PlacementService::SetObjectMatrix(RVHandle object, const RVTransformMatrix&
 bool PlacementService::GetObjectBounds2D(RVHandle object, RVRect2D& bounds) {
     const ObjectId id = m_engine.Resolve(object);
     if (!id) return false;
-    bounds = BoundsOf(m_engine.GetDocument(), id);
+    bounds = BoundsWalk(m_engine.GetDocument(), m_engine.Solids()).Of(id);
     return true;
 }
 
@@ -84,7 +112,7 @@ RVHandle PlacementService::CreateParametricAtPoint(const TXString& universalName
                                                    int16_t flag) {
     Document& doc = m_engine.GetDocument();
     m_engine.Parametrics().EnsureDefinition(doc, universalName);
-    const ObjectId id = CreateParametricObject(doc, universalName, m_engine.NewObjectContainer());
+    const ObjectId id = CreateParametricObject(doc, universalName, m_engine.CreationContainer());
     if (!id) return nullptr;
     const double radians = rotation * std::numbers::pi / 180.0;
     RVTransformMatrix& matrix = doc.Edit(id)->matrix;
@@ -101,6 +129,20 @@ bool PlacementService::SetObjectSelected(RVHandle object, int16_t select) {
     if (!data) return false;
     data->selected = select != 0;
     return true;
+}
+
+bool PlacementService::IsObjectSelected(RVHandle object) {
+    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    return data && data->selected;
+}
+
+RVHandle PlacementService::GetFirstSelectedObject() {
+    Document& doc = m_engine.GetDocument();
+    const ObjectData* layer = doc.Get(doc.ActiveLayer());
+    if (!layer) return nullptr;
+    for (ObjectId id : layer->members)
+        if (const ObjectData* data = doc.Get(id); data && data->selected) return doc.ToHandle(id);
+    return nullptr;
 }
 
 }  // namespace StandIn

@@ -15,6 +15,8 @@ public:
     RVHandle CreateParametricAtPoint(const TXString& universalName, double x, double y, double rotation,
                                      int16_t flag) override;
     bool SetObjectSelected(RVHandle object, int16_t select) override;
+    bool IsObjectSelected(RVHandle object) override;
+    RVHandle GetFirstSelectedObject() override;
 
 private:
     Engine& m_engine;

@@ -155,7 +155,7 @@ bool RecordsService::IsParametricRecord(RVHandle record) {
 RVHandle RecordsService::CreateParametricObject(const TXString& universalName) {
     Document& doc = m_engine.GetDocument();
     m_engine.Parametrics().EnsureDefinition(doc, universalName);
-    return doc.ToHandle(StandIn::CreateParametricObject(doc, universalName, m_engine.NewObjectContainer()));
+    return doc.ToHandle(StandIn::CreateParametricObject(doc, universalName, m_engine.CreationContainer()));
 }
 
 RVHandle RecordsService::GetParametricRecord(RVHandle object) {

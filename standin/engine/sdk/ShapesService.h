@@ -1,5 +1,6 @@
 #pragma once
 #include "HostSDK.h"
+#include "ObjectData.h"
 
 namespace StandIn {
 
@@ -10,9 +11,17 @@ public:
     explicit ShapesService(Engine& engine) : m_engine(engine) {}
     RVHandle CreateOval(const RVRect2D& box) override;
     RVHandle CreateArc(const RVRect2D& box, double startAngle, double sweepAngle) override;
+    RVHandle CreateRectangle(const RVRect2D& box) override;
+    RVHandle CreateRoundedRectangle(const RVRect2D& box, double radiusX, double radiusY) override;
+    RVHandle CreateLine2D(const RVPoint2D& start, const RVPoint2D& end) override;
+    bool GetShapeBox(RVHandle object, RVRect2D& box, double& radiusX, double& radiusY) override;
+    RVHandle CreateLocus2D(const RVPoint2D& point) override;
+    RVHandle CreateLocus3D(const RVPoint3D& point) override;
+    bool GetLocusPoint(RVHandle object, RVPoint3D& point) override;
 
 private:
     RVHandle Create(int16_t type, const ShapeData& shape);
+    RVHandle CreateLocus(int16_t type, RVPoint3D point);
 
     Engine& m_engine;
 };

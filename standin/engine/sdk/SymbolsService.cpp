@@ -12,7 +12,7 @@ RVHandle SymbolsService::CreateSymbolFolder(const TXString& name) {
 RVHandle SymbolsService::CreateSymbolInstance(RVHandle definition, const RVPoint3D& at, double rotation) {
     Document& doc = m_engine.GetDocument();
     return doc.ToHandle(
-        StandIn::CreateSymbolInstance(doc, doc.FromHandle(definition), m_engine.NewObjectContainer(), at, rotation));
+        StandIn::CreateSymbolInstance(doc, doc.FromHandle(definition), m_engine.CreationContainer(), at, rotation));
 }
 
 RVHandle SymbolsService::GetSymbolDefinition(RVHandle instance) {

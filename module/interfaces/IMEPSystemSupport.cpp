@@ -1,0 +1,224 @@
+#include "module/interfaces/IMEPSystemSupport.h"
+
+#include <algorithm>
+
+#include "electrical/circuits/CircuitLookups.h"
+#include "model/records/ComponentCodes.h"
+#include "model/systems/CMEPSystemConnected.h"
+#include "model/systems/SystemConnections.h"
+#include "module/host/HostRoutines.h"
+#include "module/host/ObjectCollector.h"
+#include "module/host/UndoScope.h"
+#include "rvfc/RVParametricObj.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/MEPSystems.h"
+
+namespace RerureVidez::Objects {
+namespace {
+
+using Norvaskel::MEPSystemRecord;
+
+constexpr const char* kElectricalObjectNames[] = {
+    "NK_SwitchBoard",      "NK_BranchPanel",           "NK_DataPanel",      "NK_ElectricalFixture",
+    "NK_ElectricalDevice", "NK_LightingFixture",       "NK_SecurityDevice", "NK_NurseCallDevice",
+    "NK_FireAlarmDevice",  "NK_OtherElectricalDevice", "NK_DataDevice",     "NK_CommunicationDevice",
+    "NK_TelephoneDevice",  "NK_ElectricalSwitch",      "NK_DataSwitch",     "NK_Junctionbox"};
+constexpr const char* kAirTerminal = "NK_AirTerminal";
+
+// The object kinds IsSystemObject reports for ducting.
+constexpr int32_t kAirTerminalKind = 0;
+constexpr int32_t kOtherEquipmentKind = 3;
+
+bool KnownDiscipline(int32_t discipline) { return discipline >= 0 && discipline <= 3; }
+
+// The anchor's member list, in stored order; empty for an invalid system or
+// one without an anchor.
+std::vector<int32_t> MemberIndices(int32_t discipline, const MEPSystemRecord& system) {
+    if (!system.IsValid()) return {};
+    const RVHandle anchor = Norvaskel::GetSystemSettingsFormat(discipline, system);
+    if (!anchor) return {};
+    return RVFC::PluginSupport::CMEPSystemConnected(anchor).GetIndices();
+}
+
+bool IsParametric(HostSDK& sdk, RVHandle object) {
+    return object && sdk.GetObjectTypeCode(object) == RVObjectType::kParametric;
+}
+
+// The active system names a system of this document: the same id under the
+// same name.
+bool IsStoredSystem(int32_t discipline, const MEPSystemRecord& system) {
+    MEPSystemRecord stored;
+    return Norvaskel::FindSystemById(discipline, system.Id, stored) && stored.Name == system.Name;
+}
+
+}  // namespace
+
+IMEPSystemSupport::IMEPSystemSupport(HostCallback* callback) : m_callback(callback) {
+    for (const char* name : kElectricalObjectNames) m_electricalObjectNames.emplace_back(name);
+    m_mechanicalObjectNames.emplace_back(kAirTerminal);
+    m_systemObjectNames = m_electricalObjectNames;
+    m_systemObjectNames.insert(m_systemObjectNames.end(), m_mechanicalObjectNames.begin(),
+                               m_mechanicalObjectNames.end());
+}
+
+MEPSystemRecord IMEPSystemSupport::GetActiveSystem(int32_t& discipline) {
+    return KnownDiscipline(discipline) ? m_activeSystems[static_cast<size_t>(discipline)] : MEPSystemRecord();
+}
+
+void IMEPSystemSupport::SetActiveSystem(int32_t& discipline, MEPSystemRecord system) {
+    if (KnownDiscipline(discipline)) m_activeSystems[static_cast<size_t>(discipline)] = std::move(system);
+}
+
+void IMEPSystemSupport::ResetActiveSystems() { m_activeSystems.fill(MEPSystemRecord()); }
+
+bool IMEPSystemSupport::RemoveActiveSystem(int32_t& discipline) {
+    HostSDK* sdk = gSDK;
+    if (!KnownDiscipline(discipline)) return false;
+    MEPSystemRecord& active = m_activeSystems[static_cast<size_t>(discipline)];
+    const MEPSystemRecord system = active;
+    // Removing by id alone would take an unrelated system of another document.
+    if (!IsStoredSystem(discipline, system)) {
+        active = MEPSystemRecord();
+        return false;
+    }
+    const std::vector<RVHandle> objects = GetSystemObjects(discipline, system);
+    if (!objects.empty()) {
+        const Norvaskel::UndoScope recording;
+        const int16_t answer =
+            sdk->AskQuestionWithOptions(TXString::LoadLocalized("MEPSystem", "Alert_RemoveSystem_Title"),
+                                        TXString::LoadLocalized("MEPSystem", "Alert_RemoveSystem_Advice"), 1, {}, {},
+                                        {}, {}, "MEP", "RemoveSystem", {}, 1);
+        if (answer != 1) return false;
+        if (discipline == Norvaskel::Discipline::kElectrical)
+            if (const RVHandle circuit = Norvaskel::FindOrCreateCircuitObject(system.FamilyType, system.Id)) {
+                recording.RecordBeforeDelete(circuit);
+                sdk->DeleteObject(circuit, 1);
+            }
+        Norvaskel::TakeMembersOutOfSystem(discipline, system, objects);
+    }
+    Norvaskel::RemoveSystem(discipline, system);
+    active = MEPSystemRecord();
+    return true;
+}
+
+void IMEPSystemSupport::ActivateSystemTool(int32_t& discipline) {
+    const char* tool = "";
+    switch (discipline) {
+        case Norvaskel::Discipline::kPiping:
+            tool = "tz_PipeSystem Tool";
+            break;
+        case Norvaskel::Discipline::kDucting:
+            tool = "tz_DuctSystem Tool";
+            break;
+        case Norvaskel::Discipline::kElectrical:
+            tool = "tz_ElectricalSystem Tool";
+            break;
+        default:
+            break;
+    }
+    Norvaskel::RunToolByName(tool);
+}
+
+std::vector<RVHandle> IMEPSystemSupport::GetSystemObjects(int32_t& discipline, MEPSystemRecord system) {
+    std::vector<RVHandle> owners;
+    HostSDK* sdk = gSDK;
+    for (const int32_t index : MemberIndices(discipline, system)) {
+        const RVHandle member = sdk->GetObjectByInternalIndex(index);
+        if (!member) continue;
+        const RVHandle owner = sdk->GetParentObject(sdk->GetParentObject(member));
+        if (IsParametric(*sdk, owner)) owners.push_back(owner);
+    }
+    return owners;
+}
+
+std::vector<RVHandle> IMEPSystemSupport::GetSystemMembers(int32_t& discipline, MEPSystemRecord system) {
+    std::vector<RVHandle> members;
+    HostSDK* sdk = gSDK;
+    for (const int32_t index : MemberIndices(discipline, system)) {
+        const RVHandle member = sdk->GetObjectByInternalIndex(index);
+        if (IsParametric(*sdk, member)) members.push_back(member);
+    }
+    return members;
+}
+
+bool IMEPSystemSupport::HasText(int32_t&, const TXString& text) { return !text.IsEmpty(); }
+
+std::vector<TXString> IMEPSystemSupport::GetSystemObjectNames(int32_t& discipline) {
+    switch (discipline) {
+        case 0:
+        case Norvaskel::Discipline::kElectrical:
+            return m_systemObjectNames;
+        case Norvaskel::Discipline::kPiping:
+        case Norvaskel::Discipline::kDucting:
+            return m_mechanicalObjectNames;
+        default:
+            return {};
+    }
+}
+
+bool IMEPSystemSupport::IsSystemObject(int32_t& discipline, RVHandle object, int32_t& kind) {
+    kind = -1;
+    HostSDK* sdk = gSDK;
+    if (!IsParametric(*sdk, object)) return false;
+    const RVFC::RVObjects::RVObject wrapper(object);
+    for (const TXString& name : GetSystemObjectNames(discipline)) {
+        if (!wrapper.FindAttachedRecord(name)) continue;
+        if (discipline == Norvaskel::Discipline::kDucting)
+            kind = name == kAirTerminal ? kAirTerminalKind : kOtherEquipmentKind;
+        return true;
+    }
+    return false;
+}
+
+void IMEPSystemSupport::CheckSystem(MEPSystemRecord system) { static_cast<void>(system.IsValid()); }
+
+void IMEPSystemSupport::ResetElectricalObjectsOnLevels(const std::vector<int32_t>& levels) {
+    if (levels.empty()) return;
+    int32_t electrical = Norvaskel::Discipline::kElectrical;
+    Norvaskel::ObjectCollector collector;
+    Norvaskel::ObjectHandleList objects;
+    collector.CollectByTypesAndNames(objects, RVTraversal::kAllDrawing, {RVObjectType::kParametric},
+                                     GetSystemObjectNames(electrical));
+    const Norvaskel::UndoScope recording;
+    for (const RVHandle object : objects) {
+        const RVFC::RVObjects::RVParametricObj parametric(object);
+        if (!parametric.HasParam("ReferenceLevel")) continue;
+        const auto level = static_cast<int32_t>(parametric.GetParamText("ReferenceLevel").ToInteger());
+        if (std::find(levels.begin(), levels.end(), level) == levels.end()) continue;
+        recording.RecordBeforeModify(object);
+        parametric.ResetObject();
+    }
+}
+
+}  // namespace RerureVidez::Objects
+
+namespace Norvaskel {
+
+void TakeMembersOutOfSystem(int32_t discipline, const MEPSystemRecord& system, const std::vector<RVHandle>&) {
+    HostSDK* sdk = gSDK;
+    const RVHandle anchor = GetSystemSettingsFormat(discipline, system);
+    if (!anchor) return;
+    const UndoScope recording;
+    recording.RecordBeforeModify(anchor);
+    const std::vector<int32_t> indices = RVFC::PluginSupport::CMEPSystemConnected(anchor).GetIndices();
+    for (const int32_t index : indices) {
+        const RVHandle member = sdk->GetObjectByInternalIndex(index);
+        if (!member) continue;
+        recording.RecordBeforeModify(member);
+        // What the connector's leaving the system does: out of both
+        // membership lists, no system index, no system name.
+        RemoveFromSystemConnections(member, discipline, system);
+        const RVFC::RVObjects::RVParametricObj connector(member);
+        connector.SetParamInt("__SystemIndex", -1);
+        connector.SetParamText("System", "");
+    }
+}
+
+RVHandle GetGrandparentParametric(RVHandle object) {
+    HostSDK* sdk = gSDK;
+    if (!object) return nullptr;
+    const RVHandle owner = sdk->GetParentObject(sdk->GetParentObject(object));
+    return owner && sdk->GetObjectTypeCode(owner) == RVObjectType::kParametric ? owner : nullptr;
+}
+
+}  // namespace Norvaskel

@@ -1,0 +1,124 @@
+// The upgrades of objects stored by older versions of the module, run when
+// the host reports an opened document's objects ('PObj').
+#include "annotation/RVClassLegendObj.h"
+#include "model/systems/CMEPSystemConnected.h"
+#include "model/systems/SystemConnections.h"
+#include "module/host/ObjectCollector.h"
+#include "module/host/UndoScope.h"
+#include "module/interfaces/IMEPSystemSupport.h"
+#include "module/updates/CObjUpdateSupport.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/MEPSystems.h"
+
+namespace RerureVidez::Extension {
+namespace {
+
+using Norvaskel::UndoScope;
+using RVFC::RVObjects::RVParametricObj;
+
+const char* const kCurrentVersion = "2023.04.01";
+const char* const kLegacyClassRecord = "ClassLegend_Classes";
+const char* const kOldSystemVersions[] = {"2017.00", "2017.01", "2017.02"};
+
+struct ConnectorType {
+    const char* universalName;
+    int32_t discipline;
+};
+// The connector objects and the discipline whose systems they join.
+constexpr ConnectorType kConnectorTypes[] = {
+    {"NK_ElectricalConnector", 3}, {"NK_DuctConnector", 2}, {"NK_PipeConnector", 1}, {"NK_CableCarrierConnector", 3}};
+
+// The discipline of a connector object; 0 for anything else.
+int32_t ConnectorDiscipline(const RVParametricObj& object) {
+    const TXString name = object.GetFormatName();
+    for (const ConnectorType& type : kConnectorTypes)
+        if (name == type.universalName) return type.discipline;
+    return 0;
+}
+
+// The connector objects of an equipment object: those in its connector group,
+// the first group attached to it.
+std::vector<RVHandle> ConnectorsOf(RVHandle equipment) {
+    std::vector<RVHandle> connectors;
+    HostSDK* sdk = gSDK;
+    RVHandle group = sdk->GetFirstAuxObject(equipment);
+    while (group && sdk->GetObjectTypeCode(group) != RVObjectType::kGroup) group = sdk->GetNextObject(group);
+    if (!group) return connectors;
+    for (RVHandle member = sdk->GetFirstMemberObject(group); member; member = sdk->GetNextObject(member))
+        if (ConnectorDiscipline(RVParametricObj(member)) != 0) connectors.push_back(member);
+    return connectors;
+}
+
+bool IsOldSystemVersion(const TXString& version) {
+    for (const char* old : kOldSystemVersions)
+        if (version == old) return true;
+    return false;
+}
+
+// A connector of an old version names its system but is missing from the
+// system's member list: it joins the system again.
+void RejoinSystem(const RVParametricObj& connector) {
+    const int32_t discipline = ConnectorDiscipline(connector);
+    const int32_t systemIndex = connector.GetParamInt("__SystemIndex");
+    if (systemIndex == -1) return;
+    if (!RVFC::PluginSupport::CMEPSystemConnected(connector.GetHandle()).GetIndices().empty()) return;
+    Norvaskel::MEPSystemRecord system;
+    if (!Norvaskel::FindSystemById(discipline, systemIndex, system)) return;
+    const UndoScope recording;
+    recording.RecordBeforeModify(connector.GetHandle());
+    connector.SetParamText("__Family", TXString::FromInteger(system.Family));
+    connector.SetParamInt("__SystemIndex", system.Id);
+    if (system.IsValid()) Norvaskel::AddToSystemConnections(connector.GetHandle(), discipline, system);
+}
+
+}  // namespace
+
+void CObjUpdateSupport::ConvertClassLegends() {
+    HostSDK* sdk = gSDK;
+    UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Converting class legends");
+    step.SetCommit(true);
+    Norvaskel::ObjectCollector collector;
+    Norvaskel::ObjectHandleList legends;
+    collector.CollectByTypeAndName(legends, RVTraversal::kAllDrawing, RVObjectType::kParametric, "NK_ClassLegend");
+    for (const RVHandle handle : legends) {
+        step.RecordBeforeModify(handle);
+        const Norvaskel::RVClassLegendObj legend(handle);
+        if (legend.GetParamText("__Version").str().find("2018") != std::string::npos) continue;
+        if (const RVHandle record = legend.FindAttachedRecord(kLegacyClassRecord)) {
+            Norvaskel::WriteClassLegendClasses(handle, legend.ReadLegacyClassList());
+            step.RecordBeforeDelete(record);
+            sdk->DeleteObject(record, 1);
+        }
+        legend.SetParamText("__Version", kCurrentVersion);
+    }
+    // The old format goes once no legend needs it; an object of that name
+    // that is no record format is the user's, and stays.
+    const RVHandle format = sdk->FindObjectByName(kLegacyClassRecord);
+    if (format && sdk->GetObjectTypeCode(format) == RVObjectType::kRecordFormat) {
+        step.RecordBeforeDelete(format);
+        sdk->DeleteObject(format, 1);
+    }
+}
+
+void CObjUpdateSupport::UpdateOldSystems() {
+    RVFC::RVCOMPtr<Objects::IMEPSystemSupport> systems(Objects::IMEPSystemSupport::kID);
+    if (!systems) return;
+    int32_t allDisciplines = 0;
+    const std::vector<TXString> names = systems->GetSystemObjectNames(allDisciplines);
+    Norvaskel::ObjectCollector collector;
+    Norvaskel::ObjectHandleList equipment;
+    collector.CollectByTypesAndNames(equipment, RVTraversal::kAllDrawing, {RVObjectType::kParametric}, names);
+
+    UndoScope step = UndoScope::Begin(UndoScope::kUpgradeEvent, "Update old systems");
+    step.SetCommit(true);
+    for (const RVHandle handle : equipment) {
+        step.RecordBeforeModify(handle);
+        const RVParametricObj object(handle);
+        if (!IsOldSystemVersion(object.GetParamText("__Version"))) continue;
+        for (const RVHandle connector : ConnectorsOf(handle)) RejoinSystem(RVParametricObj(connector));
+        object.SetParamText("__Version", kCurrentVersion);
+    }
+}
+
+}  // namespace RerureVidez::Extension

@@ -1,0 +1,33 @@
+#pragma once
+// How an object is drawn: its fill, its line style and the markers at the
+// ends of its line.
+#include "sdk/SDKTypes.h"
+
+namespace RVFillStyle {
+constexpr int16_t kNone = 0;
+constexpr int16_t kSolid = 1;
+}  // namespace RVFillStyle
+
+// A marker at one end of an object's line.
+struct RVLineMarker {
+    int16_t style = 0;  // 0: none
+    double size = 0;
+    bool shown = false;
+    friend bool operator==(const RVLineMarker&, const RVLineMarker&) = default;
+};
+
+class SDKAttributes {
+public:
+    // Solid for an object never given a fill; -1 for no object.
+    virtual int16_t GetObjectFillStyle(RVHandle object) = 0;
+    virtual bool SetObjectFillStyle(RVHandle object, int16_t style) = 0;
+    // 0 (the host's plain line) for an object never given one; -1 for no
+    // object.
+    virtual int16_t GetObjectLineStyle(RVHandle object) = 0;
+    virtual bool SetObjectLineStyle(RVHandle object, int16_t style) = 0;
+    virtual bool GetObjectMarkers(RVHandle object, RVLineMarker& begin, RVLineMarker& end) = 0;
+    virtual bool SetObjectMarkers(RVHandle object, const RVLineMarker& begin, const RVLineMarker& end) = 0;
+
+protected:
+    ~SDKAttributes() = default;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// What the host keeps about the user's session beside the document: the
+// current tool, the file of the open document, the symbol definition being
+// edited and the folders shown to the user. None of it is saved with a
+// document.
+#include <filesystem>
+#include <vector>
+
+#include "ObjectData.h"
+#include "TXString.h"
+
+namespace StandIn {
+
+struct HostSession {
+    // The universal name of the current tool; empty for the host's own
+    // selection tool.
+    TXString activeTool;
+    // Empty while the open document was never saved or opened from a file.
+    std::filesystem::path documentFile;
+    // The definition the user is editing in the open document; 0 when none.
+    ObjectId editedDefinition = 0;
+    // Every folder shown in the system's file browser, in order.
+    std::vector<std::filesystem::path> revealedFolders;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,38 @@
+#pragma once
+// The solids of the document's bodies, built by the geometry kernel on the
+// first query and kept until the body changes: a kept solid is reused while
+// the body's state and placement equal those it was built from, so undo,
+// reopening and edits need no bookkeeping.
+#include <unordered_map>
+
+#include "Document.h"
+#include "geometry/Solid.h"
+
+namespace StandIn {
+
+class SolidCache {
+public:
+    // The solid of an extrusion, swept body or lofted solid in its
+    // container's coordinates (its placement applied); empty for any other
+    // object or one the kernel cannot build.
+    const Geometry::Solid& Of(const Document& doc, ObjectId id);
+    // Its tight box, kept with it.
+    const Geometry::Box3D& BoundsOf(const Document& doc, ObjectId id);
+    void Clear() { m_entries.clear(); }
+    // How many solids were built: tests tell a kept solid from a new one.
+    size_t Builds() const { return m_builds; }
+
+private:
+    struct Entry {
+        KindState state;
+        RVTransformMatrix matrix;
+        Geometry::Solid solid;
+        std::optional<Geometry::Box3D> bounds;
+    };
+    Entry* Current(const Document& doc, ObjectId id);
+
+    std::unordered_map<ObjectId, Entry> m_entries;
+    size_t m_builds = 0;
+};
+
+}  // namespace StandIn

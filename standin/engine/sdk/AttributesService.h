@@ -1,0 +1,22 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+
+class AttributesService : public virtual SDKAttributes {
+public:
+    explicit AttributesService(Engine& engine) : m_engine(engine) {}
+    int16_t GetObjectFillStyle(RVHandle object) override;
+    bool SetObjectFillStyle(RVHandle object, int16_t style) override;
+    int16_t GetObjectLineStyle(RVHandle object) override;
+    bool SetObjectLineStyle(RVHandle object, int16_t style) override;
+    bool GetObjectMarkers(RVHandle object, RVLineMarker& begin, RVLineMarker& end) override;
+    bool SetObjectMarkers(RVHandle object, const RVLineMarker& begin, const RVLineMarker& end) override;
+
+private:
+    Engine& m_engine;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,33 @@
+#include "Engine.h"
+#include "Filing.h"
+#include "sdk/EngineSDK.h"
+
+namespace StandIn {
+
+bool DocumentContextService::GetActiveDocumentFile(FileInterface* file) {
+    const std::filesystem::path& path = m_engine.Session().documentFile;
+    return file && !path.empty() && file->SetByFullPath(path.string()) == 0;
+}
+
+RVHandle DocumentContextService::GetCurrentSymbolDefinition() {
+    return m_engine.Handle(m_engine.Session().editedDefinition);
+}
+
+bool DocumentContextService::IsObjectInDefinition(RVHandle object) {
+    const Document& doc = m_engine.GetDocument();
+    const ObjectData* data = doc.Get(m_engine.Resolve(object));
+    if (!data) return false;
+    for (ObjectId parent = data->parent; const ObjectData* container = doc.Get(parent); parent = container->parent)
+        if (container->type == RVObjectType::kSymbolDefinition || parent == doc.ResourceList()) return true;
+    return false;
+}
+
+bool DocumentContextService::IsObjectNested(RVHandle object, int16_t kind) {
+    const Document& doc = m_engine.GetDocument();
+    const ObjectData* data = doc.Get(m_engine.Resolve(object));
+    if (!data || kind != RVNesting::kInContainer) return false;
+    const ObjectData* container = doc.Get(data->parent);
+    return container && container->type != RVObjectType::kLayer && data->parent != doc.ResourceList();
+}
+
+}  // namespace StandIn

@@ -1,0 +1,22 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+
+class SolidsService : public virtual SDKSolids {
+public:
+    explicit SolidsService(Engine& engine) : m_engine(engine) {}
+    RVHandle ExtrudeAlongPath(RVHandle curve, RVHandle profile) override;
+    RVHandle CreateExtrusion(RVHandle profile, double bottom, double top) override;
+    bool GetExtrusionHeights(RVHandle extrusion, double& bottom, double& top) override;
+    bool SetExtrusionHeights(RVHandle extrusion, double bottom, double top) override;
+    RVHandle CreateSolidFromObject(RVHandle group, int16_t rule, int16_t flag2, int16_t flag3) override;
+    bool GetObjectBounds3D(RVHandle object, RVBox3D& bounds) override;
+
+private:
+    Engine& m_engine;
+};
+
+}  // namespace StandIn

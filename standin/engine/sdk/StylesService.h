@@ -1,0 +1,23 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+
+class StylesService : public virtual SDKStyles {
+public:
+    explicit StylesService(Engine& engine) : m_engine(engine) {}
+    // The reference is the style definition's internal index.
+    bool GetObjectStyle(RVHandle object, int32_t& style) override;
+    RVHandle GetObjectStyleDefinition(RVHandle object) override;
+    bool SetObjectStyle(RVHandle object, RVHandle styleDefinition) override;
+    // False for a parameter the definition's format does not have.
+    bool SetParameterStyleMode(RVHandle definition, const TXString& parameter, int16_t mode) override;
+    int16_t GetParameterStyleMode(RVHandle object, const TXString& parameter) override;
+
+private:
+    Engine& m_engine;
+};
+
+}  // namespace StandIn
