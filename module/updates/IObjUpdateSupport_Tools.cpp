@@ -47,8 +47,8 @@ bool IObjUpdateSupport_Tools::GetCreatingTool(IObjUpdateSupportContext*, TXStrin
     const TXString tool = CreatingToolOf(object.GetFormatName());
     RVFC::RVCOMPtr<HostExtensionServices> services(HostExtensionServices::kID);
     if (tool.IsEmpty() || !services) return false;
-    services->SetExtendedPropertyFlag(services->GetObjectCodeId(object.GetHandle()), RVExtendedProperty::kCreatingToolKnown,
-                                  true);
+    services->SetExtendedPropertyFlag(services->GetObjectCodeId(object.GetHandle()),
+                                      RVExtendedProperty::kCreatingToolKnown, true);
     toolName = tool;
     return true;
 }

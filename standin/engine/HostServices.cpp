@@ -30,15 +30,14 @@ IExtensionParametric* ExtensionServices::GetParametricExtension(const TXString& 
     return nullptr;
 }
 
-// A parametric object's type is known by the code of its declared type.
+// Every parametric type the host knows has a code, declared or not.
 int32_t ExtensionServices::GetObjectCodeId(RVHandle object) {
     const Document& doc = m_engine.GetDocument();
     const ObjectId id = m_engine.Resolve(object);
     const ObjectData* data = doc.Get(id);
     if (!data || data->type != RVObjectType::kParametric) return 0;
     const ObjectData* definition = doc.Get(FormatOf(doc, ParametricRecordOf(doc, id)));
-    const ParametricType* type = definition ? m_engine.Parametrics().FindType(definition->name) : nullptr;
-    return type ? type->objectCode : 0;
+    return definition ? m_engine.Parametrics().CodeOf(definition->name) : 0;
 }
 
 void ExtensionServices::SetExtendedPropertyByte(int32_t codeId, int32_t property, uint8_t value) {

@@ -32,7 +32,6 @@ public:
 private:
     Engine& m_engine;
     uint32_t m_refs = 0;
-    // Kept for the session, by (code id, property).
     // Extensions of the object group made so far, by their identifier.
     std::unordered_map<RVGUID, IExtensionParametric*, RVGUIDHash> m_made;
 };

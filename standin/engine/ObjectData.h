@@ -259,7 +259,7 @@ struct ObjectData {
     std::map<uint32_t, std::vector<uint8_t>> chunks;             // attached data by tag
     std::map<std::pair<uint32_t, int32_t>, TaggedArray> tagged;  // tagged data by (tag, index)
     std::vector<Association> associations;
-    RVTransformMatrix matrix;    // placement; identity for objects never moved
+    RVTransformMatrix matrix;  // placement; identity for objects never moved
     DrawAttributes attributes;
     std::vector<IfcEntity> ifc;  // IFC entities, the first the main one
 

@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kHostResources = "Rerurevidez/";
 // The number the host gives the first declared type; the next ones follow.
 constexpr int32_t kFirstObjectCode = 1000;
+// Types no module declared (the host's own, or made by a document) come after.
+constexpr int32_t kFirstUndeclaredCode = 100000;
 // The action code the stand-in's drag events carry.
 constexpr int32_t kDragMessage = 1;
 // Undo event type of the host's own move.
@@ -102,9 +104,20 @@ const ParametricType* ParametricHost::FindType(const TXString& universalName) co
 }
 
 ParametricType* ParametricHost::FindTypeByCode(int32_t objectCode) {
-    for (ParametricType& type : m_types)
-        if (type.objectCode == objectCode) return &type;
+    for (auto* list : {&m_types, &m_undeclared})
+        for (ParametricType& type : *list)
+            if (type.objectCode == objectCode) return &type;
     return nullptr;
+}
+
+int32_t ParametricHost::CodeOf(const TXString& universalName) {
+    if (const ParametricType* type = FindType(universalName)) return type->objectCode;
+    for (const ParametricType& type : m_undeclared)
+        if (type.universalName.EqualNoCase(universalName)) return type.objectCode;
+    ParametricType& type = m_undeclared.emplace_back();
+    type.universalName = universalName;
+    type.objectCode = kFirstUndeclaredCode + static_cast<int32_t>(m_undeclared.size());
+    return type.objectCode;
 }
 
 ObjectId ParametricHost::EnsureDefinition(Document& doc, const TXString& universalName) {

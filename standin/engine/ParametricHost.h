@@ -54,6 +54,9 @@ public:
     // Null for a name no module declared.
     const ParametricType* FindType(const TXString& universalName) const;
     ParametricType* FindTypeByCode(int32_t objectCode);
+    // The code of the type of that name; a type no module declared gets one
+    // on the first request.
+    int32_t CodeOf(const TXString& universalName);
     const std::vector<ParametricType>& Types() const { return m_types; }
 
     // The document's definition of a declared type, made from its declaration
@@ -114,6 +117,7 @@ private:
     Engine& m_engine;
     std::string m_folder;  // resource folder of the module being read
     std::vector<ParametricType> m_types;
+    std::vector<ParametricType> m_undeclared;  // names and codes only
     std::deque<ObjectId> m_queue;
     std::vector<ObjectId> m_recalculating;
     std::vector<ObjectId> m_recalculations;

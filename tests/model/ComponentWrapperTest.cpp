@@ -10,6 +10,7 @@
 #include "objects/components/MEPComponent_EventSink.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/DocumentSettingsCheck.h"
 #include "settings/DuctSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/PipingSettings.h"
@@ -99,6 +100,7 @@ TEST_F(ComponentWrapperTest, TheFactoryMakesKindZeroASegmentAndRefusesUnknownKin
 }
 
 TEST_F(ComponentWrapperTest, TheSizeTextFollowsTheDisciplineSettings) {
+    VerifyDocumentSettings();  // as on opening: the formats get their fields
     DuctSettings duct;
     duct.RectDuctSizePrefix = "";
     duct.RectDuctSizeSeparator = "x";
@@ -214,6 +216,16 @@ TEST_F(ComponentWrapperTest, TheSinkGuardsTheParametersTheModuleWrites) {
     EXPECT_TRUE(sink.AllowWorksheetEdit("Width"));
     EXPECT_EQ(MEPComponent_EventSink(engine.Callback(), 3).GetToolUniversalName(), TXString("tz_Cable Carrier Tool"));
     EXPECT_TRUE(MEPComponent_EventSink(engine.Callback(), 4).GetToolUniversalName().IsEmpty());
+}
+
+TEST_F(ComponentWrapperTest, TheComponentTypesDeclareTheirExtendedProperties) {
+    const StandIn::ParametricType* duct = engine.Parametrics().FindType("NK_DuctComponent");
+    ASSERT_NE(duct, nullptr);
+    EXPECT_EQ(duct->extendedBytes.size(), 6u);
+    EXPECT_EQ(duct->extendedFlags.size(), 34u);
+    EXPECT_TRUE(duct->extendedFlags.at(20));
+    EXPECT_TRUE(duct->extendedFlags.at(57));
+    EXPECT_FALSE(duct->extendedFlags.at(2));
 }
 
 TEST_F(ComponentWrapperTest, EveryObjectOfATypeIsServedByOneSinkThatRecalculatesIt) {

@@ -10,7 +10,7 @@
 using namespace Norvaskel;
 using RerureVidez::Extension::INRSK_Dimensioning_Friction;
 using RerureVidez::Extension::INRSK_Dimensioning_Velocity;
-using RerureVidez::Extension::INRSK_MEP_Dimensioning;
+using RerureVidez::Extension::MEPDimensioningCriterion;
 
 namespace {
 
@@ -49,7 +49,7 @@ protected:
         return results.PressureDrop / duct.Properties.Length;
     }
 
-    int32_t Check(INRSK_MEP_Dimensioning& criterion, const SectionSize& candidate, double flow, double maxVelocity,
+    int32_t Check(MEPDimensioningCriterion& criterion, const SectionSize& candidate, double flow, double maxVelocity,
                   double maxDrop) {
         return criterion.CheckSubject(&method, &duct, candidate, &flow, &maxVelocity, &maxDrop, &full);
     }
@@ -71,8 +71,8 @@ TEST_F(DimensioningCriterionTest, OptionsNameTheirDisciplinesAndFamilies) {
 
 TEST_F(DimensioningCriterionTest, NullMethodComponentOrNumberRejects) {
     const double value = 1000;
-    for (INRSK_MEP_Dimensioning* criterion :
-         {static_cast<INRSK_MEP_Dimensioning*>(&velocity), static_cast<INRSK_MEP_Dimensioning*>(&friction)}) {
+    for (MEPDimensioningCriterion* criterion :
+         {static_cast<MEPDimensioningCriterion*>(&velocity), static_cast<MEPDimensioningCriterion*>(&friction)}) {
         EXPECT_EQ(criterion->CheckSubject(nullptr, &duct, Square(200), &value, &value, &value, &full), kRejected);
         EXPECT_EQ(criterion->CheckSize(&method, nullptr, Square(200), &value, &value, &value, &full), kRejected);
         EXPECT_EQ(criterion->CheckSubject(&method, nullptr, Square(200), &value, &value, &value, &full), kRejected);

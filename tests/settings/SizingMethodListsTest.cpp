@@ -24,7 +24,7 @@ public:
     TXString GetDescription() override { return "test"; }
     TXString GetProviderName() override { return "Other"; }
     std::vector<DimensioningScope> GetOptions() override { return m_scopes; }
-    int32_t CheckSize(RerureVidez::Math::IMEPSizingSupport_Abstract*, const DimensioningSubject*, SectionSize,
+    int32_t CheckSize(RerureVidez::Math::IMEPSizingSupport_Abstract*, const Norvaskel::RVMEPComponentObj*, SectionSize,
                       const double*, const double*, const double*, const double*) override {
         return 0;
     }
