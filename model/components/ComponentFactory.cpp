@@ -1,9 +1,12 @@
 #include "model/components/ComponentFactory.h"
 
+#include <algorithm>
 #include <array>
 
 #include "model/components/RVMEPComponentObj.h"
+#include "model/path/RVPathObj.h"
 #include "module/host/ObjectCollector.h"
+#include "module/host/ParametricContents.h"
 #include "module/host/UndoScope.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -17,8 +20,6 @@ constexpr std::array<const char*, 3> kComponentNames{"NK_PipeComponent", "NK_Duc
                                                      "NK_CablecarrierComponent"};
 // Walks every layer's objects.
 constexpr int16_t kAllLayers = 3;
-// Members the host keeps for itself inside a container.
-bool IsHostMember(int16_t type) { return type == 0 || type == 90; }
 
 }  // namespace
 
@@ -110,16 +111,29 @@ void SetComponentSize(RVHandle object, const TXString& width, const TXString& he
     if (parametric.HasParam("Height")) parametric.SetParamText("Height", height);
 }
 
-void DeleteComponentContents(RVHandle object) {
-    if (!object || !gSDK) return;
-    std::vector<RVHandle> drawn;
-    for (RVHandle member = gSDK->GetFirstMemberObject(object); member; member = gSDK->GetNextObject(member))
-        if (!IsHostMember(gSDK->GetObjectTypeCode(member))) drawn.push_back(member);
-    for (RVHandle member : drawn) gSDK->DeleteObject(member, 0);
+void DeleteComponentContents(RVHandle object) { DeleteParametricContents(object, false, false); }
+
+RVPolygon3D ReadComponentPath(RVHandle object) {
+    RVPathObj wrapper(object);
+    wrapper.LoadPath();
+    RVPolygon3D path;
+    wrapper.GetPath3D(path, false);
+    return path;
 }
 
-RVPolygon3D ReadComponentPath(RVHandle /*object*/) { return {}; }
-
-bool BodyHeightRange(RVHandle /*object*/, double& /*bottom*/, double& /*top*/) { return false; }
+bool BodyHeightRange(RVHandle object, double& bottom, double& top) {
+    const RVHandle path = gSDK->GetParametricPath(object);
+    const RVHandle pathContainer = path ? gSDK->GetParentObject(path) : nullptr;
+    bool found = false;
+    for (RVHandle member = gSDK->GetFirstMemberObject(object); member; member = gSDK->GetNextObject(member)) {
+        if (member == pathContainer) continue;  // the path is no body
+        RVBox3D box;
+        if (!gSDK->GetObjectBounds3D(member, box) || box.IsEmpty()) continue;
+        bottom = found ? std::min(bottom, box.min.z) : box.min.z;
+        top = found ? std::max(top, box.max.z) : box.max.z;
+        found = true;
+    }
+    return found;
+}
 
 }  // namespace Norvaskel

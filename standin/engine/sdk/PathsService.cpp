@@ -105,8 +105,12 @@ bool PathsService::SetParametricPath(RVHandle object, RVHandle path) {
     }
     const std::vector<ObjectId> old = doc.Get(group)->members;
     if (!doc.Move(pathId, group, 0)) return false;
+    // The host deletes the old path on the module's behalf, within its step.
     for (ObjectId each : old)
-        if (each != pathId) doc.Remove(each);
+        if (each != pathId) {
+            m_engine.Undo().Record(UndoManager::RecordKind::BeforeDelete, each);
+            doc.Remove(each);
+        }
     return true;
 }
 
