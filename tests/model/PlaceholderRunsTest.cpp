@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "DocumentChecks.h"
+#include "ModuleFixture.h"
+#include "model/placeholders/PlaceholderAssociation.h"
+#include "model/placeholders/PlaceholderRuns.h"
+#include "model/placeholders/RVMEPPlaceholderObj.h"
+#include "model/records/ComponentCodes.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/DocumentSettingsCheck.h"
+#include "settings/DuctSettings.h"
+
+using namespace Norvaskel;
+using RVFC::RVObjects::RVParametricObj;
+
+namespace {
+
+class PlaceholderTest : public ModuleFixture {
+protected:
+    RVHandle Run(std::vector<RVPoint3D> points, int32_t discipline = Discipline::kDucting) {
+        const RVHandle path = sdk.CreatePolygon3D({std::move(points), false});
+        return CreateMEPPlaceholderOnPath(path, discipline);
+    }
+    std::vector<int32_t> Listed(RVHandle object, int32_t key) { return PlaceholderAssociation(object).GetIndices(key); }
+    int32_t Index(RVHandle object) { return sdk.GetObjectInternalIndex(object); }
+    std::vector<RVPoint3D> World(RVHandle object) {
+        RVPolygon3D path;
+        RVMEPPlaceholderObj(object, true).GetPath3D(path, true);
+        return path.vertices;
+    }
+
+    HostSDK& sdk = engine.SDK();
+};
+
+TEST_F(PlaceholderTest, PlaceholdersAreKnownByTheirTypeNamesAndMadeOfTypeEight) {
+    const RVHandle duct = Run({{0, 0, 0}, {1000, 0, 0}});
+    int32_t discipline = 0;
+    int32_t type = -1;
+    ASSERT_TRUE(IdentifyMEPPlaceholder(duct, discipline, type));
+    EXPECT_EQ(discipline, Discipline::kDucting);
+    EXPECT_EQ(type, ComponentType::kPlaceholder);
+    // The definition format is known by its own name, with type 0.
+    const RVHandle definition = sdk.GetParametricDefinition("NK_DuctPlaceholder", 0);
+    discipline = 0;
+    EXPECT_TRUE(IdentifyMEPPlaceholder(definition, discipline, type));
+    EXPECT_EQ(discipline, Discipline::kDucting);
+    EXPECT_EQ(type, 0);
+    EXPECT_FALSE(CreateMEPPlaceholderObj(sdk.CreateEmptyGroup(), discipline, type, true));
+    EXPECT_EQ(GetMEPPlaceholderObjectName(3), TXString("NK_CablecarrierPlaceholder"));
+    EXPECT_EQ(GetPlaceholderToolName(3), TXString("tz_CableCarrierPlaceholder Tool"));
+    EXPECT_TRUE(GetPlaceholderToolName(4).IsEmpty());
+    EXPECT_EQ(CreateMEPPlaceholderOnPath(nullptr, 2), nullptr);
+
+    const RVHandle pipe = Run({{0, 0, 0}, {1000, 0, 0}}, Discipline::kPiping);
+    const RVHandle tray = Run({{0, 0, 0}, {1000, 0, 0}}, Discipline::kCableCarrier);
+    EXPECT_EQ(CollectMEPPlaceholderHandles(0), (std::vector<RVHandle>{duct, pipe, tray}));
+    EXPECT_EQ(CollectMEPPlaceholderHandles(1), (std::vector<RVHandle>{pipe}));
+}
+
+TEST_F(PlaceholderTest, ANewPlaceholderStartsFromItsDeclaredDefaults) {
+    const RVParametricObj duct(Run({{0, 0, 0}, {1000, 0, 0}}));
+    EXPECT_EQ(duct.GetParamText("Display"), TXString("1"));
+    EXPECT_FALSE(duct.GetParamBool("ShowDirection"));
+    EXPECT_FALSE(duct.GetParamBool("__DirectionIsReversed"));
+    EXPECT_EQ(duct.GetParamInt("UID"), -1);
+    EXPECT_EQ(duct.GetParamInt("InsulationID"), -1);
+    EXPECT_EQ(duct.GetParamInt("LiningID"), -1);
+    EXPECT_EQ(duct.GetParamText("__Version"), TXString("2023.04.01"));
+}
+
+TEST_F(PlaceholderTest, TheUpdateWritesLengthSlopeAndSizeAndRefusesADegenerateRun) {
+    VerifyDocumentSettings();
+    DuctSettings settings;
+    settings.RectDuctSizePrefix = "";
+    settings.RectDuctSizeSeparator = "x";
+    settings.RectDuctSizeSuffix = "";
+    settings.Save();
+    const RVHandle duct = Run({{0, 0, 0}, {1000, 0, 10}});
+    SectionSize section;
+    section.Shape = SectionShape::kRectangular;
+    section.Width.Nominal = "400";
+    section.Height.Nominal = "200";
+    SetPlaceholderSection(duct, "Steel", section);
+    RVMEPPlaceholderObj full(duct, false);
+    EXPECT_EQ(full.Update(true), 0);
+    const RVParametricObj object(duct);
+    EXPECT_NEAR(object.GetParamReal("Length"), std::hypot(1000.0, 10.0), 1e-9);
+    EXPECT_NEAR(object.GetParamReal("Slope"), 10 / std::hypot(1000.0, 10.0), 1e-12);
+    EXPECT_EQ(object.GetParamText("Size"), TXString("400x200"));
+    TXString material, width, height;
+    int32_t shape = -1;
+    GetPlaceholderSection(duct, material, shape, width, height);
+    EXPECT_EQ(material, TXString("Steel"));
+    EXPECT_EQ(shape, SectionShape::kRectangular);
+    EXPECT_EQ(width, TXString("400"));
+
+    const RVHandle point = Run({{0, 0, 0}, {0.05, 0, 0}});
+    EXPECT_EQ(RVMEPPlaceholderObj(point, false).Update(true), -2);
+}
+
+TEST_F(PlaceholderTest, ControlPointsTwoAndThreeLieBeyondTheEnds) {
+    const auto points = PlaceholderControlPoints({{{0, 0, 0}, {1000, 0, 0}}, false}, 1.0);
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points[2], (RVPoint3D{-25, 0, 0}));
+    EXPECT_EQ(points[3], (RVPoint3D{1025, 0, 0}));
+    EXPECT_TRUE(PlaceholderControlPoints({{{0, 0, 0}}, false}, 1.0).empty());
+}
+
+TEST_F(PlaceholderTest, TouchesAreRecordedOnBothSidesUnderTheirKeys) {
+    // A's end on B's start; D's end on the middle of the two-vertex C.
+    const RVHandle a = Run({{0, 0, 0}, {1000, 0, 0}});
+    const RVHandle b = Run({{1000, 0, 0}, {1000, 1000, 0}});
+    const RVHandle c = Run({{5000, -500, 0}, {5000, 500, 0}});
+    const RVHandle d = Run({{4000, 0, 0}, {5000, 0, 0}});
+    const RVHandle bent = Run({{8000, -500, 0}, {8000, 500, 0}, {9000, 500, 0}});
+    const RVHandle e = Run({{7000, 0, 0}, {8000, 0, 0}});
+    for (RVHandle p : {a, d, e}) RVMEPPlaceholderObj(p, true).UpdateAssociations();
+    EXPECT_EQ(Listed(a, 1), (std::vector<int32_t>{Index(b)}));
+    EXPECT_EQ(Listed(b, 0), (std::vector<int32_t>{Index(a)}));
+    EXPECT_EQ(Listed(d, 1), (std::vector<int32_t>{Index(c)}));
+    EXPECT_EQ(Listed(c, 2), (std::vector<int32_t>{Index(d)}));
+    // A run of three vertices is never touched on its run.
+    EXPECT_TRUE(Listed(e, 1).empty());
+    EXPECT_TRUE(Listed(bent, 2).empty());
+
+    // A candidate touching with both ends gives one record, own start first.
+    const RVHandle loopA = Run({{0, 5000, 0}, {1000, 5000, 0}});
+    const RVHandle loopB = Run({{1000, 5000, 0}, {0, 5000, 0}});
+    const auto found = RVMEPPlaceholderObj(loopA, true).FindConnectedPlaceholders();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], (PlaceholderConnection{loopB, 0, 1}));
+}
+
+TEST_F(PlaceholderTest, DetachingRemovesTheObjectFromEveryNeighbourAndSurvivesSaving) {
+    const RVHandle a = Run({{0, 0, 0}, {1000, 0, 0}});
+    const RVHandle b = Run({{1000, 0, 0}, {2000, 0, 0}});
+    const RVHandle c = Run({{2000, 0, 0}, {3000, 0, 0}});
+    RVMEPPlaceholderObj(b, true).UpdateAssociations();
+    EXPECT_EQ(Listed(a, 1), (std::vector<int32_t>{Index(b)}));
+    EXPECT_EQ(Listed(c, 0), (std::vector<int32_t>{Index(b)}));
+    const int32_t ia = Index(a), ib = Index(b);
+    ASSERT_TRUE(SaveAndReopen(engine));
+    const RVHandle b2 = sdk.GetObjectByInternalIndex(ib);
+    EXPECT_EQ(Listed(b2, 0), (std::vector<int32_t>{ia}));
+    DetachPlaceholderAssociations(b2);
+    EXPECT_TRUE(Listed(sdk.GetObjectByInternalIndex(ia), 1).empty());
+    for (int32_t key = 0; key < 3; ++key) EXPECT_TRUE(Listed(b2, key).empty());
+}
+
+TEST_F(PlaceholderTest, WalksFollowTheAssociationsAndAlignedWalksStopAtBends) {
+    // An L with a branch: a-b-c along x, d up from b's end, e from c's end.
+    const RVHandle a = Run({{0, 0, 0}, {1000, 0, 0}});
+    const RVHandle b = Run({{2000, 0, 0}, {1000, 0, 0}});  // drawn backwards
+    const RVHandle c = Run({{2000, 0, 0}, {3000, 0, 0}});
+    const RVHandle d = Run({{2000, 0, 0}, {2000, 1000, 0}});
+    const RVHandle far = Run({{9000, 0, 0}, {9500, 0, 0}});
+    for (RVHandle p : {a, b, c, d}) {
+        DetachPlaceholderAssociations(p);
+        RVMEPPlaceholderObj(p, true).UpdateAssociations();
+    }
+    std::vector<RVHandle> direct;
+    CollectAssociatedObjects(direct, b, false);
+    std::sort(direct.begin(), direct.end());
+    std::vector<RVHandle> expected{a, c, d};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(direct, expected);
+
+    std::vector<RVHandle> all;
+    CollectAssociatedObjects(all, a, true);
+    EXPECT_EQ(all.size(), 4u);  // a itself, listed back by b
+    EXPECT_EQ(std::count(all.begin(), all.end(), far), 0);
+
+    std::vector<RVHandle> line;
+    EXPECT_TRUE(CollectAlignedPlaceholders(line, a, true));
+    EXPECT_NE(std::find(line.begin(), line.end(), c), line.end());
+    EXPECT_EQ(std::find(line.begin(), line.end(), d), line.end());
+}
+
+TEST_F(PlaceholderTest, SpreadingAFamilyIsOneStepAndRecordsIntoAnOpenOne) {
+    const RVHandle a = Run({{0, 0, 0}, {1000, 0, 0}});
+    const RVHandle b = Run({{1000, 0, 0}, {2000, 0, 0}});
+    RVMEPPlaceholderObj(a, true).UpdateAssociations();
+    RVParametricObj(a).SetParamText("Family", "2");
+    const std::string before = doc().Dump();
+    SpreadClassification(a);
+    EXPECT_EQ(RVParametricObj(b).GetParamText("Family"), TXString("2"));
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(doc().Dump(), before);
+
+    // Inside an open step the change joins it and the step stays open.
+    {
+        UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Edit");
+        step.SetCommit(true);
+        SpreadClassification(a);
+        EXPECT_TRUE(sdk.IsUndoEventOpen());
+    }
+    EXPECT_EQ(RVParametricObj(b).GetParamText("Family"), TXString("2"));
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(doc().Dump(), before);
+}
+
+TEST_F(PlaceholderTest, SplittingKeepsTheRunAndCopiesTheClassificationToTheNewHalf) {
+    const RVHandle run = Run({{0, 0, 0}, {1000, 0, 0}});
+    const RVParametricObj object(run);
+    object.SetParamText("Family", "1");
+    object.SetParamText("Material", "Steel");
+    object.SetParamText("Width", "200");
+    object.SetParamInt("InsulationID", 3);
+    RVMEPPlaceholderObj wrapper(run, true);
+    EXPECT_EQ(wrapper.SplitAtPoint({0.05, 0, 0}), nullptr);
+    EXPECT_EQ(wrapper.SplitAtPoint({400, 10, 0}), nullptr);
+    const RVHandle half = wrapper.SplitAtPoint({400, 0, 0});
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(World(run), (std::vector<RVPoint3D>{{0, 0, 0}, {400, 0, 0}}));
+    EXPECT_EQ(World(half), (std::vector<RVPoint3D>{{400, 0, 0}, {1000, 0, 0}}));
+    const RVParametricObj made(half);
+    for (const char* name : {"Family", "Material", "Width", "InsulationID", "ComponentType"})
+        EXPECT_EQ(made.GetParamText(name), object.GetParamText(name)) << name;
+}
+
+TEST_F(PlaceholderTest, CrossingRunsOfOneFamilyMeetInOnePoint) {
+    const RVHandle moved = Run({{0, -500, 0}, {0, 500, 0}});
+    const RVHandle other = Run({{-1000, 0, 0}, {1000, 0, 0}});
+    PlaceholderRunRecord first{{}, {}, moved};
+    PlaceholderRunRecord second{{}, {}, other};
+    bool atStart = true, atEnd = true;
+    ASSERT_TRUE(JoinPlaceholdersAtIntersection(first, second, {300, 0, 0}, atStart, atEnd));
+    EXPECT_EQ(first.Crossing, (RVPoint3D{300, 0, 0}));
+    EXPECT_EQ(second.Crossing, first.Crossing);
+    EXPECT_FALSE(atStart);
+    EXPECT_FALSE(atEnd);
+    ASSERT_TRUE(JoinPlaceholdersAtIntersection(first, second, {0, 500, 0}, atStart, atEnd));
+    EXPECT_TRUE(atStart);
+    // Parallel runs, and runs of other families, do not meet.
+    EXPECT_FALSE(JoinPlaceholdersAtIntersection(second, second, {0, 100, 0}, atStart, atEnd));
+    RVParametricObj(other).SetParamText("Family", "3");
+    EXPECT_FALSE(JoinPlaceholdersAtIntersection(first, second, {300, 0, 0}, atStart, atEnd));
+}
+
+TEST_F(PlaceholderTest, TheSinkRecalculatesAndNamesItsTool) {
+    const RVHandle duct = Run({{0, 0, 0}, {1000, 0, 0}});
+    IParametricEventSink* sink = engine.Parametrics().SinkOf(engine.Resolve(duct));
+    ASSERT_NE(sink, nullptr);
+    EXPECT_EQ(sink->GetToolUniversalName(), TXString("tz_DuctPlaceholder Tool"));
+    {
+        StandIn::HostCall call(engine.Parametrics());
+        sdk.ResetObject(duct);
+    }
+    EXPECT_NEAR(RVParametricObj(duct).GetParamReal("Length"), 1000, 1e-9);
+    // It drew the 3D run with a locus at each end (display 1).
+    int count = 0;
+    for (RVHandle m = sdk.GetFirstMemberObject(duct); m; m = sdk.GetNextObject(m))
+        if (sdk.GetObjectTypeCode(m) == RVObjectType::kLocus3D) ++count;
+    EXPECT_EQ(count, 2);
+}
+
+}  // namespace
