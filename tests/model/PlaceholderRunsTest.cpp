@@ -9,6 +9,9 @@
 #include "model/placeholders/PlaceholderRuns.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "model/records/ComponentCodes.h"
+#include "objects/placeholders/CProviderSelectSimilar_MEPPlaceholder.h"
+#include "objects/placeholders/DuctPlaceholder.h"
+#include "objects/placeholders/PipePlaceholder.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DocumentSettingsCheck.h"
 #include "settings/DuctSettings.h"
@@ -255,6 +258,51 @@ TEST_F(PlaceholderTest, TheSinkRecalculatesAndNamesItsTool) {
     for (RVHandle m = sdk.GetFirstMemberObject(duct); m; m = sdk.GetNextObject(m))
         if (sdk.GetObjectTypeCode(m) == RVObjectType::kLocus3D) ++count;
     EXPECT_EQ(count, 2);
+}
+
+TEST_F(PlaceholderTest, TheUpdateHookKeepsTouchesAndSpreadsTheFamilyAfterAMove) {
+    engine.Updates().Start();
+    const RVHandle a = Run({{0, 0, 0}, {1000, 0, 0}});
+    const RVHandle b = Run({{2000, 0, 0}, {3000, 0, 0}});
+    RVParametricObj(b).SetParamText("Family", "3");
+    // B is moved against A's end: the hook records the touch on both sides
+    // and gives A the family of B.
+    sdk.SetParametricPath(b, sdk.CreatePolygon3D({{{0, 0, 0}, {1000, 0, 0}}, false}));
+    RVTransformMatrix placed;
+    placed.offset = {1000, 0, 0};
+    sdk.SetObjectMatrix(b, placed);
+    engine.Updates().RaiseObjectEvent(b, 1);
+    EXPECT_EQ(Listed(b, 0), (std::vector<int32_t>{Index(a)}));
+    EXPECT_EQ(Listed(a, 1), (std::vector<int32_t>{Index(b)}));
+    EXPECT_EQ(RVParametricObj(a).GetParamText("Family"), TXString("3"));
+    // Raised again, nothing is listed twice; before deletion it is detached.
+    engine.Updates().RaiseObjectEvent(b, 0);
+    EXPECT_EQ(Listed(a, 1).size(), 1u);
+    engine.Updates().RaiseObjectEvent(b, 14);
+    EXPECT_TRUE(Listed(a, 1).empty());
+}
+
+TEST_F(PlaceholderTest, SelectSimilarComparesSixValuesAndMatchesByTypeNameAndComponentType) {
+    DuctPlaceholder ducts(nullptr);
+    PipePlaceholder pipes(nullptr);
+    auto* duct = dynamic_cast<CProviderSelectSimilar_MEPPlaceholder*>(
+        ducts.GetProvider(CProviderSelectSimilar_MEPPlaceholder::kID));
+    auto* pipe = dynamic_cast<CProviderSelectSimilar_MEPPlaceholder*>(
+        pipes.GetProvider(CProviderSelectSimilar_MEPPlaceholder::kID));
+    ASSERT_NE(duct, nullptr);
+    ASSERT_NE(pipe, nullptr);
+    EXPECT_EQ(duct->GetDiscipline(), 2);
+    EXPECT_EQ(ducts.GetProvider(RVGUID::Parse("{00000000-0000-0000-0000-000000000001}")), nullptr);
+    EXPECT_EQ(duct->GetCompareParameterNames(),
+              (std::vector<TXString>{"ComponentType", "Family", "FamilyType", "Material", "Shape", "Size"}));
+    EXPECT_EQ(duct->GetTextParameterNames(), (std::vector<TXString>{"ComponentType"}));
+    TXString ductText, pipeText, pipeText2;
+    EXPECT_EQ(duct->GetSimilarityText(Run({{0, 0, 0}, {1000, 0, 0}}), ductText), 0);
+    pipe->GetSimilarityText(Run({{0, 0, 0}, {1000, 0, 0}}, 1), pipeText);
+    pipe->GetSimilarityText(Run({{0, 500, 0}, {1000, 500, 0}}, 1), pipeText2);
+    // The text names the component type by its place and value only.
+    EXPECT_EQ(ductText, TXString("P18"));
+    EXPECT_EQ(pipeText, pipeText2);
 }
 
 }  // namespace
