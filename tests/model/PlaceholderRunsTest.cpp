@@ -305,4 +305,52 @@ TEST_F(PlaceholderTest, SelectSimilarComparesSixValuesAndMatchesByTypeNameAndCom
     EXPECT_EQ(pipeText, pipeText2);
 }
 
+// Draws an L with a branch as the tool leaves it (each placeholder one step,
+// announced to the update hook), then changes the family of one; each call
+// is one undo step.
+class PlaceholderSessionTest : public PlaceholderTest {
+protected:
+    PlaceholderSessionTest() { engine.Updates().Start(); }
+    RVHandle Draw(std::vector<RVPoint3D> points) {
+        UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Placeholder");
+        step.SetCommit(true);
+        const RVHandle made = Run(std::move(points));
+        step.RecordNewObject(made);
+        engine.Updates().RaiseObjectEvent(made, 0);
+        return made;
+    }
+    std::vector<RVHandle> Session() {
+        const RVHandle a = Draw({{0, 0, 3000}, {4000, 0, 3000}});
+        const RVHandle b = Draw({{4000, 0, 3000}, {4000, 3000, 3000}});
+        const RVHandle c = Draw({{2000, 0, 3000}, {2000, -2000, 3000}});  // branch on a's run
+        {
+            UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Family");
+            step.SetCommit(true);
+            step.RecordBeforeModify(b);
+            RVParametricObj(b).SetParamText("Family", "2");
+            engine.Updates().RaiseObjectEvent(b, 1);
+        }
+        return {a, b, c};
+    }
+};
+
+TEST_F(PlaceholderSessionTest, AnLWithABranchKeepsItsTouchesAndFamilyThroughSaving) {
+    const std::vector<RVHandle> run = Session();
+    for (RVHandle p : run) EXPECT_EQ(RVParametricObj(p).GetParamText("Family"), TXString("2"));
+    const int32_t a = Index(run[0]), b = Index(run[1]), c = Index(run[2]);
+    ASSERT_TRUE(SaveAndReopen(engine));
+    const RVHandle ra = sdk.GetObjectByInternalIndex(a);
+    EXPECT_EQ(Listed(ra, 1), (std::vector<int32_t>{b}));
+    EXPECT_EQ(Listed(ra, 2), (std::vector<int32_t>{c}));
+    EXPECT_EQ(Listed(sdk.GetObjectByInternalIndex(c), 0), (std::vector<int32_t>{a}));
+    EXPECT_EQ(RVParametricObj(sdk.GetObjectByInternalIndex(c)).GetParamText("Family"), TXString("2"));
+}
+
+TEST_F(PlaceholderSessionTest, UndoingEveryStepGivesBackTheEmptyDrawing) {
+    const std::string empty = doc().Dump();
+    Session();
+    for (int step = 0; step < 4; ++step) ASSERT_TRUE(engine.Undo().UndoLast()) << step;
+    EXPECT_EQ(doc().Dump(), empty);
+}
+
 }  // namespace
