@@ -172,9 +172,16 @@ std::vector<PlaceholderConnection> RVMEPPlaceholderObj::FindConnectedPlaceholder
 
 void RVMEPPlaceholderObj::UpdateAssociations() const {
     PlaceholderAssociation own(m_handle);
+    const auto listed = [](const PlaceholderAssociation& association, RVHandle object, int32_t key) {
+        const std::vector<int32_t> indices = association.GetIndices(key);
+        return std::find(indices.begin(), indices.end(), gSDK->GetObjectInternalIndex(object)) != indices.end();
+    };
+    // A touch already listed is not listed again, so recording a run whose
+    // neighbours were recorded before keeps one entry per touch.
     for (const PlaceholderConnection& touch : FindConnectedPlaceholders()) {
-        own.AddObject(touch.Other, touch.OwnPointIndex);
+        if (!listed(own, touch.Other, touch.OwnPointIndex)) own.AddObject(touch.Other, touch.OwnPointIndex);
         PlaceholderAssociation other(touch.Other);
+        if (listed(other, m_handle, touch.OtherKey)) continue;
         other.AddObject(m_handle, touch.OtherKey);
         other.Save();
     }
@@ -215,6 +222,7 @@ RVHandle RVMEPPlaceholderObj::SplitAtPoint(const RVPoint3D& worldPoint) {
     recording.RecordNewObject(firstPath);
     recording.RecordNewObject(secondPath);
     recording.RecordBeforeModify(m_handle);
+    if (m_pathHandle) recording.RecordBeforeDelete(m_pathHandle);
     SetPathObject(firstPath);
     const RVHandle made = CreateMEPPlaceholderOnPath(secondPath, m_discipline);
     if (made) {

@@ -11,6 +11,7 @@
 #include "model/records/ComponentCodes.h"
 #include "objects/placeholders/CProviderSelectSimilar_MEPPlaceholder.h"
 #include "objects/placeholders/DuctPlaceholder.h"
+#include "objects/placeholders/MEPPlaceholder_EventSink.h"
 #include "objects/placeholders/PipePlaceholder.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DocumentSettingsCheck.h"
@@ -215,13 +216,21 @@ TEST_F(PlaceholderTest, SplittingKeepsTheRunAndCopiesTheClassificationToTheNewHa
     RVMEPPlaceholderObj wrapper(run, true);
     EXPECT_EQ(wrapper.SplitAtPoint({0.05, 0, 0}), nullptr);
     EXPECT_EQ(wrapper.SplitAtPoint({400, 10, 0}), nullptr);
-    const RVHandle half = wrapper.SplitAtPoint({400, 0, 0});
+    const std::string before = doc().Dump();
+    RVHandle half = nullptr;
+    {
+        UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Split");
+        step.SetCommit(true);
+        half = wrapper.SplitAtPoint({400, 0, 0});
+    }
     ASSERT_NE(half, nullptr);
     EXPECT_EQ(World(run), (std::vector<RVPoint3D>{{0, 0, 0}, {400, 0, 0}}));
     EXPECT_EQ(World(half), (std::vector<RVPoint3D>{{400, 0, 0}, {1000, 0, 0}}));
     const RVParametricObj made(half);
     for (const char* name : {"Family", "Material", "Width", "InsulationID", "ComponentType"})
         EXPECT_EQ(made.GetParamText(name), object.GetParamText(name)) << name;
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_TRUE(doc().Dump() == before);
 }
 
 TEST_F(PlaceholderTest, CrossingRunsOfOneFamilyMeetInOnePoint) {
@@ -351,6 +360,31 @@ TEST_F(PlaceholderSessionTest, UndoingEveryStepGivesBackTheEmptyDrawing) {
     Session();
     for (int step = 0; step < 4; ++step) ASSERT_TRUE(engine.Undo().UndoLast()) << step;
     EXPECT_EQ(doc().Dump(), empty);
+}
+
+TEST_F(PlaceholderSessionTest, DraggingTheMiddleOfAStraightRunTakesTheRunAlongAndKeepsItJoined) {
+    const RVHandle a = Draw({{0, 0, 0}, {1000, 0, 0}});
+    const RVHandle b = Draw({{1000, 0, 0}, {2000, 0, 0}});
+    const RVHandle c = Draw({{2000, 0, 0}, {3000, 0, 0}});
+    const RVHandle d = Draw({{3000, 0, 0}, {3000, 1000, 0}});  // a bend at c's end
+    const std::string before = doc().Dump();
+    ASSERT_TRUE(engine.Parametrics().Drag(engine.Resolve(b), {0, -500, 0}));
+    EXPECT_EQ(World(a), (std::vector<RVPoint3D>{{0, -500, 0}, {1000, -500, 0}}));
+    EXPECT_EQ(World(b), (std::vector<RVPoint3D>{{1000, -500, 0}, {2000, -500, 0}}));
+    EXPECT_EQ(World(c), (std::vector<RVPoint3D>{{2000, -500, 0}, {3000, -500, 0}}));
+    // The bend keeps its far end and follows with the touching one.
+    EXPECT_EQ(World(d), (std::vector<RVPoint3D>{{3000, -500, 0}, {3000, 1000, 0}}));
+    EXPECT_EQ(Listed(b, 0), (std::vector<int32_t>{Index(a)}));
+    EXPECT_EQ(Listed(b, 1), (std::vector<int32_t>{Index(c)}));
+    EXPECT_EQ(Listed(c, 1), (std::vector<int32_t>{Index(d)}));
+    EXPECT_EQ(Listed(d, 0), (std::vector<int32_t>{Index(c)}));
+    // The drag is one step, and the sink keeps nothing of it.
+    IParametricEventSink* sink = engine.Parametrics().SinkOf(engine.Resolve(b));
+    const auto* placeholders = dynamic_cast<MEPPlaceholder_EventSink*>(sink);
+    ASSERT_NE(placeholders, nullptr);
+    EXPECT_TRUE(placeholders->GetDragState().Adjustments.empty());
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_TRUE(doc().Dump() == before);
 }
 
 }  // namespace
