@@ -70,11 +70,13 @@ constexpr int32_t kFlexible = 3;
 constexpr int32_t kElbow = 4;
 constexpr int32_t kTransition = 5;
 constexpr int32_t kJunction = 6;
+constexpr int32_t kPlaceholder = 8;  // no kind 7
 constexpr int32_t kChoiceSet = 150;
 constexpr const char* kCaptionTable = "MEPSettings";
 constexpr const char* kCaptionKeys[] = {"UnknownComponent",  "SegmentComponent", "SegmentGroupComponent",
                                         "FlexibleComponent", "ElbowComponent",   "TransitionComponent",
                                         "JunctionComponent"};
+constexpr const char* kPlaceholderCaptionKey = "Placeholder";
 }  // namespace ComponentType
 
 }  // namespace Norvaskel

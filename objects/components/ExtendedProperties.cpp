@@ -36,7 +36,7 @@ void DeclareExtendedProperties(int32_t objectCode, LayerObjectProperties kind) {
     if (!services) return;
     const bool layer = kind == LayerObjectProperties::kInsulationOrLining;
     for (const Property& p : kComponentProperties) {
-        if (layer && p.id == kNotDeclaredForLayers) continue;
+        if (kind != LayerObjectProperties::kComponent && p.id == kNotDeclaredForLayers) continue;
         bool cleared = false;
         for (int32_t id : kClearedForLayers) cleared = cleared || (layer && id == p.id);
         if (p.isByte)

@@ -9,7 +9,8 @@ namespace Norvaskel {
 constexpr int16_t kExtendedPropertiesSetting = 590;
 constexpr uint16_t kExtendedPropertiesMode = 3;
 
-enum class LayerObjectProperties { kComponent, kInsulationOrLining };
+// Placeholders declare the components' list without property 57.
+enum class LayerObjectProperties { kComponent, kInsulationOrLining, kPlaceholder };
 
 // Declares the list for the object code the host handed the sink.
 void DeclareExtendedProperties(int32_t objectCode, LayerObjectProperties kind);

@@ -1,4 +1,9 @@
 #pragma once
+#include <memory>
+
+#include "objects/placeholders/CProviderSelectSimilar_MEPPlaceholder.h"
+#include "objects/placeholders/MEPPlaceholder_EventSink.h"
+#include "objects/placeholders/PlaceholderParameters.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -9,7 +14,23 @@ public:
     static constexpr RVGUID kID = RVGUID::Parse("{986E9802-C00A-456A-BD3F-49447F0E9D75}");
 
     explicit CableCarrierPlaceholder(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_CablecarrierPlaceholder", 1) {}
+        : RVExtensionParametric(callback, "NK_CablecarrierPlaceholder", 1, CableCarrierPlaceholderTables()) {}
+
+    // The event sink, and the select-similar provider made on its first request.
+    IEventSink* GetProvider(const RVGUID& interfaceID) override {
+        if (!(interfaceID == CProviderSelectSimilar_MEPPlaceholder::kID))
+            return RVExtensionParametric::GetProvider(interfaceID);
+        if (!m_selectSimilar) m_selectSimilar = std::make_unique<CProviderSelectSimilar_CableCarrierPlaceholder>();
+        return m_selectSimilar.get();
+    }
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CableCarrierPlaceholder_EventSink(context);
+    }
+
+private:
+    std::unique_ptr<CProviderSelectSimilar_MEPPlaceholder> m_selectSimilar;
 };
 
 }  // namespace Norvaskel

@@ -4,12 +4,18 @@
 
 namespace RerureVidez::Extension {
 
-// Watches placeholder objects and the changed-object notification.
+// Keeps a placeholder's associations with what touches it, and its run's
+// classification, as the drawing changes: a regenerated placeholder records
+// its touches; one moved or edited is detached, records them again and
+// spreads its classification; one about to go is detached.
 class IObjUpdateSupport_MEPPlaceholder : public RVCOMImpl<IObjUpdateSupport> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{C79BD73B-8939-4879-8A4E-77DAB5A2D5FD}");
 
     explicit IObjUpdateSupport_MEPPlaceholder(HostCallback* callback) : m_callback(callback) {}
+
+    void Init(IObjUpdateSupportContext* context) override;
+    void OnObjectEvent(IObjUpdateSupportContext* context) override;
 
 private:
     HostCallback* m_callback;

@@ -1,4 +1,9 @@
 #pragma once
+#include <memory>
+
+#include "objects/placeholders/CProviderSelectSimilar_MEPPlaceholder.h"
+#include "objects/placeholders/MEPPlaceholder_EventSink.h"
+#include "objects/placeholders/PlaceholderParameters.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -8,7 +13,24 @@ class PipePlaceholder : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{CAD43811-47DE-4A44-901B-1F431CB721CC}");
 
-    explicit PipePlaceholder(HostCallback* callback) : RVExtensionParametric(callback, "NK_PipePlaceholder", 1) {}
+    explicit PipePlaceholder(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_PipePlaceholder", 1, PipePlaceholderTables()) {}
+
+    // The event sink, and the select-similar provider made on its first request.
+    IEventSink* GetProvider(const RVGUID& interfaceID) override {
+        if (!(interfaceID == CProviderSelectSimilar_MEPPlaceholder::kID))
+            return RVExtensionParametric::GetProvider(interfaceID);
+        if (!m_selectSimilar) m_selectSimilar = std::make_unique<CProviderSelectSimilar_PipePlaceholder>();
+        return m_selectSimilar.get();
+    }
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new PipePlaceholder_EventSink(context);
+    }
+
+private:
+    std::unique_ptr<CProviderSelectSimilar_MEPPlaceholder> m_selectSimilar;
 };
 
 }  // namespace Norvaskel

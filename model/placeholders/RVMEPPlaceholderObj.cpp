@@ -1,0 +1,378 @@
+#include "model/placeholders/RVMEPPlaceholderObj.h"
+
+#include <array>
+#include <cmath>
+
+#include "model/records/ComponentCodes.h"
+#include "module/host/GeometryHelpers.h"
+#include "module/host/NumericHelpers.h"
+#include "module/host/ObjectCollector.h"
+#include "module/host/ObjectParameters.h"
+#include "module/host/ParametricContents.h"
+#include "module/host/RecordOperations.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/RVClass.h"
+#include "rvfc/RVRecordFormatObj.h"
+#include "rvfc/SDKLayer.h"
+#include "sdk/SDKAttributes.h"
+#include "settings/DuctSettings.h"
+#include "settings/ElectricalSettings.h"
+#include "settings/FamilyTypes.h"
+#include "settings/IMEPMaterialSupport.h"
+#include "settings/InsulationTypes.h"
+#include "settings/PipingSettings.h"
+
+namespace Norvaskel {
+namespace {
+
+using RVFC::RVObjects::RVClass;
+using RVFC::RVObjects::RVParametricObj;
+
+constexpr std::array<const char*, 3> kObjectNames{"NK_PipePlaceholder", "NK_DuctPlaceholder",
+                                                  "NK_CablecarrierPlaceholder"};
+constexpr std::array<const char*, 3> kToolNames{"tz_PipePlaceholder Tool", "tz_DuctPlaceholder Tool",
+                                                "tz_CableCarrierPlaceholder Tool"};
+constexpr double kTolerance = 0.1;
+constexpr const char* kDiameterMark = "Ø";
+
+std::shared_ptr<MEPSettings> CreateSettings(int32_t discipline) {
+    switch (discipline) {
+        case Discipline::kPiping:
+            return std::make_shared<PipingSettings>();
+        case Discipline::kDucting:
+            return std::make_shared<DuctSettings>();
+        case Discipline::kCableCarrier:
+            return std::make_shared<ElectricalSettings>();
+        default:
+            return nullptr;
+    }
+}
+
+int32_t TextToInt(const TXString& text) { return static_cast<int32_t>(text.ToInteger()); }
+
+double Distance(const RVPoint3D& a, const RVPoint3D& b) { return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z); }
+
+bool Coincide(const RVPoint3D& a, const RVPoint3D& b) {
+    return std::abs(a.x - b.x) < kTolerance && std::abs(a.y - b.y) < kTolerance && std::abs(a.z - b.z) < kTolerance;
+}
+
+void NoFill(RVHandle object) {
+    if (object) gSDK->SetObjectFillStyle(object, RVFillStyle::kNone);
+}
+
+}  // namespace
+
+TXString GetMEPPlaceholderObjectName(int32_t discipline) {
+    if (discipline < 1 || discipline > 3) return {};
+    return kObjectNames[static_cast<size_t>(discipline - 1)];
+}
+
+TXString GetPlaceholderToolName(int32_t discipline) {
+    if (discipline < 1 || discipline > 3) return {};
+    return kToolNames[static_cast<size_t>(discipline - 1)];
+}
+
+bool IdentifyMEPPlaceholder(RVHandle object, int32_t& discipline, int32_t& componentType) {
+    componentType = 0;
+    if (!object || !gSDK) return false;
+    const int16_t type = gSDK->GetObjectTypeCode(object);
+    TXString name;
+    if (type == RVObjectType::kParametric)
+        name = RVParametricObj(object).GetFormatName();
+    else if (type == RVObjectType::kRecordFormat)
+        name = gSDK->GetObjectName(object);
+    else
+        return false;
+    for (int32_t d = 1; d <= 3; ++d) {
+        if (name != TXString(kObjectNames[static_cast<size_t>(d - 1)])) continue;
+        discipline = d;
+        if (type == RVObjectType::kParametric)
+            componentType = TextToInt(RVParametricObj(object).GetParamText("ComponentType"));
+        return true;
+    }
+    return false;
+}
+
+std::unique_ptr<RVMEPPlaceholderObj> CreateMEPPlaceholderObj(RVHandle object, int32_t& discipline,
+                                                             int32_t& componentType, bool light) {
+    componentType = 0;
+    if (!object || !IdentifyMEPPlaceholder(object, discipline, componentType)) return nullptr;
+    return std::make_unique<RVMEPPlaceholderObj>(object, light);
+}
+
+RVHandle CreateMEPPlaceholderOnPath(RVHandle path, int32_t discipline) {
+    const TXString name = GetMEPPlaceholderObjectName(discipline);
+    if (!path || name.IsEmpty()) return nullptr;
+    const RVHandle object = gSDK->CreateParametricOnPath(name, path, nullptr);
+    if (object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric)
+        RVParametricObj(object).SetParamText("ComponentType", TXString::FromInteger(ComponentType::kPlaceholder));
+    return object;
+}
+
+std::vector<RVHandle> CollectMEPPlaceholderHandles(int32_t discipline, int16_t traversal) {
+    std::vector<TXString> names;
+    for (int32_t d = 1; d <= 3; ++d)
+        if (discipline == 0 || discipline == d) names.push_back(GetMEPPlaceholderObjectName(d));
+    std::vector<RVHandle> out;
+    // An empty name list would take every object.
+    if (names.empty()) return out;
+    ObjectCollector collector;
+    collector.CollectByTypesAndNames(out, traversal, {RVObjectType::kParametric}, names);
+    return out;
+}
+
+void SetPlaceholderSection(RVHandle object, const TXString& material, const SectionSize& section) {
+    int32_t discipline = 0;
+    int32_t type = 0;
+    if (!IdentifyMEPPlaceholder(object, discipline, type) ||
+        gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric)
+        return;
+    const RVParametricObj parametric(object);
+    parametric.SetParamText("Material", material);
+    parametric.SetParamText("Width", section.Width.Nominal);
+    parametric.SetParamText("Height", section.Height.Nominal);
+    parametric.SetParamText("Shape", TXString::FromInteger(section.Shape));
+}
+
+void GetPlaceholderSection(RVHandle object, TXString& material, int32_t& shape, TXString& width, TXString& height) {
+    int32_t discipline = 0;
+    int32_t type = 0;
+    if (!IdentifyMEPPlaceholder(object, discipline, type) ||
+        gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric)
+        return;
+    const RVParametricObj parametric(object);
+    material = parametric.GetParamText("Material");
+    width = parametric.GetParamText("Width");
+    height = parametric.GetParamText("Height");
+    shape = TextToInt(parametric.GetParamText("Shape"));
+}
+
+std::vector<RVPoint3D> PlaceholderControlPoints(const RVPolygon3D& path, double hostVariable500) {
+    if (path.vertices.size() < 2) return {};
+    const RVPoint3D start = path.vertices.front();
+    const RVPoint3D end = path.vertices.back();
+    const double length = Distance(start, end);
+    const RVVector3D dir =
+        length > 0 ? RVVector3D{(end.x - start.x) / length, (end.y - start.y) / length, (end.z - start.z) / length}
+                   : RVVector3D{};
+    const double d = hostVariable500 != 0 ? 25 / hostVariable500 : 0;
+    return {start,
+            end,
+            {start.x - d * dir.x, start.y - d * dir.y, start.z - d * dir.z},
+            {end.x + d * dir.x, end.y + d * dir.y, end.z + d * dir.z}};
+}
+
+RVMEPPlaceholderObj::RVMEPPlaceholderObj(RVHandle object, bool light)
+    : RVPathObj(object), m_light(light), m_fullyLoaded(!light) {
+    IdentifyMEPPlaceholder(m_handle, m_discipline, m_componentType);
+    RVMEPPlaceholderObj::CollectConnectionPoints();
+    m_settings = CreateSettings(m_discipline);
+    if (m_discipline == 0 || !m_handle || gSDK->GetObjectTypeCode(m_handle) != RVObjectType::kParametric) {
+        m_fullyLoaded = false;
+        return;
+    }
+    if (m_fullyLoaded) {
+        const TXString className = GetParamText("Class");
+        if (const RVClass found(className); !className.IsEmpty() && found) {
+            m_objectClass = found.GetClassId();
+            SetObjectClass(m_handle, className, false);
+        }
+    }
+    m_display = TextToInt(GetParamText("Display"));
+    m_showDirection = GetParamBool("ShowDirection");
+    m_directionIsReversed = GetParamBool("__DirectionIsReversed");
+    const auto& v = m_path3D.vertices;
+    for (size_t i = 1; i < v.size(); ++i) m_length += Distance(v[i - 1], v[i]);
+    if (m_path3D.closed && v.size() >= 2) m_length += Distance(v.back(), v.front());
+    m_familyType = GetParamText("FamilyType");
+    m_family = GetParamText("Family");
+    if (m_fullyLoaded) LoadFull();
+    RVMEPPlaceholderObj::UpdateFromCatalogue();
+    if (!m_fullyLoaded || !m_settings) return;
+    const MEPSettings& s = *m_settings;
+    const TXString& width = m_section.Width.Nominal;
+    if (m_section.Shape != SectionShape::kRound) {
+        m_sizeText =
+            s.RectDuctSizePrefix + width + s.RectDuctSizeSeparator + m_section.Height.Nominal + s.RectDuctSizeSuffix;
+    } else {
+        const TXString mark = s.ShowDiameterSymbol ? TXString(kDiameterMark) : TXString();
+        m_sizeText = m_discipline == Discipline::kPiping ? s.RoundPipeSizePrefix + mark + width + s.RoundPipeSizeSuffix
+                                                         : s.RoundDuctSizePrefix + mark + width + s.RoundDuctSizeSuffix;
+    }
+}
+
+void RVMEPPlaceholderObj::LoadFull() {
+    m_insulationByRange = GetParamBool("InsulationThicknessByRange");
+    m_liningByRange = GetParamBool("LiningThicknessByRange");
+    m_lining.IsLining = true;
+    if (m_discipline != Discipline::kCableCarrier) {
+        m_insulation.ID = GetParamInt("InsulationID");
+        m_insulation.Thickness = GetParamReal("InsulationThickness");
+        m_lining.ID = GetParamInt("LiningID");
+        m_lining.Thickness = GetParamReal("LiningThickness");
+        if (m_insulation.ID != -1 && !FindInsulation(m_discipline, m_insulation.ID).IsValid()) {
+            m_insulation.ID = -1;
+            SetParamInt("InsulationID", -1);
+        }
+        if (m_lining.ID != -1 && !FindLining(m_discipline, m_lining.ID).IsValid()) {
+            m_lining.ID = -1;
+            SetParamInt("LiningID", -1);
+        }
+    }
+    if (m_settings) AttachRecordIfMissing(m_handle, m_settings->AttachedRecord);
+}
+
+void RVMEPPlaceholderObj::UpdateFromCatalogue() {
+    if (m_light || !m_fullyLoaded) return;
+    m_section.Shape = TextToInt(GetParamText("Shape"));
+    m_material = GetParamText("Material");
+    m_section.Width.Nominal = GetParamText("Width");
+    if (m_discipline != Discipline::kPiping) m_section.Height.Nominal = GetParamText("Height");
+    const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> support(
+        RerureVidez::Objects::IMEPMaterialSupport::kID);
+    if (!support) return;
+    const auto materials = support->GetMaterials(m_discipline);
+    const MaterialRecord* material = FindMaterialByName(materials.get(), m_material);
+    if (!material) return;
+    const TXString widthNominal = m_section.Width.Nominal;
+    const TXString heightNominal = m_section.Height.Nominal;
+    m_section.Width = FindDimensionByNominal(material->Dimensions, widthNominal, 0);
+    m_section.Height = FindDimensionByNominal(material->Dimensions, heightNominal, 1);
+    const auto byRange = [&](InsulationLayer& layer, bool lining, double size, const char* parameter) {
+        InsulationRangeList ranges;
+        if (!ReadInsulationRanges(m_discipline, ranges, lining)) return;
+        double thickness = 0;
+        if (!LookupRangeThickness(GetRangesOfInsulation(ranges, layer.ID, false), size, thickness)) return;
+        if (thickness == layer.Thickness) return;
+        SetParamReal(parameter, thickness);
+        layer.Thickness = thickness;
+    };
+    if (m_insulationByRange && m_insulation.ID != -1)
+        byRange(m_insulation, false, m_section.Width.Outer, "InsulationThickness");
+    if (m_liningByRange && m_lining.ID != -1) byRange(m_lining, true, m_section.Width.Inner, "LiningThickness");
+}
+
+void RVMEPPlaceholderObj::CollectConnectionPoints() {
+    m_connectionPoints.clear();
+    if (m_path3D.vertices.size() < 2 || !m_handle) return;
+    const double elevation = gSDK->GetObjectLayerElevation(m_handle);
+    RVTransformMatrix matrix;
+    gSDK->GetObjectMatrix(m_handle, matrix);
+    for (RVPoint3D p : {m_path3D.vertices.front(), m_path3D.vertices.back()}) {
+        p.z += elevation;
+        m_connectionPoints.push_back(matrix.TransformPoint(p));
+    }
+}
+
+void RVMEPPlaceholderObj::ReloadPath() {
+    LoadPath();
+    CollectConnectionPoints();
+}
+
+void RVMEPPlaceholderObj::UpdateControlPoints() {
+    // The host keeps no control points of its own here; the cursor handles
+    // read them from PlaceholderControlPoints.
+}
+
+bool RVMEPPlaceholderObj::GetSection(SectionSize& section) const {
+    section = m_section;
+    return m_fullyLoaded;
+}
+
+void RVMEPPlaceholderObj::ToggleDirection() {
+    m_directionIsReversed = !m_directionIsReversed;
+    SetParamBool("__DirectionIsReversed", m_directionIsReversed);
+}
+
+bool RVMEPPlaceholderObj::GetFamily(FamilyRecord& family) const {
+    family = Norvaskel::GetFamily(m_discipline, TextToInt(m_family));
+    return true;
+}
+
+bool RVMEPPlaceholderObj::GetFamilyType(FamilyTypeRecord& type) const {
+    type = FindFamilyType(m_discipline, TextToInt(m_family), TextToInt(m_familyType));
+    return type.IsValid();
+}
+
+int32_t RVMEPPlaceholderObj::Update(bool regenerate) {
+    const auto& v = m_path3D.vertices;
+    if (v.size() < 2 || Coincide(v.front(), v.back())) return -2;
+    UpdateControlPoints();
+    m_drawingClass = m_objectClass;
+    const int32_t family = TextToInt(m_family);
+    const FamilyTypeRecord type = FindFamilyType(m_discipline, family, TextToInt(m_familyType));
+    SetParamText("strFamily", GetFamilyName(m_discipline, family));
+    SetParamText("strFamilyType", type.Name);
+    if (type.IsValid() && type.ClassIndex >= 0)
+        if (const RVClass drawClass(type.ClassIndex); drawClass) m_drawingClass = drawClass.GetClassId();
+    int32_t result = 0;
+    if (regenerate) {
+        DeleteParametricContents(m_handle, false, false);
+        result = Regenerate();
+    }
+    WriteElevations();
+    SetParamReal("Length", m_length);
+    SetParamText("Size", m_sizeText);
+    return result;
+}
+
+int32_t RVMEPPlaceholderObj::Regenerate() {
+    if (m_display != DisplayMode::kModel) {
+        double planLength = 0;
+        const auto& p = m_path2D.vertices;
+        for (size_t i = 1; i < p.size(); ++i) planLength += std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y);
+        if (std::abs(planLength) >= kTolerance) {
+            RVPolyline2D outline;
+            for (const RVPoint2D& point : p) outline.vertices.push_back({point});
+            outline.closed = m_path2D.closed;
+            const RVHandle plan = gSDK->CreatePolygon2D(outline);
+            if (plan) {
+                gSDK->SetObjectClassId(plan, m_drawingClass);
+                NoFill(plan);
+                if (m_showDirection) {
+                    // The class's arrow at the end the run flows to.
+                    const RVLineMarker arrow{1, 1, true};
+                    gSDK->SetObjectMarkers(plan, m_directionIsReversed ? arrow : RVLineMarker{},
+                                           m_directionIsReversed ? RVLineMarker{} : arrow);
+                }
+            }
+        }
+    }
+    if (m_display != DisplayMode::kPlan && m_path3D.vertices.size() >= 2) {
+        gSDK->CreateLocus3D(m_path3D.vertices.front());
+        gSDK->CreateLocus3D(m_path3D.vertices.back());
+        const RVHandle model = gSDK->CreatePolygon3D(m_path3D);
+        if (model) {
+            gSDK->SetObjectClassId(model, m_drawingClass);
+            NoFill(model);
+        }
+    }
+    return 0;
+}
+
+void RVMEPPlaceholderObj::WriteElevations() const {
+    const auto& v = m_path3D.vertices;
+    if (v.size() < 2) return;
+    RVTransformMatrix matrix;
+    gSDK->GetObjectMatrix(m_handle, matrix);
+    const double offset = matrix.offset.z;
+    const double z0 = v.front().z + offset;
+    const double z1 = v.back().z + offset;
+    SetParamReal("StartOffset", z0);
+    SetParamReal("EndOffset", z1);
+    SetParamReal("Slope", m_length > 0 ? (z1 - z0) / m_length : 0.0);
+    double top = 0;
+    double bottom = 0;
+    for (RVHandle member = gSDK->GetFirstMemberObject(m_handle); member; member = gSDK->GetNextObject(member)) {
+        const int16_t type = gSDK->GetObjectTypeCode(member);
+        if (type == 0 || type == RVObjectType::kHostInternal) continue;
+        RVBox3D box;
+        if (!gSDK->GetObjectBounds3D(member, box) || box.min.z > box.max.z) continue;
+        top = std::max(top, box.max.z);
+        bottom = std::min(bottom, box.min.z);
+    }
+    SetParamReal("TopElevation", top + offset);
+    SetParamReal("BottomElevation", bottom + offset);
+}
+
+}  // namespace Norvaskel

@@ -1,0 +1,138 @@
+#pragma once
+// The wrapper of one placeholder, the quick single-segment run of pipe, duct
+// or cable carrier laid out before its components: built over the handle for
+// one event, light (look-ups: discipline, path, ends, family, direction) or
+// full (also class, catalogue section, insulation, lining and size text).
+// Its update writes the derived parameters and redraws the object; the run
+// operations find, record and walk what touches its ends.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "RVGeometry.h"
+#include "TXString.h"
+#include "model/path/RVPathObj.h"
+#include "model/records/InsulationLayer.h"
+#include "model/records/SectionSize.h"
+#include "settings/Families.h"
+#include "settings/FamilyTypeRecord.h"
+#include "settings/MEPSettings.h"
+
+namespace Norvaskel {
+
+// One touch found by the searches: the other object, which end of this
+// placeholder it touches (0 start, 1 end) and the key under which the other
+// lists this placeholder (its own end 0 or 1, 2 when this end lies on its
+// run, 0 for an air terminal).
+struct PlaceholderConnection {
+    RVHandle Other = nullptr;
+    int32_t OwnPointIndex = -1;
+    int32_t OtherKey = -1;
+    friend bool operator==(const PlaceholderConnection&, const PlaceholderConnection&) = default;
+};
+
+class PlaceholderEndIndex;
+
+class RVMEPPlaceholderObj : public RVPathObj {
+public:
+    RVMEPPlaceholderObj(RVHandle object, bool light);
+    ~RVMEPPlaceholderObj() override = default;
+    RVMEPPlaceholderObj(const RVMEPPlaceholderObj&) = delete;
+    RVMEPPlaceholderObj& operator=(const RVMEPPlaceholderObj&) = delete;
+
+    // -2 for a degenerate run (under two vertices, or its ends within 0.1),
+    // and nothing is written; else the drawing's result with `regenerate`.
+    int32_t Update(bool regenerate) override;
+    int32_t Regenerate() override;
+    virtual void UpdateControlPoints();
+    virtual void UpdateFromCatalogue();
+    virtual void CollectConnectionPoints();
+    void WriteElevations() const;
+
+    // The section; true only for a full wrapper, whose sizes are the catalogue's.
+    bool GetSection(SectionSize& section) const;
+    std::vector<RVPoint3D> GetConnectionPoints() const { return m_connectionPoints; }
+    int32_t GetDiscipline() const { return m_discipline; }
+    int32_t GetComponentType() const { return m_componentType; }
+    const TXString& GetSizeText() const { return m_sizeText; }
+    double GetLength() const { return m_length; }
+    const InsulationLayer& GetInsulation() const { return m_insulation; }
+    const InsulationLayer& GetLining() const { return m_lining; }
+    void ToggleDirection();
+    bool IsDirectionReversed() const { return m_directionIsReversed; }
+    bool IsThicknessByRange(bool lining) const { return lining ? m_liningByRange : m_insulationByRange; }
+    // Reads the path again (after it was replaced) and the end points with it.
+    void ReloadPath();
+    bool GetFamily(FamilyRecord& family) const;
+    bool GetFamilyType(FamilyTypeRecord& type) const;
+
+    // The placeholders touching this one's ends among the candidates (every
+    // placeholder of the discipline when none), one touch per candidate, in
+    // candidate order; end to end before end on run.
+    [[nodiscard]] std::vector<PlaceholderConnection> FindConnectedPlaceholders(
+        const std::vector<RVHandle>& candidates = {}) const;
+    // The same through an index made once for many searches.
+    [[nodiscard]] std::vector<PlaceholderConnection> FindConnectedPlaceholders(const PlaceholderEndIndex& index) const;
+    // Records every touch on both sides and saves them.
+    void UpdateAssociations() const;
+    // Splits the run at the world point into this and a new placeholder,
+    // which takes this one's parameters; null when the point lies off the
+    // run or at one of its ends.
+    RVHandle SplitAtPoint(const RVPoint3D& worldPoint);
+    // The same family (by index and name), or with `byFamilyType` the same
+    // family type; false for no other.
+    bool HasSameClassification(const RVMEPPlaceholderObj* other, bool byFamilyType) const;
+
+private:
+    void LoadFull();
+
+    int32_t m_discipline = 0;
+    int32_t m_componentType = 0;
+    TXString m_material;
+    SectionSize m_section;
+    TXString m_sizeText;
+    int32_t m_objectClass = 0;
+    int32_t m_drawingClass = 0;
+    TXString m_familyType;
+    TXString m_family;
+    InsulationLayer m_insulation;
+    InsulationLayer m_lining;
+    int32_t m_display = 0;
+    bool m_showDirection = false;
+    bool m_directionIsReversed = false;
+    double m_length = 0;
+    std::vector<RVPoint3D> m_connectionPoints;
+    std::shared_ptr<MEPSettings> m_settings;
+    bool m_light = true;
+    bool m_fullyLoaded = false;
+    bool m_insulationByRange = false;
+    bool m_liningByRange = false;
+};
+
+// "NK_PipePlaceholder", "NK_DuctPlaceholder", "NK_CablecarrierPlaceholder"
+// for 1, 2, 3; empty otherwise.
+TXString GetMEPPlaceholderObjectName(int32_t discipline);
+// "tz_PipePlaceholder Tool", "tz_DuctPlaceholder Tool",
+// "tz_CableCarrierPlaceholder Tool"; empty otherwise.
+TXString GetPlaceholderToolName(int32_t discipline);
+// A placeholder object (by its type's universal name) or a placeholder
+// type's definition format (by its own name); the type is read from the
+// object's "ComponentType", 0 for a definition. The discipline is written
+// only on a match.
+bool IdentifyMEPPlaceholder(RVHandle object, int32_t& discipline, int32_t& componentType);
+// A wrapper for a placeholder; null for anything else.
+[[nodiscard]] std::unique_ptr<RVMEPPlaceholderObj> CreateMEPPlaceholderObj(RVHandle object, int32_t& discipline,
+                                                                           int32_t& componentType, bool light);
+// A new placeholder of the discipline along the path object, of component
+// type 8; null for no path, an unknown discipline or when none is made.
+RVHandle CreateMEPPlaceholderOnPath(RVHandle path, int32_t discipline);
+// The placeholders of the discipline (all three, pipe first, for 0).
+std::vector<RVHandle> CollectMEPPlaceholderHandles(int32_t discipline, int16_t traversal = 3);
+void SetPlaceholderSection(RVHandle object, const TXString& material, const SectionSize& section);
+void GetPlaceholderSection(RVHandle object, TXString& material, int32_t& shape, TXString& width, TXString& height);
+
+// Control points 0 start, 1 end, 2 before the start and 3 beyond the end by
+// 25 / host variable 500 along the run; none for under two vertices.
+std::vector<RVPoint3D> PlaceholderControlPoints(const RVPolygon3D& path, double hostVariable500);
+
+}  // namespace Norvaskel

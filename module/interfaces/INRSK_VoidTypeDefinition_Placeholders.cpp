@@ -1,0 +1,89 @@
+#include "module/interfaces/INRSK_VoidTypeDefinition_Placeholders.h"
+
+#include <cmath>
+
+#include "model/placeholders/RVMEPPlaceholderObj.h"
+#include "model/records/ComponentCodes.h"
+#include "module/host/GeometryHelpers.h"
+#include "module/host/UndoScope.h"
+#include "rvfc/SDKLayer.h"
+
+namespace RerureVidez::Extension {
+
+using Norvaskel::Discipline::kCableCarrier;
+using Norvaskel::Discipline::kDucting;
+using Norvaskel::Discipline::kPiping;
+
+std::vector<TXString> INRSK_VoidTypeDefinition_Placeholders::GetObjectNames() {
+    return {Norvaskel::GetMEPPlaceholderObjectName(kDucting), Norvaskel::GetMEPPlaceholderObjectName(kPiping),
+            Norvaskel::GetMEPPlaceholderObjectName(kCableCarrier)};
+}
+
+int32_t INRSK_VoidTypeDefinition_Placeholders::GetDisciplineByName(const TXString& universalName) {
+    for (int32_t discipline : {kDucting, kPiping, kCableCarrier})
+        if (universalName == Norvaskel::GetMEPPlaceholderObjectName(discipline)) return discipline;
+    return 0;
+}
+
+int32_t INRSK_VoidTypeDefinition_Placeholders::GetDisciplineOfObject(RVHandle& object) {
+    int32_t discipline = 0;
+    int32_t type = 0;
+    if (!object || !Norvaskel::IdentifyMEPPlaceholder(object, discipline, type)) return 0;
+    return discipline;
+}
+
+RVHandle INRSK_VoidTypeDefinition_Placeholders::CreateVoidBody(RVHandle object, int32_t& status) {
+    status = 1;
+    const Norvaskel::UndoScope recording;
+    int32_t discipline = 0;
+    int32_t type = 0;
+    if (!object || !Norvaskel::IdentifyMEPPlaceholder(object, discipline, type) ||
+        gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric)
+        return nullptr;
+    const Norvaskel::RVMEPPlaceholderObj placeholder(object, false);
+    RVPolygon3D path;
+    placeholder.GetPath3D(path, true);
+    if (path.vertices.size() < 2) return nullptr;
+    const RVPoint3D a = path.vertices[0];
+    const RVPoint3D b = path.vertices[1];
+    const double length = std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
+    if (length <= 0) return nullptr;
+    Norvaskel::SectionSize section;
+    placeholder.GetSection(section);
+    const double w = section.Width.Outer;
+    const double h = section.Height.Outer;
+    RVHandle profile = nullptr;
+    switch (section.Shape) {
+        case Norvaskel::SectionShape::kRound:
+            profile = gSDK->CreateOval({w / 2, -w / 2, -w / 2, w / 2});
+            break;
+        case Norvaskel::SectionShape::kRectangular:
+            profile = gSDK->CreateRectangle({h / 2, -w / 2, -h / 2, w / 2});
+            break;
+        case Norvaskel::SectionShape::kOval:
+            profile = gSDK->CreateOval({h / 2, -w / 2, -h / 2, w / 2});
+            break;
+        default:
+            return nullptr;
+    }
+    if (!profile) return nullptr;
+    // The profile raised along its own z axis for the segment's length, then
+    // placed so that axis runs from A to B: a falling segment is covered as
+    // well as a rising one, with no height to turn round.
+    const RVHandle body = gSDK->CreateExtrusion(profile, 0, length);
+    if (!body) return nullptr;
+    const RVVector3D direction{(b.x - a.x) / length, (b.y - a.y) / length, (b.z - a.z) / length};
+    // The frame's rows are the axes the profile's x, y and z go to.
+    const RVTransformMatrix frame = Norvaskel::MatrixFromDirection(direction);
+    RVTransformMatrix placement;
+    placement.row1 = {frame.row1.x, frame.row2.x, frame.row3.x};
+    placement.row2 = {frame.row1.y, frame.row2.y, frame.row3.y};
+    placement.row3 = direction;
+    placement.offset = a;
+    gSDK->SetObjectMatrix(body, placement);
+    recording.RecordNewObject(body);
+    status = 0;
+    return body;
+}
+
+}  // namespace RerureVidez::Extension

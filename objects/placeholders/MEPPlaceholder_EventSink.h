@@ -1,0 +1,65 @@
+#pragma once
+// The one event sink of each placeholder object type: it recalculates the
+// placeholder through its full wrapper, declares the type's extended
+// properties and names the type's tool.
+#include <cstdint>
+#include <vector>
+
+#include "RVGeometry.h"
+#include "rvfc/RVParametricEventSink.h"
+
+namespace Norvaskel {
+
+// One neighbour end that follows the dragged run: the vertex (0 or the
+// last) and its new place in world coordinates.
+struct NeighbourEndAdjustment {
+    RVHandle Neighbour = nullptr;
+    int64_t Vertex = -1;
+    RVPoint3D Point;
+    RVPolygon3D Path;  // the neighbour's whole path with that vertex moved
+};
+
+// What the last drag message decided; replaced as a whole by every message
+// and forgotten at the end of every drag, done or cancelled.
+struct PlaceholderDragState {
+    bool Active = true;
+    std::vector<RVHandle> AlignedRun;  // moves with the dragged placeholder
+    std::vector<NeighbourEndAdjustment> Adjustments;
+};
+
+class MEPPlaceholder_EventSink : public RVFC::RVParametric_EventSink {
+public:
+    MEPPlaceholder_EventSink(HostCallback* context, int32_t kind) : RVParametric_EventSink(context), m_kind(kind) {}
+
+    int32_t OnRecalculate() override;
+    int32_t OnInitExtendedProperties(int32_t objectCodeId) override;
+    TXString GetToolUniversalName() override;
+    // While dragging: works out which run moves along and which neighbour
+    // ends follow, and draws it. Answers the message.
+    int32_t OnDrag(const RVDragEvent& event) override;
+    // Once moved: moves the run, reshapes the neighbours and records every
+    // touch again, within the host's move step.
+    int32_t OnObjectStateChange(const RVObjectStateEvent& event) override;
+    const PlaceholderDragState& GetDragState() const { return m_dragState; }
+
+    int32_t GetKind() const { return m_kind; }
+
+private:
+    int32_t m_kind = 0;
+    PlaceholderDragState m_dragState;
+};
+
+class PipePlaceholder_EventSink final : public MEPPlaceholder_EventSink {
+public:
+    explicit PipePlaceholder_EventSink(HostCallback* context) : MEPPlaceholder_EventSink(context, 1) {}
+};
+class DuctPlaceholder_EventSink final : public MEPPlaceholder_EventSink {
+public:
+    explicit DuctPlaceholder_EventSink(HostCallback* context) : MEPPlaceholder_EventSink(context, 2) {}
+};
+class CableCarrierPlaceholder_EventSink final : public MEPPlaceholder_EventSink {
+public:
+    explicit CableCarrierPlaceholder_EventSink(HostCallback* context) : MEPPlaceholder_EventSink(context, 3) {}
+};
+
+}  // namespace Norvaskel
