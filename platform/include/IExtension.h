@@ -10,9 +10,16 @@ public:
     virtual int32_t GetVersion() = 0;
 };
 
-class IExtensionMenu : public IExtension {};
-class IExtensionTool : public IExtension {};
 class IEventSink;
+class IMenuEventSink;
+
+class IExtensionMenu : public IExtension {
+public:
+    // The command's event sink, made on the first request and kept for the
+    // extension's life; null for a command without one.
+    virtual IMenuEventSink* GetMenuEventSink() { return nullptr; }
+};
+class IExtensionTool : public IExtension {};
 
 class IExtensionParametric : public IExtension {
 public:

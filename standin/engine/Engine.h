@@ -15,6 +15,7 @@
 #include "HostSession.h"
 #include "HostSettings.h"
 #include "LayerViews.h"
+#include "MenuHost.h"
 #include "ModuleLibrary.h"
 #include "ObjectInfoPalette.h"
 #include "ObjectTypes.h"
@@ -128,6 +129,8 @@ public:
     // the drags of their objects.
     ParametricHost& Parametrics() { return *m_parametrics; }
     ExtensionServices& Extensions() { return *m_extensionServices; }
+    // The menu commands the modules registered, run as the user chooses them.
+    MenuHost& Menus() { return m_menus; }
     // The current tool, the open document's file, the definition being edited.
     HostSession& Session() { return m_session; }
     // The modules' object-update supports and what they watch.
@@ -161,6 +164,7 @@ private:
     std::unique_ptr<ResourceLibrary> m_library;
     ObjectTypes m_types;
     std::unique_ptr<ExtensionServices> m_extensionServices;
+    MenuHost m_menus{*this};
     std::unique_ptr<ParametricHost> m_parametrics;
     std::vector<std::string> m_undoCalls;
     std::vector<ObjectId> m_regenerations;

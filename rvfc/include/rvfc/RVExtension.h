@@ -4,6 +4,7 @@
 
 #include "HostCallback.h"
 #include "IExtension.h"
+#include "rvfc/RVMenuEventSink.h"
 #include "rvfc/RVParametricEventSink.h"
 
 namespace RVFC {
@@ -27,6 +28,18 @@ private:
 class RVExtensionMenu : public RVExtensionImpl<IExtensionMenu> {
 public:
     using RVExtensionImpl::RVExtensionImpl;
+
+    IMenuEventSink* GetMenuEventSink() override {
+        if (!m_sink) m_sink.reset(CreateEventSink(GetHostCallback()));
+        return m_sink.get();
+    }
+
+protected:
+    // A new sink for the host's context; null for a command without one.
+    virtual RVMenu_EventSink* CreateEventSink(HostCallback* /*context*/) { return nullptr; }
+
+private:
+    std::unique_ptr<RVMenu_EventSink> m_sink;
 };
 class RVExtensionTool : public RVExtensionImpl<IExtensionTool> {
 public:

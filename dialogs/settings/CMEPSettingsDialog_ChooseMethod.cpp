@@ -1,0 +1,190 @@
+#include "dialogs/settings/CMEPSettingsDialog_ChooseMethod.h"
+
+#include <initializer_list>
+
+#include "module/host/Units.h"
+#include "module/interfaces/IMEPCalculationSupport.h"
+#include "rvfc/RVCOMPtr.h"
+#include "ui/dialogs/DialogTexts.h"
+
+namespace Norvaskel {
+namespace {
+
+using RerureVidez::Objects::IMEPCalculationSupport;
+constexpr int32_t kPlainNumber = 1;
+
+RVFC::RVCOMPtr<IMEPCalculationSupport> CalculationSupport() {
+    return RVFC::RVCOMPtr<IMEPCalculationSupport>(IMEPCalculationSupport::kID);
+}
+
+TXString Caption(const char* key) { return TXString::LoadLocalized("Global", key); }
+
+TXString Title(int32_t discipline) {
+    switch (discipline) {
+        case 1:
+            return TXString::LoadLocalized("MEPSizing", "menu_Piping");
+        case 2:
+            return TXString::LoadLocalized("MEPSizing", "menu_Ducting");
+        case 3:
+            return TXString::LoadLocalized("MEPSizing", "menu_Electrical");
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+CMEPSettingsDialog_ChooseMethod::CMEPSettingsDialog_ChooseMethod(int32_t discipline, int64_t familyType,
+                                                                 MaterialRecord material, const MEPSettings& settings)
+    : m_familyType(familyType), m_discipline(discipline), m_material(std::move(material)), m_settings(settings) {
+    SetSavedSettingsKey(DialogTexts::SettingsCategory("/MEPSettings"), "ChooseMethod");
+}
+
+void CMEPSettingsDialog_ChooseMethod::GetLastChoice(SizingChoice& out) {
+    if (const auto support = CalculationSupport()) out = support->m_lastChoice;
+}
+
+bool CMEPSettingsDialog_ChooseMethod::CreateDialogLayout() {
+    if (!CreateDialog(Title(m_discipline), DialogTexts::Ok(), DialogTexts::Cancel(), true, true, true)) return false;
+    SetDefaultButtonHelpText(DialogTexts::OkHelp());
+    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    const TXString velocityMark = GetVelocityUnitMark(m_settings.Unit_Velocity_Length, m_settings.Unit_Velocity_Time);
+    const TXString dropMark =
+        GetPressureGradientUnitMark(m_settings.Unit_Pressure, m_settings.Unit_PressureDrop_Length);
+    const bool made = m_group.Create(this, TXString::LoadLocalized("MEPSettings", "SizingMethod"), true) &&
+                      m_list.Create(this, 45, 10) && m_and.Create(this, Caption("param_And")) &&
+                      m_or.Create(this, Caption("param_Or")) &&
+                      m_velocityLabel.Create(this, Caption("param_MaxVelocity") + " (" + velocityMark + ")", 30) &&
+                      m_velocity.Create(this, 0, 30, kPlainNumber) &&
+                      m_pressureDropLabel.Create(this, Caption("param_MaxPressureDrop") + " (" + dropMark + ")", 30) &&
+                      m_pressureDrop.Create(this, 0, 30, kPlainNumber) &&
+                      m_constraints.Create(this, Caption("param_Constraints"), true) &&
+                      m_lockWidth.Create(this, Caption("param_LockWidth")) && m_widthSizes.Create(this, 30) &&
+                      m_lockHeight.Create(this, Caption("param_LockHeight")) && m_heightSizes.Create(this, 30);
+    if (!made) return false;
+    PlaceFirst(m_group);
+    m_group.PlaceFirst(m_list);
+    PlaceRight(m_list, m_and, 0, 0);
+    PlaceBelow(m_and, m_or, 0, 0);
+    PlaceBelow(m_list, m_velocityLabel, 0, 0);
+    PlaceRight(m_velocityLabel, m_velocity, 0, 0);
+    PlaceBelow(m_velocityLabel, m_pressureDropLabel, 0, 0);
+    PlaceRight(m_pressureDropLabel, m_pressureDrop, 0, 0);
+    PlaceBelow(m_group, m_constraints, 0, 0);
+    m_constraints.PlaceFirst(m_lockWidth);
+    PlaceRight(m_lockWidth, m_widthSizes, 0, 0);
+    PlaceBelow(m_lockWidth, m_lockHeight, 0, 0);
+    PlaceRight(m_lockHeight, m_heightSizes, 0, 0);
+    m_group.SetEdgeBinding(true, true, true, true);
+    m_list.SetEdgeBinding(true, true, true, true);
+    using Controls = std::initializer_list<RVFC::RVUI::RVControl*>;
+    for (RVFC::RVUI::RVControl* control : Controls{&m_and, &m_or}) control->SetEdgeBinding(false, true, true, false);
+    for (RVFC::RVUI::RVControl* control :
+         Controls{&m_velocityLabel, &m_velocity, &m_pressureDropLabel, &m_pressureDrop, &m_constraints})
+        control->SetEdgeBinding(true, false, false, true);
+    return true;
+}
+
+void CMEPSettingsDialog_ChooseMethod::OnSetup() {
+    RVDialog::OnSetup();
+    const auto support = CalculationSupport();
+    if (!support) return;
+    const SizingChoice& kept = support->m_lastChoice;
+    m_constraints.SetState(kept.UseConstraints);
+    m_lockWidth.SetState(kept.LockWidth);
+    m_lockHeight.SetState(kept.LockHeight);
+    m_and.SetState(kept.CombineWithAnd);
+    m_or.SetState(!kept.CombineWithAnd);
+    m_velocity.SetValue(
+        ConvertVelocityFromBase(kept.MaxVelocity, m_settings.Unit_Velocity_Length, m_settings.Unit_Velocity_Time, -1),
+        kPlainNumber);
+    m_pressureDrop.SetValue(ConvertPressureGradientFromBase(kept.MaxPressureDrop, m_settings.Unit_Pressure,
+                                                            m_settings.Unit_PressureDrop_Length, -1),
+                            kPlainNumber);
+
+    m_list.EnableSorting(false);
+    m_list.EnableSingleLineSelection(true);
+    m_list.SetOption(939, 1);
+    m_list.SetOption(1091, 1);
+    m_list.SetOption(1075, 0);
+    m_list.SetOption(1266, 1);
+    m_noImage = m_list.AddImage("Rerurevidez/Standard Images/Invisible.png");
+    m_yesImage = m_list.AddImage("Rerurevidez/Standard Images/Checkmark.png");
+    const TXString useTitle = Caption("param_Use");
+    const TXString nameTitle = Caption("param_Name");
+    m_list.AddColumn(useTitle, useTitle, 100);
+    RVFC::RVUI::ListBrowserColumn use = m_list.GetColumn(kUseColumn);
+    use.SetColumnKind(3);
+    use.AddChoice("no", m_noImage);
+    use.AddChoice("yes", m_yesImage);
+    use.SetOption(943, 1);
+    use.SetOption(937, 1);
+    m_list.AddColumn(nameTitle, nameTitle, 150);
+
+    ListDimensioningCriteria(m_criteria, m_discipline, {m_familyType});
+    const std::vector<RVGUID>* chosen = support->CriteriaOf(m_discipline);
+    for (const DimensioningCriterionInfo& criterion : m_criteria) {
+        const int32_t row = m_list.AddRow({}, 0);
+        bool used = m_criteria.size() == 1;
+        if (chosen)
+            for (const RVGUID& id : *chosen) used = used || id == criterion.Guid;
+        m_list.GetCell(row, kUseColumn).SetIndexValue(used ? m_yesImage : m_noImage);
+        m_list.GetCell(row, kNameColumn).SetText(criterion.Name);
+    }
+
+    if (m_discipline == 1) {
+        m_lockHeight.Show(false);
+        m_heightSizes.Show(false);
+    }
+    for (const DimensionRecord& size : m_material.Dimensions) {
+        if (!size.UseForSizing) continue;
+        if (size.UseAsWidth) {
+            m_widthSizes.AddItem(size.Nominal);
+            if (size.Nominal.EqualNoCase(kept.WidthName)) m_widthSizes.SelectIndex(m_widthSizes.GetItemCount() - 1);
+        }
+        if (size.UseAsHeight) {
+            m_heightSizes.AddItem(size.Nominal);
+            if (size.Nominal.EqualNoCase(kept.HeightName)) m_heightSizes.SelectIndex(m_heightSizes.GetItemCount() - 1);
+        }
+    }
+}
+
+bool CMEPSettingsDialog_ChooseMethod::IsUsed(int32_t row) const {
+    return m_yesImage >= 0 && m_list.GetCell(row, kUseColumn).GetIndexValue() == m_yesImage;
+}
+
+void CMEPSettingsDialog_ChooseMethod::OnUpdateUI() {
+    RVDialog::OnUpdateUI();
+    int32_t used = 0;
+    for (int32_t row = 0; row < m_list.GetRowCount(); ++row) used += IsUsed(row) ? 1 : 0;
+    EnableDefaultButton(used >= 1);
+    m_and.Enable(used >= 2);
+    m_or.Enable(used >= 2);
+    m_widthSizes.Enable(m_lockWidth.GetState());
+    m_heightSizes.Enable(m_lockHeight.GetState());
+}
+
+void CMEPSettingsDialog_ChooseMethod::OnDefaultButton() {
+    for (int32_t row = m_list.GetRowCount() - 1; row >= 0; --row)
+        if (!IsUsed(row) && row < static_cast<int32_t>(m_criteria.size())) m_criteria.erase(m_criteria.begin() + row);
+    if (const auto support = CalculationSupport()) {
+        if (std::vector<RVGUID>* chosen = support->CriteriaOf(m_discipline)) {
+            chosen->clear();
+            for (const DimensioningCriterionInfo& criterion : m_criteria) chosen->push_back(criterion.Guid);
+        }
+        SizingChoice& kept = support->m_lastChoice;
+        kept.UseConstraints = m_constraints.GetState();
+        kept.LockWidth = m_lockWidth.GetState();
+        kept.LockHeight = m_lockHeight.GetState();
+        kept.WidthName = m_widthSizes.GetSelectedIndex() < 0 ? TXString() : m_widthSizes.GetSelectedText();
+        kept.HeightName = m_heightSizes.GetSelectedIndex() < 0 ? TXString() : m_heightSizes.GetSelectedText();
+        kept.MaxVelocity = ConvertVelocityToBase(m_velocity.GetValue(kPlainNumber), m_settings.Unit_Velocity_Length,
+                                                 m_settings.Unit_Velocity_Time);
+        kept.MaxPressureDrop = ConvertPressureGradientToBase(
+            m_settings.Unit_Pressure, m_settings.Unit_PressureDrop_Length, m_pressureDrop.GetValue(kPlainNumber));
+        kept.CombineWithAnd = m_and.GetState();
+    }
+    RVDialog::OnDefaultButton();
+}
+
+}  // namespace Norvaskel

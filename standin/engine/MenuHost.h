@@ -1,0 +1,34 @@
+#pragma once
+// Runs the modules' menu commands as the user chooses them: the command's
+// event sink gets the execution inside one host call, so what it asks the
+// host to recalculate is recalculated when the command returns.
+#include <cstdint>
+#include <unordered_map>
+
+#include "RVGUID.h"
+#include "TXString.h"
+
+class IExtensionMenu;
+
+namespace StandIn {
+
+class Engine;
+
+class MenuHost {
+public:
+    explicit MenuHost(Engine& engine) : m_engine(engine) {}
+
+    // Chooses item `chunk` (1 for the first) of the registered menu command
+    // with this universal name; false when there is no such command or it
+    // has no event sink.
+    bool Run(const TXString& universalName, int32_t chunk = 1);
+
+private:
+    IExtensionMenu* Find(const TXString& universalName);
+
+    Engine& m_engine;
+    // Extensions are made once and kept for the session, as the host does.
+    std::unordered_map<RVGUID, IExtensionMenu*, RVGUIDHash> m_made;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "ResourceFolderFixture.h"
+#include "model/components/ComponentFactory.h"
+#include "model/components/RVMEPComponentObj.h"
+#include "model/sizing/IDuctSizingSupport_AltshulTsal.h"
+#include "model/sizing/INRSK_Dimensioning_Friction.h"
+#include "model/sizing/INRSK_Dimensioning_Velocity.h"
+#include "model/sizing/SizeCandidates.h"
+#include "module/interfaces/IMEPCalculationSupport.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/RVParametricObj.h"
+#include "settings/DocumentSettingsCheck.h"
+#include "settings/DuctSettings.h"
+#include "settings/FamilyTypes.h"
+#include "settings/IMEPMaterialSupport.h"
+
+using namespace Norvaskel;
+using RVFC::RVObjects::RVParametricObj;
+
+namespace {
+
+DimensionRecord Size(const char* nominal, double inner, bool width = true, bool height = true) {
+    DimensionRecord size;
+    size.Nominal = nominal;
+    size.Outer = inner;
+    size.Inner = inner;
+    size.UseAsWidth = width;
+    size.UseAsHeight = height;
+    return size;
+}
+
+std::vector<std::string> Pairs(const std::vector<SectionSize>& candidates) {
+    std::vector<std::string> out;
+    for (const SectionSize& c : candidates) out.push_back(c.Width.Nominal.str() + "x" + c.Height.Nominal.str());
+    return out;
+}
+
+TEST(SizeCandidatesTest, APairIsDroppedOnlyWhenWidthOverHeightExceedsTheMaximumByOneOrMore) {
+    const std::vector<DimensionRecord> sizes{Size("100", 100), Size("300", 300), Size("400", 400)};
+    SectionSize rectangular;
+    rectangular.Shape = SectionShape::kRectangular;
+    // 300 x 100 (3.0) stays, 400 x 100 (4.0) goes, 100 x 400 (0.25) stays.
+    EXPECT_EQ(Pairs(BuildSizeCandidates(sizes, false, false, 2.99, rectangular)),
+              (std::vector<std::string>{"100x100", "100x300", "100x400", "300x100", "300x300", "300x400", "400x300",
+                                        "400x400"}));
+    // A ratio of 0 (the piping settings) keeps every pair.
+    EXPECT_EQ(BuildSizeCandidates(sizes, false, false, 0, rectangular).size(), 9u);
+}
+
+TEST(SizeCandidatesTest, LocksFlagsAndShapeDecideWhichSizesAreTried) {
+    std::vector<DimensionRecord> sizes{Size("100", 100), Size("200", 200, true, false), Size("300", 300, false, true)};
+    DimensionRecord notForSizing = Size("400", 400);
+    notForSizing.UseForSizing = false;
+    sizes.push_back(notForSizing);
+    SectionSize current;
+    current.Shape = SectionShape::kRectangular;
+    current.Width.Nominal = "200";
+    current.Height.Nominal = "100";
+    EXPECT_EQ(Pairs(BuildSizeCandidates(sizes, true, false, 0, current)),
+              (std::vector<std::string>{"200x100", "200x300"}));
+    EXPECT_EQ(Pairs(BuildSizeCandidates(sizes, false, true, 0, current)),
+              (std::vector<std::string>{"100x100", "200x100"}));
+    current.Shape = SectionShape::kRound;
+    EXPECT_EQ(Pairs(BuildSizeCandidates(sizes, false, false, 2.99, current)),
+              (std::vector<std::string>{"100x", "200x"}));
+}
+
+// A ducting family type calculated by Altshul-Tsal, a round galvanised
+// catalogue of 100 to 1000 and ducts carrying the flow the transfer from an
+// air terminal leaves on them.
+class SizingCommandTest : public ResourceFolderFixture {
+protected:
+    SizingCommandTest() {
+        VerifyDocumentSettings();
+        type.Family = 0;
+        type.Name = "Supply";
+        type.CalculationMethod = RerureVidez::Math::IDuctSizingSupport_AltshulTsal::kID.ToString();
+        AddFamilyType(Discipline::kDucting, type);
+        MaterialRecord galvanised;
+        galvanised.Name = "Galv";
+        galvanised.Roughness = 0.15;
+        for (int d = 100; d <= 1000; d += 50) {
+            const std::string nominal = std::to_string(d);
+            galvanised.Dimensions.push_back(::Size(nominal.c_str(), d));
+        }
+        std::filesystem::create_directories(temp.path() / "Norvaskel" / "Ducting - Materials");
+        const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
+            RerureVidez::Objects::IMEPMaterialSupport::kID);
+        EXPECT_TRUE(materials->SaveMaterials(Discipline::kDucting, {galvanised}));
+        Keep({RerureVidez::Extension::INRSK_Dimensioning_Velocity::kID}, 5000);  // 5 m/s
+    }
+
+    // What the dialog opens with; its OK writes it back unchanged.
+    void Keep(std::vector<RVGUID> criteria, double maxVelocity, bool combineWithAnd = true) {
+        auto& support = calculation;
+        *support->CriteriaOf(Discipline::kDucting) = std::move(criteria);
+        support->m_lastChoice.MaxVelocity = maxVelocity;
+        support->m_lastChoice.MaxPressureDrop = 1e9;
+        support->m_lastChoice.CombineWithAnd = combineWithAnd;
+    }
+
+    RVHandle Duct(const char* width, double flow, const char* family = "0") {
+        // A run of 1 m: only a component with a path is recalculated.
+        const RVHandle duct = engine.SDK().CreateParametricOnPath(
+            "NK_DuctComponent", engine.SDK().CreatePolygon3D({{{0, 0, 0}, {1000, 0, 0}}, false}),
+            engine.SDK().CreateRectangle({1, -1, -1, 1}));
+        const RVParametricObj object(duct);
+        object.SetParamText("ComponentType", "1");
+        object.SetParamText("Shape", "0");
+        object.SetParamText("Width", width);
+        object.SetParamText("Material", "Galv");
+        object.SetParamText("Family", family);
+        object.SetParamText("FamilyType", TXString::FromInteger(type.Id));
+        object.SetParamReal("__Flow", flow);
+        engine.SDK().SetObjectSelected(duct, 1);
+        return duct;
+    }
+
+    // Runs the command with the dialog confirmed as it opens.
+    void RunSizing() {
+        engine.Dialogs().Script(StandIn::DialogScript().OK());
+        ASSERT_TRUE(engine.Menus().Run("MEPSizing"));
+        ASSERT_FALSE(engine.Dialogs().Runs().empty());
+        const StandIn::DialogRun& run = engine.Dialogs().Runs().back();
+        EXPECT_EQ(run.result, 1);
+        for (const std::string& refused : run.refused) ADD_FAILURE() << refused;
+    }
+
+    bool WasReset(RVHandle object) {
+        const auto& asked = engine.Regenerations();
+        return std::find(asked.begin(), asked.end(), engine.Resolve(object)) != asked.end();
+    }
+
+    size_t Informations() {
+        size_t count = 0;
+        for (const auto& entry : engine.Alerts().Entries())
+            count += entry.kind == StandIn::AlertLog::Kind::Information ? 1 : 0;
+        return count;
+    }
+    size_t Errors() {
+        size_t count = 0;
+        for (const auto& entry : engine.Alerts().Entries())
+            count += entry.kind == StandIn::AlertLog::Kind::Error ? 1 : 0;
+        return count;
+    }
+
+    bool Names(const TXString& text, RVHandle object) {
+        const std::string name = engine.SDK().GetObjectName(object).str();
+        return !name.empty() && text.str().find(name) != std::string::npos;
+    }
+
+    static TXString Width(RVHandle duct) { return RVParametricObj(duct).GetParamText("Width"); }
+
+    FamilyTypeRecord type;
+    // Held for the test, as the command holds it: the kept choice lives while
+    // someone holds the interface.
+    RVFC::RVCOMPtr<RerureVidez::Objects::IMEPCalculationSupport> calculation{
+        RerureVidez::Objects::IMEPCalculationSupport::kID};
+    static constexpr double kFlow = 5e8;  // 0.5 m³/s in mm³/s
+};
+
+TEST_F(SizingCommandTest, EachDuctGetsTheSmallestSizeWithinTheVelocityAndItsHydraulics) {
+    const RVHandle first = Duct("100", kFlow);
+    const RVHandle second = Duct("1000", kFlow);
+    RunSizing();
+    // The smallest diameter of the catalogue whose section carries the flow
+    // at no more than 5 m/s.
+    int expected = 100;
+    while (kFlow / (std::numbers::pi * expected * expected / 4) > 5000) expected += 50;
+    for (RVHandle duct : {first, second}) {
+        EXPECT_EQ(Width(duct), TXString::FromInteger(expected));
+        // The hydraulics of the new size, as the recalculation computes them.
+        const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
+            RerureVidez::Objects::IMEPMaterialSupport::kID);
+        RVMEPComponentObj(duct, *materials->GetMaterials(Discipline::kDucting)).UpdateHydraulicResults();
+        const double velocity = RVParametricObj(duct).GetParamReal("Velocity");
+        EXPECT_NEAR(velocity, kFlow / (std::numbers::pi * expected * expected / 4), 1e-6 * velocity);
+        EXPECT_GT(RVParametricObj(duct).GetParamReal("ReynoldsNumber"), 0.0);
+        EXPECT_TRUE(WasReset(duct));
+    }
+    EXPECT_EQ(Informations(), 0u);
+}
+
+TEST_F(SizingCommandTest, TheWholeRunIsOneUndoStep) {
+    const RVHandle first = Duct("100", kFlow);
+    Duct("150", kFlow);
+    const std::string before = doc().Dump();
+    const size_t steps = engine.Undo().History().size();
+    RunSizing();
+    EXPECT_EQ(Width(first), TXString("400"));
+    ASSERT_GT(engine.Undo().History().size(), steps);
+    EXPECT_EQ(engine.Undo().History()[steps].name, TXString("MEP Sizing"));
+    while (engine.Undo().History().size() > steps) ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(doc().Dump(), before);
+}
+
+TEST_F(SizingCommandTest, ADuctThatHasTheSizeIsRecordedButNotReset) {
+    const RVHandle sized = Duct("400", kFlow);
+    const RVHandle other = Duct("100", kFlow, "1");  // another family
+    const size_t steps = engine.Undo().History().size();
+    RunSizing();
+    EXPECT_FALSE(WasReset(sized));
+    EXPECT_EQ(Width(sized), TXString("400"));
+    EXPECT_EQ(Width(other), TXString("100"));
+    EXPECT_FALSE(WasReset(other));
+    // Its flow total was brought up to date all the same.
+    EXPECT_EQ(RVParametricObj(sized).GetParamReal("Flow"), kFlow);
+    ASSERT_GT(engine.Undo().History().size(), steps);
+    std::vector<StandIn::ObjectId> recorded;
+    for (const auto& record : engine.Undo().History()[steps].records) recorded.push_back(record.id);
+    EXPECT_NE(std::find(recorded.begin(), recorded.end(), engine.Resolve(sized)), recorded.end());
+    EXPECT_EQ(std::find(recorded.begin(), recorded.end(), engine.Resolve(other)), recorded.end());
+}
+
+TEST_F(SizingCommandTest, WithoutAnAcceptedSizeTheLastIsGivenAndTheUserIsTold) {
+    Keep({RerureVidez::Extension::INRSK_Dimensioning_Velocity::kID}, 1);  // 1 mm/s
+    const RVHandle duct = Duct("100", kFlow);
+    RunSizing();
+    EXPECT_EQ(Width(duct), TXString("1000"));
+    ASSERT_EQ(Informations(), 1u);
+    EXPECT_TRUE(Names(engine.Alerts().Entries().back().advice, duct));
+}
+
+TEST_F(SizingCommandTest, ADuctWithoutAirPropertiesKeepsItsSizeAndIsNamed) {
+    DuctSettings settings;
+    settings.AirDensity = 0;
+    settings.Save();
+    const RVHandle duct = Duct("100", kFlow);
+    RunSizing();
+    EXPECT_EQ(Width(duct), TXString("100"));
+    EXPECT_FALSE(WasReset(duct));
+    ASSERT_EQ(Informations(), 1u);
+    EXPECT_TRUE(Names(engine.Alerts().Entries().back().advice, duct));
+}
+
+TEST_F(SizingCommandTest, CancelNoSelectionOrACableCarrierFirstChangeNothing) {
+    const RVHandle duct = Duct("100", kFlow);
+    const std::string before = doc().Dump();
+    const size_t steps = engine.Undo().History().size();
+    ASSERT_TRUE(engine.Menus().Run("MEPSizing"));  // no script: the dialog is cancelled
+    EXPECT_EQ(doc().Dump(), before);
+    EXPECT_EQ(engine.Undo().History().size(), steps);
+
+    engine.SDK().SetObjectSelected(duct, 0);
+    ASSERT_TRUE(engine.Menus().Run("MEPSizing"));
+    ASSERT_EQ(Errors(), 1u);  // nothing selected
+
+    const RVHandle tray =
+        engine.SDK().CreateParametricAtPoint(GetMEPComponentObjectName(Discipline::kCableCarrier), 0, 0, 0, 0);
+    RVParametricObj(tray).SetParamText("ComponentType", "1");
+    engine.SDK().SetObjectSelected(tray, 1);
+    engine.Dialogs().Script(StandIn::DialogScript().OK());
+    ASSERT_TRUE(engine.Menus().Run("MEPSizing"));
+    EXPECT_EQ(Width(duct), TXString("100"));
+    EXPECT_EQ(Errors(), 1u);
+    EXPECT_EQ(Informations(), 0u);
+}
+
+}  // namespace
