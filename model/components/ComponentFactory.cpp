@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/components/RVMEPComponentObj.h"
+#include "model/path/RVPathObj.h"
 #include "module/host/ObjectCollector.h"
 #include "module/host/UndoScope.h"
 #include "rvfc/RVParametricObj.h"
@@ -118,7 +119,11 @@ void DeleteComponentContents(RVHandle object) {
     for (RVHandle member : drawn) gSDK->DeleteObject(member, 0);
 }
 
-RVPolygon3D ReadComponentPath(RVHandle /*object*/) { return {}; }
+RVPolygon3D ReadComponentPath(RVHandle object) {
+    RVPolygon3D path;
+    if (object && gSDK) RVPathObj(object).GetPath3D(path, false);
+    return path;
+}
 
 bool BodyHeightRange(RVHandle /*object*/, double& /*bottom*/, double& /*top*/) { return false; }
 
