@@ -285,3 +285,26 @@ TEST_F(ConnectorObjectsTest, EquipmentPresentsItsConnectorGroupAndConnectorsOffe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConnectorObjectsTest, ABalancedLoadCopiesPhaseOneWhereItDiffersByOneOrMore) {
+    const RVHandle connector = Make(0);
+    const RVParametricObj object(connector);
+    object.SetParamText("ApparentLoad_Balance", "1");
+    object.SetParamReal("ApparentLoad_Phase1", 10);
+    object.SetParamReal("ApparentLoad_Phase2", 10.5);
+    object.SetParamReal("ApparentLoad_Phase3", 14);
+    object.SetParamReal("PowerFactor", -0.8);
+    Recalculate(connector);
+    EXPECT_EQ(object.GetParamReal("ApparentLoad_Phase2"), 10.5);
+    EXPECT_EQ(object.GetParamReal("ApparentLoad_Phase3"), 10);
+    EXPECT_EQ(object.GetParamText("PowerFactorState"), TXString("1"));
+    EXPECT_EQ(object.GetParamReal("RealLoad_Phase1"), -8);
+    // The real loads follow the balanced phases at the next recalculation.
+    EXPECT_EQ(object.GetParamReal("RealLoad_Phase3"), 14 * -0.8);
+    Recalculate(connector);
+    EXPECT_EQ(object.GetParamReal("RealLoad_Phase3"), -8);
+}
+
+}  // namespace
