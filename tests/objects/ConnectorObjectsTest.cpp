@@ -7,8 +7,10 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "model/connectors/RVMEPConnectorObj.h"
+#include "module/host/NameTables.h"
 #include "objects/equipment/ConnectorParameters.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/Families.h"
 #include "settings/MEPSystems.h"
 #include "settings/PipingSettings.h"
 
@@ -305,6 +307,26 @@ TEST_F(ConnectorObjectsTest, ABalancedLoadCopiesPhaseOneWhereItDiffersByOneOrMor
     EXPECT_EQ(object.GetParamReal("RealLoad_Phase3"), 14 * -0.8);
     Recalculate(connector);
     EXPECT_EQ(object.GetParamReal("RealLoad_Phase3"), -8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConnectorObjectsTest, ALabelStartsWithTheFamilyAndTheFamilyTypeIsNeverReadFromAName) {
+    const RVHandle connector = Make(1);
+    const RVParametricObj object(connector);
+    object.SetParamText("__Family", "0");
+    object.SetParamText("FamilyType", "2-pipe");
+    const RVDuctConnectorObj wrapper(connector);
+    EXPECT_EQ(wrapper.GetData().FamilyType, -1) << "no system, no family type";
+    const TXString label = wrapper.BuildLabelText(true, false, false, false);
+    EXPECT_EQ(label, GetFamilyName(2, 0));
+    EXPECT_FALSE(label.IsEmpty());
+    object.SetParamText("Description", "Outlet");
+    const TXString described = RVDuctConnectorObj(connector).BuildLabelText(true, false, true, false);
+    EXPECT_EQ(described, TXString("Outlet | ") + GetFamilyName(2, 0) + " | " + GetFlowDirectionName(0));
+    EXPECT_TRUE(RVCableCarrierConnectorObj(Make(3)).BuildLabelText(true, true, true, true).IsEmpty());
 }
 
 }  // namespace
