@@ -255,6 +255,19 @@ std::vector<ComponentConnection> SearchNeighbours(const RVMEPComponentObj& own,
     return walk.Take();
 }
 
+std::vector<RVHandle> ComponentsNearPoints(const std::vector<RVPoint3D>& points, int32_t discipline) {
+    if (points.empty() || !gSDK) return {};
+    const ConnectionIndex& index = IndexOf(discipline);
+    std::vector<uint32_t> positions;
+    for (const RVPoint3D& p : points) index.Near(p, positions);
+    std::ranges::sort(positions);
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    std::vector<RVHandle> near;
+    near.reserve(positions.size());
+    for (uint32_t at : positions) near.push_back(index.entries[at].component);
+    return near;
+}
+
 std::vector<ComponentConnection> ListConnectionsAtEnd(RVHandle component, bool atEnd) {
     int32_t discipline = 0;
     int32_t type = 0;

@@ -61,6 +61,11 @@ public:
     const MEPComponentProperties& Properties() const { return m_properties; }
     void GetConnectionPoints(std::vector<RVPoint3D>& points) const { points = m_connectionPoints; }
     int32_t GetDiscipline() const { return m_discipline; }
+    // The flow record of piping (1) or ducting (2), as the last total-flow
+    // update left it; null for another discipline.
+    const ComponentFlowSum* FlowSum(int32_t discipline) const {
+        return discipline == 1 ? &m_pipingFlow : discipline == 2 ? &m_ductingFlow : nullptr;
+    }
     const HydraulicResults& GetHydraulicResults() const { return m_hydraulics; }
     const MEPSettings* GetSettings() const { return m_settings.get(); }
     void SetComponentType(int32_t type) const;

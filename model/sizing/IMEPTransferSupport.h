@@ -1,15 +1,28 @@
 #pragma once
-// Flow transfer along ducting and piping networks.
+// Flow transfer along ducting and piping networks: from one component or
+// connector to the next component or connector.
+#include <cstdint>
 #include <vector>
 
 #include "HostCallback.h"
 #include "RVCOM.h"
+
+namespace Norvaskel {
+class RVMEPComponentObj;
+class RVMEPConnectorObj;
+}  // namespace Norvaskel
 
 namespace RerureVidez::Math {
 
 class IMEPTransferSupport_Abstract : public IRVUnknown {
 public:
     virtual std::vector<int64_t> GetDisciplines() { return {}; }
+    // Each object in at most one of its two roles; a leg number of 0 when the
+    // next object is not entered through a junction leg.
+    virtual void TransferFlow(Norvaskel::RVMEPComponentObj* /*firstComponent*/,
+                              Norvaskel::RVMEPConnectorObj* /*firstConnector*/,
+                              Norvaskel::RVMEPComponentObj* /*nextComponent*/,
+                              Norvaskel::RVMEPConnectorObj* /*nextConnector*/, uint64_t /*leg*/) {}
 };
 
 class IMEPTransferSupport : public RVCOMImpl<IMEPTransferSupport_Abstract> {
@@ -17,6 +30,9 @@ public:
     static constexpr RVGUID kID = RVGUID::Parse("{88222812-A5FB-4285-9C3E-9DC30FC74340}");
     explicit IMEPTransferSupport(HostCallback* callback) : m_callback(callback) {}
     std::vector<int64_t> GetDisciplines() override { return {2, 1}; }
+    void TransferFlow(Norvaskel::RVMEPComponentObj* firstComponent, Norvaskel::RVMEPConnectorObj* firstConnector,
+                      Norvaskel::RVMEPComponentObj* nextComponent, Norvaskel::RVMEPConnectorObj* nextConnector,
+                      uint64_t leg) override;
 
 private:
     HostCallback* m_callback;

@@ -1,4 +1,7 @@
 #pragma once
+#include "objects/equipment/ConnectorGroupObject_ProviderSpecialGroups.h"
+#include "objects/equipment/EquipmentParameters.h"
+#include "objects/equipment/MEPEquipment_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -8,7 +11,17 @@ class DuctAccessory : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{71EFDB05-6149-49CD-893A-ACB64E6E13B7}");
 
-    explicit DuctAccessory(HostCallback* callback) : RVExtensionParametric(callback, "NK_DuctAccessory", 1) {}
+    explicit DuctAccessory(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_DuctAccessory", 1, DuctAccessoryTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new DuctAccessory_EventSink(context);
+    }
+    IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_connectorGroup.Offer(interfaceID); }
+
+private:
+    ConnectorGroupOffer m_connectorGroup;
 };
 
 }  // namespace Norvaskel

@@ -1,4 +1,7 @@
 #pragma once
+#include "objects/equipment/ConnectorGroupObject_ProviderSpecialGroups.h"
+#include "objects/equipment/EquipmentParameters.h"
+#include "objects/equipment/MEPEquipment_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -8,7 +11,17 @@ class DuctAirTerminal : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{1AE0940E-A32A-4E7A-9685-452EACF37C92}");
 
-    explicit DuctAirTerminal(HostCallback* callback) : RVExtensionParametric(callback, "NK_AirTerminal", 1) {}
+    explicit DuctAirTerminal(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_AirTerminal", 1, AirTerminalTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new DuctAirTerminal_EventSink(context);
+    }
+    IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_connectorGroup.Offer(interfaceID); }
+
+private:
+    ConnectorGroupOffer m_connectorGroup;
 };
 
 }  // namespace Norvaskel

@@ -1,4 +1,6 @@
 #pragma once
+#include "objects/equipment/ConnectorParameters.h"
+#include "objects/equipment/Connector_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -8,7 +10,13 @@ class DuctConnector : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{859B674A-959D-4A08-8F06-B3FF28F97336}");
 
-    explicit DuctConnector(HostCallback* callback) : RVExtensionParametric(callback, "NK_DuctConnector", 3) {}
+    explicit DuctConnector(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_DuctConnector", 3, DuctConnectorTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new DuctConnector_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

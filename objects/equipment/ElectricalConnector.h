@@ -1,4 +1,6 @@
 #pragma once
+#include "objects/equipment/ConnectorParameters.h"
+#include "objects/equipment/Connector_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -9,7 +11,12 @@ public:
     static constexpr RVGUID kID = RVGUID::Parse("{A82378C3-32CA-4FE0-8D2C-8091DCAAD5B0}");
 
     explicit ElectricalConnector(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_ElectricalConnector", 1) {}
+        : RVExtensionParametric(callback, "NK_ElectricalConnector", 1, ElectricalConnectorTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new ElectricalConnector_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

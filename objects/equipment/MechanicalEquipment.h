@@ -1,4 +1,7 @@
 #pragma once
+#include "objects/equipment/ConnectorGroupObject_ProviderSpecialGroups.h"
+#include "objects/equipment/EquipmentParameters.h"
+#include "objects/equipment/MEPEquipment_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -9,7 +12,16 @@ public:
     static constexpr RVGUID kID = RVGUID::Parse("{AD84446F-1CE4-4E90-B8F1-CFF8B64425C7}");
 
     explicit MechanicalEquipment(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_MechanicalEquipment", 1) {}
+        : RVExtensionParametric(callback, "NK_MechanicalEquipment", 1, MechanicalEquipmentTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new MechanicalEquipment_EventSink(context);
+    }
+    IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_connectorGroup.Offer(interfaceID); }
+
+private:
+    ConnectorGroupOffer m_connectorGroup;
 };
 
 }  // namespace Norvaskel

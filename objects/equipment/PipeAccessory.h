@@ -1,4 +1,7 @@
 #pragma once
+#include "objects/equipment/ConnectorGroupObject_ProviderSpecialGroups.h"
+#include "objects/equipment/EquipmentParameters.h"
+#include "objects/equipment/MEPEquipment_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -8,7 +11,17 @@ class PipeAccessory : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{A60EFB88-307E-4601-AC6B-D7DDFB05C2CB}");
 
-    explicit PipeAccessory(HostCallback* callback) : RVExtensionParametric(callback, "NK_PipeAccessory", 1) {}
+    explicit PipeAccessory(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_PipeAccessory", 1, PipeAccessoryTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new PipeAccessory_EventSink(context);
+    }
+    IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_connectorGroup.Offer(interfaceID); }
+
+private:
+    ConnectorGroupOffer m_connectorGroup;
 };
 
 }  // namespace Norvaskel

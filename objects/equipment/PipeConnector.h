@@ -1,4 +1,6 @@
 #pragma once
+#include "objects/equipment/ConnectorParameters.h"
+#include "objects/equipment/Connector_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -8,7 +10,13 @@ class PipeConnector : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{15AC2763-746E-4DB7-BFE5-0273D3551182}");
 
-    explicit PipeConnector(HostCallback* callback) : RVExtensionParametric(callback, "NK_PipeConnector", 2) {}
+    explicit PipeConnector(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_PipeConnector", 2, PipeConnectorTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new PipeConnector_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

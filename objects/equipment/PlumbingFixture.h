@@ -1,4 +1,7 @@
 #pragma once
+#include "objects/equipment/ConnectorGroupObject_ProviderSpecialGroups.h"
+#include "objects/equipment/EquipmentParameters.h"
+#include "objects/equipment/MEPEquipment_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -8,7 +11,17 @@ class PlumbingFixture : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{882701E3-A24D-411A-9F7E-CB87E7F94F22}");
 
-    explicit PlumbingFixture(HostCallback* callback) : RVExtensionParametric(callback, "NK_PlumbingFixture", 1) {}
+    explicit PlumbingFixture(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_PlumbingFixture", 1, PlumbingFixtureTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new PlumbingFixture_EventSink(context);
+    }
+    IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_connectorGroup.Offer(interfaceID); }
+
+private:
+    ConnectorGroupOffer m_connectorGroup;
 };
 
 }  // namespace Norvaskel

@@ -32,6 +32,10 @@ constexpr int32_t kLength = RVFieldType::kLength;
 // module writes itself.
 constexpr int32_t kPopup = RVFieldType::kPopup;
 constexpr int32_t kText = RVFieldType::kHiddenText;
+// A text the user sees and edits in the object's own fields.
+constexpr int32_t kShownText = RVFieldType::kText;
+constexpr int32_t kXCoordinate = RVFieldType::kXCoordinate;
+constexpr int32_t kYCoordinate = RVFieldType::kYCoordinate;
 constexpr int32_t kClass = RVFieldType::kClass;
 constexpr int32_t kAngle = RVFieldType::kAngle;
 constexpr int32_t kArea = RVFieldType::kArea;

@@ -7,6 +7,7 @@
 #include "HostServices.h"
 #include "IExtension.h"
 #include "RecordFormats.h"
+#include "Symbols.h"
 
 namespace StandIn {
 namespace {
@@ -239,6 +240,31 @@ bool ParametricHost::Drag(ObjectId object, const RVVector3D& vector, int32_t ste
     Drain();
     undo.End();
     return true;
+}
+
+ObjectId ParametricHost::PlaceWithTool(const TXString& universalName, const RVPoint3D& at, double rotation) {
+    Document& doc = m_engine.GetDocument();
+    if (!FindType(universalName)) return 0;
+    HostCall call(*this);
+    UndoManager& undo = m_engine.Undo();
+    undo.Begin(kMoveEvent);
+    undo.Name(TXString("Create ") + universalName);
+    EnsureDefinition(doc, universalName);
+    const ObjectId id = CreateParametricObject(doc, universalName, doc.ActiveLayer());
+    if (!id) {
+        undo.End();
+        return 0;
+    }
+    undo.Record(UndoManager::RecordKind::NewObject, id);
+    doc.Edit(id)->matrix = PlacementAt(at, rotation);
+    if (IParametricEventSink* sink = SinkOf(id)) {
+        sink->SetCurrentObject(doc.ToHandle(id));
+        sink->OnObjectStateChange({RVObjectStateKind::kCreated, {}});
+    }
+    Request(id);
+    Drain();
+    undo.End();
+    return id;
 }
 
 bool ParametricHost::AllowsWorksheetEdit(ObjectId object, const TXString& parameter) {

@@ -93,6 +93,10 @@ public:
     // the object in an undo step of its own with the state change that ends
     // it, then the recalculation. False for an object of no declared type.
     bool Drag(ObjectId object, const RVVector3D& vector, int32_t steps = 1);
+    // The host's point tool for a type, clicked once at `at`: in an undo step
+    // of its own the object is made in the active layer, its sink hears that
+    // it was created, and it is recalculated. 0 for a type no module declared.
+    ObjectId PlaceWithTool(const TXString& universalName, const RVPoint3D& at, double rotation = 0);
     // The lines the sink drew for the last drag event.
     const std::vector<RVLine3D>& Preview() const { return m_preview; }
     // The tool state the sink reads.

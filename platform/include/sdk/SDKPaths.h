@@ -20,6 +20,11 @@ public:
     virtual bool SetParametricPath(RVHandle object, RVHandle path) = 0;
     // The object's group of its own profiles; null when it has none.
     virtual RVHandle GetParametricProfileGroup(RVHandle object) = 0;
+    // Makes the group the object's first attached object and its profile
+    // group (a point object's group of connectors, or of its own drawing); a
+    // group it held before stays attached after it. False for anything that
+    // is no group or no parametric object.
+    virtual bool SetParametricProfileGroup(RVHandle object, RVHandle group) = 0;
 
 protected:
     ~SDKPaths() = default;

@@ -58,7 +58,7 @@ public:
     // The type's event sink, made on the first request and kept for the
     // extension's life; the same sink serves every object of the type.
     IEventSink* GetProvider(const RVGUID& interfaceID) override {
-        if (!(interfaceID == IParametricEventSink::kID)) return nullptr;
+        if (!(interfaceID == IParametricEventSink::kID)) return OfferProvider(interfaceID);
         if (!m_sink) m_sink.reset(CreateEventSink(GetHostCallback()));
         return m_sink.get();
     }
@@ -66,6 +66,10 @@ public:
 protected:
     // A new sink for the host's context; null for a type without one.
     virtual RVParametric_EventSink* CreateEventSink(HostCallback* /*context*/) { return nullptr; }
+    // The extension's provider of another interface, made on the first
+    // request and kept by the extension; null for an interface it does not
+    // offer.
+    virtual IEventSink* OfferProvider(const RVGUID& /*interfaceID*/) { return nullptr; }
 
 private:
     RVParametricTables m_tables{};

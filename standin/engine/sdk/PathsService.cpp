@@ -122,4 +122,19 @@ RVHandle PathsService::GetParametricProfileGroup(RVHandle object) {
     return holder ? doc.ToHandle(OwnGroup(doc, id, holder->profileGroup)) : nullptr;
 }
 
+bool PathsService::SetParametricProfileGroup(RVHandle object, RVHandle group) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId id = m_engine.Resolve(object);
+    const ObjectId groupId = m_engine.Resolve(group);
+    const ObjectData* data = doc.Get(id);
+    const ObjectData* groupData = doc.Get(groupId);
+    if (!data || !data->As<ParametricData>() || !groupData || groupData->type != RVObjectType::kGroup) return false;
+    if (groupId == id || data->As<ParametricData>()->pathGroup == groupId) return false;
+    if (!doc.Attach(groupId, id)) return false;
+    auto& aux = doc.Edit(id)->aux;
+    std::rotate(aux.begin(), aux.end() - 1, aux.end());
+    doc.Edit(id)->As<ParametricData>()->profileGroup = groupId;
+    return true;
+}
+
 }  // namespace StandIn

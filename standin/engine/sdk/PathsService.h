@@ -12,6 +12,7 @@ public:
     RVHandle GetParametricPath(RVHandle object) override;
     bool SetParametricPath(RVHandle object, RVHandle path) override;
     RVHandle GetParametricProfileGroup(RVHandle object) override;
+    bool SetParametricProfileGroup(RVHandle object, RVHandle group) override;
 
 private:
     Engine& m_engine;

@@ -1,0 +1,516 @@
+#include "model/connectors/RVMEPConnectorObj.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/systems/SystemConnections.h"
+#include "module/host/NameTables.h"
+#include "module/host/ObjectNames.h"
+#include "module/host/ObjectParameters.h"
+#include "module/host/Units.h"
+#include "rvfc/SDKLayer.h"
+#include "sdk/SDKProperties.h"
+#include "settings/DuctSettings.h"
+#include "settings/ElectricalTables.h"
+#include "settings/Families.h"
+#include "settings/FamilyTypes.h"
+#include "settings/MEPSystems.h"
+#include "settings/PipingSettings.h"
+
+namespace Norvaskel {
+namespace {
+
+using RVFC::RVObjects::RVParametricObj;
+
+// Length of the vertical line every connector draws from its origin.
+constexpr double kAxisLength = 500;
+// Phase loads closer than this count as balanced already.
+constexpr double kBalanceTolerance = 1.0;
+
+TXString NumberText(double value) {
+    TXString text;
+    gSDK->NumberToText(0, 0, 0, value, text);
+    return text;
+}
+
+bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
+
+int32_t TextAsInteger(const RVParametricObj& object, const char* name) {
+    return static_cast<int32_t>(object.GetParamText(name).ToInteger());
+}
+
+template <class Record>
+void ReadFlowFields(const RVParametricObj& object, Record& record) {
+    record.FlowFactor = object.GetParamReal("FlowFactor");
+    record.LossCoefficient = object.GetParamReal("LossCoefficient");
+    record.FlowConfiguration = TextAsInteger(object, "FlowConfiguration");
+    record.FlowDirection = TextAsInteger(object, "FlowDirection");
+    record.LossMethod = TextAsInteger(object, "LossMethod");
+    record.PressureDrop = object.GetParamReal("PressureDrop");
+    record.MinFlow = object.GetParamReal("MinFlow");
+    record.Flow = object.GetParamReal("Flow");
+    record.MaxFlow = object.GetParamReal("MaxFlow");
+}
+
+template <class Record>
+void TakeFlow(const RVParametricObj& connector, Record& record, RVHandle host) {
+    if (record.FlowConfiguration != 0) return;
+    record.Flow = IsParametric(host) ? RVParametricObj(host).GetParamReal("Flow") : 0.0;
+    connector.SetParamReal("Flow", record.Flow);
+}
+
+TXString FlowLabel(const TXString& start, const FlowConnectorFields& flow, const MEPConnectorData& data,
+                   int32_t discipline, bool withFlow, bool withDirection, bool withSize) {
+    std::unique_ptr<MEPSettings> settings;
+    if (discipline == ConnectorDiscipline::kPipe)
+        settings = std::make_unique<PipingSettings>();
+    else
+        settings = std::make_unique<DuctSettings>();
+    TXString text = start;
+    if (withFlow) {
+        const double shown = ConvertFlowFromBase(flow.Flow, settings->Unit_Flow_Volume, settings->Unit_Flow_Time, -1);
+        text += " | ";
+        text += NumberText(shown);
+        text += " ";
+        text += GetFlowUnitMark(settings->Unit_Flow_Volume, settings->Unit_Flow_Time);
+    }
+    if (withDirection) {
+        text += " | ";
+        text += GetFlowDirectionName(flow.FlowDirection);
+    }
+    if (withSize) {
+        text += " | ";
+        text += FormatSizeText(data.Shape, data.Width, data.Height, discipline, *settings);
+    }
+    return text;
+}
+
+TXString LabelStart(const MEPConnectorData& data, const TXString& familyAndSystem, bool withSystem) {
+    TXString text;
+    if (!data.Description.IsEmpty()) {
+        text = data.Description;
+        text += " | ";
+    }
+    if (withSystem) text += familyAndSystem;
+    return text;
+}
+
+}  // namespace
+
+// ---- construction -------------------------------------------------------
+
+RVMEPConnectorObj::RVMEPConnectorObj(RVHandle object) : RVParametricObj(object) {
+    m_data.Object = object;
+    m_data.Kind = ConnectorKind::kNone;
+    m_data.Shape = TextAsInteger(*this, "Shape");
+    m_data.Width = GetParamReal("Width");
+    m_data.Height = GetParamReal("Height");
+    m_data.Radius = GetParamReal("Radius");
+    m_data.ConnectorHeight = GetParamReal("ConnectorHeight");
+    m_data.Primary = GetParamBool("Primary");
+    m_data.Description = GetParamText("Description");
+    m_data.HostId = GetParamText("__OnID");
+
+    RVTransformMatrix matrix = GetTransformMatrix();
+    m_data.Position = {matrix.offset.x, matrix.offset.y, matrix.offset.z};
+    matrix.offset = {0, 0, 0};
+    const RVPoint3D up = matrix.TransformPoint({0, 0, 1});
+    m_data.Direction = {up.x, up.y, up.z};
+
+    m_data.Family = TextAsInteger(*this, "__Family");
+    // An unset family reads as the first; the next recalculation stores it.
+    if (m_data.Family == -1) m_data.Family = 0;
+    m_data.SystemIndex = GetParamInt("__SystemIndex");
+    m_data.Kind = GetConnectorKind(object, m_discipline);
+    m_data.FamilyType = SystemFamilyType();
+}
+
+int32_t RVMEPConnectorObj::SystemFamilyType() const {
+    if (m_data.SystemIndex == -1) return -1;
+    // Reading must not make the systems list: look only when there is one.
+    const TXString word = GetDisciplineFormatWord(m_discipline);
+    if (word.IsEmpty() || !gSDK->FindObjectByName("Systems_" + word)) return -1;
+    MEPSystemRecord system;
+    return FindSystemById(m_discipline, m_data.SystemIndex, system) ? system.FamilyType : -1;
+}
+
+RVDuctConnectorObj::RVDuctConnectorObj(RVHandle object) : RVMEPConnectorObj(object) {
+    static_cast<MEPConnectorData&>(m_duct) = m_data;
+    m_duct.Kind = ConnectorKind::kDuct;
+    m_duct.DuctFamily = m_data.Family;
+    ReadFlowFields(*this, m_duct);
+    m_duct.DuctSystemIndex = m_data.SystemIndex;
+    m_discipline = ConnectorDiscipline::kDuct;
+    m_duct.DuctFamilyType = m_data.FamilyType;
+}
+
+RVPipeConnectorObj::RVPipeConnectorObj(RVHandle object) : RVMEPConnectorObj(object) {
+    static_cast<MEPConnectorData&>(m_pipe) = m_data;
+    m_pipe.Kind = ConnectorKind::kPipe;
+    m_pipe.PipeFamily = m_data.Family;
+    ReadFlowFields(*this, m_pipe);
+    m_pipe.PipeSystemIndex = m_data.SystemIndex;
+    m_discipline = ConnectorDiscipline::kPipe;
+    m_pipe.PipeFamilyType = m_data.FamilyType;
+}
+
+RVElectricalConnectorObj::RVElectricalConnectorObj(RVHandle object) : RVMEPConnectorObj(object) {
+    ElectricalConnectorData& e = m_electrical;
+    e.CircuitTagHAlign = TextAsInteger(*this, "__CircuitTag_HAlign");
+    e.CircuitTagVAlign = TextAsInteger(*this, "__CircuitTag_VAlign");
+    e.CircuitTagPosition = {GetParamReal("__CircuitTag_PositionX"), GetParamReal("__CircuitTag_PositionY")};
+    static_cast<MEPConnectorData&>(e) = m_data;
+    e.Kind = ConnectorKind::kElectrical;
+    e.ElectricalFamily = m_data.Family;
+    e.ElectricalSystemIndex = m_data.SystemIndex;
+    e.LoadBalance = TextAsInteger(*this, "ApparentLoad_Balance");
+    e.ApparentLoad = {GetParamReal("ApparentLoad_Phase1"), GetParamReal("ApparentLoad_Phase2"),
+                      GetParamReal("ApparentLoad_Phase3")};
+    e.PowerFactor = GetParamReal("PowerFactor");
+    e.LoadCategory = TextAsInteger(*this, "__LoadCategory");
+    e.NumberOfPoles = TextAsInteger(*this, "NumPoles");
+    e.Voltage = GetParamReal("Voltage");
+    for (size_t i = 0; i < 3; ++i) e.RealLoad[i] = e.ApparentLoad[i] * e.PowerFactor;
+    e.PowerFactorState = e.PowerFactor < 0 ? 1 : 0;
+    m_discipline = ConnectorDiscipline::kElectrical;
+    e.ElectricalFamilyType = m_data.FamilyType;
+}
+
+RVCableCarrierConnectorObj::RVCableCarrierConnectorObj(RVHandle object) : RVMEPConnectorObj(object) {
+    static_cast<MEPConnectorData&>(m_cableCarrier) = m_data;
+    m_cableCarrier.Kind = ConnectorKind::kCableCarrier;
+    m_cableCarrier.CableCarrierFamily = m_data.Family;
+    m_cableCarrier.CableCarrierSystemIndex = m_data.SystemIndex;
+    m_discipline = ConnectorDiscipline::kElectrical;
+    m_cableCarrier.CableCarrierFamilyType = m_data.FamilyType;
+}
+
+// ---- recalculation ------------------------------------------------------
+
+bool RVMEPConnectorObj::FindHostObject(RVHandle& host) const {
+    host = nullptr;
+    const TXString name = GetParamText("__OnID");
+    if (name.IsEmpty()) return false;
+    // The name comes from the document: only another parametric object serves.
+    const RVHandle found = gSDK->FindObjectByName(name);
+    if (!IsParametric(found) || found == GetHandle()) return false;
+    host = found;
+    return true;
+}
+
+int32_t RVMEPConnectorObj::Recalculate() {
+    SetObjectClass(GetHandle(), GetParamText("Class"), false);
+    if (TextAsInteger(*this, "__Family") == -1) SetParamText("__Family", TXString::FromInteger(m_data.Family));
+    m_data.Name = EnsureObjectName(GetHandle());
+    if (!m_data.HostId.IsEmpty() && m_data.Primary) {
+        RVHandle host = nullptr;
+        FindHostObject(host);
+        TakeFlowFromHost(host);
+        if (!host) SetParamText("__OnID", "");
+    }
+    const int32_t result = DrawConnector();
+    if (!m_data.HostId.IsEmpty() && !m_data.Primary) {
+        RVHandle host = nullptr;
+        if (FindHostObject(host))
+            gSDK->RegenerateObject(host);
+        else
+            SetParamText("__OnID", "");
+    }
+    return result;
+}
+
+int32_t RVDuctConnectorObj::Recalculate() {
+    UpdateSystemTexts();
+    return RVMEPConnectorObj::Recalculate();
+}
+
+int32_t RVPipeConnectorObj::Recalculate() {
+    UpdateSystemTexts();
+    return RVMEPConnectorObj::Recalculate();
+}
+
+int32_t RVElectricalConnectorObj::Recalculate() {
+    UpdateSystemTexts();
+    ElectricalConnectorData& e = m_electrical;
+    if (e.LoadBalance == 1) {
+        static constexpr const char* kPhases[] = {"ApparentLoad_Phase2", "ApparentLoad_Phase3"};
+        for (size_t i = 1; i < 3; ++i) {
+            if (std::abs(e.ApparentLoad[i] - e.ApparentLoad[0]) < kBalanceTolerance) continue;
+            e.ApparentLoad[i] = e.ApparentLoad[0];
+            SetParamReal(kPhases[i - 1], e.ApparentLoad[i]);
+        }
+    }
+    static constexpr const char* kRealLoads[] = {"RealLoad_Phase1", "RealLoad_Phase2", "RealLoad_Phase3"};
+    for (size_t i = 0; i < 3; ++i)
+        if (GetParamReal(kRealLoads[i]) != e.RealLoad[i]) SetParamReal(kRealLoads[i], e.RealLoad[i]);
+    SetParamText("PowerFactorState", TXString::FromInteger(e.PowerFactorState));
+    if (e.LoadCategory != -1) {
+        const LoadClassification category = FindLoadClassification(e.LoadCategory, {});
+        if (category.IsValid() && !GetParamText("LoadCategory").EqualNoCase(category.Name))
+            SetParamText("LoadCategory", category.Name);
+    }
+    return RVMEPConnectorObj::Recalculate();
+}
+
+void RVDuctConnectorObj::TakeFlowFromHost(RVHandle host) { TakeFlow(*this, m_duct, host); }
+void RVPipeConnectorObj::TakeFlowFromHost(RVHandle host) { TakeFlow(*this, m_pipe, host); }
+
+void RVMEPConnectorObj::UpdateSystemTexts() {
+    TXString typeName;
+    TXString systemName;
+    if (m_data.SystemIndex != -1) {
+        MEPSystemRecord system;
+        if (FindSystemById(m_discipline, m_data.SystemIndex, system)) {
+            systemName = system.Name;
+            typeName = FindFamilyType(m_discipline, system.Family, system.FamilyType).Name;
+            m_data.FamilyType = system.FamilyType;
+        } else {
+            SetParamInt("__SystemIndex", -1);
+        }
+    }
+    SetParamText("Family", GetFamilyName(m_discipline, m_data.Family));
+    SetParamText("FamilyType", typeName);
+    SetParamText("System", systemName);
+}
+
+// ---- systems ------------------------------------------------------------
+
+bool RVMEPConnectorObj::IsInSystem() const { return GetParamInt("__SystemIndex") != -1; }
+
+void RVMEPConnectorObj::JoinSystem(MEPSystemRecord system) {
+    if (IsInSystem()) {
+        MEPSystemRecord current;
+        if (FindSystemById(m_discipline, m_data.SystemIndex, current))
+            RemoveFromSystemConnections(GetHandle(), m_discipline, current);
+    }
+    SetParamText("__Family", TXString::FromInteger(system.Family));
+    SetParamInt("__SystemIndex", system.Id);
+    m_data.Family = system.Family;
+    m_data.SystemIndex = system.Id;
+    if (system.IsValid()) AddToSystemConnections(GetHandle(), m_discipline, system);
+}
+
+void RVMEPConnectorObj::LeaveSystem() {
+    MEPSystemRecord current;
+    if (FindSystemById(m_discipline, m_data.SystemIndex, current))
+        RemoveFromSystemConnections(GetHandle(), m_discipline, current);
+    SetParamInt("__SystemIndex", -1);
+    SetParamText("System", "");
+}
+
+void RVMEPConnectorObj::SetFamily(int32_t family) {
+    SetParamText("__Family", TXString::FromInteger(family));
+    m_data.Family = family;
+}
+
+void RVMEPConnectorObj::SetPrimary(const bool& primary) const { SetParamBool("Primary", primary); }
+
+int32_t RVMEPConnectorObj::GetFlowDirection(const RVParametricObj& object) {
+    return TextAsInteger(object, "FlowDirection");
+}
+
+void RVElectricalConnectorObj::SetApparentLoads(const double& phase1, const double& phase2,
+                                                const double& phase3) const {
+    SetParamReal("ApparentLoad_Phase1", phase1);
+    SetParamReal("ApparentLoad_Phase2", phase2);
+    SetParamReal("ApparentLoad_Phase3", phase3);
+}
+
+void RVElectricalConnectorObj::GetCircuitTagPlacement(int32_t& horizontal, int32_t& vertical,
+                                                      RVPoint2D& position) const {
+    horizontal = m_electrical.CircuitTagHAlign;
+    vertical = m_electrical.CircuitTagVAlign;
+    position = m_electrical.CircuitTagPosition;
+}
+
+void RVElectricalConnectorObj::SetCircuitTagPlacement(const int32_t& horizontal, const int32_t& vertical,
+                                                      const RVPoint2D& position) {
+    SetParamText("__CircuitTag_HAlign", TXString::FromInteger(horizontal));
+    SetParamText("__CircuitTag_VAlign", TXString::FromInteger(vertical));
+    SetParamReal("__CircuitTag_PositionX", position.x);
+    SetParamReal("__CircuitTag_PositionY", position.y);
+    m_electrical.CircuitTagHAlign = horizontal;
+    m_electrical.CircuitTagVAlign = vertical;
+    m_electrical.CircuitTagPosition = position;
+}
+
+// ---- drawing and labels -------------------------------------------------
+
+int32_t RVMEPConnectorObj::DrawConnector() const {
+    gSDK->CreateLocus3D({0, 0, 0});
+    const RVHandle group = gSDK->CreateEmptyGroup();
+    const MEPConnectorData& d = m_data;
+    RVHandle outline = nullptr;
+    RVRect2D box{};
+    if (d.Shape == SectionShape::kRound && d.Radius > 0) {
+        box = {.top = d.Radius, .left = -d.Radius, .bottom = -d.Radius, .right = d.Radius};
+        outline = gSDK->CreateOval(box);
+    } else if ((d.Shape == SectionShape::kRectangular || d.Shape == SectionShape::kOval) && d.Width > 0 &&
+               d.Height > 0) {
+        box = {.top = d.Height / 2, .left = -d.Width / 2, .bottom = -d.Height / 2, .right = d.Width / 2};
+        const double corner = std::min(d.Width / 2, d.Height / 2);
+        outline = d.Shape == SectionShape::kRectangular ? gSDK->CreateRectangle(box)
+                                                        : gSDK->CreateRoundedRectangle(box, corner, corner);
+    }
+    if (outline) {
+        if (d.ConnectorHeight <= 0) {
+            gSDK->SetObjectPropertyByCode(outline, RVPropertyCode::kCurvePlaneFlag, false);
+            if (const RVHandle copy = gSDK->DuplicateObject(outline); copy && group)
+                gSDK->AddObjectToContainer(copy, group);
+        } else {
+            const RVHandle body = gSDK->CreateExtrusion(outline, 0, d.ConnectorHeight);
+            if (const RVHandle copy = body ? gSDK->DuplicateObject(body) : nullptr; copy && group)
+                gSDK->AddObjectToContainer(copy, group);
+        }
+        if (d.Primary) {
+            for (const auto& [from, to] : {std::pair{RVPoint2D{box.left, box.top}, RVPoint2D{box.right, box.bottom}},
+                                           std::pair{RVPoint2D{box.left, box.bottom}, RVPoint2D{box.right, box.top}}})
+                if (const RVHandle line = gSDK->CreateLine2D(from, to))
+                    gSDK->SetObjectPropertyByCode(line, RVPropertyCode::kCurvePlaneFlag, false);
+        }
+    }
+    const double axis = d.ConnectorHeight > kAxisLength ? 2 * d.ConnectorHeight : kAxisLength;
+    RVPolygon3D vertical;
+    vertical.vertices = {{0, 0, 0}, {0, 0, axis}};
+    if (const RVHandle line = gSDK->CreatePolygon3D(vertical); line && group) gSDK->AddObjectToContainer(line, group);
+    if (group) gSDK->SetParametricProfileGroup(GetHandle(), group);
+    return 0;
+}
+
+TXString RVMEPConnectorObj::FamilyAndSystemText() const {
+    TXString text = GetFamilyName(m_discipline, m_data.Family);
+    if (m_data.SystemIndex == -1) return text;
+    MEPSystemRecord system;
+    FindSystemById(m_discipline, m_data.SystemIndex, system);
+    const FamilyTypeRecord type = FindFamilyType(m_discipline, m_data.Family, m_data.FamilyType);
+    if (!type.IsValid()) return text;
+    text = type.Name;
+    if (system.IsValid()) {
+        text += "-";
+        text += system.Name;
+    }
+    return text;
+}
+
+TXString RVMEPConnectorObj::BuildLabelText(bool, bool, bool, bool) const { return {}; }
+
+TXString RVDuctConnectorObj::BuildLabelText(bool withSystem, bool withFlow, bool withDirection, bool withSize) const {
+    return FlowLabel(LabelStart(m_data, FamilyAndSystemText(), withSystem), m_duct, m_data, m_discipline, withFlow,
+                     withDirection, withSize);
+}
+
+TXString RVPipeConnectorObj::BuildLabelText(bool withSystem, bool withFlow, bool withDirection, bool withSize) const {
+    return FlowLabel(LabelStart(m_data, FamilyAndSystemText(), withSystem), m_pipe, m_data, m_discipline, withFlow,
+                     withDirection, withSize);
+}
+
+TXString RVElectricalConnectorObj::BuildLabelText(bool withSystem, bool, bool, bool) const {
+    return LabelStart(m_data, FamilyAndSystemText(), withSystem);
+}
+
+TXString FormatSizeText(int32_t shape, double width, double height, int32_t discipline, const MEPSettings& settings) {
+    const TXString w = NumberText(width);
+    if (shape != SectionShape::kRound) {
+        // Without a separator of their own (pipes have none) the two numbers
+        // would run together.
+        const TXString separator =
+            settings.RectDuctSizeSeparator.IsEmpty() ? TXString("x") : settings.RectDuctSizeSeparator;
+        return settings.RectDuctSizePrefix + w + separator + NumberText(height) + settings.RectDuctSizeSuffix;
+    }
+    if (discipline == ConnectorDiscipline::kPipe)
+        return settings.RoundPipeSizePrefix + w + settings.RoundPipeSizeSuffix;
+    return settings.RoundDuctSizePrefix + w + settings.RoundDuctSizeSuffix;
+}
+
+// ---- kinds, factory and creation ----------------------------------------
+
+int32_t GetConnectorKind(RVHandle object, int32_t& discipline) {
+    discipline = ConnectorDiscipline::kNone;
+    if (!IsParametric(object)) return ConnectorKind::kNone;
+    const TXString name = RVParametricObj(object).GetFormatName();
+    static constexpr int32_t kDisciplines[] = {ConnectorDiscipline::kElectrical, ConnectorDiscipline::kDuct,
+                                               ConnectorDiscipline::kPipe, ConnectorDiscipline::kElectrical};
+    for (int32_t kind = 0; kind < 4; ++kind) {
+        if (name != kConnectorObjectNames[static_cast<size_t>(kind)]) continue;
+        discipline = kDisciplines[kind];
+        return kind;
+    }
+    return ConnectorKind::kNone;
+}
+
+bool IsConnectorObject(RVHandle object) {
+    int32_t discipline = 0;
+    return GetConnectorKind(object, discipline) != ConnectorKind::kNone;
+}
+
+std::unique_ptr<RVMEPConnectorObj> CreateMEPConnectorObj(RVHandle object) {
+    int32_t discipline = 0;
+    switch (GetConnectorKind(object, discipline)) {
+        case ConnectorKind::kElectrical:
+            return std::make_unique<RVElectricalConnectorObj>(object);
+        case ConnectorKind::kDuct:
+            return std::make_unique<RVDuctConnectorObj>(object);
+        case ConnectorKind::kPipe:
+            return std::make_unique<RVPipeConnectorObj>(object);
+        case ConnectorKind::kCableCarrier:
+            return std::make_unique<RVCableCarrierConnectorObj>(object);
+        default:
+            return nullptr;
+    }
+}
+
+namespace {
+bool HasRecordNamed(RVHandle object, const char* name) {
+    return IsParametric(object) && RVParametricObj(object).FindAttachedRecord(name) != nullptr;
+}
+}  // namespace
+
+bool IsDuctConnectorObject(RVHandle object) { return HasRecordNamed(object, "NK_DuctConnector"); }
+bool IsPipeConnectorObject(RVHandle object) { return HasRecordNamed(object, "NK_PipeConnector"); }
+bool IsElectricalConnectorObject(RVHandle object) { return HasRecordNamed(object, "NK_ElectricalConnector"); }
+
+size_t RemoveHandlesOfOtherConnectorKind(std::vector<RVHandle>& handles, int32_t kind) {
+    std::erase_if(handles, [kind](RVHandle h) {
+        int32_t discipline = 0;
+        return GetConnectorKind(h, discipline) != kind;
+    });
+    return handles.size();
+}
+
+size_t RemoveHandlesOfOtherDiscipline(std::vector<RVHandle>& handles, int32_t discipline) {
+    std::erase_if(handles, [discipline](RVHandle h) {
+        int32_t own = 0;
+        GetConnectorKind(h, own);
+        return own != discipline;
+    });
+    return handles.size();
+}
+
+bool IsConnectorInSystem(RVHandle object) { return GetConnectorSystemIndex(object) != -1; }
+
+int32_t GetConnectorSystemIndex(RVHandle object) {
+    return IsParametric(object) ? RVParametricObj(object).GetParamInt("__SystemIndex") : -1;
+}
+
+bool CheckFlowBounds(const double& minimum, const double& maximum, const double& flow) {
+    if (minimum > 0 && minimum > flow) return false;
+    if (maximum > 0 && maximum < flow) return false;
+    return true;
+}
+
+RVHandle CreateConnectorObject(const int32_t& kind, int32_t family) {
+    if (kind < 0 || kind > 3) return nullptr;
+    const RVHandle object = gSDK->CreateParametricAtPoint(kConnectorObjectNames[static_cast<size_t>(kind)], 0, 0, 0, 1);
+    if (family != -1 && IsParametric(object)) {
+        RVMEPConnectorObj connector(object);
+        connector.SetFamily(family);
+        connector.ResetObject();
+    }
+    return object;
+}
+
+RVHandle CreateElectricalConnectorObject(int32_t family) {
+    return CreateConnectorObject(ConnectorKind::kElectrical, family);
+}
+
+}  // namespace Norvaskel

@@ -1,0 +1,140 @@
+#pragma once
+// The wrappers through which the module reads and changes a connector object
+// for the length of one event, and the free functions that recognise, create
+// and classify connector objects. Building a wrapper only reads the object;
+// every write happens in an operation.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/records/ConnectorData.h"
+#include "rvfc/RVParametricObj.h"
+#include "settings/MEPSystemRecord.h"
+
+namespace Norvaskel {
+
+class MEPSettings;
+
+// Connector discipline codes (not connector kinds).
+namespace ConnectorDiscipline {
+constexpr int32_t kNone = 0;
+constexpr int32_t kPipe = 1;
+constexpr int32_t kDuct = 2;
+constexpr int32_t kElectrical = 3;  // electrical and cable-carrier connectors
+}  // namespace ConnectorDiscipline
+
+// Universal names of the connector types, by kind (0 electrical, 1 duct,
+// 2 pipe, 3 cable carrier).
+inline constexpr std::array<const char*, 4> kConnectorObjectNames{"NK_ElectricalConnector", "NK_DuctConnector",
+                                                                  "NK_PipeConnector", "NK_CableCarrierConnector"};
+
+class RVMEPConnectorObj : public RVFC::RVObjects::RVParametricObj {
+public:
+    explicit RVMEPConnectorObj(RVHandle object);
+    virtual ~RVMEPConnectorObj() = default;
+
+    // Puts the object into its class, names it, takes the flow of its host
+    // object and draws it; the result of the drawing (0).
+    virtual int32_t Recalculate();
+    int32_t GetDiscipline() const { return m_discipline; }
+    // Reads "__SystemIndex" now, not the record.
+    bool IsInSystem() const;
+    void JoinSystem(MEPSystemRecord system);
+    void LeaveSystem();
+    void SetFamily(int32_t family);
+    void SetPrimary(const bool& primary) const;
+    // One line naming the connector: description, family or family type and
+    // system, flow, flow direction and size, as the flags ask.
+    virtual TXString BuildLabelText(bool withSystem, bool withFlow, bool withDirection, bool withSize) const;
+    int32_t DrawConnector() const;
+    virtual void TakeFlowFromHost(RVHandle /*host*/) {}
+    // Writes "Family", "FamilyType" and "System" from the record's family and
+    // system; a system index naming no system is cleared.
+    void UpdateSystemTexts();
+
+    MEPConnectorData GetData() const { return m_data; }
+    // The object named by "__OnID" when it is a parametric object other than
+    // this connector; a name that finds anything else finds nothing.
+    bool FindHostObject(RVHandle& host) const;
+    static int32_t GetFlowDirection(const RVParametricObj& object);
+
+protected:
+    // The family-type index of the record's system, -1 when it has none.
+    int32_t SystemFamilyType() const;
+    // The family and system part of a label.
+    TXString FamilyAndSystemText() const;
+
+    MEPConnectorData m_data;
+    int32_t m_discipline = ConnectorDiscipline::kNone;
+};
+
+class RVDuctConnectorObj : public RVMEPConnectorObj {
+public:
+    explicit RVDuctConnectorObj(RVHandle object);
+    int32_t Recalculate() override;
+    TXString BuildLabelText(bool withSystem, bool withFlow, bool withDirection, bool withSize) const override;
+    void TakeFlowFromHost(RVHandle host) override;
+    DuctConnectorData GetData() const { return m_duct; }
+
+private:
+    DuctConnectorData m_duct;
+};
+
+class RVPipeConnectorObj : public RVMEPConnectorObj {
+public:
+    explicit RVPipeConnectorObj(RVHandle object);
+    int32_t Recalculate() override;
+    TXString BuildLabelText(bool withSystem, bool withFlow, bool withDirection, bool withSize) const override;
+    void TakeFlowFromHost(RVHandle host) override;
+    PipeConnectorData GetData() const { return m_pipe; }
+
+private:
+    PipeConnectorData m_pipe;
+};
+
+class RVElectricalConnectorObj : public RVMEPConnectorObj {
+public:
+    explicit RVElectricalConnectorObj(RVHandle object);
+    int32_t Recalculate() override;
+    TXString BuildLabelText(bool withSystem, bool withFlow, bool withDirection, bool withSize) const override;
+    virtual void SetApparentLoads(const double& phase1, const double& phase2, const double& phase3) const;
+    void GetCircuitTagPlacement(int32_t& horizontal, int32_t& vertical, RVPoint2D& position) const;
+    void SetCircuitTagPlacement(const int32_t& horizontal, const int32_t& vertical, const RVPoint2D& position);
+    ElectricalConnectorData GetData() const { return m_electrical; }
+
+private:
+    ElectricalConnectorData m_electrical;
+};
+
+class RVCableCarrierConnectorObj : public RVMEPConnectorObj {
+public:
+    explicit RVCableCarrierConnectorObj(RVHandle object);
+    CableCarrierConnectorData GetData() const { return m_cableCarrier; }
+
+private:
+    CableCarrierConnectorData m_cableCarrier;
+};
+
+// The connector kind of the object (4 for anything else) and its discipline.
+int32_t GetConnectorKind(RVHandle object, int32_t& discipline);
+bool IsConnectorObject(RVHandle object);
+std::unique_ptr<RVMEPConnectorObj> CreateMEPConnectorObj(RVHandle object);
+bool IsDuctConnectorObject(RVHandle object);
+bool IsPipeConnectorObject(RVHandle object);
+bool IsElectricalConnectorObject(RVHandle object);
+// Keep the handles of the kind (or discipline), in order; the number left.
+size_t RemoveHandlesOfOtherConnectorKind(std::vector<RVHandle>& handles, int32_t kind);
+size_t RemoveHandlesOfOtherDiscipline(std::vector<RVHandle>& handles, int32_t discipline);
+bool IsConnectorInSystem(RVHandle object);
+int32_t GetConnectorSystemIndex(RVHandle object);
+// A bound of 0 or less is no bound; a flow equal to a bound is within it.
+[[nodiscard]] bool CheckFlowBounds(const double& minimum, const double& maximum, const double& flow);
+// A new connector of the kind at (0, 0) in the current container; null for
+// another kind or when the host makes none.
+RVHandle CreateConnectorObject(const int32_t& kind, int32_t family);
+RVHandle CreateElectricalConnectorObject(int32_t family);
+// A cross-section as the discipline's settings write it.
+TXString FormatSizeText(int32_t shape, double width, double height, int32_t discipline, const MEPSettings& settings);
+
+}  // namespace Norvaskel

@@ -1,0 +1,162 @@
+#include "model/equipment/EquipmentSystems.h"
+
+#include "electrical/circuits/CircuitLookups.h"
+#include "model/connectors/RVMEPConnectorObj.h"
+#include "module/host/StandardAlerts.h"
+#include "module/host/UndoScope.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/MEPSystems.h"
+
+namespace Norvaskel {
+namespace {
+
+struct ConnectorFacts {
+    int32_t family = -1;
+    int32_t systemIndex = -1;
+};
+
+ConnectorFacts ReadFacts(RVHandle connector, int32_t discipline) {
+    switch (discipline) {
+        case ConnectorDiscipline::kPipe: {
+            const PipeConnectorData d = RVPipeConnectorObj(connector).GetData();
+            return {d.PipeFamily, d.PipeSystemIndex};
+        }
+        case ConnectorDiscipline::kDuct: {
+            const DuctConnectorData d = RVDuctConnectorObj(connector).GetData();
+            return {d.DuctFamily, d.DuctSystemIndex};
+        }
+        default: {
+            const ElectricalConnectorData d = RVElectricalConnectorObj(connector).GetData();
+            return {d.ElectricalFamily, d.ElectricalSystemIndex};
+        }
+    }
+}
+
+// The enclosing parametric object of a connector (its group's owner).
+RVHandle HoldingEquipment(RVHandle connector) {
+    for (RVHandle up = gSDK->GetParentObject(connector); up; up = gSDK->GetParentObject(up))
+        if (gSDK->GetObjectTypeCode(up) == RVObjectType::kParametric) return up;
+    return nullptr;
+}
+
+}  // namespace
+
+int32_t GeneralFamily(int32_t discipline) {
+    switch (discipline) {
+        case ConnectorDiscipline::kPipe:
+            return 12;
+        case ConnectorDiscipline::kDuct:
+            return 4;
+        case ConnectorDiscipline::kElectrical:
+            return 9;
+        default:
+            return -1;
+    }
+}
+
+int32_t FindConnectorsForSystem(const RVMEPEquipmentObj& equipment, const int32_t& discipline,
+                                const MEPSystemRecord& system, std::vector<RVHandle>& out) {
+    if (discipline < 1 || discipline > 3) return 0;
+    int32_t count = 0;
+    for (RVHandle connector : equipment.Connectors()) {
+        int32_t own = 0;
+        GetConnectorKind(connector, own);
+        if (own != discipline) continue;
+        const ConnectorFacts facts = ReadFacts(connector, discipline);
+        MEPSystemRecord current;
+        if (FindSystemById(discipline, facts.systemIndex, current)) continue;
+        if (facts.family != system.Family && facts.family != GeneralFamily(discipline)) continue;
+        out.push_back(connector);
+        ++count;
+    }
+    return count;
+}
+
+bool AssignEquipmentToSystem(RVHandle equipment, const int32_t& discipline, const MEPSystemRecord& system) {
+    const UndoScope recording;
+    recording.RecordBeforeModify(equipment);
+    const RVMEPEquipmentObj wrapper(equipment);
+    std::vector<RVHandle> connectors;
+    wrapper.GetConnectorHandles(connectors, 0);
+    RemoveHandlesOfOtherDiscipline(connectors, discipline);
+    if (connectors.empty()) {
+        ShowNoConnectorsFoundAlert();
+        return false;
+    }
+    std::vector<RVHandle> chosen;
+    // Any number of candidates but one is the user's choice; there is no
+    // chooser yet, so nothing joins then.
+    if (FindConnectorsForSystem(wrapper, discipline, system, chosen) != 1) chosen.clear();
+    if (chosen.empty()) return false;
+    std::vector<ElectricalConnectorData> electrical;
+    for (RVHandle connector : chosen) {
+        int32_t own = 0;
+        if (GetConnectorKind(connector, own) == ConnectorKind::kElectrical)
+            electrical.push_back(RVElectricalConnectorObj(connector).GetData());
+        recording.RecordBeforeModify(connector);
+        if (std::unique_ptr<RVMEPConnectorObj> c = CreateMEPConnectorObj(connector)) c->JoinSystem(system);
+        gSDK->ResetObject(connector);
+    }
+    UpdateCircuitsOfConnectors(electrical);
+    return true;
+}
+
+void RemoveEquipmentFromSystem(RVHandle equipment, const int32_t& discipline, const MEPSystemRecord& system) {
+    const RVMEPEquipmentObj wrapper(equipment);
+    std::vector<RVHandle> connectors;
+    wrapper.GetConnectorHandles(connectors, 0);
+    RemoveHandlesOfOtherDiscipline(connectors, discipline);
+    if (connectors.empty()) return;
+    const UndoScope recording;
+    for (RVHandle connector : connectors) {
+        recording.RecordBeforeModify(equipment);
+        if (ReadFacts(connector, discipline).systemIndex != system.Id) continue;
+        recording.RecordBeforeModify(connector);
+        if (std::unique_ptr<RVMEPConnectorObj> c = CreateMEPConnectorObj(connector)) c->LeaveSystem();
+    }
+}
+
+void ClearOtherPrimaryConnectors(RVHandle connector) {
+    if (!connector) return;
+    const RVHandle equipment = HoldingEquipment(connector);
+    if (!equipment) return;
+    int32_t discipline = 0;
+    const int32_t kind = GetConnectorKind(connector, discipline);
+    std::vector<RVHandle> others;
+    RVMEPEquipmentObj(equipment).GetConnectorHandles(others, 0);
+    RemoveHandlesOfOtherConnectorKind(others, kind);
+    // Recorded, so that the step that made one primary also undoes this.
+    const UndoScope recording;
+    bool cleared = false;
+    for (RVHandle other : others) {
+        if (other == connector) continue;
+        std::unique_ptr<RVMEPConnectorObj> wrapper = CreateMEPConnectorObj(other);
+        if (!wrapper || !wrapper->GetData().Primary) continue;
+        recording.RecordBeforeModify(other);
+        wrapper->SetPrimary(false);
+        gSDK->ResetObject(other);
+        cleared = true;
+    }
+    if (cleared) ShowDuplicatePrimaryConnectorAlert();
+}
+
+void RemoveDeviceFromSystems(RVHandle device) {
+    if (!device) return;
+    const RVMEPEquipmentObj wrapper(device);
+    std::vector<ElectricalConnectorData> electrical;
+    wrapper.GetElectricalConnectorData(electrical, MEPSystemRecord{});
+    std::vector<RVHandle> connectors;
+    wrapper.GetConnectorHandles(connectors, 0);
+    const UndoScope recording;
+    for (RVHandle connector : connectors) {
+        std::unique_ptr<RVMEPConnectorObj> c = CreateMEPConnectorObj(connector);
+        if (!c) continue;
+        MEPSystemRecord system;
+        if (!FindSystemById(c->GetDiscipline(), c->GetData().SystemIndex, system)) continue;
+        recording.RecordBeforeModify(connector);
+        c->LeaveSystem();
+    }
+    UpdateCircuitsOfConnectors(electrical);
+}
+
+}  // namespace Norvaskel

@@ -1,0 +1,29 @@
+#pragma once
+// Assigning the connectors of one discipline of a piece of equipment to a
+// system and taking them out again; one primary connector of a kind.
+#include <cstdint>
+#include <vector>
+
+#include "model/equipment/RVMEPEquipmentObj.h"
+#include "settings/MEPSystemRecord.h"
+
+namespace Norvaskel {
+
+// The family a connector of any family of the discipline may join with.
+int32_t GeneralFamily(int32_t discipline);
+
+// True when at least one connector joined the system. With exactly one
+// free connector of the system's family it joins alone; otherwise the user
+// chooses, and without a choice nothing joins.
+bool AssignEquipmentToSystem(RVHandle equipment, const int32_t& discipline, const MEPSystemRecord& system);
+void RemoveEquipmentFromSystem(RVHandle equipment, const int32_t& discipline, const MEPSystemRecord& system);
+// Connectors of the discipline in no existing system whose family is the
+// system's or the general one; the number appended.
+int32_t FindConnectorsForSystem(const RVMEPEquipmentObj& equipment, const int32_t& discipline,
+                                const MEPSystemRecord& system, std::vector<RVHandle>& out);
+void ClearOtherPrimaryConnectors(RVHandle connector);
+// Takes every connector of a device out of its system and redraws the
+// circuits it was part of.
+void RemoveDeviceFromSystems(RVHandle device);
+
+}  // namespace Norvaskel

@@ -1,0 +1,449 @@
+#include "model/equipment/RVMEPEquipmentObj.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+#include "IfcDataInterface.h"
+#include "model/components/ComponentFactory.h"
+#include "model/components/ConnectionSearch.h"
+#include "model/components/RVMEPComponentObj.h"
+#include "model/connectors/RVMEPConnectorObj.h"
+#include "module/host/IfcData.h"
+#include "module/host/ObjectCollector.h"
+#include "module/host/ObjectParameters.h"
+#include "module/host/ParametricContents.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/SDKLayer.h"
+#include "sdk/SDKProperties.h"
+#include "settings/IMEPMaterialSupport.h"
+#include "settings/OperatingAreas.h"
+
+namespace Norvaskel {
+namespace {
+
+using RVFC::RVObjects::RVParametricObj;
+
+constexpr double kToleranceSquared = kConnectionTolerance * kConnectionTolerance;
+constexpr int16_t kAllLayers = 3;
+
+bool Coincide(const RVPoint3D& a, const RVPoint3D& b) {
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
+    const double dz = a.z - b.z;
+    return dx * dx + dy * dy + dz * dz < kToleranceSquared;
+}
+
+bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
+
+bool IsContent(RVHandle object) {
+    const int16_t type = gSDK->GetObjectTypeCode(object);
+    return type != 0 && type != 90;
+}
+
+// The position of a connector of `equipment` in world coordinates.
+RVPoint3D WorldPosition(RVHandle equipment, const RVTransformMatrix& matrix, const RVPoint3D& local) {
+    RVPoint3D p = matrix.TransformPoint(local);
+    // Components raise their points by their layer's elevation the same way.
+    p.z += gSDK->GetObjectLayerElevation(equipment);
+    return p;
+}
+
+template <class Wrapper, class Record>
+bool CollectRecords(const RVMEPEquipmentObj& equipment, bool (*test)(RVHandle), std::vector<Record>& out,
+                    const MEPSystemRecord& system) {
+    const RVTransformMatrix matrix = equipment.GetTransformMatrix();
+    for (RVHandle connector : equipment.Connectors()) {
+        if (!test(connector)) continue;
+        Record record = Wrapper(connector).GetData();
+        record.Position = WorldPosition(equipment.GetHandle(), matrix, record.Position);
+        if (system.IsValid() && (record.SystemIndex != system.Id || record.FamilyType != system.FamilyType)) continue;
+        out.push_back(record);
+    }
+    return !out.empty();
+}
+
+// Every air terminal with its connector positions, in drawing order, and
+// the cells of the tolerance that hold them; made again when the document
+// changed.
+struct TerminalIndex {
+    using Cell = std::array<int64_t, 3>;
+    struct CellHash {
+        size_t operator()(const Cell& c) const {
+            return std::hash<int64_t>()(c[0] * 73856093 ^ c[1] * 19349663 ^ c[2] * 83492791);
+        }
+    };
+    uint64_t mark = 0;
+    bool built = false;
+    std::vector<RVHandle> terminals;
+    std::unordered_map<Cell, std::vector<uint32_t>, CellHash> cells;
+
+    static Cell CellOf(const RVPoint3D& p) {
+        return {static_cast<int64_t>(std::floor(p.x / kConnectionTolerance)),
+                static_cast<int64_t>(std::floor(p.y / kConnectionTolerance)),
+                static_cast<int64_t>(std::floor(p.z / kConnectionTolerance))};
+    }
+
+    void Build() {
+        terminals.clear();
+        cells.clear();
+        ObjectCollector collector;
+        collector.CollectByTypesAndNames(terminals, kAllLayers, {RVObjectType::kParametric}, {"NK_AirTerminal"});
+        for (size_t at = 0; at < terminals.size(); ++at) {
+            std::vector<MEPConnectorData> connectors;
+            RVMEPEquipmentObj(terminals[at]).GetConnectorData(connectors, EquipmentDiscipline::kAll);
+            for (const MEPConnectorData& c : connectors) {
+                std::vector<uint32_t>& cell = cells[CellOf(c.Position)];
+                if (cell.empty() || cell.back() != at) cell.push_back(static_cast<uint32_t>(at));
+            }
+        }
+    }
+};
+
+// The air terminals with a connector that may lie within the tolerance of
+// one of the points, in drawing order; every other one is farther away.
+std::vector<RVHandle> AirTerminalsNearPoints(const std::vector<RVPoint3D>& points) {
+    static TerminalIndex index;
+    const uint64_t mark = gSDK->GetDocumentChangeMark();
+    if (!index.built || index.mark != mark) {
+        index.Build();
+        index.built = true;
+        index.mark = gSDK->GetDocumentChangeMark();
+    }
+    std::vector<uint32_t> positions;
+    for (const RVPoint3D& p : points) {
+        const TerminalIndex::Cell c = TerminalIndex::CellOf(p);
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy)
+                for (int64_t dz = -1; dz <= 1; ++dz) {
+                    const auto it = index.cells.find({c[0] + dx, c[1] + dy, c[2] + dz});
+                    if (it != index.cells.end())
+                        positions.insert(positions.end(), it->second.begin(), it->second.end());
+                }
+    }
+    std::ranges::sort(positions);
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    std::vector<RVHandle> near;
+    for (uint32_t at : positions) near.push_back(index.terminals[at]);
+    return near;
+}
+
+}  // namespace
+
+bool DisciplineSelects(int32_t discipline, int32_t connectorKind) {
+    switch (discipline) {
+        case EquipmentDiscipline::kAll:
+            return true;
+        case EquipmentDiscipline::kPiping:
+            return connectorKind == ConnectorKind::kPipe;
+        case EquipmentDiscipline::kDucting:
+            return connectorKind == ConnectorKind::kDuct;
+        case EquipmentDiscipline::kElectrical:
+            return connectorKind == ConnectorKind::kElectrical;
+        default:
+            return false;
+    }
+}
+
+RVHandle FindSymbolDefinition(const TXString& name) {
+    if (name.IsEmpty()) return nullptr;
+    const RVHandle found = gSDK->FindObjectByName(name);
+    return found && gSDK->GetObjectTypeCode(found) == RVObjectType::kSymbolDefinition ? found : nullptr;
+}
+
+int32_t ReadUnassignedConnectorCount(RVHandle object) {
+    return IsParametric(object) ? RVParametricObj(object).GetParamInt("NumUnassignedConnectors") : 0;
+}
+
+RVMEPEquipmentObj::RVMEPEquipmentObj(RVHandle object) : RVParametricObj(object) {
+    m_name = GetParamText("Name");
+    const int32_t controlPoint = GetParamIndex("CONTROLPOINT01X");
+    if (controlPoint >= 0) {
+        m_secondSymbolPoint = {GetParamReal(controlPoint), GetParamReal(controlPoint + 1)};
+        m_rotation = GetParamReal("Rotation");
+    }
+    m_symbol = GetParamText("Symbol");
+    m_customType = GetParamText("CustomType");
+    m_verticalAlignment = static_cast<int32_t>(GetParamText("Symbol_VAlign").ToInteger());
+    m_showOperatingAreas = GetParamBool("ShowOperatingareas");
+    ReloadConnectorList();
+}
+
+void RVMEPEquipmentObj::ReloadConnectorList() {
+    m_connectors.clear();
+    m_unassigned = 0;
+    const RVHandle group = GetProfileGroup();
+    if (!group) return;
+    for (RVHandle member = gSDK->GetFirstMemberObject(group); member; member = gSDK->GetNextObject(member)) {
+        if (!IsContent(member) || !IsConnectorObject(member)) continue;
+        m_connectors.push_back(member);
+        if (!IsConnectorInSystem(member)) ++m_unassigned;
+    }
+}
+
+RVHandle RVMEPEquipmentObj::GetConnectorHandle(size_t index) const {
+    return index < m_connectors.size() ? m_connectors[index] : nullptr;
+}
+
+TXString RVMEPEquipmentObj::GetDisplaySymbolName() const {
+    return FindSymbolDefinition(m_secondSymbol) ? m_secondSymbol : m_symbol;
+}
+
+RVHandle RVMEPEquipmentObj::FindPrimaryConnector(const int32_t& discipline) const {
+    RVHandle first = nullptr;
+    for (RVHandle connector : m_connectors) {
+        int32_t own = 0;
+        if (!DisciplineSelects(discipline, GetConnectorKind(connector, own))) continue;
+        if (RVParametricObj(connector).GetParamBool("Primary")) return connector;
+        if (!first) first = connector;
+    }
+    return first;
+}
+
+void RVMEPEquipmentObj::GetConnectorHandles(std::vector<RVHandle>& out, int32_t discipline) const {
+    for (RVHandle connector : m_connectors) {
+        int32_t own = 0;
+        GetConnectorKind(connector, own);
+        if (discipline == 0 || own == discipline) out.push_back(connector);
+    }
+}
+
+bool RVMEPEquipmentObj::GetConnectorData(std::vector<MEPConnectorData>& out, const int32_t& discipline) const {
+    const RVTransformMatrix matrix = GetTransformMatrix();
+    for (RVHandle connector : m_connectors) {
+        int32_t own = 0;
+        const int32_t kind = GetConnectorKind(connector, own);
+        if (!DisciplineSelects(discipline, kind)) continue;
+        MEPConnectorData data = RVMEPConnectorObj(connector).GetData();
+        data.Kind = kind;
+        data.Owner = GetHandle();
+        data.Position = WorldPosition(GetHandle(), matrix, data.Position);
+        out.push_back(data);
+    }
+    return !out.empty();
+}
+
+bool RVMEPEquipmentObj::GetElectricalConnectorData(std::vector<ElectricalConnectorData>& out,
+                                                   MEPSystemRecord system) const {
+    return CollectRecords<RVElectricalConnectorObj>(*this, IsElectricalConnectorObject, out, system);
+}
+
+bool RVMEPEquipmentObj::GetPipeConnectorData(std::vector<PipeConnectorData>& out, MEPSystemRecord system) const {
+    return CollectRecords<RVPipeConnectorObj>(*this, IsPipeConnectorObject, out, system);
+}
+
+bool RVMEPEquipmentObj::GetDuctConnectorData(std::vector<DuctConnectorData>& out, MEPSystemRecord system) const {
+    return CollectRecords<RVDuctConnectorObj>(*this, IsDuctConnectorObject, out, system);
+}
+
+void RVMEPEquipmentObj::AlignSymbolVertically(RVHandle placed) const {
+    if (m_verticalAlignment == 1 || !placed) return;
+    RVBox3D box{};
+    if (!gSDK->GetObjectBounds3D(placed, box) || box.IsEmpty()) box = {{0, 0, 0}, {0, 0, 0}};
+    const double dz = m_verticalAlignment == 0 ? -std::max(box.min.z, box.max.z) : -std::min(box.min.z, box.max.z);
+    gSDK->MoveObject3D(placed, 0, 0, dz, false);
+}
+
+int32_t RVMEPEquipmentObj::Regenerate(bool reload) {
+    const RVHandle object = GetHandle();
+    SetParamInt("NumUnassignedConnectors", m_unassigned);
+    SetObjectClass(object, GetParamText("Class"), false);
+    if (reload && !m_connectors.empty()) {
+        const int16_t answer =
+            gSDK->AskQuestion(TXString::LoadLocalized("MEPSystem", "Alert_RemoveConnectors_Title"),
+                              TXString::LoadLocalized("MEPSystem", "Alert_RemoveConnectors_Advice"), 0,
+                              TXString::LoadLocalized("Dialog", "Yes"), TXString::LoadLocalized("Dialog", "No"));
+        if (answer != 1) reload = false;
+    }
+    DeleteParametricContents(object, false, reload);
+    // The connector group is attached to the object: a reload replaces it.
+    RVHandle group = GetProfileGroup();
+    if (reload && group) {
+        gSDK->DeleteObject(group, 1);
+        group = nullptr;
+    }
+    if (m_showOperatingAreas) DrawOperatingAreas(object, object, {0, 0});
+    // Only a reload fills a group; without one the existing group is kept.
+    if (reload) group = gSDK->CreateEmptyGroup();
+    bool found = false;
+    bool symbolPlaced = false;
+    if (const RVHandle definition = FindSymbolDefinition(m_symbol)) {
+        if (const RVHandle instance = gSDK->CreateSymbolInstance(definition, {0, 0, 0}, 0)) {
+            gSDK->AddObjectToContainer(instance, object);
+            gSDK->SetObjectPropertyByCode(instance, RVPropertyCode::kCurvePlaneFlag, false);
+            AlignSymbolVertically(instance);
+            symbolPlaced = true;
+        }
+        if (reload && group) {
+            for (RVHandle member = gSDK->GetFirstMemberObject(definition); member;
+                 member = gSDK->GetNextObject(member)) {
+                if (!IsContent(member) || !IsConnectorObject(member)) continue;
+                if (const RVHandle copy = gSDK->DuplicateObject(member)) {
+                    gSDK->AddObjectToContainer(copy, group);
+                    found = true;
+                }
+            }
+        }
+    }
+    bool secondPlaced = false;
+    if (const RVHandle second = FindSymbolDefinition(m_secondSymbol))
+        secondPlaced = gSDK->CreateSymbolInstance(second, {m_secondSymbolPoint.x, m_secondSymbolPoint.y, 0},
+                                                  m_rotation) != nullptr;
+    if (reload && group) {
+        if (found) {
+            gSDK->SetParametricProfileGroup(object, group);
+            // The group is no object the host recalculates: its connectors are.
+            for (RVHandle member = gSDK->GetFirstMemberObject(group); member; member = gSDK->GetNextObject(member))
+                gSDK->RegenerateObject(member);
+        } else {
+            gSDK->DeleteObject(group, 1);
+        }
+    }
+    ReloadConnectorList();
+    // A snap point on every pipe and duct connector.
+    for (RVHandle connector : m_connectors) {
+        int32_t own = 0;
+        const int32_t kind = GetConnectorKind(connector, own);
+        const bool published =
+            m_publishedDisciplines.empty() ||
+            std::ranges::any_of(m_publishedDisciplines, [kind](int32_t d) { return DisciplineSelects(d, kind); });
+        if (!published) continue;
+        RVTransformMatrix matrix;
+        gSDK->GetObjectMatrix(connector, matrix);
+        gSDK->CreateLocus3D({matrix.offset.x, matrix.offset.y, matrix.offset.z});
+    }
+    if (symbolPlaced || !secondPlaced) gSDK->CreateLocus3D({0, 0, 0});
+    return 0;
+}
+
+int32_t RVMEPEquipmentObj::Reset() {
+    const bool hasReload = HasParam("__ReloadConnectors");
+    const bool reload = hasReload && GetParamBool("__ReloadConnectors");
+    const int32_t result = Regenerate(reload);
+    if (reload) SetParamBool("__ReloadConnectors", false);
+    const TXString name = GetName();
+    if (!name.IsEmpty()) {
+        // The companion's name comes from the document: only a parametric
+        // object other than this one is regenerated.
+        const RVHandle label = gSDK->FindObjectByName(name + "LABEL");
+        if (IsParametric(label) && label != GetHandle()) gSDK->RegenerateObject(label);
+    }
+    if (ApplyIfcGroup()) AfterResetHook();
+    return result;
+}
+
+bool RVMEPEquipmentObj::ApplyIfcGroup() {
+    const RVHandle definition = FindSymbolDefinition(m_symbol);
+    if (!definition) return true;
+    const RVFC::RVCOMPtr<IfcDataInterface> ifc(IfcDataInterface::kID);
+    if (!ifc) return true;
+    TXString entity;
+    ifc->GetEntity(definition, entity);
+    if (entity.IsEmpty()) return true;
+    SetObjectIfcEntity(GetHandle(), "IfcGroup", {}, false);
+    return false;
+}
+
+RVRect2D RVMEPEquipmentObj::GetExtendedBounds() const {
+    RVRect2D bounds{};
+    gSDK->GetObjectBounds2D(GetHandle(), bounds);
+    const RVHandle second = FindSymbolDefinition(m_secondSymbol);
+    if (!second) return bounds;
+    RVRect2D box{};
+    gSDK->GetObjectBounds2D(second, box);
+    const RVPoint2D& at = m_secondSymbolPoint;
+    const double radians = std::abs(m_rotation) >= 0.1 ? m_rotation * M_PI / 180.0 : 0.0;
+    const RVTransformMatrix matrix = GetTransformMatrix();
+    // Every corner placed, so that a turned symbol still gives a true box.
+    bool first = true;
+    for (const RVPoint2D& c : {RVPoint2D{box.left, box.top}, RVPoint2D{box.right, box.top},
+                               RVPoint2D{box.left, box.bottom}, RVPoint2D{box.right, box.bottom}}) {
+        const double x = c.x * std::cos(radians) - c.y * std::sin(radians) + at.x;
+        const double y = c.x * std::sin(radians) + c.y * std::cos(radians) + at.y;
+        const RVPoint3D p = matrix.TransformPoint({x, y, 0});
+        if (first) bounds = {.top = p.y, .left = p.x, .bottom = p.y, .right = p.x};
+        first = false;
+        bounds.top = std::max(bounds.top, p.y);
+        bounds.bottom = std::min(bounds.bottom, p.y);
+        bounds.left = std::min(bounds.left, p.x);
+        bounds.right = std::max(bounds.right, p.x);
+    }
+    return bounds;
+}
+
+// ---- connection search --------------------------------------------------
+
+std::vector<ComponentConnection> RVMEPEquipmentObj::FindConnectedComponents(
+    const std::vector<RVHandle>& candidates) const {
+    std::vector<MEPConnectorData> connectors;
+    if (!GetConnectorData(connectors, EquipmentDiscipline::kAll)) return {};
+    std::vector<RVHandle> list = candidates;
+    if (list.empty()) {
+        // Only components with a point near a connector can touch one.
+        std::vector<RVPoint3D> points;
+        for (const MEPConnectorData& c : connectors) points.push_back(c.Position);
+        list = ComponentsNearPoints(points, 0);
+    }
+    const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
+        RerureVidez::Objects::IMEPMaterialSupport::kID);
+    std::vector<ComponentConnection> found;
+    for (RVHandle candidate : list) {
+        if (candidate == GetHandle()) continue;
+        int32_t discipline = 0;
+        int32_t type = 0;
+        std::unique_ptr<RVMEPComponentObj> component = CreateMEPComponentObj(candidate, discipline, type);
+        if (!component) continue;
+        if (materials) {
+            const auto catalogue = materials->GetMaterials(component->GetDiscipline());
+            component->SetMaterialCatalogue(catalogue ? *catalogue : std::vector<MaterialRecord>{});
+        }
+        std::vector<RVPoint3D> points;
+        component->GetConnectionPoints(points);
+        const int32_t own = component->GetDiscipline();
+        const int32_t matching = own == 1 ? ConnectorKind::kPipe : own == 2 ? ConnectorKind::kDuct : -1;
+        for (size_t k = 0; k < points.size(); ++k) {
+            for (size_t j = 0; j < connectors.size(); ++j) {
+                if (connectors[j].Kind != matching || !Coincide(connectors[j].Position, points[k])) continue;
+                ComponentConnection c;
+                c.OtherDiscipline = own;
+                c.Other = candidate;
+                c.OtherComponentType = type;
+                c.Matrix = component->GetMatrix();
+                component->GetPath3D(c.Path, false);
+                component->GetSection(c.OtherStartSection, false);
+                c.OwnPointIndex = static_cast<int32_t>(j);
+                c.OtherPointIndex = static_cast<int32_t>(k);
+                found.push_back(std::move(c));
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<EquipmentConnection> RVMEPEquipmentObj::FindConnectedEquipment(
+    const int32_t& discipline, const std::vector<RVHandle>& candidates) const {
+    std::vector<MEPConnectorData> own;
+    if (!GetConnectorData(own, discipline)) return {};
+    std::vector<RVHandle> list = candidates;
+    if (list.empty()) {
+        std::vector<RVPoint3D> points;
+        for (const MEPConnectorData& c : own) points.push_back(c.Position);
+        list = AirTerminalsNearPoints(points);
+    }
+    std::vector<EquipmentConnection> found;
+    for (RVHandle candidate : list) {
+        if (candidate == GetHandle()) continue;
+        const RVMEPEquipmentObj other(candidate);
+        std::vector<MEPConnectorData> theirs;
+        if (!other.GetConnectorData(theirs, discipline)) continue;
+        const bool joined = std::ranges::any_of(own, [&](const MEPConnectorData& a) {
+            return std::ranges::any_of(theirs,
+                                       [&](const MEPConnectorData& b) { return Coincide(a.Position, b.Position); });
+        });
+        if (joined) found.push_back({candidate, other.GetTransformMatrix()});
+    }
+    return found;
+}
+
+}  // namespace Norvaskel

@@ -1,0 +1,93 @@
+#pragma once
+// The wrapper of a piece of MEP equipment: a point object that draws a
+// symbol and keeps connector objects in its connector group. It lists the
+// connectors as handles or as value records in world coordinates, redraws
+// the object (copying the connectors from the symbol when asked), resets it
+// with its companion label, and finds what is joined to its connectors.
+#include <cstdint>
+#include <vector>
+
+#include "model/records/ComponentConnection.h"
+#include "model/records/ConnectorData.h"
+#include "rvfc/RVParametricObj.h"
+#include "settings/MEPSystemRecord.h"
+
+namespace Norvaskel {
+
+// Another piece of equipment joined to this one.
+struct EquipmentConnection {
+    RVHandle Other = nullptr;
+    RVTransformMatrix Matrix;
+};
+
+// Equipment discipline codes: which connectors a discipline selects.
+namespace EquipmentDiscipline {
+constexpr int32_t kAll = 0;
+constexpr int32_t kPiping = 1;
+constexpr int32_t kDucting = 2;
+constexpr int32_t kElectrical = 3;
+}  // namespace EquipmentDiscipline
+
+// Whether a connector of the kind belongs to the discipline (0 takes all).
+bool DisciplineSelects(int32_t discipline, int32_t connectorKind);
+
+class RVMEPEquipmentObj : public RVFC::RVObjects::RVParametricObj {
+public:
+    explicit RVMEPEquipmentObj(RVHandle object);
+    virtual ~RVMEPEquipmentObj() = default;
+
+    void ReloadConnectorList();
+    int32_t GetUnassignedConnectorCount() const { return m_unassigned; }
+    RVHandle GetConnectorHandle(size_t index) const;
+    const std::vector<RVHandle>& Connectors() const { return m_connectors; }
+    bool GetShowConnectors() const { return GetParamBool("__ShowConnectors"); }
+    TXString GetDisplaySymbolName() const;
+    RVHandle FindPrimaryConnector(const int32_t& discipline) const;
+    int32_t GetDiscipline() const { return m_discipline; }
+
+    virtual void GetConnectorHandles(std::vector<RVHandle>& out, int32_t discipline) const;
+    virtual bool GetConnectorData(std::vector<MEPConnectorData>& out, const int32_t& discipline) const;
+    virtual bool GetElectricalConnectorData(std::vector<ElectricalConnectorData>& out, MEPSystemRecord system) const;
+    virtual bool GetPipeConnectorData(std::vector<PipeConnectorData>& out, MEPSystemRecord system) const;
+    virtual bool GetDuctConnectorData(std::vector<DuctConnectorData>& out, MEPSystemRecord system) const;
+    // Redraws the object; with `reload` its connectors are copied from its
+    // symbol again (after the user agrees when it has some). Always 0.
+    virtual int32_t Regenerate(bool reload);
+    virtual int32_t Reset();
+    // The plan rectangle the object takes, with a second symbol where it has
+    // one; world coordinates.
+    virtual RVRect2D GetExtendedBounds() const;
+    virtual void AfterResetHook() {}
+    virtual bool ApplyIfcGroup();
+
+    void AlignSymbolVertically(RVHandle placed) const;
+
+    // Duct and pipe components whose connection points lie on a connector;
+    // with no candidates, among every component of the document.
+    std::vector<ComponentConnection> FindConnectedComponents(const std::vector<RVHandle>& candidates) const;
+    // Other equipment (air terminals when no candidates are given) with a
+    // connector of the discipline on one of this one's.
+    std::vector<EquipmentConnection> FindConnectedEquipment(const int32_t& discipline,
+                                                            const std::vector<RVHandle>& candidates) const;
+
+protected:
+    TXString m_name;
+    std::vector<RVHandle> m_connectors;
+    RVPoint2D m_secondSymbolPoint;
+    double m_rotation = 0;
+    int32_t m_discipline = 0;
+    TXString m_symbol;
+    TXString m_secondSymbol;
+    TXString m_customType;
+    int32_t m_verticalAlignment = 1;
+    int32_t m_unassigned = 0;
+    bool m_showOperatingAreas = false;
+    std::vector<int32_t> m_publishedDisciplines{1, 2};
+};
+
+// "NumUnassignedConnectors" of a parametric object; 0 for anything else.
+int32_t ReadUnassignedConnectorCount(RVHandle object);
+// The symbol definition of that name; null when the name names anything else.
+RVHandle FindSymbolDefinition(const TXString& name);
+
+}  // namespace Norvaskel

@@ -1,0 +1,35 @@
+#pragma once
+// How the connector group of equipment and electrical devices is presented:
+// the texts of the commands that enter and leave it, and the host's
+// yes-or-no questions about it.
+#include <memory>
+
+#include "IProviderSpecialGroups.h"
+
+namespace Norvaskel {
+
+class ConnectorGroupObject_ProviderSpecialGroups final : public RVCOMImpl<IProviderSpecialGroups> {
+public:
+    TXString GetExitText() override;
+    TXString GetGroupTypeText() override;
+    TXString GetGroupText() override;
+    TXString GetEnterGroupText() override;
+    TXString GetEnterGroupTextAlternate() override;
+    TXString GetEnterConnectorGroupText() override;
+    std::optional<bool> Answer(int32_t question) override;
+};
+
+// The provider an extension offers: made on the first request and kept.
+class ConnectorGroupOffer {
+public:
+    IEventSink* Offer(const RVGUID& interfaceID) {
+        if (!(interfaceID == IProviderSpecialGroups::kID)) return nullptr;
+        if (!m_provider) m_provider = std::make_unique<ConnectorGroupObject_ProviderSpecialGroups>();
+        return m_provider.get();
+    }
+
+private:
+    std::unique_ptr<ConnectorGroupObject_ProviderSpecialGroups> m_provider;
+};
+
+}  // namespace Norvaskel

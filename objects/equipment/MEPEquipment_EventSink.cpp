@@ -1,0 +1,94 @@
+#include "objects/equipment/MEPEquipment_EventSink.h"
+
+#include "HostExtensionServices.h"
+#include "model/equipment/EquipmentKinds.h"
+#include "objects/components/ExtendedProperties.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/SDKLayer.h"
+
+namespace Norvaskel {
+namespace {
+
+struct Property {
+    int32_t id;
+    bool isByte;
+    uint8_t value;
+};
+
+// In the order the host is told them.
+constexpr Property kProperties[] = {
+    {49, false, 1}, {54, false, 0}, {55, false, 0}, {1, true, 1},   {2, false, 0},  {3, true, 0},   {4, false, 0},
+    {5, false, 0},  {6, false, 0},  {7, false, 1},  {8, false, 1},  {10, true, 0},  {11, true, 8},  {12, false, 1},
+    {14, false, 0}, {15, false, 0}, {17, false, 1}, {18, false, 1}, {19, false, 1}, {20, false, 1}, {21, false, 0},
+    {22, false, 0}, {23, false, 0}, {24, true, 3},  {25, false, 1}, {26, false, 0}, {27, false, 0}, {28, false, 0},
+    {29, false, 0}, {30, false, 0}, {31, false, 0}, {32, true, 2},  {35, false, 0}, {36, false, 0}, {38, false, 0},
+    {39, false, 0}, {40, false, 1}, {41, false, 0}, {42, false, 0}, {44, false, 1}, {45, false, 0}, {50, false, 1},
+    {53, false, 1}, {81, true, 2},
+};
+// What accessories declare after the list.
+constexpr Property kAccessoryProperties[] = {
+    {50, false, 0}, {47, false, 1}, {49, false, 1}, {54, false, 0}, {55, false, 0}, {81, true, 2},
+};
+
+// The code the sink records once it has reloaded a new object's connectors.
+constexpr int32_t kHandled = 16;
+
+}  // namespace
+
+int32_t MEPEquipment_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
+    const uint16_t mode = kExtendedPropertiesMode;
+    gSDK->SetHostSettingByCode(kExtendedPropertiesSetting, &mode, sizeof mode);
+    const RVFC::RVCOMPtr<HostExtensionServices> services(HostExtensionServices::kID);
+    if (!services) return 0;
+    const auto declare = [&](const Property& p) {
+        if (p.isByte)
+            services->SetExtendedPropertyByte(objectCodeId, p.id, p.value);
+        else
+            services->SetExtendedPropertyFlag(objectCodeId, p.id, p.value != 0);
+    };
+    for (const Property& p : kProperties) declare(p);
+    if (IsAccessory())
+        for (const Property& p : kAccessoryProperties) declare(p);
+    return 0;
+}
+
+int32_t MEPEquipment_EventSink::OnObjectStateChange(const RVObjectStateEvent& event) {
+    m_lastStateKind = event.kind;
+    return 0;
+}
+
+int32_t MEPEquipment_EventSink::OnRecalculate() {
+    std::unique_ptr<RVMEPEquipmentObj> equipment = CreateWrapper();
+    if (!equipment) return 0;
+    if (m_lastStateKind == RVObjectStateKind::kCreated) {
+        equipment->Regenerate(true);
+        m_lastStateKind = kHandled;
+        // The reload changed the connector group: read the object again.
+        equipment = CreateWrapper();
+    }
+    return equipment->Reset();
+}
+
+TXString MEPAccessory_EventSink::GetToolUniversalName() {
+    if (m_kind == 1) return "tz_PipeAccessory TOOL";
+    if (m_kind == 2) return "tz_DuctAccessory TOOL";
+    return {};
+}
+
+std::unique_ptr<RVMEPEquipmentObj> MEPAccessory_EventSink::CreateWrapper() {
+    if (m_kind == 1) return std::make_unique<RVPipeAccessoryObj>(GetObject());
+    if (m_kind == 2) return std::make_unique<RVDuctAccessoryObj>(GetObject());
+    return nullptr;
+}
+
+std::unique_ptr<RVMEPEquipmentObj> PlumbingFixture_EventSink::CreateWrapper() {
+    return std::make_unique<RVPlumbingFixtureObj>(GetObject());
+}
+std::unique_ptr<RVMEPEquipmentObj> MechanicalEquipment_EventSink::CreateWrapper() {
+    return std::make_unique<RVMechanicalEquipmentObj>(GetObject());
+}
+std::unique_ptr<RVMEPEquipmentObj> DuctAirTerminal_EventSink::CreateWrapper() {
+    return std::make_unique<RVDuctAirTerminalObj>(GetObject());
+}
+
+}  // namespace Norvaskel

@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DocumentChecks.h"
+#include "ModuleFixture.h"
+#include "RecordFormats.h"
+#include "Symbols.h"
+#include "model/connectors/RVMEPConnectorObj.h"
+#include "model/equipment/EquipmentKinds.h"
+#include "model/equipment/EquipmentSystems.h"
+#include "model/systems/CMEPSystemConnected.h"
+#include "model/systems/ObjectAssociation.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/FamilyTypes.h"
+#include "settings/MEPSystems.h"
+
+using namespace Norvaskel;
+using RVFC::RVObjects::RVParametricObj;
+
+namespace {
+
+struct ConnectorSpec {
+    int32_t kind = ConnectorKind::kDuct;
+    RVPoint3D at{0, 0, 0};
+    int32_t direction = 0;      // 0 in, 1 out
+    int32_t configuration = 1;  // 0 calculated, 1 preset
+    double flow = 0;
+    bool primary = false;
+    int32_t family = -2;  // -2: the default
+};
+
+class EquipmentTest : public ModuleFixture {
+protected:
+    // A connector object inside `container`, placed at the spec's point.
+    StandIn::ObjectId Connector(StandIn::ObjectId container, const ConnectorSpec& spec) {
+        const TXString name = kConnectorObjectNames[static_cast<size_t>(spec.kind)];
+        engine.Parametrics().EnsureDefinition(doc(), name);
+        const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), name, container);
+        doc().Edit(id)->matrix = StandIn::PlacementAt(spec.at, 0);
+        const RVParametricObj object(handle(id));
+        object.SetParamText("FlowDirection", TXString::FromInteger(spec.direction));
+        object.SetParamText("FlowConfiguration", TXString::FromInteger(spec.configuration));
+        object.SetParamReal("Flow", spec.flow);
+        object.SetParamBool("Primary", spec.primary);
+        if (spec.family != -2) object.SetParamText("__Family", TXString::FromInteger(spec.family));
+        return id;
+    }
+
+    // A symbol definition holding the connectors.
+    void Symbol(const TXString& name, const std::vector<ConnectorSpec>& connectors) {
+        const StandIn::ObjectId definition = StandIn::CreateSymbolDefinition(doc(), name);
+        for (const ConnectorSpec& c : connectors) Connector(definition, c);
+    }
+
+    // Equipment of the type whose connector group holds the connectors.
+    RVHandle Equipment(const TXString& type, const std::vector<ConnectorSpec>& connectors) {
+        engine.Parametrics().EnsureDefinition(doc(), type);
+        const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), type, doc().ActiveLayer());
+        const RVHandle group = gSDK->CreateEmptyGroup();
+        for (const ConnectorSpec& c : connectors) Connector(engine.Resolve(group), c);
+        gSDK->SetParametricProfileGroup(handle(id), group);
+        return handle(id);
+    }
+
+    void Reset(RVHandle object) {
+        StandIn::HostCall call(engine.Parametrics());
+        gSDK->ResetObject(object);
+    }
+
+    static double Flow(RVHandle object) { return RVParametricObj(object).GetParamReal("Flow"); }
+
+    MEPSystemRecord SupplySystem() {
+        FamilyTypeRecord type;
+        type.Family = 0;
+        type.Name = "Supply";
+        type.Abbreviation = "SA";
+        AddFamilyType(2, type);
+        MEPSystemRecord system;
+        system.Family = 0;
+        system.FamilyType = type.Id;
+        system.Name = "SA 1";
+        AddSystem(2, system);
+        return system;
+    }
+};
+
+TEST_F(EquipmentTest, AFittingSharesTheIncomingFlowOverItsCalculatedOutlets) {
+    const struct {
+        double preset;  // 0: no preset outlet
+        double share;
+        double total;
+    } cases[] = {{0, 500, 1000}, {400, 300, 1000}};
+    for (const auto& c : cases) {
+        std::vector<ConnectorSpec> specs{
+            {.direction = 0, .flow = 1000}, {.direction = 1, .configuration = 0}, {.direction = 1, .configuration = 0}};
+        if (c.preset > 0) specs.push_back({.direction = 1, .configuration = 1, .flow = c.preset});
+        const RVHandle fitting = Equipment("NK_MechanicalEquipment", specs);
+        Reset(fitting);
+        const RVMEPEquipmentObj equipment(fitting);
+        ASSERT_EQ(equipment.Connectors().size(), specs.size());
+        EXPECT_EQ(Flow(equipment.Connectors()[1]), c.share);
+        EXPECT_EQ(Flow(equipment.Connectors()[2]), c.share);
+        if (c.preset > 0) {
+            EXPECT_EQ(Flow(equipment.Connectors()[3]), c.preset);
+        }
+        EXPECT_EQ(Flow(fitting), c.total);
+    }
+}
+
+TEST_F(EquipmentTest, PresetsThatTakeTheWholeFlowShareNothing) {
+    const RVHandle fitting = Equipment("NK_MechanicalEquipment", {{.direction = 0, .flow = 300},
+                                                                  {.direction = 1, .configuration = 1, .flow = 400},
+                                                                  {.direction = 1, .configuration = 0, .flow = 9}});
+    Reset(fitting);
+    EXPECT_EQ(Flow(RVMEPEquipmentObj(fitting).Connectors()[2]), 9);
+    EXPECT_EQ(Flow(fitting), 400);
+}
+
+TEST_F(EquipmentTest, APlumbingFixtureSharesItsPipeFlow) {
+    const RVHandle fixture =
+        Equipment("NK_PlumbingFixture", {{.kind = ConnectorKind::kPipe, .direction = 0, .flow = 60},
+                                         {.kind = ConnectorKind::kPipe, .direction = 1, .configuration = 0}});
+    Reset(fixture);
+    EXPECT_EQ(Flow(RVMEPEquipmentObj(fixture).Connectors()[1]), 60);
+    EXPECT_EQ(Flow(fixture), 60);
+}
+
+TEST_F(EquipmentTest, TheAirTerminalWritesItsAirflowTypeArrowsAndOneDirectionAlert) {
+    const RVHandle terminal = Equipment("NK_AirTerminal", {{.direction = 0, .flow = 100},
+                                                           {.direction = 1, .flow = 50, .primary = true, .family = 1},
+                                                           {.direction = 1, .flow = 25}});
+    const RVParametricObj object(terminal);
+    object.SetParamReal("Arrow_Length", 200);
+    object.SetParamReal("Arrow_Offset", 50);
+    object.SetParamBool("Arrow_Top", true);
+    const size_t alerts = engine.Alerts().Entries().size();
+    Reset(terminal);
+    EXPECT_EQ(engine.Alerts().Entries().size(), alerts + 1);
+    EXPECT_EQ(object.GetParamText("AirFlowType"), TXString("RETURNAIR"));
+    EXPECT_EQ(Flow(terminal), 175);
+    std::vector<std::pair<RVPoint2D, RVPoint2D>> lines;
+    for (RVHandle m = gSDK->GetFirstMemberObject(terminal); m; m = gSDK->GetNextObject(m)) {
+        if (gSDK->GetObjectTypeCode(m) != RVObjectType::kLine2D) continue;
+        RVPoint2D a;
+        RVPoint2D b;
+        gSDK->GetLinePoints(m, a, b);
+        lines.emplace_back(a, b);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].first.y, 50);
+    EXPECT_EQ(lines[0].second.y, 250);
+    EXPECT_EQ(lines[0].second.x, 0);
+}
+
+TEST_F(EquipmentTest, APrimaryConnectorIsFoundFirstElseTheFirstOfTheDiscipline) {
+    const RVHandle equipment = Equipment("NK_MechanicalEquipment", {{}, {.primary = true}, {}});
+    const RVMEPEquipmentObj wrapper(equipment);
+    EXPECT_EQ(wrapper.FindPrimaryConnector(2), wrapper.Connectors()[1]);
+    EXPECT_EQ(wrapper.FindPrimaryConnector(1), nullptr);
+    const RVMEPEquipmentObj empty(Equipment("NK_MechanicalEquipment", {}));
+    std::vector<MEPConnectorData> none;
+    EXPECT_FALSE(empty.GetConnectorData(none, 0));
+    EXPECT_EQ(empty.GetConnectorHandle(0), nullptr);
+}
+
+TEST_F(EquipmentTest, AnAirTerminalPlacedFromItsSymbolKeepsConnectorsSystemAndFlowsThroughReopen) {
+    // A supply outlet and a return inlet.
+    Symbol("Grille", {{.at = {0, 0, 0}, .direction = 1, .flow = 120, .primary = true, .family = 0},
+                      {.at = {300, 0, 0}, .direction = 1, .flow = 80, .family = 1}});
+    engine.Parametrics().EnsureDefinition(doc(), "NK_AirTerminal");
+    // The tool's defaults name the symbol.
+    const StandIn::ObjectId format = doc().FindByName("NK_AirTerminal");
+    ASSERT_NE(format, 0u);
+    ASSERT_TRUE(StandIn::SetFieldValue(doc(), format, StandIn::FindField(*StandIn::FieldsOf(doc(), format), "Symbol"),
+                                       TXString("Grille")));
+    const StandIn::ObjectId placed = engine.Parametrics().PlaceWithTool("NK_AirTerminal", {1000, 2000, 0});
+    ASSERT_NE(placed, 0u);
+    const RVHandle terminal = handle(placed);
+    gSDK->SetObjectName(terminal, "Terminal");
+    {
+        const RVMEPEquipmentObj wrapper(terminal);
+        ASSERT_EQ(wrapper.Connectors().size(), 2u);
+        std::vector<MEPConnectorData> data;
+        ASSERT_TRUE(wrapper.GetConnectorData(data, 2));
+        EXPECT_EQ(data[1].Position.x, 1300);
+        EXPECT_EQ(data[1].Position.y, 2000);
+        EXPECT_EQ(data[0].Owner, terminal);
+    }
+    EXPECT_EQ(Flow(terminal), 200);
+    EXPECT_EQ(RVParametricObj(terminal).GetParamText("AirFlowType"), TXString("SUPPLYAIR"));
+    // A duct run ending on the supply outlet.
+    const RVHandle path = gSDK->CreatePolygon3D({{{1000, 0, 0}, {1000, 2000, 0}}, false});
+    const RVHandle run = gSDK->CreateParametricOnPath("NK_DuctComponent", path, nullptr);
+    RVParametricObj(run).SetParamText("ComponentType", "1");
+    gSDK->SetObjectName(run, "Run");
+
+    // Only the supply outlet may join the supply system: it joins alone, and
+    // undoing the step takes it out on both sides.
+    const MEPSystemRecord system = SupplySystem();
+    bool assigned = false;
+    ASSERT_TRUE(UndoneByItsStep(engine, [&] { assigned = AssignEquipmentToSystem(terminal, 2, system); }));
+    EXPECT_TRUE(assigned);
+    {
+        Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(Norvaskel::UndoScope::kCommandEvent, "Assign");
+        step.SetCommit(true);
+        // The host recalculates the joined connector when the command ends.
+        const StandIn::HostCall call(engine.Parametrics());
+        ASSERT_TRUE(AssignEquipmentToSystem(terminal, 2, system));
+    }
+    ASSERT_TRUE(SaveAndReopen(engine));
+    const RVHandle reopenedTerminal = gSDK->FindObjectByName("Terminal");
+    ASSERT_NE(reopenedTerminal, nullptr);
+    const RVMEPEquipmentObj reopened(reopenedTerminal);
+    ASSERT_EQ(reopened.Connectors().size(), 2u);
+    EXPECT_EQ(reopened.GetUnassignedConnectorCount(), 1);
+    std::vector<DuctConnectorData> members;
+    ASSERT_TRUE(reopened.GetDuctConnectorData(members, system));
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0].Flow, 120);
+    EXPECT_EQ(RVParametricObj(members[0].Object).GetParamText("System"), TXString("SA 1"));
+    const RVHandle anchor = GetSystemSettingsFormat(2, system);
+    EXPECT_EQ(RVFC::PluginSupport::CMEPSystemConnected(anchor).GetIndices(),
+              std::vector<int32_t>{gSDK->GetObjectInternalIndex(members[0].Object)});
+    const std::vector<ComponentConnection> joined = reopened.FindConnectedComponents({});
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined[0].Other, gSDK->FindObjectByName("Run"));
+}
+
+TEST_F(EquipmentTest, AReloadAsksBeforeItReplacesConnectors) {
+    Symbol("Box", {{.at = {0, 0, 0}}});
+    const RVHandle equipment = Equipment("NK_MechanicalEquipment", {{}, {}});
+    RVParametricObj(equipment).SetParamText("Symbol", "Box");
+    RVParametricObj(equipment).SetParamBool("__ReloadConnectors", true);
+    Reset(equipment);  // unanswered: no
+    EXPECT_EQ(RVMEPEquipmentObj(equipment).Connectors().size(), 2u);
+    EXPECT_FALSE(RVParametricObj(equipment).GetParamBool("__ReloadConnectors"));
+    engine.Alerts().ScriptAnswer(1);
+    RVParametricObj(equipment).SetParamBool("__ReloadConnectors", true);
+    Reset(equipment);
+    EXPECT_EQ(RVMEPEquipmentObj(equipment).Connectors().size(), 1u);
+}
+
+TEST_F(EquipmentTest, TheCompanionLabelIsRegeneratedOnlyWhenItIsAParametricObject) {
+    const RVHandle equipment = Equipment("NK_MechanicalEquipment", {});
+    gSDK->SetObjectName(equipment, "AHU");
+    const RVHandle impostor = gSDK->CreateEmptyGroup();
+    gSDK->SetObjectName(impostor, "AHULABEL");
+    const size_t before = engine.Regenerations().size();
+    Reset(equipment);
+    const auto& log = engine.Regenerations();
+    EXPECT_EQ(std::count(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(), engine.Resolve(impostor)), 0);
+}
+
+TEST_F(EquipmentTest, ClearingOtherPrimariesKeepsOtherKindsAndAlertsOnce) {
+    const RVHandle equipment =
+        Equipment("NK_MechanicalEquipment",
+                  {{.primary = true}, {.primary = false}, {.kind = ConnectorKind::kPipe, .primary = true}});
+    const RVMEPEquipmentObj wrapper(equipment);
+    RVParametricObj(wrapper.Connectors()[1]).SetParamBool("Primary", true);
+    const size_t alerts = engine.Alerts().Entries().size();
+    ClearOtherPrimaryConnectors(wrapper.Connectors()[1]);
+    EXPECT_FALSE(RVParametricObj(wrapper.Connectors()[0]).GetParamBool("Primary"));
+    EXPECT_TRUE(RVParametricObj(wrapper.Connectors()[2]).GetParamBool("Primary"));
+    EXPECT_EQ(engine.Alerts().Entries().size(), alerts + 1);
+}
+
+TEST_F(EquipmentTest, DetachingTakesAnObjectOutOfEveryList) {
+    const RVHandle a = Equipment("NK_MechanicalEquipment", {});
+    const RVHandle b = Equipment("NK_MechanicalEquipment", {});
+    const RVHandle c = Equipment("NK_MechanicalEquipment", {});
+    using RVFC::PluginSupport::ObjectAssociation;
+    {
+        ObjectAssociation fromA(a);
+        fromA.AddObject(b, 0);
+        fromA.AddObject(c, 1);
+        fromA.Save();
+        ObjectAssociation fromB(b);
+        fromB.AddObject(a, 1);
+        fromB.Save();
+        ObjectAssociation fromC(c);
+        fromC.AddObject(a, 0);
+        fromC.AddObject(a, 2);
+        fromC.Save();
+    }
+    ObjectAssociation(a).DetachFromAll();
+    EXPECT_TRUE(ObjectAssociation(b).GetIndices(1).empty());
+    EXPECT_TRUE(ObjectAssociation(c).GetIndices(0).empty());
+    EXPECT_EQ(ObjectAssociation(c).GetIndices(2).size(), 1u);
+    EXPECT_EQ(doc().Get(engine.Resolve(a))->tagged.size(), 0u);
+    bool inKey = true;
+    int32_t key = 0;
+    EXPECT_TRUE(ObjectAssociation(c).FindIndex(gSDK->GetObjectInternalIndex(a), inKey, key));
+    EXPECT_FALSE(inKey);
+    EXPECT_EQ(key, 2);
+}
+
+TEST_F(EquipmentTest, ConnectorPairsAreListedOnBothSides) {
+    const RVHandle equipment = Equipment("NK_MechanicalEquipment", {{}, {}});
+    const RVMEPEquipmentObj wrapper(equipment);
+    const RVHandle a = wrapper.Connectors()[0];
+    const RVHandle b = wrapper.Connectors()[1];
+    using RVFC::PluginSupport::CConnectorAssociation;
+    CConnectorAssociation first(a);
+    first.AddObject(b, false);
+    first.AddObject(b, false);
+    first.Save();
+    CConnectorAssociation second(b);
+    second.AddObject(a, true);
+    second.Save();
+    EXPECT_EQ(CConnectorAssociation(a).GetList(false).size(), 2u);
+    EXPECT_EQ(CConnectorAssociation(b).GetList(true), std::vector<int32_t>{gSDK->GetObjectInternalIndex(a)});
+    CConnectorAssociation again(a);
+    EXPECT_TRUE(again.RemoveObject(b, false));
+    EXPECT_FALSE(again.RemoveObject(a, true));
+    again.Save();
+    EXPECT_EQ(CConnectorAssociation(a).GetList(false).size(), 1u);
+}
+
+}  // namespace
