@@ -3,7 +3,14 @@
 #include <array>
 
 #include "model/components/RVMEPComponentObj.h"
+#include "model/components/RVMEPElbowObj.h"
+#include "model/components/RVMEPFlexibleSegmentObj.h"
+#include "model/components/RVMEPJunctionObj.h"
+#include "model/components/RVMEPSegmentGroupObj.h"
+#include "model/components/RVMEPSegmentObj.h"
+#include "model/path/RVPathObj.h"
 #include "module/host/ObjectCollector.h"
+#include "module/host/ParametricContents.h"
 #include "module/host/UndoScope.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -17,8 +24,57 @@ constexpr std::array<const char*, 3> kComponentNames{"NK_PipeComponent", "NK_Duc
                                                      "NK_CablecarrierComponent"};
 // Walks every layer's objects.
 constexpr int16_t kAllLayers = 3;
-// Members the host keeps for itself inside a container.
-bool IsHostMember(int16_t type) { return type == 0 || type == 90; }
+
+// The wrapper class of the kind and discipline; the plain component wrapper
+// for kinds whose class is not drawn by a class of its own.
+std::unique_ptr<RVMEPComponentObj> MakeLeaf(RVHandle object, int32_t discipline, int32_t type) {
+    using namespace RVFC::RVObjects;
+    if (type == ComponentType::kSegment) {
+        switch (discipline) {
+            case Discipline::kPiping:
+                return std::make_unique<RVPipeSegmentObj>(object);
+            case Discipline::kDucting:
+                return std::make_unique<RVDuctSegmentObj>(object);
+            default:
+                return std::make_unique<RVCableCarrierSegmentObj>(object);
+        }
+    }
+    if (type == ComponentType::kSegmentGroup) {
+        switch (discipline) {
+            case Discipline::kPiping:
+                return std::make_unique<RVPipeSegmentGroupObj>(object);
+            case Discipline::kDucting:
+                return std::make_unique<RVDuctSegmentGroupObj>(object);
+            default:
+                return std::make_unique<RVCableCarrierSegmentGroupObj>(object);
+        }
+    }
+    if (type == ComponentType::kFlexible) {
+        if (discipline == Discipline::kPiping) return std::make_unique<RVPipeFlexibleSegmentObj>(object);
+        return std::make_unique<RVDuctFlexibleSegmentObj>(object);
+    }
+    if (type == ComponentType::kElbow) {
+        switch (discipline) {
+            case Discipline::kPiping:
+                return std::make_unique<RVPipeElbowObj>(object);
+            case Discipline::kDucting:
+                return std::make_unique<RVDuctElbowObj>(object);
+            default:
+                return std::make_unique<RVCableCarrierElbowObj>(object);
+        }
+    }
+    if (type == ComponentType::kJunction) {
+        switch (discipline) {
+            case Discipline::kPiping:
+                return std::make_unique<RVPipeJunctionObj>(object);
+            case Discipline::kDucting:
+                return std::make_unique<RVDuctJunctionObj>(object);
+            default:
+                return std::make_unique<RVCableCarrierJunctionObj>(object);
+        }
+    }
+    return std::make_unique<RVMEPComponentObj>(object);
+}
 
 }  // namespace
 
@@ -52,7 +108,7 @@ std::unique_ptr<RVMEPComponentObj> CreateMEPComponentObj(RVHandle object, int32_
     componentType = type;
     if (type < ComponentType::kSegment || type > ComponentType::kJunction) return nullptr;
     if (discipline == Discipline::kCableCarrier && type == ComponentType::kFlexible) return nullptr;
-    auto wrapper = std::make_unique<RVMEPComponentObj>(object);
+    std::unique_ptr<RVMEPComponentObj> wrapper = MakeLeaf(object, discipline, type);
     // A plain segment inside a segment group is part of the group, which
     // connects for it.
     int32_t parentDiscipline = 0;
@@ -111,14 +167,15 @@ void SetComponentSize(RVHandle object, const TXString& width, const TXString& he
 }
 
 void DeleteComponentContents(RVHandle object) {
-    if (!object || !gSDK) return;
-    std::vector<RVHandle> drawn;
-    for (RVHandle member = gSDK->GetFirstMemberObject(object); member; member = gSDK->GetNextObject(member))
-        if (!IsHostMember(gSDK->GetObjectTypeCode(member))) drawn.push_back(member);
-    for (RVHandle member : drawn) gSDK->DeleteObject(member, 0);
+    // The path object and the profile group are the object's own, not drawn.
+    DeleteParametricContents(object, false, false);
 }
 
-RVPolygon3D ReadComponentPath(RVHandle /*object*/) { return {}; }
+RVPolygon3D ReadComponentPath(RVHandle object) {
+    RVPolygon3D path;
+    if (object) RVPathObj(object).GetPath3D(path, false);
+    return path;
+}
 
 bool BodyHeightRange(RVHandle /*object*/, double& /*bottom*/, double& /*top*/) { return false; }
 

@@ -61,6 +61,7 @@ public:
     const MEPComponentProperties& Properties() const { return m_properties; }
     void GetConnectionPoints(std::vector<RVPoint3D>& points) const { points = m_connectionPoints; }
     int32_t GetDiscipline() const { return m_discipline; }
+    const CableCarrierData& GetCableCarrierData() const { return m_cableCarrier; }
     const HydraulicResults& GetHydraulicResults() const { return m_hydraulics; }
     const MEPSettings* GetSettings() const { return m_settings.get(); }
     void SetComponentType(int32_t type) const;
