@@ -8,6 +8,7 @@
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPSegmentGroupObj.h"
 #include "model/components/RVMEPSegmentObj.h"
+#include "model/components/RVMEPTransitionObj.h"
 #include "model/path/RVPathObj.h"
 #include "module/host/ObjectCollector.h"
 #include "module/host/ParametricContents.h"
@@ -71,6 +72,16 @@ std::unique_ptr<RVMEPComponentObj> MakeLeaf(RVHandle object, int32_t discipline,
                 return std::make_unique<RVDuctJunctionObj>(object);
             default:
                 return std::make_unique<RVCableCarrierJunctionObj>(object);
+        }
+    }
+    if (type == ComponentType::kTransition) {
+        switch (discipline) {
+            case Discipline::kPiping:
+                return std::make_unique<RVPipeTransitionObj>(object);
+            case Discipline::kDucting:
+                return std::make_unique<RVDuctTransitionObj>(object);
+            default:
+                return std::make_unique<RVCableCarrierTransitionObj>(object);
         }
     }
     return std::make_unique<RVMEPComponentObj>(object);

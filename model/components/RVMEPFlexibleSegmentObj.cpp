@@ -1,5 +1,6 @@
 #include "model/components/RVMEPFlexibleSegmentObj.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/components/ComponentDrawing.h"
@@ -12,14 +13,12 @@ namespace Norvaskel {
 
 std::vector<double> FlexibleOutlineParameters(double spacing, double length) {
     constexpr double kDefaultStep = 0.02;
-    const double step = spacing > 0 && length > 0 ? spacing / length : kDefaultStep;
+    // At most ten thousand outlines, however fine the spacing.
+    constexpr double kFinestStep = 1e-4;
+    const double step = spacing > 0 && length > 0 ? std::max(spacing / length, kFinestStep) : kDefaultStep;
     std::vector<double> t;
-    // Repeated addition, as the outlines have always been placed; a step too
-    // small to advance ends the walk.
-    for (double at = 0; at <= 1; at += step) {
-        t.push_back(at);
-        if (at + step == at) break;
-    }
+    // Repeated addition, as the outlines have always been placed.
+    for (double at = 0; at <= 1; at += step) t.push_back(at);
     return t;
 }
 

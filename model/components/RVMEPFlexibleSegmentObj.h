@@ -38,7 +38,7 @@ namespace Norvaskel {
 
 // The curve parameters at which the outlines of a flexible segment stand:
 // 0, step, 2 step, ... up to 1, the step being the spacing over the length,
-// or 0.02 without a spacing.
+// or 0.02 without a spacing; never more than ten thousand.
 std::vector<double> FlexibleOutlineParameters(double spacing, double length);
 
 }  // namespace Norvaskel
