@@ -4,6 +4,12 @@
 #include <array>
 
 #include "model/components/RVMEPComponentObj.h"
+#include "model/components/RVMEPElbowObj.h"
+#include "model/components/RVMEPFlexibleSegmentObj.h"
+#include "model/components/RVMEPJunctionObj.h"
+#include "model/components/RVMEPSegmentGroupObj.h"
+#include "model/components/RVMEPSegmentObj.h"
+#include "model/components/RVMEPTransitionObj.h"
 #include "model/path/RVPathObj.h"
 #include "module/host/ObjectCollector.h"
 #include "module/host/ParametricContents.h"
@@ -20,6 +26,67 @@ constexpr std::array<const char*, 3> kComponentNames{"NK_PipeComponent", "NK_Duc
                                                      "NK_CablecarrierComponent"};
 // Walks every layer's objects.
 constexpr int16_t kAllLayers = 3;
+
+// The wrapper class of the kind and discipline; the plain component wrapper
+// for kinds whose class is not drawn by a class of its own.
+std::unique_ptr<RVMEPComponentObj> MakeLeaf(RVHandle object, int32_t discipline, int32_t type) {
+    using namespace RVFC::RVObjects;
+    if (type == ComponentType::kSegment) {
+        switch (discipline) {
+            case Discipline::kPiping:
+                return std::make_unique<RVPipeSegmentObj>(object);
+            case Discipline::kDucting:
+                return std::make_unique<RVDuctSegmentObj>(object);
+            default:
+                return std::make_unique<RVCableCarrierSegmentObj>(object);
+        }
+    }
+    if (type == ComponentType::kSegmentGroup) {
+        switch (discipline) {
+            case Discipline::kPiping:
+                return std::make_unique<RVPipeSegmentGroupObj>(object);
+            case Discipline::kDucting:
+                return std::make_unique<RVDuctSegmentGroupObj>(object);
+            default:
+                return std::make_unique<RVCableCarrierSegmentGroupObj>(object);
+        }
+    }
+    if (type == ComponentType::kFlexible) {
+        if (discipline == Discipline::kPiping) return std::make_unique<RVPipeFlexibleSegmentObj>(object);
+        return std::make_unique<RVDuctFlexibleSegmentObj>(object);
+    }
+    if (type == ComponentType::kElbow) {
+        switch (discipline) {
+            case Discipline::kPiping:
+                return std::make_unique<RVPipeElbowObj>(object);
+            case Discipline::kDucting:
+                return std::make_unique<RVDuctElbowObj>(object);
+            default:
+                return std::make_unique<RVCableCarrierElbowObj>(object);
+        }
+    }
+    if (type == ComponentType::kJunction) {
+        switch (discipline) {
+            case Discipline::kPiping:
+                return std::make_unique<RVPipeJunctionObj>(object);
+            case Discipline::kDucting:
+                return std::make_unique<RVDuctJunctionObj>(object);
+            default:
+                return std::make_unique<RVCableCarrierJunctionObj>(object);
+        }
+    }
+    if (type == ComponentType::kTransition) {
+        switch (discipline) {
+            case Discipline::kPiping:
+                return std::make_unique<RVPipeTransitionObj>(object);
+            case Discipline::kDucting:
+                return std::make_unique<RVDuctTransitionObj>(object);
+            default:
+                return std::make_unique<RVCableCarrierTransitionObj>(object);
+        }
+    }
+    return std::make_unique<RVMEPComponentObj>(object);
+}
 
 }  // namespace
 
@@ -53,7 +120,7 @@ std::unique_ptr<RVMEPComponentObj> CreateMEPComponentObj(RVHandle object, int32_
     componentType = type;
     if (type < ComponentType::kSegment || type > ComponentType::kJunction) return nullptr;
     if (discipline == Discipline::kCableCarrier && type == ComponentType::kFlexible) return nullptr;
-    auto wrapper = std::make_unique<RVMEPComponentObj>(object);
+    std::unique_ptr<RVMEPComponentObj> wrapper = MakeLeaf(object, discipline, type);
     // A plain segment inside a segment group is part of the group, which
     // connects for it.
     int32_t parentDiscipline = 0;
@@ -111,7 +178,10 @@ void SetComponentSize(RVHandle object, const TXString& width, const TXString& he
     if (parametric.HasParam("Height")) parametric.SetParamText("Height", height);
 }
 
-void DeleteComponentContents(RVHandle object) { DeleteParametricContents(object, false, false); }
+void DeleteComponentContents(RVHandle object) {
+    // The path object and the profile group are the object's own, not drawn.
+    DeleteParametricContents(object, false, false);
+}
 
 RVPolygon3D ReadComponentPath(RVHandle object) {
     RVPathObj wrapper(object);

@@ -66,6 +66,7 @@ public:
     const ComponentFlowSum* FlowSum(int32_t discipline) const {
         return discipline == 1 ? &m_pipingFlow : discipline == 2 ? &m_ductingFlow : nullptr;
     }
+    const CableCarrierData& GetCableCarrierData() const { return m_cableCarrier; }
     const HydraulicResults& GetHydraulicResults() const { return m_hydraulics; }
     const MEPSettings* GetSettings() const { return m_settings.get(); }
     void SetComponentType(int32_t type) const;

@@ -1,5 +1,7 @@
 #include "objects/components/LayerObject_EventSink.h"
 
+#include "model/components/RVInsulationObj.h"
+#include "module/host/ParametricContents.h"
 #include "objects/components/ExtendedProperties.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/InsulationTypes.h"
@@ -16,6 +18,9 @@ int32_t LayerObject_EventSink::OnRecalculate() {
     const int32_t id = layer.GetParamInt("MaterialID");
     const TXString name = lining ? FindLining(discipline, id).Name : FindInsulation(discipline, id).Name;
     layer.SetParamText("strMaterial", name);
+    // One body: what an earlier recalculation drew goes first.
+    DeleteParametricContents(GetObject(), false, false);
+    RVFC::RVObjects::RVInsulationObj(GetObject()).Draw();
     return RVRecalculateResult::kDone;
 }
 

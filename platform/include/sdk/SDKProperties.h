@@ -12,6 +12,9 @@ namespace RVPropertyCode {
 constexpr int32_t kLabelExtent = 17;             // a real a segment label only ever raises
 constexpr int32_t kSymbolDefinitionFlag = 9743;  // an integer flag of symbol definitions
 constexpr int32_t kCurvePlaneFlag = 1160;        // cleared on profiles and paths turned into curves
+constexpr int32_t kSymbolScaleMode = 101;        // 2: scaled by the factors below
+constexpr int32_t kSymbolScaleX = 102;
+constexpr int32_t kSymbolScaleY = 103;
 }  // namespace RVPropertyCode
 
 class SDKProperties {

@@ -1,0 +1,80 @@
+// Regenerating every component of a document (as a change of the ducting
+// settings does): the cost per component must not grow with the document.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "Engine.h"
+#include "Growth.h"
+#include "ParametricHost.h"
+#include "TempFolder.h"
+#include "model/components/ComponentFactory.h"
+#include "module/entry/PluginEntry.h"
+#include "module/host/UndoScope.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/DocumentSettingsCheck.h"
+#include "settings/IMEPMaterialSupport.h"
+
+namespace {
+
+using namespace Norvaskel;
+
+MaterialRecord Steel() {
+    MaterialRecord steel;
+    steel.Name = "Steel";
+    DimensionRecord size;
+    size.Nominal = "200";
+    size.Outer = 200;
+    size.Inner = 198;
+    size.Thickness = 1;
+    steel.Dimensions.push_back(size);
+    return steel;
+}
+
+void BM_RegenerateAllComponents(benchmark::State& state) {
+    const TempFolder temp;
+    std::filesystem::create_directories(temp.path() / "Norvaskel" / "Ducting - Materials");
+    StandIn::Engine::Config config = StandIn::Engine::DefaultConfig();
+    config.folders = {{{13, 1}, temp.path()}};
+    StandIn::Engine engine(std::move(config));
+    engine.AddModule({&plugin_module_ver, &plugin_module_main, &plugin_module_deinit}, "Norvaskel");
+    VerifyDocumentSettings();
+    {
+        const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
+            RerureVidez::Objects::IMEPMaterialSupport::kID);
+        if (!materials || !materials->SaveMaterials(Discipline::kDucting, {Steel()})) {
+            state.SkipWithError("no catalogue");
+            return;
+        }
+    }
+    HostSDK& sdk = engine.SDK();
+    const auto count = state.range(0);
+    {
+        StandIn::HostCall call(engine.Parametrics());
+        MEPComponentProperties properties;
+        properties.Material = "Steel";
+        properties.Width = "200";
+        properties.Height = "200";
+        properties.StartSection.Shape = SectionShape::kRound;
+        properties.Display = DisplayMode::kBoth;
+        properties.RoundElbow = true;
+        for (int64_t i = 0; i < count; ++i) {
+            const double y = 1000.0 * static_cast<double>(i);
+            const bool elbow = i % 4 == 3;
+            properties.ComponentType = elbow ? ComponentType::kElbow : ComponentType::kSegment;
+            RVPolygon3D path{{{0, y, 0}, {2000, y, 0}}, false};
+            if (elbow) path.vertices.push_back({2000, y + 500, 0});
+            CreateMEPComponentOnPath(sdk.CreatePolygon3D(path), Discipline::kDucting, properties, 0, {});
+        }
+    }
+    for (auto _ : state) {
+        const UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Regenerate");
+        StandIn::HostCall call(engine.Parametrics());
+        ResetAllMEPComponents(Discipline::kDucting);
+    }
+    ReportGrowth(state, count);
+}
+BENCHMARK(BM_RegenerateAllComponents)->Arg(500)->Arg(2000)->Complexity()->Unit(benchmark::kMillisecond);
+
+}  // namespace

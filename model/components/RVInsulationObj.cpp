@@ -1,0 +1,220 @@
+#include "model/components/RVInsulationObj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "model/records/ComponentCodes.h"
+#include "module/host/GeometryHelpers.h"
+#include "module/host/NumericHelpers.h"
+#include "module/host/ParametricContents.h"
+#include "rvfc/RVClass.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/InsulationTypes.h"
+
+namespace Norvaskel {
+namespace {
+
+constexpr const char* kInsulationName = "NK_Insulation";
+constexpr const char* kLiningName = "NK_Lining";
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+
+RVVector3D Unit(const RVPoint3D& from, const RVPoint3D& to) {
+    const RVVector3D v{to.x - from.x, to.y - from.y, to.z - from.z};
+    const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return length > 0 ? RVVector3D{v.x / length, v.y / length, v.z / length} : RVVector3D{};
+}
+
+}  // namespace
+
+RVHandle CreateInsulationObject(RVHandle path, int32_t discipline, const InsulationLayer& layer) {
+    if (!path || !gSDK || layer.Thickness <= 0) return nullptr;
+    const RVHandle copy = gSDK->DuplicateObject(path);
+    if (!copy) return nullptr;
+    const RVHandle object = gSDK->CreateParametricOnPath(layer.IsLining ? kLiningName : kInsulationName, copy, nullptr);
+    const RVFC::RVObjects::RVParametricObj parametric(object);
+    if (!parametric || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return object;
+    parametric.SetParamInt("MaterialID", layer.ID);
+    parametric.SetParamBool("IsTransition", layer.IsTransition);
+    parametric.SetParamReal("Width", layer.Width);
+    parametric.SetParamReal("EndWidth", layer.EndWidth);
+    parametric.SetParamReal("Height", layer.Height);
+    parametric.SetParamReal("EndHeight", layer.EndHeight);
+    parametric.SetParamReal("MaterialThickness", layer.Thickness);
+    parametric.SetParamText("MEPCategory", TXString::FromInteger(discipline));
+    parametric.SetParamText("Shape", TXString::FromInteger(layer.Shape));
+    parametric.SetParamText("EndShape", TXString::FromInteger(layer.EndShape));
+    parametric.SetParamInt("NumSegments", static_cast<int32_t>(layer.NumSegments));
+    parametric.ResetObject();
+    return object;
+}
+
+std::vector<double> BentBodyParameters(int64_t segments) {
+    if (segments < 2) return {0, 1};
+    if (segments == 2) return {0, 0.5, 1};
+    const double step = 1.0 / static_cast<double>(segments);
+    std::vector<double> t{0};
+    for (int64_t i = 0; i < segments; ++i) t.push_back((static_cast<double>(i) + 0.5) * step);
+    t.push_back(1);
+    return t;
+}
+
+double ArcMiddleWeight(const RVPoint3D& p0, const RVPoint3D& p1, const RVPoint3D& p2) {
+    const RVVector3D d = Unit(p0, p1);
+    const RVVector3D e = Unit(p1, p2);
+    const double cosTurn = std::clamp(d.x * e.x + d.y * e.y + d.z * e.z, -1.0, 1.0);
+    // cos(turn / 2), from cos(turn) without an angle in between.
+    return std::sqrt((1 + cosTurn) / 2);
+}
+
+}  // namespace Norvaskel
+
+namespace RVFC::RVObjects {
+
+using namespace Norvaskel;
+
+RVInsulationObj::RVInsulationObj(RVHandle object) : RVPathObj(object) {
+    m_layer.ID = GetParamInt("MaterialID");
+    m_layer.Thickness = GetParamReal("MaterialThickness");
+    m_layer.IsLining = GetFormatName() == TXString(kLiningName);
+    m_layer.MEPCategory = static_cast<int32_t>(GetParamText("MEPCategory").ToInteger());
+    m_start.Shape = static_cast<int32_t>(GetParamText("Shape").ToInteger());
+    m_layer.IsTransition = GetParamBool("IsTransition");
+    m_layer.NumSegments = GetParamInt("NumSegments");
+    const double t = m_layer.Thickness;
+    const auto size = [&](SectionSize& section, const char* width, const char* height) {
+        if (m_layer.IsLining) {
+            section.Width.Outer = GetParamReal(width);
+            section.Height.Outer = GetParamReal(height);
+            section.Width.Inner = section.Width.Outer - 2 * t;
+            section.Height.Inner = section.Height.Outer - 2 * t;
+        } else {
+            section.Width.Inner = GetParamReal(width);
+            section.Height.Inner = GetParamReal(height);
+            section.Width.Outer = section.Width.Inner + 2 * t;
+            section.Height.Outer = section.Height.Inner + 2 * t;
+        }
+    };
+    size(m_start, "Width", "Height");
+    if (m_layer.IsTransition) {
+        m_end.Shape = static_cast<int32_t>(GetParamText("EndShape").ToInteger());
+        size(m_end, "EndWidth", "EndHeight");
+    }
+}
+
+int32_t RVInsulationObj::Draw() { return DrawBody(); }
+
+int32_t RVInsulationObj::DrawBody() {
+    if (m_layer.ID == -1) return 0;
+    const InsulationRecord type = m_layer.IsLining ? InsulationRecord(FindLining(m_layer.MEPCategory, m_layer.ID))
+                                                   : FindInsulation(m_layer.MEPCategory, m_layer.ID);
+    if (type.IsValid()) SetParamText("strMaterial", type.Name);
+    if (m_layer.MEPCategory == 0) return 0;
+    int32_t classId = -1;
+    if (type.ClassId >= 0)
+        if (const RVClass found(type.ClassId); found) classId = found.GetClassId();
+    if (m_layer.IsTransition) {
+        const RVHandle loft = CreateLoftBody(m_start, m_end, 0, {});
+        if (loft) {
+            gSDK->SetObjectClassId(loft, classId);
+            if (gSDK->GetParentObject(loft) != m_handle) gSDK->AddObjectToContainer(loft, m_handle);
+        }
+        return 0;
+    }
+    if (m_layer.NumSegments >= 2) {
+        DrawBentBody(classId);
+        return 0;
+    }
+    const RVHandle profile = CreateSectionProfile(m_start, true, false, 0, false, 0);
+    if (!profile) return 0;
+    gSDK->SetObjectClassId(profile, classId);
+    (void)GroupHostOperationResult(m_handle, m_pathHandle, profile);
+    gSDK->DeleteObject(profile, 0);
+    return 0;
+}
+
+void RVInsulationObj::DrawBentBody(int32_t classId) const {
+    const auto& p = m_path3D.vertices;
+    if (p.size() < 3) return;  // a bend needs its corner
+    const RVVector3D d = Unit(p[0], p[1]);
+    const RVVector3D e = Unit(p[1], p[2]);
+    const RVHandle curve = gSDK->CreateNurbsCurve(p[0], kNurbsControlVertex, 2);
+    if (!curve) return;
+    gSDK->AddNurbsVertex(curve, p[1], kNurbsControlVertex);
+    gSDK->AddNurbsVertex(curve, p[2], kNurbsControlVertex);
+    // The weight that makes the curve a circular arc for any bend angle.
+    const double weights[] = {1.0, ArcMiddleWeight(p[0], p[1], p[2]), 1.0};
+    for (int32_t i = 0; i < 3; ++i) gSDK->SetNurbsWeight(curve, 0, i, weights[i]);
+    for (int32_t i = 0; i < 6; ++i) gSDK->SetNurbsKnot(curve, 0, i, i < 3 ? 0.0 : 1.0);
+    std::vector<RVPoint3D> samples;
+    for (double t : BentBodyParameters(m_layer.NumSegments)) {
+        RVPoint3D q;
+        if (gSDK->EvaluateCurveAt(curve, t, q)) samples.push_back(q);
+    }
+    gSDK->DeleteObject(curve, 1);
+
+    const RVHandle group = gSDK->CreateEmptyGroup();
+    SectionSize section = m_start;
+    // The profile's x axis ends up vertical once turned to the run.
+    if (section.Shape != SectionShape::kRound) std::swap(section.Width, section.Height);
+    section.Width.Inner = section.Height.Inner = 0;
+    for (size_t j = 0; j < samples.size(); ++j) {
+        const RVHandle profile = CreateSectionProfile(section, false, false, 0, false, 0);
+        if (!profile) continue;
+        gSDK->SetObjectPropertyByCode(profile, RVPropertyCode::kCurvePlaneFlag, false);
+        const RVHandle outline = gSDK->ConvertToNurbsCurve(profile, 0);
+        gSDK->DeleteObject(profile, 0);
+        if (!outline) continue;
+        RVVector3D g = j == 0 ? d : j + 1 == samples.size() ? e : Unit(samples[j - 1], samples[j + 1]);
+        const RVPoint3D& q = samples[j];
+        gSDK->MoveObject3D(outline, q.x, q.y, q.z, false);
+        const double tilt = AngleBetweenVectorsDegrees(g, {0, 0, 1});
+        bool up = false;
+        bool down = false;
+        CheckVerticalDirection(g, up, down, 0.1);
+        if (up || down) g = std::abs(p[0].z - p[1].z) < 0.01 ? d : e;
+        const double heading = std::atan2(g.y, g.x) * kDegreesPerRadian;
+        gSDK->SetObjectClassId(outline, classId);
+        RVTransformMatrix matrix;
+        gSDK->GetObjectMatrix(outline, matrix);
+        matrix.RotateAboutPoint(0, tilt, heading, q);
+        gSDK->SetObjectMatrix(outline, matrix);
+        gSDK->RegenerateObject(outline);
+        gSDK->AddObjectToContainer(outline, group);
+    }
+    gSDK->RegenerateObject(group);
+    const RVHandle solid = gSDK->CreateSolidFromObject(group, 1, 1, 0);
+    if (solid) {
+        gSDK->SetObjectClassId(solid, classId);
+        if (gSDK->GetParentObject(solid) != m_handle) gSDK->AddObjectToContainer(solid, m_handle);
+    }
+    gSDK->DeleteObject(group, 0);
+}
+
+void RVInsulationContainerObject::SetInsulation(InsulationRecord record, double thickness) const {
+    if (!record.IsValid()) return;
+    SetParamInt("InsulationID", record.ID);
+    SetParamReal("InsulationThickness", thickness);
+}
+
+void RVInsulationContainerObject::RemoveInsulation() const {
+    SetParamInt("InsulationID", -1);
+    SetParamReal("InsulationThickness", 0);
+}
+
+void RVInsulationContainerObject::SetLining(LiningRecord record, double thickness) const {
+    if (!record.IsValid()) return;
+    SetParamInt("LiningID", record.ID);
+    SetParamReal("LiningThickness", thickness);
+}
+
+void RVInsulationContainerObject::RemoveLining() const {
+    SetParamInt("LiningID", -1);
+    SetParamReal("LiningThickness", 0);
+}
+
+void RVInsulationContainerObject::SetThicknessByRange(bool value, bool lining) const {
+    SetParamBool(lining ? "LiningThicknessByRange" : "InsulationThicknessByRange", value);
+}
+
+}  // namespace RVFC::RVObjects

@@ -1,0 +1,196 @@
+#include "model/components/RVMEPElbowObj.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "model/components/ComponentDrawing.h"
+#include "model/components/RVInsulationObj.h"
+#include "model/geometry/OffsetPointPerpendicular.h"
+#include "model/path/RVPathObj.h"
+#include "model/records/ComponentCodes.h"
+#include "module/host/GeometryHelpers.h"
+#include "module/host/NumericHelpers.h"
+#include "module/host/ParametricContents.h"
+#include "rvfc/RVObjectAttr.h"
+#include "rvfc/RVPolygon2DObj.h"
+#include "rvfc/RVPolygon3DObj.h"
+#include "rvfc/SDKLayer.h"
+
+namespace RVFC::RVObjects {
+namespace {
+
+using namespace Norvaskel;
+
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+constexpr double kLevelTolerance = 0.01;
+
+RVVector3D Minus(const RVPoint3D& a, const RVPoint3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Length(const RVVector3D& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+RVVector3D Unit(const RVVector3D& v) {
+    const double length = Length(v);
+    return length > 0 ? RVVector3D{v.x / length, v.y / length, v.z / length} : RVVector3D{};
+}
+
+bool IsLevel(const RVPolygon3D& path) {
+    const auto& p = path.vertices;
+    return std::abs(p[0].z - p[1].z) < kDrawTolerance && std::abs(p[1].z - p[2].z) < kDrawTolerance;
+}
+
+}  // namespace
+
+RVMEPElbowObj::RVMEPElbowObj(RVHandle object) : RVMEPComponentObj(object) {
+    m_properties.ComponentType = ComponentType::kElbow;
+    const auto& p = m_path.vertices;
+    if (p.size() == 3) {
+        m_angle = AngleBetweenVectorsDegrees(Minus(p[0], p[1]), Minus(p[2], p[1]));
+        if (!std::isfinite(m_angle)) m_angle = 0;
+        m_legLength = Length(Minus(p[1], p[0]));
+    }
+    m_properties.RoundElbow = HasParam("RoundElbow") && GetParamBool("RoundElbow");
+    // A negative count is read as none, which draws the swept body.
+    m_properties.numElbowSegments =
+        std::max<int64_t>(0, HasParam("numElbowSegments") ? GetParamInt("numElbowSegments") : 0);
+}
+
+double RVMEPElbowObj::GetArcRadius() const {
+    if (m_angle <= 0 || m_angle >= 180) return m_legLength;
+    return m_legLength * std::tan(m_angle / 2 / kDegreesPerRadian);
+}
+
+int32_t RVMEPElbowObj::Regenerate() {
+    int32_t result = -2;
+    if (m_path.vertices.size() == 3) {
+        if (m_properties.Display != DisplayMode::kPlan) DrawModel(m_path);
+        if (m_properties.Display != DisplayMode::kModel) DrawPlan(m_path);
+        result = 0;
+    }
+    if (m_handle) {
+        if (GetParamReal("Angle") != m_angle) SetParamReal("Angle", m_angle);
+        if (GetParamReal("Radius") != m_legLength) SetParamReal("Radius", m_legLength);
+    }
+    return result;
+}
+
+void RVMEPElbowObj::DrawModel(const RVPolygon3D& path) {
+    MarkEnds(m_handle, path);
+    const auto& p = path.vertices;
+    const bool polyline = !m_properties.RoundElbow && m_properties.numElbowSegments == 1;
+    const RVHandle curve = gSDK->CreateNurbsCurve(p[0], kNurbsControlVertex, polyline ? 1 : 2);
+    if (!curve) return;
+    KeepInside(m_handle, curve);
+    gSDK->AddNurbsVertex(curve, p[1], kNurbsControlVertex);
+    gSDK->AddNurbsVertex(curve, p[2], kNurbsControlVertex);
+    // The weight that makes the conic the circular arc for any bend angle.
+    const double weights[] = {1.0, polyline ? 1.0 : ArcMiddleWeight(p[0], p[1], p[2]), 1.0};
+    for (int32_t i = 0; i < 3; ++i) gSDK->SetNurbsWeight(curve, 0, i, weights[i]);
+    if (!polyline)
+        for (int32_t i = 0; i < 6; ++i) gSDK->SetNurbsKnot(curve, 0, i, i < 3 ? 0.0 : 1.0);
+    gSDK->SetObjectClassId(curve, m_drawClass);
+    if (!m_settings || !m_settings->Performance_ExtrudeContent) return;
+    const int64_t segments = m_properties.numElbowSegments;
+    if (m_properties.RoundElbow || segments < 2)
+        DrawSweptBody(curve, IsLevel(path));
+    else
+        DrawSegmentedBody(curve, segments);
+}
+
+void RVMEPElbowObj::DrawSweptBody(RVHandle curve, bool level) {
+    const auto& p = m_path.vertices;
+    if (!level) m_properties.ProfileRotation += IsMidpointAbove(p[0], p[1], p[2]) ? 90 : 270;
+    (void)CreateBody3D(*this, curve, m_drawClass);
+    CreateLayerObjects(*this, curve);
+    gSDK->DeleteObject(curve, 0);
+}
+
+void RVMEPElbowObj::DrawSegmentedBody(RVHandle curve, int64_t segments) {
+    const RVPolygon3DObj copy(m_path);
+    KeepInside(m_handle, copy.GetHandle());
+    m_properties.Insulation.NumSegments = segments;
+    m_properties.Lining.NumSegments = segments;
+    CreateLayerObjects(*this, copy.GetHandle());
+    copy.DeleteObject(true);
+
+    std::vector<RVPoint3D> samples;
+    for (double t : BentBodyParameters(segments)) {
+        RVPoint3D q;
+        if (gSDK->EvaluateCurveAt(curve, t, q)) samples.push_back(q);
+    }
+    gSDK->DeleteObject(curve, 1);
+    const auto& p = m_path.vertices;
+    const RVVector3D u1 = Unit(Minus(p[1], p[0]));
+    const RVVector3D u2 = Unit(Minus(p[2], p[1]));
+    const RVPathObj shape(m_handle);
+    const RVHandle group = gSDK->CreateEmptyGroup();
+    for (size_t j = 0; j < samples.size(); ++j) {
+        RVHandle profile = shape.CreateSectionProfile(m_properties.StartSection, false, false, 0, false, 0);
+        if (!profile) continue;
+        profile = gSDK->RotateObjectAboutPoint(profile, {0, 0}, 90 - m_properties.ProfileRotation);
+        if (!profile) continue;
+        gSDK->SetObjectPropertyByCode(profile, RVPropertyCode::kCurvePlaneFlag, false);
+        const RVHandle outline = gSDK->ConvertToNurbsCurve(profile, 0);
+        gSDK->DeleteObject(profile, 0);
+        if (!outline) continue;
+        RVVector3D w = j == 0 ? u1 : j + 1 == samples.size() ? u2 : Unit(Minus(samples[j + 1], samples[j - 1]));
+        const RVPoint3D& q = samples[j];
+        gSDK->MoveObject3D(outline, q.x, q.y, q.z, false);
+        const double tilt = AngleBetweenVectorsDegrees(w, {0, 0, 1});
+        bool up = false;
+        bool down = false;
+        CheckVerticalDirection(w, up, down, 0.1);
+        if (up || down) w = std::abs(p[0].z - p[1].z) < kLevelTolerance ? u1 : u2;
+        gSDK->SetObjectClassId(outline, m_drawClass);
+        RVTransformMatrix matrix;
+        gSDK->GetObjectMatrix(outline, matrix);
+        matrix.RotateAboutPoint(0, tilt, std::atan2(w.y, w.x) * kDegreesPerRadian, q);
+        gSDK->SetObjectMatrix(outline, matrix);
+        gSDK->RegenerateObject(outline);
+        gSDK->AddObjectToContainer(outline, group);
+    }
+    gSDK->RegenerateObject(group);
+    const RVHandle solid = gSDK->CreateSolidFromObject(group, 1, 1, 0);
+    if (solid) {
+        gSDK->SetObjectClassId(solid, m_drawClass);
+        KeepInside(m_handle, solid);
+    }
+    gSDK->DeleteObject(group, 0);
+}
+
+void RVMEPElbowObj::DrawPlan(const RVPolygon3D& path) {
+    const auto& p = path.vertices;
+    const RVPolyline2D arc{{{{p[0].x, p[0].y}, 0}, {{p[1].x, p[1].y}, GetArcRadius()}, {{p[2].x, p[2].y}, 0}}, false};
+    const RVPolygon2DObj outline(arc);
+    KeepInside(m_handle, outline.GetHandle());
+    gSDK->SetObjectClassId(outline.GetHandle(), m_drawClass);
+    RVObjectAttr(outline.GetHandle()).SetFillNone(true);
+    if (!m_settings) return;
+    const MEPSettings& s = *m_settings;
+    const RVVector3D d1 = Minus(p[1], p[0]);
+    const RVVector3D d2 = Minus(p[2], p[1]);
+    bool upPlaced = false;
+    bool downPlaced = false;
+    if (std::abs(p[0].z - p[2].z) >= kDrawTolerance) {
+        if (p[2].z - p[1].z >= kDrawTolerance) {
+            PlaceRiseDropSymbol(m_handle, s.Symbol_EllUp, {d1.x, d1.y}, {p[2].x, p[2].y}, m_properties.StartSection);
+            upPlaced = true;
+        } else if (p[1].z - p[2].z >= kDrawTolerance) {
+            PlaceRiseDropSymbol(m_handle, s.Symbol_EllDown, {d1.x, d1.y}, {p[2].x, p[2].y}, m_properties.StartSection);
+            downPlaced = true;
+        }
+    }
+    if (!s.ShowFittingLines) return;
+    double half = s.FittingLines_Length;
+    const double width = m_properties.StartSection.Width.Outer;
+    if (width > 0 && s.FittingLines_BySize) half = width / 2;
+    if (std::abs(half) < kLevelTolerance) return;
+    const auto line = [&](const RVPoint3D& at, const RVVector3D& direction) {
+        const RVPoint3D a = OffsetPointPerpendicular(at, direction, half);
+        const RVPoint3D b = OffsetPointSideways(at, direction, half);
+        const RVHandle drawn = gSDK->CreateLine2D({a.x, a.y}, {b.x, b.y});
+        KeepInside(m_handle, drawn);
+        gSDK->SetObjectClassId(drawn, m_drawClass);
+    };
+    if (!upPlaced) line(p[0], d1);
+    if (!downPlaced) line(p[2], d2);
+}
+
+}  // namespace RVFC::RVObjects

@@ -1,0 +1,48 @@
+#pragma once
+// Elbows: a bend between two straight legs, a path of three vertices (leg
+// start, corner, leg end), drawn as an arc in plan and as a body swept along
+// a conic curve, or lofted through profiles when it is made of pieces.
+#include "model/components/RVMEPComponentObj.h"
+
+namespace RVFC::RVObjects {
+
+class RVMEPElbowObj : public Norvaskel::RVMEPComponentObj {
+public:
+    explicit RVMEPElbowObj(RVHandle object);
+
+    // Degrees between the legs at the corner: 90 for a right-angle bend.
+    double GetAngle() const { return m_angle; }
+    // The length of the first leg, written as the elbow's radius.
+    double GetLegLength() const { return m_legLength; }
+    // The radius of the arc that meets both leg ends: the leg length at 90
+    // degrees, larger for a gentler bend.
+    double GetArcRadius() const;
+    // 0, or -2 when the path has not three vertices.
+    int32_t Regenerate() override;
+
+private:
+    void DrawModel(const RVPolygon3D& path);
+    void DrawSweptBody(RVHandle curve, bool level);
+    void DrawSegmentedBody(RVHandle curve, int64_t segments);
+    void DrawPlan(const RVPolygon3D& path);
+
+    double m_angle = 0;
+    double m_legLength = 0;
+};
+
+class RVPipeElbowObj : public RVMEPElbowObj {
+public:
+    using RVMEPElbowObj::RVMEPElbowObj;
+};
+
+class RVDuctElbowObj : public RVMEPElbowObj {
+public:
+    using RVMEPElbowObj::RVMEPElbowObj;
+};
+
+class RVCableCarrierElbowObj : public RVMEPElbowObj {
+public:
+    using RVMEPElbowObj::RVMEPElbowObj;
+};
+
+}  // namespace RVFC::RVObjects

@@ -1,0 +1,161 @@
+#include "model/components/RVMEPFlexibleSegmentObj.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/components/ComponentDrawing.h"
+#include "model/records/ComponentCodes.h"
+#include "module/host/GeometryHelpers.h"
+#include "rvfc/RVObjectAttr.h"
+#include "rvfc/SDKLayer.h"
+
+namespace Norvaskel {
+
+std::vector<double> FlexibleOutlineParameters(double spacing, double length) {
+    constexpr double kDefaultStep = 0.02;
+    // At most ten thousand outlines, however fine the spacing.
+    constexpr double kFinestStep = 1e-4;
+    const double step = spacing > 0 && length > 0 ? std::max(spacing / length, kFinestStep) : kDefaultStep;
+    std::vector<double> t;
+    // Repeated addition, as the outlines have always been placed.
+    for (double at = 0; at <= 1; at += step) t.push_back(at);
+    return t;
+}
+
+}  // namespace Norvaskel
+
+namespace RVFC::RVObjects {
+namespace {
+
+using namespace Norvaskel;
+
+constexpr double kZeroSize = 1e-4;
+constexpr double kParallelTolerance = 0.2;
+
+RVVector3D Minus(const RVPoint3D& a, const RVPoint3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Length(const RVVector3D& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+RVVector3D Unit(const RVVector3D& v) {
+    const double length = Length(v);
+    return length > 0 ? RVVector3D{v.x / length, v.y / length, v.z / length} : RVVector3D{};
+}
+RVVector3D Cross(const RVVector3D& a, const RVVector3D& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+bool NearlyParallel(const RVVector3D& a, const RVVector3D& b) {
+    const RVVector3D c = Cross(Unit(a), Unit(b));
+    return Length(c) < kParallelTolerance;
+}
+
+}  // namespace
+
+RVMEPFlexibleSegmentObj::RVMEPFlexibleSegmentObj(RVHandle object) : RVMEPComponentObj(object) {
+    m_properties.ComponentType = ComponentType::kFlexible;
+    LoftSurface = HasParam("LoftSurface") && GetParamBool("LoftSurface");
+    LoftRule = HasParam("LoftRule") && GetParamBool("LoftRule");
+    SegmentDistance = HasParam("SegmentDistance") ? GetParamReal("SegmentDistance") : 0;
+    SegmentDepth = HasParam("SegmentDepth") ? GetParamReal("SegmentDepth") : 0;
+}
+
+int32_t RVMEPFlexibleSegmentObj::Regenerate() {
+    const RVHandle path = GetPathHandle();
+    const int32_t display = m_properties.Display;
+    if (display != DisplayMode::kModel) {
+        MarkEnds(m_handle, m_path);
+        if (const RVHandle copy = path ? gSDK->DuplicateObject(path) : nullptr) {
+            KeepInside(m_handle, copy);
+            gSDK->SetObjectClassId(copy, m_drawClass);
+        }
+    }
+    if (display == DisplayMode::kPlan) return 0;
+    MarkEnds(m_handle, m_path);
+    if (!m_settings || !m_settings->Performance_ExtrudeContent) {
+        (void)DrawPathPolygon(m_handle, m_path, m_drawClass);
+        return 0;
+    }
+    const RVHandle copy = path ? gSDK->DuplicateObject(path) : nullptr;
+    if (!copy) return 0;
+    gSDK->SetObjectClassId(copy, m_drawClass);
+    if (LoftSurface)
+        LoftAlongPath();
+    else
+        (void)CreateBody3D(*this, copy, m_drawClass);
+    CreateLayerObjects(*this, copy);
+    gSDK->DeleteObject(copy, 0);
+    return 0;
+}
+
+void RVMEPFlexibleSegmentObj::LoftAlongPath() {
+    const auto& p = m_path.vertices;
+    if (p.size() < 2) return;
+    const RVHandle curve = gSDK->GetObjectPathCurve(m_handle);
+    std::vector<RVPoint3D> samples;
+    // A sample on the one before it would have no direction: it replaces it.
+    const auto keep = [&](const RVPoint3D& q) {
+        if (!samples.empty() && Length(Minus(q, samples.back())) < kZeroSize)
+            samples.back() = q;
+        else
+            samples.push_back(q);
+    };
+    if (curve) {
+        for (double t : FlexibleOutlineParameters(SegmentDistance, m_properties.Length)) {
+            RVPoint3D q;
+            if (gSDK->EvaluateCurveAt(curve, t, q)) keep(q);
+        }
+    }
+    keep(p.back());
+    const RVHandle group = gSDK->CreateEmptyGroup();
+    KeepInside(m_handle, group);
+    const SectionSize& section = m_properties.StartSection;
+    const size_t n = samples.size();
+    for (size_t i = 0; i < n; ++i) {
+        const RVVector3D tangent = i + 1 == n ? Minus(samples[i], p[p.size() - 2])
+                                   : i == 0   ? Minus(p[1], samples[0])
+                                              : Minus(samples[i + 1], samples[i]);
+        double hw = section.Width.Outer / 2 + m_properties.Insulation.Thickness;
+        double hh = section.Height.Outer / 2 + m_properties.Insulation.Thickness;
+        if (i % 2 == 1) {
+            if (std::abs(hw + SegmentDepth) >= kZeroSize) hw += SegmentDepth;
+            if (std::abs(hh + SegmentDepth) >= kZeroSize) hh += SegmentDepth;
+        }
+        RVHandle outline = nullptr;
+        switch (section.Shape) {
+            case SectionShape::kRound:
+                outline = gSDK->CreateOval({hw, -hw, -hw, hw});
+                break;
+            case SectionShape::kRectangular:
+                outline = gSDK->CreateRectangle({hh, -hw, -hh, hw});
+                break;
+            case SectionShape::kOval:
+                outline = gSDK->CreateOval({hh, -hw, -hh, hw});
+                break;
+            default:
+                break;
+        }
+        if (!outline) continue;
+        gSDK->SetObjectPropertyByCode(outline, RVPropertyCode::kCurvePlaneFlag, false);
+        const RVHandle converted = gSDK->ConvertToNurbsCurve(outline, 0);
+        gSDK->DeleteObject(outline, 0);
+        if (!converted) continue;
+        // The outline stands across the tangent, its width level where it
+        // can be.
+        const RVVector3D m = Unit(tangent);
+        RVVector3D up{0, -1, 0};
+        if (NearlyParallel(m, up)) up = {-1, -1, -1};
+        const RVVector3D xAxis = Unit(Cross(m, Unit(up)));
+        const RVVector3D yAxis = Unit(Cross(xAxis, m));
+        RVTransformMatrix placement = MatrixFromAxes(
+            {RVPoint3D{xAxis.x, xAxis.y, xAxis.z}, RVPoint3D{yAxis.x, yAxis.y, yAxis.z}, RVPoint3D{m.x, m.y, m.z}});
+        placement.SetOffset(samples[i]);
+        gSDK->TransformObject(converted, placement, true, false);
+        gSDK->SetObjectClassId(converted, m_drawClass);
+        gSDK->RegenerateObject(converted);
+        gSDK->AddObjectToContainer(converted, group);
+    }
+    const RVHandle loft = gSDK->CreateSolidFromObject(group, LoftRule ? 1 : 0, 0, 0);
+    if (!loft) return;  // the outlines stay as the drawing
+    gSDK->DeleteObject(group, 0);
+    KeepInside(m_handle, loft);
+    gSDK->SetObjectClassId(loft, m_drawClass);
+}
+
+}  // namespace RVFC::RVObjects

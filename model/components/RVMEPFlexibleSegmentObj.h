@@ -1,0 +1,44 @@
+#pragma once
+// Flexible segments: a flexible duct or hose along a free path, drawn as the
+// section swept along it or, for the corrugated look, lofted through
+// outlines placed along it at a fixed spacing, every second one smaller or
+// larger.
+#include "model/components/RVMEPComponentObj.h"
+
+namespace RVFC::RVObjects {
+
+class RVMEPFlexibleSegmentObj : public Norvaskel::RVMEPComponentObj {
+public:
+    explicit RVMEPFlexibleSegmentObj(RVHandle object);
+
+    // Draws the segment; 0.
+    int32_t Regenerate() override;
+    // The loft through the outlines along the path.
+    void LoftAlongPath();
+
+    bool LoftSurface = false;
+    bool LoftRule = false;
+    double SegmentDistance = 0;
+    double SegmentDepth = 0;
+};
+
+class RVPipeFlexibleSegmentObj : public RVMEPFlexibleSegmentObj {
+public:
+    using RVMEPFlexibleSegmentObj::RVMEPFlexibleSegmentObj;
+};
+
+class RVDuctFlexibleSegmentObj : public RVMEPFlexibleSegmentObj {
+public:
+    using RVMEPFlexibleSegmentObj::RVMEPFlexibleSegmentObj;
+};
+
+}  // namespace RVFC::RVObjects
+
+namespace Norvaskel {
+
+// The curve parameters at which the outlines of a flexible segment stand:
+// 0, step, 2 step, ... up to 1, the step being the spacing over the length,
+// or 0.02 without a spacing; never more than ten thousand.
+std::vector<double> FlexibleOutlineParameters(double spacing, double length);
+
+}  // namespace Norvaskel

@@ -1,0 +1,60 @@
+#pragma once
+// Junctions: a tee or cross, a straight run of two vertices whose middle is
+// the centre, and legs leaving the centre in any direction, kept in the
+// object's 'NKJU' data chunk.
+#include <vector>
+
+#include "model/components/RVMEPComponentObj.h"
+#include "model/records/JunctionLeg.h"
+
+namespace RVFC::RVObjects {
+
+class RVMEPJunctionObj : public Norvaskel::RVMEPComponentObj {
+public:
+    explicit RVMEPJunctionObj(RVHandle object);
+
+    double GetRadius() const { return m_radius; }
+    RVPoint3D GetCentre() const;
+    const std::vector<Norvaskel::JunctionLeg>& Legs() const { return m_legs; }
+    // The end of the leg in the object's coordinates.
+    RVPoint3D LegEnd(const Norvaskel::JunctionLeg& leg) const;
+
+    // Appends the stored legs; true when the list then holds one. Reading
+    // stops at the first leg missing one of its six needed values.
+    bool ReadLegs(std::vector<Norvaskel::JunctionLeg>& legs) const;
+    // The list becomes the stored legs; the object is recorded in the
+    // caller's undo step first.
+    void WriteLegs(const std::vector<Norvaskel::JunctionLeg>& legs);
+    // The unit direction from the centre to a point in the object's
+    // coordinates.
+    RVVector3D DirectionFromCentre(const RVPoint3D& point) const;
+
+    // The run's start and end, then each leg's end, in world coordinates.
+    void CollectConnectionPoints() override;
+    void UpdateTotalFlow() override;
+    // 0, or -2 when the run has not two vertices.
+    int32_t Regenerate() override;
+
+private:
+    void DrawLeg(const Norvaskel::JunctionLeg& leg, double fittingLine);
+
+    double m_radius = 0;
+    std::vector<Norvaskel::JunctionLeg> m_legs;
+};
+
+class RVPipeJunctionObj : public RVMEPJunctionObj {
+public:
+    using RVMEPJunctionObj::RVMEPJunctionObj;
+};
+
+class RVDuctJunctionObj : public RVMEPJunctionObj {
+public:
+    using RVMEPJunctionObj::RVMEPJunctionObj;
+};
+
+class RVCableCarrierJunctionObj : public RVMEPJunctionObj {
+public:
+    using RVMEPJunctionObj::RVMEPJunctionObj;
+};
+
+}  // namespace RVFC::RVObjects

@@ -1,0 +1,39 @@
+#pragma once
+// Segment groups: a run drawn as straight segments placed along its path,
+// cut into the lengths its material is made in when the settings ask for it.
+#include "model/components/RVMEPComponentObj.h"
+
+namespace RVFC::RVObjects {
+
+class RVMEPSegmentGroupObj : public Norvaskel::RVMEPComponentObj {
+public:
+    explicit RVMEPSegmentGroupObj(RVHandle object);
+    RVMEPSegmentGroupObj(RVHandle object, const std::vector<Norvaskel::MaterialRecord>& materials);
+
+    // Places the segments inside the group; 0.
+    int32_t Regenerate() override;
+    // Gives the run that length along its path, its bends kept; a length not
+    // above 0 is asked for first.
+    void SetLength(double length);
+    // Moves the start (or the end) along the run by `distance`, positive
+    // towards the end; false, and nothing changed, when the run would vanish
+    // or turn round.
+    [[nodiscard]] bool ExtendEnd(double distance, bool atEnd);
+};
+
+class RVPipeSegmentGroupObj : public RVMEPSegmentGroupObj {
+public:
+    explicit RVPipeSegmentGroupObj(RVHandle object) : RVMEPSegmentGroupObj(object) {}
+};
+
+class RVDuctSegmentGroupObj : public RVMEPSegmentGroupObj {
+public:
+    explicit RVDuctSegmentGroupObj(RVHandle object) : RVMEPSegmentGroupObj(object) {}
+};
+
+class RVCableCarrierSegmentGroupObj : public RVMEPSegmentGroupObj {
+public:
+    explicit RVCableCarrierSegmentGroupObj(RVHandle object) : RVMEPSegmentGroupObj(object) {}
+};
+
+}  // namespace RVFC::RVObjects

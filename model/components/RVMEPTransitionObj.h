@@ -1,0 +1,57 @@
+#pragma once
+// Transitions: a reducer between two sections, a path of two vertices and
+// an end point that marks the centre of the end section (off the axis for an
+// eccentric transition), drawn as a loft from the start to the end section.
+#include "model/components/RVMEPComponentObj.h"
+
+namespace RVFC::RVObjects {
+
+class RVMEPTransitionObj : public Norvaskel::RVMEPComponentObj {
+public:
+    explicit RVMEPTransitionObj(RVHandle object);
+
+    Norvaskel::SectionSize GetEndSection() const { return m_properties.EndSection; }
+    // As stored on the object; 0 when missing.
+    double GetTaperAngle() const { return GetParamReal("TaperAngle"); }
+    RVPoint3D GetEndPoint() const { return m_endPoint; }
+
+    // Keeps the end point of a level transition on the perpendicular through
+    // the path's end, and of a vertical one at the end's height.
+    void UpdateControlPoints() override;
+    int32_t UpdateFromCatalogue() override;
+    // The start, then the end point, in world coordinates.
+    void CollectConnectionPoints() override;
+    // 0, or -2 when the path has not two vertices.
+    int32_t Regenerate() override;
+
+private:
+    void DrawPlan();
+
+    double m_taperAngle = 30;
+    RVPoint3D m_endPoint;
+};
+
+class RVPipeTransitionObj : public RVMEPTransitionObj {
+public:
+    using RVMEPTransitionObj::RVMEPTransitionObj;
+};
+
+class RVDuctTransitionObj : public RVMEPTransitionObj {
+public:
+    using RVMEPTransitionObj::RVMEPTransitionObj;
+};
+
+class RVCableCarrierTransitionObj : public RVMEPTransitionObj {
+public:
+    using RVMEPTransitionObj::RVMEPTransitionObj;
+};
+
+}  // namespace RVFC::RVObjects
+
+namespace Norvaskel {
+
+// Degrees of the taper from outer width w0 to w1 over the length; 0 for no
+// length.
+double TaperAngleDegrees(double w0, double w1, double length);
+
+}  // namespace Norvaskel
