@@ -15,8 +15,6 @@ using RVFC::RVObjects::RVParametricObj;
 
 constexpr std::array<const char*, 3> kComponentNames{"NK_PipeComponent", "NK_DuctComponent",
                                                      "NK_CablecarrierComponent"};
-// Walks every layer's objects.
-constexpr int16_t kAllLayers = 3;
 // Members the host keeps for itself inside a container.
 bool IsHostMember(int16_t type) { return type == 0 || type == 90; }
 
@@ -31,7 +29,7 @@ bool IdentifyMEPComponent(RVHandle object, int32_t& discipline, int32_t& compone
     componentType = 0;
     // Only parametric objects are components: a record format of the same
     // name is the type's definition, not an object to wrap.
-    if (!object || !gSDK || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
+    if (!object || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
     const RVParametricObj parametric(object);
     const TXString name = parametric.GetFormatName();
     for (int32_t d = 1; d <= 3; ++d) {
@@ -72,7 +70,7 @@ std::vector<RVHandle>& CollectMEPComponentHandles(std::vector<RVHandle>& out, in
     // An empty name list would take every object.
     if (names.empty()) return out;
     ObjectCollector collector;
-    return collector.CollectByTypesAndNames(out, kAllLayers, {RVObjectType::kParametric}, names);
+    return collector.CollectByTypesAndNames(out, RVTraversal::kAllDrawing, {RVObjectType::kParametric}, names);
 }
 
 void ResetAllMEPComponents(int32_t discipline) {
@@ -87,7 +85,7 @@ void ResetAllMEPComponents(int32_t discipline) {
 RVHandle CreateMEPComponentOnPath(RVHandle path, int32_t discipline, const MEPComponentProperties& properties,
                                   double profileRotation, const CableCarrierData& cableCarrier) {
     const TXString name = GetMEPComponentObjectName(discipline);
-    if (!path || name.IsEmpty() || !gSDK) return nullptr;
+    if (!path || name.IsEmpty()) return nullptr;
     const RVHandle object = gSDK->CreateParametricOnPath(name, path, nullptr);
     // Nothing more to do, and nothing to report as made, without an object.
     if (!object) return nullptr;
@@ -111,7 +109,7 @@ void SetComponentSize(RVHandle object, const TXString& width, const TXString& he
 }
 
 void DeleteComponentContents(RVHandle object) {
-    if (!object || !gSDK) return;
+    if (!object) return;
     std::vector<RVHandle> drawn;
     for (RVHandle member = gSDK->GetFirstMemberObject(object); member; member = gSDK->GetNextObject(member))
         if (!IsHostMember(gSDK->GetObjectTypeCode(member))) drawn.push_back(member);

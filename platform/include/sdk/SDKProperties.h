@@ -12,6 +12,9 @@ namespace RVPropertyCode {
 constexpr int32_t kLabelExtent = 17;             // a real a segment label only ever raises
 constexpr int32_t kSymbolDefinitionFlag = 9743;  // an integer flag of symbol definitions
 constexpr int32_t kCurvePlaneFlag = 1160;        // cleared on profiles and paths turned into curves
+constexpr int32_t kShownInFormatLists = 900;     // a record format listed among the document's formats
+constexpr int32_t kObjectNumber = 1165;          // a parametric object's irrigation object number
+constexpr int32_t kLayerType = 154;              // a layer's kind (RVLayerType)
 }  // namespace RVPropertyCode
 
 class SDKProperties {
