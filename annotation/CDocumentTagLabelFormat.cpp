@@ -10,10 +10,6 @@ namespace {
 
 using RVFC::RVObjects::RVRecordFormatObj;
 
-// Host property of record formats: false keeps the format out of the lists
-// the user sees.
-constexpr int32_t kShownInLists = 900;
-
 // Whether a parameter of that type takes the text: numbers need a number,
 // booleans a truth value; text kinds take anything.
 bool Takes(int16_t type, const TXString& text) {
@@ -72,7 +68,7 @@ RVHandle CDocumentTagLabelFormat::CreateFormat() const {
     format.AddBoolField("IsForUpdate", true);
     format.AddTextField("SymbolName", "");
     format.SetParametricFormat(false);
-    gSDK->SetObjectPropertyByCode(format.GetHandle(), kShownInLists, false);
+    gSDK->SetObjectPropertyByCode(format.GetHandle(), RVPropertyCode::kShownInFormatLists, false);
     const RVHandle found = gSDK->FindObjectByName(m_name);
     return gSDK->GetObjectTypeCode(found) == RVObjectType::kRecordFormat ? found : nullptr;
 }

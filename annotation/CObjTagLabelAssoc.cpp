@@ -8,8 +8,6 @@
 namespace Irrigation::Data {
 namespace {
 // Association kind of a tag label.
-constexpr int16_t kTagLabelLink = 17;
-constexpr int16_t kAddLink = 19;
 }  // namespace
 
 CObjTagLabelAssoc::CObjTagLabelAssoc(RVHandle object) : m_object(object) {}
@@ -67,9 +65,9 @@ void AssociateTagLabel(RVHandle object, RVHandle tagLabel) {
     HostCallback* callback = RVFC::GetHostCallback();
     if (!callback) return;
     Block block;
-    block.operation = kAddLink;
+    block.operation = HostCallback::kAddLink;
     block.arguments[0] = {Block::kArgObject, 0, 0, object, nullptr};
-    block.arguments[1] = {Block::kArgNumber, kTagLabelLink, 0, nullptr, nullptr};
+    block.arguments[1] = {Block::kArgNumber, RVLinkKind::kTagLabel, 0, nullptr, nullptr};
     block.arguments[2] = {Block::kArgObject, 0, 0, tagLabel, nullptr};
     callback->Call(HostCallback::kObjectAssociation, &block);
 }

@@ -10,6 +10,7 @@
 #include "module/entry/PluginEntry.h"
 #include "module/host/InstanceReset.h"
 #include "module/host/UndoScope.h"
+#include "sdk/SDKUndo.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void BM_ResetAllInstances(benchmark::State& state) {
     }
     for (auto _ : state) {
         // As on 'Orgn': inside a step, each instance recorded and regenerated.
-        Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(Norvaskel::UndoScope::kCommandEvent, "Updating");
+        Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(RVUndoEvent::kCommand, "Updating");
         Norvaskel::ResetAllInstances("NK_SymbolObject", true);
         state.PauseTiming();
         step.End();  // not kept: the document stays as it was

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Filing.h"
 #include "module/host/HostFiles.h"
 #include "rvfc/SDKLayer.h"
 
@@ -89,11 +90,11 @@ TXString WriteTableReal(double value) {
 bool IsStorableTableText(const TXString& text) { return text.str().find_first_of(";\r\n") == std::string::npos; }
 
 bool ReadResourceTable(const TXString& folder, const TXString& fileName, TXStringArray& lines) {
-    return ReadTextFileLines(kResourceFolderSelector, 1, ResourceFolder(folder), fileName, lines);
+    return ReadTextFileLines(RVFolderSelector::kResources, 1, ResourceFolder(folder), fileName, lines);
 }
 
 bool WriteResourceTable(const TXString& folder, const TXString& fileName, const TXStringArray& lines) {
-    return WriteTextFileLines(kResourceFolderSelector, 1, ResourceFolder(folder), fileName, lines);
+    return WriteTextFileLines(RVFolderSelector::kResources, 1, ResourceFolder(folder), fileName, lines);
 }
 
 }  // namespace Norvaskel

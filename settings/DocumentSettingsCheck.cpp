@@ -10,7 +10,6 @@ namespace Norvaskel {
 
 int32_t AskUnitProfile() {
     HostSDK* sdk = gSDK;
-    if (!sdk) return 0;
     const TXString question = TXString("Norvaskel ") + TXString::LoadLocalized("MEPSettings", "Alert_UnitSystem_Title");
     const int16_t answer = sdk->AskQuestion(question, TXString::LoadLocalized("MEPSettings", "Alert_UnitSystem_Advice"),
                                             0, TXString::LoadLocalized("Global", "param_UnitSystem_Imperial"),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Filing.h"
 #include "module/host/HostFiles.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DataTables.h"
@@ -48,7 +49,7 @@ std::vector<FloorHeatingMaterial> LoadFloorHeatingMaterials() {
     std::vector<FloorHeatingMaterial> materials;
     TXStringArray folders, files;
     const TXString folder = TXString(GetResourceFolderName()) + kMaterialsFolder;
-    if (!ListFolderContents(kResourceFolderSelector, 1, folder, 0, folders, files)) return materials;
+    if (!ListFolderContents(RVFolderSelector::kResources, 1, folder, 0, folders, files)) return materials;
     for (const TXString& file : files)
         if (IsTableFileName(file)) materials.push_back({file, ReadFloorHeatingMaterialTable(file)});
     return materials;

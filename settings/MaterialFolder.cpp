@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "Filing.h"
 #include "model/records/ComponentCodes.h"
 #include "module/host/HostFiles.h"
 #include "rvfc/RVCOMPtr.h"
@@ -16,7 +17,6 @@ constexpr const char* kExtension = ".csv";
 constexpr size_t kExtensionLength = 4;
 constexpr const char* kHeader =
     "Article;Nominal;Outer;Inner;Thickness;MaxLength;UseAsWidth;UseAsHeight;UseInLists;UseForSizing";
-constexpr uint8_t kUserFlag = 1;
 
 // Field positions of the three line forms; -1 where the form has no field.
 struct SizeLineForm {
@@ -46,17 +46,15 @@ TXString StemOf(const TXString& fileName) {
 }
 
 void ShowUnrecognizedMaterialAlert(const TXString& fileName) {
-    if (HostSDK* sdk = gSDK)
-        sdk->ShowErrorAlert(
-            TXString::LoadLocalized("Global", "Alert_UnrecognizedMaterial_Title"),
-            TXString::LoadLocalized("Global", "Alert_UnrecognizedMaterial_Advice") + "\n\n" + fileName + "\n");
+    gSDK->ShowErrorAlert(
+        TXString::LoadLocalized("Global", "Alert_UnrecognizedMaterial_Title"),
+        TXString::LoadLocalized("Global", "Alert_UnrecognizedMaterial_Advice") + "\n\n" + fileName + "\n");
 }
 
 void ShowRefusedMaterialNameAlert(const TXString& name) {
-    if (HostSDK* sdk = gSDK)
-        sdk->ShowErrorAlert(
-            TXString::LoadLocalized("Global", "Alert_InvalidMaterialName_Title"),
-            TXString::LoadLocalized("Global", "Alert_InvalidMaterialName_Advice") + "\n\n\"" + name + "\"\n");
+    gSDK->ShowErrorAlert(
+        TXString::LoadLocalized("Global", "Alert_InvalidMaterialName_Title"),
+        TXString::LoadLocalized("Global", "Alert_InvalidMaterialName_Advice") + "\n\n\"" + name + "\"\n");
 }
 
 bool SizeTextsStorable(const MaterialRecord& material) {
@@ -71,14 +69,14 @@ public:
     FolderFile(const TXString& folder, const TXString& fileName) : m_folder(folder), m_name(fileName) {}
 
     bool ReadLines(TXStringArray& lines) const {
-        return ReadTextFileLines(kResourceFolderSelector, kUserFlag, m_folder, m_name, lines);
+        return ReadTextFileLines(RVFolderSelector::kResources, RVFolderUser::kUser, m_folder, m_name, lines);
     }
     bool WriteLines(const TXStringArray& lines) const {
-        return WriteTextFileLines(kResourceFolderSelector, kUserFlag, m_folder, m_name, lines);
+        return WriteTextFileLines(RVFolderSelector::kResources, RVFolderUser::kUser, m_folder, m_name, lines);
     }
     bool Delete() const {
         RVFC::RVCOMPtr<FileInterface> file(FileInterface::kID);
-        return file && file->SetByLocation(kResourceFolderSelector, kUserFlag, m_folder + m_name) == 0 &&
+        return file && file->SetByLocation(RVFolderSelector::kResources, RVFolderUser::kUser, m_folder + m_name) == 0 &&
                file->DeleteOnDisk() == 0;
     }
     // Opens the file for writing aside and writes the lines there; the file
@@ -87,7 +85,8 @@ public:
         m_file = std::make_unique<RVFC::RVCOMPtr<FileInterface>>(FileInterface::kID);
         m_raw = std::make_unique<RVFC::RVCOMPtr<RawFileInterface>>(RawFileInterface::kID);
         if (!*m_file || !*m_raw) return false;
-        if ((*m_file)->SetByLocation(kResourceFolderSelector, kUserFlag, m_folder + m_name) != 0) return false;
+        if ((*m_file)->SetByLocation(RVFolderSelector::kResources, RVFolderUser::kUser, m_folder + m_name) != 0)
+            return false;
         if ((*m_raw)->OpenForWriting(m_file->get()) != 0) return false;
         for (const TXString& line : lines)
             if ((*m_raw)->WriteLine(line) != 0) return false;
@@ -208,7 +207,8 @@ TXStringArray MaterialFileLines(const MaterialRecord& material) {
 std::vector<MaterialRecord> MaterialFolder::ReadMaterials() const {
     std::vector<MaterialRecord> result{PlaceholderMaterial()};
     TXStringArray folders, files;
-    if (Path.IsEmpty() || !ListFolderContents(kResourceFolderSelector, kUserFlag, Path, 0, folders, files))
+    if (Path.IsEmpty() ||
+        !ListFolderContents(RVFolderSelector::kResources, RVFolderUser::kUser, Path, 0, folders, files))
         return result;
     for (const TXString& fileName : files) {
         if (!IsMaterialFileName(fileName)) continue;
@@ -248,7 +248,7 @@ bool MaterialFolder::WriteMaterials(const std::vector<MaterialRecord>& materials
     }
 
     TXStringArray folders, files;
-    if (!ListFolderContents(kResourceFolderSelector, kUserFlag, Path, 0, folders, files)) return false;
+    if (!ListFolderContents(RVFolderSelector::kResources, RVFolderUser::kUser, Path, 0, folders, files)) return false;
     FolderChange change;
     for (const TXString& fileName : files) {
         if (!IsMaterialFileName(fileName)) continue;

@@ -62,7 +62,7 @@ void WriteOperatingAreas(RVHandle object, const OperatingAreaList& list) {
         return;
     }
     const UndoScope step =
-        UndoScope::Begin(UndoScope::kCommandEvent, TXString::LoadLocalized("MEPSettings", "OperatingArea_Manage"));
+        UndoScope::Begin(RVUndoEvent::kCommand, TXString::LoadLocalized("MEPSettings", "OperatingArea_Manage"));
     StoreAreas(object, list);
 }
 

@@ -146,7 +146,6 @@ void VerifySettings(const SettingsFormatDescription& description, MEPSettings& s
 
 void ShowSettingsAlert(const TXString& advice) {
     HostSDK* sdk = gSDK;
-    if (!sdk) return;
     // The undo event each advice text was last shown in.
     static std::unordered_map<std::string, uint32_t> shownIn;
     const uint32_t command = sdk->GetUndoEventSerial();

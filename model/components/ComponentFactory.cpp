@@ -24,9 +24,6 @@ using RVFC::RVObjects::RVParametricObj;
 
 constexpr std::array<const char*, 3> kComponentNames{"NK_PipeComponent", "NK_DuctComponent",
                                                      "NK_CablecarrierComponent"};
-// Walks every layer's objects.
-constexpr int16_t kAllLayers = 3;
-
 // The wrapper class of the kind and discipline; the plain component wrapper
 // for kinds whose class is not drawn by a class of its own.
 std::unique_ptr<RVMEPComponentObj> MakeLeaf(RVHandle object, int32_t discipline, int32_t type) {
@@ -99,7 +96,7 @@ bool IdentifyMEPComponent(RVHandle object, int32_t& discipline, int32_t& compone
     componentType = 0;
     // Only parametric objects are components: a record format of the same
     // name is the type's definition, not an object to wrap.
-    if (!object || !gSDK || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
+    if (!object || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
     const RVParametricObj parametric(object);
     const TXString name = parametric.GetFormatName();
     for (int32_t d = 1; d <= 3; ++d) {
@@ -140,7 +137,7 @@ std::vector<RVHandle>& CollectMEPComponentHandles(std::vector<RVHandle>& out, in
     // An empty name list would take every object.
     if (names.empty()) return out;
     ObjectCollector collector;
-    return collector.CollectByTypesAndNames(out, kAllLayers, {RVObjectType::kParametric}, names);
+    return collector.CollectByTypesAndNames(out, RVTraversal::kAllDrawing, {RVObjectType::kParametric}, names);
 }
 
 void ResetAllMEPComponents(int32_t discipline) {
@@ -155,7 +152,7 @@ void ResetAllMEPComponents(int32_t discipline) {
 RVHandle CreateMEPComponentOnPath(RVHandle path, int32_t discipline, const MEPComponentProperties& properties,
                                   double profileRotation, const CableCarrierData& cableCarrier) {
     const TXString name = GetMEPComponentObjectName(discipline);
-    if (!path || name.IsEmpty() || !gSDK) return nullptr;
+    if (!path || name.IsEmpty()) return nullptr;
     const RVHandle object = gSDK->CreateParametricOnPath(name, path, nullptr);
     // Nothing more to do, and nothing to report as made, without an object.
     if (!object) return nullptr;

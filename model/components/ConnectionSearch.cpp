@@ -208,7 +208,7 @@ const ConnectionIndex& IndexOf(int32_t discipline) {
 
 std::vector<RVPoint3D> ComponentEndPoints(RVHandle object, const RVPolygon3D& path) {
     std::vector<RVPoint3D> points;
-    if (path.vertices.size() < 2 || !gSDK) return points;
+    if (path.vertices.size() < 2) return points;
     RVTransformMatrix matrix;
     gSDK->GetObjectMatrix(object, matrix);
     const double elevation = gSDK->GetObjectLayerElevation(object);
@@ -221,7 +221,7 @@ std::vector<ComponentConnection> SearchNeighbours(const RVMEPComponentObj& own,
                                                   const std::vector<MaterialRecord>& materials,
                                                   const std::vector<RVHandle>& candidates) {
     Walk walk(own, materials);
-    if (!walk.HasPoints() || !gSDK) return {};
+    if (!walk.HasPoints()) return {};
     if (!candidates.empty()) {
         for (RVHandle candidate : candidates) walk.Examine(candidate);
         return walk.Take();
@@ -292,7 +292,6 @@ std::vector<ComponentConnection> ListConnectionsExcept(RVHandle component, RVHan
 }
 
 void SelectConnectedComponents(bool downwards) {
-    if (!gSDK) return;
     const RVHandle first = gSDK->GetFirstSelectedObject();
     int32_t discipline = 0;
     int32_t type = 0;

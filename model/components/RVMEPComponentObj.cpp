@@ -206,7 +206,7 @@ void RVMEPComponentObj::GetPath3D(RVPolygon3D& path, bool world) const {
 
 RVTransformMatrix RVMEPComponentObj::GetMatrix() const {
     RVTransformMatrix matrix;
-    if (gSDK && m_handle) gSDK->GetObjectMatrix(m_handle, matrix);
+    if (m_handle) gSDK->GetObjectMatrix(m_handle, matrix);
     return matrix;
 }
 

@@ -10,10 +10,6 @@
 
 namespace Norvaskel {
 
-// The host's selector of the folder that holds the resource folder
-// "Norvaskel", used with user flag 1.
-constexpr int32_t kResourceFolderSelector = 13;
-
 // Appends the file's lines to `lines`. False, with `lines` unchanged, when
 // the location cannot be resolved or the file cannot be opened.
 bool ReadTextFileLines(int32_t selector, uint8_t userFlag, const TXString& folder, const TXString& fileName,

@@ -28,18 +28,18 @@ HostPreferenceGuard::HostPreferenceGuard() {
 }
 
 void HostPreferenceGuard::ReadCurrentValues() {
-    Read(HostPreferenceCode::kHighlightColor, m_savedColor);
-    Read(HostPreferenceCode::k250, m_250.saved);
-    Read(HostPreferenceCode::k251, m_251.saved);
-    Read(HostPreferenceCode::k260, m_260.saved);
-    Read(HostPreferenceCode::k262, m_262.saved);
-    Read(HostPreferenceCode::k263, m_263.saved);
+    Read(RVHostSetting::kHighlightColor, m_savedColor);
+    Read(RVHostSetting::k250, m_250.saved);
+    Read(RVHostSetting::k251, m_251.saved);
+    Read(RVHostSetting::k260, m_260.saved);
+    Read(RVHostSetting::k262, m_262.saved);
+    Read(RVHostSetting::k263, m_263.saved);
 }
 
 void HostPreferenceGuard::SetSixBytePreference(const RVRGBColor& color) {
     m_colorChanged = true;
     m_currentColor = color;
-    Write(HostPreferenceCode::kHighlightColor, m_currentColor);
+    Write(RVHostSetting::kHighlightColor, m_currentColor);
 }
 
 void HostPreferenceGuard::SetTwoBytePreferences(int16_t value250, int16_t value251, int16_t value260, int16_t value262,
@@ -50,40 +50,40 @@ void HostPreferenceGuard::SetTwoBytePreferences(int16_t value250, int16_t value2
     m_260.current = value260;
     m_262.current = value262;
     m_263.current = value263;
-    Write(HostPreferenceCode::k250, m_250.current);
-    Write(HostPreferenceCode::k251, m_251.current);
-    Write(HostPreferenceCode::k260, m_260.current);
-    Write(HostPreferenceCode::k262, m_262.current);
-    Write(HostPreferenceCode::k263, m_263.current);
+    Write(RVHostSetting::k250, m_250.current);
+    Write(RVHostSetting::k251, m_251.current);
+    Write(RVHostSetting::k260, m_260.current);
+    Write(RVHostSetting::k262, m_262.current);
+    Write(RVHostSetting::k263, m_263.current);
 }
 
 void HostPreferenceGuard::SetPreference262(int16_t value) {
     m_smallChanged = true;
     m_262.current = value;
-    Write(HostPreferenceCode::k262, value);
+    Write(RVHostSetting::k262, value);
 }
 
 void HostPreferenceGuard::SetPreference263(int16_t value) {
     m_smallChanged = true;
     m_263.current = value;
-    Write(HostPreferenceCode::k263, value);
+    Write(RVHostSetting::k263, value);
 }
 
 void HostPreferenceGuard::RestoreSixBytePreference() {
     if (!m_colorChanged) return;
     m_colorChanged = false;
     m_currentColor = m_savedColor;
-    Write(HostPreferenceCode::kHighlightColor, m_currentColor);
+    Write(RVHostSetting::kHighlightColor, m_currentColor);
 }
 
 void HostPreferenceGuard::RestoreTwoBytePreferences() {
     if (!m_smallChanged) return;
     m_smallChanged = false;
-    const std::pair<int16_t, Small*> settings[] = {{HostPreferenceCode::k250, &m_250},
-                                                   {HostPreferenceCode::k251, &m_251},
-                                                   {HostPreferenceCode::k260, &m_260},
-                                                   {HostPreferenceCode::k262, &m_262},
-                                                   {HostPreferenceCode::k263, &m_263}};
+    const std::pair<int16_t, Small*> settings[] = {{RVHostSetting::k250, &m_250},
+                                                   {RVHostSetting::k251, &m_251},
+                                                   {RVHostSetting::k260, &m_260},
+                                                   {RVHostSetting::k262, &m_262},
+                                                   {RVHostSetting::k263, &m_263}};
     for (auto [code, setting] : settings) {
         setting->current = setting->saved;
         Write(code, setting->saved);

@@ -5,18 +5,9 @@
 #include <cstdint>
 
 #include "RVColor.h"
+#include "sdk/SDKHostSettings.h"
 
 namespace Norvaskel {
-
-// Host settings the guard keeps.
-namespace HostPreferenceCode {
-constexpr int16_t kHighlightColor = 1809;
-constexpr int16_t k250 = 250;
-constexpr int16_t k251 = 251;
-constexpr int16_t k260 = 260;
-constexpr int16_t k262 = 262;
-constexpr int16_t k263 = 263;
-}  // namespace HostPreferenceCode
 
 class HostPreferenceGuard {
 public:

@@ -7,9 +7,6 @@ namespace {
 
 using Block = HostCallback::MessageBlock;
 
-constexpr int16_t kAddLink = 19;
-constexpr int16_t kRemoveLink = 20;
-
 void CallAssociation(int16_t operation, RVHandle object, const Block::Argument& second) {
     HostCallback* callback = RVFC::GetHostCallback();
     if (!callback) return;
@@ -23,15 +20,15 @@ void CallAssociation(int16_t operation, RVHandle object, const Block::Argument& 
 }  // namespace
 
 void AddObjectAssociation(RVHandle object, RVHandle associated) {
-    CallAssociation(kAddLink, object, {Block::kArgObject, 0, 0, associated, nullptr});
+    CallAssociation(HostCallback::kAddLink, object, {Block::kArgObject, 0, 0, associated, nullptr});
 }
 
 void RemoveObjectAssociation(RVHandle object, RVHandle associated) {
-    CallAssociation(kRemoveLink, object, {Block::kArgObject, 0, 0, associated, nullptr});
+    CallAssociation(HostCallback::kRemoveLink, object, {Block::kArgObject, 0, 0, associated, nullptr});
 }
 
 void AddObjectAssociationValue(RVHandle object, int64_t value) {
-    CallAssociation(kAddLink, object, {Block::kArgValue, 0, value, nullptr, nullptr});
+    CallAssociation(HostCallback::kAddLink, object, {Block::kArgValue, 0, value, nullptr, nullptr});
 }
 
 void ImportResourceByName(int16_t resourceType, int32_t folder, const TXString& filter, const TXString& name) {

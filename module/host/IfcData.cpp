@@ -8,7 +8,7 @@ namespace {
 constexpr int16_t kClearAll = 1;
 }  // namespace
 
-void SetObjectIfcEntity(RVHandle object, const TXString& entity, IfcPropertyMap properties, bool clearFirst) {
+void SetObjectIfcEntity(RVHandle object, const TXString& entity, const IfcPropertyMap& properties, bool clearFirst) {
     RVFC::RVCOMPtr<IfcDataInterface> ifc(IfcDataInterface::kID);
     if (!ifc) return;
     if (clearFirst) ifc->Clear(object, kClearAll);
@@ -18,7 +18,7 @@ void SetObjectIfcEntity(RVHandle object, const TXString& entity, IfcPropertyMap 
     for (const auto& [property, value] : properties) ifc->SetProperty(object, property, value);
 }
 
-void AddObjectIfcEntity(RVHandle object, const TXString& entity, IfcPropertyMap properties) {
+void AddObjectIfcEntity(RVHandle object, const TXString& entity, const IfcPropertyMap& properties) {
     RVFC::RVCOMPtr<IfcDataInterface> ifc(IfcDataInterface::kID);
     if (!ifc) return;
     int16_t count = 0;

@@ -12,9 +12,9 @@ using IfcPropertyMap = std::map<TXString, TXString>;
 // Makes `entity` the object's main entity (kept when it is that entity in
 // other letters) and sets the properties on it in key order; with
 // `clearFirst` the object's IFC data is cleared before.
-void SetObjectIfcEntity(RVHandle object, const TXString& entity, IfcPropertyMap properties, bool clearFirst);
+void SetObjectIfcEntity(RVHandle object, const TXString& entity, const IfcPropertyMap& properties, bool clearFirst);
 // Adds `entity` to the object's entities unless it carries one of that name
 // (without regard to case), then sets the properties on it in key order.
-void AddObjectIfcEntity(RVHandle object, const TXString& entity, IfcPropertyMap properties);
+void AddObjectIfcEntity(RVHandle object, const TXString& entity, const IfcPropertyMap& properties);
 
 }  // namespace Norvaskel

@@ -18,7 +18,7 @@ RVHandle GetOrCreateDirect(const TXString& name, AddFields addFields) {
     const RVRecordFormatObj format = RVRecordFormatObj::Create(name);
     if (!format) return nullptr;
     addFields(format);
-    sdk->SetObjectPropertyByCode(format.GetHandle(), kPropertyListedFormat, false);
+    sdk->SetObjectPropertyByCode(format.GetHandle(), RVPropertyCode::kShownInFormatLists, false);
     return format.GetHandle();
 }
 

@@ -46,7 +46,7 @@ std::vector<RVLine3D> PolylineToSegments(const RVPolygon3D& polygon) {
 
 double GetHostVariable500() {
     double block[3] = {0, 0, 0};
-    gSDK->GetHostSettingByCode(500, block, sizeof block);
+    gSDK->GetHostSettingByCode(RVHostSetting::kMarkerSize, block, sizeof block);
     return block[0] / 10;
 }
 

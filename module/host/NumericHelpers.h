@@ -18,7 +18,7 @@ RVRect2D InflateRect(const RVRect2D& rect, double distance);
 // untouched) when there is no such edge.
 bool GetEdgeVector(const RVPolygon2D& polygon, int32_t n, RVVector2D& vector, double& length);
 std::vector<RVLine3D> PolylineToSegments(const RVPolygon3D& polygon);
-// Host setting 500 divided by 10.
+// Host setting RVHostSetting::kMarkerSize divided by 10.
 double GetHostVariable500();
 // Half the side of the square drawn round a handle point.
 double GetMarkerHalfSize();

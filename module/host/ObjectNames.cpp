@@ -19,9 +19,9 @@ TXString NewObjectUUIDName() {
 TXString EnsureObjectNameReport(RVHandle object, bool& named) {
     HostSDK* sdk = gSDK;
     if (!object) return {};
-    const TXString name = sdk->GetObjectName(object);
+    TXString name = sdk->GetObjectName(object);
     if (!name.IsEmpty()) return name;
-    const TXString given = NewObjectUUIDName();
+    TXString given = NewObjectUUIDName();
     // A refused name is no name: callers store what they get to find the
     // object again.
     if (!sdk->SetObjectName(object, given)) return {};

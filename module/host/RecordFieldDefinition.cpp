@@ -69,7 +69,7 @@ bool GetOrCreateRecordFormat(const TXString& name, bool listed, RVHandle& format
         return false;
     }
     UndoScope().RecordAfterMove(created.GetHandle());
-    sdk->SetObjectPropertyByCode(created.GetHandle(), kPropertyListedFormat, listed);
+    sdk->SetObjectPropertyByCode(created.GetHandle(), RVPropertyCode::kShownInFormatLists, listed);
     for (const auto& [fieldName, definition] : definitions) AddFieldFromDefinition(created, fieldName, definition);
     format = created.GetHandle();
     return true;

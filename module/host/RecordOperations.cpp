@@ -19,7 +19,7 @@ RVHandle GetOrCreateEmptyRecordFormat(uint8_t& created, const TXString& name, bo
     const RVRecordFormatObj format = RVRecordFormatObj::Create(name);
     if (!format) return nullptr;
     UndoScope().RecordNewObject(format.GetHandle());
-    sdk->SetObjectPropertyByCode(format.GetHandle(), kPropertyListedFormat, listed);
+    sdk->SetObjectPropertyByCode(format.GetHandle(), RVPropertyCode::kShownInFormatLists, listed);
     return format.GetHandle();
 }
 
@@ -42,7 +42,7 @@ RecordFormatList ListRecordFormats(bool plainFormats, bool parametricFormats, bo
         const TXString name = format.GetFormatName();
         const TXString displayName = parametric ? format.GetDisplayName() : name;
         bool listed = false;
-        sdk->GetObjectPropertyByCode(each, kPropertyListedFormat, listed);
+        sdk->GetObjectPropertyByCode(each, RVPropertyCode::kShownInFormatLists, listed);
         const bool kindWanted = parametric ? parametricFormats : plainFormats;
         if (kindWanted && (listed || alsoUnset) && !name.IsEmpty()) list.emplace_back(name, displayName);
     }
@@ -99,8 +99,8 @@ void UnhideAllRecords() {
         const int16_t type = sdk->GetObjectTypeCode(object);
         if (type != RVObjectType::kRecordFormat && type != RVObjectType::kRecord) continue;
         bool listed = true;
-        if (!sdk->GetObjectPropertyByCode(object, kPropertyListedFormat, listed) || listed) continue;
-        sdk->SetObjectPropertyByCode(object, kPropertyListedFormat, true);
+        if (!sdk->GetObjectPropertyByCode(object, RVPropertyCode::kShownInFormatLists, listed) || listed) continue;
+        sdk->SetObjectPropertyByCode(object, RVPropertyCode::kShownInFormatLists, true);
         sdk->ShowErrorAlert(name, "");
         sdk->RegenerateObject(object);
     }

@@ -10,10 +10,6 @@
 
 namespace Norvaskel {
 
-// Host property of record formats: false hides a format from the module's
-// format lists.
-constexpr int32_t kPropertyListedFormat = 900;
-
 // (format name, display name) in the order of the document's resource list.
 using RecordFormatList = std::vector<std::pair<TXString, TXString>>;
 

@@ -17,7 +17,7 @@ RVHandle GetOrCreateUIDCounterFormat(const TXString& name) {
     const RVRecordFormatObj format = RVRecordFormatObj::Create(name);
     if (!format) return nullptr;
     format.AddIntField("UIDCounter", 0);
-    sdk->SetObjectPropertyByCode(format.GetHandle(), kPropertyListedFormat, false);
+    sdk->SetObjectPropertyByCode(format.GetHandle(), RVPropertyCode::kShownInFormatLists, false);
     return format.GetHandle();
 }
 

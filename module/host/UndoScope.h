@@ -10,9 +10,6 @@ namespace Norvaskel {
 
 class UndoScope {
 public:
-    static constexpr int16_t kCommandEvent = 21;
-    static constexpr int16_t kUpgradeEvent = 26;
-
     // A recording-only scope: begins nothing and ends nothing.
     UndoScope() = default;
     // An active scope: begins the host's undo event at once.

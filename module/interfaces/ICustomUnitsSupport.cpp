@@ -14,8 +14,6 @@ namespace {
 
 using Norvaskel::UnitQuantity;
 
-constexpr int16_t kPlainNumber = 0;
-
 using UnitSettings = Norvaskel::MEPSettings;
 
 // The discipline's settings as the document holds them; null for a code
@@ -104,7 +102,7 @@ void ICustomUnitsSupport::FormatValue(Norvaskel::CustomUnitKey key, double value
     double shown = ToDisplay(*units, Norvaskel::KeyQuantity(key), value, precision);
     if (precision != -1) shown = Norvaskel::TruncateToDecimals(shown, precision);
     text.Clear();
-    gSDK->NumberToText(kPlainNumber, 0, 0, shown, text);
+    gSDK->NumberToText(RVNumberFormat::kPlain, 0, 0, shown, text);
     if (addMark) text += " " + UnitMark(*units, Norvaskel::KeyQuantity(key));
 }
 
@@ -113,7 +111,7 @@ double ICustomUnitsSupport::ReservedOperation2(Norvaskel::CustomUnitKey, double)
 
 double ICustomUnitsSupport::ParseValue(Norvaskel::CustomUnitKey, const TXString& text) {
     double value = 0;
-    gSDK->TextToNumber(kPlainNumber, text, value);
+    gSDK->TextToNumber(RVNumberFormat::kPlain, text, value);
     return value;
 }
 

@@ -119,6 +119,7 @@ void IMEPSystemSupport::ActivateSystemTool(int32_t& discipline) {
     Norvaskel::RunToolByName(tool);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface takes the record by value.
 std::vector<RVHandle> IMEPSystemSupport::GetSystemObjects(int32_t& discipline, MEPSystemRecord system) {
     std::vector<RVHandle> owners;
     HostSDK* sdk = gSDK;
@@ -131,6 +132,7 @@ std::vector<RVHandle> IMEPSystemSupport::GetSystemObjects(int32_t& discipline, M
     return owners;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface takes the record by value.
 std::vector<RVHandle> IMEPSystemSupport::GetSystemMembers(int32_t& discipline, MEPSystemRecord system) {
     std::vector<RVHandle> members;
     HostSDK* sdk = gSDK;
@@ -170,6 +172,7 @@ bool IMEPSystemSupport::IsSystemObject(int32_t& discipline, RVHandle object, int
     return false;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface takes the record by value.
 void IMEPSystemSupport::CheckSystem(MEPSystemRecord system) { static_cast<void>(system.IsValid()); }
 
 void IMEPSystemSupport::ResetElectricalObjectsOnLevels(const std::vector<int32_t>& levels) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Filing.h"
 #include "XMLFileInterface.h"
 #include "rvfc/RVCOMPtr.h"
 
@@ -23,16 +24,14 @@ int32_t IRecordAttachSupport::SetMappings(Norvaskel::RecordMappingList mappings)
 namespace Norvaskel {
 namespace {
 
-// The user's folder of the module, where the mapping file lies.
-constexpr int32_t kUserFolderSelector = 15;
-constexpr uint8_t kUserFlag = 1;
 const char* const kModuleFolder = "Norvaskel";
 const char* const kFileName = "RecordMapping.xml";
 
 // Points `file` at the mapping file; false when its folder cannot be found.
 bool ResolveMappingFile(RVFC::RVCOMPtr<FileInterface>& file) {
     RVFC::RVCOMPtr<FolderInterface> folder(FolderInterface::kID);
-    if (!folder || folder->SetByLocation(kUserFolderSelector, kUserFlag, kModuleFolder) != 0) return false;
+    if (!folder || folder->SetByLocation(RVFolderSelector::kUserSettings, RVFolderUser::kUser, kModuleFolder) != 0)
+        return false;
     // The host's full path of a folder ends with a separator.
     TXString fullPath;
     if (folder->GetFullPath(fullPath) != 0) return false;

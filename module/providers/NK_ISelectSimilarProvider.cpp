@@ -52,7 +52,7 @@ bool StyleName(RVHandle object, TXString& name) {
 int32_t NK_ISelectSimilarProvider::CollectSimilarityValues(RVHandle object, ISimilarityValueReceiver* receiver) {
     const std::vector<TXString> names = GetCompareParameterNames();
     HostSDK* sdk = gSDK;
-    const int16_t type = object ? sdk->GetObjectTypeCode(object) : 0;
+    const int16_t type = object ? sdk->GetObjectTypeCode(object) : int16_t{0};
     if ((type != RVObjectType::kRecordFormat && type != RVObjectType::kRecord) || names.empty()) return 1;
     if (!receiver) return 0;
     // Formats report their defaults, records their values.

@@ -29,9 +29,6 @@ constexpr uint32_t kSubscribed[] = {kApplicationActivated, kDocumentDrawn,  kDoc
 // The data version every document the module meets is stamped with.
 constexpr int32_t kDataVersion = 20240401;
 
-constexpr int32_t kResourceSelector = 13;
-constexpr uint8_t kUserFlag = 1;
-
 const char* const kSettingsFormats[] = {"ElectricalSettings", "PipingSettings", "DuctSettings"};
 
 void StampDataVersion() {
@@ -70,7 +67,7 @@ void CObjUpdateSupport::OnNotification(IObjUpdateSupportContext* context) {
             OnDocumentObjects();
             return;
         case kOrganisationChanged: {
-            UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Updating SymbolObjects");
+            UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Updating SymbolObjects");
             step.SetCommit(true);
             Norvaskel::ResetAllInstances("NK_SymbolObject", true);
             return;
@@ -79,7 +76,7 @@ void CObjUpdateSupport::OnNotification(IObjUpdateSupportContext* context) {
             OnDocumentChanged();
             return;
         case kClassesChanged: {
-            UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Updating class legends");
+            UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Updating class legends");
             step.SetCommit(true);
             Norvaskel::ResetAllInstances("NK_ClassLegend", true);
             return;
@@ -100,16 +97,17 @@ bool CObjUpdateSupport::ActiveDocumentHasFile() {
 
 void CObjUpdateSupport::AdviseContentLibrary() {
     RVFC::RVCOMPtr<FolderInterface> folder(FolderInterface::kID);
-    if (!folder || folder->SetByLocation(kResourceSelector, kUserFlag, "Norvaskel") != 0) return;
+    if (!folder || folder->SetByLocation(RVFolderSelector::kResources, RVFolderUser::kUser, "Norvaskel") != 0) return;
     if (folder->Exists()) return;
     gSDK->ShowErrorAlert(TXString::LoadLocalized("License", "Alert_Library_Title"),
                          TXString::LoadLocalized("License", "Alert_Library_Advice"));
-    if (folder->SetByLocation(kResourceSelector, kUserFlag, "") == 0 && folder->Exists()) folder->Reveal();
+    if (folder->SetByLocation(RVFolderSelector::kResources, RVFolderUser::kUser, "") == 0 && folder->Exists())
+        folder->Reveal();
 }
 
 void CObjUpdateSupport::OnDocumentChanged() {
     if (!IsDocumentOpen()) return;
-    UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Manage Norvaskel defaults");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Manage Norvaskel defaults");
     step.SetCommit(true);
     StampDataVersion();
     if (AnySettingsFormatMissing() && ActiveDocumentHasFile()) VerifySettingsFormats();

@@ -76,7 +76,7 @@ void RejoinSystem(const RVParametricObj& connector) {
 
 void CObjUpdateSupport::ConvertClassLegends() {
     HostSDK* sdk = gSDK;
-    UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Converting class legends");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Converting class legends");
     step.SetCommit(true);
     Norvaskel::ObjectCollector collector;
     Norvaskel::ObjectHandleList legends;
@@ -110,7 +110,7 @@ void CObjUpdateSupport::UpdateOldSystems() {
     Norvaskel::ObjectHandleList equipment;
     collector.CollectByTypesAndNames(equipment, RVTraversal::kAllDrawing, {RVObjectType::kParametric}, names);
 
-    UndoScope step = UndoScope::Begin(UndoScope::kUpgradeEvent, "Update old systems");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kUpgrade, "Update old systems");
     step.SetCommit(true);
     for (const RVHandle handle : equipment) {
         step.RecordBeforeModify(handle);

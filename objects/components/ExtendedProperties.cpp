@@ -31,7 +31,7 @@ constexpr int32_t kNotDeclaredForLayers = 57;
 
 void DeclareExtendedProperties(int32_t objectCode, LayerObjectProperties kind) {
     const uint16_t mode = kExtendedPropertiesMode;
-    if (gSDK) gSDK->SetHostSettingByCode(kExtendedPropertiesSetting, &mode, sizeof mode);
+    gSDK->SetHostSettingByCode(RVHostSetting::kExtendedProperties, &mode, sizeof mode);
     const RVFC::RVCOMPtr<HostExtensionServices> services(HostExtensionServices::kID);
     if (!services) return;
     const bool layer = kind == LayerObjectProperties::kInsulationOrLining;

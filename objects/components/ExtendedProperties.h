@@ -5,8 +5,7 @@
 
 namespace Norvaskel {
 
-// Host setting the sinks set to 3 before they declare.
-constexpr int16_t kExtendedPropertiesSetting = 590;
+// The mode the sinks set (RVHostSetting::kExtendedProperties) before they declare.
 constexpr uint16_t kExtendedPropertiesMode = 3;
 
 // Placeholders declare the components' list without property 57.

@@ -11,6 +11,17 @@
 class FolderInterface;
 class FileInterface;
 
+// Host file locations: a folder selector and a user flag (the application's
+// own folders or the user's) choose the configured folder.
+namespace RVFolderSelector {
+constexpr int32_t kResources = 13;     // the module's resource folders
+constexpr int32_t kUserSettings = 15;  // the user's settings folder
+}  // namespace RVFolderSelector
+namespace RVFolderUser {
+constexpr uint8_t kApplication = 0;
+constexpr uint8_t kUser = 1;
+}  // namespace RVFolderUser
+
 namespace RerureVidez::Filing {
 
 // Receives the entries of a folder, one call per entry. The item passed lives

@@ -23,6 +23,8 @@ struct HostCallback {
     static constexpr int32_t kSetParametricGroup = 662;
     // Links between objects: MessageBlock with operation 19 (add) or 20 (remove).
     static constexpr int32_t kObjectAssociation = 3463;
+    static constexpr int16_t kAddLink = 19;
+    static constexpr int16_t kRemoveLink = 20;
     // Dialog windows and the layout of their items.
     static constexpr int32_t kCreateDialog = 579;
     static constexpr int32_t kCreateResizableDialog = 986;

@@ -77,20 +77,46 @@ bool Document::Rename(ObjectId id, const TXString& name) {
     return true;
 }
 
-int64_t Document::PositionInParent(ObjectId id) const {
+Document::Place Document::PlaceOf(ObjectId id) const {
     const ObjectData* data = Get(id);
-    if (!data || !Alive(data->parent)) return -1;
-    const auto& list = m_slots[data->parent]->members;
-    const auto it = std::find(list.begin(), list.end(), id);
-    return it == list.end() ? -1 : it - list.begin();
+    if (!data || !Alive(data->parent)) return {};
+    const ObjectData& parent = *m_slots[data->parent];
+    for (const bool attached : {false, true}) {
+        const auto& list = attached ? parent.aux : parent.members;
+        if (const auto it = std::find(list.begin(), list.end(), id); it != list.end())
+            return {data->parent, attached, it - list.begin()};
+    }
+    return {};
+}
+
+bool Document::PutBack(ObjectId id, const Place& place) {
+    ++m_changes;
+    if (!Alive(id) || id == m_root || id == m_resourceList) return false;
+    if (!Alive(place.parent)) {
+        Unlink(id);
+        return true;
+    }
+    if (Inside(place.parent, id)) return false;
+    Unlink(id);
+    auto& list = place.attached ? m_slots[place.parent]->aux : m_slots[place.parent]->members;
+    const auto at = place.position < 0 || place.position > static_cast<int64_t>(list.size())
+                        ? static_cast<int64_t>(list.size())
+                        : place.position;
+    list.insert(list.begin() + at, id);
+    m_slots[id]->parent = place.parent;
+    return true;
+}
+
+bool Document::Inside(ObjectId container, ObjectId id) const {
+    for (ObjectId up = container; Alive(up); up = m_slots[up]->parent)
+        if (up == id) return true;
+    return false;
 }
 
 bool Document::Move(ObjectId id, ObjectId container, int64_t position) {
     ++m_changes;
     if (!Alive(id) || !Alive(container) || id == m_root || id == m_resourceList) return false;
-    for (ObjectId up = container; up; up = m_slots[up]->parent)
-        if (up == id) return false;  // no object goes inside itself
-    if (WouldDrawItself(id, container)) return false;
+    if (m_slots[id]->As<RecordData>() || Inside(container, id) || WouldDrawItself(id, container)) return false;
     Unlink(id);
     auto& list = m_slots[container]->members;
     if (position < 0 || position > static_cast<int64_t>(list.size())) position = static_cast<int64_t>(list.size());
@@ -101,7 +127,7 @@ bool Document::Move(ObjectId id, ObjectId container, int64_t position) {
 
 bool Document::Attach(ObjectId id, ObjectId owner) {
     ++m_changes;
-    if (!Alive(id) || !Alive(owner) || id == owner) return false;
+    if (!Alive(id) || !Alive(owner) || Inside(owner, id)) return false;
     Unlink(id);
     m_slots[owner]->aux.push_back(id);
     m_slots[id]->parent = owner;
@@ -154,7 +180,7 @@ void Document::Remove(ObjectId id) {
     const std::vector<ObjectId> subtree = Subtree(id, true);
     Unlink(id);
     for (ObjectId each : subtree) ClearSlot(each);
-    if (m_activeLayer == id) m_activeLayer = 0;
+    if (!Alive(m_activeLayer)) m_activeLayer = 0;
 }
 
 std::vector<ObjectId> Document::Subtree(ObjectId id, bool withMembers) const {
@@ -197,7 +223,7 @@ std::string Document::Dump() const {
         if (m_slots[id]) out.push_back(ObjectToJson(id, *m_slots[id]));
     nlohmann::ordered_json classes = nlohmann::ordered_json::array();
     for (const TXString& name : m_classes) classes.push_back(name.str());
-    out.push_back({{"classes", classes}});
+    out.push_back({{"classes", classes}, {"activeLayer", m_activeLayer}});
     return out.dump(1);
 }
 

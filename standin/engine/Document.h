@@ -52,7 +52,8 @@ public:
     ObjectId FindByInternalIndex(int32_t index) const;
     bool Rename(ObjectId id, const TXString& name);
     // Moves a member to `container` at `position` (-1: the end). No object
-    // goes inside itself, and no symbol definition comes to draw itself.
+    // goes inside itself, no symbol definition comes to draw itself, and a
+    // record is never a member: it only hangs on an object.
     bool Move(ObjectId id, ObjectId container, int64_t position = -1);
     // Whether `shown` (an object, or a definition about to be shown by a new
     // instance) placed inside `container` would make a symbol definition
@@ -64,8 +65,18 @@ public:
     // Takes the object out of its container's members or its owner's attached
     // objects; it stays alive, with no parent.
     void Detach(ObjectId id);
-    // Position of a member in its container's list; -1 for none.
-    int64_t PositionInParent(ObjectId id) const;
+    // Where an object sits: its parent, whether among the parent's members
+    // or attached objects, and its position in that list (-1 for none).
+    struct Place {
+        ObjectId parent = 0;
+        bool attached = false;
+        int64_t position = -1;
+    };
+    Place PlaceOf(ObjectId id) const;
+    // Puts an object back where PlaceOf found it (no parent: taken out). For
+    // undo, which brings back an earlier state step by step: it refuses only
+    // what would put the object inside itself.
+    bool PutBack(ObjectId id, const Place& place);
     // Removes the object with its members and attached objects.
     void Remove(ObjectId id);
 
@@ -107,6 +118,7 @@ private:
     friend class DocumentFile;
 
     void Unlink(ObjectId id);
+    bool Inside(ObjectId container, ObjectId id) const;
     void Index(ObjectId id);
     void Unindex(ObjectId id);
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "DocumentFile.h"
+#include "Filing.h"
+#include "HostCallback.h"
 #include "HostIfcData.h"
 #include "HostInternalIndex.h"
 #include "HostServices.h"
@@ -23,7 +25,7 @@ Engine::Config Engine::DefaultConfig() {
     const char* module = std::getenv("RVHOST_MODULE_RESOURCES");
     config.hostResources = host && *host ? host : RVHOST_DEFAULT_HOST_RESOURCES;
     config.moduleResources = module && *module ? module : RVHOST_DEFAULT_MODULE_RESOURCES;
-    config.folders[{13, 1}] = config.moduleResources;
+    config.folders[{RVFolderSelector::kResources, RVFolderUser::kUser}] = config.moduleResources;
     return config;
 }
 

@@ -1,14 +1,12 @@
 #include "HostServices.h"
 
 #include "Engine.h"
+#include "Filing.h"
 #include "RecordFormats.h"
 #include "filing/HostLocations.h"
 
 namespace StandIn {
-namespace {
-// Folder kinds hold the host's own files, not the user's variants.
-constexpr uint8_t kHostUserFlag = 0;
-}  // namespace
+namespace {}  // namespace
 
 IExtensionParametric* ExtensionServices::Extension(const RVGUID& id) {
     IExtensionParametric*& extension = m_made[id];
@@ -61,7 +59,7 @@ int32_t FileLookup::FindFile(int32_t folderKind, const TXString& name) {
     m_found.clear();
     const std::string& text = name.str();
     if (text.empty() || text.find('/') != std::string::npos || text.find('\\') != std::string::npos) return 1;
-    const auto path = ResolveLocation(m_engine, folderKind, kHostUserFlag, text);
+    const auto path = ResolveLocation(m_engine, folderKind, RVFolderUser::kApplication, text);
     std::error_code error;
     if (path.empty() || !std::filesystem::is_regular_file(path, error)) return 1;
     m_found = path;

@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "RVColor.h"
+#include "sdk/SDKHostSettings.h"
 
 namespace StandIn {
 
 HostSettings::HostSettings() {
-    SetValue<double>(500, 10.0);               // marker size: ten tenths of a point per pixel
-    SetValue(1809, RVRGBColor{0, 0, 0xFFFF});  // highlight colour: blue
-    // Drawing settings that tools change while they draw their feedback.
-    SetValue<int16_t>(250, 1);
-    SetValue<int16_t>(251, 0);
-    SetValue<int16_t>(260, 1);
-    SetValue<int16_t>(262, 7);
-    SetValue<int16_t>(263, 7);
+    SetValue<double>(RVHostSetting::kMarkerSize, 10.0);                  // ten tenths of a point per pixel
+    SetValue(RVHostSetting::kHighlightColor, RVRGBColor{0, 0, 0xFFFF});  // blue
+    SetValue<int16_t>(RVHostSetting::k250, 1);
+    SetValue<int16_t>(RVHostSetting::k251, 0);
+    SetValue<int16_t>(RVHostSetting::k260, 1);
+    SetValue<int16_t>(RVHostSetting::k262, 7);
+    SetValue<int16_t>(RVHostSetting::k263, 7);
     m_writes.clear();
 }
 

@@ -1,6 +1,7 @@
 #include "Layers.h"
 
 #include "sdk/SDKLayers.h"
+#include "sdk/SDKProperties.h"
 
 namespace StandIn {
 
@@ -14,14 +15,14 @@ ObjectId CreateLayer(Document& doc, const TXString& name, int16_t type) {
 int16_t LayerType(const Document& doc, ObjectId id) {
     const ObjectData* data = doc.Get(id);
     if (!data || data->type != RVObjectType::kLayer) return 0;
-    const auto it = data->properties.find(kLayerTypeProperty);
+    const auto it = data->properties.find(RVPropertyCode::kLayerType);
     const int32_t* type = it == data->properties.end() ? nullptr : std::get_if<int32_t>(&it->second);
     return type ? static_cast<int16_t>(*type) : RVLayerType::kDesign;
 }
 
 void SetLayerType(Document& doc, ObjectId id, int16_t type) {
     if (ObjectData* data = doc.Edit(id); data && data->type == RVObjectType::kLayer)
-        data->properties[kLayerTypeProperty] = int32_t{type};
+        data->properties[RVPropertyCode::kLayerType] = int32_t{type};
 }
 
 std::vector<ObjectId> LayersInOrder(const Document& doc) {

@@ -1,14 +1,12 @@
 #pragma once
 // Layers are type-31 objects among the document root's members; their order
 // there is the host's layer order. A layer's type is its host property
-// kLayerTypeProperty; a layer without one is a design layer.
+// RVPropertyCode::kLayerType; a layer without one is a design layer.
 #include <vector>
 
 #include "Document.h"
 
 namespace StandIn {
-
-constexpr int32_t kLayerTypeProperty = 154;
 
 // A new layer at the end of the layer order; 0 when the name is taken.
 ObjectId CreateLayer(Document& doc, const TXString& name, int16_t type);

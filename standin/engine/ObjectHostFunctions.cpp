@@ -5,15 +5,12 @@
 
 #include "Associations.h"
 #include "Engine.h"
+#include "HostCallback.h"
 #include "HostDefinitions.h"
+#include "sdk/SDKAssociations.h"
 
 namespace StandIn {
 namespace {
-
-constexpr int16_t kAddLink = 19;
-constexpr int16_t kRemoveLink = 20;
-// The kind a plain link between two objects gets.
-constexpr int16_t kLinkedCopy = 6;
 
 int32_t Associate(Engine& engine, const HostCallback::MessageBlock& block) {
     using Block = HostCallback::MessageBlock;
@@ -38,15 +35,15 @@ int32_t Associate(Engine& engine, const HostCallback::MessageBlock& block) {
             args[1]->kind == Block::kArgObject ? args[1]->object : std::bit_cast<RVHandle>(args[1]->value);
         owner = doc.FromHandle(other);
         linked = doc.FromHandle(args[0]->object);
-        kind = kLinkedCopy;
+        kind = RVLinkKind::kLinkedCopy;
     } else {
         return -1;
     }
     if (!owner || !linked) return -1;
     switch (block.operation) {
-        case kAddLink:
+        case HostCallback::kAddLink:
             return AddAssociation(doc, owner, linked, kind) ? 0 : -1;
-        case kRemoveLink:
+        case HostCallback::kRemoveLink:
             return RemoveAssociation(doc, owner, linked, kind) ? 0 : -1;
         default:
             return -1;

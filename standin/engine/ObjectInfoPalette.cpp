@@ -5,12 +5,10 @@
 #include "Engine.h"
 #include "RecordFormats.h"
 #include "sdk/SDKRecords.h"
+#include "sdk/SDKUndo.h"
 
 namespace StandIn {
-namespace {
-// The undo event the host opens around an edit made in the palette.
-constexpr int16_t kPaletteEditEvent = 21;
-}  // namespace
+namespace {}  // namespace
 
 void PaneWidget::ClearChoices() {
     m_choices.clear();
@@ -167,7 +165,7 @@ bool ObjectInfoPalette::Press(int32_t widgetID) {
 void ObjectInfoPalette::Commit(PaneWidget& widget) {
     UndoManager& undo = m_engine.Undo();
     Document& doc = m_engine.GetDocument();
-    undo.Begin(kPaletteEditEvent);
+    undo.Begin(RVUndoEvent::kCommand);
     undo.Name(widget.Caption());
     undo.Record(UndoManager::RecordKind::BeforeModify, m_object);
     const ObjectId source = ParameterSource(m_object);

@@ -8,6 +8,7 @@
 #include "IExtension.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "sdk/SDKUndo.h"
 
 namespace StandIn {
 namespace {
@@ -21,8 +22,6 @@ constexpr int32_t kFirstObjectCode = 1000;
 constexpr int32_t kFirstUndeclaredCode = 100000;
 // The action code the stand-in's drag events carry.
 constexpr int32_t kDragMessage = 1;
-// Undo event type of the host's own move.
-constexpr int16_t kMoveEvent = 21;
 
 // The module's resource folder: its library name without an extension.
 std::string ResourceFolderOf(const ModuleLibrary* module) {
@@ -225,7 +224,7 @@ bool ParametricHost::Drag(ObjectId object, const RVVector3D& vector, int32_t ste
         sink->OnDrag({kDragMessage, handle});
     }
     UndoManager& undo = m_engine.Undo();
-    undo.Begin(kMoveEvent);
+    undo.Begin(RVUndoEvent::kCommand);
     undo.Name("Move");
     undo.Record(UndoManager::RecordKind::BeforeModify, object);
     RVTransformMatrix moved;

@@ -1,9 +1,10 @@
 #include "RecordFormats.h"
 
+#include "sdk/SDKProperties.h"
+
 namespace StandIn {
 
 namespace {
-constexpr int32_t kPropertyShownInLists = 900;
 
 RecordFormatData* FormatData(ObjectData* data) { return data ? data->As<RecordFormatData>() : nullptr; }
 const RecordFormatData* FormatData(const ObjectData* data) { return data ? data->As<RecordFormatData>() : nullptr; }
@@ -13,7 +14,7 @@ bool IsFormat(const ObjectData* data) { return FormatData(data) != nullptr; }
 ObjectId CreateRecordFormat(Document& doc, const TXString& name) {
     if (name.IsEmpty() || doc.FindByName(name)) return 0;
     const ObjectId id = doc.Create(RVObjectType::kRecordFormat, doc.ResourceList(), name);
-    doc.Edit(id)->properties[kPropertyShownInLists] = true;
+    doc.Edit(id)->properties[RVPropertyCode::kShownInFormatLists] = true;
     return id;
 }
 

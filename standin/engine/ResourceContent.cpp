@@ -1,13 +1,11 @@
 #include "ResourceContent.h"
 
 #include "Engine.h"
+#include "Filing.h"
 #include "filing/HostLocations.h"
 
 namespace StandIn {
-namespace {
-// Library folders are the user's variants of host folders.
-constexpr uint8_t kLibraryUserFlag = 1;
-}  // namespace
+namespace {}  // namespace
 
 void ResourceContent::AddFolder(int32_t folderSpecifier, const TXString& subfolder) {
     m_folders.emplace_back(folderSpecifier, subfolder);
@@ -17,7 +15,7 @@ std::vector<ResourceItem> ResourceContent::Items() const {
     ResourceLibrary& library = m_engine.Library();
     std::vector<ResourceItem> items = library.DocumentResources(m_type);
     for (const auto& [selector, subfolder] : m_folders) {
-        const auto folder = ResolveLocation(m_engine, selector, kLibraryUserFlag, subfolder.str());
+        const auto folder = ResolveLocation(m_engine, selector, RVFolderUser::kUser, subfolder.str());
         std::vector<ResourceItem> more = library.FolderResources(m_type, folder);
         items.insert(items.end(), more.begin(), more.end());
     }

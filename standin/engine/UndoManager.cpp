@@ -59,75 +59,76 @@ int32_t UndoManager::Record(RecordKind kind, ObjectId id) {
     Document& doc = m_document;
     if (!m_open || !doc.Alive(id)) return 0;
     struct Record record {
-        kind, id, {}, 0, -1, false
+        kind, id, {}, doc.PlaceOf(id), 0, doc.Get(id)->selected
     };
-    const ObjectData& data = *doc.Get(id);
-    switch (kind) {
-        case RecordKind::BeforeModify:
-        case RecordKind::BeforeDelete:
-            for (ObjectId each : doc.Subtree(id, kind == RecordKind::BeforeDelete))
-                record.objects.push_back({each, *doc.Get(each)});
-            record.container = data.parent;
-            record.position = doc.PositionInParent(id);
-            break;
-        case RecordKind::BeforeMove:
-            record.container = data.parent;
-            record.position = doc.PositionInParent(id);
-            break;
-        case RecordKind::SelectionChange:
-        case RecordKind::SelectionState:
-            record.selected = data.selected;
-            break;
-        case RecordKind::BeforeRebuild:
-            record.objects = TakeSubtree(doc, id);
-            break;
-        case RecordKind::NewObject:
-        case RecordKind::AfterMove:
-            break;
+    if (kind == RecordKind::BeforeModify || kind == RecordKind::BeforeDelete) {
+        for (ObjectId each : doc.Subtree(id, kind == RecordKind::BeforeDelete)) {
+            record.objects.push_back({each, *doc.Get(each)});
+            if (kind == RecordKind::BeforeDelete && each == doc.ActiveLayer()) record.activeLayer = each;
+        }
+    } else if (kind == RecordKind::BeforeRebuild) {
+        record.objects = TakeSubtree(doc, id);
     }
     m_open->records.push_back(std::move(record));
     return 1;
 }
 
+void UndoManager::Restore(const Snapshot& snap) {
+    Document& doc = m_document;
+    if (const ObjectData* now = doc.Get(snap.id); now && now->parent != snap.data.parent) doc.PutBack(snap.id, {});
+    doc.RestoreSlot(snap.id, snap.data);
+}
+
 void UndoManager::Rollback(const Event& event) {
     Document& doc = m_document;
+    // Objects made in the event go last: records may move older objects out
+    // of them first.
+    std::vector<ObjectId> made;
     for (auto it = event.records.rbegin(); it != event.records.rend(); ++it) {
         const struct Record& record = *it;
         switch (record.kind) {
             case RecordKind::NewObject:
-                doc.Remove(record.id);
+                made.push_back(record.id);
                 break;
             case RecordKind::BeforeModify:
                 for (const Snapshot& snap : record.objects) {
-                    ObjectData data = snap.data;
-                    if (snap.id == record.id && doc.Alive(record.id)) {
+                    Snapshot restored = snap;
+                    const ObjectData* now = doc.Get(snap.id);
+                    if (snap.id == record.id && now) {
                         // Containers change only through moves, which are recorded apart.
-                        data.parent = doc.Get(record.id)->parent;
-                        data.members = doc.Get(record.id)->members;
+                        restored.data.parent = now->parent;
+                        restored.data.members = now->members;
                     }
-                    // Attached objects made after the snapshot go.
-                    if (const ObjectData* now = doc.Get(snap.id))
+                    // Attached objects that came since leave it: those made in
+                    // the event go at the end, those moved here go back with
+                    // their own owner's record.
+                    if (now)
                         for (ObjectId a : now->aux)
-                            if (std::find(data.aux.begin(), data.aux.end(), a) == data.aux.end()) doc.ClearSlot(a);
-                    doc.RestoreSlot(snap.id, data);
+                            if (std::find(snap.data.aux.begin(), snap.data.aux.end(), a) == snap.data.aux.end())
+                                if (ObjectData* came = doc.Edit(a); came && came->parent == snap.id) came->parent = 0;
+                    if (snap.id == record.id && !now) {
+                        // Deleted unrecorded: back in its place, with what is left of its members.
+                        std::erase_if(restored.data.members, [&doc](ObjectId m) { return !doc.Alive(m); });
+                        restored.data.parent = 0;
+                        Restore(restored);
+                        doc.PutBack(record.id, record.place);
+                        continue;
+                    }
+                    Restore(restored);
                 }
                 break;
-            case RecordKind::BeforeDelete: {
+            case RecordKind::BeforeDelete:
                 if (doc.Alive(record.id)) doc.Remove(record.id);
-                for (const Snapshot& snap : record.objects) doc.RestoreSlot(snap.id, snap.data);
-                // Put the object back in its container's list.
+                for (const Snapshot& snap : record.objects) Restore(snap);
                 if (ObjectData* top = doc.Edit(record.id)) {
                     top->parent = 0;
-                    if (record.position >= 0)
-                        doc.Move(record.id, record.container, record.position);
-                    else
-                        doc.Attach(record.id, record.container);
+                    doc.PutBack(record.id, record.place);
                 }
+                if (record.activeLayer && doc.Alive(record.activeLayer)) doc.SetActiveLayer(record.activeLayer);
                 break;
-            }
             case RecordKind::BeforeMove:
-                if (doc.Alive(record.id) && doc.Alive(record.container))
-                    doc.Move(record.id, record.container, record.position);
+                // A container deleted since, unrecorded, leaves the object where it is.
+                if (!record.place.parent || doc.Alive(record.place.parent)) doc.PutBack(record.id, record.place);
                 break;
             case RecordKind::SelectionChange:
             case RecordKind::SelectionState:
@@ -140,10 +141,9 @@ void UndoManager::Rollback(const Event& event) {
                 break;
         }
     }
-    // What was made while the event was open goes last: records may move
-    // older objects out of it first.
     for (ObjectId id = event.madeUntil; id-- > event.madeFrom;)
-        if (std::find(event.scratch.begin(), event.scratch.end(), id) == event.scratch.end()) doc.Remove(id);
+        if (std::find(event.scratch.begin(), event.scratch.end(), id) == event.scratch.end()) made.push_back(id);
+    for (ObjectId id : made) doc.Remove(id);
 }
 
 std::vector<UndoManager::Snapshot> UndoManager::TakeSubtree(const Document& doc, ObjectId id) {

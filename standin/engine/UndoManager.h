@@ -35,9 +35,9 @@ public:
         RecordKind kind;
         ObjectId id = 0;
         std::vector<Snapshot> objects;  // BeforeModify, BeforeDelete, BeforeRebuild
-        ObjectId container = 0;         // BeforeMove, BeforeDelete: where it was
-        int64_t position = -1;
-        bool selected = false;  // selection records
+        Document::Place place;          // BeforeModify, BeforeDelete, BeforeMove: where it was
+        ObjectId activeLayer = 0;       // BeforeDelete: the active layer the deletion takes away
+        bool selected = false;          // selection records
     };
     struct Event {
         int16_t type = 0;
@@ -87,6 +87,8 @@ public:
 
 private:
     void Rollback(const Event& event);
+    // Puts a snapshot back, taking the object out of wherever it went since.
+    void Restore(const Snapshot& snap);
 
     Document& m_document;
     std::optional<Event> m_open;

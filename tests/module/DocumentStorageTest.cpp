@@ -122,7 +122,7 @@ TEST_F(DocumentStorageTest, UndoingAStepAfterReopeningRestoresTheReopenedState) 
     ASSERT_TRUE(engine.OpenDocument(file, error)) << error;
     const std::string opened = doc().Dump();
     {
-        UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Modify");
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Modify");
         const RVParametricObj duct(gSDK->FindObjectByName("Duct-1"));
         step.RecordBeforeModify(duct.GetHandle());
         duct.SetParamReal("Width", 400.0);
@@ -139,7 +139,7 @@ TEST_F(DocumentStorageTest, CancelledStepRestoresRecordsParametersAndChunks) {
     const RVHandle settings = gSDK->FindObjectByName("DuctSettings");
     const RVHandle systemsFormat = gSDK->FindObjectByName("Systems_Ducting");
     {
-        UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "MEPSettings");
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "MEPSettings");
         step.RecordBeforeModify(component.GetHandle());
         step.RecordBeforeModify(settings);
         step.RecordBeforeModify(systemsFormat);
@@ -158,7 +158,7 @@ TEST_F(DocumentStorageTest, CancelledStepRestoresRecordsParametersAndChunks) {
         RVDataSerializerSimple systems(systemsFormat, RVTag("NKSD"));
         systems.WriteText(2, -1, 1, "Return air");
         systems.Save(true);
-        gSDK->SetObjectPropertyByCode(settings, kPropertyListedFormat, true);
+        gSDK->SetObjectPropertyByCode(settings, RVPropertyCode::kShownInFormatLists, true);
         step.SetCommit(false);
     }
     EXPECT_EQ(doc().Dump(), before);

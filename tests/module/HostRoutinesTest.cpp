@@ -67,7 +67,7 @@ protected:
 TEST_F(ResetAllInstancesTest, RegeneratesEveryInstanceOnceBehindOneProgressDisplay) {
     const std::vector<ObjectId> symbols = Make("NK_SymbolObject", 1000);
     Make("NK_ClassLegend", 3);
-    UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Updating SymbolObjects");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Updating SymbolObjects");
     step.SetCommit(true);
     ResetAllInstances("nk_symbolobject", true);
     step.End();

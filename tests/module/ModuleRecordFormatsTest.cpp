@@ -31,7 +31,7 @@ protected:
     }
     bool Listed(RVHandle format) {
         bool listed = false;
-        return gSDK->GetObjectPropertyByCode(format, kPropertyListedFormat, listed) && listed;
+        return gSDK->GetObjectPropertyByCode(format, RVPropertyCode::kShownInFormatLists, listed) && listed;
     }
 };
 

@@ -7,6 +7,7 @@
 #include "RecordFormats.h"
 #include "module/host/ParametricContents.h"
 #include "module/host/UndoScope.h"
+#include "sdk/SDKUndo.h"
 
 using namespace Norvaskel;
 
@@ -114,7 +115,7 @@ TEST_F(ParametricContentsTest, UndoingTheStepRemovesTheSweptGroup) {
     const std::string before = doc().Dump();
     RVHandle group = nullptr;
     {
-        UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Sweep");
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Sweep");
         step.SetCommit(true);
         step.RecordBeforeModify(path);  // the sweep clears a property of a path that is no curve
         group = GroupHostOperationResult(object, path, profile);

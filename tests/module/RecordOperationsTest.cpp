@@ -13,17 +13,17 @@ class RecordOperationsTest : public ModuleFixture {
 protected:
     bool Listed(RVHandle format) {
         bool listed = false;
-        gSDK->GetObjectPropertyByCode(format, kPropertyListedFormat, listed);
+        gSDK->GetObjectPropertyByCode(format, RVPropertyCode::kShownInFormatLists, listed);
         return listed;
     }
     RVHandle Format(const char* name, bool listed) {
         const RVHandle format = gSDK->CreateRecordFormat(name);
-        gSDK->SetObjectPropertyByCode(format, kPropertyListedFormat, listed);
+        gSDK->SetObjectPropertyByCode(format, RVPropertyCode::kShownInFormatLists, listed);
         return format;
     }
     RVHandle Parametric(const char* name, const char* displayName, bool listed) {
         const RVHandle format = handle(StandIn::DefineParametricFormat(doc(), name, displayName));
-        gSDK->SetObjectPropertyByCode(format, kPropertyListedFormat, listed);
+        gSDK->SetObjectPropertyByCode(format, RVPropertyCode::kShownInFormatLists, listed);
         return format;
     }
 };

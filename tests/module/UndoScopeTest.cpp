@@ -24,7 +24,7 @@ TEST_F(UndoScopeTest, RecordingOnlyScopeCallsTheHostOnlyToRecord) {
 TEST_F(UndoScopeTest, ActiveScopeBeginsNamesAndEndsOnce) {
     const RVHandle layer = gSDK->GetActiveLayer();
     {
-        UndoScope scope = UndoScope::Begin(UndoScope::kCommandEvent, "Create System");
+        UndoScope scope = UndoScope::Begin(RVUndoEvent::kCommand, "Create System");
         EXPECT_TRUE(scope.RecordBeforeModify(layer));
         EXPECT_NE(scope.End(), 0);
         EXPECT_EQ(scope.End(), 0);
@@ -38,7 +38,7 @@ TEST_F(UndoScopeTest, ActiveScopeBeginsNamesAndEndsOnce) {
 }
 
 TEST_F(UndoScopeTest, EmptyNameIsNotSentAndUpgradeTypeBehavesAlike) {
-    { UndoScope scope = UndoScope::Begin(UndoScope::kUpgradeEvent, ""); }
+    { UndoScope scope = UndoScope::Begin(RVUndoEvent::kUpgrade, ""); }
     EXPECT_EQ(calls(), (Calls{"CloseUndoEvent", "BeginUndoEvent 26", "EndUndoEvent"}));
 }
 

@@ -89,7 +89,7 @@ TEST_F(FamilyTypesTest, FirstPipingLoadSeedsOneTypePerFamilyWithItsSettings) {
     EXPECT_EQ(format.GetFieldName(10), TXString("2"));
     EXPECT_EQ(format.GetFieldName(13), TXString("2_CAT"));
     bool listed = true;
-    gSDK->GetObjectPropertyByCode(format.GetHandle(), kPropertyListedFormat, listed);
+    gSDK->GetObjectPropertyByCode(format.GetHandle(), RVPropertyCode::kShownInFormatLists, listed);
     EXPECT_FALSE(listed);
 
     ASSERT_EQ(types.size(), 12u);

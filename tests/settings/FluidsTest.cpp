@@ -62,7 +62,7 @@ TEST_F(FluidsTest, FirstLoadSeedsWater) {
     EXPECT_EQ(data.GetFieldName(47), TXString("12"));
     for (const RVHandle format : {names.GetHandle(), data.GetHandle()}) {
         bool listed = true;
-        gSDK->GetObjectPropertyByCode(format, kPropertyListedFormat, listed);
+        gSDK->GetObjectPropertyByCode(format, RVPropertyCode::kShownInFormatLists, listed);
         EXPECT_FALSE(listed);
     }
 }

@@ -123,7 +123,7 @@ protected:
     void SaveProfile(int32_t profile) { WriteDefaultProfile(profile); }
     bool Listed(const char* formatName) {
         bool listed = true;
-        gSDK->GetObjectPropertyByCode(gSDK->FindObjectByName(formatName), kPropertyListedFormat, listed);
+        gSDK->GetObjectPropertyByCode(gSDK->FindObjectByName(formatName), RVPropertyCode::kShownInFormatLists, listed);
         return listed;
     }
     size_t ErrorAlerts(const char* advice) {
@@ -380,7 +380,7 @@ TEST_F(MEPSettingsTest, AnotherObjectHoldingTheNameGivesInitialValuesAndOneAlert
     SaveProfile(0);
     for (const Discipline& d : kDisciplines) ASSERT_TRUE(gSDK->SetObjectName(gSDK->CreateEmptyGroup(), d.format));
     {
-        UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Recalculate");
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Recalculate");
         for (int i = 0; i < 20; ++i) {
             const DuctSettings settings;  // one per recalculated component
             EXPECT_EQ(settings.AirDensity, 0);
@@ -399,7 +399,7 @@ TEST_F(MEPSettingsTest, AnotherObjectHoldingTheNameGivesInitialValuesAndOneAlert
 
     // The next command is told again.
     {
-        UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Recalculate");
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Recalculate");
         DuctSettings again, andAgain;
         PipingSettings piping;
         ElectricalSettings electrical;

@@ -106,7 +106,7 @@ TEST_F(OperatingAreasTest, AWriteInsideACommandStaysInItsStep) {
     const RVHandle other = gSDK->CreateEmptyGroup();
     const std::string before = doc().Dump();
     {
-        const UndoScope command = UndoScope::Begin(UndoScope::kCommandEvent, "Operating areas");
+        const UndoScope command = UndoScope::Begin(RVUndoEvent::kCommand, "Operating areas");
         WriteOperatingAreas(device, {Area("A", 1, 1)});
         WriteOperatingAreas(other, {Area("A", 1, 1)});
     }

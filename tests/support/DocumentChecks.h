@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "TempFolder.h"
 #include "module/host/UndoScope.h"
+#include "sdk/SDKUndo.h"
 
 // Writes the open document to a file and opens that file in its place.
 inline ::testing::AssertionResult SaveAndReopen(StandIn::Engine& engine) {
@@ -25,7 +26,7 @@ template <class Change>
 ::testing::AssertionResult UndoneByItsStep(StandIn::Engine& engine, Change change) {
     const std::string before = engine.GetDocument().Dump();
     {
-        Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(Norvaskel::UndoScope::kCommandEvent, "MEPSettings");
+        Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(RVUndoEvent::kCommand, "MEPSettings");
         step.SetCommit(true);
         change();
     }

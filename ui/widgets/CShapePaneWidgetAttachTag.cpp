@@ -16,10 +16,7 @@ namespace {
 using RVObjects::RVObject;
 using RVObjects::RVParametricObj;
 
-constexpr int16_t kTagLabelLink = 17;
 constexpr const char* kTagLabel = "Tag Label";
-// Host object property: the irrigation object number of a parametric object.
-constexpr int32_t kObjectNumber = 1165;
 constexpr int32_t kDripObject = 539;
 // The host folder kind of the tag symbol files.
 constexpr int32_t kTagSymbolFolderKind = 199;
@@ -33,7 +30,7 @@ std::vector<RVHandle> TagLabelsOf(RVHandle object) {
         RVHandle linked = nullptr;
         int16_t kind = 0;
         if (!sdk->GetAssociation(object, i, linked, kind) || !linked) continue;
-        if (kind == kTagLabelLink && RVObject(linked).FindAttachedRecord(kTagLabel)) tags.push_back(linked);
+        if (kind == RVLinkKind::kTagLabel && RVObject(linked).FindAttachedRecord(kTagLabel)) tags.push_back(linked);
     }
     return tags;
 }
@@ -42,7 +39,7 @@ std::vector<RVHandle> TagLabelsOf(RVHandle object) {
 int32_t ObjectNumber(RVHandle object) {
     int32_t number = 0;
     if (gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric ||
-        !gSDK->GetObjectPropertyByCode(object, kObjectNumber, number))
+        !gSDK->GetObjectPropertyByCode(object, RVPropertyCode::kObjectNumber, number))
         return 0;
     return number;
 }

@@ -17,8 +17,6 @@ namespace {
 
 using namespace Norvaskel;
 
-constexpr int16_t kPlainNumber = 0;
-
 std::unique_ptr<const MEPSettings> LoadSettings(int32_t discipline) {
     switch (discipline) {
         case Discipline::kPiping:
@@ -158,7 +156,7 @@ bool CShapePaneWidgetUnit::OnWidgetChange(const WidgetChangeMessage& change) {
         TXString mark;
         const double shown = ToShown(stored, mark);
         TXString text;
-        sdk->NumberToText(kPlainNumber, 0, 0, shown, text);
+        sdk->NumberToText(RVNumberFormat::kPlain, 0, 0, shown, text);
         // The blank stays when no mark follows.
         change.access->SetText(change.value, text + " " + mark);
         return true;
@@ -166,7 +164,7 @@ bool CShapePaneWidgetUnit::OnWidgetChange(const WidgetChangeMessage& change) {
     const TXString typed = change.access->GetText(change.value);
     const size_t blank = typed.str().find(' ');
     double number = 0;
-    sdk->TextToNumber(kPlainNumber, TXString(typed.str().substr(0, blank)), number);
+    sdk->TextToNumber(RVNumberFormat::kPlain, TXString(typed.str().substr(0, blank)), number);
     const double stored = ToStored(number);
     if (type == RVFieldType::kInteger)
         parameters.SetFieldInt(m_parameter, CutToInteger(stored));

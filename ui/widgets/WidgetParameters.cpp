@@ -7,7 +7,6 @@ namespace {
 
 RVHandle ParameterSource(const WidgetChangeMessage& change) {
     HostSDK* sdk = gSDK;
-    if (!sdk) return nullptr;
     if (change.parameterRecord) return change.parameterRecord;
     if (const RVHandle record = sdk->GetParametricRecord(change.object)) return record;
     return sdk->GetObjectTypeCode(change.object) == RVObjectType::kRecordFormat ? change.object : nullptr;

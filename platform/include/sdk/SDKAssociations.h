@@ -4,6 +4,12 @@
 // removed through the host callback (HostCallback::kObjectAssociation).
 #include "sdk/SDKTypes.h"
 
+// The kinds of link an object lists.
+namespace RVLinkKind {
+constexpr int16_t kLinkedCopy = 6;
+constexpr int16_t kTagLabel = 17;
+}  // namespace RVLinkKind
+
 class SDKAssociations {
 public:
     virtual int32_t GetAssociationCount(RVHandle object) = 0;

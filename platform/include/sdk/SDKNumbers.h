@@ -4,6 +4,11 @@
 
 #include "TXString.h"
 
+// Number formats of NumberToText and TextToNumber.
+namespace RVNumberFormat {
+constexpr int16_t kPlain = 0;  // a number without units
+}  // namespace RVNumberFormat
+
 class SDKNumbers {
 public:
     // Format 0 is the plain number: the shortest fixed-point text that reads

@@ -3,6 +3,12 @@
 #include "TXString.h"
 #include "sdk/SDKTypes.h"
 
+// Undo event types.
+namespace RVUndoEvent {
+constexpr int16_t kCommand = 21;  // a command's or an edit's changes
+constexpr int16_t kUpgrade = 26;  // objects brought up to date with the module
+}  // namespace RVUndoEvent
+
 class SDKUndo {
 public:
     virtual void CloseUndoEvent() = 0;

@@ -138,7 +138,8 @@ RVHandle EditingService::RotateObjectAboutPoint(RVHandle object, const RVPoint2D
     MapOutline(polygon.outline, turn);
     for (Geometry::Outline2D& hole : polygon.holes) MapOutline(hole, turn);
     const ObjectId container = data->parent;
-    const int64_t position = doc.PositionInParent(id);
+    const Document::Place place = doc.PlaceOf(id);
+    const int64_t position = place.attached ? -1 : place.position;
     const TXString name = data->name;
     const int32_t classId = data->classId;
     const DrawAttributes attributes = data->attributes;

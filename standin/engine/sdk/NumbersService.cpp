@@ -3,15 +3,14 @@
 
 #include "Engine.h"
 #include "sdk/EngineSDK.h"
+#include "sdk/SDKNumbers.h"
 
 namespace StandIn {
-namespace {
-constexpr int16_t kPlainNumber = 0;
-}
+namespace {}
 
 bool NumbersService::NumberToText(int16_t format, uint8_t, uint8_t, double value, TXString& out) {
     out.Clear();
-    if (format != kPlainNumber) return false;
+    if (format != RVNumberFormat::kPlain) return false;
     if (value == 0) value = 0;  // no "-0"
     // Fixed notation of the largest double needs 309 digits before the point
     // and the smallest some 330 characters in all.
@@ -28,7 +27,7 @@ bool NumbersService::NumberToText(int16_t format, uint8_t, uint8_t, double value
 
 bool NumbersService::TextToNumber(int16_t format, const TXString& text, double& out) {
     out = 0;
-    if (format != kPlainNumber) return false;
+    if (format != RVNumberFormat::kPlain) return false;
     TXString trimmed = text;
     std::string s = trimmed.Trim().str();
     const char separator = m_engine.GetDocument().DecimalSeparator();

@@ -1,10 +1,10 @@
 #include "Engine.h"
+#include "Filing.h"
 #include "filing/HostLocations.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
 namespace {
-constexpr uint8_t kLibraryUserFlag = 1;
 
 const ResourceItem* Item(const ResourceLibrary& library, int32_t list, int32_t item) {
     const std::vector<ResourceItem>* items = library.List(list);
@@ -20,7 +20,7 @@ int32_t ResourceListsService::BuildResourceList(int16_t type, int32_t folderSele
     if (folderSelector == 0) {
         items = library.DocumentResources(type);
     } else {
-        const auto folder = ResolveLocation(m_engine, folderSelector, kLibraryUserFlag, subfolder.str());
+        const auto folder = ResolveLocation(m_engine, folderSelector, RVFolderUser::kUser, subfolder.str());
         items = library.FolderResources(type, folder);
     }
     count = static_cast<int32_t>(items.size());

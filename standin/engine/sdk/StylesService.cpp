@@ -67,7 +67,7 @@ int16_t StylesService::GetParameterStyleMode(RVHandle object, const TXString& pa
     const int32_t index = format ? FindField(*format, parameter) : -1;
     if (index < 0) return 0;
     const auto mode = format->styleModes.find(format->fields[static_cast<size_t>(index)].id);
-    return mode == format->styleModes.end() ? 0 : mode->second;
+    return mode == format->styleModes.end() ? int16_t{0} : mode->second;
 }
 
 }  // namespace StandIn
