@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "objects/placeholders/CProviderSelectSimilar_MEPPlaceholder.h"
+#include "objects/placeholders/IProvider_MEPPlaceholder.h"
 #include "objects/placeholders/MEPPlaceholder_EventSink.h"
 #include "objects/placeholders/PlaceholderParameters.h"
 #include "rvfc/RVExtension.h"
@@ -16,12 +17,18 @@ public:
     explicit CableCarrierPlaceholder(HostCallback* callback)
         : RVExtensionParametric(callback, "NK_CablecarrierPlaceholder", 1, CableCarrierPlaceholderTables()) {}
 
-    // The event sink, and the select-similar provider made on its first request.
+    // The event sink, and the select-similar provider and Object Info pane
+    // made on their first request.
     IEventSink* GetProvider(const RVGUID& interfaceID) override {
-        if (!(interfaceID == CProviderSelectSimilar_MEPPlaceholder::kID))
-            return RVExtensionParametric::GetProvider(interfaceID);
-        if (!m_selectSimilar) m_selectSimilar = std::make_unique<CProviderSelectSimilar_CableCarrierPlaceholder>();
-        return m_selectSimilar.get();
+        if (interfaceID == CProviderSelectSimilar_MEPPlaceholder::kID) {
+            if (!m_selectSimilar) m_selectSimilar = std::make_unique<CProviderSelectSimilar_CableCarrierPlaceholder>();
+            return m_selectSimilar.get();
+        }
+        if (interfaceID == IProviderShapePane::kID) {
+            if (!m_pane) m_pane = std::make_unique<CProvider_CableCarrierPlaceholder>();
+            return m_pane.get();
+        }
+        return RVExtensionParametric::GetProvider(interfaceID);
     }
 
 protected:
@@ -31,6 +38,7 @@ protected:
 
 private:
     std::unique_ptr<CProviderSelectSimilar_MEPPlaceholder> m_selectSimilar;
+    std::unique_ptr<IProvider_MEPPlaceholder> m_pane;
 };
 
 }  // namespace Norvaskel

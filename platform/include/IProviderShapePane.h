@@ -41,6 +41,10 @@ struct WidgetEventMessage {
     int32_t widgetID = 0;
     IWidgetValueAccess* access = nullptr;
     WidgetValueHandle value = nullptr;
+    // A change meant for several objects continues with the next (or the
+    // previous) object of the shown object's list.
+    bool walkNext = false;
+    bool walkPrevious = false;
 };
 
 using ShapePaneAttachFlags = std::array<uint8_t, 6>;

@@ -52,6 +52,7 @@ public:
     virtual bool IsVisible() const = 0;
     virtual void SetEnabled(bool enabled) = 0;
     virtual bool IsEnabled() const = 0;
+    virtual void SetCaption(const TXString& caption) = 0;
     // Shows the widget's text in the host's warning style.
     virtual void SetWarningStyle(bool warning) = 0;
     virtual bool HasWarningStyle() const = 0;

@@ -32,6 +32,7 @@ public:
     bool IsVisible() const override { return m_visible; }
     void SetEnabled(bool enabled) override { m_enabled = enabled; }
     bool IsEnabled() const override { return m_enabled; }
+    void SetCaption(const TXString& caption) override { m_caption = caption; }
     void SetWarningStyle(bool warning) override { m_warning = warning; }
     bool HasWarningStyle() const override { return m_warning; }
     int32_t GetDataIndex() const override { return IsBound() ? m_parameterIndex : m_chosen; }

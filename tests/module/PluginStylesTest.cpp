@@ -21,6 +21,7 @@ struct Widget final : IWidgetRecord {
     bool IsVisible() const override { return true; }
     void SetEnabled(bool value) override { enabled = value; }
     bool IsEnabled() const override { return enabled; }
+    void SetCaption(const TXString&) override {}
     void SetWarningStyle(bool) override {}
     bool HasWarningStyle() const override { return false; }
     int32_t GetDataIndex() const override { return 0; }

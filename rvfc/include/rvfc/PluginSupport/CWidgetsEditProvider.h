@@ -28,6 +28,9 @@ public:
         void SetEnabled(bool enabled) const {
             if (m_record) m_record->SetEnabled(enabled);
         }
+        void SetCaption(const TXString& caption) const {
+            if (m_record) m_record->SetCaption(caption);
+        }
         void SetWarningStyle(bool warning) const {
             if (m_record) m_record->SetWarningStyle(warning);
         }

@@ -1,0 +1,70 @@
+#pragma once
+// The Object Info pane of the placeholders: sections by discipline, shape,
+// display and insulation, popups filled from the document's settings with a
+// stored choice no longer offered corrected, catalogue read-outs of the
+// chosen sizes and lining, a width written along the selection and a family
+// change that moves the family type to the family's first type. Every value
+// lives in the object's parameters.
+#include <cstdint>
+
+#include "IProviderShapePane.h"
+#include "RVCOM.h"
+#include "rvfc/RVCOMPtr.h"
+#include "settings/IMEPMaterialSupport.h"
+#include "ui/widgets/CShapePaneWidgetContainer.h"
+
+namespace Norvaskel {
+
+class IProvider_MEPPlaceholder : public IProviderShapePane {
+public:
+    IProvider_MEPPlaceholder();
+
+    bool DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) override;
+    void AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) override;
+    void DetachObject() override;
+    void UpdateWidgets(IWidgetsProvider* widgets) override;
+    void OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) override;
+    bool OnWidgetChange(const WidgetChangeMessage& change) override;
+
+    int32_t GetDiscipline() const { return m_discipline; }
+    int32_t GetComponentType() const { return m_componentType; }
+
+protected:
+    int32_t m_discipline = 0;
+    int32_t m_componentType = 0;
+
+private:
+    bool IsDefaultRecord() const;
+    // Marks, fills and corrects one settings popup; true when the stored
+    // value was replaced.
+    bool FillPopup(IWidgetsProvider* widgets, const TXString& name, const TXString& parameter);
+    void UpdateStates(IWidgetsProvider* widgets);
+    void UpdateCaptions(IWidgetsProvider* widgets);
+    bool ShowCatalogueValue(const WidgetChangeMessage& change, const TXString& name);
+    void WriteWidthAlongWalk(const WidgetEventMessage& event);
+
+    RVHandle m_object = nullptr;
+    RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> m_materials;
+    RVFC::PluginSupport::CShapePaneWidgetContainer m_widgets;
+};
+
+template <int32_t kind>
+class IProvider_Placeholder : public IProvider_MEPPlaceholder {
+public:
+    IProvider_Placeholder() { m_discipline = kind; }
+};
+using IProvider_PipePlaceholder = IProvider_Placeholder<1>;
+using IProvider_DuctPlaceholder = IProvider_Placeholder<2>;
+using IProvider_CableCarrierPlaceholder = IProvider_Placeholder<3>;
+
+// The panes the placeholder objects hand out: component type 8.
+template <class Discipline>
+class CProvider_Placeholder final : public RVCOMImpl<Discipline> {
+public:
+    CProvider_Placeholder() { this->m_componentType = 8; }
+};
+using CProvider_PipePlaceholder = CProvider_Placeholder<IProvider_PipePlaceholder>;
+using CProvider_DuctPlaceholder = CProvider_Placeholder<IProvider_DuctPlaceholder>;
+using CProvider_CableCarrierPlaceholder = CProvider_Placeholder<IProvider_CableCarrierPlaceholder>;
+
+}  // namespace Norvaskel

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "ModuleFixture.h"
+#include "model/placeholders/RVMEPPlaceholderObj.h"
+#include "model/records/ComponentCodes.h"
+#include "objects/placeholders/IProvider_MEPPlaceholder.h"
+#include "rvfc/RVObject.h"
+#include "rvfc/RVParametricObj.h"
+#include "rvfc/SDKLayer.h"
+
+using namespace Norvaskel;
+using RVFC::RVObjects::RVParametricObj;
+
+namespace {
+
+class PlaceholderPaneTest : public ModuleFixture {
+protected:
+    RVHandle Run(int32_t discipline) {
+        const RVHandle path = engine.SDK().CreatePolygon3D({{{0, 0, 0}, {1000, 0, 0}}, false});
+        return CreateMEPPlaceholderOnPath(path, discipline);
+    }
+    bool Visible(const char* parameter) {
+        const StandIn::PaneWidget* widget = engine.Panes().Find(parameter);
+        return widget && widget->IsVisible();
+    }
+};
+
+TEST_F(PlaceholderPaneTest, EachDisciplineDeclaresItsOwnSections) {
+    CProvider_PipePlaceholder pipePane;
+    const RVHandle pipe = Run(Discipline::kPiping);
+    ASSERT_TRUE(engine.Panes().Show(engine.Resolve(pipe), &pipePane));
+    EXPECT_EQ(pipePane.GetComponentType(), ComponentType::kPlaceholder);
+    EXPECT_EQ(engine.Panes().Find("Height"), nullptr) << "pipes have no height";
+    EXPECT_EQ(engine.Panes().Find("VelocityPressure"), nullptr);
+    ASSERT_NE(engine.Panes().Find("Shape"), nullptr);
+    EXPECT_FALSE(engine.Panes().Find("Shape")->IsVisible());
+    EXPECT_FALSE(engine.Panes().Find("Shape")->IsEnabled());
+    EXPECT_FALSE(Visible("InsulationThickness")) << "no insulation chosen";
+
+    CProvider_CableCarrierPlaceholder trayPane;
+    const RVHandle tray = Run(Discipline::kCableCarrier);
+    ASSERT_TRUE(engine.Panes().Show(engine.Resolve(tray), &trayPane));
+    EXPECT_EQ(engine.Panes().Find("Velocity"), nullptr);
+    EXPECT_NE(engine.Panes().Find("FrictionFactor"), nullptr);
+    const int32_t type = RVParametricObj(tray).GetParamInt("Type");
+    EXPECT_EQ(Visible("NumCompartments"), type == 2);
+    EXPECT_EQ(Visible("CableTrayHasCover"), type == 0);
+}
+
+TEST_F(PlaceholderPaneTest, ARoundDuctHidesItsHeightAndNamesItsDiameter) {
+    CProvider_DuctPlaceholder pane;
+    const RVHandle duct = Run(Discipline::kDucting);
+    ASSERT_TRUE(RVParametricObj(duct).SetParamText("Shape", "0"));
+    ASSERT_TRUE(engine.Panes().Show(engine.Resolve(duct), &pane));
+    EXPECT_FALSE(Visible("Height"));
+    EXPECT_FALSE(Visible("LockHeight"));
+    EXPECT_NE(engine.Panes().Find(TXString::LoadLocalized("Global", "param_NominalDiameter")), nullptr);
+    EXPECT_NE(engine.Panes().Find(TXString::LoadLocalized("Global", "param_OuterDiameter")), nullptr);
+    ASSERT_NE(engine.Panes().Find("Size"), nullptr);
+    EXPECT_FALSE(engine.Panes().Find("Size")->IsEnabled()) << "the size is read-only";
+}
+
+TEST_F(PlaceholderPaneTest, AnInsulationNoLongerOfferedBecomesNone) {
+    CProvider_DuctPlaceholder pane;
+    const RVHandle duct = Run(Discipline::kDucting);
+    ASSERT_TRUE(RVParametricObj(duct).SetParamInt("InsulationID", 4711));
+    ASSERT_TRUE(engine.Panes().Show(engine.Resolve(duct), &pane));
+    EXPECT_EQ(RVParametricObj(duct).GetParamInt("InsulationID"), -1);
+    EXPECT_FALSE(Visible("InsulationThickness"));
+}
+
+// The value a widget event carries: the text typed.
+struct TypedText final : IWidgetValueAccess {
+    explicit TypedText(TXString text) : text(std::move(text)) {}
+    bool GetBoolean(WidgetValueHandle) override { return false; }
+    void SetBoolean(WidgetValueHandle, bool) override {}
+    TXString GetText(WidgetValueHandle) override { return text; }
+    void SetText(WidgetValueHandle, const TXString&) override {}
+    TXString text;
+};
+
+TEST_F(PlaceholderPaneTest, AWidthWalksTheSelectionAndWritesOnlyPlaceholdersOfItsKind) {
+    CProvider_DuctPlaceholder pane;
+    const RVHandle first = Run(Discipline::kDucting);
+    const RVHandle pipe = Run(Discipline::kPiping);
+    const RVHandle last = Run(Discipline::kDucting);
+    for (const RVHandle object : {first, pipe, last}) RVFC::RVObjects::RVObject(object).SetSelected(true);
+    ASSERT_TRUE(engine.Panes().Show(engine.Resolve(first), &pane));
+    const TXString pipeWidth = RVParametricObj(pipe).GetParamText("Width");
+    TypedText typed("XYZ");
+    WidgetEventMessage event{engine.Panes().Find("Width")->GetWidgetID(), &typed, nullptr};
+    bool recalculate = false;
+    bool accepted = false;
+
+    pane.OnWidgetEvent(event, recalculate, accepted);
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(RVParametricObj(first).GetParamText("Width"), TXString("XYZ"));
+    EXPECT_NE(RVParametricObj(last).GetParamText("Width"), TXString("XYZ")) << "no direction: the walk ends";
+
+    event.walkNext = true;
+    typed.text = "ABC";
+    pane.OnWidgetEvent(event, recalculate, accepted);
+    EXPECT_EQ(RVParametricObj(first).GetParamText("Width"), TXString("ABC"));
+    EXPECT_EQ(RVParametricObj(last).GetParamText("Width"), TXString("ABC"));
+    EXPECT_EQ(RVParametricObj(pipe).GetParamText("Width"), pipeWidth) << "a pipe placeholder is not a duct's kind";
+}
+
+}  // namespace
