@@ -69,7 +69,7 @@ void BM_RegenerateAllComponents(benchmark::State& state) {
         }
     }
     for (auto _ : state) {
-        const UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Regenerate");
+        const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Regenerate");
         StandIn::HostCall call(engine.Parametrics());
         ResetAllMEPComponents(Discipline::kDucting);
     }

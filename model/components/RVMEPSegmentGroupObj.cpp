@@ -18,7 +18,6 @@ namespace {
 using namespace Norvaskel;
 
 constexpr int32_t kLengthValueKind = 3;
-constexpr int32_t kDialogOk = 1;
 
 }  // namespace
 
@@ -54,7 +53,7 @@ void RVMEPSegmentGroupObj::SetLength(double length) {
     while (length <= 0 && !cancelled) {
         RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "dialog_ChooseLength"), kDrawTolerance,
                                  kLengthValueKind);
-        if (dialog.RunDialog({}) == kDialogOk)
+        if (dialog.RunDialog({}) == RVDialogEvent::kOK)
             length = dialog.GetValue();
         else
             cancelled = true;

@@ -26,7 +26,6 @@ namespace {
 using RVFC::RVObjects::RVParametricObj;
 
 constexpr double kToleranceSquared = kConnectionTolerance * kConnectionTolerance;
-constexpr int16_t kAllLayers = 3;
 
 bool Coincide(const RVPoint3D& a, const RVPoint3D& b) {
     const double dx = a.x - b.x;
@@ -89,7 +88,7 @@ struct TerminalIndex {
         terminals.clear();
         cells.clear();
         ObjectCollector collector;
-        collector.CollectByTypesAndNames(terminals, kAllLayers, {RVObjectType::kParametric}, {"NK_AirTerminal"});
+        collector.CollectByTypesAndNames(terminals, RVTraversal::kAllDrawing, {RVObjectType::kParametric}, {"NK_AirTerminal"});
         for (size_t at = 0; at < terminals.size(); ++at) {
             std::vector<MEPConnectorData> connectors;
             RVMEPEquipmentObj(terminals[at]).GetConnectorData(connectors, EquipmentDiscipline::kAll);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/records/ComponentCodes.h"
+
 namespace Norvaskel {
 namespace {
-
-constexpr int32_t kJunction = 6;
 
 bool IsZero(double size) { return std::abs(size) < kSectionSizeTolerance; }
 
@@ -40,7 +40,7 @@ ProfileOutline InnerOutline(const SectionSize& section, bool cableCarrier, int32
 
 SectionProfileShape PlanSectionProfile(const SectionSize& section, bool hollow, bool cableCarrier,
                                        int32_t cableCarrierType, bool hasCover, int32_t componentType) {
-    if (cableCarrier && (componentType == kJunction || cableCarrierType == CableCarrierType::kConduit))
+    if (cableCarrier && (componentType == ComponentType::kJunction || cableCarrierType == CableCarrierType::kConduit))
         cableCarrier = false;
     const double wo = section.Width.Outer, ho = section.Height.Outer;
     const double wi = section.Width.Inner, hi = section.Height.Inner;

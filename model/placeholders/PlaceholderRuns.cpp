@@ -316,7 +316,7 @@ void SpreadClassification(RVHandle object) {
     // Inside a step the host already holds open (an object event), the
     // changes belong to that step.
     UndoScope step =
-        gSDK->IsUndoEventOpen() ? UndoScope() : UndoScope::Begin(UndoScope::kCommandEvent, "Spread classification");
+        gSDK->IsUndoEventOpen() ? UndoScope() : UndoScope::Begin(RVUndoEvent::kCommand, "Spread classification");
     const RVParametricObj source(object);
     const TXString family = source.GetParamText("Family");
     const TXString familyType = source.GetParamText("FamilyType");

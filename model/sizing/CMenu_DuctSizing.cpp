@@ -152,7 +152,7 @@ void CMenu_DuctSizing_EventSink::OnExecute(int32_t /*chunk*/) {
         criteria.push_back(std::make_unique<CriterionPtr>(info.Guid));
     const size_t wanted = chosenCriteria.size();
 
-    const UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "MEP Sizing");
+    const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "MEP Sizing");
     const std::shared_ptr<const IMEPMaterialSupport::MaterialList> catalogue =
         materials ? materials->GetMaterials(discipline) : nullptr;
     MediumCache media;

@@ -246,7 +246,7 @@ ObjectId ParametricHost::PlaceWithTool(const TXString& universalName, const RVPo
     if (!FindType(universalName)) return 0;
     HostCall call(*this);
     UndoManager& undo = m_engine.Undo();
-    undo.Begin(kMoveEvent);
+    undo.Begin(RVUndoEvent::kCommand);
     undo.Name(TXString("Create ") + universalName);
     EnsureDefinition(doc, universalName);
     const ObjectId id = CreateParametricObject(doc, universalName, doc.ActiveLayer());

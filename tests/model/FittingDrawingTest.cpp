@@ -61,7 +61,7 @@ TEST_F(FittingDrawingTest, AJunctionsLegsLeaveItsCentreAndAreItsConnectionPoints
 TEST_F(FittingDrawingTest, LegsAreWrittenInTheCallersUndoStepAndIncompleteLegsStopTheReading) {
     const RVHandle junction = Junction();
     {
-        const UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Legs");
+        const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Legs");
         RVMEPJunctionObj(junction).WriteLegs({Leg({0, 1, 0})});
     }
     EXPECT_EQ(RVMEPJunctionObj(junction).Legs().size(), 1u);

@@ -196,7 +196,7 @@ TEST_F(PlaceholderTest, SpreadingAFamilyIsOneStepAndRecordsIntoAnOpenOne) {
 
     // Inside an open step the change joins it and the step stays open.
     {
-        UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Edit");
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Edit");
         step.SetCommit(true);
         SpreadClassification(a);
         EXPECT_TRUE(sdk.IsUndoEventOpen());
@@ -219,7 +219,7 @@ TEST_F(PlaceholderTest, SplittingKeepsTheRunAndCopiesTheClassificationToTheNewHa
     const std::string before = doc().Dump();
     RVHandle half = nullptr;
     {
-        UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Split");
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Split");
         step.SetCommit(true);
         half = wrapper.SplitAtPoint({400, 0, 0});
     }
@@ -321,7 +321,7 @@ class PlaceholderSessionTest : public PlaceholderTest {
 protected:
     PlaceholderSessionTest() { engine.Updates().Start(); }
     RVHandle Draw(std::vector<RVPoint3D> points) {
-        UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Placeholder");
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Placeholder");
         step.SetCommit(true);
         const RVHandle made = Run(std::move(points));
         step.RecordNewObject(made);
@@ -333,7 +333,7 @@ protected:
         const RVHandle b = Draw({{4000, 0, 3000}, {4000, 3000, 3000}});
         const RVHandle c = Draw({{2000, 0, 3000}, {2000, -2000, 3000}});  // branch on a's run
         {
-            UndoScope step = UndoScope::Begin(UndoScope::kCommandEvent, "Family");
+            UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Family");
             step.SetCommit(true);
             step.RecordBeforeModify(b);
             RVParametricObj(b).SetParamText("Family", "2");
