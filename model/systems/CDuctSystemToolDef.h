@@ -1,4 +1,5 @@
 #pragma once
+#include "model/systems/CMEPSystemToolDef_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -9,6 +10,14 @@ public:
     static constexpr RVGUID kID = RVGUID::Parse("{3C2810A8-8D72-41B1-9461-941E36B3BFDF}");
 
     explicit CDuctSystemToolDef(HostCallback* callback) : RVExtensionTool(callback, "tz_DuctSystem Tool", 0) {}
+
+    // One click adds or removes one piece of equipment.
+    int32_t GetPointsPerAction() override { return 1; }
+
+protected:
+    RVFC::RVTool_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CDuctSystemToolDef_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/systems/CMEPSystemToolDef_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -10,6 +11,14 @@ public:
 
     explicit CElectricalSystemToolDef(HostCallback* callback)
         : RVExtensionTool(callback, "tz_ElectricalSystem Tool", 0) {}
+
+    // One click adds or removes one piece of equipment.
+    int32_t GetPointsPerAction() override { return 1; }
+
+protected:
+    RVFC::RVTool_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CElectricalSystemToolDef_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/systems/CMEPSystemToolDef_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -9,6 +10,14 @@ public:
     static constexpr RVGUID kID = RVGUID::Parse("{BD68D579-7C75-464B-A108-83D229294376}");
 
     explicit CPipeSystemToolDef(HostCallback* callback) : RVExtensionTool(callback, "tz_PipeSystem Tool", 0) {}
+
+    // One click adds or removes one piece of equipment.
+    int32_t GetPointsPerAction() override { return 1; }
+
+protected:
+    RVFC::RVTool_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CPipeSystemToolDef_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

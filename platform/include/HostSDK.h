@@ -34,6 +34,7 @@
 #include "sdk/SDKStyles.h"
 #include "sdk/SDKSymbols.h"
 #include "sdk/SDKTaggedData.h"
+#include "sdk/SDKTools.h"
 #include "sdk/SDKTraversal.h"
 #include "sdk/SDKUndo.h"
 #include "sdk/SDKWorksheets.h"
@@ -73,7 +74,8 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKDocumentContext,
                 public virtual SDKStyles,
                 public virtual SDKWorksheets,
-                public virtual SDKParametricObjects {
+                public virtual SDKParametricObjects,
+                public virtual SDKTools {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

@@ -19,7 +19,18 @@ public:
     // extension's life; null for a command without one.
     virtual IMenuEventSink* GetMenuEventSink() { return nullptr; }
 };
-class IExtensionTool : public IExtension {};
+class IToolEventSink;
+class IExtensionTool : public IExtension {
+public:
+    // The tool's event sink, made on the first request and kept for the
+    // extension's life, so a tool brought back keeps its state; null for a
+    // tool without one.
+    virtual IToolEventSink* GetToolEventSink() { return nullptr; }
+    // How many clicks make one action of the tool: after that many the host
+    // completes the action and the next one starts; 0 for an action the user
+    // completes himself.
+    virtual int32_t GetPointsPerAction() { return 0; }
+};
 
 class IExtensionParametric : public IExtension {
 public:

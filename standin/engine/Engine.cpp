@@ -57,6 +57,8 @@ Engine::Engine(Config config)
 }
 
 Engine::~Engine() {
+    // The host quits: the running tool ends first, while the module is there.
+    m_tools.Deactivate();
     m_updates->Stop();
     m_components->ReleaseAll();
     for (auto& module : m_modules) module->Deinit();
@@ -95,6 +97,8 @@ int32_t Engine::CallModule(ModuleLibrary& module, int32_t action, const RVGUID* 
 }
 
 void Engine::Install(std::unique_ptr<Document> document) {
+    // A tool works on the document it was chosen in.
+    m_tools.Deactivate();
     m_undo.reset();
     m_solids.Clear();
     m_regenerations.clear();

@@ -25,6 +25,7 @@
 #include "SavedSettingsStore.h"
 #include "SolidCache.h"
 #include "StringTables.h"
+#include "ToolHost.h"
 #include "UndoManager.h"
 #include "UpdateSupports.h"
 #include "dialogs/DialogHost.h"
@@ -131,6 +132,7 @@ public:
     ExtensionServices& Extensions() { return *m_extensionServices; }
     // The menu commands the modules registered, run as the user chooses them.
     MenuHost& Menus() { return m_menus; }
+    ToolHost& Tools() { return m_tools; }
     // The current tool, the open document's file, the definition being edited.
     HostSession& Session() { return m_session; }
     // The modules' object-update supports and what they watch.
@@ -165,6 +167,7 @@ private:
     ObjectTypes m_types;
     std::unique_ptr<ExtensionServices> m_extensionServices;
     MenuHost m_menus{*this};
+    ToolHost m_tools{*this};
     std::unique_ptr<ParametricHost> m_parametrics;
     std::vector<std::string> m_undoCalls;
     std::vector<ObjectId> m_regenerations;

@@ -6,6 +6,7 @@
 #include "IExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 #include "rvfc/RVParametricEventSink.h"
+#include "rvfc/RVToolEventSink.h"
 
 namespace RVFC {
 
@@ -44,6 +45,18 @@ private:
 class RVExtensionTool : public RVExtensionImpl<IExtensionTool> {
 public:
     using RVExtensionImpl::RVExtensionImpl;
+
+    IToolEventSink* GetToolEventSink() override {
+        if (!m_sink) m_sink.reset(CreateEventSink(GetHostCallback()));
+        return m_sink.get();
+    }
+
+protected:
+    // A new sink for the host's context; null for a tool without one.
+    virtual RVTool_EventSink* CreateEventSink(HostCallback* /*context*/) { return nullptr; }
+
+private:
+    std::unique_ptr<RVTool_EventSink> m_sink;
 };
 class RVExtensionParametric : public RVExtensionImpl<IExtensionParametric> {
 public:

@@ -34,6 +34,7 @@
 #include "sdk/StylesService.h"
 #include "sdk/SymbolsService.h"
 #include "sdk/TaggedDataService.h"
+#include "sdk/ToolsService.h"
 #include "sdk/TraversalService.h"
 #include "sdk/UndoService.h"
 #include "sdk/WorksheetsService.h"
@@ -75,7 +76,8 @@ class EngineSDK final : public HostSDK,
                         DocumentContextService,
                         StylesService,
                         WorksheetsService,
-                        ParametricObjectsService {
+                        ParametricObjectsService,
+                        ToolsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -112,7 +114,8 @@ public:
           DocumentContextService(engine),
           StylesService(engine),
           WorksheetsService(engine),
-          ParametricObjectsService(engine) {}
+          ParametricObjectsService(engine),
+          ToolsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

@@ -21,6 +21,8 @@ int32_t HostRoutinesService::CallHostService(int32_t service, void* block, RVHan
 
 bool HostRoutinesService::ActivateTool(const TXString& universalName) {
     if (universalName.IsEmpty()) return false;
+    // A tool with an event sink runs as the user would have chosen it.
+    if (m_engine.Tools().Choose(universalName)) return true;
     ComponentRegistry& registry = m_engine.Components();
     for (const auto& registration : registry.Registrations()) {
         if (!registration.group || !(*registration.group == RVExtensionGroup::kTools)) continue;

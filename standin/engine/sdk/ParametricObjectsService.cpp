@@ -12,19 +12,35 @@ bool ParametricObjectsService::ResetObject(RVHandle object) {
     return true;
 }
 
+// A drag of a parametric object runs its own tool; otherwise the tool the
+// user chose answers.
 bool ParametricObjectsService::GetToolCursorPoint3D(RVPoint3D& point) {
-    if (!m_engine.Parametrics().ToolRunning()) return false;
+    if (!m_engine.Parametrics().ToolRunning()) {
+        if (!m_engine.Tools().Active()) return false;
+        point = m_engine.Tools().Cursor();
+        return true;
+    }
     point = m_engine.Parametrics().ToolCursor();
     return true;
 }
 
 bool ParametricObjectsService::GetToolClickPoint3D(int32_t index, RVPoint3D& point) {
-    if (!m_engine.Parametrics().ToolRunning() || index != 0) return false;
+    if (!m_engine.Parametrics().ToolRunning()) {
+        const std::vector<RVPoint3D>& clicks = m_engine.Tools().Clicks();
+        if (!m_engine.Tools().Active() || index < 0 || index >= static_cast<int32_t>(clicks.size())) return false;
+        point = clicks[static_cast<size_t>(index)];
+        return true;
+    }
+    if (index != 0) return false;
     point = m_engine.Parametrics().ToolClick();
     return true;
 }
 
 void ParametricObjectsService::DrawPreviewLine3D(const RVPoint3D& start, const RVPoint3D& end) {
+    if (!m_engine.Parametrics().ToolRunning() && m_engine.Tools().Active()) {
+        m_engine.Tools().AddPreviewLine({start, end});
+        return;
+    }
     m_engine.Parametrics().AddPreviewLine({start, end});
 }
 

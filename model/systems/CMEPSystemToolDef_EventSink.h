@@ -1,0 +1,73 @@
+#pragma once
+// What the three system tools share: the active system of the discipline,
+// its members, the mode bar, and the highlight of the equipment a click
+// would add or remove.
+#include <vector>
+
+#include "module/host/HostPreferenceGuard.h"
+#include "rvfc/RVToolEventSink.h"
+#include "sdk/SDKTypes.h"
+#include "settings/MEPSystemRecord.h"
+
+namespace Norvaskel {
+
+// Mode-bar groups, numbered from 1 as the host numbers them.
+namespace SystemToolGroup {
+constexpr int32_t kChooseSystem = 1;
+constexpr int32_t kMode = 2;
+constexpr int32_t kComponents = 3;
+constexpr int32_t kPanel = 4;
+constexpr int32_t kEditSystem = 5;
+}  // namespace SystemToolGroup
+
+// Choices of the mode radio.
+namespace SystemToolMode {
+constexpr int32_t kAdd = 0;
+constexpr int32_t kRemove = 1;
+constexpr int32_t kViewEquipment = 2;
+constexpr int32_t kRemoveSystem = 3;
+}  // namespace SystemToolMode
+
+class CMEPSystemToolDef_EventSink : public RVFC::RVTool_EventSink {
+public:
+    CMEPSystemToolDef_EventSink(HostCallback* context, int32_t discipline);
+
+    bool OnToolActivate(bool restored) override;
+    void OnToolDeactivate() override;
+    void OnMouseMove() override;
+    void OnModeBarChange(int32_t group, int32_t newValue, int32_t oldValue) override;
+    bool OnRefreshModeBar() override;
+
+    int32_t Mode() const { return m_mode; }
+    const MEPSystemRecord& System() const { return m_system; }
+    const std::vector<RVHandle>& Members() const { return m_members; }
+
+private:
+    void LoadSystem();
+    void BuildModeBar();
+    [[nodiscard]] TXString CountText() const;
+    [[nodiscard]] bool IsCandidate(RVHandle object) const;
+    [[nodiscard]] bool IsMember(RVHandle object) const;
+
+    RVHandle m_hovered = nullptr;
+    int32_t m_mode = SystemToolMode::kAdd;
+    MEPSystemRecord m_system;
+    HostPreferenceGuard m_guard;
+    std::vector<RVHandle> m_members;
+    int32_t m_discipline;
+};
+
+class CPipeSystemToolDef_EventSink : public CMEPSystemToolDef_EventSink {
+public:
+    explicit CPipeSystemToolDef_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, 1) {}
+};
+class CDuctSystemToolDef_EventSink : public CMEPSystemToolDef_EventSink {
+public:
+    explicit CDuctSystemToolDef_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, 2) {}
+};
+class CElectricalSystemToolDef_EventSink : public CMEPSystemToolDef_EventSink {
+public:
+    explicit CElectricalSystemToolDef_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, 3) {}
+};
+
+}  // namespace Norvaskel

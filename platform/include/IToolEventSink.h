@@ -1,0 +1,29 @@
+#pragma once
+// The object through which the host runs a module's interactive tool. The
+// host sends the messages in this order: activate, then any number of mouse
+// moves, clicks and double clicks, then complete or cancel, then deactivate.
+#include <cstdint>
+
+#include "IEventSink.h"
+
+class IToolEventSink : public IEventSink {
+public:
+    // The tool became the active one; `restored` when the host brings it
+    // back after a temporary tool. False refuses the activation.
+    virtual bool OnToolActivate(bool restored) = 0;
+    virtual void OnToolDeactivate() = 0;
+    // The cursor moved; the tool reads it with GetToolCursorPoint3D and the
+    // object under it with GetObjectUnderCursor.
+    virtual void OnMouseMove() = 0;
+    // A click added a point (GetToolClickPoint3D).
+    virtual void OnAddPoint() = 0;
+    virtual void OnDoubleClick() = 0;
+    // The user finished the tool's action, or abandoned it.
+    virtual void OnComplete() = 0;
+    virtual void OnCancel() = 0;
+    // The user changed a mode-bar group (zero-based), from `oldValue` to
+    // `newValue` (a radio's choice; 0 for a button).
+    virtual void OnModeBarChange(int32_t group, int32_t newValue, int32_t oldValue) = 0;
+    // The host asks the tool to fill its mode-bar fields again.
+    virtual bool OnRefreshModeBar() = 0;
+};

@@ -1,0 +1,151 @@
+#include "ToolHost.h"
+
+#include "Engine.h"
+#include "HostSDK.h"
+#include "IExtension.h"
+#include "IToolEventSink.h"
+
+namespace StandIn {
+
+IExtensionTool* ToolHost::Find(const TXString& universalName) {
+    ComponentRegistry& registry = m_engine.Components();
+    for (const auto& registration : registry.Registrations()) {
+        if (!registration.group || !(*registration.group == RVExtensionGroup::kTools)) continue;
+        IExtensionTool*& tool = m_made[registration.id];
+        if (!tool) {
+            IRVUnknown* object = nullptr;
+            if (registry.QueryInterface(registration.id, &object) != 0 || !object) continue;
+            tool = dynamic_cast<IExtensionTool*>(object);
+            if (!tool) {
+                registry.ReleaseInterface(object);
+                continue;
+            }
+        }
+        if (tool->GetUniversalName().EqualNoCase(universalName)) return tool;
+    }
+    return nullptr;
+}
+
+bool ToolHost::Choose(const TXString& universalName) {
+    IExtensionTool* tool = Find(universalName);
+    IToolEventSink* sink = tool ? tool->GetToolEventSink() : nullptr;
+    if (!sink) return false;
+    Deactivate();
+    m_modeBar.clear();
+    m_helpTexts.clear();
+    m_message = {};
+    m_highlights.clear();
+    m_preview.clear();
+    m_clicks.clear();
+    m_sink = sink;
+    m_engine.Session().activeTool = tool->GetUniversalName();
+    m_pointsPerAction = tool->GetPointsPerAction();
+    const HostCall call(m_engine.Parametrics());
+    if (sink->OnToolActivate(false)) return true;
+    m_sink = nullptr;
+    m_engine.Session().activeTool = {};
+    m_modeBar.clear();
+    return false;
+}
+
+bool ToolHost::MoveTo(const RVPoint3D& point) {
+    if (!m_sink) return false;
+    m_cursor = point;
+    m_preview.clear();
+    const HostCall call(m_engine.Parametrics());
+    m_sink->OnMouseMove();
+    return true;
+}
+
+bool ToolHost::Click(const RVPoint3D& point) {
+    if (!MoveTo(point)) return false;
+    m_clicks.push_back(point);
+    {
+        const HostCall call(m_engine.Parametrics());
+        m_sink->OnAddPoint();
+    }
+    if (m_pointsPerAction > 0 && static_cast<int32_t>(m_clicks.size()) >= m_pointsPerAction) EndAction(true);
+    return true;
+}
+
+bool ToolHost::DoubleClick(const RVPoint3D& point) {
+    if (!Click(point)) return false;
+    const HostCall call(m_engine.Parametrics());
+    m_sink->OnDoubleClick();
+    return true;
+}
+
+bool ToolHost::Complete() { return EndAction(true); }
+bool ToolHost::Cancel() { return EndAction(false); }
+
+bool ToolHost::EndAction(bool complete) {
+    if (!m_sink) return false;
+    {
+        const HostCall call(m_engine.Parametrics());
+        if (complete)
+            m_sink->OnComplete();
+        else
+            m_sink->OnCancel();
+    }
+    m_clicks.clear();
+    m_preview.clear();
+    return true;
+}
+
+bool ToolHost::Deactivate() {
+    if (!m_sink) return false;
+    {
+        const HostCall call(m_engine.Parametrics());
+        m_sink->OnToolDeactivate();
+    }
+    m_sink = nullptr;
+    m_engine.Session().activeTool = {};
+    m_modeBar.clear();
+    m_highlights.clear();
+    m_preview.clear();
+    m_clicks.clear();
+    return true;
+}
+
+bool ToolHost::SetModeBar(int32_t group, int32_t value) {
+    ModeBarGroup* shown = m_sink ? EditGroup(group) : nullptr;
+    if (!shown || !shown->enabled || shown->kind == ModeBarKind::kEditField) return false;
+    const bool chooses = shown->kind != ModeBarKind::kButton;
+    if (chooses && (value < 0 || value >= static_cast<int32_t>(shown->choices.size()))) return false;
+    const int32_t old = shown->value;
+    if (chooses) shown->value = value;
+    const HostCall call(m_engine.Parametrics());
+    m_sink->OnModeBarChange(group - 1, chooses ? value : 0, chooses ? old : 0);
+    return true;
+}
+
+const ModeBarGroup* ToolHost::Group(int32_t group) const {
+    if (group < 1 || group > static_cast<int32_t>(m_modeBar.size())) return nullptr;
+    return &m_modeBar[static_cast<size_t>(group - 1)];
+}
+
+ModeBarGroup* ToolHost::EditGroup(int32_t group) { return const_cast<ModeBarGroup*>(Group(group)); }
+
+int32_t ToolHost::AddGroup(ModeBarGroup group) {
+    if (!m_sink) return 0;
+    m_modeBar.push_back(std::move(group));
+    return static_cast<int32_t>(m_modeBar.size());
+}
+
+uint32_t ToolHost::ObjectUnderCursor() {
+    if (!m_sink) return 0;
+    Document& doc = m_engine.GetDocument();
+    const ObjectData* layer = doc.Get(doc.ActiveLayer());
+    if (!layer) return 0;
+    HostSDK& sdk = m_engine.SDK();
+    for (auto it = layer->members.rbegin(); it != layer->members.rend(); ++it) {
+        RVRect2D box;
+        // An object that draws nothing has an empty (inverted) box.
+        if (!sdk.GetObjectBounds2D(doc.ToHandle(*it), box) || box.left > box.right || box.bottom > box.top) continue;
+        if (m_cursor.x >= box.left && m_cursor.x <= box.right && m_cursor.y >= box.bottom && m_cursor.y <= box.top)
+            return *it;
+    }
+    return 0;
+}
+
+}  // namespace StandIn

@@ -1,0 +1,102 @@
+#pragma once
+// Runs the modules' interactive tools as the user does: choosing a tool by
+// universal name, moving the cursor, clicking, finishing or abandoning, and
+// setting the tool's mode bar. The tool's sink gets the host's messages in
+// the host's order, each inside one host call; the host keeps the mode bar,
+// the message, the highlights and the preview the tool draws for tests.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "RVColor.h"
+#include "RVGUID.h"
+#include "RVGeometry.h"
+#include "TXString.h"
+
+class IExtensionTool;
+class IToolEventSink;
+
+namespace StandIn {
+
+class Engine;
+
+enum class ModeBarKind { kButton, kRadio, kEditField, kPullDown };
+
+struct ModeBarGroup {
+    ModeBarKind kind = ModeBarKind::kButton;
+    TXString label;                 // edit field and pull-down
+    std::vector<TXString> choices;  // radio images, pull-down items
+    int32_t value = 0;              // radio choice, pull-down item
+    TXString text;                  // edit field
+    bool enabled = true;
+};
+
+class ToolHost {
+public:
+    explicit ToolHost(Engine& engine) : m_engine(engine) {}
+
+    // Makes the registered tool of this universal name the active one, after
+    // deactivating any other; false when there is none, it has no sink, or
+    // it refuses the activation.
+    bool Choose(const TXString& universalName);
+    bool Active() const { return m_sink != nullptr; }
+
+    // Moves the cursor there (the plan point is its x and y) and tells the tool.
+    bool MoveTo(const RVPoint3D& point);
+    // A move there and a click; the click that makes the tool's points per
+    // action completes the action.
+    bool Click(const RVPoint3D& point);
+    bool DoubleClick(const RVPoint3D& point);
+    // Completes or abandons the action (its points are dropped); the tool
+    // stays active. False when none is active.
+    bool Complete();
+    bool Cancel();
+    // Another tool is chosen: the active one is deactivated.
+    bool Deactivate();
+    // The user sets mode-bar group `group` (numbered from 1) to `value`:
+    // refused for a missing or disabled group, or an edit field.
+    bool SetModeBar(int32_t group, int32_t value);
+
+    // What the active tool shows.
+    const std::vector<ModeBarGroup>& ModeBar() const { return m_modeBar; }
+    const ModeBarGroup* Group(int32_t group) const;
+    const std::vector<TXString>& HelpTexts() const { return m_helpTexts; }
+    const TXString& Message() const { return m_message; }
+    const std::map<uint32_t, RVRGBColor>& Highlights() const { return m_highlights; }
+    const std::vector<RVLine3D>& Preview() const { return m_preview; }
+    const RVPoint3D& Cursor() const { return m_cursor; }
+    const std::vector<RVPoint3D>& Clicks() const { return m_clicks; }
+
+    // For the SDK.
+    int32_t AddGroup(ModeBarGroup group);
+    ModeBarGroup* EditGroup(int32_t group);
+    void SetHelpTexts(std::vector<TXString> texts) { m_helpTexts = std::move(texts); }
+    void SetMessage(const TXString& message) { m_message = message; }
+    void Highlight(uint32_t object, const RVRGBColor& color) { m_highlights[object] = color; }
+    void ClearHighlights() { m_highlights.clear(); }
+    void AddPreviewLine(const RVLine3D& line) { m_preview.push_back(line); }
+    // The object under the cursor: the topmost member of the active layer
+    // whose plan box holds it; 0 for none.
+    uint32_t ObjectUnderCursor();
+
+private:
+    IExtensionTool* Find(const TXString& universalName);
+    // Sends the end of the action and drops its points.
+    bool EndAction(bool complete);
+
+    Engine& m_engine;
+    std::unordered_map<RVGUID, IExtensionTool*, RVGUIDHash> m_made;
+    IToolEventSink* m_sink = nullptr;
+    int32_t m_pointsPerAction = 0;
+    std::vector<ModeBarGroup> m_modeBar;
+    std::vector<TXString> m_helpTexts;
+    TXString m_message;
+    std::map<uint32_t, RVRGBColor> m_highlights;
+    std::vector<RVLine3D> m_preview;
+    RVPoint3D m_cursor;
+    std::vector<RVPoint3D> m_clicks;
+};
+
+}  // namespace StandIn

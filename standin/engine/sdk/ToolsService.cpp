@@ -1,0 +1,95 @@
+#include "sdk/ToolsService.h"
+
+#include "Engine.h"
+
+namespace StandIn {
+
+int32_t ToolsService::AddModeBarButton(const TXString& image) {
+    ModeBarGroup group;
+    group.kind = ModeBarKind::kButton;
+    group.label = image;
+    return m_engine.Tools().AddGroup(std::move(group));
+}
+
+int32_t ToolsService::AddModeBarRadioGroup(const std::vector<TXString>& images, int32_t initialChoice) {
+    if (initialChoice < 0 || initialChoice >= static_cast<int32_t>(images.size())) return 0;
+    ModeBarGroup group;
+    group.kind = ModeBarKind::kRadio;
+    group.choices = images;
+    group.value = initialChoice;
+    return m_engine.Tools().AddGroup(std::move(group));
+}
+
+int32_t ToolsService::AddModeBarEditField(const TXString& label, const TXString& value) {
+    ModeBarGroup group;
+    group.kind = ModeBarKind::kEditField;
+    group.label = label;
+    group.text = value;
+    return m_engine.Tools().AddGroup(std::move(group));
+}
+
+int32_t ToolsService::AddModeBarPullDown(const TXString& label) {
+    ModeBarGroup group;
+    group.kind = ModeBarKind::kPullDown;
+    group.label = label;
+    return m_engine.Tools().AddGroup(std::move(group));
+}
+
+bool ToolsService::AddModeBarPullDownItem(int32_t group, const TXString& item) {
+    ModeBarGroup* shown = m_engine.Tools().EditGroup(group);
+    if (!shown || shown->kind != ModeBarKind::kPullDown) return false;
+    shown->choices.push_back(item);
+    return true;
+}
+
+bool ToolsService::SetModeBarGroupValue(int32_t group, int32_t value) {
+    ModeBarGroup* shown = m_engine.Tools().EditGroup(group);
+    if (!shown || (shown->kind != ModeBarKind::kRadio && shown->kind != ModeBarKind::kPullDown)) return false;
+    if (value < 0 || value >= static_cast<int32_t>(shown->choices.size())) return false;
+    shown->value = value;
+    return true;
+}
+
+bool ToolsService::EnableModeBarGroup(int32_t group, bool enabled) {
+    ModeBarGroup* shown = m_engine.Tools().EditGroup(group);
+    if (!shown) return false;
+    shown->enabled = enabled;
+    return true;
+}
+
+bool ToolsService::SetModeBarEditText(int32_t group, const TXString& text) {
+    ModeBarGroup* shown = m_engine.Tools().EditGroup(group);
+    if (!shown || shown->kind != ModeBarKind::kEditField) return false;
+    shown->text = text;
+    return true;
+}
+
+void ToolsService::SetModeBarHelpTexts(const std::vector<TXString>& texts) { m_engine.Tools().SetHelpTexts(texts); }
+
+void ToolsService::SetToolMessage(const TXString& message) { m_engine.Tools().SetMessage(message); }
+
+bool ToolsService::GetToolCursorPoint2D(RVPoint2D& point) {
+    if (!m_engine.Tools().Active()) return false;
+    point = {m_engine.Tools().Cursor().x, m_engine.Tools().Cursor().y};
+    return true;
+}
+
+int32_t ToolsService::GetToolPointCount() {
+    return m_engine.Tools().Active() ? static_cast<int32_t>(m_engine.Tools().Clicks().size()) : 0;
+}
+
+RVHandle ToolsService::GetObjectUnderCursor() {
+    const ObjectId object = m_engine.Tools().ObjectUnderCursor();
+    return object ? m_engine.GetDocument().ToHandle(object) : RVHandle{};
+}
+
+bool ToolsService::HighlightObject(RVHandle object, const RVRGBColor& color) {
+    const ObjectId id = m_engine.Resolve(object);
+    if (!id || !m_engine.Tools().Active()) return false;
+    m_engine.Tools().Highlight(id, color);
+    return true;
+}
+
+void ToolsService::ClearHighlights() { m_engine.Tools().ClearHighlights(); }
+
+}  // namespace StandIn
