@@ -88,7 +88,8 @@ struct TerminalIndex {
         terminals.clear();
         cells.clear();
         ObjectCollector collector;
-        collector.CollectByTypesAndNames(terminals, RVTraversal::kAllDrawing, {RVObjectType::kParametric}, {"NK_AirTerminal"});
+        collector.CollectByTypesAndNames(terminals, RVTraversal::kAllDrawing, {RVObjectType::kParametric},
+                                         {"NK_AirTerminal"});
         for (size_t at = 0; at < terminals.size(); ++at) {
             std::vector<MEPConnectorData> connectors;
             RVMEPEquipmentObj(terminals[at]).GetConnectorData(connectors, EquipmentDiscipline::kAll);

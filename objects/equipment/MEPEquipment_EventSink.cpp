@@ -37,7 +37,7 @@ constexpr int32_t kHandled = 16;
 
 int32_t MEPEquipment_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
     const uint16_t mode = kExtendedPropertiesMode;
-    gSDK->SetHostSettingByCode(kExtendedPropertiesSetting, &mode, sizeof mode);
+    gSDK->SetHostSettingByCode(RVHostSetting::kExtendedProperties, &mode, sizeof mode);
     const RVFC::RVCOMPtr<HostExtensionServices> services(HostExtensionServices::kID);
     if (!services) return 0;
     const auto declare = [&](const Property& p) {

@@ -167,6 +167,9 @@ IParametricEventSink* ParametricHost::SinkOf(ObjectId object) {
 }
 
 void ParametricHost::Request(ObjectId object) {
+    // The rebuild belongs to the step open now, though it runs when the host
+    // call ends, after a command may have closed its step.
+    m_engine.Undo().Record(UndoManager::RecordKind::BeforeRebuild, object);
     m_engine.Regenerations().push_back(object);
     m_queue.push_back(object);
 }

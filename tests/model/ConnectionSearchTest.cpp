@@ -25,8 +25,8 @@ protected:
         properties.Width = "400";
         properties.Height = "200";
         StandIn::HostCall call(engine.Parametrics());
-        return CreateMEPComponentOnPath(engine.SDK().CreatePolygon3D({{a, b}, false}), Discipline::kDucting,
-                                        properties, 0, {});
+        return CreateMEPComponentOnPath(engine.SDK().CreatePolygon3D({{a, b}, false}), Discipline::kDucting, properties,
+                                        0, {});
     }
 
     static std::vector<RVHandle> Others(const std::vector<ComponentConnection>& found) {

@@ -203,7 +203,7 @@ TEST_F(EquipmentTest, AnAirTerminalPlacedFromItsSymbolKeepsConnectorsSystemAndFl
     ASSERT_TRUE(UndoneByItsStep(engine, [&] { assigned = AssignEquipmentToSystem(terminal, 2, system); }));
     EXPECT_TRUE(assigned);
     {
-        Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(Norvaskel::RVUndoEvent::kCommand, "Assign");
+        Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(RVUndoEvent::kCommand, "Assign");
         step.SetCommit(true);
         // The host recalculates the joined connector when the command ends.
         const StandIn::HostCall call(engine.Parametrics());

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
@@ -81,8 +83,11 @@ TEST_F(ResetAllInstancesTest, RegeneratesEveryInstanceOnceBehindOneProgressDispl
     EXPECT_EQ(display.positions.front(), 0);
     EXPECT_EQ(display.positions.back(), 999);
     EXPECT_TRUE(display.closed);
-    // Every instance was recorded in the step.
-    EXPECT_EQ(engine.Undo().History().back().records.size(), 1000u);
+    // Every instance was recorded in the step (by the module, and its rebuild
+    // by the host).
+    std::set<ObjectId> recorded;
+    for (const auto& record : engine.Undo().History().back().records) recorded.insert(record.id);
+    EXPECT_EQ(recorded, std::set<ObjectId>(symbols.begin(), symbols.end()));
 }
 
 TEST_F(ResetAllInstancesTest, WithoutProgressTheDisplayIsOnlyClosed) {

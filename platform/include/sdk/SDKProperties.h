@@ -15,9 +15,9 @@ constexpr int32_t kCurvePlaneFlag = 1160;        // cleared on profiles and path
 constexpr int32_t kSymbolScaleMode = 101;        // 2: scaled by the factors below
 constexpr int32_t kSymbolScaleX = 102;
 constexpr int32_t kSymbolScaleY = 103;
-constexpr int32_t kShownInFormatLists = 900;     // a record format listed among the document's formats
-constexpr int32_t kObjectNumber = 1165;          // a parametric object's irrigation object number
-constexpr int32_t kLayerType = 154;              // a layer's kind (RVLayerType)
+constexpr int32_t kShownInFormatLists = 900;  // a record format listed among the document's formats
+constexpr int32_t kObjectNumber = 1165;       // a parametric object's irrigation object number
+constexpr int32_t kLayerType = 154;           // a layer's kind (RVLayerType)
 }  // namespace RVPropertyCode
 
 class SDKProperties {
