@@ -191,7 +191,7 @@ void RVInsulationObj::DrawBentBody(int32_t classId) const {
     gSDK->DeleteObject(group, 0);
 }
 
-void RVInsulationContainerObject::SetInsulation(InsulationRecord record, double thickness) const {
+void RVInsulationContainerObject::SetInsulation(const InsulationRecord& record, double thickness) const {
     if (!record.IsValid()) return;
     SetParamInt("InsulationID", record.ID);
     SetParamReal("InsulationThickness", thickness);
@@ -202,7 +202,7 @@ void RVInsulationContainerObject::RemoveInsulation() const {
     SetParamReal("InsulationThickness", 0);
 }
 
-void RVInsulationContainerObject::SetLining(LiningRecord record, double thickness) const {
+void RVInsulationContainerObject::SetLining(const LiningRecord& record, double thickness) const {
     if (!record.IsValid()) return;
     SetParamInt("LiningID", record.ID);
     SetParamReal("LiningThickness", thickness);

@@ -54,9 +54,9 @@ class RVInsulationContainerObject : public RVParametricObj {
 public:
     explicit RVInsulationContainerObject(RVHandle object) : RVParametricObj(object) {}
 
-    void SetInsulation(Norvaskel::InsulationRecord record, double thickness) const;
+    void SetInsulation(const Norvaskel::InsulationRecord& record, double thickness) const;
     void RemoveInsulation() const;
-    void SetLining(Norvaskel::LiningRecord record, double thickness) const;
+    void SetLining(const Norvaskel::LiningRecord& record, double thickness) const;
     void RemoveLining() const;
     void SetThicknessByRange(bool value, bool lining) const;
 };

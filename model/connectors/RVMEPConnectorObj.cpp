@@ -277,7 +277,7 @@ void RVMEPConnectorObj::UpdateSystemTexts() {
 
 bool RVMEPConnectorObj::IsInSystem() const { return GetParamInt("__SystemIndex") != -1; }
 
-void RVMEPConnectorObj::JoinSystem(MEPSystemRecord system) {
+void RVMEPConnectorObj::JoinSystem(const MEPSystemRecord& system) {
     if (IsInSystem()) {
         MEPSystemRecord current;
         if (FindSystemById(m_discipline, m_data.SystemIndex, current))

@@ -40,7 +40,7 @@ public:
     int32_t GetDiscipline() const { return m_discipline; }
     // Reads "__SystemIndex" now, not the record.
     bool IsInSystem() const;
-    void JoinSystem(MEPSystemRecord system);
+    void JoinSystem(const MEPSystemRecord& system);
     void LeaveSystem();
     void SetFamily(int32_t family);
     void SetPrimary(const bool& primary) const;

@@ -125,6 +125,7 @@ std::vector<RVHandle> AirTerminalsNearPoints(const std::vector<RVPoint3D>& point
     std::ranges::sort(positions);
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     std::vector<RVHandle> near;
+    near.reserve(positions.size());
     for (uint32_t at : positions) near.push_back(index.terminals[at]);
     return near;
 }
@@ -225,15 +226,15 @@ bool RVMEPEquipmentObj::GetConnectorData(std::vector<MEPConnectorData>& out, con
 }
 
 bool RVMEPEquipmentObj::GetElectricalConnectorData(std::vector<ElectricalConnectorData>& out,
-                                                   MEPSystemRecord system) const {
+                                                   const MEPSystemRecord& system) const {
     return CollectRecords<RVElectricalConnectorObj>(*this, IsElectricalConnectorObject, out, system);
 }
 
-bool RVMEPEquipmentObj::GetPipeConnectorData(std::vector<PipeConnectorData>& out, MEPSystemRecord system) const {
+bool RVMEPEquipmentObj::GetPipeConnectorData(std::vector<PipeConnectorData>& out, const MEPSystemRecord& system) const {
     return CollectRecords<RVPipeConnectorObj>(*this, IsPipeConnectorObject, out, system);
 }
 
-bool RVMEPEquipmentObj::GetDuctConnectorData(std::vector<DuctConnectorData>& out, MEPSystemRecord system) const {
+bool RVMEPEquipmentObj::GetDuctConnectorData(std::vector<DuctConnectorData>& out, const MEPSystemRecord& system) const {
     return CollectRecords<RVDuctConnectorObj>(*this, IsDuctConnectorObject, out, system);
 }
 
@@ -382,6 +383,7 @@ std::vector<ComponentConnection> RVMEPEquipmentObj::FindConnectedComponents(
     if (list.empty()) {
         // Only components with a point near a connector can touch one.
         std::vector<RVPoint3D> points;
+        points.reserve(connectors.size());
         for (const MEPConnectorData& c : connectors) points.push_back(c.Position);
         list = ComponentsNearPoints(points, 0);
     }
@@ -428,6 +430,7 @@ std::vector<EquipmentConnection> RVMEPEquipmentObj::FindConnectedEquipment(
     std::vector<RVHandle> list = candidates;
     if (list.empty()) {
         std::vector<RVPoint3D> points;
+        points.reserve(own.size());
         for (const MEPConnectorData& c : own) points.push_back(c.Position);
         list = AirTerminalsNearPoints(points);
     }

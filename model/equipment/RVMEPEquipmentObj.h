@@ -47,9 +47,10 @@ public:
 
     virtual void GetConnectorHandles(std::vector<RVHandle>& out, int32_t discipline) const;
     virtual bool GetConnectorData(std::vector<MEPConnectorData>& out, const int32_t& discipline) const;
-    virtual bool GetElectricalConnectorData(std::vector<ElectricalConnectorData>& out, MEPSystemRecord system) const;
-    virtual bool GetPipeConnectorData(std::vector<PipeConnectorData>& out, MEPSystemRecord system) const;
-    virtual bool GetDuctConnectorData(std::vector<DuctConnectorData>& out, MEPSystemRecord system) const;
+    virtual bool GetElectricalConnectorData(std::vector<ElectricalConnectorData>& out,
+                                            const MEPSystemRecord& system) const;
+    virtual bool GetPipeConnectorData(std::vector<PipeConnectorData>& out, const MEPSystemRecord& system) const;
+    virtual bool GetDuctConnectorData(std::vector<DuctConnectorData>& out, const MEPSystemRecord& system) const;
     // Redraws the object; with `reload` its connectors are copied from its
     // symbol again (after the user agrees when it has some). Always 0.
     virtual int32_t Regenerate(bool reload);

@@ -148,6 +148,7 @@ void CMenu_DuctSizing_EventSink::OnExecute(int32_t /*chunk*/) {
     const SizingMethodInfo* methodInfo = ChooseMethod(m_methods, familyType.CalculationMethod);
     const RVFC::RVCOMPtr<IMEPSizingSupport_Abstract> method(methodInfo ? methodInfo->Guid : RVGUID{});
     std::vector<std::unique_ptr<CriterionPtr>> criteria;
+    criteria.reserve(chosenCriteria.size());
     for (const DimensioningCriterionInfo& info : chosenCriteria)
         criteria.push_back(std::make_unique<CriterionPtr>(info.Guid));
     const size_t wanted = chosenCriteria.size();
