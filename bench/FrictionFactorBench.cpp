@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "model/sizing/IDuctSizingSupport_AltshulTsal.h"
@@ -79,8 +80,11 @@ void BM_ColebrookWhiteOverHaaland(benchmark::State& state) {
         haalandTime += t1 - t0;
         colebrookTime += t2 - t1;
     }
-    state.counters["ratio"] = double(colebrookTime.count()) / double(haalandTime.count());
+    // A label, not a counter: every run of the program must report the same
+    // counters for the CSV report.
+    state.SetLabel("colebrook/haaland=" + std::to_string(double(colebrookTime.count()) / double(haalandTime.count())));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ColebrookWhiteOverHaaland)->Arg(4096);
+BENCHMARK(BM_ColebrookWhiteOverHaaland)->Arg(64)->Arg(4096);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Engine.h"
+#include "Growth.h"
 #include "module/entry/PluginEntry.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DefaultProfile.h"
@@ -27,6 +28,7 @@ void BM_ConstructDuctSettings(benchmark::State& state) {
         Norvaskel::DuctSettings settings;
         benchmark::DoNotOptimize(settings.AirDensity);
     }
+    ReportGrowth(state);
 }
 BENCHMARK(BM_ConstructDuctSettings)->Arg(100)->Arg(100000);
 
