@@ -21,7 +21,7 @@ using RVFC::RVObjects::RVParametricObj;
 
 namespace {
 
-struct ConnectorSpec {
+struct ConnectorSetup {
     int32_t kind = ConnectorKind::kDuct;
     RVPoint3D at{0, 0, 0};
     int32_t direction = 0;      // 0 in, 1 out
@@ -33,33 +33,33 @@ struct ConnectorSpec {
 
 class EquipmentTest : public ModuleFixture {
 protected:
-    // A connector object inside `container`, placed at the spec's point.
-    StandIn::ObjectId Connector(StandIn::ObjectId container, const ConnectorSpec& spec) {
-        const TXString name = kConnectorObjectNames[static_cast<size_t>(spec.kind)];
+    // A connector object inside `container`, placed at its setup's point.
+    StandIn::ObjectId Connector(StandIn::ObjectId container, const ConnectorSetup& setup) {
+        const TXString name = kConnectorObjectNames[static_cast<size_t>(setup.kind)];
         engine.Parametrics().EnsureDefinition(doc(), name);
         const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), name, container);
-        doc().Edit(id)->matrix = StandIn::PlacementAt(spec.at, 0);
+        doc().Edit(id)->matrix = StandIn::PlacementAt(setup.at, 0);
         const RVParametricObj object(handle(id));
-        object.SetParamText("FlowDirection", TXString::FromInteger(spec.direction));
-        object.SetParamText("FlowConfiguration", TXString::FromInteger(spec.configuration));
-        object.SetParamReal("Flow", spec.flow);
-        object.SetParamBool("Primary", spec.primary);
-        if (spec.family != -2) object.SetParamText("__Family", TXString::FromInteger(spec.family));
+        object.SetParamText("FlowDirection", TXString::FromInteger(setup.direction));
+        object.SetParamText("FlowConfiguration", TXString::FromInteger(setup.configuration));
+        object.SetParamReal("Flow", setup.flow);
+        object.SetParamBool("Primary", setup.primary);
+        if (setup.family != -2) object.SetParamText("__Family", TXString::FromInteger(setup.family));
         return id;
     }
 
     // A symbol definition holding the connectors.
-    void Symbol(const TXString& name, const std::vector<ConnectorSpec>& connectors) {
+    void Symbol(const TXString& name, const std::vector<ConnectorSetup>& connectors) {
         const StandIn::ObjectId definition = StandIn::CreateSymbolDefinition(doc(), name);
-        for (const ConnectorSpec& c : connectors) Connector(definition, c);
+        for (const ConnectorSetup& c : connectors) Connector(definition, c);
     }
 
     // Equipment of the type whose connector group holds the connectors.
-    RVHandle Equipment(const TXString& type, const std::vector<ConnectorSpec>& connectors) {
+    RVHandle Equipment(const TXString& type, const std::vector<ConnectorSetup>& connectors) {
         engine.Parametrics().EnsureDefinition(doc(), type);
         const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), type, doc().ActiveLayer());
         const RVHandle group = gSDK->CreateEmptyGroup();
-        for (const ConnectorSpec& c : connectors) Connector(engine.Resolve(group), c);
+        for (const ConnectorSetup& c : connectors) Connector(engine.Resolve(group), c);
         gSDK->SetParametricProfileGroup(handle(id), group);
         return handle(id);
     }
@@ -93,13 +93,13 @@ TEST_F(EquipmentTest, AFittingSharesTheIncomingFlowOverItsCalculatedOutlets) {
         double total;
     } cases[] = {{0, 500, 1000}, {400, 300, 1000}};
     for (const auto& c : cases) {
-        std::vector<ConnectorSpec> specs{
+        std::vector<ConnectorSetup> setups{
             {.direction = 0, .flow = 1000}, {.direction = 1, .configuration = 0}, {.direction = 1, .configuration = 0}};
-        if (c.preset > 0) specs.push_back({.direction = 1, .configuration = 1, .flow = c.preset});
-        const RVHandle fitting = Equipment("NK_MechanicalEquipment", specs);
+        if (c.preset > 0) setups.push_back({.direction = 1, .configuration = 1, .flow = c.preset});
+        const RVHandle fitting = Equipment("NK_MechanicalEquipment", setups);
         Reset(fitting);
         const RVMEPEquipmentObj equipment(fitting);
-        ASSERT_EQ(equipment.Connectors().size(), specs.size());
+        ASSERT_EQ(equipment.Connectors().size(), setups.size());
         EXPECT_EQ(Flow(equipment.Connectors()[1]), c.share);
         EXPECT_EQ(Flow(equipment.Connectors()[2]), c.share);
         if (c.preset > 0) {
