@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "model/components/ComponentFactory.h"
+#include "model/components/PointCells.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "rvfc/SDKLayer.h"
 
@@ -127,33 +128,20 @@ struct ConnectionIndex {
         bool hasPoints = false;
         bool runCandidate = false;  // a straight segment group or junction
     };
-    using Cell = std::array<int64_t, 3>;
-    struct CellHash {
-        size_t operator()(const Cell& c) const {
-            return std::hash<int64_t>()(c[0] * 73856093 ^ c[1] * 19349663 ^ c[2] * 83492791);
-        }
-    };
-
     uint64_t mark = 0;
     std::vector<Entry> entries;
     std::unordered_map<RVHandle, size_t> position;
-    std::unordered_map<Cell, std::vector<uint32_t>, CellHash> cells;
+    PointCells cells;
     std::vector<uint32_t> runCandidates;
     // Entries with points before each position.
     std::vector<uint32_t> withPointsBefore;
-
-    static Cell CellOf(const RVPoint3D& p) {
-        return {static_cast<int64_t>(std::floor(p.x / kConnectionTolerance)),
-                static_cast<int64_t>(std::floor(p.y / kConnectionTolerance)),
-                static_cast<int64_t>(std::floor(p.z / kConnectionTolerance))};
-    }
 
     void Build(int32_t discipline) {
         std::vector<RVHandle> components;
         CollectMEPComponentHandles(components, discipline);
         entries.clear();
         position.clear();
-        cells.clear();
+        cells.Clear();
         runCandidates.clear();
         withPointsBefore.assign(1, 0);
         for (RVHandle component : components) {
@@ -169,24 +157,10 @@ struct ConnectionIndex {
                              path.vertices.size() == 2 && points.size() >= 2;
             entries.push_back({component, !points.empty(), run});
             position[component] = at;
-            for (const RVPoint3D& p : points) {
-                std::vector<uint32_t>& cell = cells[CellOf(p)];
-                if (cell.empty() || cell.back() != at) cell.push_back(at);
-            }
+            for (const RVPoint3D& p : points) cells.Add(p, at);
             if (run) runCandidates.push_back(at);
             withPointsBefore.push_back(withPointsBefore.back() + (points.empty() ? 0 : 1));
         }
-    }
-
-    // Positions of the entries with a point in the cells round `p`.
-    void Near(const RVPoint3D& p, std::vector<uint32_t>& out) const {
-        const Cell c = CellOf(p);
-        for (int64_t dx = -1; dx <= 1; ++dx)
-            for (int64_t dy = -1; dy <= 1; ++dy)
-                for (int64_t dz = -1; dz <= 1; ++dz) {
-                    const auto it = cells.find({c[0] + dx, c[1] + dy, c[2] + dz});
-                    if (it != cells.end()) out.insert(out.end(), it->second.begin(), it->second.end());
-                }
     }
 };
 
@@ -232,7 +206,7 @@ std::vector<ComponentConnection> SearchNeighbours(const RVMEPComponentObj& own,
     std::vector<RVPoint3D> ownPoints;
     own.GetConnectionPoints(ownPoints);
     std::vector<uint32_t> positions;
-    for (const RVPoint3D& p : ownPoints) index.Near(p, positions);
+    for (const RVPoint3D& p : ownPoints) index.cells.Near(p, positions);
     if (own.Properties().ComponentType == ComponentType::kSegmentGroup)
         positions.insert(positions.end(), index.runCandidates.begin(), index.runCandidates.end());
     std::ranges::sort(positions);
@@ -259,7 +233,7 @@ std::vector<RVHandle> ComponentsNearPoints(const std::vector<RVPoint3D>& points,
     if (points.empty() || !gSDK) return {};
     const ConnectionIndex& index = IndexOf(discipline);
     std::vector<uint32_t> positions;
-    for (const RVPoint3D& p : points) index.Near(p, positions);
+    for (const RVPoint3D& p : points) index.cells.Near(p, positions);
     std::ranges::sort(positions);
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     std::vector<RVHandle> near;

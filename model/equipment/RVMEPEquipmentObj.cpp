@@ -8,6 +8,7 @@
 #include "IfcDataInterface.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/ConnectionSearch.h"
+#include "model/components/PointCells.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "module/host/IfcData.h"
@@ -67,36 +68,21 @@ bool CollectRecords(const RVMEPEquipmentObj& equipment, bool (*test)(RVHandle), 
 // the cells of the tolerance that hold them; made again when the document
 // changed.
 struct TerminalIndex {
-    using Cell = std::array<int64_t, 3>;
-    struct CellHash {
-        size_t operator()(const Cell& c) const {
-            return std::hash<int64_t>()(c[0] * 73856093 ^ c[1] * 19349663 ^ c[2] * 83492791);
-        }
-    };
     uint64_t mark = 0;
     bool built = false;
     std::vector<RVHandle> terminals;
-    std::unordered_map<Cell, std::vector<uint32_t>, CellHash> cells;
-
-    static Cell CellOf(const RVPoint3D& p) {
-        return {static_cast<int64_t>(std::floor(p.x / kConnectionTolerance)),
-                static_cast<int64_t>(std::floor(p.y / kConnectionTolerance)),
-                static_cast<int64_t>(std::floor(p.z / kConnectionTolerance))};
-    }
+    PointCells cells;
 
     void Build() {
         terminals.clear();
-        cells.clear();
+        cells.Clear();
         ObjectCollector collector;
         collector.CollectByTypesAndNames(terminals, RVTraversal::kAllDrawing, {RVObjectType::kParametric},
                                          {"NK_AirTerminal"});
         for (size_t at = 0; at < terminals.size(); ++at) {
             std::vector<MEPConnectorData> connectors;
             RVMEPEquipmentObj(terminals[at]).GetConnectorData(connectors, EquipmentDiscipline::kAll);
-            for (const MEPConnectorData& c : connectors) {
-                std::vector<uint32_t>& cell = cells[CellOf(c.Position)];
-                if (cell.empty() || cell.back() != at) cell.push_back(static_cast<uint32_t>(at));
-            }
+            for (const MEPConnectorData& c : connectors) cells.Add(c.Position, static_cast<uint32_t>(at));
         }
     }
 };
@@ -112,16 +98,7 @@ std::vector<RVHandle> AirTerminalsNearPoints(const std::vector<RVPoint3D>& point
         index.mark = gSDK->GetDocumentChangeMark();
     }
     std::vector<uint32_t> positions;
-    for (const RVPoint3D& p : points) {
-        const TerminalIndex::Cell c = TerminalIndex::CellOf(p);
-        for (int64_t dx = -1; dx <= 1; ++dx)
-            for (int64_t dy = -1; dy <= 1; ++dy)
-                for (int64_t dz = -1; dz <= 1; ++dz) {
-                    const auto it = index.cells.find({c[0] + dx, c[1] + dy, c[2] + dz});
-                    if (it != index.cells.end())
-                        positions.insert(positions.end(), it->second.begin(), it->second.end());
-                }
-    }
+    for (const RVPoint3D& p : points) index.cells.Near(p, positions);
     std::ranges::sort(positions);
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     std::vector<RVHandle> near;
