@@ -78,6 +78,7 @@ void DrawPlanPath(const RVMEPComponentObj& component, int32_t drawClass) {
         KeepInside(owner, outline.GetHandle());
         gSDK->SetObjectClassId(outline.GetHandle(), drawClass);
         RVObjectAttr(outline.GetHandle()).SetFillNone(true);
+        if (component.Properties().ShowDirection) component.DrawDirectionMarker(outline.GetHandle());
     }
     const auto& v = path.vertices;
     if (v.size() < 2 || plan.vertices.empty() || !component.GetSettings()) return;
@@ -104,8 +105,7 @@ RVHandle DrawPathPolygon(RVHandle container, const RVPolygon3D& path, int32_t dr
 
 void MarkEnds(RVHandle container, const RVPolygon3D& path) {
     if (path.vertices.empty()) return;
-    for (const RVPoint3D& p : {path.vertices.front(), path.vertices.back()})
-        KeepInside(container, gSDK->CreateLocus3D(p));
+    for (const RVPoint3D& p : {path.vertices.front(), path.vertices.back()}) KeepInside(container, CreateLocusAt(p, 1));
 }
 
 RVHandle CreateBody3D(const RVMEPComponentObj& component, RVHandle path, int32_t drawClass) {

@@ -6,6 +6,7 @@
 #include "model/components/ConnectionSearch.h"
 #include "model/sizing/CalculationMethods.h"
 #include "model/sizing/ComputeHydraulicResults.h"
+#include "module/host/ClassAttributes.h"
 #include "module/host/ObjectNames.h"
 #include "module/host/ObjectParameters.h"
 #include "module/host/RecordOperations.h"
@@ -245,6 +246,10 @@ int32_t RVMEPComponentObj::Update(bool regenerate) {
     SetParamText("Size", m_properties.Size);
     WriteElevations();
     return result;
+}
+
+void RVMEPComponentObj::DrawDirectionMarker(RVHandle outline) const {
+    ApplyClassAttributes(m_handle, outline, false, true);
 }
 
 void RVMEPComponentObj::ResetNamedLabel() const {

@@ -89,6 +89,9 @@ public:
     // Five elevation parameters from the path and the drawn body.
     void WriteElevations() const;
     void ResetNamedLabel() const;
+    // Gives a drawn plan line the arrow of the component's class at its end,
+    // pointing along the path, the way the medium flows.
+    void DrawDirectionMarker(RVHandle outline) const;
 
     // The components of the wrapper's discipline that touch its connection
     // points; with no candidates, every component of the discipline is one.

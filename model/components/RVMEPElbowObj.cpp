@@ -162,6 +162,7 @@ void RVMEPElbowObj::DrawPlan(const RVPolygon3D& path) {
     KeepInside(m_handle, outline.GetHandle());
     gSDK->SetObjectClassId(outline.GetHandle(), m_drawClass);
     RVObjectAttr(outline.GetHandle()).SetFillNone(true);
+    if (m_properties.ShowDirection) DrawDirectionMarker(outline.GetHandle());
     if (!m_settings) return;
     const MEPSettings& s = *m_settings;
     const RVVector3D d1 = Minus(p[1], p[0]);

@@ -8,6 +8,7 @@
 #include "model/path/PathGeometry.h"
 #include "model/records/ComponentCodes.h"
 #include "module/host/GeometryHelpers.h"
+#include "module/host/ParametricContents.h"
 #include "module/host/UndoScope.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVLayerObj.h"
@@ -142,6 +143,7 @@ int32_t RVMEPJunctionObj::Regenerate() {
             KeepInside(m_handle, line.GetHandle());
             gSDK->SetObjectClassId(line.GetHandle(), m_drawClass);
             RVObjectAttr(line.GetHandle()).SetFillNone(true);
+            if (m_properties.ShowDirection) DrawDirectionMarker(line.GetHandle());
         }
         bool runUp = false;
         bool runDown = false;
@@ -176,7 +178,7 @@ int32_t RVMEPJunctionObj::Regenerate() {
     }
     if (display != DisplayMode::kPlan) {
         MarkEnds(m_handle, m_path);
-        for (const JunctionLeg& leg : m_legs) KeepInside(m_handle, gSDK->CreateLocus3D(LegEnd(leg)));
+        for (const JunctionLeg& leg : m_legs) KeepInside(m_handle, CreateLocusAt(LegEnd(leg), 1));
         const RVHandle run = DrawPathPolygon(m_handle, m_path, m_drawClass);
         if (run && m_settings && m_settings->Performance_ExtrudeContent) {
             (void)CreateBody3D(*this, run, m_drawClass);

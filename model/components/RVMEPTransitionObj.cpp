@@ -130,6 +130,7 @@ void RVMEPTransitionObj::DrawPlan() {
     KeepInside(m_handle, line.GetHandle());
     gSDK->SetObjectClassId(line.GetHandle(), m_drawClass);
     RVObjectAttr(line.GetHandle()).SetFillNone(true);
+    if (m_properties.ShowDirection) DrawDirectionMarker(line.GetHandle());
     if (!m_settings || !m_settings->ShowFittingLines) return;
     const double w0 = m_properties.StartSection.Width.Outer;
     const double w1 = m_properties.EndSection.Width.Outer;

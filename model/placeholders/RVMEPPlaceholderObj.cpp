@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/records/ComponentCodes.h"
+#include "module/host/ClassAttributes.h"
 #include "module/host/GeometryHelpers.h"
 #include "module/host/NumericHelpers.h"
 #include "module/host/ObjectCollector.h"
@@ -329,18 +330,15 @@ int32_t RVMEPPlaceholderObj::Regenerate() {
             if (plan) {
                 gSDK->SetObjectClassId(plan, m_drawingClass);
                 NoFill(plan);
-                if (m_showDirection) {
-                    // The class's arrow at the end the run flows to.
-                    const RVLineMarker arrow{1, 1, true};
-                    gSDK->SetObjectMarkers(plan, m_directionIsReversed ? arrow : RVLineMarker{},
-                                           m_directionIsReversed ? RVLineMarker{} : arrow);
-                }
+                // The class's arrow at the end the run flows to.
+                if (m_showDirection)
+                    ApplyClassAttributes(m_handle, plan, m_directionIsReversed, !m_directionIsReversed);
             }
         }
     }
     if (m_display != DisplayMode::kPlan && m_path3D.vertices.size() >= 2) {
-        gSDK->CreateLocus3D(m_path3D.vertices.front());
-        gSDK->CreateLocus3D(m_path3D.vertices.back());
+        CreateLocusAt(m_path3D.vertices.front(), 1);
+        CreateLocusAt(m_path3D.vertices.back(), 1);
         const RVHandle model = gSDK->CreatePolygon3D(m_path3D);
         if (model) {
             gSDK->SetObjectClassId(model, m_drawingClass);

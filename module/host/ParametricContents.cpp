@@ -53,4 +53,33 @@ RVHandle GroupHostOperationResult(RVHandle container, RVHandle path, RVHandle pr
     return group;
 }
 
+bool CollectParametricGroupMembers(RVHandle object, std::vector<RVHandle>& members) {
+    HostSDK* sdk = gSDK;
+    if (!object || sdk->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
+    const size_t before = members.size();
+    for (RVHandle member = sdk->GetFirstMemberObject(object); member; member = sdk->GetNextObject(member)) {
+        const int16_t type = sdk->GetObjectTypeCode(member);
+        if (type != RVObjectType::kNone && type != RVObjectType::kHostInternal) members.push_back(member);
+    }
+    return members.size() > before;
+}
+
+std::vector<RVPoint3D> CollectObjectPoints(RVHandle object) {
+    HostSDK* sdk = gSDK;
+    std::vector<RVPoint3D> points;
+    if (!object || sdk->GetObjectTypeCode(object) != RVObjectType::kParametric) return points;
+    for (RVPoint3D point; sdk->GetControlPoint(object, static_cast<int32_t>(points.size()), point);)
+        points.push_back(point);
+    return points;
+}
+
+RVHandle CreateLocusAt(const RVPoint3D& point, uint8_t flag) {
+    HostSDK* sdk = gSDK;
+    const RVHandle locus = sdk->CreateLocus3D(point);
+    if (!locus) return nullptr;
+    sdk->SetObjectPropertyByCode(locus, RVPropertyCode::kLocusPathEnd, int32_t{1});
+    sdk->SetObjectPropertyByCode(locus, RVPropertyCode::kLocusPathEndFlag, static_cast<int32_t>(flag));
+    return locus;
+}
+
 }  // namespace Norvaskel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cmath>
 #include <unordered_set>
 
 #include "ObjectJson.h"
@@ -264,6 +265,18 @@ int32_t Document::FindClass(const TXString& name) const {
     for (size_t i = 0; i < m_classes.size(); ++i)
         if (m_classes[i].EqualNoCase(name)) return static_cast<int32_t>(i);
     return -1;
+}
+
+RVLineMarker Document::ClassArrow(int32_t id) const {
+    const auto it = m_classArrows.find(id);
+    return it == m_classArrows.end() ? RVLineMarker{} : it->second;
+}
+
+bool Document::SetClassArrow(int32_t id, const RVLineMarker& arrow) {
+    if (id < 0 || id >= ClassCount() || !std::isfinite(arrow.size)) return false;
+    ++m_changes;
+    m_classArrows[id] = arrow;
+    return true;
 }
 
 TXString Document::ClassName(int32_t id) const {

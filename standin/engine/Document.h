@@ -3,6 +3,7 @@
 // deleted objects stay empty (their number is never reused), so undo can bring
 // an object back under its old handle and a stale handle never names another
 // object.
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -102,6 +103,10 @@ public:
     int32_t FindClass(const TXString& name) const;  // -1 when there is none
     TXString ClassName(int32_t id) const;           // empty for no class
     int32_t ClassCount() const { return static_cast<int32_t>(m_classes.size()); }
+    // The arrow a class gives the lines of its objects that show a direction;
+    // none until the user sets one.
+    RVLineMarker ClassArrow(int32_t id) const;
+    bool SetClassArrow(int32_t id, const RVLineMarker& arrow);
 
     // The decimal separator of the document's number format, "." by default.
     char DecimalSeparator() const { return m_decimalSeparator; }
@@ -140,6 +145,7 @@ private:
     bool m_imperialUnits = false;
     uint64_t m_changes = 0;
     std::vector<TXString> m_classes{"None"};
+    std::map<int32_t, RVLineMarker> m_classArrows;  // by class id
 };
 
 }  // namespace StandIn

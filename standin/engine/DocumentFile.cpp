@@ -23,7 +23,7 @@ constexpr int kFileVersion = 1;
 // when a member is added: extend ToJson and FromJson, then update it. The
 // change count and the position hints are the session's, not the
 // document's: they are not saved.
-static_assert(sizeof(Document) == 224, "Document changed: save and read the new member in DocumentFile");
+static_assert(sizeof(Document) == 272, "Document changed: save and read the new member in DocumentFile");
 
 // An object id may exceed the number of objects (slots of deleted objects
 // stay empty), but only so far: each slot costs memory when opened.
@@ -107,6 +107,9 @@ json DocumentFile::ToJson(const Document& doc) {
         if (doc.m_slots[id]) objects.push_back(ObjectToJson(id, *doc.m_slots[id]));
     json classes = json::array();
     for (const TXString& name : doc.m_classes) classes.push_back(name.str());
+    json arrows = json::array();
+    for (const auto& [id, arrow] : doc.m_classArrows)
+        arrows.push_back({{"class", id}, {"style", arrow.style}, {"size", arrow.size}, {"shown", arrow.shown}});
     return {{"kind", kFileKind},
             {"version", kFileVersion},
             {"document",
@@ -117,7 +120,8 @@ json DocumentFile::ToJson(const Document& doc) {
               {"nextInternalIndex", doc.m_nextInternalIndex},
               {"decimalSeparator", std::string(1, doc.m_decimalSeparator)},
               {"imperialUnits", doc.m_imperialUnits},
-              {"classes", classes}}},
+              {"classes", classes},
+              {"classArrows", arrows}}},
             {"objects", objects}};
 }
 
@@ -181,6 +185,12 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
             }
             Check(!doc->m_classes.empty() && doc->m_classes.front() == TXString("None"), "class None missing");
         }
+        if (d.contains("classArrows"))
+            for (const json& a : d.at("classArrows"))
+                Check(doc->SetClassArrow(IntegerFromJson<int32_t>(a.at("class")),
+                                         {IntegerFromJson<int16_t>(a.at("style")), a.at("size").get<double>(),
+                                          a.at("shown").get<bool>()}),
+                      "arrow of a missing class");
         Check(doc->Alive(doc->m_root) && doc->Alive(doc->m_resourceList), "document root or resource list missing");
         // Both tops stand alone: deleting an object must never take one away.
         Check(doc->m_root != doc->m_resourceList, "root and resource list are one object");

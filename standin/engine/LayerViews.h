@@ -5,6 +5,7 @@
 // document.
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "ObjectData.h"
 
@@ -14,11 +15,13 @@ struct LayerView {
     int16_t projection = 6;  // plan
     int16_t renderMode = 0;  // wireframe
     RVTransformMatrix viewMatrix;
+    RVRect2D viewArea{10000, -10000, -10000, 10000};  // what the window shows, y up
 };
 
 struct LayerViews {
     int16_t currentView = 1;  // top/plan
     std::unordered_map<ObjectId, LayerView> layers;
+    std::vector<RVRect2D> redrawn;  // the areas drawn again, in order
 };
 
 }  // namespace StandIn

@@ -3,6 +3,9 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "module/host/ActiveLayer.h"
+#include "module/host/ClassAttributes.h"
+#include "module/host/CompanionMove.h"
 #include "module/host/ObjectNames.h"
 #include "module/host/ObjectParameters.h"
 #include "module/host/UndoScope.h"
@@ -107,4 +110,59 @@ TEST_F(ObjectOperationsTest, HostPropertiesOfLabelsAndSymbolDefinitions) {
     int32_t flag = -1;
     gSDK->GetObjectPropertyByCode(definition, RVPropertyCode::kSymbolDefinitionFlag, flag);
     EXPECT_EQ(flag, 0);
+}
+
+TEST_F(ObjectOperationsTest, ALineTakesTheArrowOfTheClassOfItsSource) {
+    const int32_t duct = gSDK->CreateClass("Ducts");
+    ASSERT_TRUE(gSDK->SetObjectClassId(this->duct, duct));
+    ASSERT_TRUE(gSDK->SetClassAttributes(duct, {{3, 20, true}}));
+    const RVHandle line = gSDK->CreateLine2D({0, 0}, {100, 0});
+    ApplyClassAttributes(this->duct, line, false, true);
+    RVLineMarker begin;
+    RVLineMarker end;
+    ASSERT_TRUE(gSDK->GetObjectMarkers(line, begin, end));
+    EXPECT_EQ(end, (RVLineMarker{3, 20, true}));
+    EXPECT_EQ(begin, (RVLineMarker{3, 20, false}));
+    // Reversed: the arrow shows at the beginning.
+    ApplyClassAttributes(this->duct, line, true, false);
+    ASSERT_TRUE(gSDK->GetObjectMarkers(line, begin, end));
+    EXPECT_TRUE(begin.shown);
+    EXPECT_FALSE(end.shown);
+}
+
+TEST_F(ObjectOperationsTest, TheLayerOfAnObjectIsMeasuredAgainstTheActiveOne) {
+    bool active = false;
+    gSDK->SetLayerElevation(gSDK->GetActiveLayer(), 300);
+    EXPECT_EQ(GetObjectLayerElevationIsActive(duct, active), 300);
+    EXPECT_TRUE(active);
+    // A null object lies on no layer, while the host has an active one.
+    EXPECT_EQ(GetObjectLayerElevationIsActive(nullptr, active), 0);
+    EXPECT_FALSE(active);
+}
+
+TEST_F(ObjectOperationsTest, RefreshingRedrawsWhatTheWindowShows) {
+    RefreshActiveLayerSelection();
+    RVRect2D area;
+    ASSERT_TRUE(gSDK->GetLayerViewArea(gSDK->GetActiveLayer(), area));
+    EXPECT_EQ(engine.Views().redrawn, std::vector<RVRect2D>{area});
+}
+
+TEST_F(ObjectOperationsTest, ACompanionFollowsAPlanMoveInTheOpenStep) {
+    const RVHandle label = gSDK->CreateLine2D({0, 0}, {10, 0});
+    gSDK->SetObjectName(label, "DuctLABEL");
+    RVObjectStateEvent move{RVObjectStateKind::kMoved, {}};
+    EXPECT_FALSE(ApplyStoredTransformToNamedObject("DuctLABEL", move, 0));
+    EXPECT_FALSE(ApplyStoredTransformToNamedObject("NoSuchLABEL", move, 0));
+    move.transform.offset = {100, 50, 0};
+    const std::string before = doc().Dump();
+    {
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Move");
+        step.SetCommit(true);
+        EXPECT_TRUE(ApplyStoredTransformToNamedObject("DuctLABEL", move, 0));
+    }
+    RVRect2D box;
+    ASSERT_TRUE(gSDK->GetObjectBounds2D(label, box));
+    EXPECT_EQ(box.left, 100);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(doc().Dump(), before);
 }

@@ -127,4 +127,41 @@ TEST_F(ParametricContentsTest, UndoingTheStepRemovesTheSweptGroup) {
     EXPECT_EQ(doc().Dump(), before);
 }
 
+TEST_F(ParametricContentsTest, GatheringContentsSkipsTheHostsOwnKinds) {
+    const RVHandle object = Run();
+    std::vector<RVHandle> members;
+    EXPECT_FALSE(CollectParametricGroupMembers(nullptr, members));
+    const size_t drawn = MemberTypes(object).size();
+    doc().Create(RVObjectType::kNone, engine.Resolve(object));
+    doc().Create(RVObjectType::kHostInternal, engine.Resolve(object));
+    const RVHandle line = sdk.CreateLine2D({0, 0}, {1, 0});
+    sdk.AddObjectToContainer(line, object);
+    members.push_back(nullptr);  // what the caller had stays first
+    ASSERT_TRUE(CollectParametricGroupMembers(object, members));
+    EXPECT_EQ(members.size(), 1 + drawn + 1);
+    EXPECT_EQ(members.front(), nullptr);
+    EXPECT_EQ(members.back(), line);
+}
+
+TEST_F(ParametricContentsTest, ObjectPointsStopAtTheFirstMissingControlPoint) {
+    const RVHandle object = Run();
+    EXPECT_TRUE(CollectObjectPoints(object).empty());
+    ASSERT_TRUE(sdk.CreateControlPoints(object, 2));
+    ASSERT_TRUE(sdk.SetControlPoint(object, 1, {5, 6, 7}, false, false, 1));
+    EXPECT_EQ(CollectObjectPoints(object), (std::vector<RVPoint3D>{{0, 0, 0}, {5, 6, 7}}));
+    EXPECT_TRUE(CollectObjectPoints(sdk.CreateLine2D({0, 0}, {1, 0})).empty());
+}
+
+TEST_F(ParametricContentsTest, APathEndLocusIsMarkedForTheHost) {
+    const RVHandle locus = CreateLocusAt({1, 2, 3}, 1);
+    ASSERT_NE(locus, nullptr);
+    EXPECT_EQ(sdk.GetObjectTypeCode(locus), RVObjectType::kLocus3D);
+    int32_t end = 0;
+    int32_t flag = 0;
+    ASSERT_TRUE(sdk.GetObjectPropertyByCode(locus, RVPropertyCode::kLocusPathEnd, end));
+    ASSERT_TRUE(sdk.GetObjectPropertyByCode(locus, RVPropertyCode::kLocusPathEndFlag, flag));
+    EXPECT_EQ(end, 1);
+    EXPECT_EQ(flag, 1);
+}
+
 }  // namespace

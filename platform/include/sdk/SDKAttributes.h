@@ -3,6 +3,8 @@
 // ends of its line.
 #include "sdk/SDKTypes.h"
 
+struct RVClassAttributes;
+
 namespace RVFillStyle {
 constexpr int16_t kNone = 0;
 constexpr int16_t kSolid = 1;
@@ -27,6 +29,12 @@ public:
     virtual bool SetObjectLineStyle(RVHandle object, int16_t style) = 0;
     virtual bool GetObjectMarkers(RVHandle object, RVLineMarker& begin, RVLineMarker& end) = 0;
     virtual bool SetObjectMarkers(RVHandle object, const RVLineMarker& begin, const RVLineMarker& end) = 0;
+    // A class's fill group on the object: its arrow at the line's end, shown
+    // when `show` is set.
+    virtual bool SetObjectFillAttributes(RVHandle object, const RVClassAttributes& attributes, bool show) = 0;
+    // A class's pen group on the object: its arrow at the line's beginning,
+    // shown when `show` is set.
+    virtual bool SetObjectPenAttributes(RVHandle object, const RVClassAttributes& attributes, bool show) = 0;
 
 protected:
     ~SDKAttributes() = default;

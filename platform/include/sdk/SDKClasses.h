@@ -3,7 +3,15 @@
 // document's class list (0 is the class "None", which every document has),
 // and by its name, unique without regard to ASCII case.
 #include "TXString.h"
+#include "sdk/SDKAttributes.h"
 #include "sdk/SDKTypes.h"
+
+// What a class gives the objects drawn in it: the arrow of lines that show
+// a direction.
+struct RVClassAttributes {
+    RVLineMarker arrow;
+    friend bool operator==(const RVClassAttributes&, const RVClassAttributes&) = default;
+};
 
 class SDKClasses {
 public:
@@ -17,6 +25,12 @@ public:
     virtual TXString GetClassName(int32_t classId) = 0;
     // The id of the class of that name, made when missing; -1 for an empty name.
     virtual int32_t CreateClass(const TXString& name) = 0;
+    // The attributes of the class's fill and pen groups; false for an id
+    // that names no class.
+    virtual bool GetClassFillAttributes(int32_t classId, RVClassAttributes& attributes) = 0;
+    virtual bool GetClassPenAttributes(int32_t classId, RVClassAttributes& attributes) = 0;
+    // The user edits the class.
+    virtual bool SetClassAttributes(int32_t classId, const RVClassAttributes& attributes) = 0;
 
 protected:
     ~SDKClasses() = default;

@@ -23,6 +23,11 @@ public:
     virtual bool SetLayerRenderMode(RVHandle layer, int16_t mode, int16_t immediate, int16_t redraw) = 0;
     virtual bool GetLayerViewMatrix(RVHandle layer, RVTransformMatrix& matrix) = 0;
     virtual bool SetLayerViewMatrix(RVHandle layer, const RVTransformMatrix& matrix) = 0;
+    // The part of the drawing the window shows of the layer; false for
+    // something that is no layer.
+    virtual bool GetLayerViewArea(RVHandle layer, RVRect2D& area) = 0;
+    // Draws that part of the window again.
+    virtual void RedrawRect(const RVRect2D& area) = 0;
 
 protected:
     ~SDKLayerViews() = default;

@@ -18,6 +18,8 @@ constexpr int32_t kSymbolScaleY = 103;
 constexpr int32_t kShownInFormatLists = 900;  // a record format listed among the document's formats
 constexpr int32_t kObjectNumber = 1165;       // a parametric object's irrigation object number
 constexpr int32_t kLayerType = 154;           // a layer's kind (RVLayerType)
+constexpr int32_t kLocusPathEnd = 1402;       // 1 on the loci at a routed object's path ends
+constexpr int32_t kLocusPathEndFlag = 1403;   // the flag the module passes with such a locus
 }  // namespace RVPropertyCode
 
 class SDKProperties {

@@ -37,6 +37,22 @@ bool AttributesService::GetObjectMarkers(RVHandle object, RVLineMarker& begin, R
     return true;
 }
 
+bool AttributesService::SetObjectFillAttributes(RVHandle object, const RVClassAttributes& attributes, bool show) {
+    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    if (!data) return false;
+    data->attributes.end = attributes.arrow;
+    data->attributes.end.shown = show;
+    return true;
+}
+
+bool AttributesService::SetObjectPenAttributes(RVHandle object, const RVClassAttributes& attributes, bool show) {
+    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    if (!data) return false;
+    data->attributes.begin = attributes.arrow;
+    data->attributes.begin.shown = show;
+    return true;
+}
+
 bool AttributesService::SetObjectMarkers(RVHandle object, const RVLineMarker& begin, const RVLineMarker& end) {
     ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
     if (!data || !std::isfinite(begin.size) || !std::isfinite(end.size)) return false;

@@ -14,6 +14,8 @@ public:
     bool SetObjectLineStyle(RVHandle object, int16_t style) override;
     bool GetObjectMarkers(RVHandle object, RVLineMarker& begin, RVLineMarker& end) override;
     bool SetObjectMarkers(RVHandle object, const RVLineMarker& begin, const RVLineMarker& end) override;
+    bool SetObjectFillAttributes(RVHandle object, const RVClassAttributes& attributes, bool show) override;
+    bool SetObjectPenAttributes(RVHandle object, const RVClassAttributes& attributes, bool show) override;
 
 private:
     Engine& m_engine;

@@ -22,4 +22,20 @@ TXString ClassesService::GetClassName(int32_t classId) { return m_engine.GetDocu
 
 int32_t ClassesService::CreateClass(const TXString& name) { return m_engine.GetDocument().AddClass(name); }
 
+// The stand-in's classes give both groups the same arrow.
+bool ClassesService::GetClassFillAttributes(int32_t classId, RVClassAttributes& attributes) {
+    const Document& doc = m_engine.GetDocument();
+    if (classId < 0 || classId >= doc.ClassCount()) return false;
+    attributes.arrow = doc.ClassArrow(classId);
+    return true;
+}
+
+bool ClassesService::GetClassPenAttributes(int32_t classId, RVClassAttributes& attributes) {
+    return GetClassFillAttributes(classId, attributes);
+}
+
+bool ClassesService::SetClassAttributes(int32_t classId, const RVClassAttributes& attributes) {
+    return m_engine.GetDocument().SetClassArrow(classId, attributes.arrow);
+}
+
 }  // namespace StandIn

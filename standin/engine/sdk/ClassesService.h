@@ -13,6 +13,9 @@ public:
     int32_t FindClassByName(const TXString& name) override;
     TXString GetClassName(int32_t classId) override;
     int32_t CreateClass(const TXString& name) override;
+    bool GetClassFillAttributes(int32_t classId, RVClassAttributes& attributes) override;
+    bool GetClassPenAttributes(int32_t classId, RVClassAttributes& attributes) override;
+    bool SetClassAttributes(int32_t classId, const RVClassAttributes& attributes) override;
 
 private:
     Engine& m_engine;

@@ -52,4 +52,13 @@ bool LayerViewsService::SetLayerViewMatrix(RVHandle layer, const RVTransformMatr
     return true;
 }
 
+bool LayerViewsService::GetLayerViewArea(RVHandle layer, RVRect2D& area) {
+    const LayerView* view = ViewOf(layer);
+    if (!view) return false;
+    area = view->viewArea;
+    return true;
+}
+
+void LayerViewsService::RedrawRect(const RVRect2D& area) { m_engine.Views().redrawn.push_back(area); }
+
 }  // namespace StandIn

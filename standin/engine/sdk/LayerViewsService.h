@@ -17,6 +17,8 @@ public:
     bool SetLayerRenderMode(RVHandle layer, int16_t mode, int16_t immediate, int16_t redraw) override;
     bool GetLayerViewMatrix(RVHandle layer, RVTransformMatrix& matrix) override;
     bool SetLayerViewMatrix(RVHandle layer, const RVTransformMatrix& matrix) override;
+    bool GetLayerViewArea(RVHandle layer, RVRect2D& area) override;
+    void RedrawRect(const RVRect2D& area) override;
 
 private:
     // The view of a layer; null for anything else.
