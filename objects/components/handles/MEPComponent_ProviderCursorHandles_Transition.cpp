@@ -90,6 +90,7 @@ bool MEPComponent_ProviderCursorHandles_Transition::OnHandleDrag(const RVHandleC
     const UndoScope recording;
     (void)recording.RecordBeforeModify(context.object);
     RVMEPTransitionObj transition(context.object);
+    transition.CollectConnectionPoints();
     std::vector<RVHandle> candidates;
     int32_t discipline = 0;
     int32_t type = 0;
