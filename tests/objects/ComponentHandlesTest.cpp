@@ -283,6 +283,22 @@ TEST_F(TransitionHandlesTest, DraggingTheEndMovesItSidewaysWithTheRunJoinedThere
     EXPECT_TRUE(doc().Dump() == before);
 }
 
+TEST_F(TransitionHandlesTest, TheEndPointAndTheEdgesOfTheEndSectionAreItsControlPoints) {
+    EXPECT_TRUE(Near(ControlPoint(transition, 0), {150, 0, 0}));
+    // Half the end width of 200 to the left and to the right of the run.
+    EXPECT_TRUE(Near(ControlPoint(transition, 1), {150, 100, 0}));
+    EXPECT_TRUE(Near(ControlPoint(transition, 2), {150, -100, 0}));
+    // An end point pushed along the run comes back onto the perpendicular
+    // through the path's end with the next update.
+    {
+        StandIn::HostCall call(engine.Parametrics());
+        sdk.SetControlPoint(transition, 0, {190, 40, 0}, true, false, 0);
+        RVParametricObj(transition).ResetObject();
+    }
+    EXPECT_TRUE(Near(ControlPoint(transition, 0), {150, 40, 0}));
+    EXPECT_TRUE(Near(RVMEPTransitionObj(transition).GetEndPoint(), {150, 40, 0}));
+}
+
 TEST_F(TransitionHandlesTest, AReleaseWithoutMovingTheEndChangesNothing) {
     const std::string before = doc().Dump();
     ASSERT_TRUE(engine.Handles().Press(Id(transition), 0));
