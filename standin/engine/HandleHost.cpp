@@ -29,7 +29,8 @@ std::vector<RVPoint3D> HandleHost::ControlPoints(ObjectId object) const {
     const auto* parametric = data ? data->As<ParametricData>() : nullptr;
     std::vector<RVPoint3D> points;
     if (!parametric) return points;
-    for (const ControlPoint& point : parametric->controlPoints) points.push_back(data->matrix.TransformPoint(point.point));
+    for (const ControlPoint& point : parametric->controlPoints)
+        points.push_back(data->matrix.TransformPoint(point.point));
     return points;
 }
 
@@ -52,7 +53,7 @@ bool HandleHost::Press(ObjectId object, int32_t index) {
     const std::vector<RVPoint3D> points = ControlPoints(object);
     const ObjectData* data = m_engine.GetDocument().Get(object);
     m_cursor = index >= 0 && static_cast<size_t>(index) < points.size() ? points[static_cast<size_t>(index)]
-                                                                         : data->matrix.offset;
+                                                                        : data->matrix.offset;
     m_object = object;
     m_index = index;
     HostCall call(m_engine.Parametrics());
