@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "model/components/ComponentDrawing.h"
+#include "model/components/ControlPoints.h"
 #include "model/components/RVInsulationObj.h"
 #include "model/geometry/OffsetPointPerpendicular.h"
 #include "model/path/RVPathObj.h"
@@ -55,6 +56,23 @@ RVMEPElbowObj::RVMEPElbowObj(RVHandle object) : RVMEPComponentObj(object) {
 double RVMEPElbowObj::GetArcRadius() const {
     if (m_angle <= 0 || m_angle >= 180) return m_legLength;
     return m_legLength * std::tan(m_angle / 2 / kDegreesPerRadian);
+}
+
+void RVMEPElbowObj::UpdateControlPoints() {
+    HostSDK* sdk = gSDK;
+    constexpr int32_t kHandles = 3;
+    constexpr double kRightAngle = 90;
+    constexpr double kAngleTolerance = 0.1;
+    RVPoint3D first;
+    if (!sdk->GetControlPoint(m_handle, 0, first) && !sdk->CreateControlPoints(m_handle, kHandles)) return;
+    const auto& p = m_path.vertices;
+    if (p.size() != 3 || !IsLevel(m_path)) return;
+    PlaceControlPoint(m_handle, 2, p[1], false);
+    if (std::abs(m_angle - kRightAngle) >= kAngleTolerance) return;
+    const RVVector3D d1 = Minus(p[1], p[0]);
+    const RVVector3D d2 = Minus(p[2], p[1]);
+    PlaceControlPoint(m_handle, 0, {p[1].x + d1.x, p[1].y + d1.y, p[1].z + d1.z}, false);
+    PlaceControlPoint(m_handle, 1, {p[1].x - d2.x, p[1].y - d2.y, p[1].z - d2.z}, false);
 }
 
 int32_t RVMEPElbowObj::Regenerate() {

@@ -17,6 +17,10 @@ public:
     // The radius of the arc that meets both leg ends: the leg length at 90
     // degrees, larger for a gentler bend.
     double GetArcRadius() const;
+    // Control point 2 on the corner; at 90 degrees 0 and 1 on the leg lines
+    // beyond the corner (the first leg continued, the second leg mirrored);
+    // only for a level elbow.
+    void UpdateControlPoints() override;
     // 0, or -2 when the path has not three vertices.
     int32_t Regenerate() override;
 

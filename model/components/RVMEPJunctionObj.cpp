@@ -1,8 +1,10 @@
 #include "model/components/RVMEPJunctionObj.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/components/ComponentDrawing.h"
+#include "model/components/ControlPoints.h"
 #include "model/components/RVInsulationObj.h"
 #include "model/geometry/OffsetPointPerpendicular.h"
 #include "model/path/PathGeometry.h"
@@ -111,6 +113,25 @@ void RVMEPJunctionObj::CollectConnectionPoints() {
         p.z += elevation;
         m_connectionPoints.push_back(matrix.TransformPoint(p));
     }
+}
+
+void RVMEPJunctionObj::UpdateControlPoints() {
+    HostSDK* sdk = gSDK;
+    sdk->ClearControlPoints(m_handle);
+    const int32_t legs = static_cast<int32_t>(m_legs.size());
+    if (!sdk->CreateControlPoints(m_handle, std::max(2, legs))) return;
+    const auto& v = m_path.vertices;
+    if (v.size() != 2) return;
+    const RVPoint3D c = GetCentre();
+    for (int32_t i = 0; i < legs; ++i) sdk->SetControlPoint(m_handle, i, LegEnd(m_legs[size_t(i)]), false, false, i);
+    if (legs == 1) {
+        const RVPoint3D end = LegEnd(m_legs[0]);
+        sdk->SetControlPoint(m_handle, 1, {2 * c.x - end.x, 2 * c.y - end.y, 2 * c.z - end.z}, false, false, 1);
+    }
+    if (legs > 0 || std::abs(v[0].z - v[1].z) >= kDrawTolerance) return;
+    const RVVector3D d = Minus(v[1], v[0]);
+    PlaceControlPoint(m_handle, 0, OffsetPointPerpendicular(c, d, m_radius), false);
+    PlaceControlPoint(m_handle, 1, OffsetPointSideways(c, d, m_radius), false);
 }
 
 void RVMEPJunctionObj::UpdateTotalFlow() {

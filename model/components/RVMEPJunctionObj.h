@@ -29,6 +29,9 @@ public:
     // coordinates.
     RVVector3D DirectionFromCentre(const RVPoint3D& point) const;
 
+    // One control point per leg end (with one leg also its mirror through
+    // the centre); without legs the two free positions beside a level run.
+    void UpdateControlPoints() override;
     // The run's start and end, then each leg's end, in world coordinates.
     void CollectConnectionPoints() override;
     void UpdateTotalFlow() override;

@@ -40,25 +40,41 @@ RVMEPTransitionObj::RVMEPTransitionObj(RVHandle object) : RVMEPComponentObj(obje
     m_properties.ComponentType = ComponentType::kTransition;
     m_properties.EndWidth = GetParamText("EndWidth");
     if (HasParam("EndHeight")) m_properties.EndHeight = GetParamText("EndHeight");
-    // The host keeps no end point apart from the path here: the path's end
-    // stands for it until the handles place it.
-    if (m_path.vertices.size() == 2) m_endPoint = m_path.vertices[1];
+    // Control point 0 keeps the end point; until the first update places it
+    // the path's end stands for it.
+    if (!gSDK->GetControlPoint(m_handle, 0, m_endPoint) && m_path.vertices.size() == 2) m_endPoint = m_path.vertices[1];
+}
+
+void RVMEPTransitionObj::SetEndPoint(const RVPoint3D& point) {
+    m_endPoint = point;
+    gSDK->SetControlPoint(m_handle, 0, point, true, false, 0);
 }
 
 void RVMEPTransitionObj::UpdateControlPoints() {
+    HostSDK* sdk = gSDK;
+    constexpr int32_t kHandles = 3;
+    RVPoint3D last;
+    if (!sdk->GetControlPoint(m_handle, kHandles - 1, last)) sdk->CreateControlPoints(m_handle, kHandles);
     const auto& v = m_path.vertices;
     if (v.size() != 2) return;
     const bool level = std::abs(v[0].z - v[1].z) < kDrawTolerance;
     const bool vertical = std::abs(v[0].x - v[1].x) < kDrawTolerance && std::abs(v[0].y - v[1].y) < kDrawTolerance;
     if (vertical) m_endPoint.z = v[1].z;
+    const double dx = v[1].x - v[0].x;
+    const double dy = v[1].y - v[0].y;
     if (level && !vertical) {
-        const double dx = v[1].x - v[0].x;
-        const double dy = v[1].y - v[0].y;
         const double planLength = std::hypot(dx, dy);
         const double along = ((m_endPoint.x - v[1].x) * dx + (m_endPoint.y - v[1].y) * dy) / (planLength * planLength);
         m_endPoint.x -= along * dx;
         m_endPoint.y -= along * dy;
     }
+    // Every kind of transition keeps its end point in control point 0, so
+    // that the next wrapper reads it back.
+    sdk->SetControlPoint(m_handle, 0, m_endPoint, true, false, 0);
+    const RVVector3D d{dx, dy, 0};
+    const double half = m_properties.EndSection.Width.Outer / 2;
+    sdk->SetControlPoint(m_handle, 1, OffsetPointPerpendicular(m_endPoint, d, half), true, false, 1);
+    sdk->SetControlPoint(m_handle, 2, OffsetPointSideways(m_endPoint, d, half), true, false, 2);
 }
 
 int32_t RVMEPTransitionObj::UpdateFromCatalogue() {

@@ -14,9 +14,13 @@ public:
     // As stored on the object; 0 when missing.
     double GetTaperAngle() const { return GetParamReal("TaperAngle"); }
     RVPoint3D GetEndPoint() const { return m_endPoint; }
+    // Stores the end point and moves control point 0 there; the caller
+    // resets the object.
+    void SetEndPoint(const RVPoint3D& point);
 
-    // Keeps the end point of a level transition on the perpendicular through
-    // the path's end, and of a vertical one at the end's height.
+    // Keeps the end point (control point 0) of a level transition on the
+    // perpendicular through the path's end, and of a vertical one at the
+    // end's height; control points 1 and 2 mark the edges of the end section.
     void UpdateControlPoints() override;
     int32_t UpdateFromCatalogue() override;
     // The start, then the end point, in world coordinates.

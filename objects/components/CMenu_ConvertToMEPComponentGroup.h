@@ -1,7 +1,15 @@
 #pragma once
 #include "rvfc/RVExtension.h"
+#include "rvfc/RVMenuEventSink.h"
 
 namespace Norvaskel {
+
+// Registered beside "ConvertToMEPComponent"; none of its items does
+// anything.
+class CMenu_ConvertToMEPComponentGroup_EventSink : public RVFC::RVMenu_EventSink {
+public:
+    using RVMenu_EventSink::RVMenu_EventSink;
+};
 
 // Menu command "ConvertToMEPComponentGroup".
 class CMenu_ConvertToMEPComponentGroup : public RVFC::RVExtensionMenu {
@@ -10,6 +18,11 @@ public:
 
     explicit CMenu_ConvertToMEPComponentGroup(HostCallback* callback)
         : RVExtensionMenu(callback, "ConvertToMEPComponentGroup", 0) {}
+
+protected:
+    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CMenu_ConvertToMEPComponentGroup_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

@@ -1,6 +1,7 @@
 #pragma once
 #include "objects/components/ComponentParameters.h"
 #include "objects/components/MEPComponent_EventSink.h"
+#include "objects/components/MEPComponent_ProviderCursorHandles.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -13,10 +14,15 @@ public:
     explicit DuctComponent(HostCallback* callback)
         : RVExtensionParametric(callback, "NK_DuctComponent", 1, DuctComponentTables()) {}
 
+    IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_cursorHandles.Offer(interfaceID); }
+
 protected:
     RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
         return new DuctComponent_EventSink(context);
     }
+
+private:
+    ComponentCursorHandlesOffer m_cursorHandles;
 };
 
 }  // namespace Norvaskel

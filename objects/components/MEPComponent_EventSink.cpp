@@ -9,7 +9,9 @@
 #include "model/components/RVMEPComponentObj.h"
 #include "module/host/HostPreferenceGuard.h"
 #include "module/host/UndoScope.h"
+#include "objects/components/ComponentContextCommands.h"
 #include "objects/components/ExtendedProperties.h"
+#include "rvfc/HostStrings.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/FeedbackColors.h"
@@ -193,6 +195,36 @@ int32_t MEPComponent_EventSink::OnObjectStateChange(const RVObjectStateEvent& ev
     m_dragState = {};
     m_componentCache.clear();
     return 0;
+}
+
+void MEPComponent_EventSink::OnContextMenuInit(IContextMenuBuilder* builder) {
+    if (!builder) return;
+    builder->AddSeparator();
+    const TXString texts[] = {
+        TXString::LoadLocalized("Global", "ContextMenu_SelectUpwards"),
+        TXString::LoadLocalized("Global", "ContextMenu_SelectDownwards"),
+        RVFC::LoadHostString("Rerurevidez/Strings/700 ObjInfo Palette.rvstrings", "210"),
+        TXString::LoadLocalized("Global", "ContextMenu_DivideSlope"),
+        TXString::LoadLocalized("Global", "ContextMenu_ApplySlope"),
+    };
+    for (size_t i = 0; i < m_menuItems.size(); ++i) m_menuItems[i] = builder->AddItem(texts[i]);
+    builder->AddSeparator();
+}
+
+void MEPComponent_EventSink::OnContextMenuCommand(const RVContextMenuEvent& event) {
+    using Command = ComponentContextCommand;
+    // Compared in the order downwards, upwards, reverse, divide, apply.
+    constexpr std::array<std::pair<size_t, Command>, 5> kOrder{{{1, Command::kSelectDownwards},
+                                                                {0, Command::kSelectUpwards},
+                                                                {2, Command::kReverseDirection},
+                                                                {3, Command::kDivideSlope},
+                                                                {4, Command::kApplySlope}}};
+    for (const auto& [slot, command] : kOrder) {
+        // No item matches before the menu was built.
+        if (m_menuItems[slot] == -1 || m_menuItems[slot] != event.itemId) continue;
+        RunComponentContextCommand(command, GetObject());
+        return;
+    }
 }
 
 }  // namespace Norvaskel

@@ -3,6 +3,7 @@
 // component through its wrapper, declares the type's extended properties,
 // names the type's tool, guards the parameters a worksheet may not edit, and
 // keeps connected components together while the user drags one.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
     int32_t OnDrag(const RVDragEvent& event) override;
     TXString GetToolUniversalName() override;
     bool AllowWorksheetEdit(const TXString& parameter) override;
+    // Select upwards and downwards, reverse direction, divide and apply
+    // slope.
+    void OnContextMenuInit(IContextMenuBuilder* builder) override;
+    void OnContextMenuCommand(const RVContextMenuEvent& event) override;
 
     int32_t GetDiscipline() const { return m_discipline; }
     const ComponentDragState& GetDragState() const { return m_dragState; }
@@ -42,6 +47,8 @@ private:
     int32_t m_componentType = 0;
     int32_t m_discipline = 0;
     int32_t m_lastStateKind = -1;
+    // The host's ids of the context-menu items, in the order they are added.
+    std::array<int16_t, 5> m_menuItems{-1, -1, -1, -1, -1};
     ComponentDragState m_dragState;
     std::vector<RVHandle> m_componentCache;
 };

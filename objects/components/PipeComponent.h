@@ -1,6 +1,7 @@
 #pragma once
 #include "objects/components/ComponentParameters.h"
 #include "objects/components/MEPComponent_EventSink.h"
+#include "objects/components/MEPComponent_ProviderCursorHandles.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -13,10 +14,15 @@ public:
     explicit PipeComponent(HostCallback* callback)
         : RVExtensionParametric(callback, "NK_PipeComponent", 1, PipeComponentTables()) {}
 
+    IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_cursorHandles.Offer(interfaceID); }
+
 protected:
     RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
         return new PipeComponent_EventSink(context);
     }
+
+private:
+    ComponentCursorHandlesOffer m_cursorHandles;
 };
 
 }  // namespace Norvaskel

@@ -1,0 +1,198 @@
+#include "dialogs/settings/CMEPSettingsDialog_SelectInsulation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "module/host/NameTables.h"
+#include "rvfc/SDKLayer.h"
+#include "sdk/SDKNumbers.h"
+#include "ui/dialogs/DialogTexts.h"
+
+namespace Norvaskel {
+namespace {
+
+constexpr int32_t kLength = 3;
+constexpr int32_t kStartColumn = 0;
+constexpr int32_t kThicknessColumn = 1;
+constexpr double kLeastRemembered = 0.001;
+const TXString kThicknessKey = "Thickness";
+
+TXString Caption(const char* key) { return TXString::LoadLocalized("Global", key); }
+
+TXString LengthText(double value) {
+    TXString text;
+    gSDK->NumberToText(RVNumberFormat::kPlain, 0, 0, value, text);
+    return text;
+}
+
+}  // namespace
+
+CMEPSettingsDialog_SelectInsulation::CMEPSettingsDialog_SelectInsulation(int32_t discipline, double materialSize,
+                                                                         bool lining, bool byRange)
+    : m_discipline(discipline), m_lining(lining), m_materialSize(materialSize), m_byRange(byRange) {
+    SetSavedSettingsKey(DialogTexts::SettingsCategory("/MEPSettings"), "SelectInsulation");
+}
+
+void CMEPSettingsDialog_SelectInsulation::BuildEventHandlers(
+    RVFC::RVUI::CDialogEventHandlerTable<CMEPSettingsDialog_SelectInsulation>& table) {
+    table[kType].controlHandler = [](CMEPSettingsDialog_SelectInsulation* dialog, int32_t,
+                                     RVFC::RVUI::RVDialogEventArgs&) { dialog->OnTypeChosen(); };
+    table[kByRange].controlHandler = [](CMEPSettingsDialog_SelectInsulation* dialog, int32_t,
+                                        RVFC::RVUI::RVDialogEventArgs&) { dialog->ApplyRangeForMaterialSize(); };
+}
+
+InsulationRecord CMEPSettingsDialog_SelectInsulation::GetSelectedInsulation(double& thickness, bool& byRange) const {
+    thickness = m_thickness;
+    byRange = m_byRange;
+    if (m_lining || !IsType(static_cast<int32_t>(m_chosen))) return {};
+    return m_insulations[static_cast<size_t>(m_chosen)];
+}
+
+LiningRecord CMEPSettingsDialog_SelectInsulation::GetSelectedLining(double& thickness, bool& byRange) const {
+    thickness = m_thickness;
+    byRange = m_byRange;
+    if (!m_lining || !IsType(static_cast<int32_t>(m_chosen))) return {};
+    return m_linings[static_cast<size_t>(m_chosen)];
+}
+
+int32_t CMEPSettingsDialog_SelectInsulation::TypeCount() const {
+    return static_cast<int32_t>(m_lining ? m_linings.size() : m_insulations.size());
+}
+
+bool CMEPSettingsDialog_SelectInsulation::CreateDialogLayout() {
+    const TXString title = TXString::LoadLocalized("ManageInsulation", m_lining ? "AddLining" : "AddInsulation");
+    if (!CreateDialog(title, DialogTexts::Ok(), DialogTexts::Cancel(), true, true, true)) return false;
+    SetDefaultButtonHelpText(DialogTexts::OkHelp());
+    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    const bool made = m_group.Create(this, {}, true) && m_typeLabel.Create(this, Caption("param_Type"), 25) &&
+                      m_type.Create(this, 25) && m_materialSizeLabel.Create(this, Caption("param_MaterialSize"), 25) &&
+                      m_materialSizeField.Create(this, m_materialSize, 25, kLength) &&
+                      m_thicknessLabel.Create(this, Caption("param_Thickness"), 25) &&
+                      m_thicknessField.Create(this, 0, 25, kLength) &&
+                      m_byRangeBox.Create(this, Caption("param_ThicknessByRange")) && m_ranges.Create(this, 60, 15);
+    if (!made) return false;
+    PlaceFirst(m_group);
+    m_group.PlaceFirst(m_typeLabel);
+    PlaceRight(m_typeLabel, m_type, 0, 0);
+    PlaceBelow(m_typeLabel, m_materialSizeLabel, 0, 0);
+    PlaceRight(m_materialSizeLabel, m_materialSizeField, 0, 0);
+    PlaceBelow(m_materialSizeLabel, m_thicknessLabel, 0, 0);
+    PlaceRight(m_thicknessLabel, m_thicknessField, 0, 0);
+    PlaceBelow(m_thicknessField, m_byRangeBox, 0, 0);
+    PlaceBelow(m_group, m_ranges, 0, 0);
+    m_ranges.SetEdgeBinding(true, true, true, true);
+    return true;
+}
+
+TXString CMEPSettingsDialog_SelectInsulation::RememberedCategory(int32_t entry) const {
+    const TXString name =
+        m_lining ? m_linings[static_cast<size_t>(entry)].Name : m_insulations[static_cast<size_t>(entry)].Name;
+    return DialogTexts::SettingsCategory("/MEPSettings/") + GetDisciplineName(m_discipline) +
+           (m_lining ? "/Lining/" : "/Insulation/") + name;
+}
+
+double CMEPSettingsDialog_SelectInsulation::LoadRememberedThickness() {
+    const int32_t entry = m_type.GetSelectedIndex();
+    if (!IsType(entry)) return 0;
+    TXString text;
+    if (!gSDK->ReadSavedSetting(RememberedCategory(entry), kThicknessKey, text)) return 0;
+    double value = 0;
+    if (!gSDK->TextToNumber(RVNumberFormat::kPlain, text, value)) return 0;
+    if (std::abs(value) >= kLeastRemembered) m_thicknessField.SetValue(value, kLength);
+    return value;
+}
+
+void CMEPSettingsDialog_SelectInsulation::SaveRememberedThickness() const {
+    if (!IsType(static_cast<int32_t>(m_chosen))) return;
+    gSDK->WriteSavedSetting(RememberedCategory(static_cast<int32_t>(m_chosen)), kThicknessKey, LengthText(m_thickness));
+}
+
+void CMEPSettingsDialog_SelectInsulation::FillTypeList(int32_t selectId) {
+    m_type.DeleteAllItems();
+    if (m_lining)
+        m_linings = LoadLinings(m_discipline);
+    else
+        m_insulations = LoadInsulations(m_discipline);
+    for (int32_t i = 0; i < TypeCount(); ++i) {
+        const InsulationRecord& type =
+            m_lining ? static_cast<const InsulationRecord&>(m_linings[size_t(i)]) : m_insulations[size_t(i)];
+        m_type.AddItem(type.Name);
+        if (selectId == -1 ? i == 0 : type.ID == selectId) m_type.SelectIndex(i);
+    }
+    m_type.AddItem("-");
+    m_type.AddItem(
+        TXString::LoadLocalized("MEPSettings", m_lining ? "dialog_NewLiningTitle" : "dialog_NewInsulationTitle"));
+    m_thicknessField.SetValue(LoadRememberedThickness(), kLength);
+}
+
+void CMEPSettingsDialog_SelectInsulation::FillRangeList() {
+    m_allRanges.clear();
+    (void)ReadInsulationRanges(m_discipline, m_allRanges, m_lining);
+    m_ranges.DeleteAllRows();
+    m_typeRanges.clear();
+    const int32_t entry = m_type.GetSelectedIndex();
+    if (entry < 0) return;
+    if (IsType(entry)) {
+        const int32_t id = m_lining ? m_linings[size_t(entry)].ID : m_insulations[size_t(entry)].ID;
+        m_typeRanges = GetRangesOfInsulation(m_allRanges, id, false);
+        std::stable_sort(
+            m_typeRanges.begin(), m_typeRanges.end(),
+            [](const InsulationRange& a, const InsulationRange& b) { return a.StartingFrom < b.StartingFrom; });
+    }
+    for (const InsulationRange& range : m_typeRanges) {
+        const int32_t row = m_ranges.AddRow({}, 0);
+        m_ranges.GetCell(row, kStartColumn).SetText(LengthText(range.StartingFrom));
+        m_ranges.GetCell(row, kThicknessColumn).SetText(LengthText(range.Thickness));
+    }
+    ApplyRangeForMaterialSize();
+}
+
+void CMEPSettingsDialog_SelectInsulation::ApplyRangeForMaterialSize() {
+    const InsulationRange* fitting = nullptr;
+    for (const InsulationRange& range : m_typeRanges) {
+        if (range.StartingFrom > m_materialSize) break;
+        fitting = &range;
+    }
+    if (fitting) m_thicknessField.SetValue(fitting->Thickness, kLength);
+}
+
+void CMEPSettingsDialog_SelectInsulation::OnSetup() {
+    RVDialog::OnSetup();
+    m_ranges.EnableSorting(false);
+    const TXString start = Caption("StartingFrom");
+    const TXString thickness = Caption("param_Thickness");
+    m_ranges.AddColumn(start, start, 120);
+    m_ranges.AddColumn(thickness, thickness, 120);
+    FillTypeList(-1);
+    FillRangeList();
+    m_materialSizeLabel.Enable(false);
+    m_materialSizeField.Enable(false);
+    m_byRangeBox.SetState(m_byRange);
+}
+
+void CMEPSettingsDialog_SelectInsulation::OnTypeChosen() {
+    const int32_t entry = m_type.GetSelectedIndex();
+    // Creating a type here is left to the settings dialogs; the divider and
+    // the new-type entry change nothing.
+    if (!IsType(entry)) return;
+    (void)LoadRememberedThickness();
+    FillRangeList();
+}
+
+void CMEPSettingsDialog_SelectInsulation::OnUpdateUI() {
+    RVDialog::OnUpdateUI();
+    const bool haveRanges = !m_typeRanges.empty();
+    EnableDefaultButton(m_type.GetSelectedIndex() != -1);
+    m_byRangeBox.Enable(haveRanges);
+    m_thicknessField.Enable(!(m_byRangeBox.GetState() && haveRanges));
+}
+
+void CMEPSettingsDialog_SelectInsulation::OnDefaultButton() {
+    m_byRange = m_byRangeBox.GetState();
+    m_chosen = m_type.GetSelectedIndex();
+    m_thickness = m_thicknessField.GetValue(kLength);
+    SaveRememberedThickness();
+    RVDialog::OnDefaultButton();
+}
+
+}  // namespace Norvaskel

@@ -1,0 +1,108 @@
+#include "objects/components/CMenu_ConvertToMEPComponent.h"
+
+#include <array>
+#include <cmath>
+
+#include "module/host/ObjectCollector.h"
+#include "module/host/StandardAlerts.h"
+#include "module/host/UndoScope.h"
+#include "rvfc/HostStrings.h"
+#include "rvfc/RVLayerObj.h"
+#include "rvfc/RVParametricObj.h"
+#include "rvfc/SDKLayer.h"
+#include "sdk/SDKProperties.h"
+#include "sdk/SDKUndo.h"
+
+namespace Norvaskel {
+namespace {
+
+using RVFC::RVObjects::RVLayerObj;
+using RVFC::RVObjects::RVObject;
+using RVFC::RVObjects::RVParametricObj;
+
+constexpr int16_t kSelectedObjects = 0;
+constexpr double kLeastRaise = 1.0;
+constexpr double kSameHeight = 1e-9;
+
+struct ConversionItem {
+    const char* universalName;
+    int32_t componentType;
+};
+// Items 1 to 5 of the menu definition.
+constexpr std::array<ConversionItem, 5> kItems{{{"NK_PipeComponent", 2},
+                                                {"NK_PipeComponent", 3},
+                                                {"NK_DuctComponent", 2},
+                                                {"NK_DuctComponent", 3},
+                                                {"NK_CablecarrierComponent", 2}}};
+
+bool CanBecomePath(int16_t type) {
+    using namespace RVObjectType;
+    for (const int16_t accepted :
+         {kLine2D, kRectangle, kOval, kPolygon2D, kArc, kRoundedRectangle, kPolyline2D, kPolygon3D, kCurve})
+        if (type == accepted) return true;
+    return false;
+}
+
+// The second alert names the kinds of object that can be converted.
+void ShowRefusedObjectsAlert() {
+    ShowHostAlert498();
+    const TXString names = "Rerurevidez/Strings/4501 Localized Object Names.rvstrings";
+    TXString advice;
+    for (const char* key : {"3", "4", "5", "6", "7", "22", "26"})
+        advice += (advice.IsEmpty() ? "   " : "\n   ") + RVFC::LoadHostString(names, key);
+    gSDK->ShowErrorAlert(RVFC::LoadHostString("Rerurevidez/Strings/950 General Errors and Warnings.rvstrings", "42"),
+                         advice);
+}
+
+}  // namespace
+
+void CMenu_ConvertToMEPComponent_EventSink::OnExecute(int32_t chunk) {
+    if (chunk < 1 || chunk > static_cast<int32_t>(kItems.size())) return;
+    const ConversionItem& item = kItems[static_cast<size_t>(chunk - 1)];
+    ConvertSelectionToMEPComponents(item.universalName, item.componentType);
+}
+
+void ConvertSelectionToMEPComponents(const TXString& universalName, int32_t componentType) {
+    ObjectCollector collector;
+    ObjectHandleList selected;
+    if (collector.CollectAll(selected, kSelectedObjects).empty()) {
+        ShowNoObjectsSelectedAlert();
+        return;
+    }
+    HostSDK* sdk = gSDK;
+    bool refused = false;
+    {
+        const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Convert To MEP Component");
+        for (const RVHandle source : selected) {
+            if (!CanBecomePath(sdk->GetObjectTypeCode(source))) {
+                (void)step.RecordSelectionState(source);
+                sdk->SetObjectSelected(source, 0);
+                refused = true;
+                continue;
+            }
+            (void)step.RecordBeforeModify(source);
+            const RVHandle layer = RVObject(source).FindContainingLayer();
+            RVTransformMatrix matrix;
+            sdk->GetObjectMatrix(source, matrix);
+            sdk->SetObjectPropertyByCode(source, RVPropertyCode::kCurvePlaneFlag, false);
+            const RVHandle curve = sdk->ConvertToNurbsCurve(source, 0);
+            if (!curve) continue;
+            const RVHandle component = sdk->CreateParametricOnPath(universalName, curve, nullptr);
+            if (!component) continue;
+            RVParametricObj(component).SetParamText("ComponentType", TXString::FromInteger(componentType));
+            sdk->AddObjectToContainer(component, layer);
+            // A host whose curve keeps the source's height already placed the
+            // component there: raise it only by what the curve left out.
+            const double height = matrix.GetOffset().z - (layer ? RVLayerObj(layer).GetElevation() : 0);
+            RVTransformMatrix placed;
+            sdk->GetObjectMatrix(component, placed);
+            if (const double missing = height - placed.GetOffset().z;
+                std::abs(height) >= kLeastRaise && std::abs(missing) > kSameHeight)
+                sdk->MoveObject3D(component, 0, 0, missing, false);
+            sdk->RegenerateObject(component);
+        }
+        if (refused) ShowRefusedObjectsAlert();
+    }
+}
+
+}  // namespace Norvaskel
