@@ -220,6 +220,8 @@ bool RVMEPElbowObj::SetRadius(double radius) {
     const RVVector3D startShift = WorldDirection(matrix, {-u1.x * delta, -u1.y * delta, -u1.z * delta});
     const RVVector3D endShift = WorldDirection(matrix, {u2.x * delta, u2.y * delta, u2.z * delta});
     std::vector<NeighbourShift> shifts;
+    m_connectionPoints.clear();
+    CollectConnectionPoints();
     for (const ComponentConnection& c : FindConnectedNeighbours()) {
         if (c.OwnPointIndex != 0 && c.OwnPointIndex != 1) continue;
         shifts.push_back({c, c.OwnPointIndex == 0 ? startShift : endShift});

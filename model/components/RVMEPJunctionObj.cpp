@@ -272,6 +272,8 @@ bool RVMEPJunctionObj::SetRadius(double radius) {
         return WorldDirection(matrix, {d.x * delta, d.y * delta, d.z * delta});
     };
     std::vector<NeighbourShift> shifts;
+    m_connectionPoints.clear();
+    CollectConnectionPoints();
     for (const ComponentConnection& c : FindConnectedNeighbours()) {
         const RVVector3D shift = shiftOf(c.OwnPointIndex);
         if (shift.x == 0 && shift.y == 0 && shift.z == 0) continue;

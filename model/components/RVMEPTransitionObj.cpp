@@ -135,6 +135,8 @@ bool RVMEPTransitionObj::SetLength(double length) {
     std::vector<NeighbourShift> atEnd;
     bool startMoves = true;
     bool endMoves = true;
+    m_connectionPoints.clear();
+    CollectConnectionPoints();
     for (const ComponentConnection& c : FindConnectedNeighbours()) {
         if (c.OwnPointIndex != 0 && c.OwnPointIndex != 1) continue;
         const bool end = c.OwnPointIndex == 1;

@@ -1,5 +1,6 @@
 #pragma once
 #include "objects/components/ComponentParameters.h"
+#include "objects/components/ComponentProviders.h"
 #include "objects/components/MEPComponent_EventSink.h"
 #include "rvfc/RVExtension.h"
 
@@ -11,12 +12,18 @@ public:
     static constexpr RVGUID kID = RVGUID::Parse("{B8B970A1-5E3B-482C-B7E0-689CE9D22F00}");
 
     explicit PipeComponent(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_PipeComponent", 1, PipeComponentTables()) {}
+        : RVExtensionParametric(callback, "NK_PipeComponent", 1, PipeComponentTables()), m_providers(this) {}
+
+    // The Object Info pane, select-similar and the tag label.
+    IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_providers.Offer(interfaceID); }
 
 protected:
     RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
         return new PipeComponent_EventSink(context);
     }
+
+private:
+    ComponentProviders<CProvider_PipeComponent, CProviderSelectSimilar_PipeComponent> m_providers;
 };
 
 }  // namespace Norvaskel
