@@ -66,6 +66,7 @@ namespace {
 using namespace Norvaskel;
 
 constexpr double kZeroLine = 0.01;
+constexpr int32_t kEndPointHandle = 0;
 constexpr int32_t kPlainValueKind = 1;
 // The length first offered when none is given.
 constexpr double kAskedLength = 100;
@@ -91,12 +92,19 @@ void RVMEPTransitionObj::ReadEnd() {
     const int32_t endShape = m_properties.EndSection.Shape == SectionShape::kUnset ? m_properties.StartSection.Shape
                                                                                    : m_properties.EndSection.Shape;
     m_properties.EndSize = ComposeSizeText(endShape, m_properties.EndWidth, m_properties.EndHeight);
-    // The host keeps no end point apart from the path here: the path's end
-    // stands for it until the handles place it.
+    // Control point 0 holds the end point; until it is placed the path's end
+    // stands for it.
     if (m_path.vertices.size() == 2) m_endPoint = m_path.vertices[1];
+    RVPoint3D stored;
+    if (gSDK->GetControlPoint(m_handle, kEndPointHandle, stored)) m_endPoint = stored;
 }
 
-void RVMEPTransitionObj::SetEndPoint(const RVPoint3D& point) { m_endPoint = point; }
+void RVMEPTransitionObj::SetEndPoint(const RVPoint3D& point) {
+    m_endPoint = point;
+    RVPoint3D stored;
+    if (!gSDK->GetControlPoint(m_handle, kEndPointHandle, stored)) gSDK->CreateControlPoints(m_handle, 3);
+    gSDK->SetControlPoint(m_handle, kEndPointHandle, point, true, false, kEndPointHandle);
+}
 
 bool RVMEPTransitionObj::SetTaperAngle(double angle) {
     const auto& v = m_path.vertices;
@@ -156,6 +164,8 @@ bool RVMEPTransitionObj::SetLength(double length) {
     }
     UndoScope().RecordBeforeModify(m_handle);
     RewritePath(m_handle, path, false);
+    RVPoint3D stored;
+    if (endMoves && gSDK->GetControlPoint(m_handle, kEndPointHandle, stored)) SetEndPoint(m_endPoint);
     ResetObject();
     return true;
 }

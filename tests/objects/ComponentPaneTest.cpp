@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../model/ComponentDrawingFixture.h"
+#include "model/components/RVMEPElbowObj.h"
 #include "model/components/RVMEPJunctionObj.h"
+#include "model/components/RVMEPTransitionObj.h"
 #include "model/records/ComponentCodes.h"
 #include "objects/components/CProviderSelectSimilar_MEPComponent.h"
 #include "objects/components/DuctComponent.h"
@@ -158,6 +160,35 @@ TEST_F(ComponentPaneTest, EditingALegsWidthRewritesAllLegsInTheEditsStep) {
     EXPECT_EQ(stored[1 - current].Width, TXString("200"));
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(doc().Dump(), before) << "the leg edit is the pane edit's one step";
+}
+
+TEST_F(ComponentPaneTest, ATransitionsEndOffsetIsItsEndPointAcrossTheWidthAndTyping) {
+    CProvider_DuctComponent pane;
+    const RVHandle transition = Duct({{0, 0, 0}, {150, 0, 0}}, ComponentType::kTransition);
+    ASSERT_TRUE(Show(transition, pane));
+    EXPECT_EQ(Widget("ControlPoint01Y").Text(), TXString("0"));
+    const std::string before = doc().Dump();
+    ASSERT_TRUE(engine.Panes().Type(Widget("ControlPoint01Y").GetWidgetID(), "50"));
+    EXPECT_EQ(RVFC::RVObjects::RVMEPTransitionObj(transition).GetEndPoint(), (RVPoint3D{150, 50, 0}));
+    EXPECT_EQ(Widget("ControlPoint01Y").Text(), TXString("50"));
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(doc().Dump(), before);
+}
+
+TEST_F(ComponentPaneTest, ARadiusTypedForAnElbowMovesItsJoinedRunInTheEditsStep) {
+    CProvider_DuctComponent pane;
+    const RVHandle run = Duct({{-1000, 0, 0}, {0, 0, 0}}, ComponentType::kSegmentGroup, "200");
+    const RVHandle elbow = Duct({{0, 0, 0}, {300, 0, 0}, {300, 300, 0}}, ComponentType::kElbow, "200");
+    ASSERT_TRUE(Show(elbow, pane));
+    const std::string before = doc().Dump();
+    ASSERT_TRUE(engine.Panes().Type(Widget("Radius").GetWidgetID(), "400"));
+    RVPolygon3D path;
+    RVFC::RVObjects::RVMEPElbowObj(run).GetPath3D(path, true);
+    ASSERT_EQ(path.vertices.size(), 2u);
+    EXPECT_NEAR(path.vertices.back().x, -100, 1e-6);
+    EXPECT_NEAR(RVParametricObj(elbow).GetParamReal("Radius"), 400, 1e-6);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(doc().Dump(), before);
 }
 
 TEST_F(ComponentPaneTest, EditingASegmentsWidthIsOneStepUndoneExactly) {
