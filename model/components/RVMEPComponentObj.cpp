@@ -105,6 +105,16 @@ RVMEPComponentObj::RVMEPComponentObj(RVHandle object, const std::vector<Material
     RVMEPComponentObj::UpdateFromCatalogue();
 }
 
+TXString RVMEPComponentObj::ComposeSizeText(int32_t shape, const TXString& width, const TXString& height) const {
+    if (!m_settings) return {};
+    const MEPSettings& s = *m_settings;
+    if (shape != SectionShape::kRound)
+        return s.RectDuctSizePrefix + width + s.RectDuctSizeSeparator + height + s.RectDuctSizeSuffix;
+    const TXString mark = s.ShowDiameterSymbol ? TXString(kDiameterMark) : TXString();
+    return m_discipline == Discipline::kPiping ? s.RoundPipeSizePrefix + mark + width + s.RoundPipeSizeSuffix
+                                               : s.RoundDuctSizePrefix + mark + width + s.RoundDuctSizeSuffix;
+}
+
 void RVMEPComponentObj::LoadPath() { m_path = ReadComponentPath(m_handle); }
 
 void RVMEPComponentObj::LoadParameters() {
@@ -147,18 +157,8 @@ void RVMEPComponentObj::LoadParameters() {
     m_properties.Width = GetParamText("Width");
     if (m_discipline != Discipline::kPiping) m_properties.Height = GetParamText("Height");
 
-    if (m_settings) {
-        const MEPSettings& s = *m_settings;
-        if (m_properties.StartSection.Shape != SectionShape::kRound) {
-            m_properties.Size = s.RectDuctSizePrefix + m_properties.Width + s.RectDuctSizeSeparator +
-                                m_properties.Height + s.RectDuctSizeSuffix;
-        } else {
-            const TXString mark = s.ShowDiameterSymbol ? TXString(kDiameterMark) : TXString();
-            m_properties.Size = m_discipline == Discipline::kPiping
-                                    ? s.RoundPipeSizePrefix + mark + m_properties.Width + s.RoundPipeSizeSuffix
-                                    : s.RoundDuctSizePrefix + mark + m_properties.Width + s.RoundDuctSizeSuffix;
-        }
-    }
+    if (m_settings)
+        m_properties.Size = ComposeSizeText(m_properties.StartSection.Shape, m_properties.Width, m_properties.Height);
     m_properties.Display = TextToInt(GetParamText("Display"));
     if (m_discipline != Discipline::kCableCarrier) m_properties.ShowDirection = GetParamBool("ShowDirection");
 

@@ -100,6 +100,9 @@ public:
 
 protected:
     void LoadPath();
+    // The size as the discipline's settings write it: a round section by its
+    // diameter, any other by width and height.
+    [[nodiscard]] TXString ComposeSizeText(int32_t shape, const TXString& width, const TXString& height) const;
 
     ComponentFlowSum m_pipingFlow;
     ComponentFlowSum m_ductingFlow;

@@ -5,6 +5,7 @@
 
 #include "model/components/ComponentDrawing.h"
 #include "model/components/ControlPoints.h"
+#include "model/components/FittingNeighbours.h"
 #include "model/components/RVInsulationObj.h"
 #include "model/geometry/OffsetPointPerpendicular.h"
 #include "model/path/RVPathObj.h"
@@ -12,10 +13,12 @@
 #include "module/host/GeometryHelpers.h"
 #include "module/host/NumericHelpers.h"
 #include "module/host/ParametricContents.h"
+#include "module/host/UndoScope.h"
 #include "rvfc/RVObjectAttr.h"
 #include "rvfc/RVPolygon2DObj.h"
 #include "rvfc/RVPolygon3DObj.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/CRealDialog.h"
 
 namespace RVFC::RVObjects {
 namespace {
@@ -24,6 +27,8 @@ using namespace Norvaskel;
 
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr double kLevelTolerance = 0.01;
+// A radius this close to the legs' length changes nothing.
+constexpr double kRadiusTolerance = 1e-6;
 
 RVVector3D Minus(const RVPoint3D& a, const RVPoint3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 double Length(const RVVector3D& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
@@ -39,7 +44,14 @@ bool IsLevel(const RVPolygon3D& path) {
 
 }  // namespace
 
-RVMEPElbowObj::RVMEPElbowObj(RVHandle object) : RVMEPComponentObj(object) {
+RVMEPElbowObj::RVMEPElbowObj(RVHandle object) : RVMEPComponentObj(object) { ReadLegs(); }
+
+RVMEPElbowObj::RVMEPElbowObj(RVHandle object, const std::vector<MaterialRecord>& materials)
+    : RVMEPComponentObj(object, materials) {
+    ReadLegs();
+}
+
+void RVMEPElbowObj::ReadLegs() {
     m_properties.ComponentType = ComponentType::kElbow;
     const auto& p = m_path.vertices;
     if (p.size() == 3) {
@@ -212,4 +224,53 @@ void RVMEPElbowObj::DrawPlan(const RVPolygon3D& path) {
     if (!downPlaced) line(p[2], d2);
 }
 
+bool RVMEPElbowObj::SetRadius(double radius) {
+    const auto& p = m_path.vertices;
+    if (p.size() != 3) return false;
+    const double minimum = m_properties.StartSection.Width.Outer / 2;
+    if (ChooseElbowRadius(minimum, radius) || radius < minimum) return false;
+    const RVVector3D d1 = Minus(p[1], p[0]);
+    const RVVector3D d2 = Minus(p[2], p[1]);
+    const double delta = radius - Length(d1);
+    if (std::abs(delta) < kRadiusTolerance) return false;
+    const RVVector3D u1 = Unit(d1);
+    const RVVector3D u2 = Unit(d2);
+    const RVTransformMatrix matrix = GetTransformMatrix();
+    const RVVector3D startShift = WorldDirection(matrix, {-u1.x * delta, -u1.y * delta, -u1.z * delta});
+    const RVVector3D endShift = WorldDirection(matrix, {u2.x * delta, u2.y * delta, u2.z * delta});
+    std::vector<NeighbourShift> shifts;
+    m_connectionPoints.clear();
+    CollectConnectionPoints();
+    for (const ComponentConnection& c : FindConnectedNeighbours()) {
+        if (c.OwnPointIndex != 0 && c.OwnPointIndex != 1) continue;
+        shifts.push_back({c, c.OwnPointIndex == 0 ? startShift : endShift});
+        if (JudgeNeighbourShift(shifts.back()) == NeighbourFollow::Blocked) return false;
+    }
+    ApplyNeighbourShifts(shifts);
+
+    RVPolygon3D path = m_path;
+    path.vertices[0] = {p[0].x - u1.x * delta, p[0].y - u1.y * delta, p[0].z - u1.z * delta};
+    path.vertices[2] = {p[2].x + u2.x * delta, p[2].y + u2.y * delta, p[2].z + u2.z * delta};
+    UndoScope().RecordBeforeModify(m_handle);
+    RewritePath(m_handle, path, false);
+    m_legLength = radius;
+    m_properties.Radius = radius;
+    ResetObject();
+    return true;
+}
+
 }  // namespace RVFC::RVObjects
+
+namespace Norvaskel {
+
+bool ChooseElbowRadius(double minimum, double& radius) {
+    while (minimum > radius || radius <= 0) {
+        RVFC::RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "param_ElbowRadius"), minimum,
+                                       kLengthValueKind);
+        if (dialog.RunDialog({}) != RVDialogEvent::kOK) return true;
+        radius = dialog.GetValue();
+    }
+    return false;
+}
+
+}  // namespace Norvaskel

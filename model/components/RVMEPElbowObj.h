@@ -9,6 +9,8 @@ namespace RVFC::RVObjects {
 class RVMEPElbowObj : public Norvaskel::RVMEPComponentObj {
 public:
     explicit RVMEPElbowObj(RVHandle object);
+    // With the discipline's catalogue, so that the smallest radius is known.
+    RVMEPElbowObj(RVHandle object, const std::vector<Norvaskel::MaterialRecord>& materials);
 
     // Degrees between the legs at the corner: 90 for a right-angle bend.
     double GetAngle() const { return m_angle; }
@@ -23,8 +25,16 @@ public:
     void UpdateControlPoints() override;
     // 0, or -2 when the path has not three vertices.
     int32_t Regenerate() override;
+    // Gives both legs the radius as their length (asking while it is below
+    // half the outer width or not positive) and moves the runs joined at the
+    // ends along; every changed object is recorded in the caller's undo step.
+    // False, nothing changed, when cancelled, unchanged or a neighbour
+    // cannot follow.
+    bool SetRadius(double radius);
 
 private:
+    void ReadLegs();
+
     void DrawModel(const RVPolygon3D& path);
     void DrawSweptBody(RVHandle curve, bool level);
     void DrawSegmentedBody(RVHandle curve, int64_t segments);
@@ -50,3 +60,11 @@ public:
 };
 
 }  // namespace RVFC::RVObjects
+
+namespace Norvaskel {
+
+// Asks for a radius while it is below the minimum or not positive; true when
+// the user cancelled (the radius keeps the last value).
+[[nodiscard]] bool ChooseElbowRadius(double minimum, double& radius);
+
+}  // namespace Norvaskel

@@ -5,9 +5,11 @@
 
 #include "model/components/ComponentDrawing.h"
 #include "model/components/ControlPoints.h"
+#include "model/components/FittingNeighbours.h"
 #include "model/components/RVInsulationObj.h"
 #include "model/geometry/OffsetPointPerpendicular.h"
 #include "model/path/PathGeometry.h"
+#include "model/path/RVPathObj.h"
 #include "model/records/ComponentCodes.h"
 #include "module/host/GeometryHelpers.h"
 #include "module/host/ParametricContents.h"
@@ -18,6 +20,7 @@
 #include "rvfc/RVPolygon2DObj.h"
 #include "rvfc/RVPolygon3DObj.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/CRealDialog.h"
 
 namespace RVFC::RVObjects {
 namespace {
@@ -39,7 +42,15 @@ RVVector3D Unit(const RVVector3D& v) {
 
 }  // namespace
 
-RVMEPJunctionObj::RVMEPJunctionObj(RVHandle object) : RVMEPComponentObj(object) {
+RVMEPJunctionObj::RVMEPJunctionObj(RVHandle object) : RVMEPComponentObj(object) { ReadRun(); }
+
+RVMEPJunctionObj::RVMEPJunctionObj(RVHandle object, const std::vector<MaterialRecord>& materials)
+    : RVMEPComponentObj(object, materials) {
+    ReadRun();
+    RVMEPJunctionObj::UpdateTotalFlow();
+}
+
+void RVMEPJunctionObj::ReadRun() {
     m_properties.ComponentType = ComponentType::kJunction;
     if (m_path.vertices.size() == 2) m_radius = Length(Minus(m_path.vertices[1], m_path.vertices[0])) / 2;
     (void)ReadLegs(m_legs);
@@ -264,4 +275,58 @@ void RVMEPJunctionObj::DrawLeg(const JunctionLeg& leg, double fittingLine) {
     m_properties.Lining = lining;
 }
 
+bool RVMEPJunctionObj::SetRadius(double radius) {
+    const auto& v = m_path.vertices;
+    if (v.size() != 2) return false;
+    const double minimum = m_properties.StartSection.Width.Outer / 2;
+    if (ChooseJunctionRadius(minimum, radius) || radius < minimum) return false;
+    const double delta = radius - m_radius;
+    if (std::abs(delta) < kDrawTolerance) return false;
+    const RVVector3D u = Unit(Minus(v[1], v[0]));
+    const RVTransformMatrix matrix = GetTransformMatrix();
+    // How far each connection point moves, by its index: the run ends, then
+    // the leg ends; a leg of its own length keeps its end.
+    const auto shiftOf = [&](int32_t index) -> RVVector3D {
+        if (index == 0) return WorldDirection(matrix, {-u.x * delta, -u.y * delta, -u.z * delta});
+        if (index == 1) return WorldDirection(matrix, {u.x * delta, u.y * delta, u.z * delta});
+        const auto leg = static_cast<size_t>(index - 2);
+        if (leg >= m_legs.size() || m_legs[leg].Length > 0) return {};
+        const RVVector3D& d = m_legs[leg].Direction;
+        return WorldDirection(matrix, {d.x * delta, d.y * delta, d.z * delta});
+    };
+    std::vector<NeighbourShift> shifts;
+    m_connectionPoints.clear();
+    CollectConnectionPoints();
+    for (const ComponentConnection& c : FindConnectedNeighbours()) {
+        const RVVector3D shift = shiftOf(c.OwnPointIndex);
+        if (shift.x == 0 && shift.y == 0 && shift.z == 0) continue;
+        shifts.push_back({c, shift});
+        if (JudgeNeighbourShift(shifts.back()) == NeighbourFollow::Blocked) return false;
+    }
+    ApplyNeighbourShifts(shifts);
+
+    RVPolygon3D run = m_path;
+    run.vertices[0] = {v[0].x - u.x * delta, v[0].y - u.y * delta, v[0].z - u.z * delta};
+    run.vertices[1] = {v[1].x + u.x * delta, v[1].y + u.y * delta, v[1].z + u.z * delta};
+    UndoScope().RecordBeforeModify(m_handle);
+    RewritePath(m_handle, run, false);
+    m_properties.Radius = radius;
+    ResetObject();
+    return true;
+}
+
 }  // namespace RVFC::RVObjects
+
+namespace Norvaskel {
+
+bool ChooseJunctionRadius(double minimum, double& radius) {
+    while (minimum > radius || radius <= 0) {
+        RVFC::RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "param_JunctionRadius"), minimum,
+                                       kLengthValueKind);
+        if (dialog.RunDialog({}) != RVDialogEvent::kOK) return true;
+        radius = dialog.GetValue();
+    }
+    return false;
+}
+
+}  // namespace Norvaskel

@@ -12,6 +12,9 @@ namespace RVFC::RVObjects {
 class RVMEPJunctionObj : public Norvaskel::RVMEPComponentObj {
 public:
     explicit RVMEPJunctionObj(RVHandle object);
+    // With the discipline's catalogue: the smallest radius is known and the
+    // legs' flows are summed at once.
+    RVMEPJunctionObj(RVHandle object, const std::vector<Norvaskel::MaterialRecord>& materials);
 
     double GetRadius() const { return m_radius; }
     RVPoint3D GetCentre() const;
@@ -37,8 +40,17 @@ public:
     void UpdateTotalFlow() override;
     // 0, or -2 when the run has not two vertices.
     int32_t Regenerate() override;
+    // Makes the run's half length the radius (asking while it is below half
+    // the outer width or not positive), both run ends moving about the
+    // centre; what is joined at a run end or at the end of a leg of no length
+    // of its own follows. Every changed object is recorded in the caller's
+    // undo step. False, nothing changed, when cancelled, unchanged (within
+    // 0.1) or a neighbour cannot follow.
+    bool SetRadius(double radius);
 
 private:
+    void ReadRun();
+
     void DrawLeg(const Norvaskel::JunctionLeg& leg, double fittingLine);
 
     double m_radius = 0;
@@ -61,3 +73,11 @@ public:
 };
 
 }  // namespace RVFC::RVObjects
+
+namespace Norvaskel {
+
+// Asks for a radius while it is below the minimum or not positive; true when
+// the user cancelled (the radius keeps the last value).
+[[nodiscard]] bool ChooseJunctionRadius(double minimum, double& radius);
+
+}  // namespace Norvaskel

@@ -4,23 +4,58 @@
 #include <numbers>
 
 #include "model/components/ComponentDrawing.h"
+#include "model/components/ComponentFactory.h"
+#include "model/components/FittingNeighbours.h"
 #include "model/geometry/OffsetPointPerpendicular.h"
 #include "model/path/PathGeometry.h"
 #include "model/path/RVPathObj.h"
 #include "model/records/ComponentCodes.h"
 #include "module/host/GeometryHelpers.h"
+#include "module/host/UndoScope.h"
 #include "rvfc/RVLayerObj.h"
 #include "rvfc/RVObjectAttr.h"
 #include "rvfc/RVPolygon2DObj.h"
 #include "rvfc/RVPolygon3DObj.h"
+#include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKRecords.h"
+#include "ui/dialogs/CRealDialog.h"
 
 namespace Norvaskel {
+namespace {
+
+constexpr double kOfferedTaperAngle = 20;
+
+}  // namespace
 
 double TaperAngleDegrees(double w0, double w1, double length) {
     // Coincident vertices have no taper to speak of.
     if (!(length > 0)) return 0;
     return std::atan(std::abs(w1 - w0) / 2 / length) * 180.0 / std::numbers::pi;
+}
+
+bool ChooseTaperAngle(int32_t discipline, double angle, double& result) {
+    if (angle != 0) {
+        result = angle;
+    } else if (const RVHandle definition = gSDK->GetParametricDefinition(GetMEPComponentObjectName(discipline),
+                                                                         RVParametricDefinitionMode::kEnsure)) {
+        const RVFC::RVObjects::RVRecordFormatObj format(definition);
+        if (format.GetFieldIndex("TaperAngle") >= 0) result = format.GetFieldReal("TaperAngle");
+    }
+    while (result < angle || result <= 0) {
+        RVFC::RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "param_TaperAngle"), kOfferedTaperAngle,
+                                       kAngleValueKind);
+        if (dialog.RunDialog({}) != RVDialogEvent::kOK) return true;
+        result = dialog.GetValue();
+    }
+    return false;
+}
+
+void SetTransitionEndSize(RVHandle object, const TXString& endWidth, const TXString& endHeight) {
+    const RVFC::RVObjects::RVParametricObj transition(object);
+    if (!object || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
+    transition.SetParamText("EndWidth", endWidth);
+    if (transition.HasParam("EndHeight")) transition.SetParamText("EndHeight", endHeight);
 }
 
 }  // namespace Norvaskel
@@ -31,23 +66,108 @@ namespace {
 using namespace Norvaskel;
 
 constexpr double kZeroLine = 0.01;
+constexpr int32_t kEndPointHandle = 0;
+constexpr int32_t kPlainValueKind = 1;
+// The length first offered when none is given.
+constexpr double kAskedLength = 100;
+// A length this close to the current one changes nothing.
+constexpr double kUnchangedLength = 1e-6;
 
 double Distance(const RVPoint3D& a, const RVPoint3D& b) { return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z); }
 
 }  // namespace
 
-RVMEPTransitionObj::RVMEPTransitionObj(RVHandle object) : RVMEPComponentObj(object) {
+RVMEPTransitionObj::RVMEPTransitionObj(RVHandle object) : RVMEPComponentObj(object) { ReadEnd(); }
+
+RVMEPTransitionObj::RVMEPTransitionObj(RVHandle object, const std::vector<MaterialRecord>& materials)
+    : RVMEPComponentObj(object, materials) {
+    ReadEnd();
+    RVMEPTransitionObj::UpdateFromCatalogue();
+}
+
+void RVMEPTransitionObj::ReadEnd() {
     m_properties.ComponentType = ComponentType::kTransition;
     m_properties.EndWidth = GetParamText("EndWidth");
     if (HasParam("EndHeight")) m_properties.EndHeight = GetParamText("EndHeight");
-    // Control point 0 keeps the end point; until the first update places it
-    // the path's end stands for it.
-    if (!gSDK->GetControlPoint(m_handle, 0, m_endPoint) && m_path.vertices.size() == 2) m_endPoint = m_path.vertices[1];
+    const int32_t endShape = m_properties.EndSection.Shape == SectionShape::kUnset ? m_properties.StartSection.Shape
+                                                                                   : m_properties.EndSection.Shape;
+    m_properties.EndSize = ComposeSizeText(endShape, m_properties.EndWidth, m_properties.EndHeight);
+    // Control point 0 holds the end point; until it is placed the path's end
+    // stands for it.
+    if (m_path.vertices.size() == 2) m_endPoint = m_path.vertices[1];
+    RVPoint3D stored;
+    if (gSDK->GetControlPoint(m_handle, kEndPointHandle, stored)) m_endPoint = stored;
 }
 
 void RVMEPTransitionObj::SetEndPoint(const RVPoint3D& point) {
     m_endPoint = point;
-    gSDK->SetControlPoint(m_handle, 0, point, true, false, 0);
+    RVPoint3D stored;
+    if (!gSDK->GetControlPoint(m_handle, kEndPointHandle, stored)) gSDK->CreateControlPoints(m_handle, 3);
+    gSDK->SetControlPoint(m_handle, kEndPointHandle, point, true, false, kEndPointHandle);
+}
+
+bool RVMEPTransitionObj::SetTaperAngle(double angle) {
+    const auto& v = m_path.vertices;
+    if (v.size() != 2) return false;
+    while (angle <= 0) {
+        RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "param_TaperAngle"), 0, kPlainValueKind);
+        if (dialog.RunDialog({}) != RVDialogEvent::kOK) return false;
+        angle = dialog.GetValue();
+    }
+    if (angle >= 90) return false;  // no length gives a square step
+    m_taperAngle = angle;
+    const double half = std::abs(m_properties.StartSection.Width.Outer - m_properties.EndSection.Width.Outer) / 2;
+    const double length = half / std::tan(angle * std::numbers::pi / 180.0);
+    if (std::abs(length - Distance(v[0], v[1])) < kUnchangedLength) return false;
+    return SetLength(length);
+}
+
+bool RVMEPTransitionObj::SetLength(double length) {
+    const auto& v = m_path.vertices;
+    if (v.size() != 2) return false;
+    while (length <= 0) {
+        RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "param_TaperLength"), kAskedLength,
+                                 kLengthValueKind);
+        if (dialog.RunDialog({}) != RVDialogEvent::kOK) return false;
+        length = dialog.GetValue();
+    }
+    const double current = Distance(v[0], v[1]);
+    const double delta = length - current;
+    if (std::abs(delta) < kUnchangedLength || current <= 0) return false;
+    const RVVector3D u{(v[1].x - v[0].x) / current, (v[1].y - v[0].y) / current, (v[1].z - v[0].z) / current};
+    const RVTransformMatrix matrix = GetTransformMatrix();
+    const RVVector3D endShift = WorldDirection(matrix, {u.x * delta, u.y * delta, u.z * delta});
+    const RVVector3D startShift = WorldDirection(matrix, {-u.x * delta, -u.y * delta, -u.z * delta});
+    // Every neighbour at a side must be able to follow for that side to move.
+    std::vector<NeighbourShift> atStart;
+    std::vector<NeighbourShift> atEnd;
+    bool startMoves = true;
+    bool endMoves = true;
+    m_connectionPoints.clear();
+    CollectConnectionPoints();
+    for (const ComponentConnection& c : FindConnectedNeighbours()) {
+        if (c.OwnPointIndex != 0 && c.OwnPointIndex != 1) continue;
+        const bool end = c.OwnPointIndex == 1;
+        const NeighbourShift shift{c, end ? endShift : startShift};
+        if (JudgeNeighbourShift(shift) == NeighbourFollow::Blocked) (end ? endMoves : startMoves) = false;
+        (end ? atEnd : atStart).push_back(shift);
+    }
+    if (!startMoves && !endMoves) return false;
+    ApplyNeighbourShifts(endMoves ? atEnd : atStart);
+
+    RVPolygon3D path = m_path;
+    if (endMoves) {
+        path.vertices[1] = {v[1].x + u.x * delta, v[1].y + u.y * delta, v[1].z + u.z * delta};
+        m_endPoint = {m_endPoint.x + u.x * delta, m_endPoint.y + u.y * delta, m_endPoint.z + u.z * delta};
+    } else {
+        path.vertices[0] = {v[0].x - u.x * delta, v[0].y - u.y * delta, v[0].z - u.z * delta};
+    }
+    UndoScope().RecordBeforeModify(m_handle);
+    RewritePath(m_handle, path, false);
+    RVPoint3D stored;
+    if (endMoves && gSDK->GetControlPoint(m_handle, kEndPointHandle, stored)) SetEndPoint(m_endPoint);
+    ResetObject();
+    return true;
 }
 
 void RVMEPTransitionObj::UpdateControlPoints() {

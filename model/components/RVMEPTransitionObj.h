@@ -9,12 +9,15 @@ namespace RVFC::RVObjects {
 class RVMEPTransitionObj : public Norvaskel::RVMEPComponentObj {
 public:
     explicit RVMEPTransitionObj(RVHandle object);
+    // With the discipline's catalogue: both sections' sizes are known at once.
+    RVMEPTransitionObj(RVHandle object, const std::vector<Norvaskel::MaterialRecord>& materials);
 
     Norvaskel::SectionSize GetEndSection() const { return m_properties.EndSection; }
     // As stored on the object; 0 when missing.
     double GetTaperAngle() const { return GetParamReal("TaperAngle"); }
     RVPoint3D GetEndPoint() const { return m_endPoint; }
-    // Stores the end point and moves control point 0 there; the caller
+    // Stores the centre of the end section (object coordinates) and moves
+    // control point 0 there; the caller
     // resets the object.
     void SetEndPoint(const RVPoint3D& point);
 
@@ -28,7 +31,18 @@ public:
     // 0, or -2 when the path has not two vertices.
     int32_t Regenerate() override;
 
+    // The length that gives the taper angle (asking while it is not
+    // positive), set through SetLength; false when nothing changed.
+    bool SetTaperAngle(double angle);
+    // Moves the end (or, when what is joined there cannot follow, the start)
+    // so that the transition has the length, asking while it is not
+    // positive; every run joined at the moving side follows. Every changed
+    // object is recorded in the caller's undo step. False, nothing changed,
+    // when cancelled, unchanged or neither side can move.
+    bool SetLength(double length);
+
 private:
+    void ReadEnd();
     void DrawPlan();
 
     double m_taperAngle = 30;
@@ -53,6 +67,15 @@ public:
 }  // namespace RVFC::RVObjects
 
 namespace Norvaskel {
+
+// Asks for a taper angle while the result is not positive or below `angle`;
+// the result starts as `angle`, or the object type's default when `angle` is
+// 0. True when the user cancelled.
+[[nodiscard]] bool ChooseTaperAngle(int32_t discipline, double angle, double& result);
+
+// Writes the end sizes of a transition ("EndHeight" only where the object has
+// it); nothing for anything but a parametric object.
+void SetTransitionEndSize(RVHandle object, const TXString& endWidth, const TXString& endHeight);
 
 // Degrees of the taper from outer width w0 to w1 over the length; 0 for no
 // length.

@@ -1,7 +1,7 @@
 #pragma once
 #include "objects/components/ComponentParameters.h"
+#include "objects/components/ComponentProviders.h"
 #include "objects/components/MEPComponent_EventSink.h"
-#include "objects/components/MEPComponent_ProviderCursorHandles.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -12,9 +12,11 @@ public:
     static constexpr RVGUID kID = RVGUID::Parse("{91B3538A-5580-4CE7-BE2B-4BA39CF86D0C}");
 
     explicit CableCarrierComponent(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_CablecarrierComponent", 1, CableCarrierComponentTables()) {}
+        : RVExtensionParametric(callback, "NK_CablecarrierComponent", 1, CableCarrierComponentTables()),
+          m_providers(this) {}
 
-    IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_cursorHandles.Offer(interfaceID); }
+    // The Object Info pane, select-similar, the tag label and the cursor handles.
+    IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_providers.Offer(interfaceID); }
 
 protected:
     RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
@@ -22,7 +24,7 @@ protected:
     }
 
 private:
-    ComponentCursorHandlesOffer m_cursorHandles;
+    ComponentProviders<CProvider_CableCarrierComponent, CProviderSelectSimilar_CableCarrierComponent> m_providers;
 };
 
 }  // namespace Norvaskel

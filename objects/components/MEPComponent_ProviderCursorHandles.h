@@ -36,19 +36,5 @@ private:
     RVHandle m_remembered = nullptr;  // of the last cursor request
 };
 
-// What a component extension offers for the cursor-handle interface: one
-// provider, made on the first request and kept for the extension's life.
-class ComponentCursorHandlesOffer {
-public:
-    // Null for any other interface.
-    IEventSink* Offer(const RVGUID& interfaceID) {
-        if (!(interfaceID == RerureVidez::Extension::IProviderCursorHandles::kID)) return nullptr;
-        if (!m_provider) m_provider = std::make_unique<MEPComponent_ProviderCursorHandles>();
-        return m_provider.get();
-    }
-
-private:
-    std::unique_ptr<MEPComponent_ProviderCursorHandles> m_provider;
-};
 
 }  // namespace Norvaskel

@@ -1,7 +1,7 @@
 #pragma once
 #include "objects/components/ComponentParameters.h"
+#include "objects/components/ComponentProviders.h"
 #include "objects/components/MEPComponent_EventSink.h"
-#include "objects/components/MEPComponent_ProviderCursorHandles.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -12,9 +12,10 @@ public:
     static constexpr RVGUID kID = RVGUID::Parse("{B8B970A1-5E3B-482C-B7E0-689CE9D22F00}");
 
     explicit PipeComponent(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_PipeComponent", 1, PipeComponentTables()) {}
+        : RVExtensionParametric(callback, "NK_PipeComponent", 1, PipeComponentTables()), m_providers(this) {}
 
-    IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_cursorHandles.Offer(interfaceID); }
+    // The Object Info pane, select-similar, the tag label and the cursor handles.
+    IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_providers.Offer(interfaceID); }
 
 protected:
     RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
@@ -22,7 +23,7 @@ protected:
     }
 
 private:
-    ComponentCursorHandlesOffer m_cursorHandles;
+    ComponentProviders<CProvider_PipeComponent, CProviderSelectSimilar_PipeComponent> m_providers;
 };
 
 }  // namespace Norvaskel

@@ -5,6 +5,7 @@
 
 #include "IEventSink.h"
 #include "IWidgetsProvider.h"
+#include "RVGeometry.h"
 #include "sdk/SDKTypes.h"
 
 // The value of one widget, as a change or event message hands it over.
@@ -18,6 +19,10 @@ public:
     virtual void SetBoolean(WidgetValueHandle value, bool on) = 0;
     virtual TXString GetText(WidgetValueHandle value) = 0;
     virtual void SetText(WidgetValueHandle value, const TXString& text) = 0;
+    // A stepper's marker in the drawing: a point and the vector that leads
+    // to it, shown until the stepper's display ends.
+    virtual void ShowPointer(WidgetValueHandle /*value*/, const RVPoint3D& /*point*/, const RVVector3D& /*vector*/) {}
+    virtual void EndPointer(WidgetValueHandle /*value*/) {}
 
 protected:
     ~IWidgetValueAccess() = default;
@@ -45,7 +50,19 @@ struct WidgetEventMessage {
     // previous) object of the shown object's list.
     bool walkNext = false;
     bool walkPrevious = false;
+    // A stepper's action (RVStepperAction); 0 for other widgets.
+    int32_t stepperAction = 0;
 };
+
+// What the user did with a stepper widget.
+namespace RVStepperAction {
+constexpr int32_t kClose = 1;
+constexpr int32_t kShowCurrent = 2;
+constexpr int32_t kPrevious = 3;
+constexpr int32_t kCancel = 4;
+constexpr int32_t kNext = 5;
+constexpr int32_t kDone = 6;
+}  // namespace RVStepperAction
 
 using ShapePaneAttachFlags = std::array<uint8_t, 6>;
 

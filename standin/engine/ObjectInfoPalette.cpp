@@ -65,6 +65,7 @@ bool ObjectInfoPalette::Show(ObjectId object, IProviderShapePane* pane) {
     if (!pane || !doc.Alive(object)) return false;
     if (m_pane && m_object) m_pane->DetachObject();
     m_object = 0;
+    m_pointer.reset();
     if (pane != m_pane) {
         m_pane = pane;
         m_widgets.clear();
@@ -74,7 +75,8 @@ bool ObjectInfoPalette::Show(ObjectId object, IProviderShapePane* pane) {
         m_defining = 0;
     }
     m_object = object;
-    pane->AttachObject(doc.ToHandle(object), ShapePaneAttachFlags{});
+    // The second flag: the object is attached to be shown.
+    pane->AttachObject(doc.ToHandle(object), ShapePaneAttachFlags{0, 1, 0, 0, 0, 0});
     Refresh();
     return true;
 }
@@ -90,6 +92,7 @@ bool ObjectInfoPalette::Select(ObjectId object, IProviderShapePane* pane) {
 void ObjectInfoPalette::Close() {
     if (m_pane && m_object) m_pane->DetachObject();
     m_object = 0;
+    m_pointer.reset();
 }
 
 const PaneWidget* ObjectInfoPalette::Widget(int32_t widgetID) const {
@@ -155,6 +158,18 @@ bool ObjectInfoPalette::Press(int32_t widgetID) {
     PaneWidget* widget = Editable(widgetID, {RVWidgetType::kPushButton, RVWidgetType::kDisclosure});
     if (!widget) return false;
     WidgetEventMessage event{widgetID, this, ValueHandle(*widget)};
+    bool recalculate = false;
+    bool accepted = false;
+    m_pane->OnWidgetEvent(event, recalculate, accepted);
+    Refresh();
+    return true;
+}
+
+bool ObjectInfoPalette::Step(int32_t widgetID, int32_t action) {
+    PaneWidget* widget = Editable(widgetID, {RVWidgetType::kDisclosure});
+    if (!widget) return false;
+    WidgetEventMessage event{widgetID, this, ValueHandle(*widget)};
+    event.stepperAction = action;
     bool recalculate = false;
     bool accepted = false;
     m_pane->OnWidgetEvent(event, recalculate, accepted);
@@ -308,6 +323,14 @@ TXString ObjectInfoPalette::GetText(WidgetValueHandle value) {
 
 void ObjectInfoPalette::SetText(WidgetValueHandle value, const TXString& text) {
     if (PaneWidget* widget = FromValueHandle(value)) widget->SetText(text);
+}
+
+void ObjectInfoPalette::ShowPointer(WidgetValueHandle value, const RVPoint3D& point, const RVVector3D& vector) {
+    if (FromValueHandle(value)) m_pointer = Pointer{point, vector};
+}
+
+void ObjectInfoPalette::EndPointer(WidgetValueHandle value) {
+    if (FromValueHandle(value)) m_pointer.reset();
 }
 
 }  // namespace StandIn

@@ -4,6 +4,7 @@
 // values and states, and carries the user's edits and clicks to the provider
 // the way the host does. Tests read the pane and act on it as a user would.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,14 @@ public:
     // Picks the popup entry that shows this text.
     bool Choose(int32_t widgetID, const TXString& shownText);
     bool Press(int32_t widgetID);
+    // An action on a stepper (RVStepperAction), sent as the widget's event.
+    bool Step(int32_t widgetID, int32_t action);
+    // The marker a stepper shows in the drawing, while it is shown.
+    struct Pointer {
+        RVPoint3D point;
+        RVVector3D vector;
+    };
+    const std::optional<Pointer>& ShownPointer() const { return m_pointer; }
     // The host's refresh after anything changed: update, states, values.
     void Refresh();
 
@@ -119,6 +128,8 @@ public:
     void SetBoolean(WidgetValueHandle value, bool on) override;
     TXString GetText(WidgetValueHandle value) override;
     void SetText(WidgetValueHandle value, const TXString& text) override;
+    void ShowPointer(WidgetValueHandle value, const RVPoint3D& point, const RVVector3D& vector) override;
+    void EndPointer(WidgetValueHandle value) override;
 
 private:
     PaneWidget* Editable(int32_t widgetID, std::initializer_list<int32_t> types);
@@ -143,6 +154,7 @@ private:
     ObjectId m_defining = 0;    // the object whose widgets are being declared
     uint32_t m_generation = 0;  // changes with every new set of widgets
     std::vector<std::unique_ptr<PaneWidget>> m_widgets;
+    std::optional<Pointer> m_pointer;
 };
 
 }  // namespace StandIn

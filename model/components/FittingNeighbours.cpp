@@ -1,0 +1,85 @@
+#include "model/components/FittingNeighbours.h"
+
+#include <cmath>
+
+#include "model/components/ComponentDrawing.h"
+#include "model/path/RVPathObj.h"
+#include "model/records/ComponentCodes.h"
+#include "module/host/UndoScope.h"
+#include "rvfc/RVObject.h"
+
+namespace Norvaskel {
+namespace {
+
+RVVector3D Minus(const RVPoint3D& a, const RVPoint3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Dot(const RVVector3D& a, const RVVector3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Length(const RVVector3D& v) { return std::sqrt(Dot(v, v)); }
+
+// The touching vertex and its neighbour along the path, by index.
+struct TouchingPiece {
+    size_t touching = 0;
+    size_t adjacent = 0;
+};
+
+bool FindTouchingPiece(const ComponentConnection& c, TouchingPiece& piece) {
+    const size_t count = c.Path.vertices.size();
+    if (count < 2 || c.OnRun || c.OtherComponentType != ComponentType::kSegmentGroup) return false;
+    if (c.OtherPointIndex == 0) {
+        piece = {0, 1};
+        return true;
+    }
+    if (c.OtherPointIndex == 1) {
+        piece = {count - 1, count - 2};
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+RVVector3D WorldDirection(const RVTransformMatrix& matrix, const RVVector3D& direction) {
+    const RVPoint3D origin = matrix.TransformPoint({0, 0, 0});
+    return Minus(matrix.TransformPoint({direction.x, direction.y, direction.z}), origin);
+}
+
+NeighbourFollow JudgeNeighbourShift(const NeighbourShift& shift) {
+    TouchingPiece piece;
+    if (!FindTouchingPiece(shift.Connection, piece)) return NeighbourFollow::Blocked;
+    const auto& v = shift.Connection.Path.vertices;
+    const RVTransformMatrix& m = shift.Connection.Matrix;
+    const RVVector3D before = Minus(m.TransformPoint(v[piece.touching]), m.TransformPoint(v[piece.adjacent]));
+    const double length = Length(before);
+    if (length <= 0) return NeighbourFollow::Blocked;
+    const RVVector3D after{before.x + shift.Shift.x, before.y + shift.Shift.y, before.z + shift.Shift.z};
+    const double along = Dot(after, before) / length;
+    if (std::abs(along) < kDrawTolerance) return NeighbourFollow::Removed;
+    return along > 0 ? NeighbourFollow::Moves : NeighbourFollow::Blocked;
+}
+
+void ApplyNeighbourShifts(const std::vector<NeighbourShift>& shifts) {
+    const UndoScope step;
+    for (const NeighbourShift& shift : shifts) {
+        const ComponentConnection& c = shift.Connection;
+        switch (JudgeNeighbourShift(shift)) {
+            case NeighbourFollow::Blocked:
+                continue;
+            case NeighbourFollow::Removed:
+                step.RecordBeforeDelete(c.Other);
+                RVFC::RVObjects::RVObject(c.Other).DeleteObject(true);
+                continue;
+            case NeighbourFollow::Moves:
+                break;
+        }
+        TouchingPiece piece;
+        if (!FindTouchingPiece(c, piece)) continue;
+        RVPolygon3D path = c.Path;
+        RVPoint3D moved = c.Matrix.TransformPoint(path.vertices[piece.touching]);
+        moved = {moved.x + shift.Shift.x, moved.y + shift.Shift.y, moved.z + shift.Shift.z};
+        path.vertices[piece.touching] = c.Matrix.InverseTransformPoint(moved);
+        step.RecordBeforeModify(c.Other);
+        RewritePath(c.Other, path, false);
+        RVFC::RVObjects::RVObject(c.Other).ResetObject();
+    }
+}
+
+}  // namespace Norvaskel

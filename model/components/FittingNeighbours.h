@@ -1,0 +1,40 @@
+#pragma once
+// Neighbour runs that follow a fitting when its ends move: each touching end
+// moves by the fitting end's own displacement, in world coordinates, so a
+// turned or raised fitting moves them the right way.
+#include <cstdint>
+#include <vector>
+
+#include "RVGeometry.h"
+#include "model/records/ComponentConnection.h"
+
+namespace Norvaskel {
+
+// Value kinds of the number dialogs of the fitting edits.
+inline constexpr int32_t kAngleValueKind = 2;
+inline constexpr int32_t kLengthValueKind = 3;
+
+// One neighbour and how far (world coordinates) its touching end moves.
+struct NeighbourShift {
+    ComponentConnection Connection;
+    RVVector3D Shift;
+};
+
+enum class NeighbourFollow {
+    Moves,    // its touching piece stays a piece pointing the same way
+    Removed,  // its touching piece vanishes: the neighbour goes
+    Blocked,  // the neighbour would turn round, or is no run at a run end
+};
+
+// What the shift does to the neighbour. Only a segment group joined at its
+// first or last vertex can follow.
+[[nodiscard]] NeighbourFollow JudgeNeighbourShift(const NeighbourShift& shift);
+
+// Moves (or removes) every neighbour as judged, keeping each one's other
+// vertices; each is recorded in the caller's undo step first and reset.
+void ApplyNeighbourShifts(const std::vector<NeighbourShift>& shifts);
+
+// A direction of an object's own coordinates in world coordinates.
+[[nodiscard]] RVVector3D WorldDirection(const RVTransformMatrix& matrix, const RVVector3D& direction);
+
+}  // namespace Norvaskel

@@ -1,0 +1,57 @@
+#pragma once
+// The select-similar provider of the duct, pipe and cable-carrier
+// components: alike by family type; compared by family, family type,
+// material, shape and size, and by compartments and cover (cable carriers)
+// or insulation and lining (ducts and pipes).
+#include <cstdint>
+
+#include "RVCOM.h"
+#include "module/providers/NK_ISelectSimilarProvider.h"
+
+namespace Norvaskel {
+
+class CProviderSelectSimilar_MEPComponent : public RerureVidez::Extension::NK_ISelectSimilarProvider {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{DF7F5047-9C30-460A-A29C-13020B074D68}");
+
+    std::vector<TXString> GetTextParameterNames() override { return {"FamilyType"}; }
+    // The family and the insulation and lining types by the parameters that
+    // hold them, so that they tell components apart.
+    std::vector<TXString> GetCompareParameterNames() override {
+        std::vector<TXString> names{"Family", "FamilyType", "Material", "Shape", "Size"};
+        if (m_discipline == 3) {
+            names.insert(names.end(), {"NumCompartments", "CableTrayHasCover"});
+        } else {
+            names.insert(names.end(), {"InsulationID", "InsulationThickness", "InsulationThicknessByRange", "LiningID",
+                                       "LiningThickness", "LiningThicknessByRange"});
+        }
+        return names;
+    }
+    int32_t GetDiscipline() const { return m_discipline; }
+    int32_t GetComponentType() const { return m_componentType; }
+
+protected:
+    int32_t m_componentType = 0;
+    int32_t m_discipline = 0;
+};
+
+template <int32_t kind>
+class CProviderSS_Component : public CProviderSelectSimilar_MEPComponent {
+public:
+    CProviderSS_Component() { m_discipline = kind; }
+};
+using CProviderSS_PipeComponent = CProviderSS_Component<1>;
+using CProviderSS_DuctComponent = CProviderSS_Component<2>;
+using CProviderSS_CableCarrierComponent = CProviderSS_Component<3>;
+
+template <class Discipline, int32_t componentType>
+class CProviderSelectSimilar_Component final : public RVCOMImpl<Discipline> {
+public:
+    CProviderSelectSimilar_Component() { this->m_componentType = componentType; }
+};
+using CProviderSelectSimilar_PipeComponent = CProviderSelectSimilar_Component<CProviderSS_PipeComponent, 0>;
+using CProviderSelectSimilar_DuctFlexibleSegment = CProviderSelectSimilar_Component<CProviderSS_DuctComponent, 3>;
+using CProviderSelectSimilar_CableCarrierComponent =
+    CProviderSelectSimilar_Component<CProviderSS_CableCarrierComponent, 0>;
+
+}  // namespace Norvaskel

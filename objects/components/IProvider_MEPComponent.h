@@ -1,0 +1,110 @@
+#pragma once
+// The Object Info pane of the duct, pipe and cable-carrier components: one
+// list of widgets per discipline, shown, hidden and relabelled by the kind of
+// component and its values; popups filled from the settings and catalogues
+// with a stored choice no longer offered corrected; radius, length and taper
+// angle typed in as geometric edits; the legs of a junction stepped through
+// and edited; a width written along the selection.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "IProviderShapePane.h"
+#include "RVCOM.h"
+#include "model/records/JunctionLeg.h"
+#include "rvfc/RVCOMPtr.h"
+#include "settings/IMEPMaterialSupport.h"
+#include "ui/widgets/CShapePaneWidgetContainer.h"
+
+namespace Norvaskel {
+
+class IProvider_MEPComponent : public IProviderShapePane {
+public:
+    IProvider_MEPComponent();
+
+    bool DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) override;
+    void AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) override;
+    void DetachObject() override;
+    void UpdateWidgets(IWidgetsProvider* widgets) override;
+    void OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) override;
+    bool OnWidgetChange(const WidgetChangeMessage& change) override;
+
+    // Marks the current leg of the junction in the drawing.
+    void ShowCurrentLeg(const WidgetEventMessage& event);
+
+    // The id of the widget the pane knows by the name; 0 for none.
+    int32_t WidgetID(const TXString& name) const {
+        const auto* widget = m_widgets.FindWidget(name);
+        return widget ? widget->GetWidgetID() : 0;
+    }
+    int32_t GetDiscipline() const { return m_discipline; }
+    int32_t GetComponentType() const { return m_componentType; }
+    const std::vector<JunctionLeg>& Legs() const { return m_legs; }
+    // The leg the leg widgets show; null without legs.
+    const JunctionLeg* CurrentLeg() const;
+    size_t CurrentLegIndex() const { return m_legs.empty() ? 0 : m_currentLeg % m_legs.size(); }
+
+protected:
+    int32_t m_componentType = 0;
+    int32_t m_discipline = 0;
+
+private:
+    bool IsDefaultRecord() const;
+    bool IsParametricObject() const;
+    [[nodiscard]] const std::vector<MaterialRecord>* Materials() const;
+
+    // Refills a settings popup when what it lists may have changed since its
+    // last filling, and checks the value against its choices either way;
+    // false when the value was replaced by the first choice.
+    bool FillPopup(IWidgetsProvider* widgets, const TXString& name, TXString& value, const TXString& listKey);
+    // Writes the corrected popup values into the shown object inside an undo
+    // step: the host's open one, else one of the pane's own.
+    void ApplyRepairs();
+    void UpdateStates(IWidgetsProvider* widgets, int32_t shape, int32_t endShape, int32_t insulation, int32_t lining);
+    void UpdateCaptions(IWidgetsProvider* widgets, int32_t shape, int32_t endShape);
+
+    void StepLegs(const WidgetEventMessage& event, bool& recalculate, bool& accepted);
+    void WriteWidthAlongWalk(const WidgetEventMessage& event);
+    void ChangeFamily(const WidgetEventMessage& event, bool& recalculate);
+    bool ExchangeLegValue(const WidgetChangeMessage& change);
+    bool ExchangeEndOffset(const WidgetChangeMessage& change);
+    bool ShowCatalogueValue(const WidgetChangeMessage& change, const TXString& name);
+
+    RVHandle m_object = nullptr;
+    RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> m_materials;
+    RVFC::PluginSupport::CShapePaneWidgetContainer m_widgets;
+    std::vector<JunctionLeg> m_legs;
+    uint64_t m_currentLeg = ~uint64_t{0};
+    // What each settings popup listed at its last filling.
+    std::map<TXString, TXString> m_popupKeys;
+    uint64_t m_markAfterUpdate = 0;
+    uint64_t m_documentState = 0;
+    struct Repair {
+        TXString parameter;
+        TXString value;
+        bool asInteger;
+    };
+    std::vector<Repair> m_repairs;
+};
+
+template <int32_t kind>
+class IProvider_Component : public IProvider_MEPComponent {
+public:
+    IProvider_Component() { m_discipline = kind; }
+};
+using IProvider_PipeComponent = IProvider_Component<1>;
+using IProvider_DuctComponent = IProvider_Component<2>;
+using IProvider_CableCarrierComponent = IProvider_Component<3>;
+
+// The panes the component objects hand out: component type 0 until the first
+// update reads the object's.
+template <class Discipline>
+class CProvider_Component final : public RVCOMImpl<Discipline> {
+public:
+    CProvider_Component() { this->m_componentType = 0; }
+};
+using CProvider_PipeComponent = CProvider_Component<IProvider_PipeComponent>;
+using CProvider_DuctComponent = CProvider_Component<IProvider_DuctComponent>;
+using CProvider_CableCarrierComponent = CProvider_Component<IProvider_CableCarrierComponent>;
+
+}  // namespace Norvaskel
