@@ -293,8 +293,21 @@ void RVMEPPlaceholderObj::ReloadPath() {
 }
 
 void RVMEPPlaceholderObj::UpdateControlPoints() {
-    // The host keeps no control points of its own here; the cursor handles
-    // read them from PlaceholderControlPoints.
+    if (!m_handle || gSDK->GetObjectTypeCode(m_handle) != RVObjectType::kParametric) return;
+    double scale = 1;
+    gSDK->GetHostSettingByCode(500, &scale, sizeof scale);
+    const std::vector<RVPoint3D> points = PlaceholderControlPoints(m_path3D, scale);
+    if (points.empty()) {
+        gSDK->ClearControlPoints(m_handle);
+        return;
+    }
+    // The path's two ends come first, as the handles that drag them; the
+    // four control points follow as handles 2 to 5.
+    std::vector<RVPoint3D> handles{m_path3D.vertices.front(), m_path3D.vertices.back()};
+    handles.insert(handles.end(), points.begin(), points.end());
+    gSDK->CreateControlPoints(m_handle, static_cast<int32_t>(handles.size()));
+    for (size_t i = 0; i < handles.size(); ++i)
+        gSDK->SetControlPoint(m_handle, static_cast<int32_t>(i), handles[i], false, false, 0);
 }
 
 bool RVMEPPlaceholderObj::GetSection(SectionSize& section) const {

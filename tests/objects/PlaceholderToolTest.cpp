@@ -8,11 +8,13 @@
 #include "model/placeholders/PlaceholderAssociation.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "model/records/ComponentCodes.h"
+#include "module/host/UndoScope.h"
 #include "module/interfaces/IMEPPlaceholderSupport.h"
 #include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKUndo.h"
 #include "settings/DocumentSettingsCheck.h"
 #include "settings/FamilyTypes.h"
 #include "settings/FeedbackColors.h"
@@ -284,6 +286,63 @@ TEST_F(PlaceholderToolTest, TheFeedbackMarksCrossingsOutlinesThePlaceholderUnder
     ASSERT_EQ(Tool().Crossings().size(), 1u);
     EXPECT_EQ(Tool().Crossings()[0].Object, crossed);
     (void)short1;
+}
+
+}  // namespace
+
+namespace {
+
+// The planner's session: an L and a branch drawn with the tool, the family
+// changed on one placeholder (spread along the run), an end dragged by its
+// handle; every step undone gives back the drawing as it was.
+class PlaceholderToolSessionTest : public PlaceholderToolTest {
+protected:
+    PlaceholderToolSessionTest() { engine.Updates().Start(); }
+
+    std::vector<RVHandle> Session() {
+        StandIn::ToolHost& tools = engine.Tools();
+        EXPECT_TRUE(tools.Choose(kTool));
+        Draw({{0, 0, 0}, {4000, 0, 0}, {4000, 3000, 0}});
+        Draw({{2000, 0, 0}, {2000, -2000, 0}});  // a branch from the first leg's run
+        tools.Deactivate();
+        const std::vector<RVHandle> run = Placeholders();
+        EXPECT_EQ(run.size(), 3u);
+        {
+            UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Family");
+            step.RecordBeforeModify(run[1]);
+            RVParametricObj(run[1]).SetParamText("Family", "1");
+            engine.Updates().RaiseObjectEvent(run[1], 1);
+        }
+        // The branch's far end is dragged 500 further.
+        const StandIn::ObjectId branch = engine.Resolve(run[2]);
+        EXPECT_TRUE(engine.Handles().Press(branch, 1));
+        engine.Handles().DragBy({0, -500, 0});
+        EXPECT_TRUE(engine.Handles().Release());
+        return run;
+    }
+};
+
+TEST_F(PlaceholderToolSessionTest, TheDrawnRunKeepsItsTouchesFamilyAndDraggedEndThroughSaving) {
+    const std::vector<RVHandle> run = Session();
+    for (RVHandle p : run) EXPECT_EQ(RVParametricObj(p).GetParamText("Family"), TXString("1"));
+    EXPECT_EQ(World(run[2]), (std::vector<RVPoint3D>{{2000, 0, 0}, {2000, -2500, 0}}));
+    const int32_t a = sdk.GetObjectInternalIndex(run[0]);
+    const int32_t b = sdk.GetObjectInternalIndex(run[1]);
+    const int32_t c = sdk.GetObjectInternalIndex(run[2]);
+    ASSERT_TRUE(SaveAndReopen(engine));
+    EXPECT_EQ(PlaceholderAssociation(sdk.GetObjectByInternalIndex(a)).GetIndices(1), (std::vector<int32_t>{b}));
+    EXPECT_EQ(PlaceholderAssociation(sdk.GetObjectByInternalIndex(a)).GetIndices(2), (std::vector<int32_t>{c}));
+    EXPECT_EQ(PlaceholderAssociation(sdk.GetObjectByInternalIndex(c)).GetIndices(0), (std::vector<int32_t>{a}));
+    EXPECT_EQ(World(sdk.GetObjectByInternalIndex(c)).back(), (RVPoint3D{2000, -2500, 0}));
+}
+
+TEST_F(PlaceholderToolSessionTest, UndoingEveryStepGivesBackTheDrawingExactly) {
+    const std::string empty = doc().Dump();
+    const size_t earlier = engine.Undo().History().size();
+    Session();
+    while (engine.Undo().History().size() > earlier) ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_TRUE(doc().Dump() == empty);
+    EXPECT_TRUE(Placeholders().empty());
 }
 
 }  // namespace
