@@ -87,8 +87,8 @@ struct TerminalIndex {
     }
 };
 
-// The air terminals with a connector that may lie within the tolerance of
-// one of the points, in drawing order; every other one is farther away.
+}  // namespace
+
 std::vector<RVHandle> AirTerminalsNearPoints(const std::vector<RVPoint3D>& points) {
     static TerminalIndex index;
     const uint64_t mark = gSDK->GetDocumentChangeMark();
@@ -106,8 +106,6 @@ std::vector<RVHandle> AirTerminalsNearPoints(const std::vector<RVPoint3D>& point
     for (uint32_t at : positions) near.push_back(index.terminals[at]);
     return near;
 }
-
-}  // namespace
 
 bool DisciplineSelects(int32_t discipline, int32_t connectorKind) {
     switch (discipline) {

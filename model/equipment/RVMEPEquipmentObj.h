@@ -91,4 +91,8 @@ int32_t ReadUnassignedConnectorCount(RVHandle object);
 // The symbol definition of that name; null when the name names anything else.
 RVHandle FindSymbolDefinition(const TXString& name);
 
+// The air terminals with a connector that may lie within the tolerance of
+// one of the points, in drawing order; every other one is farther away.
+std::vector<RVHandle> AirTerminalsNearPoints(const std::vector<RVPoint3D>& points);
+
 }  // namespace Norvaskel

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/placeholders/PlaceholderAssociation.h"
 #include "module/host/GeometryHelpers.h"
 #include "module/host/UndoScope.h"
+#include "module/interfaces/IMEPPlaceholderSupport.h"
+#include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {
@@ -185,7 +188,50 @@ void RVMEPPlaceholderObj::UpdateAssociations() const {
         other.AddObject(m_handle, touch.OtherKey);
         other.Save();
     }
+    if (own.HasAssociations(0) && own.HasAssociations(1)) {
+        own.Save();
+        return;
+    }
+    std::vector<RVHandle> terminals;
+    for (const PlaceholderConnection& touch : FindConnectedAirTerminals()) {
+        if (!listed(own, touch.Other, touch.OwnPointIndex)) own.AddObject(touch.Other, touch.OwnPointIndex);
+        PlaceholderAssociation other(touch.Other);
+        if (!listed(other, m_handle, touch.OtherKey)) {
+            other.AddObject(m_handle, touch.OtherKey);
+            other.Save();
+        }
+        terminals.push_back(touch.Other);
+    }
     own.Save();
+    if (terminals.empty()) return;
+    RVFC::RVCOMPtr<RerureVidez::Objects::IMEPPlaceholderSupport> support(
+        RerureVidez::Objects::IMEPPlaceholderSupport::kID);
+    if (!support) return;
+    for (RVHandle terminal : terminals) support->NotifyObjectChanged(terminal);
+}
+
+std::vector<PlaceholderConnection> RVMEPPlaceholderObj::FindConnectedAirTerminals(
+    const std::vector<RVHandle>& candidates) const {
+    std::vector<PlaceholderConnection> found;
+    if (m_connectionPoints.empty()) return found;
+    const std::vector<RVHandle> terminals =
+        candidates.empty() ? AirTerminalsNearPoints(m_connectionPoints) : candidates;
+    for (RVHandle terminal : terminals) {
+        if (terminal == m_handle) continue;
+        std::vector<MEPConnectorData> connectors;
+        // Positions come in world coordinates, raised by the terminal's layer.
+        if (!RVMEPEquipmentObj(terminal).GetConnectorData(connectors, m_discipline)) continue;
+        const auto touching = [&](size_t end) {
+            return std::any_of(connectors.begin(), connectors.end(),
+                               [&](const MEPConnectorData& c) { return Touch(c.Position, m_connectionPoints[end]); });
+        };
+        for (size_t end = 0; end < m_connectionPoints.size(); ++end)
+            if (touching(end)) {
+                found.push_back({terminal, static_cast<int32_t>(end), 0});
+                break;
+            }
+    }
+    return found;
 }
 
 bool RVMEPPlaceholderObj::HasSameClassification(const RVMEPPlaceholderObj* other, bool byFamilyType) const {

@@ -125,9 +125,20 @@ std::vector<RVHandle> CollectMEPPlaceholderHandles(int32_t discipline, int16_t t
 void SetPlaceholderSection(RVHandle object, const TXString& material, const SectionSize& section) {
     int32_t discipline = 0;
     int32_t type = 0;
-    if (!IdentifyMEPPlaceholder(object, discipline, type) ||
-        gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric)
+    if (!IdentifyMEPPlaceholder(object, discipline, type)) return;
+    if (gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat) {
+        // The type's definition: its defaults are the tool's settings.
+        const auto write = [object](const char* field, const TXString& text) {
+            const int32_t index = gSDK->FindField(object, field);
+            if (index >= 0) gSDK->SetFieldText(object, index, text);
+        };
+        write("Material", material);
+        write("Width", section.Width.Nominal);
+        write("Height", section.Height.Nominal);
+        write("Shape", TXString::FromInteger(section.Shape));
         return;
+    }
+    if (gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
     const RVParametricObj parametric(object);
     parametric.SetParamText("Material", material);
     parametric.SetParamText("Width", section.Width.Nominal);
@@ -138,9 +149,21 @@ void SetPlaceholderSection(RVHandle object, const TXString& material, const Sect
 void GetPlaceholderSection(RVHandle object, TXString& material, int32_t& shape, TXString& width, TXString& height) {
     int32_t discipline = 0;
     int32_t type = 0;
-    if (!IdentifyMEPPlaceholder(object, discipline, type) ||
-        gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric)
+    if (!IdentifyMEPPlaceholder(object, discipline, type)) return;
+    if (gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat) {
+        const auto read = [object](const char* field, TXString& text) {
+            const int32_t index = gSDK->FindField(object, field);
+            if (index >= 0) gSDK->GetFieldText(object, index, text);
+        };
+        read("Material", material);
+        read("Width", width);
+        read("Height", height);
+        TXString shapeText;
+        read("Shape", shapeText);
+        shape = TextToInt(shapeText);
         return;
+    }
+    if (gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
     const RVParametricObj parametric(object);
     material = parametric.GetParamText("Material");
     width = parametric.GetParamText("Width");
@@ -271,8 +294,21 @@ void RVMEPPlaceholderObj::ReloadPath() {
 }
 
 void RVMEPPlaceholderObj::UpdateControlPoints() {
-    // The host keeps no control points of its own here; the cursor handles
-    // read them from PlaceholderControlPoints.
+    if (!m_handle || gSDK->GetObjectTypeCode(m_handle) != RVObjectType::kParametric) return;
+    double scale = 1;
+    gSDK->GetHostSettingByCode(500, &scale, sizeof scale);
+    const std::vector<RVPoint3D> points = PlaceholderControlPoints(m_path3D, scale);
+    if (points.empty()) {
+        gSDK->ClearControlPoints(m_handle);
+        return;
+    }
+    // The path's two ends come first, as the handles that drag them; the
+    // four control points follow as handles 2 to 5.
+    std::vector<RVPoint3D> handles{m_path3D.vertices.front(), m_path3D.vertices.back()};
+    handles.insert(handles.end(), points.begin(), points.end());
+    gSDK->CreateControlPoints(m_handle, static_cast<int32_t>(handles.size()));
+    for (size_t i = 0; i < handles.size(); ++i)
+        gSDK->SetControlPoint(m_handle, static_cast<int32_t>(i), handles[i], false, false, 0);
 }
 
 bool RVMEPPlaceholderObj::GetSection(SectionSize& section) const {

@@ -73,7 +73,14 @@ public:
         const std::vector<RVHandle>& candidates = {}) const;
     // The same through an index made once for many searches.
     [[nodiscard]] std::vector<PlaceholderConnection> FindConnectedPlaceholders(const PlaceholderEndIndex& index) const;
-    // Records every touch on both sides and saves them.
+    // The air terminals with a connector of this discipline on one of this
+    // placeholder's ends (every terminal of the drawing when no candidates),
+    // one touch per terminal: the end, and key 0 on the terminal.
+    [[nodiscard]] std::vector<PlaceholderConnection> FindConnectedAirTerminals(
+        const std::vector<RVHandle>& candidates = {}) const;
+    // Records every touch on both sides and saves them; an end that touches
+    // no placeholder may touch an air terminal, which is then announced
+    // ('NKRN') so its runs follow its flow direction.
     void UpdateAssociations() const;
     // Splits the run at the world point into this and a new placeholder,
     // which takes this one's parameters; null when the point lies off the

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+#include "electrical/circuits/CircuitLookups.h"
+#include "electrical/devices/ElectricalDeviceTypes.h"
+#include "model/connectors/RVMEPConnectorObj.h"
+#include "model/equipment/EquipmentKinds.h"
+#include "model/equipment/EquipmentSystems.h"
+#include "model/equipment/RVMEPEquipmentObj.h"
+#include "module/host/StandardAlerts.h"
 #include "module/host/UndoScope.h"
 #include "module/interfaces/IMEPSystemSupport.h"
 #include "rvfc/RVCOMPtr.h"
@@ -31,6 +38,62 @@ void CMEPSystemToolDef_EventSink::LoadSystem() {
     int32_t discipline = m_discipline;
     m_system = support->GetActiveSystem(discipline);
     m_members = support->GetSystemMembers(discipline, m_system);
+    SelectMembers();
+}
+
+void CMEPSystemToolDef_EventSink::ReloadMembers() {
+    RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
+    if (!support) return;
+    int32_t discipline = m_discipline;
+    m_members = support->GetSystemMembers(discipline, m_system);
+}
+
+// The listed members are connectors; the user sees and picks the equipment
+// that holds them, each once.
+std::vector<RVHandle> CMEPSystemToolDef_EventSink::MemberEquipment() const {
+    std::vector<RVHandle> equipment;
+    for (RVHandle member : m_members) {
+        RVHandle owner = GetGrandparentParametric(member);
+        if (!owner) owner = member;
+        if (std::find(equipment.begin(), equipment.end(), owner) == equipment.end()) equipment.push_back(owner);
+    }
+    return equipment;
+}
+
+void CMEPSystemToolDef_EventSink::SelectMembers() const {
+    const UndoScope recording;
+    std::vector<RVHandle> selected;
+    gSDK->ForEachObjectInTraversal(
+        RVTraversal::kAllSelected,
+        [](RVHandle object, void* list) { static_cast<std::vector<RVHandle>*>(list)->push_back(object); }, &selected);
+    for (RVHandle object : selected) {
+        recording.RecordSelectionChange(object);
+        gSDK->SetObjectSelected(object, 0);
+    }
+    for (RVHandle object : MemberEquipment()) {
+        recording.RecordSelectionChange(object);
+        gSDK->SetObjectSelected(object, 1);
+    }
+}
+
+int32_t CMEPSystemToolDef_EventSink::MaxComponents() const {
+    if (m_discipline != kElectrical || !m_system.IsValid()) return 0;
+    ElectricalFamilyTypeSettings settings;
+    ReadElectricalFamilyTypeSettings(m_system.FamilyType, settings);
+    return settings.MaxComponents;
+}
+
+// A connector of the discipline in no system yet; equipment and electrical
+// devices only.
+bool CMEPSystemToolDef_EventSink::HasFreeConnector(RVHandle object) const {
+    int32_t kind = 0;
+    if (!GetEquipmentKind(object, kind) && GetElectricalDeviceType(object) == 0) return false;
+    std::vector<RVHandle> connectors;
+    RVMEPEquipmentObj(object).GetConnectorHandles(connectors, 0);
+    RemoveHandlesOfOtherDiscipline(connectors, m_discipline);
+    return std::any_of(connectors.begin(), connectors.end(), [](RVHandle connector) {
+        return RVFC::RVObjects::RVParametricObj(connector).GetParamInt("__SystemIndex") == -1;
+    });
 }
 
 bool CMEPSystemToolDef_EventSink::OnToolActivate(bool restored) {
@@ -70,7 +133,7 @@ void CMEPSystemToolDef_EventSink::BuildModeBar() {
 }
 
 TXString CMEPSystemToolDef_EventSink::CountText() const {
-    TXString text = TXString::FromInteger(static_cast<int64_t>(m_members.size()));
+    TXString text = TXString::FromInteger(static_cast<int64_t>(MemberEquipment().size()));
     if (m_discipline != kElectrical || !m_system.IsValid()) return text;
     ElectricalFamilyTypeSettings settings;
     ReadElectricalFamilyTypeSettings(m_system.FamilyType, settings);
@@ -111,11 +174,84 @@ void CMEPSystemToolDef_EventSink::OnMouseMove() {
         m_hovered = nullptr;
         return;
     }
-    const RVRGBColor color = m_mode == SystemToolMode::kRemove ? RedColor() : GreenColor();
+    const RVRGBColor color = m_mode == SystemToolMode::kRemove ? RedColor()
+                             : HasFreeConnector(object)        ? GreenColor()
+                                                               : YellowColor();
     m_guard.SetSixBytePreference(color);
     gSDK->ClearHighlights();
     m_hovered = object;
     gSDK->HighlightObject(object, color);
+}
+
+void CMEPSystemToolDef_EventSink::OnAddPoint() {
+    if (!m_hovered || gSDK->GetToolPointCount() != 1 || !gSDK->GetObjectTypeCode(m_hovered)) return;
+    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Modify system equipment");
+    int32_t discipline = m_discipline;
+    if (m_mode == SystemToolMode::kRemove) {
+        RemoveEquipmentFromSystem(m_hovered, discipline, m_system);
+    } else if (const int32_t most = MaxComponents();
+               most > 0 && static_cast<int32_t>(MemberEquipment().size()) >= most) {
+        ShowCircuitFullAlert();
+    } else {
+        AssignEquipmentToSystem(m_hovered, discipline, m_system);
+    }
+    if (m_discipline == kElectrical) {
+        if (const RVHandle circuit = FindOrCreateCircuitObject(m_system.FamilyType, m_system.Id)) {
+            step.RecordBeforeModify(circuit);
+            gSDK->RegenerateObject(circuit);
+        }
+    }
+    // The document says who belongs: a refused or cancelled choice leaves
+    // the list as it was.
+    ReloadMembers();
+    SelectMembers();
+    gSDK->ClearHighlights();
+    m_hovered = nullptr;
+    OnRefreshModeBar();
+}
+
+void CMEPSystemToolDef_EventSink::OnDraw() {
+    const std::vector<RVHandle> equipment = MemberEquipment();
+    if (equipment.empty()) return;
+    m_guard.SetTwoBytePreferences(3, 2, 2, 11, 11);
+    RVRect2D frame;
+    bool first = true;
+    std::vector<RVPoint3D> points;
+    for (RVHandle object : equipment) {
+        RVRect2D box;
+        if (gSDK->GetObjectBounds2D(object, box)) {
+            box = {box.top + 200, box.left - 200, box.bottom - 200, box.right + 200};
+            frame = first ? box
+                          : RVRect2D{std::max(frame.top, box.top), std::min(frame.left, box.left),
+                                     std::min(frame.bottom, box.bottom), std::max(frame.right, box.right)};
+            first = false;
+        }
+        RVTransformMatrix matrix;
+        gSDK->GetObjectMatrix(object, matrix);
+        points.push_back(matrix.offset);
+    }
+    if (!first) {
+        const RVPoint3D corners[] = {{frame.left, frame.bottom, 0},
+                                     {frame.right, frame.bottom, 0},
+                                     {frame.right, frame.top, 0},
+                                     {frame.left, frame.top, 0}};
+        for (size_t i = 0; i < 4; ++i) gSDK->DrawPreviewLine3D(corners[i], corners[(i + 1) % 4]);
+    }
+    if (m_discipline == kElectrical) {
+        ElectricalFamilyTypeSettings settings;
+        ReadElectricalFamilyTypeSettings(m_system.FamilyType, settings);
+        if (settings.CreateCircuits) return;
+    }
+    // Each member, from the last down, joins its nearest earlier member.
+    const auto distance2 = [](const RVPoint3D& a, const RVPoint3D& b) {
+        return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z);
+    };
+    for (size_t i = points.size(); i-- > 1;) {
+        size_t nearest = 0;
+        for (size_t j = 1; j < i; ++j)
+            if (distance2(points[i], points[j]) < distance2(points[i], points[nearest])) nearest = j;
+        gSDK->DrawPreviewLine3D(points[nearest], points[i]);
+    }
 }
 
 void CMEPSystemToolDef_EventSink::OnModeBarChange(int32_t group, int32_t newValue, int32_t oldValue) {

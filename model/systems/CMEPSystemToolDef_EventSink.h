@@ -35,6 +35,11 @@ public:
     bool OnToolActivate(bool restored) override;
     void OnToolDeactivate() override;
     void OnMouseMove() override;
+    // A click adds the equipment under the cursor to the system, or takes it
+    // out, as the mode says; one undo step.
+    void OnAddPoint() override;
+    // The members' frame, the lines joining them and the line to the panel.
+    void OnDraw() override;
     void OnModeBarChange(int32_t group, int32_t newValue, int32_t oldValue) override;
     bool OnRefreshModeBar() override;
 
@@ -44,6 +49,11 @@ public:
 
 private:
     void LoadSystem();
+    void ReloadMembers();
+    void SelectMembers() const;
+    [[nodiscard]] std::vector<RVHandle> MemberEquipment() const;
+    [[nodiscard]] bool HasFreeConnector(RVHandle object) const;
+    [[nodiscard]] int32_t MaxComponents() const;
     void BuildModeBar();
     [[nodiscard]] TXString CountText() const;
     [[nodiscard]] bool IsCandidate(RVHandle object) const;

@@ -1,4 +1,5 @@
 #pragma once
+#include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -10,6 +11,11 @@ public:
 
     explicit CPipePlaceholderToolDef(HostCallback* callback)
         : RVExtensionTool(callback, "tz_PipePlaceholder Tool", 1) {}
+
+protected:
+    RVFC::RVTool_EventSink* CreateEventSink(HostCallback* context) override {
+        return new RVFC::PluginSupport::CPipePlaceholderToolDef_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

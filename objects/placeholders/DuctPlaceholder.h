@@ -4,6 +4,7 @@
 #include "objects/placeholders/CProviderSelectSimilar_MEPPlaceholder.h"
 #include "objects/placeholders/IProvider_MEPPlaceholder.h"
 #include "objects/placeholders/MEPPlaceholder_EventSink.h"
+#include "objects/placeholders/MEPPlaceholder_ProviderCursorHandles.h"
 #include "objects/placeholders/PlaceholderParameters.h"
 #include "rvfc/RVExtension.h"
 
@@ -24,6 +25,10 @@ public:
             if (!m_selectSimilar) m_selectSimilar = std::make_unique<CProviderSelectSimilar_DuctPlaceholder>();
             return m_selectSimilar.get();
         }
+        if (interfaceID == RerureVidez::Extension::IProviderCursorHandles::kID) {
+            if (!m_handles) m_handles = std::make_unique<MEPPlaceholder_ProviderCursorHandles>();
+            return m_handles.get();
+        }
         if (interfaceID == IProviderShapePane::kID) {
             if (!m_pane) m_pane = std::make_unique<CProvider_DuctPlaceholder>();
             return m_pane.get();
@@ -39,6 +44,7 @@ protected:
 private:
     std::unique_ptr<CProviderSelectSimilar_MEPPlaceholder> m_selectSimilar;
     std::unique_ptr<IProvider_MEPPlaceholder> m_pane;
+    std::unique_ptr<MEPPlaceholder_ProviderCursorHandles> m_handles;
 };
 
 }  // namespace Norvaskel

@@ -1,14 +1,20 @@
 #include "objects/placeholders/MEPPlaceholder_EventSink.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/path/RVPathObj.h"
 #include "model/placeholders/PlaceholderAssociation.h"
 #include "model/placeholders/PlaceholderRuns.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "module/host/UndoScope.h"
+#include "module/host/Units.h"
 #include "objects/components/ExtendedProperties.h"
+#include "rvfc/HostStrings.h"
+#include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKUndo.h"
+#include "ui/dialogs/CRealDialog.h"
 
 namespace Norvaskel {
 
@@ -158,6 +164,56 @@ int32_t MEPPlaceholder_EventSink::OnObjectStateChange(const RVObjectStateEvent& 
     }
     gSDK->RefreshActiveLayer();
     return 0;
+}
+
+void MEPPlaceholder_EventSink::OnContextMenuInit(IContextMenuBuilder* builder) {
+    if (!builder) return;
+    m_selectUpwardsId = builder->AddItem(TXString::LoadLocalized("Global", "ContextMenu_SelectUpwards"));
+    m_selectDownwardsId = builder->AddItem(TXString::LoadLocalized("Global", "ContextMenu_SelectDownwards"));
+    m_hostItemId = builder->AddItem(RVFC::LoadHostString("Rerurevidez/Strings/700 ObjInfo Palette.rvstrings", "210"));
+    m_divideSlopeId = builder->AddItem(TXString::LoadLocalized("Global", "ContextMenu_DivideSlope"));
+    m_applySlopeId = builder->AddItem(TXString::LoadLocalized("Global", "ContextMenu_ApplySlope"));
+}
+
+namespace {
+
+// The steepest slope applied: ten times the plan run (1000 %).
+constexpr double kSteepestSlope = 10;
+
+// Rewrites the placeholder's path in one undo step of its own, the old path
+// recorded so an undo brings it back, and has the host recalculate it.
+template <class Rewrite>
+void ChangePathInOwnStep(RVHandle object, const char* nameKey, Rewrite rewrite) {
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, TXString::LoadLocalized("Global", nameKey));
+    step.RecordBeforeModify(object);
+    const RVPathObj path(object);
+    if (const RVHandle oldPath = path.GetPathObject()) step.RecordBeforeDelete(oldPath);
+    rewrite(path);
+    gSDK->ResetObject(object);
+}
+
+}  // namespace
+
+void MEPPlaceholder_EventSink::OnContextMenuCommand(const RVContextMenuEvent& event) {
+    const RVHandle object = GetObject();
+    const int16_t id = event.itemId;
+    if (!object || id < 0 || !IsPlaceholderObject(object)) return;
+    if (id == m_selectDownwardsId || id == m_selectUpwardsId || id == m_hostItemId) return;
+    if (id == m_divideSlopeId) {
+        ChangePathInOwnStep(object, "ContextMenu_DivideSlope", [](const RVPathObj& path) { path.DivideSlope(); });
+        return;
+    }
+    if (id != m_applySlopeId) return;
+    const double slope = RVFC::RVObjects::RVParametricObj(object).GetParamReal("Slope");
+    // A falling run shows a positive percentage.
+    RVFC::RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "dialog_ChooseSlope"),
+                                   -ConvertPercentFromBase(0, slope, -1), 1);
+    if (dialog.RunDialog({}) != 1) return;
+    const double entered = dialog.GetValue() / 100;
+    // A slope of a vertical run or beyond has no plan run to fall along.
+    if (!std::isfinite(entered) || std::abs(entered) >= kSteepestSlope) return;
+    ChangePathInOwnStep(object, "ContextMenu_ApplySlope",
+                        [entered](const RVPathObj& path) { path.ApplySlope(entered); });
 }
 
 }  // namespace Norvaskel

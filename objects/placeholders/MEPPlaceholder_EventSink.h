@@ -41,11 +41,23 @@ public:
     // touch again, within the host's move step.
     int32_t OnObjectStateChange(const RVObjectStateEvent& event) override;
     const PlaceholderDragState& GetDragState() const { return m_dragState; }
+    // Offers selecting up- and downstream, the host's item, dividing the
+    // slope evenly and applying a slope.
+    void OnContextMenuInit(IContextMenuBuilder* builder) override;
+    // Dividing and applying a slope are each one undo step; the other
+    // items do nothing here.
+    void OnContextMenuCommand(const RVContextMenuEvent& event) override;
 
     int32_t GetKind() const { return m_kind; }
 
 private:
     int32_t m_kind = 0;
+    // The ids of the last menu built.
+    int16_t m_selectUpwardsId = -1;
+    int16_t m_selectDownwardsId = -1;
+    int16_t m_hostItemId = -1;
+    int16_t m_divideSlopeId = -1;
+    int16_t m_applySlopeId = -1;
     PlaceholderDragState m_dragState;
 };
 

@@ -26,4 +26,7 @@ public:
     virtual void OnModeBarChange(int32_t group, int32_t newValue, int32_t oldValue) = 0;
     // The host asks the tool to fill its mode-bar fields again.
     virtual bool OnRefreshModeBar() = 0;
+    // The host redraws the view: the tool draws its feedback
+    // (DrawPreviewLine3D).
+    virtual void OnDraw() = 0;
 };

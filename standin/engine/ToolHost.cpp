@@ -92,6 +92,14 @@ bool ToolHost::EndAction(bool complete) {
     return true;
 }
 
+bool ToolHost::Draw() {
+    if (!m_sink) return false;
+    m_preview.clear();
+    const HostCall call(m_engine.Parametrics());
+    m_sink->OnDraw();
+    return true;
+}
+
 bool ToolHost::Deactivate() {
     if (!m_sink) return false;
     {

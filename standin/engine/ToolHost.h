@@ -42,6 +42,7 @@ public:
     // it refuses the activation.
     bool Choose(const TXString& universalName);
     bool Active() const { return m_sink != nullptr; }
+    IToolEventSink* ActiveSink() const { return m_sink; }
 
     // Moves the cursor there (the plan point is its x and y) and tells the tool.
     bool MoveTo(const RVPoint3D& point);
@@ -53,6 +54,8 @@ public:
     // stays active. False when none is active.
     bool Complete();
     bool Cancel();
+    // The view is redrawn: the preview is what the tool draws now.
+    bool Draw();
     // Another tool is chosen: the active one is deactivated.
     bool Deactivate();
     // The user sets mode-bar group `group` (numbered from 1) to `value`:
@@ -77,6 +80,11 @@ public:
     void Highlight(uint32_t object, const RVRGBColor& color) { m_highlights[object] = color; }
     void ClearHighlights() { m_highlights.clear(); }
     void AddPreviewLine(const RVLine3D& line) { m_preview.push_back(line); }
+    bool DropLastClick() {
+        if (!m_sink || m_clicks.empty()) return false;
+        m_clicks.pop_back();
+        return true;
+    }
     // The object under the cursor: the topmost member of the active layer
     // whose plan box holds it; 0 for none.
     uint32_t ObjectUnderCursor();

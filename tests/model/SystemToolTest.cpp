@@ -1,3 +1,4 @@
+
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "model/systems/SystemConnections.h"
@@ -5,6 +6,7 @@
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/FamilyTypes.h"
 #include "settings/FeedbackColors.h"
 #include "settings/MEPSystems.h"
 
@@ -17,10 +19,8 @@ class SystemToolTest : public ModuleFixture {
 protected:
     SystemToolTest() : support(IMEPSystemSupport::kID) {
         StandIn::Document& d = doc();
-        StandIn::DefineParametricFormat(d, "NK_AirTerminal", "Air Terminal");
-        const ObjectId connector = StandIn::DefineParametricFormat(d, "NK_DuctConnector", "Duct Connector");
-        StandIn::AddField(d, connector, "__SystemIndex", RVFieldType::kInteger, StandIn::Value(int32_t(-1)));
-        StandIn::AddField(d, connector, "System", RVFieldType::kText, StandIn::Value(TXString()));
+        engine.Parametrics().EnsureDefinition(d, "NK_AirTerminal");
+        engine.Parametrics().EnsureDefinition(d, "NK_DuctConnector");
         supply.Name = "Supply air";
         supply.Family = 1;
         supply.FamilyType = 0;
@@ -34,8 +34,11 @@ protected:
         const ObjectId terminal = StandIn::CreateParametricObject(d, "NK_AirTerminal", d.ActiveLayer());
         const RVHandle square = gSDK->CreateRectangle({100, x, 0, x + 100});
         d.Move(engine.Resolve(square), terminal);
-        const ObjectId group = d.CreateAux(RVObjectType::kGroup, terminal);
-        const RVHandle connector = handle(StandIn::CreateParametricObject(d, "NK_DuctConnector", group));
+        const RVHandle group = gSDK->CreateEmptyGroup();
+        const RVHandle connector =
+            handle(StandIn::CreateParametricObject(d, "NK_DuctConnector", engine.Resolve(group)));
+        gSDK->SetParametricProfileGroup(handle(terminal), group);
+        RVParametricObj(connector).SetParamInt("__SystemIndex", -1);
         if (member) {
             RVParametricObj(connector).SetParamInt("__SystemIndex", supply.Id);
             RVParametricObj(connector).SetParamText("System", supply.Name);
@@ -121,4 +124,102 @@ TEST_F(SystemToolTest, AToolWithoutASinkOrAnUnknownNameLeavesTheActiveToolRunnin
     // The edit field is the tool's to fill, never the user's.
     EXPECT_FALSE(tools.SetModeBar(3, 0));
     EXPECT_FALSE(tools.SetModeBar(9, 0));
+}
+
+TEST_F(SystemToolTest, AClickAddsOrRemovesTheEquipmentUnderTheCursorInOneStep) {
+    const ObjectId member = Terminal(0, true);
+    const ObjectId free = Terminal(500, false);
+    MakeSupplyActive();
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose("tz_DuctSystem Tool"));
+    // Activation selects the members.
+    EXPECT_TRUE(engine.SDK().IsObjectSelected(handle(member)));
+    EXPECT_FALSE(engine.SDK().IsObjectSelected(handle(free)));
+
+    const std::string before = doc().Dump();
+    tools.MoveTo({550, 50, 0});
+    ASSERT_TRUE(tools.Click({550, 50, 0}));
+    EXPECT_EQ(tools.Group(3)->text, "2");
+    EXPECT_TRUE(engine.SDK().IsObjectSelected(handle(free)));
+    int32_t ducting = kDucting;
+    EXPECT_EQ(support->GetSystemObjects(ducting, supply).size(), 2u);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(doc().Dump(), before);
+
+    // Removing the member: the document no longer lists it.
+    ASSERT_TRUE(tools.SetModeBar(2, 1));
+    tools.MoveTo({50, 50, 0});
+    ASSERT_TRUE(tools.Click({50, 50, 0}));
+    EXPECT_TRUE(support->GetSystemObjects(ducting, supply).empty());
+    EXPECT_EQ(tools.Group(3)->text, "0");
+
+    // A click on nothing, or on what does not qualify, opens no step.
+    const size_t steps = engine.Undo().History().size();
+    tools.MoveTo({300, 50, 0});
+    ASSERT_TRUE(tools.Click({300, 50, 0}));
+    EXPECT_EQ(engine.Undo().History().size(), steps);
+}
+
+TEST_F(SystemToolTest, EquipmentWithoutAFreeConnectorLightsYellow) {
+    Terminal(0, true);
+    MakeSupplyActive();
+    MEPSystemRecord other;
+    other.Name = "Exhaust";
+    other.Family = 1;
+    other.FamilyType = 0;
+    AddSystem(kDucting, other);
+    // Active system "Exhaust": the terminal's one connector is in "Supply air".
+    int32_t ducting = kDucting;
+    support->SetActiveSystem(ducting, other);
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose("tz_DuctSystem Tool"));
+    tools.MoveTo({50, 50, 0});
+    ASSERT_EQ(tools.Highlights().size(), 1u);
+    EXPECT_EQ(tools.Highlights().begin()->second, YellowColor());
+}
+
+TEST_F(SystemToolTest, TheMembersAreFramedAndEachJoinsItsNearestEarlierMember) {
+    for (double x : {0.0, 1000.0, 2000.0, 3000.0}) {
+        const ObjectId terminal = Terminal(0, true);
+        RVTransformMatrix placed;
+        placed.offset = {x, 0, 0};
+        engine.SDK().SetObjectMatrix(handle(terminal), placed);
+    }
+    MakeSupplyActive();
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose("tz_DuctSystem Tool"));
+    ASSERT_TRUE(tools.Draw());
+    // Four frame sides, then three joining lines.
+    ASSERT_EQ(tools.Preview().size(), 7u);
+    EXPECT_EQ(tools.Preview()[0].start, (RVPoint3D{-200, -200, 0}));
+    EXPECT_EQ(tools.Preview()[4], (RVLine3D{{2000, 0, 0}, {3000, 0, 0}}));
+    EXPECT_EQ(tools.Preview()[6], (RVLine3D{{0, 0, 0}, {1000, 0, 0}}));
+}
+
+TEST_F(SystemToolTest, CreatingASystemPutsTheSelectedEquipmentIntoItInOneStep) {
+    const ObjectId first = Terminal(0, false);
+    const ObjectId second = Terminal(500, false);
+    Terminal(1000, false);  // not selected
+    engine.SDK().SetObjectSelected(handle(first), 1);
+    engine.SDK().SetObjectSelected(handle(second), 1);
+
+    // Cancelled: nothing at all. (The dialog reads the family types, which
+    // makes their format the first time.)
+    LoadFamilyTypes(kDucting);
+    const std::string before = doc().Dump();
+    const size_t systems = GetSystems(kDucting).size();
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", kDucting));
+    EXPECT_TRUE(doc().Dump() == before);
+
+    engine.Dialogs().Script(StandIn::DialogScript().SetText(6, "Supply 2").OK());
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", kDucting));
+    ASSERT_EQ(GetSystems(kDucting).size(), systems + 1);
+    int32_t ducting = kDucting;
+    const MEPSystemRecord made = support->GetActiveSystem(ducting);
+    EXPECT_EQ(made.Name, TXString("Supply 2"));
+    EXPECT_EQ(support->GetSystemObjects(ducting, made).size(), 2u);
+    EXPECT_EQ(engine.Undo().History().back().name, TXString("Create System"));
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    const std::string after = doc().Dump();
+    EXPECT_TRUE(after == before);
 }

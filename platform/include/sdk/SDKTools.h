@@ -37,6 +37,12 @@ public:
     virtual bool HighlightObject(RVHandle object, const RVRGBColor& color) = 0;
     virtual void ClearHighlights() = 0;
 
+    // Empties a pull-down; false for a group that is not one.
+    virtual bool ClearModeBarPullDown(int32_t group) = 0;
+    // Takes back the last point clicked in the current action; false when
+    // there is none.
+    virtual bool RemoveLastToolPoint() = 0;
+
 protected:
     ~SDKTools() = default;
 };

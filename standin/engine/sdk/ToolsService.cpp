@@ -94,4 +94,14 @@ bool ToolsService::HighlightObject(RVHandle object, const RVRGBColor& color) {
 
 void ToolsService::ClearHighlights() { m_engine.Tools().ClearHighlights(); }
 
+bool ToolsService::ClearModeBarPullDown(int32_t group) {
+    ModeBarGroup* shown = m_engine.Tools().EditGroup(group);
+    if (!shown || shown->kind != ModeBarKind::kPullDown) return false;
+    shown->choices.clear();
+    shown->value = 0;
+    return true;
+}
+
+bool ToolsService::RemoveLastToolPoint() { return m_engine.Tools().DropLastClick(); }
+
 }  // namespace StandIn

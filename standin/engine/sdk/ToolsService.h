@@ -23,6 +23,8 @@ public:
     RVHandle GetObjectUnderCursor() override;
     bool HighlightObject(RVHandle object, const RVRGBColor& color) override;
     void ClearHighlights() override;
+    bool ClearModeBarPullDown(int32_t group) override;
+    bool RemoveLastToolPoint() override;
 
 private:
     Engine& m_engine;

@@ -1,0 +1,392 @@
+#include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/placeholders/PlaceholderRuns.h"
+#include "model/placeholders/RVMEPPlaceholderObj.h"
+#include "model/records/ComponentCodes.h"
+#include "module/host/UndoScope.h"
+#include "module/interfaces/IMEPPlaceholderSupport.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/IMEPMaterialSupport.h"
+#include "ui/dialogs/CRealDialog.h"
+
+namespace RVFC::PluginSupport {
+
+using Norvaskel::RVMEPPlaceholderObj;
+using Norvaskel::UndoScope;
+using RerureVidez::Objects::IMEPMaterialSupport;
+using RerureVidez::Objects::IMEPPlaceholderSupport;
+
+namespace {
+
+constexpr int16_t kUndoTypeTool = 21;
+constexpr double kTolerance = 0.1;  // the module's connection tolerance
+constexpr int32_t kWidthDirection = 0;
+constexpr int32_t kHeightDirection = 1;
+
+// Equal within 1e-13 relative to the larger magnitude (absolutely near 0).
+bool NearlyEqual(double a, double b) {
+    const double scale = std::max(std::abs(a), std::abs(b));
+    return std::abs(a - b) <= (scale <= 1e-13 ? 1e-13 : 1e-13 * scale);
+}
+
+bool SamePoint(const RVPoint3D& a, const RVPoint3D& b) {
+    return NearlyEqual(a.x, b.x) && NearlyEqual(a.y, b.y) && NearlyEqual(a.z, b.z);
+}
+
+RVVector3D Minus(const RVPoint3D& a, const RVPoint3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Dot(const RVVector3D& a, const RVVector3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Length(const RVVector3D& v) { return std::sqrt(Dot(v, v)); }
+RVPoint3D Along(const RVPoint3D& p, const RVVector3D& v, double t) {
+    return {p.x + t * v.x, p.y + t * v.y, p.z + t * v.z};
+}
+
+// The point lies on the segment, ends included, within the tolerance.
+bool OnSegment(const RVPoint3D& p, const RVPoint3D& a, const RVPoint3D& b) {
+    const RVVector3D ab = Minus(b, a);
+    const double length2 = Dot(ab, ab);
+    const double t = length2 > 0 ? std::clamp(Dot(Minus(p, a), ab) / length2, 0.0, 1.0) : 0.0;
+    return Length(Minus(p, Along(a, ab, t))) <= kTolerance;
+}
+
+double ActiveElevation() { return gSDK->GetObjectLayerElevation(nullptr); }
+bool InPlan() { return gSDK->GetLayerProjection(gSDK->GetActiveLayer()) == RVProjection::kPlan; }
+RVPoint3D Raised(RVPoint3D p, double dz) {
+    p.z += dz;
+    return p;
+}
+
+void DeselectAll() {
+    std::vector<RVHandle> selected;
+    gSDK->ForEachObjectInTraversal(
+        RVTraversal::kAllSelected,
+        [](RVHandle object, void* list) { static_cast<std::vector<RVHandle>*>(list)->push_back(object); }, &selected);
+    for (RVHandle object : selected) gSDK->SetObjectSelected(object, 0);
+}
+
+TXString ReadDefault(RVHandle definition, const char* field) {
+    TXString text;
+    const int32_t index = gSDK->FindField(definition, field);
+    if (index >= 0) gSDK->GetFieldText(definition, index, text);
+    return text;
+}
+
+TXString LocalizedTypeName(int32_t discipline) {
+    switch (discipline) {
+        case Norvaskel::Discipline::kPiping:
+            return TXString::LoadLocalized("PipePlaceholder", "localized_name");
+        case Norvaskel::Discipline::kDucting:
+            return TXString::LoadLocalized("DuctPlaceholder", "localized_name");
+        case Norvaskel::Discipline::kCableCarrier:
+            return TXString::LoadLocalized("CableCarrierPlaceholder", "localized_name");
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+RVToolMEPPlaceholder_EventSink::RVToolMEPPlaceholder_EventSink(HostCallback* context, const TXString& objectName,
+                                                               int32_t discipline)
+    : RVTool_EventSink(context), m_objectName(objectName), m_discipline(discipline) {
+    InitDefaultTool();
+}
+
+void RVToolMEPPlaceholder_EventSink::InitDefaultTool() {
+    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Init");
+    DeselectAll();
+    if (RVCOMPtr<IMEPMaterialSupport> materials(IMEPMaterialSupport::kID); materials)
+        m_materials = materials->GetMaterialsCopy(m_discipline);
+    m_objectName = Norvaskel::GetMEPPlaceholderObjectName(m_discipline);
+    m_localizedName = LocalizedTypeName(m_discipline);
+    LoadToolDefaults(RVParametricDefinitionMode::kEnsure);
+}
+
+bool RVToolMEPPlaceholder_EventSink::OnToolActivate(bool restored) {
+    using namespace PlaceholderToolGroup;
+    m_clickedPoints.clear();
+    m_crossings.clear();
+    if (const auto& support = m_support) {
+        int32_t kind = m_discipline;
+        RVPoint3D pending;
+        if (support->GetStartPoint(kind, pending)) {
+            // The pending point is in world coordinates; clicked points lie
+            // above the active layer.
+            const RVPoint3D point = Raised(pending, -ActiveElevation());
+            m_clickedPoints.push_back(point);
+            if (InPlan()) m_offset = point.z;
+            support->ClearStartPoint(kind);
+        }
+    }
+    LoadToolDefaults(RVParametricDefinitionMode::kEnsure);
+    if (RVCOMPtr<IMEPMaterialSupport> materials(IMEPMaterialSupport::kID); materials)
+        m_materials = materials->GetMaterialsCopy(m_discipline);
+    gSDK->AddModeBarPullDown("Width");
+    gSDK->AddModeBarPullDown("Height");
+    gSDK->AddModeBarPullDown("Offset");
+    gSDK->AddModeBarEditField(TXString::LoadLocalized("Global", "Modebar_Slope"), gSDK->LengthToText(m_slope));
+    gSDK->AddModeBarButton("Rerurevidez/ModeViewBar/Options.png");
+    FillSizePullDowns();
+    std::vector<TXString> help;
+    for (const char* key : {"Modebar_HAlignLeft_Help", "Modebar_HAlignCenter_Help", "Modebar_HAlignRight_Help",
+                            "Modebar_HOffset_Help", "Modebar_VAlignTop_Help", "Modebar_VAlignCenter_Help",
+                            "Modebar_VAlignInvert_Help", "Modebar_VAlignBottom_Help"})
+        help.push_back(TXString::LoadLocalized("Global", key));
+    gSDK->SetModeBarHelpTexts(help);
+    if (!restored) CollectPlaceholderOffsets();
+    FillOffsetPullDown();
+    return true;
+}
+
+void RVToolMEPPlaceholder_EventSink::OnToolDeactivate() {
+    if (m_support) {
+        int32_t kind = m_discipline;
+        m_support->ClearStartPoint(kind);
+    }
+    m_placeholders.clear();
+    m_crossings.clear();
+    m_clickedPoints.clear();
+}
+
+void RVToolMEPPlaceholder_EventSink::LoadToolDefaults(int16_t mode) {
+    UndoScope step = UndoScope::Begin(kUndoTypeTool, "");
+    const RVHandle definition = gSDK->GetParametricDefinition(m_objectName, mode);
+    if (definition) {
+        m_defaultFamily = ReadDefault(definition, "Family");
+        m_defaultFamilyType = ReadDefault(definition, "FamilyType");
+        TXString material = m_material.Name;
+        Norvaskel::GetPlaceholderSection(definition, material, m_section.Shape, m_section.Width.Nominal,
+                                         m_section.Height.Nominal);
+        m_material.Name = material;
+    }
+    FillSizePullDowns();
+}
+
+void RVToolMEPPlaceholder_EventSink::FillSizePullDowns() {
+    using namespace PlaceholderToolGroup;
+    m_material = Norvaskel::CopyMaterialByName(m_materials, m_material.Name);
+    if (m_material.Dimensions.empty() && !m_materials.empty()) m_material = m_materials.front();
+    const auto& sizes = m_material.Dimensions;
+    m_section.Width = Norvaskel::FindDimensionByNominal(sizes, m_section.Width.Nominal, kWidthDirection);
+    m_section.Height = Norvaskel::FindDimensionByNominal(sizes, m_section.Height.Nominal, kHeightDirection);
+    gSDK->ClearModeBarPullDown(kWidth);
+    gSDK->ClearModeBarPullDown(kHeight);
+    m_widthChoices.clear();
+    m_heightChoices.clear();
+    gSDK->EnableModeBarGroup(kHeight, m_section.Shape != Norvaskel::SectionShape::kRound);
+    for (const Norvaskel::DimensionRecord& size : sizes) {
+        if (!size.UseInLists) continue;
+        if (size.UseAsWidth) {
+            gSDK->AddModeBarPullDownItem(kWidth, size.Nominal);
+            if (size.Nominal.EqualNoCase(m_section.Width.Nominal))
+                gSDK->SetModeBarGroupValue(kWidth, static_cast<int32_t>(m_widthChoices.size()));
+            m_widthChoices.push_back(size);
+        }
+        if (size.UseAsHeight) {
+            gSDK->AddModeBarPullDownItem(kHeight, size.Nominal);
+            if (size.Nominal.EqualNoCase(m_section.Height.Nominal))
+                gSDK->SetModeBarGroupValue(kHeight, static_cast<int32_t>(m_heightChoices.size()));
+            m_heightChoices.push_back(size);
+        }
+    }
+}
+
+void RVToolMEPPlaceholder_EventSink::StoreSectionDefaults() {
+    {
+        UndoScope step = UndoScope::Begin(kUndoTypeTool, "");
+        const RVHandle definition = gSDK->GetParametricDefinition(m_objectName, RVParametricDefinitionMode::kFind);
+        if (definition) {
+            step.RecordBeforeModify(definition);
+            Norvaskel::SetPlaceholderSection(definition, m_material.Name, m_section);
+        }
+    }
+    LoadToolDefaults(RVParametricDefinitionMode::kEnsure);
+}
+
+void RVToolMEPPlaceholder_EventSink::CollectPlaceholderOffsets() {
+    m_placeholders = Norvaskel::CollectMEPPlaceholderHandles(m_discipline, RVTraversal::kAllVisible);
+    std::vector<double> values{0};
+    for (RVHandle placeholder : m_placeholders) {
+        RVTransformMatrix matrix;
+        // Placed objects keep their matrices above their layer.
+        if (gSDK->GetObjectMatrix(placeholder, matrix)) values.push_back(matrix.offset.z);
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    m_offsetValues = std::move(values);
+}
+
+void RVToolMEPPlaceholder_EventSink::FillOffsetPullDown() {
+    using namespace PlaceholderToolGroup;
+    gSDK->ClearModeBarPullDown(kOffset);
+    m_offsetTexts.clear();
+    for (size_t i = 0; i < m_offsetValues.size(); ++i) {
+        const TXString text = gSDK->LengthToText(m_offsetValues[i]);
+        m_offsetTexts.push_back(text);
+        gSDK->AddModeBarPullDownItem(kOffset, text);
+        if (std::abs(m_offset - m_offsetValues[i]) < kTolerance)
+            gSDK->SetModeBarGroupValue(kOffset, static_cast<int32_t>(i));
+    }
+    m_offsetTexts.emplace_back("Custom");
+    gSDK->AddModeBarPullDownItem(kOffset, "Custom");
+}
+
+void RVToolMEPPlaceholder_EventSink::OnModeBarChange(int32_t group, int32_t newValue, int32_t oldValue) {
+    using namespace PlaceholderToolGroup;
+    const auto choice = [newValue](const std::vector<Norvaskel::DimensionRecord>& choices) {
+        return newValue >= 0 && static_cast<size_t>(newValue) < choices.size() ? &choices[static_cast<size_t>(newValue)]
+                                                                               : nullptr;
+    };
+    switch (group + 1) {
+        case kWidth:
+            if (const auto* size = choice(m_widthChoices)) {
+                m_section.Width = *size;
+                StoreSectionDefaults();
+            }
+            break;
+        case kHeight:
+            if (const auto* size = choice(m_heightChoices)) {
+                m_section.Height = *size;
+                StoreSectionDefaults();
+            }
+            break;
+        case kOffset:
+            ChooseOffset(newValue, oldValue);
+            break;
+        case kOptions: {
+            UndoScope step = UndoScope::Begin(kUndoTypeTool, "MEP Placeholder Properties");
+            LoadToolDefaults(RVParametricDefinitionMode::kEditDefaults);
+            // The slope belongs in its own field, not on the Options button.
+            gSDK->SetModeBarEditText(kSlope, gSDK->LengthToText(m_slope));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void RVToolMEPPlaceholder_EventSink::ChooseOffset(int32_t entry, int32_t oldValue) {
+    if (entry < 0 || static_cast<size_t>(entry) >= m_offsetTexts.size()) return;
+    if (static_cast<size_t>(entry) + 1 < m_offsetTexts.size()) {
+        m_offset = m_offsetValues[static_cast<size_t>(entry)];
+        return;
+    }
+    RVUI::CRealDialog dialog("Offset", 0, 3);
+    if (dialog.RunDialog({}) != 1) {
+        gSDK->SetModeBarGroupValue(PlaceholderToolGroup::kOffset, oldValue);
+        return;
+    }
+    m_offset = dialog.GetValue();
+    if (std::find(m_offsetValues.begin(), m_offsetValues.end(), m_offset) != m_offsetValues.end()) return;
+    m_offsetValues.push_back(m_offset);
+    std::sort(m_offsetValues.begin(), m_offsetValues.end());
+    FillOffsetPullDown();
+}
+
+RVPoint3D RVToolMEPPlaceholder_EventSink::CursorPointWithOffset() const {
+    RVPoint3D p;
+    gSDK->GetToolCursorPoint3D(p);
+    p.z -= ActiveElevation();
+    if (InPlan()) p.z += m_offset;
+    return p;
+}
+
+void RVToolMEPPlaceholder_EventSink::OnAddPoint() {
+    using namespace PlaceholderToolGroup;
+    gSDK->EnableModeBarGroup(kWidth, true);
+    gSDK->EnableModeBarGroup(kHeight, true);
+    const RVPoint3D p = CursorPointWithOffset();
+    if (m_clickedPoints.empty())
+        m_placeholders = Norvaskel::CollectMEPPlaceholderHandles(m_discipline, RVTraversal::kAllVisible);
+    if (m_clickedPoints.size() == 1 && SamePoint(m_clickedPoints.front(), p)) {
+        // A second click on the first point is taken back.
+        gSDK->RemoveLastToolPoint();
+        return;
+    }
+    m_clickedPoints.push_back(p);
+}
+
+void RVToolMEPPlaceholder_EventSink::OnCancel() {
+    m_clickedPoints.clear();
+    m_crossings.clear();
+}
+
+void RVToolMEPPlaceholder_EventSink::OnComplete() {
+    DeselectAll();
+    const RVHandle definition = gSDK->GetParametricDefinition(m_objectName, RVParametricDefinitionMode::kFind);
+    if (definition && !m_objectName.IsEmpty() && m_clickedPoints.size() > 1) {
+        const double z0 = ActiveElevation();
+        std::vector<RVPoint3D> run = m_clickedPoints;
+        // Every segment splits what it crosses, not only the first.
+        m_crossings.clear();
+        for (size_t k = 0; k + 1 < m_clickedPoints.size(); ++k)
+            for (PlaceholderCrossing& crossing : FindCrossings(m_clickedPoints[k], m_clickedPoints[k + 1]))
+                m_crossings.push_back(std::move(crossing));
+
+        UndoScope step = UndoScope::Begin(kUndoTypeTool, TXString("Creating ") + m_localizedName);
+        std::vector<RVHandle> touched;
+        std::vector<std::pair<RVHandle, RVHandle>> halves;  // (crossed placeholder, piece split off it)
+        for (const PlaceholderCrossing& crossing : m_crossings) {
+            // A placeholder crossed twice is split again in the piece that
+            // holds the second crossing.
+            std::vector<RVHandle> pieces{crossing.Object};
+            for (const auto& [original, piece] : halves)
+                if (original == crossing.Object) pieces.push_back(piece);
+            RVHandle made = nullptr;
+            for (RVHandle piece : pieces) {
+                if (!gSDK->GetObjectTypeCode(piece)) continue;
+                step.RecordBeforeModify(piece);
+                made = RVMEPPlaceholderObj(piece, true).SplitAtPoint(crossing.Point);
+                if (!made) continue;
+                if (std::find(touched.begin(), touched.end(), piece) == touched.end()) touched.push_back(piece);
+                halves.emplace_back(crossing.Object, made);
+                break;
+            }
+            if (!made) continue;
+            step.RecordNewObject(made);
+            gSDK->SetObjectSelected(made, 0);
+            m_placeholders.push_back(made);
+            touched.push_back(made);
+            const RVPoint3D d = Raised(crossing.Point, -z0);
+            for (size_t k = 0; k + 1 < run.size(); ++k)
+                if (OnSegment(d, run[k], run[k + 1])) {
+                    run.insert(run.begin() + static_cast<std::ptrdiff_t>(k) + 1, d);
+                    break;
+                }
+        }
+        std::vector<RVHandle> created;
+        for (size_t l = 0; l + 1 < run.size(); ++l) {
+            const RVHandle path = gSDK->CreatePolygon3D({{run[l], run[l + 1]}, false});
+            if (!path) continue;
+            step.RecordNewObject(path);
+            const RVHandle placeholder = Norvaskel::CreateMEPPlaceholderOnPath(path, m_discipline);
+            if (!placeholder) continue;
+            step.RecordNewObject(placeholder);
+            Norvaskel::SetPlaceholderSection(placeholder, m_material.Name, m_section);
+            gSDK->RegenerateObject(placeholder);
+            // Only the run's last placeholder stays selected.
+            gSDK->SetObjectSelected(placeholder, l + 2 < run.size() ? 0 : 1);
+            m_placeholders.push_back(placeholder);
+            created.push_back(placeholder);
+        }
+        // The touches are recorded within this step, so undoing it leaves no
+        // neighbour listing a placeholder that is gone.
+        for (RVHandle split : touched) Norvaskel::DetachPlaceholderAssociations(split);
+        for (RVHandle split : touched) RVMEPPlaceholderObj(split, true).UpdateAssociations();
+        for (RVHandle placeholder : created) RVMEPPlaceholderObj(placeholder, true).UpdateAssociations();
+        m_crossings.clear();
+    }
+    if (!m_clickedPoints.empty()) {
+        if (m_support) {
+            int32_t kind = m_discipline;
+            m_support->SetStartPoint(kind, Raised(m_clickedPoints.back(), ActiveElevation()));
+        }
+    }
+    // The next run starts from its own first click.
+    m_clickedPoints.clear();
+}
+
+}  // namespace RVFC::PluginSupport

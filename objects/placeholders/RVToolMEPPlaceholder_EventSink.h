@@ -1,0 +1,112 @@
+#pragma once
+// The tool that draws placeholder runs: the user clicks the vertices of a 3D
+// polyline; completing it makes one placeholder per straight segment with the
+// section and material chosen in the mode bar, splitting the placeholders of
+// the same family type that the run crosses. The mode bar edits the object
+// type's defaults and the run's height above the active layer.
+#include <cstdint>
+#include <vector>
+
+#include "RVGeometry.h"
+#include "TXString.h"
+#include "model/records/SectionSize.h"
+#include "module/interfaces/IMEPPlaceholderSupport.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/RVToolEventSink.h"
+#include "settings/MaterialRecord.h"
+
+namespace RVFC::PluginSupport {
+
+// A placeholder the run being drawn crosses: its world path, the crossing
+// point (world) and the placeholder.
+struct PlaceholderCrossing {
+    RVPolygon3D Path;
+    RVPoint3D Point;
+    RVHandle Object = nullptr;
+};
+
+// Mode-bar groups, numbered from 1 as the host numbers them.
+namespace PlaceholderToolGroup {
+constexpr int32_t kWidth = 1;
+constexpr int32_t kHeight = 2;
+constexpr int32_t kOffset = 3;
+constexpr int32_t kSlope = 4;
+constexpr int32_t kOptions = 5;
+}  // namespace PlaceholderToolGroup
+
+class RVToolMEPPlaceholder_EventSink : public RVTool_EventSink {
+public:
+    RVToolMEPPlaceholder_EventSink(HostCallback* context, const TXString& objectName, int32_t discipline);
+
+    bool OnToolActivate(bool restored) override;
+    void OnToolDeactivate() override;
+    void OnMouseMove() override;
+    void OnAddPoint() override;
+    void OnComplete() override;
+    void OnCancel() override;
+    void OnModeBarChange(int32_t group, int32_t newValue, int32_t oldValue) override;
+
+    double Offset() const { return m_offset; }
+    const std::vector<double>& OffsetValues() const { return m_offsetValues; }
+    const std::vector<RVPoint3D>& ClickedPoints() const { return m_clickedPoints; }
+    const std::vector<PlaceholderCrossing>& Crossings() const { return m_crossings; }
+    const Norvaskel::SectionSize& CurrentSection() const { return m_section; }
+    const Norvaskel::MaterialRecord& CurrentMaterial() const { return m_material; }
+
+private:
+    void InitDefaultTool();
+    void LoadToolDefaults(int16_t mode);
+    void StoreSectionDefaults();
+    void FillSizePullDowns();
+    void CollectPlaceholderOffsets();
+    void FillOffsetPullDown();
+    void ChooseOffset(int32_t entry, int32_t oldValue);
+    [[nodiscard]] RVPoint3D CursorPointWithOffset() const;
+
+    // Feedback while the cursor moves.
+    void TrackPlaceholderUnderCursor();
+    void PreviewCrossings();
+    void UpdateRunPreview() const;
+    // The placeholders of the tool's family type that the segment from `f`
+    // to `r` (layer coordinates) crosses away from its ends.
+    [[nodiscard]] std::vector<PlaceholderCrossing> FindCrossings(const RVPoint3D& f, const RVPoint3D& r) const;
+    [[nodiscard]] bool SameFamilyType(RVHandle placeholder) const;
+
+    // Held for the sink's life, so the pending start points live as long.
+    RVCOMPtr<RerureVidez::Objects::IMEPPlaceholderSupport> m_support{RerureVidez::Objects::IMEPPlaceholderSupport::kID};
+    TXString m_objectName;
+    TXString m_localizedName;
+    int32_t m_discipline;
+    double m_offset = 0;
+    std::vector<double> m_offsetValues;
+    std::vector<TXString> m_offsetTexts;
+    std::vector<Norvaskel::MaterialRecord> m_materials;
+    Norvaskel::MaterialRecord m_material;
+    Norvaskel::SectionSize m_section;
+    TXString m_defaultFamily;
+    TXString m_defaultFamilyType;
+    double m_slope = 0;
+    std::vector<RVPoint3D> m_clickedPoints;  // z above the active layer
+    std::vector<Norvaskel::DimensionRecord> m_widthChoices;
+    std::vector<Norvaskel::DimensionRecord> m_heightChoices;
+    std::vector<RVHandle> m_placeholders;
+    std::vector<PlaceholderCrossing> m_crossings;
+};
+
+class CPipePlaceholderToolDef_EventSink final : public RVToolMEPPlaceholder_EventSink {
+public:
+    explicit CPipePlaceholderToolDef_EventSink(HostCallback* context)
+        : RVToolMEPPlaceholder_EventSink(context, "NK_PipePlaceholder", 1) {}
+};
+class CDuctPlaceholderToolDef_EventSink final : public RVToolMEPPlaceholder_EventSink {
+public:
+    explicit CDuctPlaceholderToolDef_EventSink(HostCallback* context)
+        : RVToolMEPPlaceholder_EventSink(context, "NK_DuctPlaceholder", 2) {}
+};
+class CCableCarrierPlaceholderToolDef_EventSink final : public RVToolMEPPlaceholder_EventSink {
+public:
+    explicit CCableCarrierPlaceholderToolDef_EventSink(HostCallback* context)
+        : RVToolMEPPlaceholder_EventSink(context, "NK_CablecarrierPlaceholder", 3) {}
+};
+
+}  // namespace RVFC::PluginSupport

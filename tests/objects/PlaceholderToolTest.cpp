@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "DocumentChecks.h"
+#include "ResourceFolderFixture.h"
+#include "model/placeholders/PlaceholderAssociation.h"
+#include "model/placeholders/RVMEPPlaceholderObj.h"
+#include "model/records/ComponentCodes.h"
+#include "module/host/UndoScope.h"
+#include "module/interfaces/IMEPPlaceholderSupport.h"
+#include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/RVParametricObj.h"
+#include "rvfc/SDKLayer.h"
+#include "sdk/SDKUndo.h"
+#include "settings/DocumentSettingsCheck.h"
+#include "settings/FamilyTypes.h"
+#include "settings/FeedbackColors.h"
+#include "settings/IMEPMaterialSupport.h"
+
+using namespace Norvaskel;
+using RerureVidez::Objects::IMEPPlaceholderSupport;
+using RVFC::PluginSupport::RVToolMEPPlaceholder_EventSink;
+using RVFC::RVObjects::RVParametricObj;
+
+namespace {
+
+constexpr const char* kTool = "tz_DuctPlaceholder Tool";
+
+class PlaceholderToolTest : public ResourceFolderFixture {
+protected:
+    PlaceholderToolTest() {
+        VerifyDocumentSettings();
+        std::filesystem::create_directories(temp.path() / "Norvaskel" / "Ducting - Materials");
+        const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
+            RerureVidez::Objects::IMEPMaterialSupport::kID);
+        MaterialRecord steel;
+        steel.Name = "Steel";
+        for (int size = 100; size <= 400; size += 100) {
+            DimensionRecord d;
+            d.Nominal = TXString::FromInteger(size);
+            steel.Dimensions.push_back(d);
+        }
+        EXPECT_TRUE(materials->SaveMaterials(Discipline::kDucting, {steel, Split()}));
+        SetDefault("Material", "Steel");
+        LoadFamilyTypes(Discipline::kDucting);  // reading them first makes their format
+    }
+
+    void SetDefault(const char* field, const TXString& text) {
+        const RVHandle definition = sdk.GetParametricDefinition("NK_DuctPlaceholder", 2);
+        sdk.SetFieldText(definition, sdk.FindField(definition, field), text);
+    }
+
+    // Widths 15, 20, 25 and heights 30, 40, each for one direction only.
+    static MaterialRecord Split() {
+        MaterialRecord split;
+        split.Name = "Split";
+        for (int size : {15, 20, 25, 30, 40}) {
+            DimensionRecord d;
+            d.Nominal = TXString::FromInteger(size);
+            d.UseAsWidth = size < 30;
+            d.UseAsHeight = size >= 30;
+            split.Dimensions.push_back(d);
+        }
+        return split;
+    }
+
+    RVHandle Existing(std::vector<RVPoint3D> points, const char* family = "0") {
+        const RVHandle path = sdk.CreatePolygon3D({std::move(points), false});
+        const RVHandle made = CreateMEPPlaceholderOnPath(path, Discipline::kDucting);
+        RVParametricObj(made).SetParamText("Family", family);
+        return made;
+    }
+    RVToolMEPPlaceholder_EventSink& Tool() {
+        return *dynamic_cast<RVToolMEPPlaceholder_EventSink*>(engine.Tools().ActiveSink());
+    }
+    std::vector<RVPoint3D> World(RVHandle object) {
+        RVPolygon3D path;
+        RVMEPPlaceholderObj(object, true).GetPath3D(path, true);
+        return path.vertices;
+    }
+    std::vector<RVHandle> Placeholders() { return CollectMEPPlaceholderHandles(Discipline::kDucting); }
+    void Draw(const std::vector<RVPoint3D>& clicks) {
+        for (const RVPoint3D& click : clicks) ASSERT_TRUE(engine.Tools().Click(click));
+        ASSERT_TRUE(engine.Tools().Complete());
+    }
+    RVHandle Definition() { return sdk.GetParametricDefinition("NK_DuctPlaceholder", 0); }
+    TXString Default(const char* field) {
+        TXString text;
+        sdk.GetFieldText(Definition(), sdk.FindField(Definition(), field), text);
+        return text;
+    }
+
+    HostSDK& sdk = engine.SDK();
+};
+
+TEST_F(PlaceholderToolTest, TheModeBarListsTheMaterialsSizesAndStoresTheChoiceAsTheTypesDefault) {
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose(kTool));
+    ASSERT_EQ(tools.ModeBar().size(), 5u);
+    EXPECT_EQ(tools.Group(1)->label, "Width");
+    EXPECT_EQ(tools.Group(1)->choices, (std::vector<TXString>{"100", "200", "300", "400"}));
+    EXPECT_EQ(tools.Group(3)->label, "Offset");
+    EXPECT_EQ(tools.Group(4)->kind, StandIn::ModeBarKind::kEditField);
+    EXPECT_EQ(tools.HelpTexts().size(), 8u);
+    // The type's default shape is round: no height until the next click.
+    EXPECT_FALSE(tools.Group(2)->enabled);
+    EXPECT_EQ(Tool().CurrentMaterial().Name, TXString("Steel"));
+
+    ASSERT_TRUE(tools.SetModeBar(1, 2));
+    EXPECT_EQ(Default("Width"), TXString("300"));
+    EXPECT_EQ(Default("Material"), TXString("Steel"));
+    EXPECT_EQ(tools.Group(1)->value, 2);
+    tools.Click({0, 0, 0});
+    EXPECT_TRUE(tools.Group(2)->enabled);
+
+    // A material whose sizes serve one direction each.
+    SetDefault("Material", "Split");
+    tools.Deactivate();
+    ASSERT_TRUE(tools.Choose(kTool));
+    EXPECT_EQ(tools.Group(1)->choices, (std::vector<TXString>{"15", "20", "25"}));
+    EXPECT_EQ(tools.Group(2)->choices, (std::vector<TXString>{"30", "40"}));
+    const TXString width = Tool().CurrentSection().Width.Nominal;
+    EXPECT_EQ(width, TXString("15")) << "300 is no size of this material: its first width";
+    tools.Click({0, 0, 0});
+    ASSERT_TRUE(tools.SetModeBar(2, 1));
+    EXPECT_EQ(Default("Height"), TXString("40"));
+    EXPECT_EQ(Tool().CurrentSection().Height.Nominal, TXString("40"));
+    EXPECT_EQ(Default("Width"), width);
+
+    // A material the catalogue does not hold: its first material.
+    SetDefault("Material", "Brass");
+    tools.Deactivate();
+    ASSERT_TRUE(tools.Choose(kTool));
+    EXPECT_EQ(Tool().CurrentMaterial().Name, TXString("---"));
+}
+
+TEST_F(PlaceholderToolTest, TheOffsetListHoldsTheHeightsInTheDrawingAndACustomValue) {
+    Existing({{0, 0, 500}, {1000, 0, 500}});
+    Existing({{0, 500, 1200}, {1000, 500, 1200}});
+    Existing({{0, 900, 500}, {1000, 900, 500}});
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose(kTool));
+    const std::vector<TXString> listed = tools.Group(3)->choices;
+    ASSERT_EQ(listed.size(), 4u);
+    EXPECT_EQ(listed[0], sdk.LengthToText(0));
+    EXPECT_EQ(listed[2], sdk.LengthToText(1200));
+    EXPECT_EQ(listed[3], TXString("Custom"));
+    ASSERT_TRUE(tools.SetModeBar(3, 2));
+    EXPECT_EQ(Tool().Offset(), 1200);
+
+    // "Custom" with 300 puts 300 in its sorted place and selects it.
+    engine.Dialogs().Script(StandIn::DialogScript().SetReal(3, 300).OK());
+    ASSERT_TRUE(tools.SetModeBar(3, 3));
+    EXPECT_EQ(Tool().OffsetValues(), (std::vector<double>{0, 300, 500, 1200}));
+    EXPECT_EQ(tools.Group(3)->value, 1);
+    // 0 is listed already: the list stays, "Custom" stays chosen.
+    engine.Dialogs().Script(StandIn::DialogScript().SetReal(3, 0).OK());
+    ASSERT_TRUE(tools.SetModeBar(3, 4));
+    EXPECT_EQ(Tool().Offset(), 0);
+    EXPECT_EQ(tools.Group(3)->choices.size(), 5u);
+    EXPECT_EQ(tools.Group(3)->value, 4);
+    // Cancelling brings the previous choice back and keeps the offset.
+    ASSERT_TRUE(tools.SetModeBar(3, 2));
+    ASSERT_TRUE(tools.SetModeBar(3, 4));  // no script: cancelled
+    EXPECT_EQ(tools.Group(3)->value, 2);
+    EXPECT_EQ(Tool().Offset(), 500);
+
+    // The run lies at the offset above the active layer.
+    Draw({{0, 2000, 0}, {1000, 2000, 0}});
+    EXPECT_EQ(World(Placeholders().back()), (std::vector<RVPoint3D>{{0, 2000, 500}, {1000, 2000, 500}}));
+}
+
+TEST_F(PlaceholderToolTest, ARunMakesOnePlaceholderPerSegmentAndLeavesItsEndPending) {
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose(kTool));
+    ASSERT_TRUE(tools.SetModeBar(1, 3));  // width 400
+    // A second click on the first point is taken back.
+    tools.Click({0, 0, 0});
+    tools.Click({0, 0, 0});
+    EXPECT_EQ(Tool().ClickedPoints().size(), 1u);
+    EXPECT_EQ(tools.Clicks().size(), 1u);
+    tools.Click({2000, 0, 0});
+    tools.Click({2000, 1500, 0});
+    ASSERT_TRUE(tools.Complete());
+
+    const std::vector<RVHandle> made = Placeholders();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(World(made[0]), (std::vector<RVPoint3D>{{0, 0, 0}, {2000, 0, 0}}));
+    EXPECT_EQ(World(made[1]), (std::vector<RVPoint3D>{{2000, 0, 0}, {2000, 1500, 0}}));
+    EXPECT_FALSE(sdk.IsObjectSelected(made[0]));
+    EXPECT_TRUE(sdk.IsObjectSelected(made[1]));
+    EXPECT_EQ(RVParametricObj(made[0]).GetParamText("Width"), TXString("400"));
+    EXPECT_EQ(RVParametricObj(made[0]).GetParamText("Material"), TXString("Steel"));
+    // Joined at the bend within the creating step.
+    EXPECT_EQ(PlaceholderAssociation(made[0]).GetIndices(1),
+              (std::vector<int32_t>{sdk.GetObjectInternalIndex(made[1])}));
+    EXPECT_TRUE(Tool().ClickedPoints().empty()) << "the next run starts afresh";
+
+    const RVFC::RVCOMPtr<IMEPPlaceholderSupport> support(IMEPPlaceholderSupport::kID);
+    int32_t duct = Discipline::kDucting;
+    RVPoint3D pending;
+    ASSERT_TRUE(support->GetStartPoint(duct, pending));
+    EXPECT_EQ(pending, (RVPoint3D{2000, 1500, 0}));
+
+    // Completing with no point at all makes nothing and reads no point.
+    ASSERT_TRUE(tools.Complete());
+    EXPECT_EQ(Placeholders().size(), 2u);
+    // The pending point is the next activation's first point; deactivation drops it.
+    tools.Deactivate();
+    support->SetStartPoint(duct, {500, 500, 800});
+    ASSERT_TRUE(tools.Choose(kTool));
+    EXPECT_EQ(Tool().ClickedPoints(), (std::vector<RVPoint3D>{{500, 500, 800}}));
+    EXPECT_EQ(Tool().Offset(), 800);
+    EXPECT_FALSE(support->GetStartPoint(duct, pending));
+}
+
+TEST_F(PlaceholderToolTest, CreatingARunIsOneStepUndoneExactly) {
+    const RVHandle crossed = Existing({{1000, -1000, 0}, {1000, 1000, 0}});
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose(kTool));
+    const std::string before = doc().Dump();
+    Draw({{0, 0, 0}, {2000, 0, 0}});
+    ASSERT_EQ(Placeholders().size(), 4u);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    const std::string after = doc().Dump();
+    EXPECT_TRUE(after == before);
+    EXPECT_EQ(World(crossed), (std::vector<RVPoint3D>{{1000, -1000, 0}, {1000, 1000, 0}}));
+}
+
+TEST_F(PlaceholderToolTest, CrossedPlaceholdersOfTheSameFamilyTypeAreSplitOnEverySegment) {
+    const RVHandle first = Existing({{1000, -1000, 0}, {1000, 1000, 0}});
+    const RVHandle second = Existing({{-1000, 3000, 0}, {1000, 3000, 0}});  // crossed by the second segment
+    const RVHandle other = Existing({{1500, -1000, 0}, {1500, 1000, 0}}, "1");
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose(kTool));
+    Draw({{0, 0, 0}, {2000, 0, 0}, {0, 4000, 0}});
+
+    // The first segment split `first` at (1000, 0): the run meets it there.
+    EXPECT_EQ(World(first), (std::vector<RVPoint3D>{{1000, -1000, 0}, {1000, 0, 0}}));
+    EXPECT_EQ(World(other).size(), 2u);
+    EXPECT_EQ(World(other).back(), (RVPoint3D{1500, 1000, 0})) << "another family is not split";
+    // The second segment crosses `second` at (500, 3000).
+    EXPECT_EQ(World(second), (std::vector<RVPoint3D>{{-1000, 3000, 0}, {500, 3000, 0}}));
+    // Two halves split off, and a run of four placeholders.
+    EXPECT_EQ(Placeholders().size(), 3u + 2u + 4u);
+    // The new half of `first` takes its family and lists the run at its start.
+    const RVHandle half = Placeholders()[3];
+    EXPECT_EQ(World(half), (std::vector<RVPoint3D>{{1000, 0, 0}, {1000, 1000, 0}}));
+    EXPECT_FALSE(PlaceholderAssociation(half).GetIndices(0).empty());
+}
+
+TEST_F(PlaceholderToolTest, TheFeedbackMarksCrossingsOutlinesThePlaceholderUnderTheCursorAndDrawsTheRun) {
+    const RVHandle crossed = Existing({{1000, -1000, 0}, {1000, 1000, 0}});
+    const RVHandle short1 = Existing({{3000, -100, 0}, {3000, 100, 0}});
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose(kTool));
+    // Over a placeholder: its outline; exactly on its vertex: none.
+    tools.MoveTo({1000, 500, 0});
+    ASSERT_EQ(tools.Preview().size(), 1u);
+    tools.MoveTo({1000, 1000, 0});
+    EXPECT_TRUE(tools.Preview().empty());
+
+    tools.Click({0, 0, 0});
+    tools.MoveTo({3, 3, 0});  // within 5 of the first point
+    EXPECT_TRUE(Tool().Crossings().empty());
+    tools.MoveTo({2000, 0, 0});
+    ASSERT_EQ(Tool().Crossings().size(), 1u);
+    EXPECT_EQ(Tool().Crossings()[0].Object, crossed);
+    EXPECT_EQ(Tool().Crossings()[0].Point, (RVPoint3D{1000, 0, 0}));
+    EXPECT_EQ(tools.Highlights(), (std::map<uint32_t, RVRGBColor>{{engine.Resolve(crossed), YellowColor()}}));
+    // Two mark lines of 100 and the rubber band.
+    ASSERT_EQ(tools.Preview().size(), 3u);
+    const RVLine3D mark = tools.Preview()[0];
+    EXPECT_NEAR(std::hypot(mark.end.x - mark.start.x, mark.end.y - mark.start.y), 100, 1e-9);
+
+    // A short placeholder makes short marks: a quarter of its 200.
+    tools.MoveTo({4000, 0, 0});
+    ASSERT_EQ(Tool().Crossings().size(), 2u);
+    const RVLine3D shortMark = tools.Preview()[2];
+    EXPECT_NEAR(std::hypot(shortMark.end.x - shortMark.start.x, shortMark.end.y - shortMark.start.y), 50, 1e-9);
+    // The cursor on a placeholder's line: that one is not listed.
+    tools.MoveTo({3000, 0, 0});
+    ASSERT_EQ(Tool().Crossings().size(), 1u);
+    EXPECT_EQ(Tool().Crossings()[0].Object, crossed);
+    (void)short1;
+}
+
+}  // namespace
+
+namespace {
+
+// The planner's session: an L and a branch drawn with the tool, the family
+// changed on one placeholder (spread along the run), an end dragged by its
+// handle; every step undone gives back the drawing as it was.
+class PlaceholderToolSessionTest : public PlaceholderToolTest {
+protected:
+    PlaceholderToolSessionTest() { engine.Updates().Start(); }
+
+    std::vector<RVHandle> Session() {
+        StandIn::ToolHost& tools = engine.Tools();
+        EXPECT_TRUE(tools.Choose(kTool));
+        Draw({{0, 0, 0}, {4000, 0, 0}, {4000, 3000, 0}});
+        Draw({{2000, 0, 0}, {2000, -2000, 0}});  // a branch from the first leg's run
+        tools.Deactivate();
+        const std::vector<RVHandle> run = Placeholders();
+        EXPECT_EQ(run.size(), 3u);
+        {
+            UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Family");
+            step.RecordBeforeModify(run[1]);
+            RVParametricObj(run[1]).SetParamText("Family", "1");
+            engine.Updates().RaiseObjectEvent(run[1], 1);
+        }
+        // The branch's far end is dragged 500 further.
+        const StandIn::ObjectId branch = engine.Resolve(run[2]);
+        EXPECT_TRUE(engine.Handles().Press(branch, 1));
+        engine.Handles().DragBy({0, -500, 0});
+        EXPECT_TRUE(engine.Handles().Release());
+        return run;
+    }
+};
+
+TEST_F(PlaceholderToolSessionTest, TheDrawnRunKeepsItsTouchesFamilyAndDraggedEndThroughSaving) {
+    const std::vector<RVHandle> run = Session();
+    for (RVHandle p : run) EXPECT_EQ(RVParametricObj(p).GetParamText("Family"), TXString("1"));
+    EXPECT_EQ(World(run[2]), (std::vector<RVPoint3D>{{2000, 0, 0}, {2000, -2500, 0}}));
+    const int32_t a = sdk.GetObjectInternalIndex(run[0]);
+    const int32_t b = sdk.GetObjectInternalIndex(run[1]);
+    const int32_t c = sdk.GetObjectInternalIndex(run[2]);
+    ASSERT_TRUE(SaveAndReopen(engine));
+    EXPECT_EQ(PlaceholderAssociation(sdk.GetObjectByInternalIndex(a)).GetIndices(1), (std::vector<int32_t>{b}));
+    EXPECT_EQ(PlaceholderAssociation(sdk.GetObjectByInternalIndex(a)).GetIndices(2), (std::vector<int32_t>{c}));
+    EXPECT_EQ(PlaceholderAssociation(sdk.GetObjectByInternalIndex(c)).GetIndices(0), (std::vector<int32_t>{a}));
+    EXPECT_EQ(World(sdk.GetObjectByInternalIndex(c)).back(), (RVPoint3D{2000, -2500, 0}));
+}
+
+TEST_F(PlaceholderToolSessionTest, UndoingEveryStepGivesBackTheDrawingExactly) {
+    const std::string empty = doc().Dump();
+    const size_t earlier = engine.Undo().History().size();
+    Session();
+    while (engine.Undo().History().size() > earlier) ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_TRUE(doc().Dump() == empty);
+    EXPECT_TRUE(Placeholders().empty());
+}
+
+}  // namespace
