@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "IfcDataInterface.h"
+#include "electrical/devices/ElectricalDeviceTypes.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/ConnectionSearch.h"
 #include "model/components/PointCells.h"
@@ -268,6 +269,13 @@ int32_t RVMEPEquipmentObj::Regenerate(bool reload) {
     if (const RVHandle second = FindSymbolDefinition(m_secondSymbol))
         secondPlaced = gSDK->CreateSymbolInstance(second, {m_secondSymbolPoint.x, m_secondSymbolPoint.y, 0},
                                                   m_rotation) != nullptr;
+    // An electrical device whose symbol brings no connector gets a default one.
+    if (reload && group && !found && GetElectricalDeviceType(object) != 0) {
+        if (const RVHandle connector = CreateElectricalConnectorObject(-1)) {
+            gSDK->AddObjectToContainer(connector, group);
+            found = true;
+        }
+    }
     if (reload && group) {
         if (found) {
             gSDK->SetParametricProfileGroup(object, group);

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "objects/equipment/CProviderShapePane_MEPConnector.h"
 #include "objects/equipment/ConnectorParameters.h"
 #include "objects/equipment/Connector_EventSink.h"
 #include "rvfc/RVExtension.h"
@@ -17,6 +20,15 @@ protected:
     RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
         return new PipeConnector_EventSink(context);
     }
+    // The Object Info pane, made on its first request and kept.
+    IEventSink* OfferProvider(const RVGUID& interfaceID) override {
+        if (!(interfaceID == IProviderShapePane::kID)) return nullptr;
+        if (!m_pane) m_pane = std::make_unique<CProviderShapePane_PipeConnector>();
+        return m_pane.get();
+    }
+
+private:
+    std::unique_ptr<CProviderShapePane_MEPConnector> m_pane;
 };
 
 }  // namespace Norvaskel

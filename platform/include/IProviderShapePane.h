@@ -5,6 +5,7 @@
 
 #include "IEventSink.h"
 #include "IWidgetsProvider.h"
+#include "RVGeometry.h"
 #include "sdk/SDKTypes.h"
 
 // The value of one widget, as a change or event message hands it over.
@@ -36,6 +37,20 @@ struct WidgetChangeMessage {
     WidgetValueHandle value = nullptr;
 };
 
+// The host's stepper widget (type 101) as its event hands it over: the step
+// the user took, and what the pane asks back.
+class IWidgetStepper {
+public:
+    // 2 show the current item, 5 next, 3 previous; 1, 4 and 6 end stepping.
+    virtual int32_t GetStepCode() = 0;
+    // Marks a point of the drawing (world coordinates) for the current item.
+    virtual void MarkPoint(const RVPoint3D& point) = 0;
+    virtual void EndStepping() = 0;
+
+protected:
+    ~IWidgetStepper() = default;
+};
+
 // A button pressed or a value edited in the pane.
 struct WidgetEventMessage {
     int32_t widgetID = 0;
@@ -45,6 +60,8 @@ struct WidgetEventMessage {
     // previous) object of the shown object's list.
     bool walkNext = false;
     bool walkPrevious = false;
+    // Set for the events of a stepper only.
+    IWidgetStepper* stepper = nullptr;
 };
 
 using ShapePaneAttachFlags = std::array<uint8_t, 6>;

@@ -76,7 +76,7 @@ private:
     bool m_checked = false;
 };
 
-class ObjectInfoPalette final : public IWidgetsProvider, public IWidgetValueAccess {
+class ObjectInfoPalette final : public IWidgetsProvider, public IWidgetValueAccess, public IWidgetStepper {
 public:
     explicit ObjectInfoPalette(Engine& engine) : m_engine(engine) {}
 
@@ -104,7 +104,19 @@ public:
     bool Type(int32_t widgetID, const TXString& text);
     // Picks the popup entry that shows this text.
     bool Choose(int32_t widgetID, const TXString& shownText);
+    // A push button: one host undo step named after the button around the
+    // event and the recalculation the pane asks for; a step that recorded
+    // nothing is dropped.
     bool Press(int32_t widgetID);
+    // A step of a stepper (type 101) with the host's step code; no undo step.
+    bool Step(int32_t widgetID, int32_t code);
+    // The points the pane marked during the last step, and whether it ended
+    // the stepping.
+    const std::vector<RVPoint3D>& MarkedPoints() const { return m_marked; }
+    bool SteppingEnded() const { return m_steppingEnded; }
+    // The selection context handed to the pane when an object is shown; the
+    // host's usual one has its second byte set (the pane shows its sections).
+    void SetAttachFlags(const ShapePaneAttachFlags& flags) { m_attachFlags = flags; }
     // The host's refresh after anything changed: update, states, values.
     void Refresh();
 
@@ -119,6 +131,11 @@ public:
     void SetBoolean(WidgetValueHandle value, bool on) override;
     TXString GetText(WidgetValueHandle value) override;
     void SetText(WidgetValueHandle value, const TXString& text) override;
+
+    // IWidgetStepper
+    int32_t GetStepCode() override { return m_stepCode; }
+    void MarkPoint(const RVPoint3D& point) override { m_marked.push_back(point); }
+    void EndStepping() override { m_steppingEnded = true; }
 
 private:
     PaneWidget* Editable(int32_t widgetID, std::initializer_list<int32_t> types);
@@ -136,6 +153,7 @@ private:
     // and the event, then a refresh.
     void Commit(PaneWidget& widget);
     bool Accepts(int32_t widgetID) const;
+    void Reattach();
 
     Engine& m_engine;
     IProviderShapePane* m_pane = nullptr;
@@ -143,6 +161,10 @@ private:
     ObjectId m_defining = 0;    // the object whose widgets are being declared
     uint32_t m_generation = 0;  // changes with every new set of widgets
     std::vector<std::unique_ptr<PaneWidget>> m_widgets;
+    ShapePaneAttachFlags m_attachFlags{0, 1, 0, 0, 0, 0};
+    int32_t m_stepCode = 0;
+    std::vector<RVPoint3D> m_marked;
+    bool m_steppingEnded = false;
 };
 
 }  // namespace StandIn
