@@ -135,7 +135,8 @@ void CMEPSettingsDialog_ChooseConnector::OnSetup() {
         }
         m_list.GetCell(row, family).SetText(GetFamilyName(m_discipline, facts.family));
         if (inSystem) {
-            m_list.GetCell(row, family + 1).SetText(GetFamilyTypeName(m_discipline, present.Family, present.FamilyType));
+            m_list.GetCell(row, family + 1)
+                .SetText(GetFamilyTypeName(m_discipline, present.Family, present.FamilyType));
             m_list.GetCell(row, family + 2).SetText(present.Name);
         }
     }

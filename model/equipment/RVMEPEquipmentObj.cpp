@@ -300,6 +300,17 @@ int32_t RVMEPEquipmentObj::Regenerate(bool reload) {
         gSDK->CreateLocus3D({matrix.offset.x, matrix.offset.y, matrix.offset.z});
     }
     if (symbolPlaced || !secondPlaced) gSDK->CreateLocus3D({0, 0, 0});
+    // One control point per connector, where it stands: its cursor handle.
+    if (m_connectors.empty()) {
+        gSDK->ClearControlPoints(object);
+    } else if (gSDK->CreateControlPoints(object, static_cast<int32_t>(m_connectors.size()))) {
+        for (size_t i = 0; i < m_connectors.size(); ++i) {
+            RVTransformMatrix matrix;
+            gSDK->GetObjectMatrix(m_connectors[i], matrix);
+            gSDK->SetControlPoint(object, static_cast<int32_t>(i), {matrix.offset.x, matrix.offset.y, matrix.offset.z},
+                                  false, false, 0);
+        }
+    }
     return 0;
 }
 

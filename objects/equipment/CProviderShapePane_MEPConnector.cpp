@@ -84,9 +84,13 @@ constexpr Row kRows[] = {
 };
 
 constexpr const char* kElectricalGroup[] = {
-    "DividerElectrical", "ApparentLoad_Balance", "ApparentLoad_Phase1", "ApparentLoad_Phase2", "ApparentLoad_Phase3",
-    "RealLoad_Phase1",   "RealLoad_Phase2",      "RealLoad_Phase3",     "__LoadCategory",      "NumPoles",
-    "PowerFactor",       "Voltage",              "PowerFactorState",
+    "DividerElectrical",   "ApparentLoad_Balance",
+    "ApparentLoad_Phase1", "ApparentLoad_Phase2",
+    "ApparentLoad_Phase3", "RealLoad_Phase1",
+    "RealLoad_Phase2",     "RealLoad_Phase3",
+    "__LoadCategory",      "NumPoles",
+    "PowerFactor",         "Voltage",
+    "PowerFactorState",
 };
 
 uint8_t PaneBit(int32_t kind) {
@@ -254,9 +258,8 @@ bool CProviderShapePane_MEPConnector::OnWidgetChange(const WidgetChangeMessage& 
     if (!familyType && !m_widgets.IsWidget(change.widgetID, "SystemName")) return handled;
     MEPSystemRecord system;
     if (!FindSystemById(m_discipline, Parameters(change.object).GetFieldInt("__SystemIndex"), system)) return handled;
-    change.access->SetText(change.value, familyType
-                                             ? FindFamilyType(m_discipline, system.Family, system.FamilyType).Name
-                                             : system.Name);
+    change.access->SetText(
+        change.value, familyType ? FindFamilyType(m_discipline, system.Family, system.FamilyType).Name : system.Name);
     return handled;
 }
 

@@ -57,9 +57,7 @@ public:
     explicit Parameters(RVHandle object) : RVFieldListObj(ParameterSource(object)) {}
 };
 
-bool IsParametric(RVHandle object) {
-    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric;
-}
+bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
 
 TXString Name(const char* prefix, const char* suffix) { return TXString(prefix) + suffix; }
 
@@ -324,9 +322,9 @@ void CProviderShapePane_MEPEquipment::UpdateConnectorGroups(IWidgetsProvider* wi
             Enable(widgets, "EC_ALoadPhase3", unbalanced);
             continue;
         }
-        const FlowConnectorFields* flow =
-            g == kDuct ? static_cast<const FlowConnectorFields*>(CurrentOf(m_duct, m_index[g]))
-                       : static_cast<const FlowConnectorFields*>(CurrentOf(m_pipe, m_index[g]));
+        const FlowConnectorFields* flow = g == kDuct
+                                              ? static_cast<const FlowConnectorFields*>(CurrentOf(m_duct, m_index[g]))
+                                              : static_cast<const FlowConnectorFields*>(CurrentOf(m_pipe, m_index[g]));
         const bool preset = (flow ? flow->FlowConfiguration : 3) == 1;
         const bool outOfBounds = flow && !CheckFlowBounds(flow->MinFlow, flow->MaxFlow, flow->Flow);
         for (const char* row : {"FlowConfiguration", "FlowDirection", "Flow"})
@@ -445,8 +443,7 @@ void CProviderShapePane_MEPEquipment::Step(size_t group, const WidgetEventMessag
 }
 
 void CProviderShapePane_MEPEquipment::EditSystem(size_t group) const {
-    const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPSystemSupport> systems(
-        RerureVidez::Objects::IMEPSystemSupport::kID);
+    const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPSystemSupport> systems(RerureVidez::Objects::IMEPSystemSupport::kID);
     if (!systems) return;
     int32_t discipline = kGroups[group].discipline;
     const RVHandle connector = CurrentConnector(group);

@@ -10,8 +10,8 @@ namespace RerureVidez::Extension {
 
 void IObjUpdateSupport_MEPConnector::Init(IObjUpdateSupportContext* context) {
     if (!context) return;
-    for (const char* name : {"NK_DuctConnector", "NK_PipeConnector", "NK_ElectricalConnector",
-                             "NK_CableCarrierConnector"})
+    for (const char* name :
+         {"NK_DuctConnector", "NK_PipeConnector", "NK_ElectricalConnector", "NK_CableCarrierConnector"})
         (void)context->WatchUniversalName(name);
 }
 
@@ -20,6 +20,9 @@ void IObjUpdateSupport_MEPConnector::OnObjectEvent(IObjUpdateSupportContext* con
     const RVHandle object = context->GetObject();
     if (!Norvaskel::IsConnectorObject(object)) return;
     switch (context->GetEventKind()) {
+        case RVObjectEvent::kCreated:
+            if (gSDK->CreateControlPoints(object, 1)) gSDK->SetControlPoint(object, 0, {0, 0, 0}, false, false, 0);
+            return;
         case RVObjectEvent::kParameterChanged: {
             const int32_t changed = context->GetChangedParameter();
             const int32_t flowDirection = RVFC::RVObjects::RVParametricObj(object).GetParamIndex("FlowDirection");

@@ -13,10 +13,10 @@ namespace RerureVidez::Extension {
 
 // Event kinds the host reports for watched objects.
 namespace RVObjectEvent {
-constexpr int32_t kReset = 0;     // the object was regenerated
-constexpr int32_t kChanged = 1;   // the object was moved or edited
+constexpr int32_t kReset = 0;             // the object was regenerated
+constexpr int32_t kChanged = 1;           // the object was moved or edited
 constexpr int32_t kParameterChanged = 3;  // one parameter changed (GetChangedParameter)
-constexpr int32_t kCreated = 13;  // the object was made, pasted or duplicated
+constexpr int32_t kCreated = 13;          // the object was made, pasted or duplicated
 }  // namespace RVObjectEvent
 
 class IObjUpdateSupportContext {

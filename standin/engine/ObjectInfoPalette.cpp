@@ -216,7 +216,8 @@ void ObjectInfoPalette::Commit(PaneWidget& widget) {
     const bool changed = before && doc.Alive(source) && !(*doc.Get(source) == *before);
     // The host tells the update supports which parameter the user changed.
     if (changed && widget.IsBound() && doc.Alive(m_object))
-        m_engine.Updates().RaiseObjectEvent(m_engine.Handle(m_object), RerureVidez::Extension::RVObjectEvent::kParameterChanged,
+        m_engine.Updates().RaiseObjectEvent(m_engine.Handle(m_object),
+                                            RerureVidez::Extension::RVObjectEvent::kParameterChanged,
                                             widget.m_parameterIndex);
     if (doc.Alive(m_object) && doc.Get(m_object)->type == RVObjectType::kParametric && (changed || recalculate))
         m_engine.Parametrics().Request(m_object);

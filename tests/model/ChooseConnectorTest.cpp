@@ -32,8 +32,7 @@ protected:
         engine.Parametrics().EnsureDefinition(doc(), "NK_DuctConnector");
         terminal = gSDK->CreateParametricObject("NK_AirTerminal");
         const RVHandle group = gSDK->CreateEmptyGroup();
-        for (int i = 0; i < 3; ++i)
-            StandIn::CreateParametricObject(doc(), "NK_DuctConnector", engine.Resolve(group));
+        for (int i = 0; i < 3; ++i) StandIn::CreateParametricObject(doc(), "NK_DuctConnector", engine.Resolve(group));
         gSDK->SetParametricProfileGroup(terminal, group);
     }
     RVHandle ConnectorAt(size_t index) { return RVMEPEquipmentObj(terminal).GetConnectorHandle(index); }

@@ -160,8 +160,10 @@ TEST_F(EquipmentPaneTest, TheCustomTypeShowsForTheUserDefinedTypeOfEachKind) {
         const char* type;
         const char* value;
         bool shown;
-    } cases[] = {{"NK_AirTerminal", "4", true},      {"NK_AirTerminal", "3", false},
-                 {"NK_PlumbingFixture", "10", true}, {"NK_PlumbingFixture", "4", false},
+    } cases[] = {{"NK_AirTerminal", "4", true},
+                 {"NK_AirTerminal", "3", false},
+                 {"NK_PlumbingFixture", "10", true},
+                 {"NK_PlumbingFixture", "4", false},
                  {"NK_MechanicalEquipment", "", true}};
     // Every pane kept: the palette knows a pane by its address.
     std::vector<std::unique_ptr<CProviderShapePane_MEPEquipment>> panes;
@@ -310,8 +312,12 @@ TEST_F(EquipmentPaneTest, AUserEditsAnAirTerminalsConnectorsAndUndoesEachStep) {
     CProviderShapePane_DuctAirTerminal pane;
     const RVHandle terminal = Equipment("NK_AirTerminal", {{.at = {0, 0, 0}}, {.at = {300, 0, 0}}});
     CreateMEPConnectorObj(ConnectorAt(terminal, 0))->JoinSystem(system);
-    const std::string start = doc().Dump();
     ASSERT_TRUE(palette().Select(engine.Resolve(terminal), &pane));
+    const std::string start = doc().Dump();
+    const size_t steps = engine.Undo().History().size();
+    // The system tool holds the system support while it runs; so does the test.
+    const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPSystemSupport> systems(RerureVidez::Objects::IMEPSystemSupport::kID);
+    ASSERT_TRUE(systems);
     const int32_t stepper = pane.GetWidgetID("DC_ButtonToggleConnectors");
 
     // The second connector: in no system yet.
@@ -327,10 +333,7 @@ TEST_F(EquipmentPaneTest, AUserEditsAnAirTerminalsConnectorsAndUndoesEachStep) {
     // Back to the first, whose system the button makes the active one.
     ASSERT_TRUE(palette().Step(stepper, 3));
     ASSERT_TRUE(palette().Press(pane.GetWidgetID("DC_ButtonEditSystem")));
-    EXPECT_EQ(engine.Undo().History().size(), 1u) << "the button changes nothing in the document";
-    const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPSystemSupport> systems(
-        RerureVidez::Objects::IMEPSystemSupport::kID);
-    ASSERT_TRUE(systems);
+    EXPECT_EQ(engine.Undo().History().size(), steps + 1) << "the button changes nothing in the document";
     int32_t ducting = 2;
     EXPECT_EQ(systems->GetActiveSystem(ducting).Id, system.Id);
     EXPECT_EQ(engine.Session().activeTool, "tz_DuctSystem Tool");
