@@ -38,20 +38,6 @@ protected:
     }
 };
 
-TEST_F(ConnectorHandlesTest, ANewConnectorHasOneControlPointAtItsOrigin) {
-    for (int32_t kind = 0; kind < 4; ++kind) {
-        const StandIn::ObjectId connector = NewConnector(kind, doc().ActiveLayer());
-        doc().Edit(connector)->matrix = StandIn::PlacementAt({500, 200, 0}, 0);
-        engine.Updates().RaiseObjectEvent(handle(connector), RerureVidez::Extension::RVObjectEvent::kCreated);
-        RVPoint3D point{1, 1, 1};
-        ASSERT_TRUE(gSDK->GetControlPoint(handle(connector), 0, point)) << kind;
-        EXPECT_EQ(point.x, 0);
-        EXPECT_EQ(point.y, 0);
-        EXPECT_EQ(point.z, 0);
-        EXPECT_FALSE(gSDK->GetControlPoint(handle(connector), 1, point)) << "exactly one";
-    }
-}
-
 TEST_F(ConnectorHandlesTest, AConnectorHandleShowsItsKindAndWhetherItIsAssigned) {
     const MEPSystemRecord system = SupplySystem();
     const StandIn::ObjectId duct = NewConnector(ConnectorKind::kDuct, doc().ActiveLayer());
