@@ -1,5 +1,6 @@
 #include "model/equipment/EquipmentSystems.h"
 
+#include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
 #include "electrical/circuits/CircuitLookups.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "module/host/StandardAlerts.h"
@@ -84,9 +85,14 @@ bool AssignEquipmentToSystem(RVHandle equipment, const int32_t& discipline, cons
         return false;
     }
     std::vector<RVHandle> chosen;
-    // Any number of candidates but one is the user's choice; there is no
-    // chooser yet, so nothing joins then.
-    if (FindConnectorsForSystem(wrapper, discipline, system, chosen) != 1) chosen.clear();
+    // Any number of fitting connectors but one: the user chooses among all
+    // of the discipline's, and nothing joins without a choice.
+    if (FindConnectorsForSystem(wrapper, discipline, system, chosen) != 1) {
+        chosen.clear();
+        int32_t shown = discipline;
+        RVFC::RVUI::CMEPSettingsDialog_ChooseConnector dialog(connectors, shown, system);
+        if (dialog.RunDialog({}) == 1) chosen = dialog.GetChosenConnectors();
+    }
     if (chosen.empty()) return false;
     std::vector<ElectricalConnectorData> electrical;
     for (RVHandle connector : chosen) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "IfcDataInterface.h"
+#include "electrical/devices/ElectricalDeviceTypes.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/ConnectionSearch.h"
 #include "model/components/PointCells.h"
@@ -266,6 +267,13 @@ int32_t RVMEPEquipmentObj::Regenerate(bool reload) {
     if (const RVHandle second = FindSymbolDefinition(m_secondSymbol))
         secondPlaced = gSDK->CreateSymbolInstance(second, {m_secondSymbolPoint.x, m_secondSymbolPoint.y, 0},
                                                   m_rotation) != nullptr;
+    // An electrical device whose symbol brings no connector gets a default one.
+    if (reload && group && !found && GetElectricalDeviceType(object) != 0) {
+        if (const RVHandle connector = CreateElectricalConnectorObject(-1)) {
+            gSDK->AddObjectToContainer(connector, group);
+            found = true;
+        }
+    }
     if (reload && group) {
         if (found) {
             gSDK->SetParametricProfileGroup(object, group);
@@ -290,6 +298,17 @@ int32_t RVMEPEquipmentObj::Regenerate(bool reload) {
         gSDK->CreateLocus3D({matrix.offset.x, matrix.offset.y, matrix.offset.z});
     }
     if (symbolPlaced || !secondPlaced) gSDK->CreateLocus3D({0, 0, 0});
+    // One control point per connector, where it stands: its cursor handle.
+    if (m_connectors.empty()) {
+        gSDK->ClearControlPoints(object);
+    } else if (gSDK->CreateControlPoints(object, static_cast<int32_t>(m_connectors.size()))) {
+        for (size_t i = 0; i < m_connectors.size(); ++i) {
+            RVTransformMatrix matrix;
+            gSDK->GetObjectMatrix(m_connectors[i], matrix);
+            gSDK->SetControlPoint(object, static_cast<int32_t>(i), {matrix.offset.x, matrix.offset.y, matrix.offset.z},
+                                  false, false, 0);
+        }
+    }
     return 0;
 }
 

@@ -4,12 +4,17 @@
 
 namespace RerureVidez::Extension {
 
-// Keeps connectors in step with their owners.
+// Looks after connectors as objects of the drawing: a new connector gets
+// its one control point at its origin, and a change of a connector's flow
+// direction is passed to the placeholder support, whose runs follow it.
 class IObjUpdateSupport_MEPConnector : public RVCOMImpl<IObjUpdateSupport> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{3A0AEBC8-3270-4A74-96B3-507B8A30F35F}");
 
     explicit IObjUpdateSupport_MEPConnector(HostCallback* callback) : m_callback(callback) {}
+
+    void Init(IObjUpdateSupportContext* context) override;
+    void OnObjectEvent(IObjUpdateSupportContext* context) override;
 
 private:
     HostCallback* m_callback;

@@ -1,6 +1,6 @@
 #pragma once
-#include "objects/equipment/ConnectorGroupObject_ProviderSpecialGroups.h"
 #include "objects/equipment/EquipmentParameters.h"
+#include "objects/equipment/EquipmentProviders.h"
 #include "objects/equipment/MEPEquipment_EventSink.h"
 #include "rvfc/RVExtension.h"
 
@@ -18,10 +18,10 @@ protected:
     RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
         return new PlumbingFixture_EventSink(context);
     }
-    IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_connectorGroup.Offer(interfaceID); }
+    IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_providers.Offer(interfaceID); }
 
 private:
-    ConnectorGroupOffer m_connectorGroup;
+    EquipmentProviders<CProviderShapePane_PlumbingFixture, CProviderSelectSimilar_PlumbingFixture> m_providers;
 };
 
 }  // namespace Norvaskel

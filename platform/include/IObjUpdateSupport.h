@@ -13,9 +13,10 @@ namespace RerureVidez::Extension {
 
 // Event kinds the host reports for watched objects.
 namespace RVObjectEvent {
-constexpr int32_t kReset = 0;     // the object was regenerated
-constexpr int32_t kChanged = 1;   // the object was moved or edited
-constexpr int32_t kCreated = 13;  // the object was made, pasted or duplicated
+constexpr int32_t kReset = 0;             // the object was regenerated
+constexpr int32_t kChanged = 1;           // the object was moved or edited
+constexpr int32_t kParameterChanged = 3;  // one parameter changed (GetChangedParameter)
+constexpr int32_t kCreated = 13;          // the object was made, pasted or duplicated
 }  // namespace RVObjectEvent
 
 class IObjUpdateSupportContext {
@@ -36,6 +37,9 @@ public:
     virtual RVHandle GetObject() = 0;
     virtual int16_t GetRegistrationId() = 0;
     virtual int32_t GetEventKind() = 0;
+    // At a kParameterChanged event: the changed parameter's position among the
+    // object's parameters, counted from 1; 0 when the event carries none.
+    virtual int32_t GetChangedParameter() = 0;
 
     // At a notification: its tag and data value.
     virtual uint32_t GetNotificationTag() = 0;

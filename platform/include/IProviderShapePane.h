@@ -41,6 +41,20 @@ struct WidgetChangeMessage {
     WidgetValueHandle value = nullptr;
 };
 
+// The host's stepper widget (type 101) as its event hands it over: the step
+// the user took, and what the pane asks back.
+class IWidgetStepper {
+public:
+    // 2 show the current item, 5 next, 3 previous; 1, 4 and 6 end stepping.
+    virtual int32_t GetStepCode() = 0;
+    // Marks a point of the drawing (world coordinates) for the current item.
+    virtual void MarkPoint(const RVPoint3D& point) = 0;
+    virtual void EndStepping() = 0;
+
+protected:
+    ~IWidgetStepper() = default;
+};
+
 // A button pressed or a value edited in the pane.
 struct WidgetEventMessage {
     int32_t widgetID = 0;
@@ -52,6 +66,8 @@ struct WidgetEventMessage {
     bool walkPrevious = false;
     // A stepper's action (RVStepperAction); 0 for other widgets.
     int32_t stepperAction = 0;
+    // Set for the events of a stepper only: its step code and marks.
+    IWidgetStepper* stepper = nullptr;
 };
 
 // What the user did with a stepper widget.

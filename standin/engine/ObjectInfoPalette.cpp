@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine.h"
+#include "IObjUpdateSupport.h"
 #include "RecordFormats.h"
 #include "sdk/SDKRecords.h"
 #include "sdk/SDKUndo.h"
@@ -75,8 +76,7 @@ bool ObjectInfoPalette::Show(ObjectId object, IProviderShapePane* pane) {
         m_defining = 0;
     }
     m_object = object;
-    // The second flag: the object is attached to be shown.
-    pane->AttachObject(doc.ToHandle(object), ShapePaneAttachFlags{0, 1, 0, 0, 0, 0});
+    pane->AttachObject(doc.ToHandle(object), m_attachFlags);
     Refresh();
     return true;
 }
@@ -155,12 +155,31 @@ bool ObjectInfoPalette::Choose(int32_t widgetID, const TXString& shownText) {
 }
 
 bool ObjectInfoPalette::Press(int32_t widgetID) {
-    PaneWidget* widget = Editable(widgetID, {RVWidgetType::kPushButton, RVWidgetType::kDisclosure});
+    PaneWidget* widget = Editable(widgetID, {RVWidgetType::kPushButton});
     if (!widget) return false;
-    WidgetEventMessage event{widgetID, this, ValueHandle(*widget)};
-    bool recalculate = false;
-    bool accepted = false;
-    m_pane->OnWidgetEvent(event, recalculate, accepted);
+    UndoManager& undo = m_engine.Undo();
+    const bool own = !undo.IsOpen();
+    if (own) {
+        undo.Begin(RVUndoEvent::kCommand);
+        undo.Name(widget->Caption());
+    }
+    {
+        HostCall call(m_engine.Parametrics());
+        WidgetEventMessage event{widgetID, this, ValueHandle(*widget)};
+        bool recalculate = false;
+        bool accepted = false;
+        m_pane->OnWidgetEvent(event, recalculate, accepted);
+        const Document& doc = m_engine.GetDocument();
+        if (recalculate && doc.Alive(m_object) && doc.Get(m_object)->type == RVObjectType::kParametric)
+            m_engine.Parametrics().Request(m_object);
+    }
+    if (own) {
+        if (undo.OpenEvent() && undo.OpenEvent()->records.empty())
+            undo.Cancel();
+        else
+            undo.End();
+    }
+    Reattach();
     Refresh();
     return true;
 }
@@ -168,11 +187,18 @@ bool ObjectInfoPalette::Press(int32_t widgetID) {
 bool ObjectInfoPalette::Step(int32_t widgetID, int32_t action) {
     PaneWidget* widget = Editable(widgetID, {RVWidgetType::kDisclosure});
     if (!widget) return false;
-    WidgetEventMessage event{widgetID, this, ValueHandle(*widget)};
-    event.stepperAction = action;
-    bool recalculate = false;
-    bool accepted = false;
-    m_pane->OnWidgetEvent(event, recalculate, accepted);
+    m_stepCode = action;
+    m_marked.clear();
+    m_steppingEnded = false;
+    {
+        HostCall call(m_engine.Parametrics());
+        WidgetEventMessage event{widgetID, this, ValueHandle(*widget)};
+        event.stepperAction = action;
+        event.stepper = this;
+        bool recalculate = false;
+        bool accepted = false;
+        m_pane->OnWidgetEvent(event, recalculate, accepted);
+    }
     Refresh();
     return true;
 }
@@ -191,12 +217,24 @@ void ObjectInfoPalette::Commit(PaneWidget& widget) {
     if (doc.Alive(m_object))
         m_pane->OnWidgetEvent({widget.GetWidgetID(), this, ValueHandle(widget)}, recalculate, accepted);
     const bool changed = before && doc.Alive(source) && !(*doc.Get(source) == *before);
+    // The host tells the update supports which parameter the user changed.
+    if (changed && widget.IsBound() && doc.Alive(m_object))
+        m_engine.Updates().RaiseObjectEvent(m_engine.Handle(m_object),
+                                            RerureVidez::Extension::RVObjectEvent::kParameterChanged,
+                                            widget.m_parameterIndex);
     if (doc.Alive(m_object) && doc.Get(m_object)->type == RVObjectType::kParametric && (changed || recalculate))
         m_engine.Parametrics().Request(m_object);
     // The recalculation belongs to the edit's step.
     m_engine.Parametrics().Drain();
     undo.End();
+    Reattach();
     Refresh();
+}
+
+// After an edit the host hands the pane the object again, as it stands now.
+void ObjectInfoPalette::Reattach() {
+    if (m_pane && m_object && m_engine.GetDocument().Alive(m_object))
+        m_pane->AttachObject(m_engine.Handle(m_object), m_attachFlags);
 }
 
 void ObjectInfoPalette::Refresh() {
@@ -242,6 +280,8 @@ WidgetChangeMessage ObjectInfoPalette::ChangeMessage(const PaneWidget& widget, b
     WidgetChangeMessage change;
     change.objectToWidget = objectToWidget;
     change.object = m_engine.Handle(m_object);
+    // The record whose fields the parameter widgets move.
+    change.parameterRecord = m_engine.Handle(ParameterSource(m_object));
     change.access = this;
     change.widgetID = widget.GetWidgetID();
     change.value = ValueHandle(widget);

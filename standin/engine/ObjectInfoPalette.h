@@ -77,7 +77,7 @@ private:
     bool m_checked = false;
 };
 
-class ObjectInfoPalette final : public IWidgetsProvider, public IWidgetValueAccess {
+class ObjectInfoPalette final : public IWidgetsProvider, public IWidgetValueAccess, public IWidgetStepper {
 public:
     explicit ObjectInfoPalette(Engine& engine) : m_engine(engine) {}
 
@@ -105,8 +105,12 @@ public:
     bool Type(int32_t widgetID, const TXString& text);
     // Picks the popup entry that shows this text.
     bool Choose(int32_t widgetID, const TXString& shownText);
+    // A push button: one host undo step named after the button around the
+    // event and the recalculation the pane asks for; a step that recorded
+    // nothing is dropped.
     bool Press(int32_t widgetID);
-    // An action on a stepper (RVStepperAction), sent as the widget's event.
+    // An action on a stepper (type 101; RVStepperAction), sent as the
+    // widget's event; no undo step.
     bool Step(int32_t widgetID, int32_t action);
     // The marker a stepper shows in the drawing, while it is shown.
     struct Pointer {
@@ -114,6 +118,13 @@ public:
         RVVector3D vector;
     };
     const std::optional<Pointer>& ShownPointer() const { return m_pointer; }
+    // The points the pane marked during the last step, and whether it ended
+    // the stepping.
+    const std::vector<RVPoint3D>& MarkedPoints() const { return m_marked; }
+    bool SteppingEnded() const { return m_steppingEnded; }
+    // The selection context handed to the pane when an object is shown; the
+    // host's usual one has its second byte set (the pane shows its sections).
+    void SetAttachFlags(const ShapePaneAttachFlags& flags) { m_attachFlags = flags; }
     // The host's refresh after anything changed: update, states, values.
     void Refresh();
 
@@ -131,6 +142,11 @@ public:
     void ShowPointer(WidgetValueHandle value, const RVPoint3D& point, const RVVector3D& vector) override;
     void EndPointer(WidgetValueHandle value) override;
 
+    // IWidgetStepper
+    int32_t GetStepCode() override { return m_stepCode; }
+    void MarkPoint(const RVPoint3D& point) override { m_marked.push_back(point); }
+    void EndStepping() override { m_steppingEnded = true; }
+
 private:
     PaneWidget* Editable(int32_t widgetID, std::initializer_list<int32_t> types);
     PaneWidget* FromValueHandle(WidgetValueHandle value);
@@ -147,6 +163,7 @@ private:
     // and the event, then a refresh.
     void Commit(PaneWidget& widget);
     bool Accepts(int32_t widgetID) const;
+    void Reattach();
 
     Engine& m_engine;
     IProviderShapePane* m_pane = nullptr;
@@ -155,6 +172,10 @@ private:
     uint32_t m_generation = 0;  // changes with every new set of widgets
     std::vector<std::unique_ptr<PaneWidget>> m_widgets;
     std::optional<Pointer> m_pointer;
+    ShapePaneAttachFlags m_attachFlags{0, 1, 0, 0, 0, 0};
+    int32_t m_stepCode = 0;
+    std::vector<RVPoint3D> m_marked;
+    bool m_steppingEnded = false;
 };
 
 }  // namespace StandIn

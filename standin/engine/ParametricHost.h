@@ -114,6 +114,12 @@ public:
     void AddPreviewLine(const RVLine3D& line) { m_preview.push_back(line); }
     // How often the module had the active layer redrawn.
     int32_t refreshes = 0;
+    // The objects handed to the host's own editing, with the request codes.
+    struct EditRequest {
+        ObjectId object = 0;
+        int16_t code = 0;
+    };
+    std::vector<EditRequest> editRequests;
 
     // Whether a worksheet may write that parameter of the object; its type's
     // sink decides, a type without one allows every edit.

@@ -41,12 +41,14 @@ public:
     RVHandle GetObject() override { return object; }
     int16_t GetRegistrationId() override { return registrationId; }
     int32_t GetEventKind() override { return kind; }
+    int32_t GetChangedParameter() override { return changedParameter; }
     uint32_t GetNotificationTag() override { return tag; }
     int64_t GetNotificationData() override { return data; }
 
     RVHandle object = nullptr;
     int16_t registrationId = -1;
     int32_t kind = -1;
+    int32_t changedParameter = 0;
     uint32_t tag = 0;
     int64_t data = 0;
 
@@ -112,7 +114,7 @@ void UpdateSupports::Notify(uint32_t tag, int64_t data) {
     }
 }
 
-void UpdateSupports::RaiseObjectEvent(RVHandle object, int32_t kind) {
+void UpdateSupports::RaiseObjectEvent(RVHandle object, int32_t kind, int32_t changedParameter) {
     HostSDK& sdk = m_engine.SDK();
     const int16_t type = sdk.GetObjectTypeCode(object);
     if (type == 0) return;
@@ -130,6 +132,7 @@ void UpdateSupports::RaiseObjectEvent(RVHandle object, int32_t kind) {
             context.object = object;
             context.registrationId = watch.id;
             context.kind = kind;
+            context.changedParameter = changedParameter;
             m_supports[i].object->OnObjectEvent(&context);
         }
     }

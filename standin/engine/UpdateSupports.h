@@ -55,7 +55,8 @@ public:
     // order.
     void Notify(uint32_t tag, int64_t data = 0);
     // Hands the event to every watch the object matches, support by support.
-    void RaiseObjectEvent(RVHandle object, int32_t kind);
+    // `changedParameter`: for a parameter change, its position counted from 1.
+    void RaiseObjectEvent(RVHandle object, int32_t kind, int32_t changedParameter = 0);
     // The first answer of the supports that asked to name creating tools.
     bool AskCreatingTool(TXString& toolName);
     // The first support that converts the field does it.

@@ -133,7 +133,7 @@ TEST_F(ConnectorObjectsTest, BuildingAWrapperWritesNothing) {
     const std::string before = doc().Dump();
     const RVCableCarrierConnectorObj wrapper(connector);
     EXPECT_EQ(wrapper.GetData().Family, 0);
-    EXPECT_EQ(doc().Dump(), before);
+    EXPECT_TRUE(doc().Dump() == before);
     // The recalculation stores the family read, and leaves a cable
     // carrier's system texts as they are.
     Recalculate(connector);

@@ -9,6 +9,9 @@ class SDKParametricObjects {
 public:
     // Asks the host to recalculate the object (as RegenerateObject does).
     virtual bool ResetObject(RVHandle object) = 0;
+    // Hands the object to the host's own editing with a request code (4: the
+    // host's editing of what the object holds); no result.
+    virtual void RequestObjectEdit(RVHandle object, int16_t code) = 0;
 
     // Where the active tool's cursor is, and where it was clicked (index 0:
     // the first click); false when no tool runs.

@@ -12,6 +12,10 @@ bool ParametricObjectsService::ResetObject(RVHandle object) {
     return true;
 }
 
+void ParametricObjectsService::RequestObjectEdit(RVHandle object, int16_t code) {
+    if (const ObjectId id = m_engine.Resolve(object)) m_engine.Parametrics().editRequests.push_back({id, code});
+}
+
 // A drag of a parametric object runs its own tool; otherwise the tool the
 // user chose answers.
 bool ParametricObjectsService::GetToolCursorPoint3D(RVPoint3D& point) {

@@ -9,6 +9,7 @@ class ParametricObjectsService : public virtual SDKParametricObjects {
 public:
     explicit ParametricObjectsService(Engine& engine) : m_engine(engine) {}
     bool ResetObject(RVHandle object) override;
+    void RequestObjectEdit(RVHandle object, int16_t code) override;
     bool GetToolCursorPoint3D(RVPoint3D& point) override;
     bool GetToolClickPoint3D(int32_t index, RVPoint3D& point) override;
     void DrawPreviewLine3D(const RVPoint3D& start, const RVPoint3D& end) override;

@@ -1,0 +1,56 @@
+#pragma once
+// The Object Info panes of the four connector types: settings,
+// classification with the connector's system, flow or electrical data, and
+// dimensions; rows shown by the connector's shape, flow configuration, loss
+// method, system and electrical family; a warning when the flow leaves the
+// connector's own bounds; one primary connector of a kind per equipment.
+#include <cstdint>
+
+#include "IProviderShapePane.h"
+#include "RVCOM.h"
+#include "ui/widgets/CShapePaneWidgetContainer.h"
+
+namespace Norvaskel {
+
+class CProviderShapePane_MEPConnector : public IProviderShapePane {
+public:
+    // `kind`: 0 electrical, 1 duct, 2 pipe, 3 cable carrier.
+    explicit CProviderShapePane_MEPConnector(int32_t kind);
+
+    bool DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) override;
+    void AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) override;
+    void DetachObject() override { m_object = nullptr; }
+    void UpdateWidgets(IWidgetsProvider* widgets) override;
+    void OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) override;
+    bool OnWidgetChange(const WidgetChangeMessage& change) override;
+
+    // The id the pane gave the named widget; 0 for a name it did not declare.
+    int32_t GetWidgetID(const TXString& name) const {
+        const auto* widget = m_widgets.FindWidget(name);
+        return widget ? widget->GetWidgetID() : 0;
+    }
+    int32_t GetKind() const { return m_kind; }
+    int32_t GetDiscipline() const { return m_discipline; }
+
+private:
+    void Show(IWidgetsProvider* widgets, const char* name, bool visible) const;
+    void Enable(IWidgetsProvider* widgets, const char* name, bool enabled) const;
+
+    int32_t m_kind;
+    int32_t m_discipline;
+    RVFC::PluginSupport::CShapePaneWidgetContainer m_widgets;
+    RVHandle m_object = nullptr;
+    ShapePaneAttachFlags m_context{};
+};
+
+template <int32_t kind>
+class CProviderShapePane_Connector final : public RVCOMImpl<CProviderShapePane_MEPConnector> {
+public:
+    CProviderShapePane_Connector() : RVCOMImpl<CProviderShapePane_MEPConnector>(kind) {}
+};
+using CProviderShapePane_ElectricalConnector = CProviderShapePane_Connector<0>;
+using CProviderShapePane_DuctConnector = CProviderShapePane_Connector<1>;
+using CProviderShapePane_PipeConnector = CProviderShapePane_Connector<2>;
+using CProviderShapePane_CableCarrierConnector = CProviderShapePane_Connector<3>;
+
+}  // namespace Norvaskel

@@ -1,0 +1,125 @@
+#pragma once
+// The Object Info pane shared by the five equipment types: the equipment's
+// own rows (identity, type, air terminal arrows, symbol) and one group of
+// rows per connector kind (duct, pipe, electrical). Each group shows one
+// connector of its kind, the current one, which the group's stepper moves;
+// the group's rows read and write that connector object, not the equipment.
+#include <array>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "IProviderShapePane.h"
+#include "RVCOM.h"
+#include "model/records/ConnectorData.h"
+#include "ui/widgets/CShapePaneWidgetContainer.h"
+
+namespace Norvaskel {
+
+class CProviderShapePane_MEPEquipment : public IProviderShapePane {
+public:
+    CProviderShapePane_MEPEquipment() = default;
+
+    bool DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) override;
+    void AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) override;
+    void DetachObject() override;
+    void UpdateWidgets(IWidgetsProvider* widgets) override;
+    bool UpdateWidgetStates(IWidgetsProvider* widgets) override;
+    void OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) override;
+    bool OnWidgetChange(const WidgetChangeMessage& change) override;
+
+    // The current connector of the discipline (1 pipe, 2 duct, 3 electrical);
+    // null when the kind's list is empty or for another code.
+    const MEPConnectorData* GetCurrentConnectorData(int32_t discipline) const;
+    // The id the pane gave the named widget; 0 for a name it did not declare.
+    int32_t GetWidgetID(const TXString& name) const {
+        const auto* widget = m_widgets.FindWidget(name);
+        return widget ? widget->GetWidgetID() : 0;
+    }
+    int32_t GetPaneKind() const { return m_paneKind; }
+    int32_t GetDiscipline() const { return m_discipline; }
+    int32_t GetTypeRows() const { return m_typeRows; }
+
+protected:
+    int32_t m_paneKind = 3;
+    int32_t m_discipline = 0;
+    int32_t m_typeRows = 4;
+    // The equipment type the pane serves, and the library folder below
+    // "Norvaskel/" of that type's symbols.
+    const char* m_objectName = "";
+    const char* m_symbolFolder = "";
+
+private:
+    // One connector group: 0 duct, 1 pipe, 2 electrical.
+    struct Group {
+        const char* prefix;
+        int32_t discipline;
+    };
+    static const std::array<Group, 3> kGroups;
+
+    bool IsDeclared(const char* name) const { return m_declared.contains(name); }
+    // Only widgets the pane declared are asked for.
+    void Show(IWidgetsProvider* widgets, const TXString& name, bool visible) const;
+    void Enable(IWidgetsProvider* widgets, const TXString& name, bool enabled) const;
+    bool IsRecordFormat() const;
+    size_t ListSize(size_t group) const;
+    uint64_t Position(size_t group) const;
+    RVHandle CurrentConnector(size_t group) const;
+    // The group whose prefix the widget's name carries; -1 for none.
+    int32_t GroupOf(int32_t widgetID, const char* suffix) const;
+
+    void UpdateConnectorGroups(IWidgetsProvider* widgets, bool sections) const;
+    void ChooseSymbol(const WidgetEventMessage& event, bool& recalculate) const;
+    void Step(size_t group, const WidgetEventMessage& event);
+    void EditSystem(size_t group) const;
+    void RemoveFromSystem(size_t group, bool& recalculate) const;
+    void MoveConnectorRows(const WidgetChangeMessage& change, size_t group) const;
+
+    RVFC::PluginSupport::CShapePaneWidgetContainer m_widgets;
+    std::set<TXString> m_declared;
+    RVHandle m_object = nullptr;
+    ShapePaneAttachFlags m_context{};
+    bool m_sections = true;
+    std::vector<DuctConnectorData> m_duct;
+    std::vector<PipeConnectorData> m_pipe;
+    std::vector<ElectricalConnectorData> m_electrical;
+    std::array<uint64_t, 3> m_index{};
+};
+
+// The five panes differ only in what their constructors set.
+template <int32_t paneKind, int32_t discipline, int32_t typeRows>
+class CProviderShapePane_Equipment : public RVCOMImpl<CProviderShapePane_MEPEquipment> {
+public:
+    CProviderShapePane_Equipment(const char* objectName, const char* symbolFolder) {
+        m_paneKind = paneKind;
+        m_discipline = discipline;
+        m_typeRows = typeRows;
+        m_objectName = objectName;
+        m_symbolFolder = symbolFolder;
+    }
+};
+
+class CProviderShapePane_DuctAirTerminal final : public CProviderShapePane_Equipment<0, 2, 0> {
+public:
+    CProviderShapePane_DuctAirTerminal() : CProviderShapePane_Equipment("NK_AirTerminal", "Duct - Air Terminals") {}
+};
+class CProviderShapePane_DuctAccessory final : public CProviderShapePane_Equipment<1, 2, 3> {
+public:
+    CProviderShapePane_DuctAccessory() : CProviderShapePane_Equipment("NK_DuctAccessory", "Duct - Accessories") {}
+};
+class CProviderShapePane_PipeAccessory final : public CProviderShapePane_Equipment<2, 1, 3> {
+public:
+    CProviderShapePane_PipeAccessory() : CProviderShapePane_Equipment("NK_PipeAccessory", "Pipe - Accessories") {}
+};
+class CProviderShapePane_PlumbingFixture final : public CProviderShapePane_Equipment<2, 1, 0> {
+public:
+    CProviderShapePane_PlumbingFixture()
+        : CProviderShapePane_Equipment("NK_PlumbingFixture", "Pipe - Plumbing Fixtures") {}
+};
+class CProviderShapePane_MechanicalEquipment final : public CProviderShapePane_Equipment<2, 2, 2> {
+public:
+    CProviderShapePane_MechanicalEquipment()
+        : CProviderShapePane_Equipment("NK_MechanicalEquipment", "Mechanical Equipment") {}
+};
+
+}  // namespace Norvaskel

@@ -1,0 +1,39 @@
+#include "objects/equipment/IObjUpdateSupport_MEPConnector.h"
+
+#include "model/connectors/RVMEPConnectorObj.h"
+#include "module/interfaces/IMEPPlaceholderSupport.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/RVParametricObj.h"
+#include "rvfc/SDKLayer.h"
+
+namespace RerureVidez::Extension {
+
+void IObjUpdateSupport_MEPConnector::Init(IObjUpdateSupportContext* context) {
+    if (!context) return;
+    for (const char* name :
+         {"NK_DuctConnector", "NK_PipeConnector", "NK_ElectricalConnector", "NK_CableCarrierConnector"})
+        (void)context->WatchUniversalName(name);
+}
+
+void IObjUpdateSupport_MEPConnector::OnObjectEvent(IObjUpdateSupportContext* context) {
+    if (!context) return;
+    const RVHandle object = context->GetObject();
+    if (!Norvaskel::IsConnectorObject(object)) return;
+    switch (context->GetEventKind()) {
+        case RVObjectEvent::kCreated:
+            if (gSDK->CreateControlPoints(object, 1)) gSDK->SetControlPoint(object, 0, {0, 0, 0}, false, false, 0);
+            return;
+        case RVObjectEvent::kParameterChanged: {
+            const int32_t changed = context->GetChangedParameter();
+            const int32_t flowDirection = RVFC::RVObjects::RVParametricObj(object).GetParamIndex("FlowDirection");
+            if (changed <= 0 || flowDirection < 0 || changed - 1 != flowDirection) return;
+            const RVFC::RVCOMPtr<Objects::IMEPPlaceholderSupport> placeholders(Objects::IMEPPlaceholderSupport::kID);
+            if (placeholders) placeholders->NotifyObjectChanged(object);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+}  // namespace RerureVidez::Extension
