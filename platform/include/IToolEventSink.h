@@ -26,4 +26,6 @@ public:
     virtual void OnModeBarChange(int32_t group, int32_t newValue, int32_t oldValue) = 0;
     // The host asks the tool to fill its mode-bar fields again.
     virtual bool OnRefreshModeBar() = 0;
+    // The user asks for the tool's preferences.
+    virtual void OnEditToolPreferences() = 0;
 };

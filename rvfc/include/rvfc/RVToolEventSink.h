@@ -21,6 +21,7 @@ public:
     void OnCancel() override {}
     void OnModeBarChange(int32_t /*group*/, int32_t /*newValue*/, int32_t /*oldValue*/) override {}
     bool OnRefreshModeBar() override { return true; }
+    void OnEditToolPreferences() override {}
 
 protected:
     HostCallback* GetContext() const { return m_context; }
