@@ -32,6 +32,8 @@ void BM_ResetAllInstances(benchmark::State& state) {
         state.PauseTiming();
         step.End();  // not kept: the document stays as it was
         engine.Regenerations().clear();
+        // No host call ends here to run the queued recalculations: drop them.
+        engine.Parametrics().ForgetRequests();
         engine.Progress().Clear();
         state.ResumeTiming();
     }

@@ -7,6 +7,7 @@
 #include "sdk/SDKAttachedData.h"
 #include "sdk/SDKAttributes.h"
 #include "sdk/SDKClasses.h"
+#include "sdk/SDKControlPoints.h"
 #include "sdk/SDKCurves.h"
 #include "sdk/SDKDialogs.h"
 #include "sdk/SDKDocumentContext.h"
@@ -75,7 +76,8 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKStyles,
                 public virtual SDKWorksheets,
                 public virtual SDKParametricObjects,
-                public virtual SDKTools {
+                public virtual SDKTools,
+                public virtual SDKControlPoints {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

@@ -2,6 +2,7 @@
 // The event sink of a parametric object type. The host asks the type's
 // extension for it once and hands it the events of every object of the type,
 // one at a time, each after setting the object it concerns.
+#include "IContextMenuBuilder.h"
 #include "IEventSink.h"
 #include "RVGeometry.h"
 #include "TXString.h"
@@ -45,4 +46,9 @@ public:
     virtual TXString GetToolUniversalName() = 0;
     // Whether a worksheet may change that parameter of the current object.
     virtual bool AllowWorksheetEdit(const TXString& parameter) = 0;
+    // The user opens the context menu on the current object: the sink adds
+    // its items to the builder.
+    virtual void OnContextMenuInit(IContextMenuBuilder* builder) = 0;
+    // The user chose one of the items the sink added.
+    virtual void OnContextMenuCommand(const RVContextMenuEvent& event) = 0;
 };

@@ -81,12 +81,23 @@ Document::Place Document::PlaceOf(ObjectId id) const {
     const ObjectData* data = Get(id);
     if (!data || !Alive(data->parent)) return {};
     const ObjectData& parent = *m_slots[data->parent];
+    if (id < m_positionHints.size())
+        for (const bool attached : {false, true}) {
+            const auto& list = attached ? parent.aux : parent.members;
+            const size_t hint = m_positionHints[id];
+            if (hint < list.size() && list[hint] == id) return {data->parent, attached, static_cast<int64_t>(hint)};
+        }
+    // Not where it was last seen: note where everything of its parent is now.
+    if (m_positionHints.size() < m_slots.size()) m_positionHints.resize(m_slots.size());
+    Place place;
     for (const bool attached : {false, true}) {
         const auto& list = attached ? parent.aux : parent.members;
-        if (const auto it = std::find(list.begin(), list.end(), id); it != list.end())
-            return {data->parent, attached, it - list.begin()};
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i] < m_positionHints.size()) m_positionHints[list[i]] = i;
+            if (list[i] == id) place = {data->parent, attached, static_cast<int64_t>(i)};
+        }
     }
-    return {};
+    return place;
 }
 
 bool Document::PutBack(ObjectId id, const Place& place) {

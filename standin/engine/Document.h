@@ -126,6 +126,10 @@ private:
     // An object stays where it is while others are made, so what Get and
     // Edit give stays valid; an empty slot costs a pointer.
     std::vector<std::unique_ptr<ObjectData>> m_slots;
+    // Where each object was last seen in its parent's list, by slot: PlaceOf
+    // checks it first, so walking the members of one container in turn does
+    // not search the list for each.
+    mutable std::vector<size_t> m_positionHints;
     std::unordered_map<TXString, ObjectId, TXStringNoCaseHash, TXStringNoCaseEqual> m_names;
     std::unordered_map<int32_t, ObjectId> m_internalIndices;
     int32_t m_nextInternalIndex = 1;

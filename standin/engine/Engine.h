@@ -10,7 +10,9 @@
 
 #include "AlertLog.h"
 #include "ComponentRegistry.h"
+#include "ContextMenuHost.h"
 #include "Document.h"
+#include "HandleHost.h"
 #include "HostCallback.h"
 #include "HostSession.h"
 #include "HostSettings.h"
@@ -133,6 +135,10 @@ public:
     // The menu commands the modules registered, run as the user chooses them.
     MenuHost& Menus() { return m_menus; }
     ToolHost& Tools() { return m_tools; }
+    // The cursor handles of parametric objects, pressed and dragged.
+    HandleHost& Handles() { return m_handles; }
+    // The context menus of objects.
+    ContextMenuHost& ContextMenus() { return m_contextMenus; }
     // The current tool, the open document's file, the definition being edited.
     HostSession& Session() { return m_session; }
     // The modules' object-update supports and what they watch.
@@ -168,6 +174,8 @@ private:
     std::unique_ptr<ExtensionServices> m_extensionServices;
     MenuHost m_menus{*this};
     ToolHost m_tools{*this};
+    HandleHost m_handles{*this};
+    ContextMenuHost m_contextMenus{*this};
     std::unique_ptr<ParametricHost> m_parametrics;
     std::vector<std::string> m_undoCalls;
     std::vector<ObjectId> m_regenerations;

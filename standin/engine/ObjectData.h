@@ -209,15 +209,28 @@ struct LayerData {
     friend bool operator==(const LayerData&, const LayerData&) = default;
 };
 
+// A custom control point of a parametric object, in its own coordinates,
+// with the flags and kind its type gave it.
+struct ControlPoint {
+    RVPoint3D point;
+    bool flag1 = false;
+    bool flag2 = false;
+    int32_t kind = 0;
+
+    friend bool operator==(const ControlPoint&, const ControlPoint&) = default;
+};
+
 // What a parametric object follows: the group that holds its path object
 // (one of its members), the group of its own profiles (attached first), and
 // the plug-in style it uses (a style definition among the resources). 0 for
-// objects made without them. Its parameters are its record.
+// objects made without them. Its parameters are its record; its cursor
+// handles are its control points.
 struct ParametricData {
     static constexpr std::array kTypes{RVObjectType::kParametric};
     ObjectId pathGroup = 0;
     ObjectId profileGroup = 0;
     ObjectId style = 0;
+    std::vector<ControlPoint> controlPoints;
 
     friend bool operator==(const ParametricData&, const ParametricData&) = default;
 };

@@ -370,12 +370,24 @@ struct StateFile<ParametricData> {
     // Objects made without a path, profiles or style keep nothing in the file.
     static json Write(const ParametricData& p) {
         if (p == ParametricData{}) return json();
-        return {{"pathGroup", p.pathGroup}, {"profileGroup", p.profileGroup}, {"style", p.style}};
+        json out = {{"pathGroup", p.pathGroup}, {"profileGroup", p.profileGroup}, {"style", p.style}};
+        if (!p.controlPoints.empty()) {
+            json points = json::array();
+            for (const ControlPoint& c : p.controlPoints)
+                points.push_back(
+                    {{"point", PointToJson(c.point)}, {"flag1", c.flag1}, {"flag2", c.flag2}, {"kind", c.kind}});
+            out["controlPoints"] = points;
+        }
+        return out;
     }
     static void Read(const json& j, ParametricData& p) {
         p.pathGroup = IntegerFromJson<ObjectId>(j.at("pathGroup"));
         p.profileGroup = IntegerFromJson<ObjectId>(j.at("profileGroup"));
         p.style = IntegerFromJson<ObjectId>(j.at("style"));
+        if (j.contains("controlPoints"))
+            for (const json& c : j.at("controlPoints"))
+                p.controlPoints.push_back({PointFromJson(c.at("point")), c.at("flag1").get<bool>(),
+                                           c.at("flag2").get<bool>(), IntegerFromJson<int32_t>(c.at("kind"))});
     }
 };
 

@@ -156,14 +156,29 @@ IParametricEventSink* ParametricHost::SinkOfType(const ParametricType& type) {
                           : nullptr;
 }
 
-IParametricEventSink* ParametricHost::SinkOf(ObjectId object) {
+const ParametricType* ParametricHost::TypeOf(ObjectId object) const {
     const Document& doc = m_engine.GetDocument();
     const ObjectData* data = doc.Get(object);
     if (!data || data->type != RVObjectType::kParametric) return nullptr;
     const ObjectId format = FormatOf(doc, ParametricRecordOf(doc, object));
     const ObjectData* formatData = doc.Get(format);
-    const ParametricType* type = formatData ? FindType(formatData->name) : nullptr;
+    return formatData ? FindType(formatData->name) : nullptr;
+}
+
+IParametricEventSink* ParametricHost::SinkOf(ObjectId object) {
+    const ParametricType* type = TypeOf(object);
     return type ? SinkOfType(*type) : nullptr;
+}
+
+void ParametricHost::StartHostTool(const RVPoint3D& click) {
+    m_toolRunning = true;
+    m_click = click;
+    MoveHostTool(click);
+}
+
+void ParametricHost::MoveHostTool(const RVPoint3D& cursor) {
+    m_cursor = cursor;
+    m_preview.clear();
 }
 
 void ParametricHost::Request(ObjectId object) {
@@ -217,12 +232,10 @@ bool ParametricHost::Drag(ObjectId object, const RVVector3D& vector, int32_t ste
     if (!sink || steps < 1) return false;
     HostCall call(*this);
     const RVHandle handle = doc.ToHandle(object);
-    m_toolRunning = true;
-    m_click = doc.Get(object)->matrix.offset;
+    StartHostTool(doc.Get(object)->matrix.offset);
     for (int32_t step = 1; step <= steps; ++step) {
         const double part = static_cast<double>(step) / steps;
-        m_cursor = {m_click.x + vector.x * part, m_click.y + vector.y * part, m_click.z + vector.z * part};
-        m_preview.clear();
+        MoveHostTool({m_click.x + vector.x * part, m_click.y + vector.y * part, m_click.z + vector.z * part});
         sink->SetCurrentObject(handle);
         sink->OnDrag({kDragMessage, handle});
     }
@@ -236,7 +249,7 @@ bool ParametricHost::Drag(ObjectId object, const RVVector3D& vector, int32_t ste
     offset = {offset.x + vector.x, offset.y + vector.y, offset.z + vector.z};
     sink->SetCurrentObject(handle);
     sink->OnObjectStateChange({RVObjectStateKind::kMoved, moved});
-    m_toolRunning = false;
+    StopHostTool();
     Request(object);
     // The recalculations belong to the move's step.
     Drain();

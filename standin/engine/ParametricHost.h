@@ -71,6 +71,8 @@ public:
     // Plays the edit of a type's defaults; false when cancelled.
     bool EditDefaults(Document& doc, ObjectId format);
 
+    // The declared type of a parametric object; null for any other object.
+    const ParametricType* TypeOf(ObjectId object) const;
     // The type's event sink; null for an object of no declared type.
     IParametricEventSink* SinkOf(ObjectId object);
 
@@ -97,6 +99,12 @@ public:
     // of its own the object is made in the active layer, its sink hears that
     // it was created, and it is recalculated. 0 for a type no module declared.
     ObjectId PlaceWithTool(const TXString& universalName, const RVPoint3D& at, double rotation = 0);
+    // The host's own tool runs (the drag of an object or of a handle): the
+    // tool points the module reads are these, and what it draws is kept as
+    // the preview of the last step.
+    void StartHostTool(const RVPoint3D& click);
+    void MoveHostTool(const RVPoint3D& cursor);
+    void StopHostTool() { m_toolRunning = false; }
     // The lines the sink drew for the last drag event.
     const std::vector<RVLine3D>& Preview() const { return m_preview; }
     // The tool state the sink reads.

@@ -62,7 +62,9 @@ int32_t UndoManager::Record(RecordKind kind, ObjectId id) {
         kind, id, {}, doc.PlaceOf(id), 0, doc.Get(id)->selected
     };
     if (kind == RecordKind::BeforeModify || kind == RecordKind::BeforeDelete) {
-        for (ObjectId each : doc.Subtree(id, kind == RecordKind::BeforeDelete)) {
+        const std::vector<ObjectId> ids = doc.Subtree(id, kind == RecordKind::BeforeDelete);
+        record.objects.reserve(ids.size());
+        for (ObjectId each : ids) {
             record.objects.push_back({each, *doc.Get(each)});
             if (kind == RecordKind::BeforeDelete && each == doc.ActiveLayer()) record.activeLayer = each;
         }
@@ -147,8 +149,10 @@ void UndoManager::Rollback(const Event& event) {
 }
 
 std::vector<UndoManager::Snapshot> UndoManager::TakeSubtree(const Document& doc, ObjectId id) {
+    const std::vector<ObjectId> ids = doc.Subtree(id, true);
     std::vector<Snapshot> objects;
-    for (ObjectId each : doc.Subtree(id, true)) objects.push_back({each, *doc.Get(each)});
+    objects.reserve(ids.size());
+    for (ObjectId each : ids) objects.push_back({each, *doc.Get(each)});
     return objects;
 }
 

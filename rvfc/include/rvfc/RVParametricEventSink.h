@@ -20,6 +20,8 @@ public:
     int32_t OnDrag(const RVDragEvent& event) override { return event.message; }
     TXString GetToolUniversalName() override { return {}; }
     bool AllowWorksheetEdit(const TXString& /*parameter*/) override { return true; }
+    void OnContextMenuInit(IContextMenuBuilder* /*builder*/) override {}
+    void OnContextMenuCommand(const RVContextMenuEvent& /*event*/) override {}
 
 protected:
     RVHandle GetObject() const { return m_object; }

@@ -7,6 +7,7 @@
 #include "sdk/AttachedDataService.h"
 #include "sdk/AttributesService.h"
 #include "sdk/ClassesService.h"
+#include "sdk/ControlPointsService.h"
 #include "sdk/CurvesService.h"
 #include "sdk/DialogsService.h"
 #include "sdk/DocumentContextService.h"
@@ -77,7 +78,8 @@ class EngineSDK final : public HostSDK,
                         StylesService,
                         WorksheetsService,
                         ParametricObjectsService,
-                        ToolsService {
+                        ToolsService,
+                        ControlPointsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -115,7 +117,8 @@ public:
           StylesService(engine),
           WorksheetsService(engine),
           ParametricObjectsService(engine),
-          ToolsService(engine) {}
+          ToolsService(engine),
+          ControlPointsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

@@ -75,9 +75,11 @@ void ToolsService::SetModeBarHelpTexts(const std::vector<TXString>& texts) { m_e
 
 void ToolsService::SetToolMessage(const TXString& message) { m_engine.Tools().SetMessage(message); }
 
+// The plan point of the 3D cursor, whichever tool runs.
 bool ToolsService::GetToolCursorPoint2D(RVPoint2D& point) {
-    if (!m_engine.Tools().Active()) return false;
-    point = {m_engine.Tools().Cursor().x, m_engine.Tools().Cursor().y};
+    RVPoint3D cursor;
+    if (!m_engine.SDK().GetToolCursorPoint3D(cursor)) return false;
+    point = {cursor.x, cursor.y};
     return true;
 }
 

@@ -1,0 +1,65 @@
+#include "ContextMenuHost.h"
+
+#include "Engine.h"
+#include "IContextMenuBuilder.h"
+
+namespace StandIn {
+
+namespace {
+// The host numbers a module's items after its own.
+constexpr int16_t kFirstItemId = 1000;
+
+class Builder final : public IContextMenuBuilder {
+public:
+    int16_t AddItem(const TXString& text) override {
+        const auto id = static_cast<int16_t>(kFirstItemId + static_cast<int16_t>(texts.size()));
+        texts.push_back(text);
+        return id;
+    }
+    void AddSeparator() override { ++separators; }
+
+    std::vector<TXString> texts;
+    int32_t separators = 0;
+};
+}  // namespace
+
+std::vector<ContextMenuHost::Item> ContextMenuHost::Build(ObjectId object) {
+    Document& doc = m_engine.GetDocument();
+    IParametricEventSink* sink = m_engine.Parametrics().SinkOf(object);
+    m_separators = 0;
+    if (!sink) return {};
+    // A right click on an object outside the selection selects it alone.
+    if (!doc.Get(object)->selected)
+        for (ObjectId id = 1; id < doc.SlotCount(); ++id)
+            if (const ObjectData* data = doc.Get(id); data && data->selected != (id == object))
+                doc.Edit(id)->selected = id == object;
+    HostCall call(m_engine.Parametrics());
+    Builder builder;
+    sink->SetCurrentObject(doc.ToHandle(object));
+    sink->OnContextMenuInit(&builder);
+    m_separators = builder.separators;
+    std::vector<Item> items;
+    for (size_t i = 0; i < builder.texts.size(); ++i)
+        items.push_back({static_cast<int16_t>(kFirstItemId + static_cast<int16_t>(i)), builder.texts[i]});
+    return items;
+}
+
+std::vector<TXString> ContextMenuHost::Items(ObjectId object) {
+    std::vector<TXString> texts;
+    for (const Item& item : Build(object)) texts.push_back(item.text);
+    return texts;
+}
+
+bool ContextMenuHost::Choose(ObjectId object, const TXString& text) {
+    for (const Item& item : Build(object)) {
+        if (item.text != text) continue;
+        IParametricEventSink* sink = m_engine.Parametrics().SinkOf(object);
+        HostCall call(m_engine.Parametrics());
+        sink->SetCurrentObject(m_engine.GetDocument().ToHandle(object));
+        sink->OnContextMenuCommand({item.id});
+        return true;
+    }
+    return false;
+}
+
+}  // namespace StandIn

@@ -1,0 +1,39 @@
+#pragma once
+// The context menu the user opens on an object: the host selects the object
+// as the right click does, and the sink of its type adds its items; choosing
+// one sends the item's id back to that sink. The host opens no undo step for
+// the command: a command that changes the document opens its own.
+#include <vector>
+
+#include "ObjectData.h"
+#include "TXString.h"
+
+namespace StandIn {
+
+class Engine;
+
+class ContextMenuHost {
+public:
+    explicit ContextMenuHost(Engine& engine) : m_engine(engine) {}
+
+    // The texts of the items the object's sink adds, in order; empty for an
+    // object of no declared type.
+    std::vector<TXString> Items(ObjectId object);
+    // Opens the menu and chooses the first item of that text; false when
+    // there is none.
+    bool Choose(ObjectId object, const TXString& text);
+    // How often a sink separated its items while the last menu was built.
+    int32_t Separators() const { return m_separators; }
+
+private:
+    struct Item {
+        int16_t id = 0;
+        TXString text;
+    };
+    std::vector<Item> Build(ObjectId object);
+
+    Engine& m_engine;
+    int32_t m_separators = 0;
+};
+
+}  // namespace StandIn

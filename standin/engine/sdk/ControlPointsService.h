@@ -1,0 +1,26 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+struct ControlPoint;
+
+class ControlPointsService : public virtual SDKControlPoints {
+public:
+    explicit ControlPointsService(Engine& engine) : m_engine(engine) {}
+    bool CreateControlPoints(RVHandle object, int32_t count) override;
+    bool GetControlPoint(RVHandle object, int32_t index, RVPoint3D& point) override;
+    bool SetControlPoint(RVHandle object, int32_t index, const RVPoint3D& point, bool flag1, bool flag2,
+                         int32_t kind) override;
+    bool ClearControlPoints(RVHandle object) override;
+
+private:
+    // The control points of a parametric object, for writing; null otherwise.
+    std::vector<ControlPoint>* Edit(RVHandle object);
+    ControlPoint* Find(RVHandle object, int32_t index);
+
+    Engine& m_engine;
+};
+
+}  // namespace StandIn
