@@ -251,10 +251,11 @@ void RVToolDefault3DLine_EventSink::OnAddPoint() {
             m_currentHotSpot = spot->GetData();
             const sHotSpotData* data = m_hotSpots.GetHotSpotData(static_cast<size_t>(m_currentHotSpot));
             if (data && m_properties.ConstraintConnectorDirection) {
+                // The host keeps tool points in the active layer's
+                // coordinates: the point goes back as it was read.
                 RVPoint3D first;
                 GetToolPt3D(0, first);
-                // Where the user clicked, on the connector's axis.
-                gSDK->SetToolPoint3D(Raised(first, gSDK->GetObjectLayerElevation(nullptr)), data->direction);
+                gSDK->SetToolPoint3D(first, data->direction);
             }
         }
     }

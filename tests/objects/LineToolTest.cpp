@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <string>
@@ -14,6 +16,7 @@
 #include "Symbols.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
+#include "model/equipment/RVMEPEquipmentObj.h"
 #include "objects/components/CDuctComponentToolDef.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
@@ -147,6 +150,36 @@ TEST_F(LineToolTest, ARadiusBelowTheDuctWidthIsAskedForAndACancelLeavesNothing) 
     ASSERT_EQ(OfType(ComponentType::kElbow).size(), 1u);
     const std::vector<RVPoint3D> legs = Path(OfType(ComponentType::kElbow)[0]);
     EXPECT_NEAR(Distance(legs[0], legs[1]), 450, 1e-6);
+}
+
+TEST_F(LineToolTest, LeavingAnElbowAtAnAngleKeepsItAndPushesTheNewRunBeyondTheJoint) {
+    ChooseDuctTool("400", "500");
+    Line({{0, 0, 0}, {2000, 0, 0}});
+    Line({{2000, 0, 0}, {2000, 1500, 0}});
+    const RVHandle elbow = OfType(ComponentType::kElbow)[0];
+    const std::vector<RVPoint3D> legs = Path(elbow);
+    // The elbow's free ends: take both runs away.
+    for (RVHandle g : OfType(ComponentType::kSegmentGroup)) ASSERT_TRUE(sdk.DeleteObject(g, 0));
+
+    // Joined at its end: the segment there (its second leg) is its direction.
+    Line({{2000, 500, 0}, {3500, 500, 0}});
+    ASSERT_EQ(OfType(ComponentType::kElbow).size(), 2u);
+    EXPECT_EQ(Path(elbow), legs) << "the elbow keeps its length";
+    std::vector<RVHandle> groups = OfType(ComponentType::kSegmentGroup);
+    ASSERT_EQ(groups.size(), 1u);
+    ExpectPoint(Path(groups[0]).front(), {2500, 1000, 0}, "pushed one radius along the elbow and one along the run");
+    ExpectPoint(Path(groups[0]).back(), {3500, 1000, 0}, "and keeps its length");
+
+    // Joined at its start: the segment there (its first leg), not its last.
+    Line({{1500, -1500, 0}, {1500, 0, 0}});
+    ASSERT_EQ(OfType(ComponentType::kElbow).size(), 3u);
+    bool found = false;
+    for (RVHandle e : OfType(ComponentType::kElbow)) {
+        const std::vector<RVPoint3D> p = Path(e);
+        found |= Distance(p[0], {1500, 0, 0}) < 1e-6 && Distance(p[1], {1000, 0, 0}) < 1e-6 &&
+                 Distance(p[2], {1000, -500, 0}) < 1e-6;
+    }
+    EXPECT_TRUE(found) << "the new elbow continues the first leg backwards";
 }
 
 TEST_F(LineToolTest, NoRoomForTheElbowShowsTheAlertAndLeavesNothing) {
@@ -319,6 +352,22 @@ TEST_F(LineToolHotSpotTest, AFirstClickOnAConnectorLeavesAlongItsAxisWhenTheTool
     ExpectPoint(path.back(), {3000, 1000, 0}, "run end");
 }
 
+TEST_F(LineToolHotSpotTest, ARunStartedOnARoundConnectorTakesTheFirstSizeThatFitsIt) {
+    const RVHandle terminal = Terminal();
+    std::vector<RVHandle> connectors;
+    RVMEPEquipmentObj(terminal).GetConnectorHandles(connectors, 0);
+    ASSERT_EQ(connectors.size(), 1u);
+    const RVHandle connector = connectors[0];
+    RVParametricObj(connector).SetParamText("Shape", "0");
+    RVParametricObj(connector).SetParamReal("Radius", 140);
+    Defaults({{"InheritConnectorSettings", "1"}});
+    ChooseDuctTool("400");
+    Line({{1100, 1000, 0}, {3000, 1000, 0}});
+    ASSERT_EQ(Components().size(), 1u);
+    EXPECT_EQ(RVParametricObj(Components()[0]).GetParamText("Width"), "300") << "inner 298 holds 280";
+    EXPECT_EQ(RVParametricObj(Components()[0]).GetParamText("Shape"), "0");
+}
+
 TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReopensJoined) {
     std::vector<std::string> states{doc().Dump()};
     std::vector<TXString> names;
@@ -332,8 +381,12 @@ TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReo
     };
     const auto setWidth = [&](const char* width) {
         gesture([&] {
-            engine.Parametrics().ScriptDefaultsEdit(
-                {{"Width", width}, {"Height", "200"}, {"Shape", "1"}, {"Radius", "500"}, {"Material", "Steel"}});
+            engine.Parametrics().ScriptDefaultsEdit({{"Width", width},
+                                                     {"Height", "200"},
+                                                     {"Shape", "1"},
+                                                     {"Radius", "500"},
+                                                     {"Material", "Steel"},
+                                                     {"Display", "2"}});
             ASSERT_TRUE(tools.SetModeBar(LineToolGroupPreferences, 0));
         });
     };
@@ -364,7 +417,9 @@ TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReo
     const std::string plan = std::string("'") + NK_RVHOST + "' plan '" + (folder / "session.rvdoc").string() + "' '" +
                              (folder / "session.svg").string() + "' >/dev/null";
     ASSERT_EQ(std::system(plan.c_str()), 0);
-    EXPECT_GT(std::filesystem::file_size(folder / "session.svg"), 0u);
+    std::ifstream svg(folder / "session.svg");
+    const std::string drawing((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+    EXPECT_NE(drawing.find("<path"), std::string::npos) << "the run shows in plan";
 
     // Each step undone gives back the drawing before it, down to the empty one.
     for (size_t i = states.size() - 1; i > 0; --i) {
