@@ -1,7 +1,14 @@
 #pragma once
+#include "objects/components/RVMEPFlexibleTool_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
+
+class DuctFlexSegment_DefTool_EventSink : public RVFC::PluginSupport::RVMEPFlexibleTool_EventSink {
+public:
+    explicit DuctFlexSegment_DefTool_EventSink(HostCallback* context)
+        : RVMEPFlexibleTool_EventSink(context, "Duct Flexible Segment", 2) {}
+};
 
 // Tool "tz_Duct Flexible Segment Tool".
 class DuctFlexSegment_DefTool : public RVFC::RVExtensionTool {
@@ -10,6 +17,11 @@ public:
 
     explicit DuctFlexSegment_DefTool(HostCallback* callback)
         : RVExtensionTool(callback, "tz_Duct Flexible Segment Tool", 1) {}
+
+protected:
+    RVFC::RVTool_EventSink* CreateEventSink(HostCallback* context) override {
+        return new DuctFlexSegment_DefTool_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

@@ -1,7 +1,14 @@
 #pragma once
+#include "objects/components/RVMEPFlexibleTool_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
+
+class PipeFlexibleSegment_DefTool_EventSink : public RVFC::PluginSupport::RVMEPFlexibleTool_EventSink {
+public:
+    explicit PipeFlexibleSegment_DefTool_EventSink(HostCallback* context)
+        : RVMEPFlexibleTool_EventSink(context, "Pipe Flexible Segment", 1) {}
+};
 
 // Tool "tz_Pipe Flexible Segment Tool".
 class PipeFlexibleSegment_DefTool : public RVFC::RVExtensionTool {
@@ -10,6 +17,11 @@ public:
 
     explicit PipeFlexibleSegment_DefTool(HostCallback* callback)
         : RVExtensionTool(callback, "tz_Pipe Flexible Segment Tool", 1) {}
+
+protected:
+    RVFC::RVTool_EventSink* CreateEventSink(HostCallback* context) override {
+        return new PipeFlexibleSegment_DefTool_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

@@ -29,4 +29,6 @@ public:
     // The host redraws the view: the tool draws its feedback
     // (DrawPreviewLine3D).
     virtual void OnDraw() = 0;
+    // The user asks for the tool's preferences.
+    virtual void OnEditToolPreferences() = 0;
 };

@@ -1,5 +1,7 @@
 #include "ToolHost.h"
 
+#include <cmath>
+
 #include "Engine.h"
 #include "HostSDK.h"
 #include "IExtension.h"
@@ -58,8 +60,18 @@ bool ToolHost::MoveTo(const RVPoint3D& point) {
 }
 
 bool ToolHost::Click(const RVPoint3D& point) {
-    if (!MoveTo(point)) return false;
-    m_clicks.push_back(point);
+    RVPoint3D clicked = point;
+    const RVVector3D& d = m_constraint;
+    const double squared = d.x * d.x + d.y * d.y + d.z * d.z;
+    if (!m_clicks.empty() && squared > 0) {
+        // The point keeps to the line the tool fixed through the last point.
+        const RVPoint3D& from = m_clicks.back();
+        const double t = ((point.x - from.x) * d.x + (point.y - from.y) * d.y + (point.z - from.z) * d.z) / squared;
+        clicked = {from.x + t * d.x, from.y + t * d.y, from.z + t * d.z};
+        m_constraint = {};
+    }
+    if (!MoveTo(clicked)) return false;
+    m_clicks.push_back(clicked);
     {
         const HostCall call(m_engine.Parametrics());
         m_sink->OnAddPoint();
@@ -89,6 +101,14 @@ bool ToolHost::EndAction(bool complete) {
     }
     m_clicks.clear();
     m_preview.clear();
+    m_constraint = {};
+    return true;
+}
+
+bool ToolHost::EditPreferences() {
+    if (!m_sink) return false;
+    const HostCall call(m_engine.Parametrics());
+    m_sink->OnEditToolPreferences();
     return true;
 }
 
@@ -112,6 +132,8 @@ bool ToolHost::Deactivate() {
     m_highlights.clear();
     m_preview.clear();
     m_clicks.clear();
+    m_constraint = {};
+    m_stateFlag = 1;
     return true;
 }
 
@@ -127,6 +149,15 @@ bool ToolHost::SetModeBar(int32_t group, int32_t value) {
     return true;
 }
 
+bool ToolHost::TypeInModeBar(int32_t group, const TXString& text) {
+    ModeBarGroup* shown = m_sink ? EditGroup(group) : nullptr;
+    if (!shown || !shown->enabled || shown->kind != ModeBarKind::kEditField) return false;
+    shown->text = text;
+    const HostCall call(m_engine.Parametrics());
+    m_sink->OnModeBarChange(group - 1, 0, 0);
+    return true;
+}
+
 const ModeBarGroup* ToolHost::Group(int32_t group) const {
     if (group < 1 || group > static_cast<int32_t>(m_modeBar.size())) return nullptr;
     return &m_modeBar[static_cast<size_t>(group - 1)];
@@ -138,6 +169,38 @@ int32_t ToolHost::AddGroup(ModeBarGroup group) {
     if (!m_sink) return 0;
     m_modeBar.push_back(std::move(group));
     return static_cast<int32_t>(m_modeBar.size());
+}
+
+int32_t ToolHost::AddHotSpot(ToolHotSpot spot) {
+    if (!m_sink) return 0;
+    m_hotSpots[++m_lastReference] = std::move(spot);
+    return m_lastReference;
+}
+
+int32_t ToolHost::AddSnap(ToolSnap snap) {
+    if (!m_sink) return 0;
+    m_snaps[++m_lastReference] = snap;
+    return m_lastReference;
+}
+
+const ToolHotSpot* ToolHost::HotSpotUnderCursor() const {
+    if (!m_sink) return nullptr;
+    const ToolHotSpot* nearest = nullptr;
+    double best = kHotSpotRadius;
+    for (const auto& [reference, spot] : m_hotSpots) {
+        const double distance = std::hypot(spot.location.x - m_cursor.x, spot.location.y - m_cursor.y);
+        if (distance > best) continue;
+        best = distance;
+        nearest = &spot;
+    }
+    return nearest;
+}
+
+bool ToolHost::SetLastPoint(const RVPoint3D& point, const RVVector3D& direction) {
+    if (!m_sink || m_clicks.empty()) return false;
+    m_clicks.back() = point;
+    m_constraint = direction;
+    return true;
 }
 
 uint32_t ToolHost::ObjectUnderCursor() {

@@ -3,7 +3,8 @@
 // universal name, moving the cursor, clicking, finishing or abandoning, and
 // setting the tool's mode bar. The tool's sink gets the host's messages in
 // the host's order, each inside one host call; the host keeps the mode bar,
-// the message, the highlights and the preview the tool draws for tests.
+// the message, the highlights and the preview the tool draws for tests, the
+// hot spots and snap points the tool registers, and the data bar.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "RVGUID.h"
 #include "RVGeometry.h"
 #include "TXString.h"
+#include "sdk/SDKTools.h"
 
 class IExtensionTool;
 class IToolEventSink;
@@ -33,8 +35,32 @@ struct ModeBarGroup {
     bool enabled = true;
 };
 
+// A hot spot as the tool registered it.
+struct ToolHotSpot {
+    int16_t type = 0;
+    RVPoint3D location;
+    TXString cursorImage;
+    TXString tip;
+    int32_t data = 0;
+};
+
+// An object and a point on it offered to the tool for snapping.
+struct ToolSnap {
+    uint32_t object = 0;
+    RVPoint3D point;
+};
+
+struct DataBar {
+    bool created = false;
+    bool shown = false;
+    std::vector<RVDataBarField> fields;
+};
+
 class ToolHost {
 public:
+    // How near in plan the cursor must come to a hot spot to be on it.
+    static constexpr double kHotSpotRadius = 5;
+
     explicit ToolHost(Engine& engine) : m_engine(engine) {}
 
     // Makes the registered tool of this universal name the active one, after
@@ -42,6 +68,7 @@ public:
     // it refuses the activation.
     bool Choose(const TXString& universalName);
     bool Active() const { return m_sink != nullptr; }
+    // The running tool's sink, for tests that look at its state.
     IToolEventSink* ActiveSink() const { return m_sink; }
 
     // Moves the cursor there (the plan point is its x and y) and tells the tool.
@@ -61,6 +88,11 @@ public:
     // The user sets mode-bar group `group` (numbered from 1) to `value`:
     // refused for a missing or disabled group, or an edit field.
     bool SetModeBar(int32_t group, int32_t value);
+    // The user types into edit field `group` (numbered from 1) and leaves it:
+    // refused for a missing or disabled group or one of another kind.
+    bool TypeInModeBar(int32_t group, const TXString& text);
+    // The user asks for the tool's preferences.
+    bool EditPreferences();
 
     // What the active tool shows.
     const std::vector<ModeBarGroup>& ModeBar() const { return m_modeBar; }
@@ -71,6 +103,17 @@ public:
     const std::vector<RVLine3D>& Preview() const { return m_preview; }
     const RVPoint3D& Cursor() const { return m_cursor; }
     const std::vector<RVPoint3D>& Clicks() const { return m_clicks; }
+    // Hot spots and snaps by the host's reference; they stay until the tool
+    // removes them, so a tool that forgets shows here.
+    const std::map<int32_t, ToolHotSpot>& HotSpots() const { return m_hotSpots; }
+    const std::map<int32_t, ToolSnap>& Snaps() const { return m_snaps; }
+    // The hot spot nearest the cursor in plan within kHotSpotRadius; null
+    // for none or no tool.
+    const ToolHotSpot* HotSpotUnderCursor() const;
+    // The direction the next click keeps to (zero: free).
+    const RVVector3D& PointConstraint() const { return m_constraint; }
+    int32_t StateFlag() const { return m_stateFlag; }
+    const DataBar& GetDataBar() const { return m_dataBar; }
 
     // For the SDK.
     int32_t AddGroup(ModeBarGroup group);
@@ -85,6 +128,14 @@ public:
         m_clicks.pop_back();
         return true;
     }
+    int32_t AddHotSpot(ToolHotSpot spot);
+    bool RemoveHotSpot(int32_t reference) { return m_hotSpots.erase(reference) > 0; }
+    int32_t AddSnap(ToolSnap snap);
+    bool RemoveSnap(int32_t snap) { return m_snaps.erase(snap) > 0; }
+    // Replaces the action's last point; false without a tool or a point.
+    bool SetLastPoint(const RVPoint3D& point, const RVVector3D& direction);
+    void SetStateFlag(int32_t flag) { m_stateFlag = flag; }
+    DataBar& EditDataBar() { return m_dataBar; }
     // The object under the cursor: the topmost member of the active layer
     // whose plan box holds it; 0 for none.
     uint32_t ObjectUnderCursor();
@@ -105,6 +156,12 @@ private:
     std::vector<RVLine3D> m_preview;
     RVPoint3D m_cursor;
     std::vector<RVPoint3D> m_clicks;
+    std::map<int32_t, ToolHotSpot> m_hotSpots;
+    std::map<int32_t, ToolSnap> m_snaps;
+    int32_t m_lastReference = 0;
+    RVVector3D m_constraint;
+    int32_t m_stateFlag = 1;
+    DataBar m_dataBar;
 };
 
 }  // namespace StandIn

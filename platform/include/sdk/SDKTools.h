@@ -1,7 +1,8 @@
 #pragma once
 // What an active tool asks of the host: its mode bar (groups numbered from 1
 // in the order they are added), its message, the cursor in the plan, the
-// object under the cursor and highlighted objects.
+// object under the cursor and highlighted objects, the hot spots and snap
+// points a tool registers, the tool's points and state, and the data bar.
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,15 @@
 #include "RVGeometry.h"
 #include "TXString.h"
 #include "sdk/SDKTypes.h"
+
+// One field of the data bar shown beside the cursor; the flags mean what
+// the host makes of them.
+struct RVDataBarField {
+    TXString label;
+    TXString value;
+    bool flag1 = false;
+    bool flag2 = false;
+};
 
 class SDKTools {
 public:
@@ -22,6 +32,8 @@ public:
     virtual bool SetModeBarGroupValue(int32_t group, int32_t value) = 0;
     virtual bool EnableModeBarGroup(int32_t group, bool enabled) = 0;
     virtual bool SetModeBarEditText(int32_t group, const TXString& text) = 0;
+    // False for a group that is not an edit field.
+    virtual bool GetModeBarEditText(int32_t group, TXString& text) = 0;
     virtual void SetModeBarHelpTexts(const std::vector<TXString>& texts) = 0;
     virtual void SetToolMessage(const TXString& message) = 0;
 
@@ -42,6 +54,33 @@ public:
     // Takes back the last point clicked in the current action; false when
     // there is none.
     virtual bool RemoveLastToolPoint() = 0;
+    // A hot spot the host shows while the active tool runs; the answer is the
+    // host's reference to it (0: none registered, no tool runs).
+    virtual int32_t AddToolHotSpot(int16_t type, const RVPoint3D& location, const TXString& cursorImage,
+                                   const TXString& tip, int32_t data) = 0;
+    // False for a reference the host does not hold.
+    virtual bool RemoveToolHotSpot(int32_t reference) = 0;
+    // True when a hot spot lies under the tool's cursor, with its data
+    // value; `flag` and `point` say where the cursor snapped.
+    virtual bool FindObjectAtToolPoint(uint8_t& flag, RVPoint3D& point, int32_t& data) = 0;
+    // The object and a point on it (its own coordinates) offered to the
+    // active tool for snapping; the answer is the snap's identifier (0: none).
+    virtual int32_t AddToolSnapObject(RVHandle object, const RVPoint3D& point) = 0;
+    virtual bool RemoveToolSnapObject(int32_t snap) = 0;
+    // Puts the action's last point there; the next point the user clicks
+    // keeps to the line through it along `direction` (a zero direction frees it).
+    virtual bool SetToolPoint3D(const RVPoint3D& point, const RVVector3D& direction) = 0;
+    // The host's state flag of the running tool (1 while no tool changed it).
+    virtual int32_t GetToolStateFlag() = 0;
+    virtual void SetToolStateFlag(int32_t flag) = 0;
+
+    // The data bar: made, given its fields, shown, its values set while it is
+    // shown, and removed.
+    virtual bool CreateDataBar() = 0;
+    virtual bool SetDataBarFields(const std::vector<RVDataBarField>& fields) = 0;
+    virtual bool ShowDataBar() = 0;
+    virtual bool SetDataBarFieldValue(int32_t index, const TXString& value) = 0;
+    virtual void RemoveDataBar() = 0;
 
 protected:
     ~SDKTools() = default;

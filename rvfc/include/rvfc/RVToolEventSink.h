@@ -22,6 +22,7 @@ public:
     void OnModeBarChange(int32_t /*group*/, int32_t /*newValue*/, int32_t /*oldValue*/) override {}
     bool OnRefreshModeBar() override { return true; }
     void OnDraw() override {}
+    void OnEditToolPreferences() override {}
 
 protected:
     HostCallback* GetContext() const { return m_context; }

@@ -64,6 +64,13 @@ bool ToolsService::SetModeBarEditText(int32_t group, const TXString& text) {
     return true;
 }
 
+bool ToolsService::GetModeBarEditText(int32_t group, TXString& text) {
+    const ModeBarGroup* shown = m_engine.Tools().Group(group);
+    if (!shown || shown->kind != ModeBarKind::kEditField) return false;
+    text = shown->text;
+    return true;
+}
+
 void ToolsService::SetModeBarHelpTexts(const std::vector<TXString>& texts) { m_engine.Tools().SetHelpTexts(texts); }
 
 void ToolsService::SetToolMessage(const TXString& message) { m_engine.Tools().SetMessage(message); }
@@ -103,5 +110,65 @@ bool ToolsService::ClearModeBarPullDown(int32_t group) {
 }
 
 bool ToolsService::RemoveLastToolPoint() { return m_engine.Tools().DropLastClick(); }
+int32_t ToolsService::AddToolHotSpot(int16_t type, const RVPoint3D& location, const TXString& cursorImage,
+                                     const TXString& tip, int32_t data) {
+    return m_engine.Tools().AddHotSpot({type, location, cursorImage, tip, data});
+}
+
+bool ToolsService::RemoveToolHotSpot(int32_t reference) { return m_engine.Tools().RemoveHotSpot(reference); }
+
+bool ToolsService::FindObjectAtToolPoint(uint8_t& flag, RVPoint3D& point, int32_t& data) {
+    const ToolHotSpot* spot = m_engine.Tools().HotSpotUnderCursor();
+    if (!spot) return false;
+    flag = 1;
+    point = spot->location;
+    data = spot->data;
+    return true;
+}
+
+int32_t ToolsService::AddToolSnapObject(RVHandle object, const RVPoint3D& point) {
+    const ObjectId id = m_engine.Resolve(object);
+    return id ? m_engine.Tools().AddSnap({id, point}) : 0;
+}
+
+bool ToolsService::RemoveToolSnapObject(int32_t snap) { return m_engine.Tools().RemoveSnap(snap); }
+
+bool ToolsService::SetToolPoint3D(const RVPoint3D& point, const RVVector3D& direction) {
+    return m_engine.Tools().SetLastPoint(point, direction);
+}
+
+int32_t ToolsService::GetToolStateFlag() { return m_engine.Tools().StateFlag(); }
+
+void ToolsService::SetToolStateFlag(int32_t flag) { m_engine.Tools().SetStateFlag(flag); }
+
+bool ToolsService::CreateDataBar() {
+    DataBar& bar = m_engine.Tools().EditDataBar();
+    bar = {};
+    bar.created = true;
+    return true;
+}
+
+bool ToolsService::SetDataBarFields(const std::vector<RVDataBarField>& fields) {
+    DataBar& bar = m_engine.Tools().EditDataBar();
+    if (!bar.created) return false;
+    bar.fields = fields;
+    return true;
+}
+
+bool ToolsService::ShowDataBar() {
+    DataBar& bar = m_engine.Tools().EditDataBar();
+    if (!bar.created) return false;
+    bar.shown = true;
+    return true;
+}
+
+bool ToolsService::SetDataBarFieldValue(int32_t index, const TXString& value) {
+    DataBar& bar = m_engine.Tools().EditDataBar();
+    if (!bar.shown || index < 0 || index >= static_cast<int32_t>(bar.fields.size())) return false;
+    bar.fields[static_cast<size_t>(index)].value = value;
+    return true;
+}
+
+void ToolsService::RemoveDataBar() { m_engine.Tools().EditDataBar() = {}; }
 
 }  // namespace StandIn

@@ -16,6 +16,7 @@ public:
     bool SetModeBarGroupValue(int32_t group, int32_t value) override;
     bool EnableModeBarGroup(int32_t group, bool enabled) override;
     bool SetModeBarEditText(int32_t group, const TXString& text) override;
+    bool GetModeBarEditText(int32_t group, TXString& text) override;
     void SetModeBarHelpTexts(const std::vector<TXString>& texts) override;
     void SetToolMessage(const TXString& message) override;
     bool GetToolCursorPoint2D(RVPoint2D& point) override;
@@ -25,6 +26,20 @@ public:
     void ClearHighlights() override;
     bool ClearModeBarPullDown(int32_t group) override;
     bool RemoveLastToolPoint() override;
+    int32_t AddToolHotSpot(int16_t type, const RVPoint3D& location, const TXString& cursorImage, const TXString& tip,
+                           int32_t data) override;
+    bool RemoveToolHotSpot(int32_t reference) override;
+    bool FindObjectAtToolPoint(uint8_t& flag, RVPoint3D& point, int32_t& data) override;
+    int32_t AddToolSnapObject(RVHandle object, const RVPoint3D& point) override;
+    bool RemoveToolSnapObject(int32_t snap) override;
+    bool SetToolPoint3D(const RVPoint3D& point, const RVVector3D& direction) override;
+    int32_t GetToolStateFlag() override;
+    void SetToolStateFlag(int32_t flag) override;
+    bool CreateDataBar() override;
+    bool SetDataBarFields(const std::vector<RVDataBarField>& fields) override;
+    bool ShowDataBar() override;
+    bool SetDataBarFieldValue(int32_t index, const TXString& value) override;
+    void RemoveDataBar() override;
 
 private:
     Engine& m_engine;

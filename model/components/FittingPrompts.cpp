@@ -1,0 +1,60 @@
+#include "model/components/FittingPrompts.h"
+
+#include "model/components/ComponentFactory.h"
+#include "rvfc/RVParametricObj.h"
+#include "rvfc/RVRecordFormatObj.h"
+#include "rvfc/SDKLayer.h"
+#include "sdk/SDKRecords.h"
+#include "ui/dialogs/CRealDialog.h"
+
+namespace Norvaskel {
+namespace {
+
+constexpr int32_t kLengthKind = 3;
+constexpr int32_t kAngleKind = 2;
+constexpr double kPrefilledTaperAngle = 20;
+
+// Asks with the key, prefilled, until `usable` accepts the value; true when
+// the user cancelled.
+template <class Usable>
+bool AskUntil(const char* key, double prefilled, int32_t kind, double& value, Usable usable) {
+    while (!usable(value)) {
+        RVFC::RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", key), prefilled, kind);
+        if (dialog.RunDialog({}) != RVDialogEvent::kOK) return true;
+        value = dialog.GetValue();
+    }
+    return false;
+}
+
+bool ChooseRadius(const char* key, double minimum, double& radius) {
+    return AskUntil(key, minimum, kLengthKind, radius, [&](double r) { return r > 0 && r >= minimum; });
+}
+
+}  // namespace
+
+bool ChooseElbowRadius(double minimum, double& radius) { return ChooseRadius("param_ElbowRadius", minimum, radius); }
+
+bool ChooseJunctionRadius(double minimum, double& radius) {
+    return ChooseRadius("param_JunctionRadius", minimum, radius);
+}
+
+bool ChooseTaperAngle(int32_t discipline, double angle, double& chosen) {
+    chosen = angle;
+    if (chosen == 0) {
+        const TXString name = GetMEPComponentObjectName(discipline);
+        if (!name.IsEmpty() && gSDK->GetParametricDefinition(name, RVParametricDefinitionMode::kEnsure))
+            chosen = RVFC::RVObjects::RVRecordFormatObj(name).GetFieldReal("TaperAngle");
+    }
+    // A taper of 90 degrees or more has no length.
+    return AskUntil("param_TaperAngle", kPrefilledTaperAngle, kAngleKind, chosen,
+                    [](double a) { return a > 0 && a < 90; });
+}
+
+void SetTransitionEndSize(RVHandle object, const TXString& width, const TXString& height) {
+    const RVFC::RVObjects::RVParametricObj parametric(object);
+    if (!parametric) return;
+    parametric.SetParamText("EndWidth", width);
+    if (parametric.HasParam("EndHeight")) parametric.SetParamText("EndHeight", height);
+}
+
+}  // namespace Norvaskel

@@ -1,0 +1,23 @@
+#pragma once
+// The sizes a fitting needs that the user may have to give: asked in a
+// number dialog until the answer is usable, or until the user cancels.
+#include <cstdint>
+
+#include "TXString.h"
+#include "sdk/SDKTypes.h"
+
+namespace Norvaskel {
+
+// Asks "param_ElbowRadius" while the radius is below the minimum or not
+// above 0; true when the user cancelled.
+[[nodiscard]] bool ChooseElbowRadius(double minimum, double& radius);
+// The same with "param_JunctionRadius".
+[[nodiscard]] bool ChooseJunctionRadius(double minimum, double& radius);
+// The angle when it is above 0, else the default "TaperAngle" of the
+// discipline's component type; asks "param_TaperAngle" while it is not
+// above 0 or not below 90 degrees. True when the user cancelled.
+[[nodiscard]] bool ChooseTaperAngle(int32_t discipline, double angle, double& chosen);
+// Writes "EndWidth" and, where the object has it, "EndHeight".
+void SetTransitionEndSize(RVHandle object, const TXString& width, const TXString& height);
+
+}  // namespace Norvaskel

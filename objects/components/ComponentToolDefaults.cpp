@@ -1,0 +1,105 @@
+#include "objects/components/ComponentToolDefaults.h"
+
+#include "rvfc/RVRecordFormatObj.h"
+#include "rvfc/SDKLayer.h"
+#include "sdk/SDKRecords.h"
+
+namespace Norvaskel {
+namespace {
+
+using RVFC::RVObjects::RVRecordFormatObj;
+
+constexpr const char* kCableCarrierName = "NK_CablecarrierComponent";
+
+bool CarriesAdditionalFlow(const TXString& name) {
+    return name.EqualNoCase("NK_DuctComponent") || name.EqualNoCase("NK_PipeComponent");
+}
+
+// The defaults of a type the document can define; an empty format otherwise.
+RVRecordFormatObj DefaultsOf(const TXString& name) {
+    if (name.IsEmpty() || !gSDK->GetParametricDefinition(name, RVParametricDefinitionMode::kEnsure)) return {};
+    return RVRecordFormatObj(name);
+}
+
+}  // namespace
+
+void ApplyComponentToolDefaults(MEPComponentProperties& p) {
+    const RVRecordFormatObj format = DefaultsOf(p.FormatName);
+    if (!format) return;
+    const int32_t classId = gSDK->FindClassByName(format.GetFieldText("Class"));
+    if (classId >= 0) p.Class = classId;
+    p.ComponentType = 0;
+    p.ComponentType = static_cast<int32_t>(format.GetFieldText("ComponentType").ToInteger());
+    p.FamilyType = format.GetFieldText("FamilyType");
+    p.Family = format.GetFieldText("Family");
+    p.Radius = format.GetFieldReal("Radius");
+    p.TaperAngle = format.GetFieldReal("TaperAngle");
+    p.Width = format.GetFieldText("Width");
+    p.Height = format.GetFieldText("Height");
+    p.Material = format.GetFieldText("Material");
+    p.RoundElbow = format.GetFieldBool("RoundElbow");
+    p.numElbowSegments = format.GetFieldInt("numElbowSegments");
+    p.Display = static_cast<int32_t>(format.GetFieldText("Display").ToInteger());
+    p.ShowDirection = format.GetFieldBool("ShowDirection");
+    p.StartSection.Shape = static_cast<int32_t>(format.GetFieldText("Shape").ToInteger());
+    p.LockWidth = format.GetFieldBool("LockWidth");
+    p.LockHeight = format.GetFieldBool("LockHeight");
+    p.ProfileRotation = format.GetFieldReal("ProfileRotation");
+    p.InheritConnectorSettings = format.GetFieldBool("InheritConnectorSettings");
+    p.ConstraintConnectorDirection = format.GetFieldBool("ConstraintConnectorDirection");
+    p.Insulation.ID = format.GetFieldInt("InsulationID");
+    p.Insulation.Thickness = format.GetFieldReal("InsulationThickness");
+    p.Insulation.ThicknessByRange = format.GetFieldBool("InsulationThicknessByRange");
+    p.Lining.ID = format.GetFieldInt("LiningID");
+    p.Lining.Thickness = format.GetFieldReal("LiningThickness");
+    p.Lining.ThicknessByRange = format.GetFieldBool("LiningThicknessByRange");
+    if (CarriesAdditionalFlow(p.FormatName)) p.AdditionalFlow = format.GetFieldReal("AdditionalFlow");
+}
+
+void StoreComponentToolDefaults(const MEPComponentProperties& p) {
+    const RVRecordFormatObj format = DefaultsOf(p.FormatName);
+    if (!format) return;
+    format.SetFieldText("Class", gSDK->GetClassName(p.Class));
+    format.SetFieldText("FamilyType", p.FamilyType);
+    format.SetFieldText("Family", p.Family);
+    format.SetFieldReal("Radius", p.Radius);
+    format.SetFieldReal("TaperAngle", p.TaperAngle);
+    format.SetFieldText("Width", p.Width);
+    format.SetFieldText("Height", p.Height);
+    format.SetFieldText("Material", p.Material);
+    format.SetFieldBool("RoundElbow", p.RoundElbow);
+    format.SetFieldInt("numElbowSegments", static_cast<int32_t>(p.numElbowSegments));
+    format.SetFieldText("Display", TXString::FromInteger(p.Display));
+    format.SetFieldBool("ShowDirection", p.ShowDirection);
+    format.SetFieldText("Shape", TXString::FromInteger(p.StartSection.Shape));
+    format.SetFieldBool("LockWidth", p.LockWidth);
+    format.SetFieldBool("LockHeight", p.LockHeight);
+    format.SetFieldReal("ProfileRotation", p.ProfileRotation);
+    format.SetFieldBool("InheritConnectorSettings", p.InheritConnectorSettings);
+    format.SetFieldBool("ConstraintConnectorDirection", p.ConstraintConnectorDirection);
+    format.SetFieldText("ComponentType", "0");
+    if (CarriesAdditionalFlow(p.FormatName)) format.SetFieldReal("AdditionalFlow", p.AdditionalFlow);
+    format.SetFieldInt("InsulationID", p.Insulation.ID);
+    format.SetFieldReal("InsulationThickness", p.Insulation.Thickness);
+    format.SetFieldBool("InsulationThicknessByRange", p.Insulation.ThicknessByRange);
+    format.SetFieldInt("LiningID", p.Lining.ID);
+    format.SetFieldReal("LiningThickness", p.Lining.Thickness);
+    format.SetFieldBool("LiningThicknessByRange", p.Lining.ThicknessByRange);
+}
+
+void ReadCableCarrierToolDefaults(CableCarrierData& data) {
+    const RVRecordFormatObj format = DefaultsOf(kCableCarrierName);
+    if (!format) return;
+    data.CableTrayHasCover = format.GetFieldBool("CableTrayHasCover");
+    data.NumCompartments = format.GetFieldInt("NumCompartments");
+    data.Type = static_cast<int32_t>(format.GetFieldText("Type").ToInteger());
+}
+
+DimensionRecord FindDimensionBySize(const std::vector<DimensionRecord>& sizes, double size, bool width) {
+    if (sizes.empty()) return {};
+    for (const DimensionRecord& d : sizes)
+        if ((width ? d.UseAsWidth : d.UseAsHeight) && d.Inner >= size) return d;
+    return sizes.back();
+}
+
+}  // namespace Norvaskel

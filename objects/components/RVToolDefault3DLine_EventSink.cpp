@@ -1,0 +1,308 @@
+#include "objects/components/RVToolDefault3DLine_EventSink.h"
+
+#include <cmath>
+
+#include "model/components/ComponentFactory.h"
+#include "model/connectors/RVMEPConnectorObj.h"
+#include "model/equipment/EquipmentKinds.h"
+#include "model/equipment/RVMEPEquipmentObj.h"
+#include "model/path/RVPathObj.h"
+#include "module/host/ObjectCollector.h"
+#include "module/host/UndoScope.h"
+#include "objects/components/ComponentToolDefaults.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/SDKLayer.h"
+#include "sdk/SDKRecords.h"
+#include "sdk/SDKTraversal.h"
+#include "sdk/SDKTypes.h"
+#include "sdk/SDKUndo.h"
+#include "settings/IMEPMaterialSupport.h"
+
+namespace RVFC::PluginSupport {
+namespace {
+
+using namespace Norvaskel;
+
+constexpr const char* kHotSpotCursor = "Rerurevidez/Cursors/HandIndicating.png";
+constexpr int16_t kConnectorHotSpot = 1;
+constexpr double kAxisPreviewLength = 500;
+constexpr const char* kImages = "Norvaskel/Images/ModeViewBar/";
+
+TXString Image(const char* name) { return TXString(kImages) + name; }
+
+TXString NumberText(double value) {
+    TXString text;
+    gSDK->NumberToText(0, 0, 0, value, text);
+    return text;
+}
+
+// A typed number; a unit mark after it is allowed. 0 for no number.
+double TypedNumber(const TXString& text) {
+    double value = 0;
+    if (gSDK->TextToNumber(0, text, value)) return value;
+    std::string digits = text.str();
+    while (!digits.empty() && !std::isdigit(static_cast<unsigned char>(digits.back()))) digits.pop_back();
+    return gSDK->TextToNumber(0, TXString(digits), value) ? value : 0;
+}
+
+TXString EditText(int32_t group) {
+    TXString text;
+    gSDK->GetModeBarEditText(group, text);
+    return text;
+}
+
+RVTransformMatrix MatrixOf(RVHandle object) {
+    RVTransformMatrix matrix;
+    if (object) gSDK->GetObjectMatrix(object, matrix);
+    return matrix;
+}
+
+RVPoint3D Raised(RVPoint3D p, double by) {
+    p.z += by;
+    return p;
+}
+
+}  // namespace
+
+RVToolDefault3DLine_EventSink::RVToolDefault3DLine_EventSink(HostCallback* context, const TXString& universalName,
+                                                             int32_t discipline)
+    : RVToolDefault_EventSink(context, universalName, RVDefaultToolType::kPolygon3D), m_discipline(discipline) {}
+
+void RVToolDefault3DLine_EventSink::InitDefaultTool(const TXString& universalName) {
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Init");
+    step.SetCommit(true);
+    for (RVHandle selected = gSDK->GetFirstSelectedObject(); selected; selected = gSDK->GetFirstSelectedObject())
+        if (!gSDK->SetObjectSelected(selected, 0)) break;
+    m_horizontalAlignment = LineAlignment::kCenter;
+    m_verticalAlignment = LineAlignment::kCenter;
+    m_horizontalOffset = m_verticalOffset = 0;
+    m_horizontalAdjustment = m_verticalAdjustment = 0;
+    m_totalHorizontalOffset = m_totalVerticalOffset = 0;
+    const RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> support(RerureVidez::Objects::IMEPMaterialSupport::kID);
+    if (support) m_materials = support->GetMaterialsCopy(m_discipline);
+    m_objectName = GetMEPComponentObjectName(m_discipline);
+    if (!m_materials.empty()) m_properties.Material = m_materials.front().Name;
+    LoadToolDefaults(RVParametricDefinitionMode::kEnsure);
+    RVToolDefault_EventSink::InitDefaultTool(universalName);
+}
+
+void RVToolDefault3DLine_EventSink::LoadToolDefaults(int16_t flag) {
+    gSDK->GetParametricDefinition(m_objectName, flag);
+    m_properties.FormatName = m_objectName;
+    ApplyComponentToolDefaults(m_properties);
+    if (m_properties.ComponentType != 0) {
+        m_properties.ComponentType = 0;
+        StoreComponentToolDefaults(m_properties);
+    }
+    if (m_discipline == Discipline::kCableCarrier) ReadCableCarrierToolDefaults(m_cableCarrier);
+}
+
+bool RVToolDefault3DLine_EventSink::OnToolActivate(bool restored) {
+    RVToolDefault_EventSink::OnToolActivate(restored);
+    m_currentHotSpot = -1;
+    BuildConnectorHotSpots();
+    LoadToolDefaults(RVParametricDefinitionMode::kEnsure);
+    const RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> support(RerureVidez::Objects::IMEPMaterialSupport::kID);
+    if (support) m_materials = support->GetMaterialsCopy(m_discipline);
+
+    gSDK->AddModeBarRadioGroup({Image("DuctMode_Left.png"), Image("DuctMode_Center.png"), Image("DuctMode_Right.png")},
+                               m_horizontalAlignment);
+    gSDK->AddModeBarEditField(TXString::LoadLocalized("Global", "Modebar_HOffset"),
+                              gSDK->LengthToText(m_horizontalOffset));
+    gSDK->AddModeBarRadioGroup({Image("DuctMode_Top.png"), Image("DuctMode_Center.png"), Image("DuctMode_Invert.png"),
+                                Image("DuctMode_Bottom.png")},
+                               m_verticalAlignment);
+    gSDK->AddModeBarEditField(TXString::LoadLocalized("Global", "Modebar_VOffset"),
+                              gSDK->LengthToText(m_verticalOffset));
+    gSDK->AddModeBarEditField(TXString::LoadLocalized("Global", "Modebar_Slope"), NumberText(m_slope));
+    gSDK->AddModeBarButton("Rerurevidez/ModeViewBar/Options.png");
+    RefreshModeBarStates();
+    std::vector<TXString> help;
+    for (const char* key : {"Modebar_HAlignLeft_Help", "Modebar_HAlignCenter_Help", "Modebar_HAlignRight_Help",
+                            "Modebar_HOffset_Help", "Modebar_VAlignTop_Help", "Modebar_VAlignCenter_Help",
+                            "Modebar_VAlignInvert_Help", "Modebar_VAlignBottom_Help"})
+        help.push_back(TXString::LoadLocalized("Global", key));
+    gSDK->SetModeBarHelpTexts(help);
+    return true;
+}
+
+void RVToolDefault3DLine_EventSink::RefreshModeBarStates() const {
+    gSDK->EnableModeBarGroup(LineToolGroup::kHorizontalOffset, m_horizontalAlignment != LineAlignment::kCenter);
+    gSDK->EnableModeBarGroup(LineToolGroup::kVerticalOffset, m_verticalAlignment != LineAlignment::kCenter);
+}
+
+void RVToolDefault3DLine_EventSink::OnToolDeactivate() {
+    RemoveHotSpots();
+    m_currentHotSpot = -1;
+}
+
+void RVToolDefault3DLine_EventSink::OnModeBarChange(int32_t group, int32_t newValue, int32_t /*oldValue*/) {
+    switch (group + 1) {
+        case LineToolGroup::kHorizontalAlignment:
+            m_horizontalAlignment = newValue;
+            if (newValue == LineAlignment::kCenter)
+                m_horizontalAdjustment = 0;
+            else
+                UpdateAlignmentOffsets();
+            break;
+        case LineToolGroup::kHorizontalOffset:
+            m_horizontalOffset = TypedNumber(EditText(LineToolGroup::kHorizontalOffset));
+            m_totalHorizontalOffset = m_horizontalOffset + m_horizontalAdjustment;
+            break;
+        case LineToolGroup::kVerticalAlignment:
+            m_verticalAlignment = newValue;
+            if (newValue == LineAlignment::kCenter)
+                m_verticalAdjustment = 0;
+            else
+                UpdateAlignmentOffsets();
+            break;
+        case LineToolGroup::kVerticalOffset:
+            m_verticalOffset = TypedNumber(EditText(LineToolGroup::kVerticalOffset));
+            m_totalVerticalOffset = m_verticalOffset + m_verticalAdjustment;
+            break;
+        case LineToolGroup::kSlope:
+            m_slope = TypedNumber(EditText(LineToolGroup::kSlope));
+            break;
+        case LineToolGroup::kPreferences: {
+            UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "MEP Component Properties");
+            step.SetCommit(true);
+            LoadToolDefaults(RVParametricDefinitionMode::kEditDefaults);
+            UpdateAlignmentOffsets();
+            gSDK->SetModeBarEditText(LineToolGroup::kSlope, NumberText(m_slope));
+            break;
+        }
+        default:
+            break;
+    }
+    RefreshModeBarStates();
+}
+
+void RVToolDefault3DLine_EventSink::OnEditToolPreferences() {
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "MEP Component Properties");
+    step.SetCommit(true);
+    LoadToolDefaults(RVParametricDefinitionMode::kEditDefaults);
+}
+
+void RVToolDefault3DLine_EventSink::UpdateAlignmentOffsets() {
+    MaterialRecord material = CopyMaterialByName(m_materials, m_properties.Material);
+    if (material.Dimensions.empty() && !m_materials.empty()) {
+        material = m_materials.front();
+        m_properties.Material = material.Name;
+    }
+    const DimensionRecord width = FindDimensionByNominal(material.Dimensions, m_properties.Width, 0);
+    const DimensionRecord height = FindDimensionByNominal(material.Dimensions, m_properties.Height, 1);
+    if (m_horizontalAlignment == LineAlignment::kLeft || m_horizontalAlignment == LineAlignment::kRight)
+        m_horizontalAdjustment = width.Outer / 2;
+    if (m_verticalAlignment == LineAlignment::kTop || m_verticalAlignment == LineAlignment::kBottom)
+        m_verticalAdjustment = height.Outer / 2;
+    else if (m_verticalAlignment == LineAlignment::kInvert)
+        m_verticalAdjustment = height.Inner / 2;
+    m_totalHorizontalOffset = m_horizontalOffset + m_horizontalAdjustment;
+    m_totalVerticalOffset = m_verticalOffset + m_verticalAdjustment;
+}
+
+void RVToolDefault3DLine_EventSink::BuildConnectorHotSpots() {
+    RemoveHotSpots();
+    ObjectHandleList objects;
+    ObjectCollector().CollectByType(objects, RVTraversal::kAllDrawing, RVObjectType::kParametric);
+    for (RVHandle object : objects) {
+        int32_t kind = 0;
+        if (!GetEquipmentKind(object, kind)) continue;
+        const RVMEPEquipmentObj equipment(object);
+        std::vector<RVHandle> connectors;
+        equipment.GetConnectorHandles(connectors, 0);
+        const RVTransformMatrix equipmentMatrix = MatrixOf(object);
+        const double elevation = gSDK->GetObjectLayerElevation(object);
+        for (RVHandle connector : connectors) {
+            const auto wrapper = CreateMEPConnectorObj(connector);
+            if (!wrapper || wrapper->GetDiscipline() != m_discipline) continue;
+            const RVTransformMatrix connectorMatrix = MatrixOf(connector);
+            const RVPoint3D local = connectorMatrix.GetOffset();
+            sHotSpotData data;
+            data.connector = connector;
+            data.position = Raised(equipmentMatrix.TransformPoint(local), elevation);
+            data.snap = gSDK->AddToolSnapObject(connector, local);
+            data.tip = wrapper->BuildLabelText(true, true, true, true);
+            const RVPoint3D axis = Raised(
+                equipmentMatrix.TransformPoint(connectorMatrix.TransformPoint({0, 0, kAxisPreviewLength})), elevation);
+            RVVector3D d{axis.x - data.position.x, axis.y - data.position.y, axis.z - data.position.z};
+            const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+            if (length > 0) d = {d.x / length, d.y / length, d.z / length};
+            data.direction = d;
+            const int64_t index =
+                m_hotSpots.AddHotSpot(kConnectorHotSpot, data.position, kHotSpotCursor, data.tip, data);
+            m_hotSpotCount = static_cast<int32_t>(index + 1);
+        }
+    }
+}
+
+void RVToolDefault3DLine_EventSink::RemoveHotSpots() {
+    for (int32_t i = 0; i < m_hotSpotCount; ++i)
+        if (const sHotSpotData* data = m_hotSpots.GetHotSpotData(static_cast<size_t>(i)))
+            gSDK->RemoveToolSnapObject(data->snap);
+    m_hotSpots.ClearHotSpots();
+    m_hotSpotCount = 0;
+}
+
+void RVToolDefault3DLine_EventSink::OnAddPoint() {
+    if (GetToolPointsCount() == 1) {
+        const RVFC::PluginSupport::CParametricHotSpot* spot = m_hotSpots.GetHotSpotUnderCursor();
+        if (spot) {
+            m_currentHotSpot = spot->GetData();
+            const sHotSpotData* data = m_hotSpots.GetHotSpotData(static_cast<size_t>(m_currentHotSpot));
+            if (data && m_properties.ConstraintConnectorDirection) {
+                // The host keeps tool points in the active layer's
+                // coordinates: the point goes back as it was read.
+                RVPoint3D first;
+                GetToolPt3D(0, first);
+                gSDK->SetToolPoint3D(first, data->direction);
+            }
+        }
+    }
+    RefreshModeBarStates();
+}
+
+void RVToolDefault3DLine_EventSink::OnMouseMove() { TrackCursor(); }
+
+void RVToolDefault3DLine_EventSink::TrackCursor() {
+    const RVHandle picked = gSDK->GetObjectUnderCursor();
+    gSDK->ClearHighlights();
+    ShowHotSpotDirection();
+    int32_t discipline = 0;
+    int32_t type = 0;
+    if (!picked || gSDK->GetObjectTypeCode(picked) != RVObjectType::kParametric) return;
+    if (!IdentifyMEPComponent(picked, discipline, type) || discipline != m_discipline ||
+        type != ComponentType::kSegmentGroup)
+        return;
+    const RVPolygon3D path = ReadComponentPath(picked);
+    const RVTransformMatrix matrix = MatrixOf(picked);
+    const double elevation = gSDK->GetObjectLayerElevation(picked);
+    for (size_t i = 1; i < path.vertices.size(); ++i)
+        gSDK->DrawPreviewLine3D(Raised(matrix.TransformPoint(path.vertices[i - 1]), elevation),
+                                Raised(matrix.TransformPoint(path.vertices[i]), elevation));
+}
+
+void RVToolDefault3DLine_EventSink::ShowHotSpotDirection() {
+    const sHotSpotData* data = m_currentHotSpot >= 0 ? m_hotSpots.GetHotSpotData(static_cast<size_t>(m_currentHotSpot))
+                                                     : m_hotSpots.GetHotSpotDataUnderCursor();
+    if (!data) {
+        gSDK->SetToolMessage(" ");
+        return;
+    }
+    const RVMEPConnectorObj connector(data->connector);
+    const double length = std::max(kAxisPreviewLength, connector.GetData().ConnectorHeight);
+    const RVHandle group = gSDK->GetParentObject(data->connector);
+    const RVHandle equipment = group ? gSDK->GetParentObject(group) : nullptr;
+    const RVTransformMatrix equipmentMatrix =
+        equipment && gSDK->GetObjectTypeCode(equipment) == RVObjectType::kParametric ? MatrixOf(equipment)
+                                                                                     : RVTransformMatrix{};
+    const RVTransformMatrix connectorMatrix = MatrixOf(data->connector);
+    const double elevation = gSDK->GetObjectLayerElevation(equipment);
+    const auto place = [&](const RVPoint3D& p) {
+        return Raised(equipmentMatrix.TransformPoint(connectorMatrix.TransformPoint(p)), elevation);
+    };
+    gSDK->DrawPreviewLine3D(place({0, 0, 0}), place({0, 0, length}));
+    gSDK->SetToolMessage(data->tip);
+}
+
+}  // namespace RVFC::PluginSupport

@@ -1,0 +1,450 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "../model/ComponentDrawingFixture.h"
+#include "DocumentChecks.h"
+#include "RecordFormats.h"
+#include "Symbols.h"
+#include "model/components/RVMEPJunctionObj.h"
+#include "model/connectors/RVMEPConnectorObj.h"
+#include "model/equipment/RVMEPEquipmentObj.h"
+#include "objects/components/CDuctComponentToolDef.h"
+#include "rvfc/RVParametricObj.h"
+#include "rvfc/RVRecordFormatObj.h"
+
+using namespace Norvaskel;
+using RVFC::RVObjects::RVParametricObj;
+using RVFC::RVObjects::RVRecordFormatObj;
+using StandIn::DialogScript;
+
+namespace {
+
+constexpr int32_t LineToolGroupPreferences = RVFC::PluginSupport::LineToolGroup::kPreferences;
+constexpr double kTaperDegrees = 20;  // the duct type's default taper angle
+
+double Distance(const RVPoint3D& a, const RVPoint3D& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
+
+class LineToolTest : public ComponentDrawingFixture {
+protected:
+    StandIn::ToolHost& tools = engine.Tools();
+
+    // The duct type's defaults, as the user sets them in the preferences.
+    void Defaults(const std::map<TXString, TXString>& values, const char* type = "NK_DuctComponent") {
+        ASSERT_TRUE(sdk.GetParametricDefinition(type, RVParametricDefinitionMode::kEnsure));
+        const RVRecordFormatObj format(type);
+        for (const auto& [field, value] : values) ASSERT_TRUE(format.SetFieldText(field, value)) << field.str();
+    }
+    void ChooseDuctTool(const char* width = "400", const char* radius = "400") {
+        Defaults({{"Width", width}, {"Height", "200"}, {"Shape", "1"}, {"Radius", radius}, {"Material", "Steel"}});
+        ASSERT_TRUE(tools.Choose("tz_DuctComponent Tool"));
+    }
+    // Clicks the points and finishes the line.
+    void Line(std::vector<RVPoint3D> points) {
+        for (const RVPoint3D& p : points) ASSERT_TRUE(tools.Click(p));
+        ASSERT_TRUE(tools.Complete());
+    }
+    // The components of the drawing that are not parts of another.
+    std::vector<RVHandle> Components() {
+        std::vector<RVHandle> all;
+        std::vector<RVHandle> top;
+        for (RVHandle h : CollectMEPComponentHandles(all, Discipline::kDucting))
+            if (sdk.GetObjectTypeCode(sdk.GetParentObject(h)) != RVObjectType::kParametric) top.push_back(h);
+        return top;
+    }
+    std::vector<RVHandle> OfType(int32_t type) {
+        std::vector<RVHandle> out;
+        for (RVHandle h : Components())
+            if (RVParametricObj(h).GetParamText("ComponentType").ToInteger() == type) out.push_back(h);
+        return out;
+    }
+    std::vector<RVPoint3D> Path(RVHandle h) {
+        RVTransformMatrix m;
+        sdk.GetObjectMatrix(h, m);
+        std::vector<RVPoint3D> out;
+        for (const RVPoint3D& v : ReadComponentPath(h).vertices) out.push_back(m.TransformPoint(v));
+        return out;
+    }
+    size_t Steps() { return engine.Undo().History().size(); }
+    const TXString& LastStepName() { return engine.Undo().History().back().name; }
+};
+
+void ExpectPoint(const RVPoint3D& actual, const RVPoint3D& expected, const char* what) {
+    EXPECT_LT(Distance(actual, expected), 1e-6)
+        << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
+}
+
+TEST_F(LineToolTest, ALineStraightOnFromAGroupsFreeEndLengthensTheGroupAndMakesNothing) {
+    ChooseDuctTool();
+    Line({{0, 0, 0}, {2000, 0, 0}});
+    ASSERT_EQ(Components().size(), 1u);
+    EXPECT_EQ(LastStepName(), "Create MEP Component");
+    const RVHandle group = Components()[0];
+    const size_t steps = Steps();
+
+    Line({{2000, 0, 0}, {3500, 0, 0}});
+    ASSERT_EQ(Components().size(), 1u) << "no new object";
+    EXPECT_EQ(Components()[0], group);
+    const std::vector<RVPoint3D> path = Path(group);
+    ASSERT_EQ(path.size(), 2u);
+    ExpectPoint(path.back(), {3500, 0, 0}, "the group's end");
+    EXPECT_EQ(Steps(), steps + 1);
+
+    // Drawn backwards onto the start, it grows at the start.
+    Line({{-1000, 0, 0}, {0, 0, 0}});
+    ASSERT_EQ(Components().size(), 1u);
+    ExpectPoint(Path(group).front(), {-1000, 0, 0}, "the group's start");
+}
+
+TEST_F(LineToolTest, ALineOfAnotherFamilyStraightOnIsASeparateGroup) {
+    ChooseDuctTool();
+    Line({{0, 0, 0}, {2000, 0, 0}});
+    Defaults({{"Family", "2"}});
+    ASSERT_TRUE(tools.Choose("tz_DuctComponent Tool"));
+    Line({{2000, 0, 0}, {3000, 0, 0}});
+    EXPECT_EQ(OfType(ComponentType::kSegmentGroup).size(), 2u);
+    EXPECT_EQ(Components().size(), 2u) << "no fitting";
+}
+
+TEST_F(LineToolTest, LeavingAGroupAtAnAngleInsertsAnElbowWhoseLegsEqualItsRadius) {
+    ChooseDuctTool("400", "500");
+    Line({{0, 0, 0}, {2000, 0, 0}});
+    const RVHandle first = Components()[0];
+    Line({{2000, 0, 0}, {2000, 1500, 0}});
+
+    const std::vector<RVHandle> elbows = OfType(ComponentType::kElbow);
+    ASSERT_EQ(elbows.size(), 1u);
+    const std::vector<RVPoint3D> legs = Path(elbows[0]);
+    ASSERT_EQ(legs.size(), 3u);
+    EXPECT_NEAR(Distance(legs[0], legs[1]), 500, 1e-6);
+    EXPECT_NEAR(Distance(legs[1], legs[2]), 500, 1e-6);
+    ExpectPoint(legs[1], {2000, 0, 0}, "the corner");
+    ExpectPoint(Path(first).back(), {1500, 0, 0}, "the shortened group");
+    std::vector<RVHandle> groups = OfType(ComponentType::kSegmentGroup);
+    ASSERT_EQ(groups.size(), 2u);
+    const RVHandle second = groups[0] == first ? groups[1] : groups[0];
+    ExpectPoint(Path(second).front(), {2000, 500, 0}, "the new run starts one radius from the joint");
+    ExpectPoint(Path(second).back(), {2000, 1500, 0}, "the new run ends where clicked");
+}
+
+TEST_F(LineToolTest, ARadiusBelowTheDuctWidthIsAskedForAndACancelLeavesNothing) {
+    ChooseDuctTool("400", "0");
+    Line({{0, 0, 0}, {2000, 0, 0}});
+    const std::string before = doc().Dump();
+    const size_t steps = Steps();
+    Line({{2000, 0, 0}, {2000, 1500, 0}});  // no answer: the prompt is cancelled
+    EXPECT_EQ(doc().Dump(), before) << "no elbow, no shortened group, no run";
+    EXPECT_EQ(Steps(), steps);
+
+    engine.Dialogs().Script(DialogScript().SetReal(3, 300).OK());  // below 400: asked again
+    engine.Dialogs().Script(DialogScript().SetReal(3, 450).OK());
+    Line({{2000, 0, 0}, {2000, 1500, 0}});
+    ASSERT_EQ(OfType(ComponentType::kElbow).size(), 1u);
+    const std::vector<RVPoint3D> legs = Path(OfType(ComponentType::kElbow)[0]);
+    EXPECT_NEAR(Distance(legs[0], legs[1]), 450, 1e-6);
+}
+
+TEST_F(LineToolTest, LeavingAnElbowAtAnAngleKeepsItAndPushesTheNewRunBeyondTheJoint) {
+    ChooseDuctTool("400", "500");
+    Line({{0, 0, 0}, {2000, 0, 0}});
+    Line({{2000, 0, 0}, {2000, 1500, 0}});
+    const RVHandle elbow = OfType(ComponentType::kElbow)[0];
+    const std::vector<RVPoint3D> legs = Path(elbow);
+    // The elbow's free ends: take both runs away.
+    for (RVHandle g : OfType(ComponentType::kSegmentGroup)) ASSERT_TRUE(sdk.DeleteObject(g, 0));
+
+    // Joined at its end: the segment there (its second leg) is its direction.
+    Line({{2000, 500, 0}, {3500, 500, 0}});
+    ASSERT_EQ(OfType(ComponentType::kElbow).size(), 2u);
+    EXPECT_EQ(Path(elbow), legs) << "the elbow keeps its length";
+    std::vector<RVHandle> groups = OfType(ComponentType::kSegmentGroup);
+    ASSERT_EQ(groups.size(), 1u);
+    ExpectPoint(Path(groups[0]).front(), {2500, 1000, 0}, "pushed one radius along the elbow and one along the run");
+    ExpectPoint(Path(groups[0]).back(), {3500, 1000, 0}, "and keeps its length");
+
+    // Joined at its start: the segment there (its first leg), not its last.
+    Line({{1500, -1500, 0}, {1500, 0, 0}});
+    ASSERT_EQ(OfType(ComponentType::kElbow).size(), 3u);
+    bool found = false;
+    for (RVHandle e : OfType(ComponentType::kElbow)) {
+        const std::vector<RVPoint3D> p = Path(e);
+        found |= Distance(p[0], {1500, 0, 0}) < 1e-6 && Distance(p[1], {1000, 0, 0}) < 1e-6 &&
+                 Distance(p[2], {1000, -500, 0}) < 1e-6;
+    }
+    EXPECT_TRUE(found) << "the new elbow continues the first leg backwards";
+}
+
+TEST_F(LineToolTest, NoRoomForTheElbowShowsTheAlertAndLeavesNothing) {
+    ChooseDuctTool("400", "500");
+    Line({{0, 0, 0}, {2000, 0, 0}});
+    const std::string before = doc().Dump();
+    const size_t alerts = engine.Alerts().Entries().size();
+    Line({{2000, 0, 0}, {2000, 400, 0}});  // shorter than the radius
+    EXPECT_EQ(doc().Dump(), before);
+    EXPECT_EQ(engine.Alerts().Entries().size(), alerts + 1);
+}
+
+TEST_F(LineToolTest, ContinuingWithAnotherWidthInsertsATransitionOfTheTaperLength) {
+    ChooseDuctTool("400");
+    Line({{0, 0, 0}, {2000, 0, 0}});
+    Defaults({{"Width", "300"}});
+    ASSERT_TRUE(tools.Choose("tz_DuctComponent Tool"));
+    Line({{2000, 0, 0}, {4000, 0, 0}});
+
+    const double length = (std::abs(400.0 - 300.0) / 2) / std::tan(kTaperDegrees * std::numbers::pi / 180);
+    const std::vector<RVHandle> transitions = OfType(ComponentType::kTransition);
+    ASSERT_EQ(transitions.size(), 1u);
+    const std::vector<RVPoint3D> taper = Path(transitions[0]);
+    ASSERT_EQ(taper.size(), 2u);
+    ExpectPoint(taper[0], {2000, 0, 0}, "the transition starts at the joint");
+    EXPECT_NEAR(Distance(taper[0], taper[1]), length, 1e-6);
+    EXPECT_EQ(RVParametricObj(transitions[0]).GetParamText("Width"), "400");
+    EXPECT_EQ(RVParametricObj(transitions[0]).GetParamText("EndWidth"), "300");
+    const std::vector<RVHandle> groups = OfType(ComponentType::kSegmentGroup);
+    ASSERT_EQ(groups.size(), 2u);
+    const std::vector<RVPoint3D> run = Path(groups[1]);
+    ExpectPoint(run.front(), {2000 + length, 0, 0}, "the run shifted by the taper");
+    EXPECT_NEAR(Distance(run.front(), run.back()), 2000, 1e-6) << "and keeps its length";
+
+    // A line of another width from the run's start back onto the transition:
+    // that transition is re-sized, no second one is made.
+    Defaults({{"Width", "200"}});
+    ASSERT_TRUE(tools.Choose("tz_DuctComponent Tool"));
+    const double shorter = (std::abs(400.0 - 200.0) / 2) / std::tan(kTaperDegrees * std::numbers::pi / 180);
+    const RVHandle run300 = groups[1];
+    // Take the 300 run away, so the new line continues the transition's end.
+    ASSERT_TRUE(sdk.DeleteObject(run300, 0));
+    Line({{2000 + length, 0, 0}, {4000, 0, 0}});
+    ASSERT_EQ(OfType(ComponentType::kTransition).size(), 1u);
+    EXPECT_EQ(RVParametricObj(transitions[0]).GetParamText("EndWidth"), "200");
+    EXPECT_NEAR(Distance(Path(transitions[0])[0], Path(transitions[0])[1]), shorter, 1e-6);
+}
+
+TEST_F(LineToolTest, ALineEndingOnTheMiddleOfAGroupSplitsItAroundAJunction) {
+    ChooseDuctTool("400");
+    Line({{0, 0, 0}, {4000, 0, 0}});
+    const RVHandle main = Components()[0];
+    Defaults({{"Width", "200"}});
+    ASSERT_TRUE(tools.Choose("tz_DuctComponent Tool"));
+    engine.Dialogs().Script(DialogScript().SetReal(3, 300).OK());
+    Line({{2000, 2000, 0}, {2000, 0, 0}});
+
+    const std::vector<RVHandle> junctions = OfType(ComponentType::kJunction);
+    ASSERT_EQ(junctions.size(), 1u);
+    const std::vector<RVPoint3D> run = Path(junctions[0]);
+    ExpectPoint(run[0], {1700, 0, 0}, "junction run start");
+    ExpectPoint(run[1], {2300, 0, 0}, "junction run end");
+    const RVFC::RVObjects::RVMEPJunctionObj junction(junctions[0]);
+    ASSERT_EQ(junction.Legs().size(), 1u);
+    ExpectPoint(junction.Legs()[0].Direction, {0, 1, 0}, "the leg points at the branch");
+    ExpectPoint(Path(main).back(), {1700, 0, 0}, "the split group ends at the junction");
+    std::vector<RVHandle> groups = OfType(ComponentType::kSegmentGroup);
+    ASSERT_EQ(groups.size(), 3u);
+    bool rest = false;
+    bool branch = false;
+    for (RVHandle g : groups) {
+        const std::vector<RVPoint3D> p = Path(g);
+        rest |= Distance(p.front(), {2300, 0, 0}) < 1e-6 && Distance(p.back(), {4000, 0, 0}) < 1e-6;
+        branch |= Distance(p.front(), {2000, 2000, 0}) < 1e-6 && Distance(p.back(), {2000, 300, 0}) < 1e-6;
+    }
+    EXPECT_TRUE(rest) << "the remainder runs from the junction to the old end";
+    EXPECT_TRUE(branch) << "the branch is pulled back by the radius";
+}
+
+TEST_F(LineToolTest, ModeBarOffsetsFollowTheAlignmentAndTheSize) {
+    ChooseDuctTool("400");
+    auto* sink = dynamic_cast<RVFC::PluginSupport::RVToolDefault3DLine_EventSink*>(tools.ActiveSink());
+    ASSERT_NE(sink, nullptr);
+    ASSERT_EQ(tools.ModeBar().size(), 6u);
+    EXPECT_EQ(tools.HelpTexts().size(), 8u);
+    EXPECT_FALSE(tools.Group(2)->enabled) << "centred: no side offset";
+    EXPECT_FALSE(tools.TypeInModeBar(2, "100"));
+
+    ASSERT_TRUE(tools.SetModeBar(1, 0));  // left
+    EXPECT_TRUE(tools.Group(2)->enabled);
+    EXPECT_EQ(sink->HorizontalAdjustment(), 200);
+    ASSERT_TRUE(tools.TypeInModeBar(2, "50"));
+    EXPECT_EQ(sink->TotalHorizontalOffset(), 250);
+    ASSERT_TRUE(tools.SetModeBar(1, 1));  // back to centre: the typed offset stays for later
+    EXPECT_EQ(sink->HorizontalAdjustment(), 0);
+    EXPECT_FALSE(tools.Group(2)->enabled);
+
+    ASSERT_TRUE(tools.SetModeBar(3, 2));  // invert: half the inner height
+    EXPECT_EQ(sink->VerticalAdjustment(), 99);
+    ASSERT_TRUE(tools.SetModeBar(3, 3));  // bottom: half the outer height
+    EXPECT_EQ(sink->VerticalAdjustment(), 100);
+    ASSERT_TRUE(tools.TypeInModeBar(5, "2"));
+    EXPECT_EQ(sink->Slope(), 2);
+
+    // A centred line is not moved sideways; the bottom alignment lowers it.
+    ASSERT_TRUE(tools.SetModeBar(3, 1));
+    Line({{0, 0, 0}, {1000, 0, 0}});
+    const std::vector<RVPoint3D> path = Path(Components()[0]);
+    EXPECT_NEAR(path.front().y, 0, 1e-9);
+    EXPECT_LT(path.back().z, 0) << "the slope lets the level line fall";
+}
+
+// A terminal at (1000, 1000) with one duct connector 100 along x whose
+// axis points along +x.
+class LineToolHotSpotTest : public LineToolTest {
+protected:
+    RVHandle Terminal() {
+        engine.Parametrics().EnsureDefinition(doc(), "NK_AirTerminal");
+        const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), "NK_AirTerminal", doc().ActiveLayer());
+        doc().Edit(id)->matrix = StandIn::PlacementAt({1000, 1000, 0}, 0);
+        const RVHandle group = sdk.CreateEmptyGroup();
+        engine.Parametrics().EnsureDefinition(doc(), "NK_DuctConnector");
+        const StandIn::ObjectId c = StandIn::CreateParametricObject(doc(), "NK_DuctConnector", engine.Resolve(group));
+        RVTransformMatrix axis;
+        axis.row1 = {0, 0, -1};
+        axis.row3 = {1, 0, 0};
+        axis.offset = {100, 0, 0};
+        doc().Edit(c)->matrix = axis;
+        sdk.SetParametricProfileGroup(handle(id), group);
+        return handle(id);
+    }
+};
+
+TEST_F(LineToolHotSpotTest, TheDuctToolOffersItsConnectorsAsHotSpotsWhileItRuns) {
+    Terminal();
+    ChooseDuctTool();
+    ASSERT_EQ(tools.HotSpots().size(), 1u);
+    const StandIn::ToolHotSpot& spot = tools.HotSpots().begin()->second;
+    ExpectPoint(spot.location, {1100, 1000, 0}, "hot spot");
+    EXPECT_EQ(spot.cursorImage, "Rerurevidez/Cursors/HandIndicating.png");
+    EXPECT_EQ(spot.data, 0);
+    EXPECT_EQ(tools.Snaps().size(), 1u);
+
+    // On the hot spot the connector's axis is drawn, 500 long.
+    ASSERT_TRUE(tools.MoveTo({1101, 1000, 0}));
+    ASSERT_EQ(tools.Preview().size(), 1u);
+    ExpectPoint(tools.Preview()[0].end, {1600, 1000, 0}, "axis end");
+    ASSERT_TRUE(tools.MoveTo({3000, 3000, 0}));
+    EXPECT_TRUE(tools.Preview().empty());
+    EXPECT_EQ(tools.Message(), " ");
+
+    // The pipe tool has none; leaving the duct tool gave its own back.
+    ASSERT_TRUE(tools.Choose("tz_PipeComponent Tool"));
+    EXPECT_TRUE(tools.HotSpots().empty());
+    EXPECT_TRUE(tools.Snaps().empty());
+}
+
+TEST_F(LineToolHotSpotTest, AFirstClickOnAConnectorLeavesAlongItsAxisWhenTheToolSaysSo) {
+    Terminal();
+    Defaults({{"ConstraintConnectorDirection", "1"}});
+    ChooseDuctTool();
+    ASSERT_TRUE(tools.Click({1100, 1000, 0}));
+    ExpectPoint(tools.PointConstraint(), {1, 0, 0}, "the host keeps the next point on the axis");
+    ASSERT_TRUE(tools.Click({3000, 1400, 0}));
+    ExpectPoint(tools.Clicks()[1], {3000, 1000, 0}, "the second point");
+    ASSERT_TRUE(tools.Complete());
+    ASSERT_EQ(Components().size(), 1u);
+    const std::vector<RVPoint3D> path = Path(Components()[0]);
+    ExpectPoint(path.front(), {1100, 1000, 0}, "run start");
+    ExpectPoint(path.back(), {3000, 1000, 0}, "run end");
+}
+
+TEST_F(LineToolHotSpotTest, ARunStartedOnARoundConnectorTakesTheFirstSizeThatFitsIt) {
+    const RVHandle terminal = Terminal();
+    std::vector<RVHandle> connectors;
+    RVMEPEquipmentObj(terminal).GetConnectorHandles(connectors, 0);
+    ASSERT_EQ(connectors.size(), 1u);
+    const RVHandle connector = connectors[0];
+    RVParametricObj(connector).SetParamText("Shape", "0");
+    RVParametricObj(connector).SetParamReal("Radius", 140);
+    Defaults({{"InheritConnectorSettings", "1"}});
+    ChooseDuctTool("400");
+    Line({{1100, 1000, 0}, {3000, 1000, 0}});
+    ASSERT_EQ(Components().size(), 1u);
+    EXPECT_EQ(RVParametricObj(Components()[0]).GetParamText("Width"), "300") << "inner 298 holds 280";
+    EXPECT_EQ(RVParametricObj(Components()[0]).GetParamText("Shape"), "0");
+}
+
+TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReopensJoined) {
+    std::vector<std::string> states{doc().Dump()};
+    std::vector<TXString> names;
+    const auto gesture = [&](auto&& act) {
+        const size_t steps = Steps();
+        act();
+        if (Steps() == steps) return;
+        ASSERT_EQ(Steps(), steps + 1) << "one step per gesture";
+        states.push_back(doc().Dump());
+        names.push_back(LastStepName());
+    };
+    const auto setWidth = [&](const char* width) {
+        gesture([&] {
+            engine.Parametrics().ScriptDefaultsEdit({{"Width", width},
+                                                     {"Height", "200"},
+                                                     {"Shape", "1"},
+                                                     {"Radius", "500"},
+                                                     {"Material", "Steel"},
+                                                     {"Display", "2"}});
+            ASSERT_TRUE(tools.SetModeBar(LineToolGroupPreferences, 0));
+        });
+    };
+
+    gesture([&] { ASSERT_TRUE(tools.Choose("tz_DuctComponent Tool")); });
+    setWidth("400");
+    gesture([&] { Line({{0, 0, 0}, {5000, 0, 0}, {5000, 3000, 0}}); });
+    setWidth("300");
+    gesture([&] { Line({{5000, 3000, 0}, {5000, 6000, 0}}); });
+    setWidth("200");
+    engine.Dialogs().Script(DialogScript().SetReal(3, 300).OK());
+    gesture([&] { Line({{7000, 4500, 0}, {5000, 4500, 0}}); });
+    gesture([&] { ASSERT_TRUE(tools.Deactivate()); });
+
+    EXPECT_EQ(names.back(), "Create MEP Component");
+    EXPECT_EQ(OfType(ComponentType::kSegmentGroup).size(), 4u);
+    EXPECT_EQ(OfType(ComponentType::kTransition).size(), 1u);
+    EXPECT_EQ(OfType(ComponentType::kJunction).size(), 1u);
+    EXPECT_EQ(Components().size(), 6u);
+
+    // A look at the plan.
+    const char* keep = std::getenv("NK_RUN_OUTPUT");
+    const TempFolder temp;
+    const std::filesystem::path folder = keep ? std::filesystem::path(keep) : temp.path();
+    std::filesystem::create_directories(folder);
+    std::string error;
+    ASSERT_TRUE(engine.SaveDocument(folder / "session.rvdoc", error)) << error;
+    const std::string plan = std::string("'") + NK_RVHOST + "' plan '" + (folder / "session.rvdoc").string() + "' '" +
+                             (folder / "session.svg").string() + "' >/dev/null";
+    ASSERT_EQ(std::system(plan.c_str()), 0);
+    std::ifstream svg(folder / "session.svg");
+    const std::string drawing((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+    EXPECT_NE(drawing.find("<path"), std::string::npos) << "the run shows in plan";
+
+    // Each step undone gives back the drawing before it, down to the empty one.
+    for (size_t i = states.size() - 1; i > 0; --i) {
+        ASSERT_TRUE(engine.Undo().UndoLast()) << names[i - 1].str();
+        ASSERT_TRUE(doc().Dump() == states[i - 1]) << "undoing " << names[i - 1].str();
+    }
+    EXPECT_TRUE(Components().empty());
+
+    // The saved drawing reopens with every joint: 10 ends meet another.
+    ASSERT_TRUE(engine.OpenDocument(folder / "session.rvdoc", error)) << error;
+    std::map<int32_t, size_t> joints;
+    size_t total = 0;
+    for (RVHandle h : Components()) {
+        int32_t discipline = 0;
+        int32_t type = 0;
+        const auto wrapper = CreateMEPComponentObj(h, discipline, type);
+        ASSERT_TRUE(wrapper);
+        const size_t found = wrapper->FindConnectedNeighbours().size();
+        joints[type] += found;
+        total += found;
+    }
+    EXPECT_EQ(Components().size(), 6u);
+    EXPECT_EQ(total, 10u);
+    EXPECT_EQ(joints[ComponentType::kJunction], 3u);
+    EXPECT_EQ(joints[ComponentType::kTransition], 2u);
+}
+
+}  // namespace
