@@ -39,15 +39,16 @@ bool ChooseJunctionRadius(double minimum, double& radius) {
 }
 
 bool ChooseTaperAngle(int32_t discipline, double angle, double& chosen) {
-    chosen = angle;
-    if (chosen == 0) {
+    if (angle != 0) {
+        chosen = angle;
+    } else {
         const TXString name = GetMEPComponentObjectName(discipline);
         if (!name.IsEmpty() && gSDK->GetParametricDefinition(name, RVParametricDefinitionMode::kEnsure))
             chosen = RVFC::RVObjects::RVRecordFormatObj(name).GetFieldReal("TaperAngle");
     }
     // A taper of 90 degrees or more has no length.
     return AskUntil("param_TaperAngle", kPrefilledTaperAngle, kAngleKind, chosen,
-                    [](double a) { return a > 0 && a < 90; });
+                    [angle](double a) { return a >= angle && a > 0 && a < 90; });
 }
 
 void SetTransitionEndSize(RVHandle object, const TXString& width, const TXString& height) {

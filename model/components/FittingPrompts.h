@@ -13,9 +13,10 @@ namespace Norvaskel {
 [[nodiscard]] bool ChooseElbowRadius(double minimum, double& radius);
 // The same with "param_JunctionRadius".
 [[nodiscard]] bool ChooseJunctionRadius(double minimum, double& radius);
-// The angle when it is above 0, else the default "TaperAngle" of the
-// discipline's component type; asks "param_TaperAngle" while it is not
-// above 0 or not below 90 degrees. True when the user cancelled.
+// The angle when it is not 0, else the default "TaperAngle" of the
+// discipline's component type (else `chosen` as given); asks
+// "param_TaperAngle" while it is below `angle`, not above 0 or not below 90
+// degrees. True when the user cancelled.
 [[nodiscard]] bool ChooseTaperAngle(int32_t discipline, double angle, double& chosen);
 // Writes "EndWidth" and, where the object has it, "EndHeight".
 void SetTransitionEndSize(RVHandle object, const TXString& width, const TXString& height);

@@ -261,16 +261,4 @@ bool RVMEPElbowObj::SetRadius(double radius) {
 
 }  // namespace RVFC::RVObjects
 
-namespace Norvaskel {
-
-bool ChooseElbowRadius(double minimum, double& radius) {
-    while (minimum > radius || radius <= 0) {
-        RVFC::RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "param_ElbowRadius"), minimum,
-                                       kLengthValueKind);
-        if (dialog.RunDialog({}) != RVDialogEvent::kOK) return true;
-        radius = dialog.GetValue();
-    }
-    return false;
-}
-
-}  // namespace Norvaskel
+namespace Norvaskel {}  // namespace Norvaskel

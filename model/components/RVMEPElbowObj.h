@@ -2,6 +2,7 @@
 // Elbows: a bend between two straight legs, a path of three vertices (leg
 // start, corner, leg end), drawn as an arc in plan and as a body swept along
 // a conic curve, or lofted through profiles when it is made of pieces.
+#include "model/components/FittingPrompts.h"
 #include "model/components/RVMEPComponentObj.h"
 
 namespace RVFC::RVObjects {
@@ -61,10 +62,4 @@ public:
 
 }  // namespace RVFC::RVObjects
 
-namespace Norvaskel {
-
-// Asks for a radius while it is below the minimum or not positive; true when
-// the user cancelled (the radius keeps the last value).
-[[nodiscard]] bool ChooseElbowRadius(double minimum, double& radius);
-
-}  // namespace Norvaskel
+namespace Norvaskel {}  // namespace Norvaskel

@@ -317,16 +317,4 @@ bool RVMEPJunctionObj::SetRadius(double radius) {
 
 }  // namespace RVFC::RVObjects
 
-namespace Norvaskel {
-
-bool ChooseJunctionRadius(double minimum, double& radius) {
-    while (minimum > radius || radius <= 0) {
-        RVFC::RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "param_JunctionRadius"), minimum,
-                                       kLengthValueKind);
-        if (dialog.RunDialog({}) != RVDialogEvent::kOK) return true;
-        radius = dialog.GetValue();
-    }
-    return false;
-}
-
-}  // namespace Norvaskel
+namespace Norvaskel {}  // namespace Norvaskel

@@ -4,6 +4,7 @@
 // object's 'NKJU' data chunk.
 #include <vector>
 
+#include "model/components/FittingPrompts.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "model/records/JunctionLeg.h"
 
@@ -74,10 +75,4 @@ public:
 
 }  // namespace RVFC::RVObjects
 
-namespace Norvaskel {
-
-// Asks for a radius while it is below the minimum or not positive; true when
-// the user cancelled (the radius keeps the last value).
-[[nodiscard]] bool ChooseJunctionRadius(double minimum, double& radius);
-
-}  // namespace Norvaskel
+namespace Norvaskel {}  // namespace Norvaskel

@@ -22,40 +22,10 @@
 #include "ui/dialogs/CRealDialog.h"
 
 namespace Norvaskel {
-namespace {
-
-constexpr double kOfferedTaperAngle = 20;
-
-}  // namespace
-
 double TaperAngleDegrees(double w0, double w1, double length) {
     // Coincident vertices have no taper to speak of.
     if (!(length > 0)) return 0;
     return std::atan(std::abs(w1 - w0) / 2 / length) * 180.0 / std::numbers::pi;
-}
-
-bool ChooseTaperAngle(int32_t discipline, double angle, double& result) {
-    if (angle != 0) {
-        result = angle;
-    } else if (const RVHandle definition = gSDK->GetParametricDefinition(GetMEPComponentObjectName(discipline),
-                                                                         RVParametricDefinitionMode::kEnsure)) {
-        const RVFC::RVObjects::RVRecordFormatObj format(definition);
-        if (format.GetFieldIndex("TaperAngle") >= 0) result = format.GetFieldReal("TaperAngle");
-    }
-    while (result < angle || result <= 0) {
-        RVFC::RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "param_TaperAngle"), kOfferedTaperAngle,
-                                       kAngleValueKind);
-        if (dialog.RunDialog({}) != RVDialogEvent::kOK) return true;
-        result = dialog.GetValue();
-    }
-    return false;
-}
-
-void SetTransitionEndSize(RVHandle object, const TXString& endWidth, const TXString& endHeight) {
-    const RVFC::RVObjects::RVParametricObj transition(object);
-    if (!object || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
-    transition.SetParamText("EndWidth", endWidth);
-    if (transition.HasParam("EndHeight")) transition.SetParamText("EndHeight", endHeight);
 }
 
 }  // namespace Norvaskel

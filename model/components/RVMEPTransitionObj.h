@@ -2,6 +2,7 @@
 // Transitions: a reducer between two sections, a path of two vertices and
 // an end point that marks the centre of the end section (off the axis for an
 // eccentric transition), drawn as a loft from the start to the end section.
+#include "model/components/FittingPrompts.h"
 #include "model/components/RVMEPComponentObj.h"
 
 namespace RVFC::RVObjects {
@@ -67,15 +68,6 @@ public:
 }  // namespace RVFC::RVObjects
 
 namespace Norvaskel {
-
-// Asks for a taper angle while the result is not positive or below `angle`;
-// the result starts as `angle`, or the object type's default when `angle` is
-// 0. True when the user cancelled.
-[[nodiscard]] bool ChooseTaperAngle(int32_t discipline, double angle, double& result);
-
-// Writes the end sizes of a transition ("EndHeight" only where the object has
-// it); nothing for anything but a parametric object.
-void SetTransitionEndSize(RVHandle object, const TXString& endWidth, const TXString& endHeight);
 
 // Degrees of the taper from outer width w0 to w1 over the length; 0 for no
 // length.

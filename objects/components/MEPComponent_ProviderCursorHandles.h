@@ -36,5 +36,4 @@ private:
     RVHandle m_remembered = nullptr;  // of the last cursor request
 };
 
-
 }  // namespace Norvaskel
