@@ -8,6 +8,7 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKRecords.h"
 #include "sdk/SDKUndo.h"
+#include "settings/FamilyTypes.h"
 
 namespace Norvaskel {
 namespace {
@@ -15,6 +16,18 @@ namespace {
 // Connector kinds by menu item, counted from 1.
 constexpr std::array<int32_t, 4> kItemKinds{ConnectorKind::kPipe, ConnectorKind::kDuct, ConnectorKind::kElectrical,
                                             ConnectorKind::kCableCarrier};
+
+// The discipline whose family types a connector of the kind reads.
+int32_t DisciplineOf(int32_t kind) {
+    switch (kind) {
+        case ConnectorKind::kPipe:
+            return Discipline::kPiping;
+        case ConnectorKind::kDuct:
+            return Discipline::kDucting;
+        default:
+            return Discipline::kElectrical;
+    }
+}
 
 // The object's connector group: its group of connectors, none when it has
 // none or keeps something else there.
@@ -75,6 +88,9 @@ void CMenu_InsertConnector_EventSink::OnExecute(int32_t item) {
         step.SetCommit(false);
         return;
     }
+    // The new connectors are recalculated after the step ends: the settings
+    // they read are made inside it, so undo takes them away too.
+    (void)GetFamilyTypesFormat(DisciplineOf(kind));
     RVFC::RVObjects::RVObjectIterator walk(first);
     for (RVHandle object = first; object;) {
         (void)InsertInto(object, kind, step);

@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "HostServices.h"
 #include "IExtension.h"
+#include "IObjUpdateSupport.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "sdk/SDKUndo.h"
@@ -276,6 +277,8 @@ ObjectId ParametricHost::PlaceWithTool(const TXString& universalName, const RVPo
         sink->SetCurrentObject(doc.ToHandle(id));
         sink->OnObjectStateChange({RVObjectStateKind::kCreated, {}});
     }
+    // The modules' update supports watching the type hear of the new object.
+    m_engine.Updates().RaiseObjectEvent(doc.ToHandle(id), RerureVidez::Extension::RVObjectEvent::kCreated);
     Request(id);
     Drain();
     undo.End();

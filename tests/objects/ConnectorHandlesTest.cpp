@@ -115,3 +115,16 @@ TEST_F(ConnectorHandlesTest, EquipmentShowsOneHandlePerConnectorWithItsLabel) {
 }
 
 }  // namespace
+
+TEST_F(ConnectorHandlesTest, APlacedConnectorOfEveryKindHasOneControlPointAtItsOrigin) {
+    engine.Updates().ApplicationStarted();
+    for (const char* name :
+         {"NK_DuctConnector", "NK_PipeConnector", "NK_ElectricalConnector", "NK_CableCarrierConnector"}) {
+        const StandIn::ObjectId placed = engine.Parametrics().PlaceWithTool(name, {500, 200, 0});
+        ASSERT_NE(placed, 0u) << name;
+        RVPoint3D point{-1, -1, -1};
+        EXPECT_TRUE(gSDK->GetControlPoint(handle(placed), 0, point)) << name;
+        EXPECT_EQ(point, (RVPoint3D{0, 0, 0})) << name;
+        EXPECT_FALSE(gSDK->GetControlPoint(handle(placed), 1, point)) << name;
+    }
+}

@@ -45,6 +45,7 @@ TEST_F(InsertConnectorTest, EverySelectedObjectGetsOneDuctConnectorInOneUndoStep
     ASSERT_TRUE(gSDK->SetParametricProfileGroup(withGroup, group));
     for (const RVHandle object : {withGroup, first, last}) RVFC::RVObjects::RVObject(object).SetSelected(true);
     const size_t steps = engine.Undo().History().size();
+    const std::string before = doc().Dump();
 
     ASSERT_TRUE(Run(2));
     ASSERT_EQ(engine.Undo().History().size(), steps + 1);
@@ -65,6 +66,7 @@ TEST_F(InsertConnectorTest, EverySelectedObjectGetsOneDuctConnectorInOneUndoStep
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(Connectors(withGroup).size(), 1u);
     for (const RVHandle object : {first, last}) EXPECT_EQ(gSDK->GetParametricProfileGroup(object), nullptr);
+    EXPECT_EQ(doc().Dump(), before);
 }
 
 TEST_F(InsertConnectorTest, NothingSelectedOrAnUnknownItemOpensNoStep) {
