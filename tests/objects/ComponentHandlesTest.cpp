@@ -125,6 +125,12 @@ TEST_F(ComponentHandlesTest, TurningTheSecondLegShowsTheAngleAndIsUndoneExactly)
     ASSERT_TRUE(engine.Handles().Press(Id(elbow), 2));
     ASSERT_TRUE(engine.Handles().DragTo({300 + 1000, -1000, 0}));
     EXPECT_FALSE(engine.Handles().Preview().empty());
+    // The bar beside the cursor shows the angle the turn would give.
+    const StandIn::DataBar& bar = engine.Tools().GetDataBar();
+    EXPECT_TRUE(bar.shown);
+    ASSERT_EQ(bar.fields.size(), 1u);
+    EXPECT_EQ(bar.fields[0].label, TXString("A:"));
+    EXPECT_FALSE(bar.fields[0].value.IsEmpty());
     ASSERT_TRUE(engine.Handles().DragTo({300, -1000, 0}));
     ASSERT_TRUE(engine.Handles().Release());
 

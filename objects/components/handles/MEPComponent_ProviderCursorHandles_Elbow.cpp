@@ -91,6 +91,7 @@ void MEPComponent_ProviderCursorHandles_Elbow::StartTurn(RVHandle elbow) {
     m_dataBar.RemoveAllFields();
     m_dataBar.AddField(kAngleField, {}, true, false);
     m_dataBar.Create();
+    m_dataBar.SetFields();
     m_dataBar.Show();
 }
 

@@ -6,6 +6,7 @@
 #include "IProviderCursorHandles.h"
 #include "RVGeometry.h"
 #include "objects/components/handles/HandleFeedback.h"
+#include "rvfc/PluginSupport/CParametricCustomBar.h"
 
 namespace Norvaskel {
 
@@ -26,7 +27,6 @@ public:
     virtual bool IsHandleFeedbackShown() { return false; }
 
     RVHandle GetTurnedElbow() const { return m_elbow; }
-    const HandleDataBar& DataBar() const { return m_dataBar; }
 
 private:
     void StartTurn(RVHandle elbow);
@@ -36,7 +36,7 @@ private:
     static RVPoint3D CursorInLayer();
 
     RVHandle m_elbow = nullptr;  // being turned
-    HandleDataBar m_dataBar;
+    RVFC::PluginSupport::CParametricCustomBar m_dataBar;
 };
 
 }  // namespace Norvaskel
