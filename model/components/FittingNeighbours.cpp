@@ -1,5 +1,6 @@
 #include "model/components/FittingNeighbours.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/components/ComponentDrawing.h"
@@ -7,6 +8,7 @@
 #include "model/records/ComponentCodes.h"
 #include "module/host/UndoScope.h"
 #include "rvfc/RVObject.h"
+#include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {
 namespace {
@@ -54,6 +56,15 @@ NeighbourFollow JudgeNeighbourShift(const NeighbourShift& shift) {
     const double along = Dot(after, before) / length;
     if (std::abs(along) < kDrawTolerance) return NeighbourFollow::Removed;
     return along > 0 ? NeighbourFollow::Moves : NeighbourFollow::Blocked;
+}
+
+bool ConfirmNeighbourRemoval(const std::vector<NeighbourShift>& shifts) {
+    const bool removes = std::ranges::any_of(
+        shifts, [](const NeighbourShift& shift) { return JudgeNeighbourShift(shift) == NeighbourFollow::Removed; });
+    if (!removes) return true;
+    return gSDK->AskQuestion(TXString::LoadLocalized("Global", "Alert_RemoveJoinedRun"),
+                             TXString::LoadLocalized("Global", "Alert_RemoveJoinedRun_Advice"), 0,
+                             TXString::LoadLocalized("Dialog", "Yes"), TXString::LoadLocalized("Dialog", "No")) == 1;
 }
 
 void ApplyNeighbourShifts(const std::vector<NeighbourShift>& shifts) {

@@ -30,6 +30,10 @@ enum class NeighbourFollow {
 // first or last vertex can follow.
 [[nodiscard]] NeighbourFollow JudgeNeighbourShift(const NeighbourShift& shift);
 
+// Whether the edit may go on: true when no neighbour would be removed, or
+// when the user agrees to their removal (an unanswered question keeps them).
+[[nodiscard]] bool ConfirmNeighbourRemoval(const std::vector<NeighbourShift>& shifts);
+
 // Moves (or removes) every neighbour as judged, keeping each one's other
 // vertices; each is recorded in the caller's undo step first and reset.
 void ApplyNeighbourShifts(const std::vector<NeighbourShift>& shifts);

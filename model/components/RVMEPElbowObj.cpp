@@ -246,6 +246,7 @@ bool RVMEPElbowObj::SetRadius(double radius) {
         shifts.push_back({c, c.OwnPointIndex == 0 ? startShift : endShift});
         if (JudgeNeighbourShift(shifts.back()) == NeighbourFollow::Blocked) return false;
     }
+    if (!ConfirmNeighbourRemoval(shifts)) return false;
     ApplyNeighbourShifts(shifts);
 
     RVPolygon3D path = m_path;

@@ -303,6 +303,7 @@ bool RVMEPJunctionObj::SetRadius(double radius) {
         shifts.push_back({c, shift});
         if (JudgeNeighbourShift(shifts.back()) == NeighbourFollow::Blocked) return false;
     }
+    if (!ConfirmNeighbourRemoval(shifts)) return false;
     ApplyNeighbourShifts(shifts);
 
     RVPolygon3D run = m_path;

@@ -123,6 +123,7 @@ bool RVMEPTransitionObj::SetLength(double length) {
         (end ? atEnd : atStart).push_back(shift);
     }
     if (!startMoves && !endMoves) return false;
+    if (!ConfirmNeighbourRemoval(endMoves ? atEnd : atStart)) return false;
     ApplyNeighbourShifts(endMoves ? atEnd : atStart);
 
     RVPolygon3D path = m_path;

@@ -347,7 +347,7 @@ bool CProviderShapePane_MEPEquipment::UpdateWidgetStates(IWidgetsProvider* widge
          {"UID", "Warning_UnassignedConnectors", "DividerConnectors", "ButtonManageConnectors", "__ReloadConnectors"})
         Show(widgets, name, false);
     for (const TXString& name : m_declared) {
-        const std::string text = name.str();
+        const std::string& text = name.str();
         if (text.starts_with("DC_") || text.starts_with("PC_") || text.starts_with("EC_")) Show(widgets, name, false);
     }
     return false;

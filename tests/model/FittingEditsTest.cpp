@@ -102,11 +102,15 @@ TEST_F(FittingEditsTest, AnElbowRefusesARadiusItsNeighboursCannotFollowOrTheUser
     EXPECT_EQ(doc().Dump(), original);
 }
 
-TEST_F(FittingEditsTest, ARunWhosePieceVanishesIsRemovedWithTheElbowsStep) {
+TEST_F(FittingEditsTest, ARunWhosePieceVanishesIsRemovedWithTheElbowsStepOnlyWhenTheUserAgrees) {
     const RVHandle before = Group({{-100, 0, 0}, {0, 0, 0}});
     const RVHandle elbow = Fitting({{0, 0, 0}, {300, 0, 0}, {300, 300, 0}}, ComponentType::kElbow);
     const auto materials = Catalogue();
     const std::string original = doc().Dump();
+    // Unanswered, the question keeps the run and the elbow as they are.
+    EXPECT_FALSE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(400); }));
+    EXPECT_EQ(doc().Dump(), original);
+    engine.Alerts().ScriptAnswer(1);
     ASSERT_TRUE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(400); }));
     EXPECT_FALSE(engine.Resolve(before)) << "a run exactly as long as the change goes";
     ASSERT_TRUE(engine.Undo().UndoLast());

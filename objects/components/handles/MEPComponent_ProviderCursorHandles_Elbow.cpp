@@ -170,7 +170,7 @@ void MEPComponent_ProviderCursorHandles_Elbow::ConvertIntoJunction(RVHandle obje
     // The main run: the first leg continued straight through the corner by
     // its own length.
     RewritePath(object, {{p0, Along(p1, g, 1)}, false}, true);
-    const MEPComponentProperties properties = elbow.Properties();
+    const MEPComponentProperties& properties = elbow.Properties();
     elbow.SetComponentType(ComponentType::kJunction);
 
     RVMEPJunctionObj junction(object);

@@ -8,6 +8,13 @@ namespace {
 constexpr int32_t kMaxElements = 1 << 24;
 }  // namespace
 
+const TaggedArray* TaggedDataService::Read(RVHandle object, uint32_t tag, int32_t index) const {
+    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    if (!data) return nullptr;
+    const auto it = data->tagged.find({tag, index});
+    return it == data->tagged.end() ? nullptr : &it->second;
+}
+
 TaggedArray* TaggedDataService::Find(RVHandle object, uint32_t tag, int32_t index) {
     ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
     if (!data) return nullptr;
@@ -24,7 +31,7 @@ bool TaggedDataService::CreateTaggedDataArray(RVHandle object, uint32_t tag, int
 }
 
 bool TaggedDataService::GetTaggedDataCount(RVHandle object, uint32_t tag, int32_t index, int32_t& count) {
-    const TaggedArray* array = Find(object, tag, index);
+    const TaggedArray* array = Read(object, tag, index);
     if (!array) return false;
     count = static_cast<int32_t>(array->values.size());
     return true;
@@ -32,7 +39,7 @@ bool TaggedDataService::GetTaggedDataCount(RVHandle object, uint32_t tag, int32_
 
 bool TaggedDataService::GetTaggedDataInt(RVHandle object, uint32_t tag, int32_t index, int32_t element,
                                          int32_t& value) {
-    const TaggedArray* array = Find(object, tag, index);
+    const TaggedArray* array = Read(object, tag, index);
     if (!array || element < 0 || static_cast<size_t>(element) >= array->values.size()) return false;
     value = array->values[static_cast<size_t>(element)];
     return true;

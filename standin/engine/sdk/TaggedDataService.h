@@ -15,7 +15,10 @@ public:
     bool RemoveTaggedData(RVHandle object, uint32_t tag) override;
 
 private:
+    // For writing; a change of the object.
     TaggedArray* Find(RVHandle object, uint32_t tag, int32_t index);
+    // For reading; no change.
+    const TaggedArray* Read(RVHandle object, uint32_t tag, int32_t index) const;
 
     Engine& m_engine;
 };
