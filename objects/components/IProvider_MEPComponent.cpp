@@ -24,6 +24,7 @@
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
 #include "ui/widgets/CShapePaneWidgetUnit.h"
+#include "ui/widgets/CatalogueReadout.h"
 #include "ui/widgets/WidgetLookups.h"
 
 namespace Norvaskel {
@@ -747,26 +748,7 @@ bool IProvider_MEPComponent::ShowCatalogueValue(const WidgetChangeMessage& chang
     const TXString widthText = parameters.GetFieldText("Width");
     const TXString heightText = parameters.Has("Height") ? parameters.GetFieldText("Height") : TXString();
     const MaterialRecord* material = FindMaterialByName(Materials(), parameters.GetFieldText("Material"));
-    if (!material) return true;
-    // Where several sizes match, the last one counts.
-    const DimensionRecord* width = nullptr;
-    const DimensionRecord* height = nullptr;
-    for (const DimensionRecord& size : material->Dimensions) {
-        if (size.Nominal.EqualNoCase(widthText)) width = &size;
-        if (!heightText.IsEmpty() && size.Nominal.EqualNoCase(heightText)) height = &size;
-    }
-    const auto show = [&](double length) { change.access->SetText(change.value, gSDK->LengthToText(length)); };
-    if (name == TXString("Roughness")) {
-        if (width || height) show(material->Roughness);
-    } else if (name == TXString("OuterWidth")) {
-        if (width) show(width->Outer);
-    } else if (name == TXString("InnerWidth")) {
-        if (width) show(width->Inner);
-    } else if (name == TXString("OuterHeight")) {
-        if (height) show(height->Outer);
-    } else if (height) {
-        show(height->Inner);
-    }
+    if (material) ShowCatalogueReadout(change, name, *material, widthText, heightText);
     return true;
 }
 

@@ -2,7 +2,6 @@
 // The cursor handles of the duct, pipe and cable-carrier components: every
 // request goes to the strategy of the component's kind (elbow, transition,
 // junction); other components and other objects get neutral answers.
-#include <memory>
 
 #include "IProviderCursorHandles.h"
 #include "RVCOM.h"
