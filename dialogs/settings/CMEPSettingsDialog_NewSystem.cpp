@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "model/records/ComponentCodes.h"
+#include "module/host/Units.h"
+#include "module/interfaces/IMEPSystemSupport.h"
+#include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
@@ -14,57 +19,167 @@ using namespace Norvaskel;
 
 namespace {
 
+constexpr int32_t kPlainNumber = 1;
+constexpr int32_t kPowerFamily = 0;
+constexpr int16_t kFieldWidth = 25;
+constexpr int16_t kListWidth = 50;
+constexpr int16_t kListHeight = 25;
+constexpr int16_t kColumnWidth = 250;
+
 TXString Title(int32_t discipline) {
     switch (discipline) {
-        case 1:
+        case Discipline::kPiping:
             return TXString::LoadLocalized("CreateSystem", "menu1");
-        case 2:
+        case Discipline::kDucting:
             return TXString::LoadLocalized("CreateSystem", "menu2");
-        case 3:
+        case Discipline::kElectrical:
             return TXString::LoadLocalized("CreateSystem", "menu3");
         default:
             return {};
     }
 }
 
+TXString CaptionWithUnit(const char* key, const TXString& mark) {
+    return TXString::LoadLocalized("MEPSettings", key) + " (" + mark + ")";
+}
+
+MEPSystemRecord ActiveSystem(int32_t discipline) {
+    RVFC::RVCOMPtr<RerureVidez::Objects::IMEPSystemSupport> support(RerureVidez::Objects::IMEPSystemSupport::kID);
+    if (!support) return {};
+    return support->GetActiveSystem(discipline);
+}
+
 }  // namespace
 
-CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(int32_t discipline, bool offerOpenInSystemEditor)
-    : m_discipline(discipline), m_offered(offerOpenInSystemEditor), m_familyTypes(LoadFamilyTypes(discipline)) {
+CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(int32_t discipline, MEPSystemRecord system,
+                                                           int32_t familyTypeId, bool familyTypeGiven,
+                                                           bool offerOpenInSystemEditor)
+    : m_discipline(discipline),
+      m_offered(offerOpenInSystemEditor),
+      m_familyTypeGiven(familyTypeGiven),
+      m_chosenFamilyType(familyTypeId),
+      m_system(std::move(system)),
+      m_familyTypes(LoadFamilyTypes(discipline)) {
     SetSavedSettingsKey(DialogTexts::SettingsCategory("/MEPSettings"), "NewSystem");
 }
 
-bool CMEPSettingsDialog_NewSystem::CreateDialogLayout() {
-    if (m_discipline < 1 || m_discipline > 3) return false;
-    if (!CreateDialog(Title(m_discipline), DialogTexts::Ok(), DialogTexts::Cancel(), true, true, true)) return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    const bool made = m_group.Create(this, TXString::LoadLocalized("Global", "param_System"), true) &&
-                      m_familyTypeLabel.Create(this, TXString::LoadLocalized("Global", "param_FamilyType"), 25) &&
-                      m_familyType.Create(this, 25) &&
-                      m_nameLabel.Create(this, TXString::LoadLocalized("Global", "param_Name"), 25) &&
-                      m_name.Create(this, m_system.Name, 25, 1) &&
-                      m_open.Create(this, TXString::LoadLocalized("MEPSettings", "OpenInSystemEditor"));
-    if (!made) return false;
+CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(int32_t discipline, bool offerOpenInSystemEditor)
+    : CMEPSettingsDialog_NewSystem(discipline, {}, -1, false, offerOpenInSystemEditor) {}
+
+CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(int32_t discipline, int32_t familyTypeId)
+    : CMEPSettingsDialog_NewSystem(discipline, {}, familyTypeId, true, false) {}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the dialog takes the record by value.
+CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(int32_t discipline, MEPSystemRecord system)
+    : CMEPSettingsDialog_NewSystem(discipline, system, system.FamilyType, true, false) {}
+
+void CMEPSettingsDialog_NewSystem::BuildEventHandlers(CDialogEventHandlerTable<CMEPSettingsDialog_NewSystem>& table) {
+    table[kFamilyType].controlHandler = [](CMEPSettingsDialog_NewSystem* dialog, int32_t, RVDialogEventArgs&) {
+        dialog->OnFamilyTypeChanged();
+    };
+    // Another number of poles offers other voltages; none is chosen for the user.
+    table[kPoles].controlHandler = [](CMEPSettingsDialog_NewSystem* dialog, int32_t, RVDialogEventArgs&) {
+        dialog->FillVoltages(-1);
+    };
+}
+
+bool CMEPSettingsDialog_NewSystem::IsElectrical() const { return m_discipline == Discipline::kElectrical; }
+
+bool CMEPSettingsDialog_NewSystem::CreateControls() {
+    return m_group.Create(this, TXString::LoadLocalized("Global", "param_System"), true) &&
+           m_familyTypeLabel.Create(this, TXString::LoadLocalized("Global", "param_FamilyType"), kFieldWidth) &&
+           m_familyType.Create(this, kFieldWidth) &&
+           m_nameLabel.Create(this, TXString::LoadLocalized("Global", "param_Name"), kFieldWidth) &&
+           m_name.Create(this, m_system.Name, kFieldWidth, 1) &&
+           m_circuitGroup.Create(this, TXString::LoadLocalized("Global", "param_Circuit"), true) &&
+           m_additionalLoadLabel.Create(this, CaptionWithUnit("AdditionalLoad", GetApparentPowerUnitMark(0)),
+                                        kFieldWidth) &&
+           m_additionalLoad.Create(this, m_system.AdditionalLoad, kFieldWidth, kPlainNumber) &&
+           m_voltageLabel.Create(this, CaptionWithUnit("Voltage", GetVoltageUnitMark(0)), kFieldWidth) &&
+           m_voltage.Create(this, kFieldWidth) &&
+           m_polesLabel.Create(this, TXString::LoadLocalized("MEPSettings", "NumberOfPoles"), kFieldWidth) &&
+           m_poles.Create(this, kFieldWidth) &&
+           m_neutralWire.Create(this, TXString::LoadLocalized("MEPSettings", "NeutralWire")) &&
+           m_groundWire.Create(this, TXString::LoadLocalized("MEPSettings", "GroundWire")) &&
+           m_open.Create(this, TXString::LoadLocalized("MEPSettings", "OpenInSystemEditor")) &&
+           m_systemList.Create(this, kListWidth, kListHeight);
+}
+
+void CMEPSettingsDialog_NewSystem::PlaceControls() {
     PlaceFirst(m_group);
     m_group.PlaceFirst(m_familyTypeLabel);
     PlaceRight(m_familyTypeLabel, m_familyType, 0, 0);
     PlaceBelow(m_familyTypeLabel, m_nameLabel, 0, 0);
     PlaceRight(m_nameLabel, m_name, 0, 0);
-    if (m_offered) PlaceBelow(m_group, m_open, 0, 0);
+    RVControl* last = &m_group;
+    if (IsElectrical()) {
+        PlaceBelow(m_group, m_circuitGroup, 0, 0);
+        m_circuitGroup.PlaceFirst(m_additionalLoadLabel);
+        PlaceRight(m_additionalLoadLabel, m_additionalLoad, 0, 0);
+        PlaceBelow(m_additionalLoadLabel, m_voltageLabel, 0, 0);
+        PlaceRight(m_voltageLabel, m_voltage, 0, 0);
+        PlaceBelow(m_voltageLabel, m_polesLabel, 0, 0);
+        PlaceRight(m_polesLabel, m_poles, 0, 0);
+        PlaceBelow(m_poles, m_neutralWire, 0, 0);
+        PlaceBelow(m_neutralWire, m_groundWire, 0, 0);
+        last = &m_circuitGroup;
+    }
+    if (m_offered) {
+        PlaceBelow(*last, m_open, 0, 0);
+        last = &m_open;
+    }
+    PlaceBelow(*last, m_systemList, 0, 0);
+    m_group.SetEdgeBinding(true, true, true, false);
+    m_circuitGroup.SetEdgeBinding(true, true, true, false);
+    m_systemList.SetEdgeBinding(true, true, true, true);
+}
+
+bool CMEPSettingsDialog_NewSystem::CreateDialogLayout() {
+    if (m_discipline < Discipline::kPiping || m_discipline > Discipline::kElectrical) return false;
+    if (!CreateDialog(Title(m_discipline), DialogTexts::Ok(), DialogTexts::Cancel(), true, true, true)) return false;
+    SetDefaultButtonHelpText(DialogTexts::OkHelp());
+    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateControls()) return false;
+    PlaceControls();
     return true;
 }
 
 void CMEPSettingsDialog_NewSystem::OnSetup() {
     RVDialog::OnSetup();
+    const MEPSystemRecord active = ActiveSystem(m_discipline);
     for (const FamilyTypeRecord& type : m_familyTypes) m_familyType.AddItem(type.Name);
-    if (!m_familyTypes.empty()) m_familyType.SelectIndex(0);
-    GenerateName();
+    if (!m_familyTypeGiven && active.IsValid()) m_chosenFamilyType = active.FamilyType;
+    const auto found = std::find_if(m_familyTypes.begin(), m_familyTypes.end(),
+                                    [this](const FamilyTypeRecord& type) { return type.Id == m_chosenFamilyType; });
+    if (found != m_familyTypes.end()) {
+        m_familyType.SelectIndex(static_cast<int32_t>(found - m_familyTypes.begin()));
+    } else if (!m_familyTypeGiven && !m_familyTypes.empty()) {
+        m_familyType.SelectIndex(0);
+        m_chosenFamilyType = m_familyTypes.front().Id;
+    }
+    // A stored system keeps its family type: its number belongs to it.
+    if (!m_system.Name.IsEmpty()) m_familyType.Enable(false);
+    if (m_system.Name.IsEmpty()) GenerateName();
+
+    if (IsElectrical()) {
+        for (const char* poles : {"1", "2", "3"}) m_poles.AddItem(poles);
+        m_neutralWire.SetState(m_system.NeutralWire);
+        m_groundWire.SetState(m_system.GroundWire);
+        if (active.IsValid() && active.NumberOfPoles >= 1 && active.NumberOfPoles <= 3)
+            m_poles.SelectIndex(static_cast<int32_t>(active.NumberOfPoles) - 1);
+        GetDistributionVoltages(m_lineToGround, m_lineToLine);
+        FillVoltages(active.VoltageId);
+    }
+
+    m_systemList.EnableSorting(false);
+    const TXString column = TXString::LoadLocalized("MEPSettings", "dialog_GB_Systems");
+    m_systemList.AddColumn(column, column, kColumnWidth);
+    FillSystemList();
 }
 
 const FamilyTypeRecord* CMEPSettingsDialog_NewSystem::SelectedFamilyType() const {
-    const int32_t at = m_familyType.GetSelectedIndex();
     if (m_familyTypes.empty()) return nullptr;
+    const int32_t at = m_familyType.GetSelectedIndex();
     return &m_familyTypes[at >= 0 && static_cast<size_t>(at) < m_familyTypes.size() ? static_cast<size_t>(at) : 0];
 }
 
@@ -75,6 +190,42 @@ void CMEPSettingsDialog_NewSystem::GenerateName() {
     m_system.Family = type->Family;
     GenerateSystemName(m_discipline, m_system);
     m_name.SetText(m_system.Name);
+}
+
+const std::vector<VoltageDefinition>& CMEPSettingsDialog_NewSystem::VoltagesForPoles() const {
+    return m_poles.GetSelectedIndex() > 0 ? m_lineToLine : m_lineToGround;
+}
+
+void CMEPSettingsDialog_NewSystem::FillVoltages(int32_t voltageIndex) {
+    m_voltage.DeleteAllItems();
+    const std::vector<VoltageDefinition>& voltages = VoltagesForPoles();
+    for (size_t i = 0; i < voltages.size(); ++i) {
+        m_voltage.AddItem(voltages[i].Name);
+        if (voltageIndex != -1 && voltages[i].Index == voltageIndex) m_voltage.SelectIndex(static_cast<int32_t>(i));
+    }
+}
+
+void CMEPSettingsDialog_NewSystem::FillSystemList() {
+    m_systemList.DeleteAllRows();
+    m_systems = GetSystemsOfFamilyType(m_discipline, m_chosenFamilyType);
+    std::stable_sort(m_systems.begin(), m_systems.end(),
+                     [](const MEPSystemRecord& a, const MEPSystemRecord& b) { return a.Name.LessNoCase(b.Name); });
+    for (const MEPSystemRecord& system : m_systems) m_systemList.AddRow(system.Name, system.Id);
+}
+
+void CMEPSettingsDialog_NewSystem::OnFamilyTypeChanged() {
+    GenerateName();
+    if (const FamilyTypeRecord* type = SelectedFamilyType()) m_chosenFamilyType = type->Id;
+    FillSystemList();
+}
+
+void CMEPSettingsDialog_NewSystem::OnUpdateUI() {
+    RVDialog::OnUpdateUI();
+    if (!IsElectrical()) return;
+    const FamilyTypeRecord* type = SelectedFamilyType();
+    if (!type) return;
+    // Only power circuits carry a load, a voltage and wires.
+    m_circuitGroup.Enable(type->Family == kPowerFamily);
 }
 
 void CMEPSettingsDialog_NewSystem::OnDefaultButton() {
@@ -89,6 +240,18 @@ void CMEPSettingsDialog_NewSystem::OnDefaultButton() {
     if (const FamilyTypeRecord* type = SelectedFamilyType()) {
         m_system.FamilyType = type->Id;
         m_system.Family = type->Family;
+    }
+    m_system.NeutralWire = m_neutralWire.GetState();
+    m_system.GroundWire = m_groundWire.GetState();
+    if (IsElectrical()) {
+        m_system.AdditionalLoad = m_additionalLoad.GetValue(kPlainNumber);
+        const int32_t poles = m_poles.GetSelectedIndex();
+        m_system.NumberOfPoles = poles >= 0 ? static_cast<uint64_t>(poles) + 1 : 1;
+        // No voltage chosen, or none offered for these poles: the system has none.
+        const std::vector<VoltageDefinition>& voltages = VoltagesForPoles();
+        const int32_t at = m_voltage.GetSelectedIndex();
+        m_system.VoltageId =
+            at >= 0 && static_cast<size_t>(at) < voltages.size() ? voltages[static_cast<size_t>(at)].Index : -1;
     }
     m_openInSystemEditor = m_offered && m_open.GetState();
     RVDialog::OnDefaultButton();

@@ -1,25 +1,33 @@
 #pragma once
-// The dialog in which the user defines a new system of a discipline: its
-// family type and its name, proposed from the family type; with the add-system
-// command also whether the system tool opens on it. It edits a copy; the
-// caller stores the result.
+// The dialog in which the user defines a new system of a discipline or edits
+// one: its family type and name, proposed from the family type, and for
+// electrical systems the circuit data; beside them the systems the chosen
+// family type already has. With the add-system command it also asks whether
+// the system tool opens on the new system. It edits a copy; the caller
+// stores the result.
 #include <cstdint>
 #include <vector>
 
 #include "rvfc/ui/RVButtonControls.h"
-#include "rvfc/ui/RVDialog.h"
 #include "rvfc/ui/RVGroupControls.h"
+#include "rvfc/ui/RVHandlerTableDialog.h"
+#include "rvfc/ui/RVListBrowserCtrl.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
+#include "settings/ElectricalTables.h"
 #include "settings/FamilyTypeRecord.h"
 #include "settings/MEPSystemRecord.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewSystem : public RVDialog {
+class CMEPSettingsDialog_NewSystem : public RVHandlerTableDialog<CMEPSettingsDialog_NewSystem> {
 public:
     // A new system; the check box "OpenInSystemEditor" is offered when asked.
     CMEPSettingsDialog_NewSystem(int32_t discipline, bool offerOpenInSystemEditor);
+    // A new system of the given family type.
+    CMEPSettingsDialog_NewSystem(int32_t discipline, int32_t familyTypeId);
+    // Edits a copy of a system; its family type cannot change once it has a name.
+    CMEPSettingsDialog_NewSystem(int32_t discipline, Norvaskel::MEPSystemRecord system);
 
     Norvaskel::MEPSystemRecord GetSystem() const { return m_system; }
     // The check box at OK when it was offered; false otherwise.
@@ -28,7 +36,10 @@ public:
     bool CreateDialogLayout() override;
     void OnSetup() override;
     void OnDefineDataExchange() override {}
+    void OnUpdateUI() override;
     void OnDefaultButton() override;
+
+    static void BuildEventHandlers(CDialogEventHandlerTable<CMEPSettingsDialog_NewSystem>& table);
 
     enum Item : int32_t {
         kFamilyTypeLabel = 3,
@@ -36,26 +47,63 @@ public:
         kNameLabel = 5,
         kName = 6,
         kOpenInSystemEditor = 7,
+        kCircuitGroup = 8,
+        kAdditionalLoadLabel = 9,
+        kAdditionalLoad = 10,
         kGroup = 11,
+        kPolesLabel = 12,
+        kPoles = 13,
+        kVoltageLabel = 14,
+        kVoltage = 15,
+        kNeutralWire = 16,
+        kGroundWire = 17,
+        kSystems = 18,
     };
 
 private:
+    CMEPSettingsDialog_NewSystem(int32_t discipline, Norvaskel::MEPSystemRecord system, int32_t familyTypeId,
+                                 bool familyTypeGiven, bool offerOpenInSystemEditor);
+
+    [[nodiscard]] bool IsElectrical() const;
     // The family type at the pull-down's position; null without one.
     [[nodiscard]] const Norvaskel::FamilyTypeRecord* SelectedFamilyType() const;
+    // The voltages the chosen number of poles offers: line-to-line for two or
+    // three poles, line-to-ground for one.
+    [[nodiscard]] const std::vector<Norvaskel::VoltageDefinition>& VoltagesForPoles() const;
     void GenerateName();
+    void FillVoltages(int32_t voltageIndex);
+    void FillSystemList();
+    void OnFamilyTypeChanged();
+    bool CreateControls();
+    void PlaceControls();
 
     int32_t m_discipline;
     bool m_offered;
+    bool m_familyTypeGiven;
     bool m_openInSystemEditor = false;
+    int32_t m_chosenFamilyType;
     Norvaskel::MEPSystemRecord m_system;
     std::vector<Norvaskel::FamilyTypeRecord> m_familyTypes;
+    std::vector<Norvaskel::MEPSystemRecord> m_systems;
+    std::vector<Norvaskel::VoltageDefinition> m_lineToGround;
+    std::vector<Norvaskel::VoltageDefinition> m_lineToLine;
 
     RVGroupBoxCtrl m_group{kGroup};
     RVStaticTextCtrl m_familyTypeLabel{kFamilyTypeLabel};
     RVPullDownMenuCtrl m_familyType{kFamilyType};
     RVStaticTextCtrl m_nameLabel{kNameLabel};
     RVEditTextCtrl m_name{kName};
+    RVGroupBoxCtrl m_circuitGroup{kCircuitGroup};
+    RVStaticTextCtrl m_additionalLoadLabel{kAdditionalLoadLabel};
+    RVEditRealCtrl m_additionalLoad{kAdditionalLoad};
+    RVStaticTextCtrl m_voltageLabel{kVoltageLabel};
+    RVPullDownMenuCtrl m_voltage{kVoltage};
+    RVStaticTextCtrl m_polesLabel{kPolesLabel};
+    RVPullDownMenuCtrl m_poles{kPoles};
+    RVCheckButtonCtrl m_neutralWire{kNeutralWire};
+    RVCheckButtonCtrl m_groundWire{kGroundWire};
     RVCheckButtonCtrl m_open{kOpenInSystemEditor};
+    RVListBrowserCtrl m_systemList{kSystems};
 };
 
 }  // namespace RVFC::RVUI
