@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
+#include "dialogs/settings/CMEPSettingsDialog_SelectSystem.h"
 #include "electrical/circuits/CircuitLookups.h"
 #include "model/records/ComponentCodes.h"
 #include "model/systems/CMEPSystemConnected.h"
@@ -28,6 +30,8 @@ constexpr const char* kAirTerminal = "NK_AirTerminal";
 // The object kinds IsSystemObject reports for ducting.
 constexpr int32_t kAirTerminalKind = 0;
 constexpr int32_t kOtherEquipmentKind = 3;
+
+constexpr int16_t kUndoTypeCommand = 21;
 
 bool KnownDiscipline(int32_t discipline) { return discipline >= 0 && discipline <= 3; }
 
@@ -70,6 +74,29 @@ void IMEPSystemSupport::SetActiveSystem(int32_t& discipline, MEPSystemRecord sys
 }
 
 void IMEPSystemSupport::ResetActiveSystems() { m_activeSystems.fill(MEPSystemRecord()); }
+
+bool IMEPSystemSupport::SelectActiveSystem(int32_t& discipline) {
+    if (!KnownDiscipline(discipline)) return false;
+    MEPSystemRecord& active = m_activeSystems[static_cast<size_t>(discipline)];
+    RVFC::RVUI::CMEPSettingsDialog_SelectSystem dialog(discipline, active);
+    if (dialog.RunDialog({}) != 1) return false;
+    active = dialog.GetSystem();
+    return true;
+}
+
+bool IMEPSystemSupport::EditActiveSystem(int32_t& discipline) {
+    if (!KnownDiscipline(discipline)) return false;
+    MEPSystemRecord& active = m_activeSystems[static_cast<size_t>(discipline)];
+    if (!active.IsValid()) return false;
+    // Writing by id alone would overwrite an unrelated system of another document.
+    const bool stored = IsStoredSystem(discipline, active);
+    RVFC::RVUI::CMEPSettingsDialog_NewSystem dialog(discipline, active);
+    if (dialog.RunDialog({}) != 1) return false;
+    const Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(kUndoTypeCommand, "Edit active system");
+    active = dialog.GetSystem();
+    if (active.Id != -1 && stored) Norvaskel::UpdateSystem(discipline, active);
+    return true;
+}
 
 bool IMEPSystemSupport::RemoveActiveSystem(int32_t& discipline) {
     HostSDK* sdk = gSDK;

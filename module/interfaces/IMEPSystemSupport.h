@@ -24,6 +24,12 @@ public:
     // Not tested for validity, not stored in the document.
     virtual void SetActiveSystem(int32_t& discipline, Norvaskel::MEPSystemRecord system);
     virtual void ResetActiveSystems();
+    // Lets the user choose the discipline's system (or make one); true when a
+    // choice was confirmed and is now the active system.
+    virtual bool SelectActiveSystem(int32_t& discipline);
+    // Lets the user edit the discipline's active system, one undo step when
+    // confirmed; false for an invalid active system or a cancel.
+    virtual bool EditActiveSystem(int32_t& discipline);
     // Removes the active system from the document with its memberships, after
     // asking the user when objects belong to it; the active system is then
     // empty. False when the user declines, or when the document holds no such

@@ -1,0 +1,65 @@
+#pragma once
+// The dialog in which the user chooses a system of a discipline by narrowing
+// down family, family type and system, or creates a new system on the spot.
+// A system created here is stored at once, in its own undo step, whatever
+// the user does afterwards.
+#include <cstdint>
+#include <vector>
+
+#include "rvfc/ui/RVHandlerTableDialog.h"
+#include "rvfc/ui/RVPullDownMenuCtrl.h"
+#include "rvfc/ui/RVTextControls.h"
+#include "settings/FamilyTypeRecord.h"
+#include "settings/Families.h"
+#include "settings/MEPSystemRecord.h"
+
+namespace RVFC::RVUI {
+
+class CMEPSettingsDialog_SelectSystem : public RVHandlerTableDialog<CMEPSettingsDialog_SelectSystem> {
+public:
+    CMEPSettingsDialog_SelectSystem(int32_t discipline, Norvaskel::MEPSystemRecord system);
+
+    Norvaskel::MEPSystemRecord GetSystem() const { return m_system; }
+
+    bool CreateDialogLayout() override;
+    void OnSetup() override;
+    void OnDefineDataExchange() override {}
+    void OnUpdateUI() override;
+    void OnDefaultButton() override;
+
+    static void BuildEventHandlers(CDialogEventHandlerTable<CMEPSettingsDialog_SelectSystem>& table);
+
+    enum Item : int32_t {
+        kFamilyLabel = 3,
+        kFamily = 4,
+        kFamilyTypeLabel = 5,
+        kFamilyType = 6,
+        kSystemLabel = 7,
+        kSystem = 8,
+    };
+
+private:
+    // The entry at the pull-down's position; null without one.
+    [[nodiscard]] const Norvaskel::FamilyRecord* SelectedFamily() const;
+    [[nodiscard]] const Norvaskel::FamilyTypeRecord* SelectedFamilyType() const;
+    [[nodiscard]] const Norvaskel::MEPSystemRecord* SelectedSystem() const;
+    void FillFamilyTypes();
+    void FillSystems();
+    void OnSystemChosen();
+    void CreateSystem();
+
+    int32_t m_discipline;
+    Norvaskel::MEPSystemRecord m_system;
+    std::vector<Norvaskel::FamilyRecord> m_families;
+    std::vector<Norvaskel::FamilyTypeRecord> m_familyTypes;
+    std::vector<Norvaskel::MEPSystemRecord> m_systems;
+
+    RVStaticTextCtrl m_familyLabel{kFamilyLabel};
+    RVPullDownMenuCtrl m_family{kFamily};
+    RVStaticTextCtrl m_familyTypeLabel{kFamilyTypeLabel};
+    RVPullDownMenuCtrl m_familyType{kFamilyType};
+    RVStaticTextCtrl m_systemLabel{kSystemLabel};
+    RVPullDownMenuCtrl m_systemChoice{kSystem};
+};
+
+}  // namespace RVFC::RVUI
