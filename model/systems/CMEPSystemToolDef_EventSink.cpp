@@ -8,6 +8,7 @@
 #include "model/equipment/EquipmentKinds.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
+#include "model/systems/CircuitLoadDevices.h"
 #include "module/host/StandardAlerts.h"
 #include "module/host/UndoScope.h"
 #include "module/interfaces/IMEPSystemSupport.h"
@@ -39,6 +40,34 @@ void CMEPSystemToolDef_EventSink::LoadSystem() {
     m_system = support->GetActiveSystem(discipline);
     m_members = support->GetSystemMembers(discipline, m_system);
     SelectMembers();
+}
+
+void CMEPSystemToolDef_EventSink::ChooseSystem() {
+    RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
+    if (!support) return;
+    int32_t discipline = m_discipline;
+    if (support->SelectActiveSystem(discipline)) {
+        m_system = support->GetActiveSystem(discipline);
+        gSDK->SetToolMessage(DescribeSystem(m_discipline, m_system));
+    }
+    m_members = support->GetSystemMembers(discipline, m_system);
+    SelectMembers();
+}
+
+void CMEPSystemToolDef_EventSink::EditSystem() {
+    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Edit system");
+    RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
+    if (!support) return;
+    int32_t discipline = m_discipline;
+    // Confirming opens the step of the edit itself, which ends this one.
+    if (!support->EditActiveSystem(discipline)) return;
+    m_system = support->GetActiveSystem(discipline);
+    gSDK->SetToolMessage(DescribeSystem(m_discipline, m_system));
+}
+
+void CMEPSystemToolDef_EventSink::OnEditToolPreferences() {
+    ChooseSystem();
+    OnRefreshModeBar();
 }
 
 void CMEPSystemToolDef_EventSink::ReloadMembers() {
@@ -132,8 +161,14 @@ void CMEPSystemToolDef_EventSink::BuildModeBar() {
                                "Assigned to panel:", TXString::LoadLocalized("MEPSystem", "EditSystem_Help")});
 }
 
+int32_t CMEPSystemToolDef_EventSink::MemberCount() const {
+    const std::vector<RVHandle> equipment = MemberEquipment();
+    if (m_discipline != kElectrical) return static_cast<int32_t>(equipment.size());
+    return CountCircuitLoadDevices(equipment, m_system.Family == kDataFamily);
+}
+
 TXString CMEPSystemToolDef_EventSink::CountText() const {
-    TXString text = TXString::FromInteger(static_cast<int64_t>(MemberEquipment().size()));
+    TXString text = TXString::FromInteger(MemberCount());
     if (m_discipline != kElectrical || !m_system.IsValid()) return text;
     ElectricalFamilyTypeSettings settings;
     ReadElectricalFamilyTypeSettings(m_system.FamilyType, settings);
@@ -189,8 +224,7 @@ void CMEPSystemToolDef_EventSink::OnAddPoint() {
     int32_t discipline = m_discipline;
     if (m_mode == SystemToolMode::kRemove) {
         RemoveEquipmentFromSystem(m_hovered, discipline, m_system);
-    } else if (const int32_t most = MaxComponents();
-               most > 0 && static_cast<int32_t>(MemberEquipment().size()) >= most) {
+    } else if (const int32_t most = MaxComponents(); most > 0 && MemberCount() >= most) {
         ShowCircuitFullAlert();
     } else {
         AssignEquipmentToSystem(m_hovered, discipline, m_system);
@@ -255,6 +289,15 @@ void CMEPSystemToolDef_EventSink::OnDraw() {
 }
 
 void CMEPSystemToolDef_EventSink::OnModeBarChange(int32_t group, int32_t newValue, int32_t oldValue) {
+    if (group == SystemToolGroup::kChooseSystem - 1) {
+        ChooseSystem();
+        OnRefreshModeBar();
+        return;
+    }
+    if (group == SystemToolGroup::kEditSystem - 1) {
+        EditSystem();
+        return;
+    }
     if (group != SystemToolGroup::kMode - 1) return;
     if (newValue == SystemToolMode::kAdd || newValue == SystemToolMode::kRemove) {
         m_mode = newValue;
@@ -275,6 +318,11 @@ void CMEPSystemToolDef_EventSink::OnModeBarChange(int32_t group, int32_t newValu
 
 bool CMEPSystemToolDef_EventSink::OnRefreshModeBar() {
     gSDK->SetModeBarEditText(SystemToolGroup::kComponents, CountText());
+    // A system chosen or removed while the tool runs changes what it offers.
+    const bool valid = m_system.IsValid();
+    gSDK->EnableModeBarGroup(SystemToolGroup::kMode, valid);
+    gSDK->EnableModeBarGroup(SystemToolGroup::kPanel, valid);
+    gSDK->EnableModeBarGroup(SystemToolGroup::kEditSystem, valid);
     return true;
 }
 

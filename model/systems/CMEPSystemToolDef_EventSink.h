@@ -41,7 +41,9 @@ public:
     // The members' frame, the lines joining them and the line to the panel.
     void OnDraw() override;
     void OnModeBarChange(int32_t group, int32_t newValue, int32_t oldValue) override;
+    // The Components field, and the groups that need a valid system.
     bool OnRefreshModeBar() override;
+    void OnEditToolPreferences() override;
 
     int32_t Mode() const { return m_mode; }
     const MEPSystemRecord& System() const { return m_system; }
@@ -49,6 +51,11 @@ public:
 
 private:
     void LoadSystem();
+    // Lets the user choose the active system, then shows its members.
+    void ChooseSystem();
+    void EditSystem();
+    // Piping and ducting: the member equipment; electrical: its load devices.
+    [[nodiscard]] int32_t MemberCount() const;
     void ReloadMembers();
     void SelectMembers() const;
     [[nodiscard]] std::vector<RVHandle> MemberEquipment() const;

@@ -7,6 +7,7 @@
 #include "electrical/devices/ElectricalDeviceTypes.h"
 #include "model/equipment/EquipmentKinds.h"
 #include "model/equipment/EquipmentSystems.h"
+#include "model/systems/CircuitLoadDevices.h"
 #include "module/host/StandardAlerts.h"
 #include "module/host/UndoScope.h"
 #include "module/interfaces/IMEPSystemSupport.h"
@@ -37,13 +38,15 @@ std::vector<RVHandle> SelectedObjects() {
     return selected;
 }
 
-// The equipment that holds the system's members, each once.
-size_t MemberCount(int32_t discipline, const MEPSystemRecord& system) {
+// The devices of the circuit that count against its limit: the equipment
+// that holds its members, each once, switches and junction boxes left out.
+int32_t LoadDeviceCount(int32_t discipline, const MEPSystemRecord& system) {
     RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
     if (!support) return 0;
     std::vector<RVHandle> owners = support->GetSystemObjects(discipline, system);
     std::sort(owners.begin(), owners.end());
-    return static_cast<size_t>(std::unique(owners.begin(), owners.end()) - owners.begin());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    return CountCircuitLoadDevices(owners, system.Family == kDataFamily);
 }
 
 TXString Describe(RVHandle object) {
@@ -78,8 +81,7 @@ void CMenu_AddSystem_EventSink::OnExecute(int32_t chunk) {
         if (discipline == kElectrical) {
             ElectricalFamilyTypeSettings settings;
             ReadElectricalFamilyTypeSettings(system.FamilyType, settings);
-            if (settings.MaxComponents > 0 &&
-                MemberCount(discipline, system) >= static_cast<size_t>(settings.MaxComponents)) {
+            if (settings.MaxComponents > 0 && LoadDeviceCount(discipline, system) >= settings.MaxComponents) {
                 ShowCircuitFullCreateSystemAlert();
                 RVFC::RVUI::CMEPSettingsDialog_NewSystem next(discipline, true);
                 if (next.RunDialog({}) != 1) {

@@ -1,6 +1,8 @@
 
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
+#include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
+#include "dialogs/settings/CMEPSettingsDialog_SelectSystem.h"
 #include "model/systems/SystemConnections.h"
 #include "module/interfaces/IMEPSystemSupport.h"
 #include "rvfc/RVCOMPtr.h"
@@ -222,4 +224,43 @@ TEST_F(SystemToolTest, CreatingASystemPutsTheSelectedEquipmentIntoItInOneStep) {
     ASSERT_TRUE(engine.Undo().UndoLast());
     const std::string after = doc().Dump();
     EXPECT_TRUE(after == before);
+}
+
+TEST_F(SystemToolTest, ChoosingASystemFromTheToolMakesItActiveAndOffersItsTools) {
+    const ObjectId member = Terminal(0, true);
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose("tz_DuctSystem Tool"));
+    EXPECT_FALSE(tools.Group(2)->enabled);
+
+    // Cancelled: the tool still has no system.
+    ASSERT_TRUE(tools.SetModeBar(1, 0));
+    EXPECT_FALSE(tools.Group(2)->enabled);
+
+    using Select = RVFC::RVUI::CMEPSettingsDialog_SelectSystem;
+    engine.Dialogs().Script(StandIn::DialogScript().ChooseText(Select::kSystem, supply.Name).OK());
+    ASSERT_TRUE(tools.SetModeBar(1, 0));
+    int32_t ducting = kDucting;
+    EXPECT_EQ(support->GetActiveSystem(ducting), supply);
+    EXPECT_EQ(tools.Message(), DescribeSystem(kDucting, supply));
+    EXPECT_EQ(tools.Group(3)->text, "1");
+    for (int32_t group : {2, 4, 5}) EXPECT_TRUE(tools.Group(group)->enabled) << group;
+    EXPECT_TRUE(engine.SDK().IsObjectSelected(handle(member)));
+
+    // Editing renames the stored system in its own step.
+    using Edit = RVFC::RVUI::CMEPSettingsDialog_NewSystem;
+    engine.Dialogs().Script(StandIn::DialogScript().SetText(Edit::kName, "Supply east").OK());
+    ASSERT_TRUE(tools.SetModeBar(5, 0));
+    const MEPSystemRecord renamed = support->GetActiveSystem(ducting);
+    EXPECT_EQ(renamed.Name, TXString("Supply east"));
+    EXPECT_EQ(tools.Message(), DescribeSystem(kDucting, renamed));
+    EXPECT_EQ(engine.Undo().History().back().name, TXString("Edit active system"));
+
+    // The preferences choose a system too; removing it leaves only choosing.
+    engine.Dialogs().Script(StandIn::DialogScript().OK());
+    ASSERT_TRUE(tools.EditPreferences());
+    EXPECT_EQ(engine.Dialogs().LastRun()->result, 1);
+    engine.Alerts().ScriptAnswer(1);
+    ASSERT_TRUE(tools.SetModeBar(2, 3));
+    EXPECT_FALSE(support->GetActiveSystem(ducting).IsValid());
+    for (int32_t group : {2, 4, 5}) EXPECT_FALSE(tools.Group(group)->enabled) << group;
 }
