@@ -37,7 +37,7 @@ TXString Title(int32_t discipline) {
 template <class T>
 const T* At(const std::vector<T>& list, int32_t position) {
     return position >= 0 && static_cast<size_t>(position) < list.size() ? &list[static_cast<size_t>(position)]
-                                                                         : nullptr;
+                                                                        : nullptr;
 }
 
 }  // namespace
@@ -61,8 +61,7 @@ void CMEPSettingsDialog_SelectSystem::BuildEventHandlers(
 }
 
 bool CMEPSettingsDialog_SelectSystem::CreateDialogLayout() {
-    if (!CreateDialog(Title(m_discipline), DialogTexts::Ok(), DialogTexts::Cancel(), true, false, false))
-        return false;
+    if (!CreateDialog(Title(m_discipline), DialogTexts::Ok(), DialogTexts::Cancel(), true, false, false)) return false;
     SetDefaultButtonHelpText(DialogTexts::OkHelp());
     SetCancelButtonHelpText(DialogTexts::CancelHelp());
     const bool made =

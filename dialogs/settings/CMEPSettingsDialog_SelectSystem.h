@@ -9,8 +9,8 @@
 #include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
-#include "settings/FamilyTypeRecord.h"
 #include "settings/Families.h"
+#include "settings/FamilyTypeRecord.h"
 #include "settings/MEPSystemRecord.h"
 
 namespace RVFC::RVUI {

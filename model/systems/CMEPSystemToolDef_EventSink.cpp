@@ -9,6 +9,7 @@
 #include "model/equipment/EquipmentSystems.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/systems/CircuitLoadDevices.h"
+#include "module/host/ActiveLayer.h"
 #include "module/host/StandardAlerts.h"
 #include "module/host/UndoScope.h"
 #include "module/interfaces/IMEPSystemSupport.h"
@@ -103,6 +104,7 @@ void CMEPSystemToolDef_EventSink::SelectMembers() const {
         recording.RecordSelectionChange(object);
         gSDK->SetObjectSelected(object, 1);
     }
+    RefreshActiveLayerSelection();
 }
 
 int32_t CMEPSystemToolDef_EventSink::MaxComponents() const {

@@ -8,6 +8,7 @@
 #include "model/equipment/EquipmentKinds.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "model/systems/CircuitLoadDevices.h"
+#include "module/host/ActiveLayer.h"
 #include "module/host/StandardAlerts.h"
 #include "module/host/UndoScope.h"
 #include "module/interfaces/IMEPSystemSupport.h"
@@ -78,6 +79,7 @@ void CMenu_AddSystem_EventSink::OnExecute(int32_t chunk) {
             continue;
         }
         gSDK->HighlightObject(object, {});
+        RefreshActiveLayerSelection();
         if (discipline == kElectrical) {
             ElectricalFamilyTypeSettings settings;
             ReadElectricalFamilyTypeSettings(system.FamilyType, settings);

@@ -120,8 +120,7 @@ TEST_F(SystemDialogTest, ChangingTheFamilyTypeReplacesATypedNameAndListsThatType
     EXPECT_EQ(listed, (std::vector<TXString>{"HS 1", "hs 2"}));
     EXPECT_EQ(dialog.GetSystem().FamilyType, heating.Id);
     EXPECT_TRUE(dialog.GetOpenInSystemEditor());
-    EXPECT_NE(engine.Dialogs().LastRun()->shown.Find(Dialog::kOpenInSystemEditor)->placement,
-              StandIn::Placement::None);
+    EXPECT_NE(engine.Dialogs().LastRun()->shown.Find(Dialog::kOpenInSystemEditor)->placement, StandIn::Placement::None);
 }
 
 TEST_F(SystemDialogTest, AnExistingSystemKeepsItsNameAndFamilyTypeAndDashesBecomeUnderscores) {
@@ -158,25 +157,24 @@ TEST_F(SystemDialogTest, ElectricalPolesChooseTheVoltageListAndOnlyPowerTypesTak
     int32_t selectedAfterSwitch = 0;
     bool powerEnabled = false, dataEnabled = true;
     const int32_t power = PositionOf(kElectrical, 0), data = PositionOf(kElectrical, 1);
-    engine.Dialogs().Script(DialogScript()
-                                .Choose(Dialog::kFamilyType, data)
-                                .Check([&](const DialogModel& d) {
-                                    dataEnabled = d.Find(Dialog::kCircuitGroup)->enabled;
-                                })
-                                .Choose(Dialog::kFamilyType, power)
-                                .Check([&](const DialogModel& d) {
-                                    powerEnabled = d.Find(Dialog::kCircuitGroup)->enabled;
-                                    onePole = Choices(d, Dialog::kVoltage);
-                                })
-                                .Choose(Dialog::kPoles, 1)
-                                .Check([&](const DialogModel& d) {
-                                    twoPoles = Choices(d, Dialog::kVoltage);
-                                    selectedAfterSwitch = d.Find(Dialog::kVoltage)->selected;
-                                })
-                                .Choose(Dialog::kVoltage, 0)
-                                .SetReal(Dialog::kAdditionalLoad, 1500)
-                                .Click(Dialog::kNeutralWire)
-                                .OK());
+    engine.Dialogs().Script(
+        DialogScript()
+            .Choose(Dialog::kFamilyType, data)
+            .Check([&](const DialogModel& d) { dataEnabled = d.Find(Dialog::kCircuitGroup)->enabled; })
+            .Choose(Dialog::kFamilyType, power)
+            .Check([&](const DialogModel& d) {
+                powerEnabled = d.Find(Dialog::kCircuitGroup)->enabled;
+                onePole = Choices(d, Dialog::kVoltage);
+            })
+            .Choose(Dialog::kPoles, 1)
+            .Check([&](const DialogModel& d) {
+                twoPoles = Choices(d, Dialog::kVoltage);
+                selectedAfterSwitch = d.Find(Dialog::kVoltage)->selected;
+            })
+            .Choose(Dialog::kVoltage, 0)
+            .SetReal(Dialog::kAdditionalLoad, 1500)
+            .Click(Dialog::kNeutralWire)
+            .OK());
     ASSERT_EQ(dialog.RunDialog({}), 1);
     EXPECT_FALSE(dataEnabled);
     EXPECT_TRUE(powerEnabled);

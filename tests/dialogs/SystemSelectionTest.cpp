@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
@@ -183,6 +185,37 @@ TEST_F(SystemSelectionTest, EditingTheActiveSystemRewritesItInOneStep) {
 
     engine.Dialogs().Script(DialogScript().SetText(NewSystem::kName, "Other").Cancel());
     EXPECT_FALSE(support->EditActiveSystem(ducting));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SystemSelectionTest, ANewSystemOfAnotherFamilyTypeIsStoredThereAndNotChosenHere) {
+    FamilyTypeRecord exhaust;
+    exhaust.Name = "Exhaust";
+    exhaust.Abbreviation = "EA";
+    exhaust.Family = 0;
+    AddFamilyType(kDucting, exhaust);
+    const std::vector<FamilyTypeRecord> all = LoadFamilyTypes(kDucting);
+    const auto at = std::find(all.begin(), all.end(), exhaust) - all.begin();
+    int32_t ducting = kDucting;
+    support->SetActiveSystem(ducting, second);
+    TXString chosenAfter;
+    engine.Dialogs().Script(DialogScript()
+                                .Choose(Select::kSystem, 4)
+                                .Check([&](const DialogModel& d) {
+                                    const StandIn::DialogItem* systems = d.Find(Select::kSystem);
+                                    chosenAfter = systems->choices[static_cast<size_t>(systems->selected)].text;
+                                })
+                                .Cancel());
+    engine.Dialogs().Script(DialogScript().Choose(NewSystem::kFamilyType, static_cast<int32_t>(at)).OK());
+    EXPECT_FALSE(support->SelectActiveSystem(ducting));
+    EXPECT_EQ(chosenAfter, second.Name) << "the list still shows the system it had";
+    const MEPSystemList made = GetSystemsOfFamilyType(kDucting, exhaust.Id);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made.front().Name, TXString("EA 1"));
+    EXPECT_EQ(GetSystemsOfFamilyType(kDucting, supply.Id).size(), 3u);
 }
 
 }  // namespace
