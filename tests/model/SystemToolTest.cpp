@@ -264,3 +264,18 @@ TEST_F(SystemToolTest, ChoosingASystemFromTheToolMakesItActiveAndOffersItsTools)
     EXPECT_FALSE(support->GetActiveSystem(ducting).IsValid());
     for (int32_t group : {2, 4, 5}) EXPECT_FALSE(tools.Group(group)->enabled) << group;
 }
+
+TEST_F(SystemToolTest, CreatingASystemWithTheEditorTickedEndsInTheSystemToolOnTheNewSystem) {
+    const ObjectId terminal = Terminal(0, false);
+    engine.SDK().SetObjectSelected(handle(terminal), 1);
+    using Edit = RVFC::RVUI::CMEPSettingsDialog_NewSystem;
+    engine.Dialogs().Script(
+        StandIn::DialogScript().SetText(Edit::kName, "Return 1").Click(Edit::kOpenInSystemEditor).OK());
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", kDucting));
+    EXPECT_EQ(engine.Session().activeTool, "tz_DuctSystem Tool");
+    int32_t ducting = kDucting;
+    const MEPSystemRecord made = support->GetActiveSystem(ducting);
+    EXPECT_EQ(made.Name, TXString("Return 1"));
+    EXPECT_EQ(engine.Tools().Message(), DescribeSystem(kDucting, made));
+    EXPECT_EQ(engine.Tools().Group(3)->text, "1");
+}
