@@ -23,6 +23,8 @@ enum class RVDialogItemKind : int16_t {
     ThumbnailPopup,
     TabControl,
     TabPane,
+    ImageButton,  // a push button showing the image at `text`
+    ClassPopup,   // a pull-down the host fills with the document's classes
 };
 
 // What the host needs to create one item. Widths are in characters, heights
