@@ -175,8 +175,8 @@ void CMEPSettingsDialog_ManageOA::OnButton(int32_t itemId) {
 void CMEPSettingsDialog_ManageOA::OnUpdateUI() {
     RVDialog::OnUpdateUI();
     const bool one = !m_areas.empty() && m_list.GetSelectedCount() == 1;
-    for (RVControl* button : {static_cast<RVControl*>(&m_edit), static_cast<RVControl*>(&m_duplicate),
-                              static_cast<RVControl*>(&m_remove)})
+    for (RVControl* button :
+         {static_cast<RVControl*>(&m_edit), static_cast<RVControl*>(&m_duplicate), static_cast<RVControl*>(&m_remove)})
         button->Enable(one);
 }
 

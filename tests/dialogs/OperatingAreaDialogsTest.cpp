@@ -59,8 +59,10 @@ protected:
 TEST_F(OperatingAreaDialogsTest, TheListShowsEachAreaInOrderAndNumbersTheRows) {
     WriteOperatingAreas(device, three);
     const size_t steps = engine.Undo().History().size();
-    engine.Dialogs().Script(DialogScript().Cancel());
+    engine.Dialogs().Script(DialogScript().Click(List::kEdit).Cancel());
     EXPECT_EQ(RunList(), 2);
+    // Edit waits for a selected row.
+    EXPECT_EQ(engine.Dialogs().LastRun()->refused.size(), 1u);
     const DialogModel& shown = engine.Dialogs().LastRun()->shown;
     EXPECT_EQ(shown.title, TXString("Manage Operating Areas"));
     const StandIn::ListBrowserModel& list = Rows(shown);
@@ -142,16 +144,15 @@ TEST_F(OperatingAreaDialogsTest, DuplicateAppendsTheEditedCopyAndEditReplacesThe
                                 })
                                 .OK());
     engine.Dialogs().Script(DialogScript().SetText(Area::kName, "Second door").OK());
-    engine.Dialogs().Script(DialogScript()
-                                .Check([](const DialogModel& d) {
-                                    EXPECT_TRUE(d.Find(Area::kCircle)->IsOn());
-                                    EXPECT_EQ(d.Find(Area::kClass)->choices.at(static_cast<size_t>(
-                                                                                   d.Find(Area::kClass)->selected))
-                                                  .text,
-                                              TXString("Areas"));
-                                })
-                                .SetReal(Area::kRadius, 1250)
-                                .OK());
+    engine.Dialogs().Script(
+        DialogScript()
+            .Check([](const DialogModel& d) {
+                EXPECT_TRUE(d.Find(Area::kCircle)->IsOn());
+                EXPECT_EQ(d.Find(Area::kClass)->choices.at(static_cast<size_t>(d.Find(Area::kClass)->selected)).text,
+                          TXString("Areas"));
+            })
+            .SetReal(Area::kRadius, 1250)
+            .OK());
     EXPECT_EQ(RunList(), 1);
     ExpectNothingRefused();
     OperatingAreaList expected = three;
@@ -276,8 +277,8 @@ TEST_F(OperatingAreaDialogsTest, OkNeedsANameAndARadiusAboveZero) {
         double radius;
         bool okEnabled;
     };
-    for (const Case& c : {Case{"", 100, false}, Case{"Door", 0, false}, Case{"Door", -5, false},
-                          Case{" ", 100, true}, Case{"Door", 0.5, true}}) {
+    for (const Case& c : {Case{"", 100, false}, Case{"Door", 0, false}, Case{"Door", -5, false}, Case{" ", 100, true},
+                          Case{"Door", 0.5, true}}) {
         bool enabled = !c.okEnabled;
         engine.Dialogs().Script(DialogScript()
                                     .SetText(Area::kName, c.name)
@@ -302,6 +303,11 @@ TEST_F(OperatingAreaDialogsTest, AnAreaOfAnUnknownShapeOpensWithNoShapeChosen) {
                                     EXPECT_TRUE(d.Find(Area::kNone)->IsOn());
                                     EXPECT_FALSE(d.Find(Area::kActive)->IsOn());
                                     EXPECT_FALSE(d.Find(Area::kAngle)->enabled);
+                                    // The class pop-up offers the document's classes.
+                                    std::vector<TXString> classes;
+                                    for (const StandIn::MenuChoice& c : d.Find(Area::kClass)->choices)
+                                        classes.push_back(c.text);
+                                    EXPECT_EQ(classes, (std::vector<TXString>{"None", "Areas", "Doors"}));
                                 })
                                 .OK());
     CMEPSettingsDialog_NewOperatingArea dialog(odd);
