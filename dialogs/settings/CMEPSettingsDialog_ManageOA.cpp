@@ -139,7 +139,9 @@ void CMEPSettingsDialog_ManageOA::OnListEvent(RVListBrowserEventArgs& args) {
     int32_t row = -1;
     int32_t column = -1;
     if (!args.GetEventInfo(kind, row, column)) return;
-    if (kind != -2 && kind != -4 && kind != -7 && kind != -8) return;
+    if (kind != RVListEvent::kCellClicked && kind != RVListEvent::kRowEvent4 && kind != RVListEvent::kRowEvent7 &&
+        kind != RVListEvent::kRowEvent8)
+        return;
     if (column == kActiveColumn && row >= 0 && static_cast<size_t>(row) < m_areas.size())
         m_areas[static_cast<size_t>(row)].Active = !m_areas[static_cast<size_t>(row)].Active;
     FillList();

@@ -63,6 +63,11 @@ constexpr int32_t kListBrowser = -12760;
 namespace RVListEvent {
 constexpr int32_t kSelectionChanged = -1;
 constexpr int32_t kCellClicked = -2;
+// Further row events of the host; lists that rebuild their rows from their
+// own data answer them like a click in a cell.
+constexpr int32_t kRowEvent4 = -4;
+constexpr int32_t kRowEvent7 = -7;
+constexpr int32_t kRowEvent8 = -8;
 }  // namespace RVListEvent
 
 // Called by the host's modal loop for each event: `item` is the item hit or
