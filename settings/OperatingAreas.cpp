@@ -5,6 +5,7 @@
 #include "module/host/UndoScope.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/RVDataSerializerSimple.h"
+#include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {
@@ -64,6 +65,11 @@ void WriteOperatingAreas(RVHandle object, const OperatingAreaList& list) {
     const UndoScope step =
         UndoScope::Begin(RVUndoEvent::kCommand, TXString::LoadLocalized("MEPSettings", "OperatingArea_Manage"));
     StoreAreas(object, list);
+}
+
+bool CanHoldOperatingAreas(RVHandle object) {
+    const RVFC::RVObjects::RVParametricObj parametric(object);
+    return parametric && parametric.HasParam("ShowOperatingareas");
 }
 
 void DrawOperatingAreas(RVHandle object, RVHandle container, const RVPoint2D& point) {

@@ -40,6 +40,9 @@ bool ReadOperatingAreas(RVHandle object, OperatingAreaList& list);
 // recorded into the command's undo step; called outside any, the write is a
 // step of its own.
 void WriteOperatingAreas(RVHandle object, const OperatingAreaList& list);
+// True for the objects whose areas are drawn: parametric objects whose type
+// has the "ShowOperatingareas" switch (the electrical devices).
+bool CanHoldOperatingAreas(RVHandle object);
 // Draws the outline of every active area of the object around `point`, into
 // `container`.
 void DrawOperatingAreas(RVHandle object, RVHandle container, const RVPoint2D& point);

@@ -23,6 +23,8 @@ enum class RVDialogItemKind : int16_t {
     ThumbnailPopup,
     TabControl,
     TabPane,
+    ImageButton,  // a push button showing the image at `text`
+    ClassPopup,   // a pull-down the host fills with the document's classes
 };
 
 // What the host needs to create one item. Widths are in characters, heights
@@ -61,6 +63,11 @@ constexpr int32_t kListBrowser = -12760;
 namespace RVListEvent {
 constexpr int32_t kSelectionChanged = -1;
 constexpr int32_t kCellClicked = -2;
+// Further row events of the host; lists that rebuild their rows from their
+// own data answer them like a click in a cell.
+constexpr int32_t kRowEvent4 = -4;
+constexpr int32_t kRowEvent7 = -7;
+constexpr int32_t kRowEvent8 = -8;
 }  // namespace RVListEvent
 
 // Called by the host's modal loop for each event: `item` is the item hit or

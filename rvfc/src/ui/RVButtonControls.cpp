@@ -31,3 +31,13 @@ bool RVRadioButtonCtrl::GetState() const { return IsOn(); }
 void RVRadioButtonCtrl::SetState(bool on) { SetOn(on); }
 
 }  // namespace RVFC::RVUI
+
+namespace RVFC::RVUI {
+
+bool RVImageButtonCtrl::Create(RVDialog* dialog, const TXString& imagePath) {
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::ImageButton);
+    desc.text = imagePath;
+    return CreateItem(dialog, desc);
+}
+
+}  // namespace RVFC::RVUI

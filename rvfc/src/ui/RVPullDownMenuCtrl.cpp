@@ -41,3 +41,13 @@ int64_t RVPullDownMenuCtrl::GetItemUserValue(int32_t index) const {
 }
 
 }  // namespace RVFC::RVUI
+
+namespace RVFC::RVUI {
+
+bool RVChooseClassPopupCtrl::Create(RVDialog* dialog, int16_t width) {
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::ClassPopup);
+    desc.width = width;
+    return CreateItem(dialog, desc);
+}
+
+}  // namespace RVFC::RVUI

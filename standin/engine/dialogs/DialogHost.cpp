@@ -222,7 +222,7 @@ bool DialogHost::Apply(Loop& loop, const DialogStep& step, std::string& why) {
                 item->state = item->state == 1 ? 0 : 1;
             } else if (IsRadio(kind)) {
                 TurnRadioOn(model, *item);
-            } else if (kind != Kind::PushButton) {
+            } else if (kind != Kind::PushButton && kind != Kind::ImageButton) {
                 why = "not a button";
                 return false;
             }
@@ -250,7 +250,8 @@ bool DialogHost::Apply(Loop& loop, const DialogStep& step, std::string& why) {
                 data = RVDialogEvent::kListBrowser;
                 break;
             }
-            if (kind != Kind::PullDownMenu && kind != Kind::TabControl && kind != Kind::ThumbnailPopup) {
+            if (kind != Kind::PullDownMenu && kind != Kind::ClassPopup && kind != Kind::TabControl &&
+                kind != Kind::ThumbnailPopup) {
                 why = "nothing to choose from";
                 return false;
             }
@@ -265,7 +266,8 @@ bool DialogHost::Apply(Loop& loop, const DialogStep& step, std::string& why) {
         case S::ChooseText: {
             const auto it = std::find_if(item->choices.begin(), item->choices.end(),
                                          [&](const MenuChoice& c) { return c.text == step.text; });
-            if ((kind != Kind::PullDownMenu && kind != Kind::ThumbnailPopup) || it == item->choices.end()) {
+            if ((kind != Kind::PullDownMenu && kind != Kind::ClassPopup && kind != Kind::ThumbnailPopup) ||
+                it == item->choices.end()) {
                 why = "no such choice";
                 return false;
             }

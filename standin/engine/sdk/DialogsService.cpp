@@ -25,7 +25,14 @@ ListBrowserModel::Column* DialogsService::Column(int32_t dialog, int32_t item, i
 }
 
 bool DialogsService::CreateDialogItem(int32_t dialog, const RVDialogItemDesc& desc) {
-    return m_engine.Dialogs().CreateItem(dialog, desc);
+    if (!m_engine.Dialogs().CreateItem(dialog, desc)) return false;
+    // A class pop-up lists the document's classes as they are when it is made.
+    if (desc.kind == Kind::ClassPopup) {
+        const Document& document = m_engine.GetDocument();
+        DialogItem* popup = Item(dialog, desc.item);
+        for (int32_t id = 0; id < document.ClassCount(); ++id) popup->choices.push_back({document.ClassName(id), id});
+    }
+    return true;
 }
 
 int32_t DialogsService::RunModalDialog(int32_t dialog, RVDialogEventHandler handler, void* context) {
@@ -73,6 +80,7 @@ TXString DialogsService::GetItemText(int32_t dialog, int32_t item) {
         case Kind::EditInteger:
             return TXString::FromInteger(found->integer);
         case Kind::PullDownMenu:
+        case Kind::ClassPopup:
             return found->selected >= 0 && found->selected < static_cast<int32_t>(found->choices.size())
                        ? found->choices[found->selected].text
                        : TXString();
@@ -151,7 +159,9 @@ int64_t DialogsService::GetItemInteger(int32_t dialog, int32_t item) {
 // Pull-down menus.
 
 namespace {
-DialogItem* Menu(DialogItem* item) { return item && item->kind == Kind::PullDownMenu ? item : nullptr; }
+DialogItem* Menu(DialogItem* item) {
+    return item && (item->kind == Kind::PullDownMenu || item->kind == Kind::ClassPopup) ? item : nullptr;
+}
 bool InRange(const DialogItem& item, int32_t index) {
     return index >= 0 && index < static_cast<int32_t>(item.choices.size());
 }

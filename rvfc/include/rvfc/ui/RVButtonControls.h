@@ -29,4 +29,12 @@ public:
     void SetState(bool on);
 };
 
+// A push button that shows an image of the host's or the module's
+// resources, named by its path.
+class RVImageButtonCtrl : public RVControl {
+public:
+    using RVControl::RVControl;
+    virtual bool Create(RVDialog* dialog, const TXString& imagePath);
+};
+
 }  // namespace RVFC::RVUI

@@ -23,4 +23,12 @@ public:
     int64_t GetItemUserValue(int32_t index) const;
 };
 
+// The host's pop-up of the document's classes, read and chosen by class name
+// like a pull-down menu.
+class RVChooseClassPopupCtrl : public RVPullDownMenuCtrl {
+public:
+    using RVPullDownMenuCtrl::RVPullDownMenuCtrl;
+    bool Create(RVDialog* dialog, int16_t width) override;
+};
+
 }  // namespace RVFC::RVUI

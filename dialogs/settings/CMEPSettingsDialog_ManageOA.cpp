@@ -1,0 +1,190 @@
+#include "dialogs/settings/CMEPSettingsDialog_ManageOA.h"
+
+#include <vector>
+
+#include "dialogs/settings/CMEPSettingsDialog_NewOperatingArea.h"
+#include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DialogTexts.h"
+
+namespace RVFC::RVUI {
+
+using namespace Norvaskel;
+
+namespace {
+
+TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+
+TXString ShapeText(int32_t shape) {
+    switch (shape) {
+        case OperatingAreaShape::kNone:
+            return TXString::LoadLocalized("MEPSettings", "OperatingArea_Type_None");
+        case OperatingAreaShape::kCircle:
+            return TXString::LoadLocalized("MEPSettings", "OperatingArea_Type_Circle");
+        case OperatingAreaShape::kSector:
+            return TXString::LoadLocalized("MEPSettings", "OperatingArea_Type_Sector");
+        case OperatingAreaShape::kDiamond:
+            return TXString::LoadLocalized("MEPSettings", "OperatingArea_Type_Diamond");
+        default:
+            return {};
+    }
+}
+
+// Runs the area dialog on `area`; true, with the edited area, after OK.
+bool EditArea(OperatingArea& area) {
+    CMEPSettingsDialog_NewOperatingArea dialog(area);
+    if (dialog.RunDialog({}) != 1) return false;
+    area = dialog.GetOperatingArea();
+    return true;
+}
+
+}  // namespace
+
+CMEPSettingsDialog_ManageOA::CMEPSettingsDialog_ManageOA(RVHandle object) : m_object(object) {
+    SetSavedSettingsKey(DialogTexts::SettingsCategory("/MEPSettings"), "ManageOperatingAreas");
+}
+
+void CMEPSettingsDialog_ManageOA::BuildEventHandlers(CDialogEventHandlerTable<CMEPSettingsDialog_ManageOA>& table) {
+    table[kList].listBrowserHandler = [](CMEPSettingsDialog_ManageOA* dialog, int32_t, RVListBrowserEventArgs& args) {
+        dialog->OnListEvent(args);
+    };
+    for (const int32_t button : {kAdd, kEdit, kDuplicate, kRemove})
+        table[button].controlHandler = [](CMEPSettingsDialog_ManageOA* dialog, int32_t itemId, RVDialogEventArgs&) {
+            dialog->OnButton(itemId);
+        };
+}
+
+bool CMEPSettingsDialog_ManageOA::CreateDialogLayout() {
+    if (!m_object) return false;
+    if (!CreateDialog(TXString::LoadLocalized("MEPSettings", "OperatingArea_Manage"), DialogTexts::Ok(),
+                      DialogTexts::Cancel(), true, false, false))
+        return false;
+    SetDefaultButtonHelpText(DialogTexts::OkHelp());
+    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    const bool made = m_list.Create(this, 120, 10) && m_add.Create(this, "Norvaskel/Images/Dialog/Add.png") &&
+                      m_edit.Create(this, "Norvaskel/Images/Dialog/Edit.png") &&
+                      m_duplicate.Create(this, "Norvaskel/Images/Dialog/Duplicate.png") &&
+                      m_remove.Create(this, "Norvaskel/Images/Dialog/Remove.png");
+    if (!made) return false;
+    PlaceFirst(m_list);
+    PlaceRight(m_list, m_add, 0, 0);
+    PlaceBelow(m_add, m_edit, 0, 0);
+    PlaceBelow(m_edit, m_duplicate, 0, 0);
+    PlaceBelow(m_duplicate, m_remove, 0, 0);
+    return true;
+}
+
+void CMEPSettingsDialog_ManageOA::OnSetup() {
+    RVDialog::OnSetup();
+    m_list.SetOption(934, 0);
+    m_list.SetOption(1093, 1);
+    m_list.SetOption(939, 1);
+    m_list.SetOption(1091, 1);
+    m_list.SetOption(1075, 0);
+    m_list.SetOption(1266, 1);
+    // Row i shows area i: the list keeps the program's order.
+    m_list.EnableSorting(false);
+    m_list.EnableSingleLineSelection(true);
+    m_noImage = m_list.AddImage("Rerurevidez/Standard Images/Invisible.png");
+    m_yesImage = m_list.AddImage("Rerurevidez/Standard Images/Checkmark.png");
+    m_list.AddPlainColumn("#", 50);
+    const auto column = [&](const char* key, int16_t width) {
+        const TXString title = Global(key);
+        m_list.AddColumn(title, title, width);
+    };
+    column("param_Active", 50);
+    ListBrowserColumn active = m_list.GetColumn(kActiveColumn);
+    active.SetColumnKind(3);
+    active.SetOption(943, 1);
+    active.SetOption(937, 1);
+    active.SetOption(1038, 2);
+    active.AddChoice("no", m_noImage);
+    active.AddChoice("yes", m_yesImage);
+    column("param_Name", 150);
+    column("param_Type", 150);
+    column("param_Class", 150);
+    column("param_Radius", 75);
+    column("param_Angle", 75);
+    column("param_Direction", 75);
+    if (ReadOperatingAreas(m_object, m_areas)) FillList();
+}
+
+void CMEPSettingsDialog_ManageOA::FillList() {
+    m_list.DeleteAllRows();
+    HostSDK* sdk = gSDK;
+    for (size_t i = 0; i < m_areas.size(); ++i) {
+        const OperatingArea& area = m_areas[i];
+        const TXString number = TXString::FromInteger(static_cast<int64_t>(i) + 1);
+        const int32_t row = m_list.AddRow(number, static_cast<int64_t>(i));
+        if (row < 0) continue;
+        m_list.GetCell(row, 0).SetText(number);
+        m_list.GetCell(row, kActiveColumn).SetIndexValue(area.Active ? m_yesImage : m_noImage);
+        m_list.GetCell(row, 2).SetText(area.Name);
+        m_list.GetCell(row, 3).SetText(ShapeText(area.Shape));
+        m_list.GetCell(row, 4).SetText(area.ClassName);
+        m_list.GetCell(row, 5).SetText(sdk->LengthToText(area.Radius));
+        m_list.GetCell(row, 6).SetText(sdk->AngleToText(area.Angle));
+        m_list.GetCell(row, 7).SetText(sdk->AngleToText(area.Direction));
+    }
+}
+
+int32_t CMEPSettingsDialog_ManageOA::SelectedArea() const {
+    std::vector<uint64_t> rows;
+    m_list.GetSelectedRows(rows);
+    if (rows.empty() || rows.back() >= m_areas.size()) return -1;
+    return static_cast<int32_t>(rows.back());
+}
+
+void CMEPSettingsDialog_ManageOA::OnListEvent(RVListBrowserEventArgs& args) {
+    int32_t kind = 0;
+    int32_t row = -1;
+    int32_t column = -1;
+    if (!args.GetEventInfo(kind, row, column)) return;
+    if (kind != RVListEvent::kCellClicked && kind != RVListEvent::kRowEvent4 && kind != RVListEvent::kRowEvent7 &&
+        kind != RVListEvent::kRowEvent8)
+        return;
+    if (column == kActiveColumn && row >= 0 && static_cast<size_t>(row) < m_areas.size())
+        m_areas[static_cast<size_t>(row)].Active = !m_areas[static_cast<size_t>(row)].Active;
+    FillList();
+    if (row >= 0) m_list.SelectRow(row, true);
+}
+
+void CMEPSettingsDialog_ManageOA::OnButton(int32_t itemId) {
+    if (itemId == kAdd) {
+        OperatingArea area;
+        if (EditArea(area)) m_areas.push_back(area);
+    } else {
+        const int32_t selected = SelectedArea();
+        if (selected < 0) return;
+        const auto at = static_cast<size_t>(selected);
+        OperatingArea area = m_areas[at];
+        switch (itemId) {
+            case kEdit:
+                if (EditArea(area)) m_areas[at] = area;
+                break;
+            case kDuplicate:
+                if (EditArea(area)) m_areas.push_back(area);
+                break;
+            case kRemove:
+                m_areas.erase(m_areas.begin() + selected);
+                break;
+            default:
+                return;
+        }
+    }
+    FillList();
+}
+
+void CMEPSettingsDialog_ManageOA::OnUpdateUI() {
+    RVDialog::OnUpdateUI();
+    const bool one = !m_areas.empty() && m_list.GetSelectedCount() == 1;
+    for (RVControl* button :
+         {static_cast<RVControl*>(&m_edit), static_cast<RVControl*>(&m_duplicate), static_cast<RVControl*>(&m_remove)})
+        button->Enable(one);
+}
+
+void CMEPSettingsDialog_ManageOA::OnDefaultButton() {
+    WriteOperatingAreas(m_object, m_areas);
+    RVDialog::OnDefaultButton();
+}
+
+}  // namespace RVFC::RVUI
