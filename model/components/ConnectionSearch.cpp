@@ -128,11 +128,18 @@ struct ConnectionIndex {
         bool hasPoints = false;
         bool runCandidate = false;  // a straight segment group or junction
     };
+    // The two connection points of a straight segment group or junction,
+    // with the entry's position.
+    struct Run {
+        RVPoint3D start;
+        RVPoint3D end;
+        uint32_t at = 0;
+    };
     uint64_t mark = 0;
     std::vector<Entry> entries;
     std::unordered_map<RVHandle, size_t> position;
     PointCells cells;
-    std::vector<uint32_t> runCandidates;
+    std::vector<Run> runs;
     // Entries with points before each position.
     std::vector<uint32_t> withPointsBefore;
 
@@ -142,7 +149,7 @@ struct ConnectionIndex {
         entries.clear();
         position.clear();
         cells.Clear();
-        runCandidates.clear();
+        runs.clear();
         withPointsBefore.assign(1, 0);
         for (RVHandle component : components) {
             int32_t d = 0;
@@ -158,7 +165,7 @@ struct ConnectionIndex {
             entries.push_back({component, !points.empty(), run});
             position[component] = at;
             for (const RVPoint3D& p : points) cells.Add(p, at);
-            if (run) runCandidates.push_back(at);
+            if (run) runs.push_back({points[0], points[1], at});
             withPointsBefore.push_back(withPointsBefore.back() + (points.empty() ? 0 : 1));
         }
     }
@@ -207,8 +214,12 @@ std::vector<ComponentConnection> SearchNeighbours(const RVMEPComponentObj& own,
     own.GetConnectionPoints(ownPoints);
     std::vector<uint32_t> positions;
     for (const RVPoint3D& p : ownPoints) index.cells.Near(p, positions);
+    // A run that no point of its lies on could only be compared and passed
+    // over; it is left out like any other candidate too far away.
     if (own.Properties().ComponentType == ComponentType::kSegmentGroup)
-        positions.insert(positions.end(), index.runCandidates.begin(), index.runCandidates.end());
+        for (const ConnectionIndex::Run& run : index.runs)
+            if (std::ranges::any_of(ownPoints, [&](const RVPoint3D& p) { return OnSegment(p, run.start, run.end); }))
+                positions.push_back(run.at);
     std::ranges::sort(positions);
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     const auto ownAt = index.position.find(own.GetHandle());
