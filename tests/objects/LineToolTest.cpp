@@ -231,6 +231,41 @@ TEST_F(LineToolTest, ContinuingWithAnotherWidthInsertsATransitionOfTheTaperLengt
     EXPECT_NEAR(Distance(Path(transitions[0])[0], Path(transitions[0])[1]), shorter, 1e-6);
 }
 
+TEST_F(LineToolTest, ALineOntoATransitionsStartResizesItAndWhatIsJoinedAtItsFarEndFollows) {
+    ChooseDuctTool("400");
+    Line({{0, 0, 0}, {2000, 0, 0}});
+    const RVHandle run400 = Components()[0];
+    Defaults({{"Width", "300"}});
+    ASSERT_TRUE(tools.Choose("tz_DuctComponent Tool"));
+    Line({{2000, 0, 0}, {4000, 0, 0}});
+    const RVHandle transition = OfType(ComponentType::kTransition).at(0);
+    // Take the 400 run away, so a new line joins the transition's start.
+    ASSERT_TRUE(sdk.DeleteObject(run400, 0));
+
+    Defaults({{"Width", "500"}});
+    ASSERT_TRUE(tools.Choose("tz_DuctComponent Tool"));
+    Line({{2000, 0, 0}, {0, 0, 0}});
+    const double length = (std::abs(500.0 - 300.0) / 2) / std::tan(kTaperDegrees * std::numbers::pi / 180);
+    ASSERT_EQ(OfType(ComponentType::kTransition).size(), 1u);
+    EXPECT_EQ(RVParametricObj(transition).GetParamText("Width"), "500");
+    const std::vector<RVPoint3D> taper = Path(transition);
+    ASSERT_EQ(taper.size(), 2u);
+    ExpectPoint(taper[0], {2000, 0, 0}, "the joined start stays");
+    ExpectPoint(taper[1], {2000 + length, 0, 0}, "the end moves to the taper length");
+    for (RVHandle group : OfType(ComponentType::kSegmentGroup)) {
+        const std::vector<RVPoint3D> run = Path(group);
+        if (RVParametricObj(group).GetParamText("Width") == TXString("300"))
+            ExpectPoint(run.front(), taper[1], "the run beyond follows the end");
+        else
+            ExpectPoint(run.front(), {2000, 0, 0}, "the new run starts at the joint");
+    }
+    for (RVHandle h : Components()) {
+        int32_t discipline = 0;
+        int32_t type = 0;
+        EXPECT_FALSE(CreateMEPComponentObj(h, discipline, type)->FindConnectedNeighbours().empty());
+    }
+}
+
 TEST_F(LineToolTest, ALineEndingOnTheMiddleOfAGroupSplitsItAroundAJunction) {
     ChooseDuctTool("400");
     Line({{0, 0, 0}, {4000, 0, 0}});
