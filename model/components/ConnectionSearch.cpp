@@ -121,9 +121,9 @@ private:
 };
 
 // The straight runs filed in coarse cubic cells: each run in every cell its
-// box, widened by the tolerance, touches, so the cell of a point holds every
-// run the point may lie on. A run across too many cells is kept aside and
-// always looked at.
+// box touches. A point within the tolerance of a run is so of a point in
+// that box, which lies in a cell within the tolerance round the point. A run
+// across too many cells is kept aside and always looked at.
 class RunCells {
 public:
     struct Run {
@@ -137,16 +137,19 @@ public:
         m_cells.clear();
         m_wide.clear();
     }
+    // Room for about this many runs of a few cells each.
+    void Reserve(size_t runs) {
+        m_runs.reserve(runs);
+        m_cells.reserve(2 * runs);
+    }
 
     void Add(const Run& run) {
         const auto index = static_cast<uint32_t>(m_runs.size());
         m_runs.push_back(run);
-        const Cell low = CellOf({std::min(run.start.x, run.end.x) - kConnectionTolerance,
-                                 std::min(run.start.y, run.end.y) - kConnectionTolerance,
-                                 std::min(run.start.z, run.end.z) - kConnectionTolerance});
-        const Cell high = CellOf({std::max(run.start.x, run.end.x) + kConnectionTolerance,
-                                  std::max(run.start.y, run.end.y) + kConnectionTolerance,
-                                  std::max(run.start.z, run.end.z) + kConnectionTolerance});
+        const Cell low = CellOf(
+            {std::min(run.start.x, run.end.x), std::min(run.start.y, run.end.y), std::min(run.start.z, run.end.z)});
+        const Cell high = CellOf(
+            {std::max(run.start.x, run.end.x), std::max(run.start.y, run.end.y), std::max(run.start.z, run.end.z)});
         int64_t count = 1;
         for (size_t axis = 0; axis < 3; ++axis) count *= high[axis] - low[axis] + 1;
         if (count > kMostCells) {
@@ -164,8 +167,14 @@ public:
         const auto take = [&](uint32_t index) {
             if (onRun(p, m_runs[index].start, m_runs[index].end)) out.push_back(m_runs[index].at);
         };
-        if (const auto it = m_cells.find(CellOf(p)); it != m_cells.end())
-            for (uint32_t index : it->second) take(index);
+        const double t = kConnectionTolerance;
+        const Cell low = CellOf({p.x - t, p.y - t, p.z - t});
+        const Cell high = CellOf({p.x + t, p.y + t, p.z + t});
+        for (int64_t x = low[0]; x <= high[0]; ++x)
+            for (int64_t y = low[1]; y <= high[1]; ++y)
+                for (int64_t z = low[2]; z <= high[2]; ++z)
+                    if (const auto it = m_cells.find({x, y, z}); it != m_cells.end())
+                        for (uint32_t index : it->second) take(index);
         for (uint32_t index : m_wide) take(index);
     }
 
@@ -213,6 +222,11 @@ struct ConnectionIndex {
         position.clear();
         cells.Clear();
         runs.Clear();
+        runs.Reserve(components.size());
+        cells.Reserve(2 * components.size());
+        position.reserve(components.size());
+        entries.reserve(components.size());
+        withPointsBefore.reserve(components.size() + 1);
         withPointsBefore.assign(1, 0);
         for (RVHandle component : components) {
             int32_t d = 0;
