@@ -8,6 +8,7 @@
 #include "module/host/UndoScope.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVRecordFormatObj.h"
+#include "rvfc/SDKLayer.h"
 #include "settings/Families.h"
 #include "settings/IssuedIdMark.h"
 
@@ -29,9 +30,22 @@ constexpr bool kIsLining = std::is_same_v<Record, LiningRecord>;
 
 constexpr int32_t RunLength(bool lining) { return lining ? 3 : 2; }
 
+TXString FormatName(int32_t discipline, bool lining) {
+    if (discipline != Discipline::kPiping && discipline != Discipline::kDucting) return {};
+    return GetDisciplineFormatWord(discipline) + (lining ? "_Lining" : "_Insulation");
+}
+
 RVHandle FormatOf(int32_t discipline, bool lining) {
-    if (discipline != Discipline::kPiping && discipline != Discipline::kDucting) return nullptr;
-    return EnsureRecordFormat(GetDisciplineFormatWord(discipline) + (lining ? "_Lining" : "_Insulation"), false);
+    const TXString name = FormatName(discipline, lining);
+    return name.IsEmpty() ? nullptr : EnsureRecordFormat(name, false);
+}
+
+// The format when the document has one: reading must not add it, outside
+// any undo step, as a pane showing the types would.
+RVHandle ExistingFormatOf(int32_t discipline, bool lining) {
+    const TXString name = FormatName(discipline, lining);
+    const RVHandle format = name.IsEmpty() ? nullptr : gSDK->FindObjectByName(name);
+    return format && gSDK->GetObjectTypeCode(format) == RVObjectType::kRecordFormat ? format : nullptr;
 }
 
 // The format, recorded with the current undo step before it changes; null
@@ -49,7 +63,7 @@ int32_t IdOfField(const RVRecordFormatObj& format, int32_t position) {
 template <class Record>
 std::vector<Record> LoadTypes(int32_t discipline) {
     std::vector<Record> types;
-    const RVRecordFormatObj format(FormatOf(discipline, kIsLining<Record>));
+    const RVRecordFormatObj format(ExistingFormatOf(discipline, kIsLining<Record>));
     if (!format) return types;
     const int32_t count = format.GetFieldCount();
     for (int32_t field = 0; field < count; field += RunLength(kIsLining<Record>)) {
@@ -163,7 +177,7 @@ void RemoveLining(int32_t discipline, const LiningRecord& record) { RemoveType(d
 
 bool ReadInsulationRanges(int32_t discipline, InsulationRangeList& out, bool lining) {
     out.clear();
-    const RVHandle format = FormatOf(discipline, lining);
+    const RVHandle format = ExistingFormatOf(discipline, lining);
     if (!format) return false;
     RVDataSerializerSimple in(format, kRangesTag);
     in.Load();

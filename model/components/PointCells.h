@@ -18,6 +18,7 @@ namespace Norvaskel {
 class PointCells {
 public:
     void Clear() { m_cells.clear(); }
+    void Reserve(size_t points) { m_cells.reserve(points); }
 
     // Files a point of the entry at `position`; entries are added in order.
     void Add(const RVPoint3D& p, uint32_t position) {

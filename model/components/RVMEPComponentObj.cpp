@@ -1,5 +1,6 @@
 #include "model/components/RVMEPComponentObj.h"
 
+#include <array>
 #include <cmath>
 
 #include "model/components/ComponentFactory.h"
@@ -40,6 +41,24 @@ std::unique_ptr<MEPSettings> CreateSettings(int32_t discipline) {
         default:
             return nullptr;
     }
+}
+
+// The discipline's settings, read again only when the document changed:
+// every wrapper of a search or a drag reads the same record.
+std::shared_ptr<const MEPSettings> SharedSettings(int32_t discipline) {
+    struct Loaded {
+        uint64_t mark = 0;
+        std::shared_ptr<const MEPSettings> settings;
+    };
+    static std::array<Loaded, 4> loaded;
+    if (discipline < Discipline::kPiping || discipline > Discipline::kCableCarrier) return nullptr;
+    Loaded& entry = loaded[static_cast<size_t>(discipline)];
+    if (!entry.settings || entry.mark != gSDK->GetDocumentChangeMark()) {
+        entry.settings = CreateSettings(discipline);
+        // Reading may have completed the settings format.
+        entry.mark = gSDK->GetDocumentChangeMark();
+    }
+    return entry.settings;
 }
 
 double Distance(const RVPoint3D& a, const RVPoint3D& b) { return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z); }
@@ -130,7 +149,7 @@ void RVMEPComponentObj::LoadParameters() {
         m_cableCarrier.Load(this);
         m_isCableCarrier = true;
     }
-    m_settings = CreateSettings(m_discipline);
+    m_settings = SharedSettings(m_discipline);
     m_properties.StartSection.Shape = SectionShape::kUnset;
     m_properties.EndSection.Shape = SectionShape::kUnset;
     m_catalogueLoaded = false;

@@ -112,7 +112,8 @@ protected:
     std::vector<MaterialRecord> m_materials;
     std::vector<RVPoint3D> m_connectionPoints;
     bool m_catalogueLoaded = false;
-    std::unique_ptr<MEPSettings> m_settings;
+    // Shared by every wrapper while the document does not change.
+    std::shared_ptr<const MEPSettings> m_settings;
     int32_t m_drawClass = 0;
     bool m_isCableCarrier = false;
     CableCarrierData m_cableCarrier;

@@ -103,6 +103,13 @@ const SectionSize& FarSection(const ComponentConnection& c) {
     return c.OtherPointIndex == 1 ? c.OtherStartSection : c.OtherEndSection;
 }
 
+// A component's first or last end in world coordinates.
+RVPoint3D JoinedEnd(RVHandle component, bool atEnd) {
+    const std::vector<RVPoint3D> ends = ComponentEndPoints(component, ReadComponentPath(component));
+    if (ends.size() < 2) return {};
+    return atEnd ? ends[1] : ends[0];
+}
+
 }  // namespace
 
 void RVToolDefault3DLine_EventSink::OnComplete() {
@@ -492,19 +499,18 @@ void RVToolDefault3DLine_EventSink::AdjustTransition(const ComponentConnection& 
     double angle = 0;
     if (half > 0 && !ChooseTaperAngle(m_discipline, m_properties.TaperAngle, angle)) {
         const double length = half / std::tan(angle / kDegrees);
-        const double current = Length(m_neighbourVector);
-        const std::vector<RVPoint3D>& v = c.Path.vertices;
-        if (std::abs(current - length) >= kLengthTolerance && v.size() == 2) {
-            // The far end stays; the joined end and the run move.
-            const RVVector3D along = Unit(Sub(v[1], v[0]));
-            RVPolygon3D path;
-            path.vertices = atEnd ? std::vector<RVPoint3D>{v[0], Add(v[0], Scale(along, length))}
-                                  : std::vector<RVPoint3D>{Add(v[1], Scale(along, -length)), v[1]};
-            RewritePath(c.Other, path, false);
-            const RVVector3D move = Scale(m_neighbourDirection, atEnd ? -(current - length) : current - length);
-            m_runStart = Add(m_runStart, move);
-            m_runEnd = Add(m_runEnd, move);
-            m_runVector = Sub(m_runEnd, m_runStart);
+        if (std::abs(Length(m_neighbourVector) - length) >= kLengthTolerance) {
+            // The transition decides which of its ends moves (what is joined
+            // at its far end follows, or stays and the joined end moves);
+            // the run goes where the joined end now is.
+            const RVPoint3D before = JoinedEnd(c.Other, atEnd);
+            RVFC::RVObjects::RVMEPTransitionObj transition(c.Other, m_materials);
+            if (transition.SetLength(length)) {
+                const RVVector3D move = Sub(JoinedEnd(c.Other, atEnd), before);
+                m_runStart = Add(m_runStart, move);
+                m_runEnd = Add(m_runEnd, move);
+                m_runVector = Sub(m_runEnd, m_runStart);
+            }
         }
     }
     gSDK->ResetObject(c.Other);

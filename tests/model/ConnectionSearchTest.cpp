@@ -19,9 +19,9 @@ protected:
     ConnectionSearchTest() { VerifyDocumentSettings(); }
 
     // A straight duct segment of 400 x 200 from `a` to `b`, recalculated.
-    RVHandle Duct(const RVPoint3D& a, const RVPoint3D& b) {
+    RVHandle Duct(const RVPoint3D& a, const RVPoint3D& b, int32_t type = ComponentType::kSegment) {
         MEPComponentProperties properties;
-        properties.ComponentType = ComponentType::kSegment;
+        properties.ComponentType = type;
         properties.Width = "400";
         properties.Height = "200";
         StandIn::HostCall call(engine.Parametrics());
@@ -114,6 +114,36 @@ TEST_F(ConnectionSearchTest, TheIndexFindsWhatTheWalkOverEveryCandidateFinds) {
             EXPECT_EQ(indexed[i].OtherPointIndex, walked[i].OtherPointIndex);
         }
     }
+}
+
+TEST_F(ConnectionSearchTest, TheIndexFindsTheGroupsEndingOnARunAsTheWalkDoes) {
+    constexpr int32_t kGroup = ComponentType::kSegmentGroup;
+    std::vector<RVHandle> all;
+    // A long run across many cells, one short and one rising through space,
+    // each with groups ending on its middle, and a run just beside one.
+    all.push_back(Duct({0, 0, 0}, {20000, 0, 0}, kGroup));
+    all.push_back(Duct({0, 3000, 0}, {900, 3000, 0}, kGroup));
+    all.push_back(Duct({-4000, -4000, -4000}, {9000, 9000, 9000}, kGroup));
+    all.push_back(Duct({12345.6, 0, 0}, {12345.6, 2000, 0}, kGroup));
+    all.push_back(Duct({450, 3000, 0}, {450, 5000, 0}, kGroup));
+    all.push_back(Duct({2500, 2500, 2500}, {2500, 2500, 0}, kGroup));
+    all.push_back(Duct({7000, 0.05, 0}, {7000, -1000, 0}, kGroup));
+    all.push_back(Duct({7000, 0.5, 0}, {7000, 1000, 0}, kGroup));
+    for (RVHandle component : all) {
+        const std::vector<ComponentConnection> indexed = Neighbours(component);
+        const std::vector<ComponentConnection> walked = Neighbours(component, all);
+        ASSERT_EQ(indexed.size(), walked.size());
+        for (size_t i = 0; i < indexed.size(); ++i) {
+            EXPECT_EQ(indexed[i].Other, walked[i].Other);
+            EXPECT_EQ(indexed[i].OwnPointIndex, walked[i].OwnPointIndex);
+            EXPECT_EQ(indexed[i].OnRun, walked[i].OnRun);
+        }
+    }
+    EXPECT_EQ(Others(Neighbours(all[3])), std::vector<RVHandle>{all[0]});
+    EXPECT_EQ(Others(Neighbours(all[4])), std::vector<RVHandle>{all[1]});
+    EXPECT_EQ(Others(Neighbours(all[5])), std::vector<RVHandle>{all[2]});
+    EXPECT_EQ(Others(Neighbours(all[6])), std::vector<RVHandle>{all[0]});
+    EXPECT_TRUE(Neighbours(all[7]).empty()) << "half a unit off the run";
 }
 
 TEST_F(ConnectionSearchTest, TheIndexFollowsTheDocumentWhenAComponentIsAdded) {

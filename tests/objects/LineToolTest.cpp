@@ -7,6 +7,8 @@
 #include <iterator>
 #include <map>
 #include <numbers>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "objects/components/CDuctComponentToolDef.h"
+#include "objects/components/DuctComponent.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 
@@ -226,6 +229,41 @@ TEST_F(LineToolTest, ContinuingWithAnotherWidthInsertsATransitionOfTheTaperLengt
     ASSERT_EQ(OfType(ComponentType::kTransition).size(), 1u);
     EXPECT_EQ(RVParametricObj(transitions[0]).GetParamText("EndWidth"), "200");
     EXPECT_NEAR(Distance(Path(transitions[0])[0], Path(transitions[0])[1]), shorter, 1e-6);
+}
+
+TEST_F(LineToolTest, ALineOntoATransitionsStartResizesItAndWhatIsJoinedAtItsFarEndFollows) {
+    ChooseDuctTool("400");
+    Line({{0, 0, 0}, {2000, 0, 0}});
+    const RVHandle run400 = Components()[0];
+    Defaults({{"Width", "300"}});
+    ASSERT_TRUE(tools.Choose("tz_DuctComponent Tool"));
+    Line({{2000, 0, 0}, {4000, 0, 0}});
+    const RVHandle transition = OfType(ComponentType::kTransition).at(0);
+    // Take the 400 run away, so a new line joins the transition's start.
+    ASSERT_TRUE(sdk.DeleteObject(run400, 0));
+
+    Defaults({{"Width", "500"}});
+    ASSERT_TRUE(tools.Choose("tz_DuctComponent Tool"));
+    Line({{2000, 0, 0}, {0, 0, 0}});
+    const double length = (std::abs(500.0 - 300.0) / 2) / std::tan(kTaperDegrees * std::numbers::pi / 180);
+    ASSERT_EQ(OfType(ComponentType::kTransition).size(), 1u);
+    EXPECT_EQ(RVParametricObj(transition).GetParamText("Width"), "500");
+    const std::vector<RVPoint3D> taper = Path(transition);
+    ASSERT_EQ(taper.size(), 2u);
+    ExpectPoint(taper[0], {2000, 0, 0}, "the joined start stays");
+    ExpectPoint(taper[1], {2000 + length, 0, 0}, "the end moves to the taper length");
+    for (RVHandle group : OfType(ComponentType::kSegmentGroup)) {
+        const std::vector<RVPoint3D> run = Path(group);
+        if (RVParametricObj(group).GetParamText("Width") == TXString("300"))
+            ExpectPoint(run.front(), taper[1], "the run beyond follows the end");
+        else
+            ExpectPoint(run.front(), {2000, 0, 0}, "the new run starts at the joint");
+    }
+    for (RVHandle h : Components()) {
+        int32_t discipline = 0;
+        int32_t type = 0;
+        EXPECT_FALSE(CreateMEPComponentObj(h, discipline, type)->FindConnectedNeighbours().empty());
+    }
 }
 
 TEST_F(LineToolTest, ALineEndingOnTheMiddleOfAGroupSplitsItAroundAJunction) {
@@ -445,6 +483,115 @@ TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReo
     EXPECT_EQ(total, 10u);
     EXPECT_EQ(joints[ComponentType::kJunction], 3u);
     EXPECT_EQ(joints[ComponentType::kTransition], 2u);
+}
+
+// Each component of the drawing with what it is joined to, by kind and
+// place, so that drawings can be compared across a reopening.
+std::multiset<std::string> Joints(const std::vector<RVHandle>& components) {
+    const auto place = [](int32_t type, const RVPolygon3D& path, const RVTransformMatrix& matrix) {
+        std::ostringstream out;
+        out << type;
+        for (const RVPoint3D& v : path.vertices) {
+            const RVPoint3D p = matrix.TransformPoint(v);
+            out << " (" << std::lround(p.x) << "," << std::lround(p.y) << "," << std::lround(p.z) << ")";
+        }
+        return out.str();
+    };
+    std::multiset<std::string> joints;
+    for (RVHandle h : components) {
+        int32_t discipline = 0;
+        int32_t type = 0;
+        const auto wrapper = CreateMEPComponentObj(h, discipline, type);
+        if (!wrapper) continue;
+        RVPolygon3D path;
+        wrapper->GetPath3D(path, false);
+        const std::string own = place(type, path, wrapper->GetMatrix());
+        for (const ComponentConnection& c : wrapper->FindConnectedNeighbours())
+            joints.insert(own + " -> " + place(c.OtherComponentType, c.Path, c.Matrix));
+    }
+    return joints;
+}
+
+TEST_F(LineToolTest, ASessionOfDrawingPaneEditsAndAHandleTurnUndoesToTheEmptyDrawingAndReopensJoined) {
+    std::vector<std::string> states{doc().Dump()};
+    std::vector<TXString> names;
+    const auto gesture = [&](auto&& act) {
+        const size_t steps = Steps();
+        act();
+        if (Steps() == steps) {
+            EXPECT_TRUE(doc().Dump() == states.back()) << "a change outside any step";
+            return;
+        }
+        ASSERT_EQ(Steps(), steps + 1) << "one step per gesture";
+        states.push_back(doc().Dump());
+        names.push_back(LastStepName());
+    };
+    const auto setWidth = [&](const char* width) {
+        gesture([&] {
+            engine.Parametrics().ScriptDefaultsEdit({{"Width", width},
+                                                     {"Height", "200"},
+                                                     {"Shape", "1"},
+                                                     {"Radius", "500"},
+                                                     {"Material", "Steel"},
+                                                     {"Display", "2"}});
+            ASSERT_TRUE(tools.SetModeBar(LineToolGroupPreferences, 0));
+        });
+    };
+
+    // An L of 400 with an elbow, going on at 300 through a transition, and
+    // a branch of 200 joined through a junction.
+    gesture([&] { ASSERT_TRUE(tools.Choose("tz_DuctComponent Tool")); });
+    setWidth("400");
+    gesture([&] { Line({{0, 0, 0}, {5000, 0, 0}}); });
+    gesture([&] { Line({{5000, 0, 0}, {5000, 3000, 0}}); });
+    setWidth("300");
+    gesture([&] { Line({{5000, 3000, 0}, {5000, 6000, 0}}); });
+    setWidth("200");
+    engine.Dialogs().Script(DialogScript().SetReal(3, 300).OK());
+    gesture([&] { Line({{7000, 4500, 0}, {5000, 4500, 0}}); });
+    gesture([&] { ASSERT_TRUE(tools.Deactivate()); });
+    ASSERT_EQ(OfType(ComponentType::kElbow).size(), 1u);
+    ASSERT_EQ(OfType(ComponentType::kTransition).size(), 1u);
+    ASSERT_EQ(OfType(ComponentType::kJunction).size(), 1u);
+
+    // The first group's width, typed in the Object Info pane.
+    RVHandle first = nullptr;
+    for (RVHandle h : OfType(ComponentType::kSegmentGroup))
+        if (std::abs(Path(h).front().y) < 1e-6 && std::abs(Path(h).back().y) < 1e-6) first = h;
+    ASSERT_NE(first, nullptr);
+    CProvider_DuctComponent pane;
+    gesture([&] { ASSERT_TRUE(engine.Panes().Show(engine.Resolve(first), &pane)); });
+    gesture([&] { ASSERT_TRUE(engine.Panes().Choose(pane.WidgetID("Width"), "500")); });
+    EXPECT_EQ(RVParametricObj(first).GetParamText("Width"), TXString("500"));
+
+    // The elbow's second leg, turned by its handle to point down.
+    const RVHandle elbow = OfType(ComponentType::kElbow)[0];
+    const std::vector<RVPoint3D> legs = Path(elbow);
+    ASSERT_EQ(legs.size(), 3u);
+    gesture([&] {
+        ASSERT_TRUE(engine.Handles().Press(engine.Resolve(elbow), 2));
+        ASSERT_TRUE(engine.Handles().DragTo({legs[1].x, legs[1].y - 2000, 0}));
+        ASSERT_TRUE(engine.Handles().Release());
+    });
+    ASSERT_EQ(Path(elbow).size(), 3u);
+    EXPECT_LT(Path(elbow)[2].y, legs[1].y) << "the second leg points down";
+    EXPECT_EQ(names.back(), "Edit Handle");
+
+    const std::multiset<std::string> joints = Joints(Components());
+    EXPECT_FALSE(joints.empty());
+    const TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(engine.SaveDocument(folder.path() / "session.rvdoc", error)) << error;
+
+    // Each step undone gives back the drawing before it, down to the empty one.
+    for (size_t i = states.size() - 1; i > 0; --i) {
+        ASSERT_TRUE(engine.Undo().UndoLast()) << names[i - 1].str();
+        ASSERT_TRUE(doc().Dump() == states[i - 1]) << "undoing " << names[i - 1].str();
+    }
+    EXPECT_TRUE(Components().empty());
+
+    ASSERT_TRUE(engine.OpenDocument(folder.path() / "session.rvdoc", error)) << error;
+    EXPECT_EQ(Joints(Components()), joints);
 }
 
 }  // namespace

@@ -179,6 +179,24 @@ TEST_F(RecordStorageTest, ResourceListAndParametricObjects) {
     EXPECT_EQ(version, TXString("2023.04.01"));
 }
 
+TEST_F(RecordStorageTest, ReadingFormatsAndRecordsLeavesTheChangeMarkAndWritingMovesIt) {
+    const ObjectId pipe = DefineParametricFormat(doc(), "NK_PipeComponent", "Pipe Component");
+    AddField(doc(), pipe, "Width", 4, TXString("100"));
+    const RVHandle object = sdk.CreateParametricObject("NK_PipeComponent");
+    ASSERT_NE(object, nullptr);
+    const RVHandle params = sdk.GetParametricRecord(object);
+    const uint64_t mark = sdk.GetDocumentChangeMark();
+    TXString text;
+    EXPECT_TRUE(sdk.IsParametricFormat(handle(pipe)));
+    EXPECT_EQ(sdk.GetFormatDisplayName(handle(pipe)), TXString("Pipe Component"));
+    EXPECT_EQ(sdk.GetFieldCount(params), 1);
+    EXPECT_TRUE(sdk.GetFieldText(params, 0, text));
+    EXPECT_TRUE(sdk.GetFieldText(handle(pipe), 0, text));
+    EXPECT_EQ(sdk.GetDocumentChangeMark(), mark) << "a read counted as a change";
+    EXPECT_TRUE(sdk.SetFieldText(params, 0, "200"));
+    EXPECT_NE(sdk.GetDocumentChangeMark(), mark);
+}
+
 TEST_F(RecordStorageTest, PropertiesAreTyped) {
     const RVHandle format = sdk.CreateRecordFormat("Shown");
     bool shown = false;

@@ -14,6 +14,12 @@ bool ReadField(Engine& engine, RVHandle object, int32_t index, T& value, Convert
 }
 
 bool IsRecord(const ObjectData* data) { return data && data->As<RecordData>(); }
+
+// A format read without counting as a change of the document.
+const RecordFormatData* ReadFormat(Engine& engine, RVHandle format) {
+    const ObjectData* data = engine.GetDocument().Get(engine.Resolve(format));
+    return data ? data->As<RecordFormatData>() : nullptr;
+}
 }  // namespace
 
 RecordFormatData* RecordsService::Format(RVHandle format) {
@@ -27,7 +33,7 @@ RVHandle RecordsService::CreateRecordFormat(const TXString& name) {
 }
 
 bool RecordsService::IsParametricFormat(RVHandle format) {
-    const RecordFormatData* data = Format(format);
+    const RecordFormatData* data = ReadFormat(m_engine, format);
     return data && data->parametric;
 }
 
@@ -39,7 +45,7 @@ bool RecordsService::SetParametricFormat(RVHandle format, bool parametric) {
 }
 
 TXString RecordsService::GetFormatDisplayName(RVHandle format) {
-    const RecordFormatData* data = Format(format);
+    const RecordFormatData* data = ReadFormat(m_engine, format);
     return data && data->parametric ? data->displayName : TXString();
 }
 
