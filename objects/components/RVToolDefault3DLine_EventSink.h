@@ -57,6 +57,8 @@ public:
     void OnComplete() override;
     void OnModeBarChange(int32_t group, int32_t newValue, int32_t oldValue) override;
     void OnEditToolPreferences() override;
+    // The host's second status answer, not its default handling's.
+    int32_t OnUpdateStatus(IToolStatusProvider& status) override { return status.GetSecondStatus(); }
 
     // Flag 1 lets the user edit the defaults, 2 only reads them.
     void LoadToolDefaults(int16_t flag);

@@ -5,6 +5,20 @@
 #include <cstdint>
 
 #include "IEventSink.h"
+#include "TXString.h"
+
+// The host's answers about the running action, handed to a tool when the
+// host asks for its status; what each answer means is the host's.
+class IToolStatusProvider {
+public:
+    // The answer of the host's default handling.
+    virtual int32_t GetFirstStatus() = 0;
+    // The answer of the host's second status query.
+    virtual int32_t GetSecondStatus() = 0;
+
+protected:
+    ~IToolStatusProvider() = default;
+};
 
 class IToolEventSink : public IEventSink {
 public:
@@ -31,4 +45,10 @@ public:
     virtual void OnDraw() = 0;
     // The user asks for the tool's preferences.
     virtual void OnEditToolPreferences() = 0;
+
+    // The host asks for the action's status (after each added point); the
+    // tool answers from the host's status provider.
+    virtual int32_t OnUpdateStatus(IToolStatusProvider& status) = 0;
+    // The cursor image the tool shows now, asked after each cursor move.
+    virtual TXString GetCursorImage() = 0;
 };

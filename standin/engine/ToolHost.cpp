@@ -1,5 +1,6 @@
 #include "ToolHost.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine.h"
@@ -8,6 +9,24 @@
 #include "IToolEventSink.h"
 
 namespace StandIn {
+
+namespace {
+
+// The host's status of the running action: first the points clicked so far,
+// then the points still to click before the host completes the action itself
+// (-1 when the user completes it).
+class ActionStatus : public IToolStatusProvider {
+public:
+    ActionStatus(int32_t clicked, int32_t perAction) : m_clicked(clicked), m_perAction(perAction) {}
+    int32_t GetFirstStatus() override { return m_clicked; }
+    int32_t GetSecondStatus() override { return m_perAction > 0 ? std::max(m_perAction - m_clicked, 0) : -1; }
+
+private:
+    int32_t m_clicked;
+    int32_t m_perAction;
+};
+
+}  // namespace
 
 IExtensionTool* ToolHost::Find(const TXString& universalName) {
     ComponentRegistry& registry = m_engine.Components();
@@ -39,6 +58,8 @@ bool ToolHost::Choose(const TXString& universalName) {
     m_highlights.clear();
     m_preview.clear();
     m_clicks.clear();
+    m_cursorImage = {};
+    m_status = 0;
     m_sink = sink;
     m_engine.Session().activeTool = tool->GetUniversalName();
     m_pointsPerAction = tool->GetPointsPerAction();
@@ -56,6 +77,7 @@ bool ToolHost::MoveTo(const RVPoint3D& point) {
     m_preview.clear();
     const HostCall call(m_engine.Parametrics());
     m_sink->OnMouseMove();
+    m_cursorImage = m_sink->GetCursorImage();
     return true;
 }
 
@@ -75,6 +97,8 @@ bool ToolHost::Click(const RVPoint3D& point) {
     {
         const HostCall call(m_engine.Parametrics());
         m_sink->OnAddPoint();
+        ActionStatus status(static_cast<int32_t>(m_clicks.size()), m_pointsPerAction);
+        m_status = m_sink->OnUpdateStatus(status);
     }
     if (m_pointsPerAction > 0 && static_cast<int32_t>(m_clicks.size()) >= m_pointsPerAction) EndAction(true);
     return true;
@@ -134,6 +158,8 @@ bool ToolHost::Deactivate() {
     m_clicks.clear();
     m_constraint = {};
     m_stateFlag = 1;
+    m_cursorImage = {};
+    m_status = 0;
     return true;
 }
 

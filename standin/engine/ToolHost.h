@@ -114,6 +114,10 @@ public:
     const RVVector3D& PointConstraint() const { return m_constraint; }
     int32_t StateFlag() const { return m_stateFlag; }
     const DataBar& GetDataBar() const { return m_dataBar; }
+    // The cursor image the tool asked for after the last move, and the status
+    // it answered after the last click.
+    const TXString& CursorImage() const { return m_cursorImage; }
+    int32_t Status() const { return m_status; }
 
     // For the SDK.
     int32_t AddGroup(ModeBarGroup group);
@@ -162,6 +166,8 @@ private:
     RVVector3D m_constraint;
     int32_t m_stateFlag = 1;
     DataBar m_dataBar;
+    TXString m_cursorImage;
+    int32_t m_status = 0;
 };
 
 }  // namespace StandIn

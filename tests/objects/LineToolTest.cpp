@@ -107,6 +107,19 @@ TEST_F(LineToolTest, ALineStraightOnFromAGroupsFreeEndLengthensTheGroupAndMakesN
     ExpectPoint(Path(group).front(), {-1000, 0, 0}, "the group's start");
 }
 
+TEST_F(LineToolTest, TheToolAnswersTheHostsSecondStatusAndShowsTheCrosshair) {
+    ChooseDuctTool();
+    ASSERT_TRUE(tools.MoveTo({500, 500, 0}));
+    EXPECT_EQ(tools.CursorImage(), "Rerurevidez/Cursors/SmallCrosshair.png");
+    // The line has no fixed number of points: the host's second answer is -1,
+    // its first (the default handling's) the count of points.
+    ASSERT_TRUE(tools.Click({0, 0, 0}));
+    EXPECT_EQ(tools.Status(), -1);
+    ASSERT_TRUE(tools.Click({1000, 0, 0}));
+    EXPECT_EQ(tools.Status(), -1);
+    ASSERT_TRUE(tools.Complete());
+}
+
 TEST_F(LineToolTest, ALineOfAnotherFamilyStraightOnIsASeparateGroup) {
     ChooseDuctTool();
     Line({{0, 0, 0}, {2000, 0, 0}});

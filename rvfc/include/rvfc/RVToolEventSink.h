@@ -23,6 +23,11 @@ public:
     bool OnRefreshModeBar() override { return true; }
     void OnDraw() override {}
     void OnEditToolPreferences() override {}
+    int32_t OnUpdateStatus(IToolStatusProvider& status) override { return status.GetFirstStatus(); }
+    TXString GetCursorImage() override { return kDefaultCursorImage; }
+
+    // The host's small crosshair.
+    static constexpr const char* kDefaultCursorImage = "Rerurevidez/Cursors/SmallCrosshair.png";
 
 protected:
     HostCallback* GetContext() const { return m_context; }
