@@ -13,27 +13,27 @@ RVPoint3D ObjectPathPoint(RVHandle object) {
     RVPoint3D sum;
     size_t count = 0;
     switch (gSDK->GetObjectTypeCode(path)) {
-    case RVObjectType::kCurve: {
-        RVPoint3D middle;
-        return gSDK->EvaluateCurveAt(path, 0.5, middle) ? middle : RVPoint3D{};
-    }
-    case RVObjectType::kPolygon2D:
-        for (const RVPolyVertex2D& v : RVFC::RVObjects::RVPolygon2DObj(path).GetVertices().vertices) {
-            sum.x += v.point.x;
-            sum.y += v.point.y;
-            ++count;
+        case RVObjectType::kCurve: {
+            RVPoint3D middle;
+            return gSDK->EvaluateCurveAt(path, 0.5, middle) ? middle : RVPoint3D{};
         }
-        break;
-    case RVObjectType::kPolygon3D:
-        for (const RVPoint3D& v : RVFC::RVObjects::RVPolygon3DObj(path).GetPolygon().vertices) {
-            sum.x += v.x;
-            sum.y += v.y;
-            sum.z += v.z;
-            ++count;
-        }
-        break;
-    default:
-        return {};
+        case RVObjectType::kPolygon2D:
+            for (const RVPolyVertex2D& v : RVFC::RVObjects::RVPolygon2DObj(path).GetVertices().vertices) {
+                sum.x += v.point.x;
+                sum.y += v.point.y;
+                ++count;
+            }
+            break;
+        case RVObjectType::kPolygon3D:
+            for (const RVPoint3D& v : RVFC::RVObjects::RVPolygon3DObj(path).GetPolygon().vertices) {
+                sum.x += v.x;
+                sum.y += v.y;
+                sum.z += v.z;
+                ++count;
+            }
+            break;
+        default:
+            return {};
     }
     if (count == 0) return {};
     const auto n = static_cast<double>(count);

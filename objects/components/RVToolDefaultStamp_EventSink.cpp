@@ -121,10 +121,18 @@ void RVToolDefaultStamp_EventSink::OnComplete() {
 }
 
 void RVToolDefaultStamp_EventSink::PlaceLabel() {
-    const TXString name = Norvaskel::EnsureObjectName(m_target);
-    if (name.IsEmpty()) return;  // the host refused a name: nothing could tie a label to the object
     const RVPoint3D point = LabelPoint(m_target);
     Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(RVUndoEvent::kCommand, "Create MEP Segment Label");
+    // The name the object may receive belongs to the step, so undoing the
+    // label gives the object back as it was.
+    if (RVObject(m_target).GetName().IsEmpty()) step.RecordBeforeModify(m_target);
+    const TXString name = Norvaskel::EnsureObjectName(m_target);
+    if (name.IsEmpty()) {
+        // The host refused a name: nothing could tie a label to the object.
+        gSDK->ClearHighlights();
+        m_target = m_candidate = nullptr;
+        return;
+    }
     step.SetCommit(true);
     DeselectAll();
     const RVHandle label = gSDK->CreateParametricAtPoint(kLabelName, point.x, point.y, 0, 1);
@@ -140,7 +148,8 @@ void RVToolDefaultStamp_EventSink::PlaceLabel() {
         labelObj.SetName(labelName);
         RVTransformMatrix matrix = labelObj.GetTransformMatrix();
         RVPoint3D offset = matrix.GetOffset();
-        if (const RVHandle layer = RVObject(m_target).FindContainingLayer()) offset.z += RVLayerObj(layer).GetElevation();
+        if (const RVHandle layer = RVObject(m_target).FindContainingLayer())
+            offset.z += RVLayerObj(layer).GetElevation();
         matrix.SetOffset(offset);
         labelObj.SetTransformMatrix(matrix);
         labelObj.ResetObject();

@@ -20,6 +20,7 @@ constexpr int32_t kObjectNumber = 1165;       // a parametric object's irrigatio
 constexpr int32_t kLayerType = 154;           // a layer's kind (RVLayerType)
 constexpr int32_t kLocusPathEnd = 1402;       // 1 on the loci at a routed object's path ends
 constexpr int32_t kLocusPathEndFlag = 1403;   // the flag the module passes with such a locus
+constexpr int32_t kSymbolScaleZ = 104;
 }  // namespace RVPropertyCode
 
 class SDKProperties {

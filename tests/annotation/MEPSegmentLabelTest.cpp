@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../model/ComponentDrawingFixture.h"
+#include "DocumentChecks.h"
+#include "annotation/RVMEPLabelObj.h"
+#include "rvfc/RVParametricObj.h"
+
+using namespace Norvaskel;
+using RVFC::RVObjects::RVParametricObj;
+
+namespace {
+
+class MEPSegmentLabelTest : public ComponentDrawingFixture {
+protected:
+    StandIn::ToolHost& tools = engine.Tools();
+
+    // Clicks the object at `at` with the segment-label tool.
+    void Label(const RVPoint3D& at) {
+        ASSERT_TRUE(tools.Choose("tz_MEP Segment Label Tool"));
+        ASSERT_TRUE(tools.MoveTo(at));
+        ASSERT_TRUE(tools.Click(at));
+    }
+    RVHandle LabelOf(RVHandle object) {
+        const TXString name = sdk.GetObjectName(object);
+        return name.IsEmpty() ? nullptr : sdk.FindObjectByName(name + "LABEL");
+    }
+    std::vector<RVHandle> Contents(RVHandle label, int16_t type) {
+        std::vector<RVHandle> out;
+        for (RVHandle m = sdk.GetFirstMemberObject(label); m; m = sdk.GetNextObject(m))
+            if (sdk.GetObjectTypeCode(m) == type) out.push_back(m);
+        return out;
+    }
+    RVPoint3D Insertion(RVHandle object) {
+        RVTransformMatrix m;
+        sdk.GetObjectMatrix(object, m);
+        return m.GetOffset();
+    }
+    void Reset(RVHandle object) {
+        StandIn::HostCall call(engine.Parametrics());
+        sdk.ResetObject(object);
+    }
+    size_t LabelCount() {
+        size_t count = 0;
+        const RVHandle layer = sdk.GetActiveLayer();
+        for (RVHandle m = sdk.GetFirstMemberObject(layer); m; m = sdk.GetNextObject(m))
+            if (sdk.GetObjectTypeCode(m) == RVObjectType::kParametric &&
+                RVParametricObj(m).GetFormatName() == "NK_MEPLabel")
+                ++count;
+        return count;
+    }
+};
+
+TEST_F(MEPSegmentLabelTest, ClickingADuctSegmentNamesItAndPlacesItsLabelAtTheMiddleOfItsPath) {
+    const RVHandle duct = Run(Discipline::kDucting, {{0, 0, 0}, {2000, 0, 0}});
+    ASSERT_TRUE(sdk.SetObjectName(duct, ""));
+    Label({1000, 0, 0});
+
+    const TXString name = sdk.GetObjectName(duct);
+    ASSERT_FALSE(name.IsEmpty()) << "the segment is given a name to be found by";
+    const RVHandle label = LabelOf(duct);
+    ASSERT_NE(label, nullptr);
+    const RVParametricObj labelObj(label);
+    EXPECT_EQ(labelObj.GetFormatName(), "NK_MEPLabel");
+    EXPECT_EQ(labelObj.GetParamText("__OnID"), name);
+    EXPECT_NEAR(Insertion(label).x, 1000, 1e-9);
+    EXPECT_NEAR(Insertion(label).y, 0, 1e-9);
+    EXPECT_EQ(engine.Undo().History().back().name, "Create MEP Segment Label");
+    EXPECT_TRUE(tools.Highlights().empty());
+
+    const RVFC::RVObjects::RVMEPLabelObj read(label);
+    EXPECT_EQ(read.LabelledObject(), duct);
+    EXPECT_EQ(read.Discipline(), Discipline::kDucting);
+    // The label stands on its target: the locus there, no leader.
+    ASSERT_EQ(Contents(label, RVObjectType::kLocus2D).size(), 1u);
+    EXPECT_TRUE(Contents(label, RVObjectType::kLine2D).empty());
+}
+
+TEST_F(MEPSegmentLabelTest, AMovedLabelDrawsItsLeaderBackToTheSegment) {
+    const RVHandle duct = Run(Discipline::kDucting, {{0, 0, 0}, {2000, 0, 0}});
+    Label({1000, 0, 0});
+    const RVHandle label = LabelOf(duct);
+    ASSERT_NE(label, nullptr);
+    RVTransformMatrix m;
+    sdk.GetObjectMatrix(label, m);
+    m.SetOffset({1300, 400, 0});
+    sdk.SetObjectMatrix(label, m);
+    Reset(label);
+    const std::vector<RVHandle> leaders = Contents(label, RVObjectType::kLine2D);
+    ASSERT_EQ(leaders.size(), 1u);
+    RVPoint2D start;
+    RVPoint2D end;
+    ASSERT_TRUE(sdk.GetLinePoints(leaders[0], start, end));
+    EXPECT_NEAR(end.x, -300, 1e-9);
+    EXPECT_NEAR(end.y, -400, 1e-9);
+
+    // Without the leader the locus still marks the target.
+    ASSERT_TRUE(RVParametricObj(label).SetParamText("ShowLeader", "false"));
+    Reset(label);
+    EXPECT_TRUE(Contents(label, RVObjectType::kLine2D).empty());
+    ASSERT_EQ(Contents(label, RVObjectType::kLocus2D).size(), 1u);
+}
+
+TEST_F(MEPSegmentLabelTest, LabellingASegmentAgainReplacesItsLabel) {
+    const RVHandle duct = Run(Discipline::kDucting, {{0, 0, 0}, {2000, 0, 0}});
+    Label({1000, 0, 0});
+    const TXString name = sdk.GetObjectName(duct);
+    Label({500, 0, 0});
+    EXPECT_EQ(LabelCount(), 1u);
+    EXPECT_EQ(sdk.GetObjectName(duct), name) << "a named object keeps its name";
+    ASSERT_NE(LabelOf(duct), nullptr);
+}
+
+TEST_F(MEPSegmentLabelTest, UndoTakesTheLabelAndTheGivenNameBack) {
+    const RVHandle duct = Run(Discipline::kDucting, {{0, 0, 0}, {2000, 0, 0}});
+    ASSERT_TRUE(sdk.SetObjectName(duct, ""));
+    const std::string before = doc().Dump();
+    Label({1000, 0, 0});
+    ASSERT_EQ(LabelCount(), 1u);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(LabelCount(), 0u);
+    EXPECT_EQ(doc().Dump(), before);
+}
+
+TEST_F(MEPSegmentLabelTest, ALabelKeepsItsSegmentThroughASaveAndAReopen) {
+    const RVHandle duct = Run(Discipline::kDucting, {{0, 0, 0}, {2000, 0, 0}});
+    Label({1000, 0, 0});
+    const TXString name = sdk.GetObjectName(duct);
+    ASSERT_TRUE(SaveAndReopen(engine));
+    const RVHandle label = sdk.FindObjectByName(name + "LABEL");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(RVParametricObj(label).GetParamText("__OnID"), name);
+    const RVFC::RVObjects::RVMEPLabelObj read(label);
+    EXPECT_EQ(read.LabelledObject(), sdk.FindObjectByName(name));
+    EXPECT_NE(read.LabelledObject(), nullptr);
+}
+
+TEST_F(MEPSegmentLabelTest, ALabelWhoseSegmentWasRenamedMarksOnlyItsOwnOrigin) {
+    const RVHandle duct = Run(Discipline::kDucting, {{0, 0, 0}, {2000, 0, 0}});
+    Label({1000, 0, 0});
+    const RVHandle label = LabelOf(duct);
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(sdk.SetObjectName(duct, "Renamed"));
+    Reset(label);
+    EXPECT_EQ(RVFC::RVObjects::RVMEPLabelObj(label).LabelledObject(), nullptr);
+    const std::vector<RVHandle> loci = Contents(label, RVObjectType::kLocus2D);
+    ASSERT_EQ(loci.size(), 1u);
+    RVPoint3D at;
+    ASSERT_TRUE(sdk.GetLocusPoint(loci[0], at));
+    EXPECT_EQ(at.x, 0);
+    EXPECT_EQ(at.y, 0);
+}
+
+}  // namespace
