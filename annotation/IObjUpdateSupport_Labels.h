@@ -1,6 +1,17 @@
 #pragma once
 #include "HostCallback.h"
 #include "IObjUpdateSupport.h"
+#include "IParametricEventSink.h"
+
+namespace Norvaskel {
+
+// Keeps the companion label of a named object (the object named after it with
+// "LABEL" appended) in step: a move of the object moves the label by the
+// move's plan offset; the deletion of an object that lies on a layer or in a
+// group deletes its label. Other states change nothing.
+void UpdateCompanionLabel(RVHandle object, const RVObjectStateEvent& state);
+
+}  // namespace Norvaskel
 
 namespace RerureVidez::Extension {
 
@@ -10,6 +21,9 @@ public:
     static constexpr RVGUID kID = RVGUID::Parse("{C80483FA-89C3-4A1F-A424-B505DF243837}");
 
     explicit IObjUpdateSupport_Labels(HostCallback* callback) : m_callback(callback) {}
+
+    void Init(IObjUpdateSupportContext* context) override;
+    void OnObjectEvent(IObjUpdateSupportContext* context) override;
 
 private:
     HostCallback* m_callback;

@@ -74,8 +74,8 @@ void RVMEPLabelObj::Regenerate() {
     FollowHeight();
     Norvaskel::SetObjectClass(label, m_className, false);
     if (!SymbolDefinition(m_symbol) && m_symbol == kDefaultSymbol)
-        Norvaskel::ImportResourceByName(RVResourceType::kSymbolDefinition, RVFolderSelector::kResources,
-                                        kSymbolFolder, kDefaultSymbol);
+        Norvaskel::ImportResourceByName(RVResourceType::kSymbolDefinition, RVFolderSelector::kResources, kSymbolFolder,
+                                        kDefaultSymbol);
     PlaceSymbol();
     DrawLeader();
 }
@@ -120,8 +120,7 @@ void RVMEPLabelObj::DrawLeader() const {
     const RVPoint3D object = Offset(m_labelled);
     const RVPoint3D self = GetTransformMatrix().GetOffset();
     const RVPoint2D end{container.x + object.x + target.x - self.x, container.y + object.y + target.y - self.y};
-    if (m_showLeader && (std::abs(end.x) > kNearZero || std::abs(end.y) > kNearZero))
-        gSDK->CreateLine2D({0, 0}, end);
+    if (m_showLeader && (std::abs(end.x) > kNearZero || std::abs(end.y) > kNearZero)) gSDK->CreateLine2D({0, 0}, end);
     gSDK->CreateLocus2D(end);
 }
 

@@ -5,6 +5,7 @@
 // host what it watches; later calls hand it a context describing the event.
 #include <cstdint>
 
+#include "IParametricEventSink.h"
 #include "RVCOM.h"
 #include "TXString.h"
 #include "sdk/SDKTypes.h"
@@ -44,6 +45,9 @@ public:
     // At a notification: its tag and data value.
     virtual uint32_t GetNotificationTag() = 0;
     virtual int64_t GetNotificationData() = 0;
+    // At an event that carries the object's state (a move with its
+    // transform): that state; false for an event without one.
+    virtual bool GetObjectState(RVObjectStateEvent& /*state*/) { return false; }
 
 protected:
     ~IObjUpdateSupportContext() = default;

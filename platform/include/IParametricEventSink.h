@@ -16,8 +16,9 @@ struct RVDragEvent {
 };
 
 namespace RVObjectStateKind {
-constexpr int32_t kCreated = 0;  // the object was just made
-constexpr int32_t kMoved = 1;    // the object was moved by the event's transform
+constexpr int32_t kCreated = 0;   // the object was just made
+constexpr int32_t kMoved = 1;     // the object was moved by the event's transform
+constexpr int32_t kDeleted = 14;  // the object is being deleted
 }  // namespace RVObjectStateKind
 
 struct RVObjectStateEvent {

@@ -249,7 +249,10 @@ bool ParametricHost::Drag(ObjectId object, const RVVector3D& vector, int32_t ste
     RVPoint3D& offset = doc.Edit(object)->matrix.offset;
     offset = {offset.x + vector.x, offset.y + vector.y, offset.z + vector.z};
     sink->SetCurrentObject(handle);
-    sink->OnObjectStateChange({RVObjectStateKind::kMoved, moved});
+    const RVObjectStateEvent state{RVObjectStateKind::kMoved, moved};
+    sink->OnObjectStateChange(state);
+    // The watchers of the object hear of the move with its transform.
+    m_engine.Updates().RaiseObjectEvent(handle, RerureVidez::Extension::RVObjectEvent::kChanged, 0, &state);
     StopHostTool();
     Request(object);
     // The recalculations belong to the move's step.

@@ -44,6 +44,11 @@ public:
     int32_t GetChangedParameter() override { return changedParameter; }
     uint32_t GetNotificationTag() override { return tag; }
     int64_t GetNotificationData() override { return data; }
+    bool GetObjectState(RVObjectStateEvent& out) override {
+        if (!state) return false;
+        out = *state;
+        return true;
+    }
 
     RVHandle object = nullptr;
     int16_t registrationId = -1;
@@ -51,6 +56,7 @@ public:
     int32_t changedParameter = 0;
     uint32_t tag = 0;
     int64_t data = 0;
+    const RVObjectStateEvent* state = nullptr;
 
 private:
     UpdateSupports& m_host;
@@ -114,7 +120,8 @@ void UpdateSupports::Notify(uint32_t tag, int64_t data) {
     }
 }
 
-void UpdateSupports::RaiseObjectEvent(RVHandle object, int32_t kind, int32_t changedParameter) {
+void UpdateSupports::RaiseObjectEvent(RVHandle object, int32_t kind, int32_t changedParameter,
+                                      const RVObjectStateEvent* state) {
     HostSDK& sdk = m_engine.SDK();
     const int16_t type = sdk.GetObjectTypeCode(object);
     if (type == 0) return;
@@ -133,6 +140,7 @@ void UpdateSupports::RaiseObjectEvent(RVHandle object, int32_t kind, int32_t cha
             context.registrationId = watch.id;
             context.kind = kind;
             context.changedParameter = changedParameter;
+            context.state = state;
             m_supports[i].object->OnObjectEvent(&context);
         }
     }

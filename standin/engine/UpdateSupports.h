@@ -56,7 +56,9 @@ public:
     void Notify(uint32_t tag, int64_t data = 0);
     // Hands the event to every watch the object matches, support by support.
     // `changedParameter`: for a parameter change, its position counted from 1.
-    void RaiseObjectEvent(RVHandle object, int32_t kind, int32_t changedParameter = 0);
+    // `state`: the object's state the event carries (a move's transform).
+    void RaiseObjectEvent(RVHandle object, int32_t kind, int32_t changedParameter = 0,
+                          const RVObjectStateEvent* state = nullptr);
     // The first answer of the supports that asked to name creating tools.
     bool AskCreatingTool(TXString& toolName);
     // The first support that converts the field does it.

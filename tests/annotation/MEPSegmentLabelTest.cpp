@@ -5,8 +5,11 @@
 
 #include "../model/ComponentDrawingFixture.h"
 #include "DocumentChecks.h"
+#include "annotation/IObjUpdateSupport_Labels.h"
 #include "annotation/RVMEPLabelObj.h"
+#include "module/host/UndoScope.h"
 #include "rvfc/RVParametricObj.h"
+#include "sdk/SDKUndo.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
@@ -151,6 +154,81 @@ TEST_F(MEPSegmentLabelTest, ALabelWhoseSegmentWasRenamedMarksOnlyItsOwnOrigin) {
     ASSERT_TRUE(sdk.GetLocusPoint(loci[0], at));
     EXPECT_EQ(at.x, 0);
     EXPECT_EQ(at.y, 0);
+}
+
+TEST_F(MEPSegmentLabelTest, DraggingALabelledSegmentTakesItsLabelAlongInPlan) {
+    const RVHandle duct = Run(Discipline::kDucting, {{0, 0, 0}, {2000, 0, 0}});
+    Label({1000, 0, 0});
+    const RVHandle label = LabelOf(duct);
+    ASSERT_NE(label, nullptr);
+    engine.Updates().Start();
+    const RVPoint3D before = Insertion(label);
+    ASSERT_TRUE(engine.Parametrics().Drag(engine.Resolve(duct), {100, 50, 30}));
+    const RVPoint3D after = Insertion(label);
+    EXPECT_NEAR(after.x - before.x, 100, 1e-9);
+    EXPECT_NEAR(after.y - before.y, 50, 1e-9);
+    // The label stands on the top of its segment, which rose by 30.
+    EXPECT_NEAR(after.z, before.z + 30, 1e-9);
+    // The label's move is part of the drag's step.
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_NEAR(Insertion(label).x, before.x, 1e-9);
+}
+
+TEST_F(MEPSegmentLabelTest, TheCompanionLabelFollowsOnlyRealMovesOfNamedObjects) {
+    const RVHandle duct = Run(Discipline::kDucting, {{0, 0, 0}, {2000, 0, 0}});
+    Label({1000, 0, 0});
+    const RVHandle label = LabelOf(duct);
+    ASSERT_NE(label, nullptr);
+    const RVPoint3D at = Insertion(label);
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Move");
+    step.SetCommit(true);
+
+    UpdateCompanionLabel(duct, {RVObjectStateKind::kMoved, {}});  // a pure turn
+    EXPECT_NEAR(Insertion(label).x, at.x, 1e-9);
+
+    // An unnamed object has no companion, whatever bears the bare suffix.
+    const RVHandle pipe = Run(Discipline::kPiping, {{0, 5000, 0}, {2000, 5000, 0}});
+    ASSERT_TRUE(sdk.SetObjectName(pipe, ""));
+    const RVHandle bare = sdk.CreateLocus2D({0, 0});
+    ASSERT_TRUE(sdk.SetObjectName(bare, "LABEL"));
+    RVTransformMatrix move;
+    move.offset = {100, 0, 0};
+    UpdateCompanionLabel(pipe, {RVObjectStateKind::kMoved, move});
+    UpdateCompanionLabel(pipe, {RVObjectStateKind::kDeleted, {}});
+    EXPECT_EQ(sdk.FindObjectByName("LABEL"), bare);
+
+    // A label the user renamed is no longer the companion.
+    ASSERT_TRUE(sdk.SetObjectName(label, "Mine"));
+    UpdateCompanionLabel(duct, {RVObjectStateKind::kMoved, move});
+    EXPECT_NEAR(Insertion(label).x, at.x, 1e-9);
+}
+
+TEST_F(MEPSegmentLabelTest, DeletingASegmentOnALayerDeletesItsLabelButNotInsideAParametric) {
+    const RVHandle duct = Run(Discipline::kDucting, {{0, 0, 0}, {2000, 0, 0}});
+    Label({1000, 0, 0});
+    const TXString name = sdk.GetObjectName(duct);
+    ASSERT_NE(LabelOf(duct), nullptr);
+
+    // An object inside a parametric object (here the label's own locus)
+    // leaves its companion alone.
+    const std::vector<RVHandle> loci = Contents(LabelOf(duct), RVObjectType::kLocus2D);
+    ASSERT_EQ(loci.size(), 1u);
+    ASSERT_TRUE(sdk.SetObjectName(loci[0], "Inner"));
+    const RVHandle innerLabel = sdk.CreateLocus2D({0, 0});
+    ASSERT_TRUE(sdk.SetObjectName(innerLabel, "InnerLABEL"));
+    UpdateCompanionLabel(loci[0], {RVObjectStateKind::kDeleted, {}});
+    EXPECT_EQ(sdk.FindObjectByName("InnerLABEL"), innerLabel);
+
+    const size_t labels = LabelCount();
+    {
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Delete");
+        step.SetCommit(true);
+        UpdateCompanionLabel(duct, {RVObjectStateKind::kDeleted, {}});
+    }
+    EXPECT_EQ(LabelCount(), labels - 1);
+    EXPECT_EQ(sdk.FindObjectByName(name + "LABEL"), nullptr);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_NE(sdk.FindObjectByName(name + "LABEL"), nullptr) << "recorded with the current step";
 }
 
 }  // namespace
