@@ -3,6 +3,7 @@
 #include "../model/ComponentDrawingFixture.h"
 #include "annotation/CMEPLabelToolDef.h"
 #include "rvfc/RVParametricObj.h"
+#include "rvfc/RVRecordFormatObj.h"
 
 using namespace Norvaskel;
 using RVFC::PluginSupport::RVToolDefaultStamp_EventSink;
@@ -79,6 +80,19 @@ TEST_F(StampToolTest, InTheLabelModeTheToolAnswersTheHostsDefaultStatus) {
     ChooseLabelTool();
     ASSERT_TRUE(tools.Click({5000, 5000, 0}));
     EXPECT_EQ(tools.Status(), 1) << "the default handling's answer: one point";
+}
+
+TEST_F(StampToolTest, TheOptionsButtonEditsTheLabelDefaultsInANamedStep) {
+    ChooseLabelTool();
+    engine.Parametrics().ScriptDefaultsEdit({{"Prefix", "P-"}});
+    ASSERT_TRUE(tools.SetModeBar(2, 0));
+    EXPECT_EQ(RVFC::RVObjects::RVRecordFormatObj("NK_MEPLabel").GetFieldText("Prefix"), "P-");
+    EXPECT_EQ(engine.Undo().History().back().name, "MEP Segment Label Properties");
+
+    // The tool's preferences edit the same defaults.
+    engine.Parametrics().ScriptDefaultsEdit({{"Suffix", "-S"}});
+    ASSERT_TRUE(tools.EditPreferences());
+    EXPECT_EQ(RVFC::RVObjects::RVRecordFormatObj("NK_MEPLabel").GetFieldText("Suffix"), "-S");
 }
 
 }  // namespace
