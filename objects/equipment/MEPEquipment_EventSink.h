@@ -1,7 +1,8 @@
 #pragma once
 // The event sinks of the five equipment object types. A recalculation runs
 // through the equipment wrapper of the type; the first one after the object
-// was made copies the connectors from its symbol.
+// was made copies the connectors from its symbol. A dragged accessory turns
+// to lie along the placeholder under the cursor.
 #include <cstdint>
 #include <memory>
 
@@ -18,6 +19,11 @@ public:
     int32_t OnRecalculate() override;
     int32_t OnInitExtendedProperties(int32_t objectCodeId) override;
     int32_t OnObjectStateChange(const RVObjectStateEvent& event) override;
+    int32_t OnCreatePluginStyle(intptr_t argument) override;
+    int32_t OnInitStyleParameters(RVHandle definition) override;
+    int32_t OnEditPluginStyle(intptr_t argument) override;
+    int32_t OnUpdatePluginStyleObject(intptr_t argument) override;
+    int32_t OnStyleMessage64(intptr_t argument) override;
 
     int32_t LastStateKind() const { return m_lastStateKind; }
 
@@ -35,6 +41,16 @@ class MEPAccessory_EventSink : public MEPEquipment_EventSink {
 public:
     MEPAccessory_EventSink(HostCallback* context, int32_t kind) : MEPEquipment_EventSink(context), m_kind(kind) {}
     TXString GetToolUniversalName() override;
+    // The host's answer stays as it set it.
+    int32_t OnSpecialEdit(RVSpecialEditEvent& event) override;
+    // Each step of a drag finds again whether the accessory is over a
+    // placeholder it can lie along.
+    int32_t OnDrag(const RVDragEvent& event) override;
+    // The move that ends a drag over a placeholder turns the accessory.
+    int32_t OnObjectStateChange(const RVObjectStateEvent& event) override;
+
+    bool IsAligned() const { return m_aligned; }
+    const RVTransformMatrix& Alignment() const { return m_alignment; }
 
 protected:
     std::unique_ptr<RVMEPEquipmentObj> CreateWrapper() override;
@@ -42,6 +58,9 @@ protected:
 
 private:
     int32_t m_kind;
+    RVHandle m_picked = nullptr;
+    RVTransformMatrix m_alignment;
+    bool m_aligned = false;
 };
 
 class PipeAccessory_EventSink final : public MEPAccessory_EventSink {
@@ -75,6 +94,7 @@ class DuctAirTerminal_EventSink final : public MEPEquipment_EventSink {
 public:
     using MEPEquipment_EventSink::MEPEquipment_EventSink;
     TXString GetToolUniversalName() override { return "tz_Air Terminal Tool"; }
+    int32_t OnSpecialEdit(RVSpecialEditEvent& event) override;
 
 protected:
     std::unique_ptr<RVMEPEquipmentObj> CreateWrapper() override;
