@@ -66,9 +66,10 @@ bool AlignAccessoryToPlaceholder(RVHandle accessory, RVHandle placeholder, RVTra
 
     const std::vector<RVPoint3D> points = RVMEPPlaceholderObj(placeholder, true).GetConnectionPoints();
     if (points.size() < 2) return false;
-    const RVVector3D along = Normalised({points[1].x - points[0].x, points[1].y - points[0].y, points[1].z - points[0].z});
-    const RVVector3D axis = Normalised(
-        {second->Position.x - first.x, second->Position.y - first.y, second->Position.z - first.z});
+    const RVVector3D along =
+        Normalised({points[1].x - points[0].x, points[1].y - points[0].y, points[1].z - points[0].z});
+    const RVVector3D axis =
+        Normalised({second->Position.x - first.x, second->Position.y - first.y, second->Position.z - first.z});
     // Into the accessory's frame, where its axis is the third one, and out of
     // the placeholder's.
     rotation = Transposed(MatrixFromDirection(along)).After(MatrixFromDirection(axis));

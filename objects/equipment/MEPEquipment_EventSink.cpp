@@ -129,8 +129,14 @@ std::unique_ptr<RVMEPEquipmentObj> MEPAccessory_EventSink::CreateWrapper() {
     return nullptr;
 }
 
-std::unique_ptr<RVMEPEquipmentObj> PlumbingFixture_EventSink::CreateWrapper() {
-    return std::make_unique<RVPlumbingFixtureObj>(GetObject());
+TXString MEPFixture_EventSink::GetToolUniversalName() {
+    if (m_kind == 1) return "tz_PlumbingFixture TOOL";
+    return {};
+}
+
+std::unique_ptr<RVMEPEquipmentObj> MEPFixture_EventSink::CreateWrapper() {
+    if (m_kind == 1) return std::make_unique<RVPlumbingFixtureObj>(GetObject());
+    return nullptr;
 }
 std::unique_ptr<RVMEPEquipmentObj> MechanicalEquipment_EventSink::CreateWrapper() {
     return std::make_unique<RVMechanicalEquipmentObj>(GetObject());

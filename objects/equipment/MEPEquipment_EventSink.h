@@ -72,13 +72,22 @@ public:
     explicit DuctAccessory_EventSink(HostCallback* context) : MEPAccessory_EventSink(context, 2) {}
 };
 
-class PlumbingFixture_EventSink final : public MEPEquipment_EventSink {
+// Kind 1 plumbing fixture.
+class MEPFixture_EventSink : public MEPEquipment_EventSink {
 public:
-    using MEPEquipment_EventSink::MEPEquipment_EventSink;
-    TXString GetToolUniversalName() override { return "tz_PlumbingFixture TOOL"; }
+    MEPFixture_EventSink(HostCallback* context, int32_t kind) : MEPEquipment_EventSink(context), m_kind(kind) {}
+    TXString GetToolUniversalName() override;
 
 protected:
     std::unique_ptr<RVMEPEquipmentObj> CreateWrapper() override;
+
+private:
+    int32_t m_kind;
+};
+
+class PlumbingFixture_EventSink final : public MEPFixture_EventSink {
+public:
+    explicit PlumbingFixture_EventSink(HostCallback* context) : MEPFixture_EventSink(context, 1) {}
 };
 
 class MechanicalEquipment_EventSink final : public MEPEquipment_EventSink {

@@ -147,8 +147,8 @@ TEST_F(EquipmentSinksTest, OnlyAPlaceholderOfAKindItHasConnectorsForTurnsAnAcces
         // Each case on a spot of its own.
         x += 10000;
         if (c.placeholderDiscipline != 0) Placeholder({{x, -1000, 0}, {x, 1000, 0}}, c.placeholderDiscipline);
-        const RVHandle accessory = Equipment(c.ports.size() > 2 ? "NK_PipeAccessory" : "NK_DuctAccessory",
-                                             {x + 600, 3000, 0}, c.ports);
+        const RVHandle accessory =
+            Equipment(c.ports.size() > 2 ? "NK_PipeAccessory" : "NK_DuctAccessory", {x + 600, 3000, 0}, c.ports);
         const RVTransformMatrix before = RVParametricObj(accessory).GetTransformMatrix();
         ASSERT_TRUE(Drag(accessory, {-600, -3000, 0}));
         EXPECT_EQ(SinkOf<MEPAccessory_EventSink>(accessory)->IsAligned(), c.aligned);
@@ -221,6 +221,21 @@ TEST_F(EquipmentSinksTest, EachSinkNamesItsToolAndAnswersTheSpecialEdit) {
     }
 }
 
+TEST_F(EquipmentSinksTest, AFamilySinkOfNoKindNamesNoToolAndRecalculatesNothing) {
+    const RVHandle object = Equipment("NK_DuctAccessory", {}, {{.at = {-100, 0, 0}}});
+    RVParametricObj(object).SetParamInt("NumUnassignedConnectors", 9);
+    MEPAccessory_EventSink accessory(nullptr, 0);
+    MEPFixture_EventSink fixture(nullptr, 0);
+    for (IParametricEventSink* sink : std::vector<IParametricEventSink*>{&accessory, &fixture}) {
+        EXPECT_TRUE(sink->GetToolUniversalName().IsEmpty());
+        sink->SetCurrentObject(object);
+        sink->OnObjectStateChange({RVObjectStateKind::kCreated, {}});
+        const StandIn::HostCall call(engine.Parametrics());
+        EXPECT_EQ(sink->OnRecalculate(), 0);
+    }
+    EXPECT_EQ(RVParametricObj(object).GetParamInt("NumUnassignedConnectors"), 9);
+}
+
 TEST_F(EquipmentSinksTest, TheStyleEventsMarkWhatAStyleSetsAndGiveTheFixedReplies) {
     for (const char* type : {"NK_DuctAccessory", "NK_AirTerminal"}) {
         SCOPED_TRACE(type);
@@ -286,9 +301,8 @@ TEST_F(EquipmentSinksTest, EachPointToolPlacesItsObjectAtTheClickWithItsSymbolsC
         x += 1000;
         engine.Parametrics().EnsureDefinition(doc(), c.type);
         const StandIn::ObjectId format = doc().FindByName(c.type);
-        ASSERT_TRUE(StandIn::SetFieldValue(doc(), format,
-                                           StandIn::FindField(*StandIn::FieldsOf(doc(), format), "Symbol"),
-                                           TXString("Box")));
+        ASSERT_TRUE(StandIn::SetFieldValue(
+            doc(), format, StandIn::FindField(*StandIn::FieldsOf(doc(), format), "Symbol"), TXString("Box")));
         ASSERT_TRUE(engine.Tools().Choose(c.tool));
         ASSERT_TRUE(engine.Tools().Click({x, 500, 0}));
         const RVHandle placed = gSDK->GetObjectUnderCursor();
