@@ -107,6 +107,7 @@ int32_t MEPAccessory_EventSink::OnDrag(const RVDragEvent& event) {
     RVTransformMatrix alignment;
     if (AlignAccessoryToPlaceholder(accessory, m_picked, alignment)) {
         m_alignment = alignment;
+        m_alignedObject = accessory;
         m_aligned = true;
     }
     m_picked = nullptr;
@@ -115,7 +116,9 @@ int32_t MEPAccessory_EventSink::OnDrag(const RVDragEvent& event) {
 
 int32_t MEPAccessory_EventSink::OnObjectStateChange(const RVObjectStateEvent& event) {
     const int32_t result = MEPEquipment_EventSink::OnObjectStateChange(event);
-    if (event.kind != RVObjectStateKind::kMoved || !m_aligned || !GetObject()) return result;
+    if (event.kind != RVObjectStateKind::kMoved || !m_aligned) return result;
+    m_aligned = false;
+    if (!GetObject() || GetObject() != m_alignedObject) return result;
     // The host has placed the object where the drag ended; the alignment
     // turns it there, from how it lay before.
     const RVFC::RVObjects::RVObject object(GetObject());

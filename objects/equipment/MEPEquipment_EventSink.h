@@ -46,11 +46,10 @@ public:
     // Each step of a drag finds again whether the accessory is over a
     // placeholder it can lie along.
     int32_t OnDrag(const RVDragEvent& event) override;
-    // The move that ends a drag over a placeholder turns the accessory.
+    // The move that ends a drag over a placeholder turns the accessory, once:
+    // one sink serves every accessory of the kind, and a later move of this
+    // or another one is a plain move.
     int32_t OnObjectStateChange(const RVObjectStateEvent& event) override;
-
-    bool IsAligned() const { return m_aligned; }
-    const RVTransformMatrix& Alignment() const { return m_alignment; }
 
 protected:
     std::unique_ptr<RVMEPEquipmentObj> CreateWrapper() override;
@@ -60,6 +59,7 @@ private:
     int32_t m_kind;
     RVHandle m_picked = nullptr;
     RVTransformMatrix m_alignment;
+    RVHandle m_alignedObject = nullptr;
     bool m_aligned = false;
 };
 

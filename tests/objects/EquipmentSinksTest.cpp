@@ -91,7 +91,6 @@ TEST_F(EquipmentSinksTest, AnAccessoryDraggedOntoAPlaceholderTurnsToLieAlongIt) 
     const RVHandle accessory = DuctAccessory({600, 0, 0});
     ExpectDirection(Axis(accessory), {1, 0, 0});
     ASSERT_TRUE(Drag(accessory, {-600, 0, 0}));
-    EXPECT_TRUE(SinkOf<MEPAccessory_EventSink>(accessory)->IsAligned());
     ExpectDirection(Axis(accessory), {0, 1, 0});
     // The move places it where the drag ended; the turn keeps it there.
     const RVPoint3D at = RVParametricObj(accessory).GetTransformMatrix().offset;
@@ -99,6 +98,24 @@ TEST_F(EquipmentSinksTest, AnAccessoryDraggedOntoAPlaceholderTurnsToLieAlongIt) 
     EXPECT_NEAR(at.y, 0, 1e-9);
     EXPECT_TRUE(engine.Undo().UndoLast());
     ExpectDirection(Axis(accessory), {1, 0, 0});
+}
+
+TEST_F(EquipmentSinksTest, TheTurnOfADragIsSpentOnTheMoveThatEndsIt) {
+    Placeholder({{0, -1000, 0}, {0, 1000, 0}});
+    const RVHandle dragged = DuctAccessory({600, 0, 0});
+    const RVHandle other = DuctAccessory({5000, 0, 0});
+    ASSERT_TRUE(Drag(dragged, {-600, 0, 0}));
+    ExpectDirection(Axis(dragged), {0, 1, 0});
+    // The host moves them again some other way: both keep how they lie.
+    auto* sink = SinkOf<MEPAccessory_EventSink>(dragged);
+    ASSERT_EQ(sink, SinkOf<MEPAccessory_EventSink>(other));
+    for (const RVHandle moved : {other, dragged}) {
+        const StandIn::HostCall call(engine.Parametrics());
+        sink->SetCurrentObject(moved);
+        sink->OnObjectStateChange({RVObjectStateKind::kMoved, {}});
+    }
+    ExpectDirection(Axis(dragged), {0, 1, 0});
+    ExpectDirection(Axis(other), {1, 0, 0});
 }
 
 TEST_F(EquipmentSinksTest, AnAccessoryAlreadyTurnedIsTurnedFromHowItLies) {
@@ -151,7 +168,6 @@ TEST_F(EquipmentSinksTest, OnlyAPlaceholderOfAKindItHasConnectorsForTurnsAnAcces
             Equipment(c.ports.size() > 2 ? "NK_PipeAccessory" : "NK_DuctAccessory", {x + 600, 3000, 0}, c.ports);
         const RVTransformMatrix before = RVParametricObj(accessory).GetTransformMatrix();
         ASSERT_TRUE(Drag(accessory, {-600, -3000, 0}));
-        EXPECT_EQ(SinkOf<MEPAccessory_EventSink>(accessory)->IsAligned(), c.aligned);
         const RVTransformMatrix after = RVParametricObj(accessory).GetTransformMatrix();
         EXPECT_EQ(after.row1 == before.row1 && after.row2 == before.row2, !c.aligned);
     }
@@ -167,7 +183,6 @@ TEST_F(EquipmentSinksTest, AnAccessoryOverItselfOrARunSegmentIsLeftAlone) {
     // A short drag ends with the cursor still over the accessory.
     ASSERT_EQ(engine.Tools().ObjectAt({10, 0, 0}), engine.Resolve(accessory));
     ASSERT_TRUE(Drag(accessory, {10, 0, 0}));
-    EXPECT_FALSE(SinkOf<MEPAccessory_EventSink>(accessory)->IsAligned());
     EXPECT_EQ(RVParametricObj(accessory).GetTransformMatrix().row1, before.row1);
 
     const RVHandle path = gSDK->CreatePolygon3D({{{2000, -1000, 0}, {2000, 1000, 0}}, false});
@@ -175,7 +190,6 @@ TEST_F(EquipmentSinksTest, AnAccessoryOverItselfOrARunSegmentIsLeftAlone) {
     RVParametricObj(segment).SetParamText("ComponentType", "1");
     ASSERT_EQ(engine.Tools().ObjectAt({2000, 0, 0}), engine.Resolve(segment));
     ASSERT_TRUE(Drag(accessory, {1990, 0, 0}));
-    EXPECT_FALSE(SinkOf<MEPAccessory_EventSink>(accessory)->IsAligned());
     EXPECT_EQ(RVParametricObj(accessory).GetTransformMatrix().row1, before.row1);
 }
 
