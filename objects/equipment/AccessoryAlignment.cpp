@@ -5,7 +5,6 @@
 
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "module/host/GeometryHelpers.h"
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {
@@ -13,6 +12,8 @@ namespace {
 
 // Two connector directions are the same within the point tolerance.
 constexpr double kSameDirectionSquared = 1e-14;
+// Below this sine two unit directions are taken as parallel.
+constexpr double kParallelSine = 1e-9;
 
 double SquaredDistance(const RVVector3D& a, const RVVector3D& b) {
     const double x = a.x - b.x;
@@ -27,14 +28,42 @@ RVVector3D Normalised(const RVVector3D& v) {
     return {v.x / length, v.y / length, v.z / length};
 }
 
-// The frames are orthonormal: the transpose undoes them.
-RVTransformMatrix Transposed(const RVTransformMatrix& m) {
-    RVTransformMatrix t;
-    t.row1 = {m.row1.x, m.row2.x, m.row3.x};
-    t.row2 = {m.row1.y, m.row2.y, m.row3.y};
-    t.row3 = {m.row1.z, m.row2.z, m.row3.z};
-    t.offset = {};
-    return t;
+double Dot(const RVVector3D& a, const RVVector3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+RVVector3D Cross(const RVVector3D& a, const RVVector3D& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// The shortest turn of unit vector `from` onto unit vector `to`, about their
+// common normal, so that what is level across a level run stays level and
+// nothing is turned over. Opposite directions turn half round about the
+// vertical, or about x for a vertical axis.
+RVTransformMatrix TurnOnto(const RVVector3D& from, const RVVector3D& to) {
+    const RVVector3D normal = Cross(from, to);
+    const double sine = std::sqrt(Dot(normal, normal));
+    const double cosine = Dot(from, to);
+    RVVector3D k;
+    if (sine > kParallelSine) {
+        k = {normal.x / sine, normal.y / sine, normal.z / sine};
+    } else if (cosine > 0) {
+        return {};
+    } else {
+        k = std::abs(from.z) < 1 - kParallelSine ? RVVector3D{0, 0, 1} : RVVector3D{1, 0, 0};
+    }
+    const double angle = std::atan2(sine, cosine);
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const auto turn = [&](const RVVector3D& v) {
+        const RVVector3D kv = Cross(k, v);
+        const double along = Dot(k, v) * (1 - c);
+        return RVVector3D{v.x * c + kv.x * s + k.x * along, v.y * c + kv.y * s + k.y * along,
+                          v.z * c + kv.z * s + k.z * along};
+    };
+    RVTransformMatrix m;
+    m.row1 = turn({1, 0, 0});
+    m.row2 = turn({0, 1, 0});
+    m.row3 = turn({0, 0, 1});
+    return m;
 }
 
 }  // namespace
@@ -70,9 +99,7 @@ bool AlignAccessoryToPlaceholder(RVHandle accessory, RVHandle placeholder, RVTra
         Normalised({points[1].x - points[0].x, points[1].y - points[0].y, points[1].z - points[0].z});
     const RVVector3D axis =
         Normalised({second->Position.x - first.x, second->Position.y - first.y, second->Position.z - first.z});
-    // Into the accessory's frame, where its axis is the third one, and out of
-    // the placeholder's.
-    rotation = Transposed(MatrixFromDirection(along)).After(MatrixFromDirection(axis));
+    rotation = TurnOnto(axis, along);
     return true;
 }
 

@@ -100,6 +100,21 @@ TEST_F(EquipmentSinksTest, AnAccessoryDraggedOntoAPlaceholderTurnsToLieAlongIt) 
     ExpectDirection(Axis(accessory), {1, 0, 0});
 }
 
+TEST_F(EquipmentSinksTest, AnAccessoryTurnsOntoARunOfAnyPlanDirectionAndStaysUpright) {
+    const RVVector3D runs[] = {{0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}, {1, 1, 0}, {-1, -1, 0}, {-1, 0.5, 0}};
+    double y = 0;
+    for (const RVVector3D& run : runs) {
+        SCOPED_TRACE(testing::Message() << run.x << ", " << run.y);
+        y += 10000;
+        Placeholder({{-1000 * run.x, y - 1000 * run.y, 0}, {1000 * run.x, y + 1000 * run.y, 0}});
+        const RVHandle accessory = DuctAccessory({0, y + 3000, 0});
+        ASSERT_TRUE(Drag(accessory, {0, -3000, 0}));
+        const double length = std::hypot(run.x, run.y);
+        ExpectDirection(Axis(accessory), {run.x / length, run.y / length, 0});
+        ExpectDirection(RVParametricObj(accessory).GetTransformMatrix().row3, {0, 0, 1});
+    }
+}
+
 TEST_F(EquipmentSinksTest, TheTurnOfADragIsSpentOnTheMoveThatEndsIt) {
     Placeholder({{0, -1000, 0}, {0, 1000, 0}});
     const RVHandle dragged = DuctAccessory({600, 0, 0});
