@@ -59,6 +59,7 @@ int32_t MEPEquipment_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
 
 int32_t MEPEquipment_EventSink::OnObjectStateChange(const RVObjectStateEvent& event) {
     m_lastStateKind = event.kind;
+    m_lastStateObject = GetObject();
     return 0;
 }
 
@@ -81,7 +82,7 @@ int32_t MEPEquipment_EventSink::OnStyleMessage64(intptr_t argument) { return Sty
 int32_t MEPEquipment_EventSink::OnRecalculate() {
     std::unique_ptr<RVMEPEquipmentObj> equipment = CreateWrapper();
     if (!equipment) return 0;
-    if (m_lastStateKind == RVObjectStateKind::kCreated) {
+    if (m_lastStateKind == RVObjectStateKind::kCreated && GetObject() == m_lastStateObject) {
         equipment->Regenerate(true);
         m_lastStateKind = kHandled;
         // The reload changed the connector group: read the object again.

@@ -34,6 +34,9 @@ protected:
 
 private:
     int32_t m_lastStateKind = -1;
+    // The object the last state change was about: one sink serves every
+    // object of the type, and only the object just made loads its connectors.
+    RVHandle m_lastStateObject = nullptr;
 };
 
 // Kind 1 pipe, 2 duct.

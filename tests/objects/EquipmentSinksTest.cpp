@@ -349,4 +349,26 @@ TEST_F(EquipmentSinksTest, EachPointToolPlacesItsObjectAtTheClickWithItsSymbolsC
     }
 }
 
+TEST_F(EquipmentSinksTest, OnlyTheObjectJustMadeLoadsItsConnectorsWhateverIsRecalculatedFirst) {
+    const StandIn::ObjectId symbol = StandIn::CreateSymbolDefinition(doc(), "Grille");
+    Connector(symbol, {.at = {0, 0, 0}});
+    const RVHandle older = Equipment("NK_AirTerminal", {}, {{.at = {-100, 0, 0}}, {.at = {100, 0, 0}}});
+    RVParametricObj(older).SetParamText("Symbol", "Grille");
+    const RVHandle made = Equipment("NK_AirTerminal", {2000, 0, 0}, {});
+    RVParametricObj(made).SetParamText("Symbol", "Grille");
+    IParametricEventSink* sink = engine.Parametrics().SinkOf(engine.Resolve(made));
+    const size_t questions = engine.Alerts().Entries().size();
+    const StandIn::HostCall call(engine.Parametrics());
+    sink->SetCurrentObject(made);
+    sink->OnObjectStateChange({RVObjectStateKind::kCreated, {}});
+    // The host happens to recalculate the older one first.
+    sink->SetCurrentObject(older);
+    EXPECT_EQ(sink->OnRecalculate(), 0);
+    EXPECT_EQ(RVMEPEquipmentObj(older).Connectors().size(), 2u);
+    EXPECT_EQ(engine.Alerts().Entries().size(), questions) << "nobody is asked to replace its connectors";
+    sink->SetCurrentObject(made);
+    EXPECT_EQ(sink->OnRecalculate(), 0);
+    EXPECT_EQ(RVMEPEquipmentObj(made).Connectors().size(), 1u);
+}
+
 }  // namespace
