@@ -333,6 +333,10 @@ TEST_F(EquipmentSinksTest, EachPointToolPlacesItsObjectAtTheClickWithItsSymbolsC
         ASSERT_TRUE(StandIn::SetFieldValue(
             doc(), format, StandIn::FindField(*StandIn::FieldsOf(doc(), format), "Symbol"), TXString("Box")));
         ASSERT_TRUE(engine.Tools().Choose(c.tool));
+        // Finished before any click: nothing is placed.
+        const size_t steps = engine.Undo().History().size();
+        ASSERT_TRUE(engine.Tools().Complete());
+        EXPECT_EQ(engine.Undo().History().size(), steps);
         ASSERT_TRUE(engine.Tools().Click({x, 500, 0}));
         const RVHandle placed = gSDK->GetObjectUnderCursor();
         ASSERT_NE(placed, nullptr);
