@@ -251,11 +251,47 @@ bool ParametricHost::Drag(ObjectId object, const RVVector3D& vector, int32_t ste
     sink->SetCurrentObject(handle);
     sink->OnObjectStateChange({RVObjectStateKind::kMoved, moved});
     StopHostTool();
+    // What the drag highlighted goes with it.
+    m_engine.Tools().ClearHighlights();
     Request(object);
     // The recalculations belong to the move's step.
     Drain();
     undo.End();
     return true;
+}
+
+std::optional<int32_t> ParametricHost::SpecialEdit(ObjectId object, int32_t& answer) {
+    IParametricEventSink* sink = SinkOf(object);
+    if (!sink) return std::nullopt;
+    HostCall call(*this);
+    sink->SetCurrentObject(m_engine.GetDocument().ToHandle(object));
+    RVSpecialEditEvent event{answer};
+    const int32_t result = sink->OnSpecialEdit(event);
+    answer = event.answer;
+    return result;
+}
+
+std::optional<int32_t> ParametricHost::StyleEvent(ObjectId object, int32_t message) {
+    IParametricEventSink* sink = SinkOf(object);
+    const ParametricType* type = TypeOf(object);
+    if (!sink || !type) return std::nullopt;
+    HostCall call(*this);
+    Document& doc = m_engine.GetDocument();
+    sink->SetCurrentObject(doc.ToHandle(object));
+    switch (message) {
+        case RVStyleMessage::kEdit:
+            return sink->OnEditPluginStyle(0);
+        case RVStyleMessage::kCreate:
+            return sink->OnCreatePluginStyle(0);
+        case RVStyleMessage::kUpdateObject:
+            return sink->OnUpdatePluginStyleObject(0);
+        case RVStyleMessage::kInitParameters:
+            return sink->OnInitStyleParameters(doc.ToHandle(EnsureDefinition(doc, type->universalName)));
+        case RVStyleMessage::kMessage64:
+            return sink->OnStyleMessage64(0);
+        default:
+            return std::nullopt;
+    }
 }
 
 ObjectId ParametricHost::PlaceWithTool(const TXString& universalName, const RVPoint3D& at, double rotation) {

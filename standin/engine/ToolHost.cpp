@@ -203,8 +203,9 @@ bool ToolHost::SetLastPoint(const RVPoint3D& point, const RVVector3D& direction)
     return true;
 }
 
-uint32_t ToolHost::ObjectUnderCursor() {
-    if (!m_sink) return 0;
+uint32_t ToolHost::ObjectUnderCursor() { return m_sink ? ObjectAt(m_cursor) : 0; }
+
+uint32_t ToolHost::ObjectAt(const RVPoint3D& point) {
     Document& doc = m_engine.GetDocument();
     const ObjectData* layer = doc.Get(doc.ActiveLayer());
     if (!layer) return 0;
@@ -213,8 +214,7 @@ uint32_t ToolHost::ObjectUnderCursor() {
         RVRect2D box;
         // An object that draws nothing has an empty (inverted) box.
         if (!sdk.GetObjectBounds2D(doc.ToHandle(*it), box) || box.left > box.right || box.bottom > box.top) continue;
-        if (m_cursor.x >= box.left && m_cursor.x <= box.right && m_cursor.y >= box.bottom && m_cursor.y <= box.top)
-            return *it;
+        if (point.x >= box.left && point.x <= box.right && point.y >= box.bottom && point.y <= box.top) return *it;
     }
     return 0;
 }

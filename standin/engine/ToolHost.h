@@ -139,6 +139,9 @@ public:
     // The object under the cursor: the topmost member of the active layer
     // whose plan box holds it; 0 for none.
     uint32_t ObjectUnderCursor();
+    // The topmost member of the active layer whose plan box holds the point;
+    // 0 for none.
+    uint32_t ObjectAt(const RVPoint3D& point);
 
 private:
     IExtensionTool* Find(const TXString& universalName);

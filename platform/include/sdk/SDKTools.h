@@ -82,6 +82,12 @@ public:
     virtual bool SetDataBarFieldValue(int32_t index, const TXString& value) = 0;
     virtual void RemoveDataBar() = 0;
 
+    // The host's own completion of a default point tool: an object of the
+    // type placed at the action's first click, in an undo step of its own,
+    // its sink told that it was created, and recalculated. Null without a
+    // running tool, a click or a type of that name.
+    virtual RVHandle CompleteDefaultPointTool(const TXString& universalName) = 0;
+
 protected:
     ~SDKTools() = default;
 };

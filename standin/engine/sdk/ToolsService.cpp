@@ -88,18 +88,28 @@ int32_t ToolsService::GetToolPointCount() {
 }
 
 RVHandle ToolsService::GetObjectUnderCursor() {
-    const ObjectId object = m_engine.Tools().ObjectUnderCursor();
+    // While the user drags an object the host's own tool runs.
+    const ObjectId object = m_engine.Parametrics().ToolRunning()
+                                ? m_engine.Tools().ObjectAt(m_engine.Parametrics().ToolCursor())
+                                : m_engine.Tools().ObjectUnderCursor();
     return object ? m_engine.GetDocument().ToHandle(object) : RVHandle{};
 }
 
 bool ToolsService::HighlightObject(RVHandle object, const RVRGBColor& color) {
     const ObjectId id = m_engine.Resolve(object);
-    if (!id || !m_engine.Tools().Active()) return false;
+    if (!id || !(m_engine.Tools().Active() || m_engine.Parametrics().ToolRunning())) return false;
     m_engine.Tools().Highlight(id, color);
     return true;
 }
 
 void ToolsService::ClearHighlights() { m_engine.Tools().ClearHighlights(); }
+
+RVHandle ToolsService::CompleteDefaultPointTool(const TXString& universalName) {
+    const ToolHost& tools = m_engine.Tools();
+    if (!tools.Active() || tools.Clicks().empty()) return nullptr;
+    const ObjectId placed = m_engine.Parametrics().PlaceWithTool(universalName, tools.Clicks().front());
+    return placed ? m_engine.GetDocument().ToHandle(placed) : RVHandle{};
+}
 
 bool ToolsService::ClearModeBarPullDown(int32_t group) {
     ModeBarGroup* shown = m_engine.Tools().EditGroup(group);

@@ -24,6 +24,7 @@ public:
     RVHandle GetObjectUnderCursor() override;
     bool HighlightObject(RVHandle object, const RVRGBColor& color) override;
     void ClearHighlights() override;
+    RVHandle CompleteDefaultPointTool(const TXString& universalName) override;
     bool ClearModeBarPullDown(int32_t group) override;
     bool RemoveLastToolPoint() override;
     int32_t AddToolHotSpot(int16_t type, const RVPoint3D& location, const TXString& cursorImage, const TXString& tip,
