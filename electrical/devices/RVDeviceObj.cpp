@@ -4,8 +4,7 @@
 
 namespace Norvaskel {
 
-RVDeviceObj::RVDeviceObj(RVHandle object)
-    : RVMEPEquipmentObj(object), m_deviceType(ElectricalDeviceType::kGeneric) {
+RVDeviceObj::RVDeviceObj(RVHandle object) : RVMEPEquipmentObj(object), m_deviceType(ElectricalDeviceType::kGeneric) {
     m_discipline = EquipmentDiscipline::kElectrical;
 }
 

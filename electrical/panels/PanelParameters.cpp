@@ -95,10 +95,8 @@ constexpr RVParametricDefinition kDataPanelDefinition = Definition("ElectricalDe
 constexpr auto kPowerPanelParameters = ParametersOf<true>();
 constexpr auto kDataPanelParameters = ParametersOf<false>();
 
-constexpr RVParametricTables kBranchPanelTables{&kBranchPanelDefinition, kPowerPanelParameters.data(),
-                                                kChoices.data()};
-constexpr RVParametricTables kSwitchBoardTables{&kSwitchBoardDefinition, kPowerPanelParameters.data(),
-                                                kChoices.data()};
+constexpr RVParametricTables kBranchPanelTables{&kBranchPanelDefinition, kPowerPanelParameters.data(), kChoices.data()};
+constexpr RVParametricTables kSwitchBoardTables{&kSwitchBoardDefinition, kPowerPanelParameters.data(), kChoices.data()};
 constexpr RVParametricTables kDataPanelTables{&kDataPanelDefinition, kDataPanelParameters.data(), kChoices.data()};
 
 }  // namespace

@@ -21,10 +21,14 @@ constexpr int32_t kElectrical = 3;
 bool IsPanelOfFamily(int32_t deviceType, int32_t family) {
     using namespace Norvaskel::ElectricalDeviceType;
     switch (family) {
-        case -1: return deviceType == kBranchPanel || deviceType == kSwitchBoard || deviceType == kDataPanel;
-        case 0: return deviceType == kBranchPanel || deviceType == kSwitchBoard;
-        case 1: return deviceType == kDataPanel;
-        default: return false;
+        case -1:
+            return deviceType == kBranchPanel || deviceType == kSwitchBoard || deviceType == kDataPanel;
+        case 0:
+            return deviceType == kBranchPanel || deviceType == kSwitchBoard;
+        case 1:
+            return deviceType == kDataPanel;
+        default:
+            return false;
     }
 }
 
@@ -93,9 +97,8 @@ void IElectricalSystemSupport::CollectSystemEquipment(std::vector<Norvaskel::Sym
     GetCircuitObjects(objects, std::move(circuit));
     for (RVHandle object : objects) {
         const TXString name = Norvaskel::RVMEPEquipmentObj(object).GetDisplaySymbolName();
-        const auto found = std::find_if(out.begin(), out.end(), [&](const Norvaskel::SymbolCount& entry) {
-            return entry.Name.EqualNoCase(name);
-        });
+        const auto found = std::find_if(
+            out.begin(), out.end(), [&](const Norvaskel::SymbolCount& entry) { return entry.Name.EqualNoCase(name); });
         if (found != out.end())
             ++found->Count;
         else

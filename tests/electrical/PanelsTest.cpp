@@ -64,7 +64,8 @@ protected:
         ConnectorOf(panel).SetParamText("__Family", "0");
     }
 
-    MEPSystemRecord Circuit(const char* name, int32_t panelID = -1, int32_t position = -1, int32_t familyType = kPowerType) {
+    MEPSystemRecord Circuit(const char* name, int32_t panelID = -1, int32_t position = -1,
+                            int32_t familyType = kPowerType) {
         MEPSystemRecord circuit;
         circuit.Name = name;
         circuit.Family = familyType == kDataType ? 1 : 0;
@@ -101,7 +102,8 @@ protected:
 TEST_F(PanelsTest, DeviceTypesAreFoundRegardlessOfCaseAndUnknownCodesHaveNoNames) {
     for (const char* name : {"NK_Junctionbox", "nk_junctionbox", "NK_JunctionBox"}) {
         StandIn::DefineParametricFormat(doc(), name, name);
-        EXPECT_EQ(GetElectricalDeviceType(handle(StandIn::CreateParametricObject(doc(), name, doc().ActiveLayer()))), 15)
+        EXPECT_EQ(GetElectricalDeviceType(handle(StandIn::CreateParametricObject(doc(), name, doc().ActiveLayer()))),
+                  15)
             << name;
     }
     EXPECT_EQ(GetElectricalDeviceType(nullptr), 0);
@@ -320,7 +322,8 @@ TEST_F(PanelsTest, AFullPanelRefusesAnotherCircuitWithTheAlertAndStoresNothing) 
     EXPECT_EQ(support->AssignCircuitToPanel(fourth, id), 1);
     EXPECT_EQ(Stored(fourth).PanelId, -1);
     ASSERT_EQ(engine.Alerts().Entries().size(), alerts + 1);
-    EXPECT_EQ(engine.Alerts().Entries().back().message, TXString::LoadLocalized("MEPSettings", "Alert_PanelFull_Title"));
+    EXPECT_EQ(engine.Alerts().Entries().back().message,
+              TXString::LoadLocalized("MEPSettings", "Alert_PanelFull_Title"));
 
     // A circuit already on the full panel stays there without complaint, and
     // any circuit can be taken off.
