@@ -133,16 +133,31 @@ std::vector<PanelInfo> GetPanels(int32_t family) {
 std::vector<PanelInfo> GetPanelsForSystem(MEPSystemRecord system) {
     std::vector<VoltageDefinition> lineToGround;
     std::vector<VoltageDefinition> lineToLine;
-    if (system.Family == kPowerFamily) GetDistributionVoltages(lineToGround, lineToLine);
-    const std::vector<VoltageDefinition>& voltages = system.NumberOfPoles == 1 ? lineToGround : lineToLine;
+    std::vector<DistributionSystem> distributions;
+    if (system.Family == kPowerFamily) {
+        GetDistributionVoltages(lineToGround, lineToLine);
+        distributions = LoadDistributionSystems();
+    }
+    const bool onePole = system.NumberOfPoles == 1;
+    const std::vector<VoltageDefinition>& voltages = onePole ? lineToGround : lineToLine;
     const bool voltageOffered = std::any_of(voltages.begin(), voltages.end(), [&](const VoltageDefinition& voltage) {
         return voltage.Index == system.VoltageId;
     });
+    // A panel fed by a known distribution system takes only circuits of a
+    // voltage that system supplies; a panel without one takes any voltage
+    // some distribution system supplies.
+    const auto panelTakes = [&](RVHandle panel) {
+        const int64_t feeding = RVFC::RVObjects::RVParametricObj(panel).GetParamText("DistributionSystem").ToInteger();
+        const auto found = std::find_if(distributions.begin(), distributions.end(),
+                                        [feeding](const DistributionSystem& d) { return d.Index == feeding; });
+        if (feeding == -1 || found == distributions.end()) return true;
+        return (onePole ? found->LToG : found->LToL) == system.VoltageId;
+    };
     std::vector<PanelInfo> panels;
     for (RVHandle object : CollectPanelObjects()) {
         PanelInfo info = RVPanelObj(object).GetPanelInfo();
         if (!InFamily(info.PanelType, system.Family)) continue;
-        if (system.Family != kPowerFamily || voltageOffered) panels.push_back(std::move(info));
+        if (system.Family != kPowerFamily || (voltageOffered && panelTakes(object))) panels.push_back(std::move(info));
     }
     return panels;
 }

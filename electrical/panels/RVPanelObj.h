@@ -71,8 +71,9 @@ std::vector<RVHandle> CollectPanelObjects();
 // panels.
 std::vector<PanelInfo> GetPanels(int32_t family);
 // The panels a circuit may be put on: for a data circuit every data panel;
-// for a power circuit every power panel when some distribution system offers
-// the circuit's voltage (line-to-ground for one pole, else line-to-line).
+// for a power circuit, when some distribution system offers the circuit's
+// voltage (line-to-ground for one pole, else line-to-line), the power panels
+// whose own distribution system offers it or who name none.
 std::vector<PanelInfo> GetPanelsForSystem(MEPSystemRecord system);
 // The first panel with the number; PanelID -1 when none has it.
 PanelInfo FindPanelInfo(int32_t panelID);

@@ -67,13 +67,11 @@ int32_t IElectricalSystemSupport::BuildPanelHierarchy(std::vector<PanelInfo>& ou
         }
     }
     std::vector<PanelInfo> order;
-    bool anyRoot = false;
-    for (const PanelInfo& panel : out) {
-        if (Contains(fed, panel.Object)) continue;
-        anyRoot = true;
-        PrependFeedTree(out, panel, order);
-    }
-    if (!anyRoot) Norvaskel::ShowCircularReferenceAlert();
+    for (const PanelInfo& panel : out)
+        if (!Contains(fed, panel.Object)) PrependFeedTree(out, panel, order);
+    // Panels that no walk from a root reaches feed each other: their loads
+    // would silently go stale.
+    if (order.size() < out.size()) Norvaskel::ShowCircularReferenceAlert();
     out = std::move(order);
     return kDone;
 }

@@ -41,7 +41,8 @@ public:
     // each stands before the panel that feeds it; `fed` and each panel's
     // FedPanels get the panels that hang on a circuit of another. A panel
     // hangs only under the first panel, in list order, on whose circuit it
-    // stands. When every panel is fed the circular-reference alert is shown.
+    // stands. Panels that feed each other are left out, with the
+    // circular-reference alert.
     // kNoPanel when the family has no panel.
     int32_t BuildPanelHierarchy(std::vector<Norvaskel::PanelInfo>& out, std::vector<RVHandle>& fed,
                                 const int32_t& family) const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "electrical/devices/ElectricalDeviceTypes.h"
@@ -280,6 +282,48 @@ TEST_F(PanelsTest, SubPanelsComeBeforeTheirFeederAndAFeedLoopIsReported) {
     const int32_t data = 1;
     order.clear();
     EXPECT_EQ(support->BuildPanelHierarchy(order, fed, data), 0);
+}
+
+TEST_F(PanelsTest, PanelsFeedingEachOtherBesideARootAreLeftOutWithTheAlert) {
+    Panel("NK_BranchPanel", "A");
+    const RVHandle b = Panel("NK_BranchPanel", "B");
+    const RVHandle c = Panel("NK_BranchPanel", "C");
+    Join(b, Circuit("C1", RVPanelObj(c).GetPanelID()));
+    Join(c, Circuit("B1", RVPanelObj(b).GetPanelID()));
+    std::vector<PanelInfo> order;
+    std::vector<RVHandle> fed;
+    const int32_t power = 0;
+    const size_t alerts = engine.Alerts().Entries().size();
+    EXPECT_EQ(support->BuildPanelHierarchy(order, fed, power), 0);
+    EXPECT_EQ(NamesOf(order), (std::vector<TXString>{"A"}));
+    EXPECT_EQ(engine.Alerts().Entries().size(), alerts + 1);
+}
+
+TEST_F(PanelsTest, APowerPanelTakesOnlyVoltagesOfItsOwnDistributionSystem) {
+    const std::vector<DistributionSystem> systems = LoadDistributionSystems();
+    ASSERT_GE(systems.size(), 2u);
+    // Two distribution systems whose line-to-ground voltages differ.
+    const DistributionSystem& first = systems.front();
+    const auto other = std::find_if(systems.begin(), systems.end(),
+                                    [&](const DistributionSystem& d) { return d.LToG != -1 && d.LToG != first.LToG; });
+    ASSERT_NE(first.LToG, -1);
+    ASSERT_NE(other, systems.end());
+    const RVHandle own = Panel("NK_BranchPanel", "Own");
+    const RVHandle foreign = Panel("NK_SwitchBoard", "Foreign");
+    Panel("NK_BranchPanel", "Unset");
+    RVParametricObj(own).SetParamText("DistributionSystem", TXString::FromInteger(first.Index));
+    RVParametricObj(foreign).SetParamText("DistributionSystem", TXString::FromInteger(other->Index));
+
+    MEPSystemRecord power;
+    power.Family = 0;
+    power.NumberOfPoles = 1;
+    power.VoltageId = first.LToG;
+    EXPECT_EQ(NamesOf(GetPanelsForSystem(power)), (std::vector<TXString>{"Own", "Unset"}));
+    if (first.LToL != -1 && first.LToL != other->LToL) {
+        power.NumberOfPoles = 3;
+        power.VoltageId = first.LToL;
+        EXPECT_EQ(NamesOf(GetPanelsForSystem(power)), (std::vector<TXString>{"Own", "Unset"}));
+    }
 }
 
 TEST_F(PanelsTest, UnconnectedPanelsComeLastFirst) {

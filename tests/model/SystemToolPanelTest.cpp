@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ModuleFixture.h"
-#include "dialogs/settings/CMEPSettingsDialog_SelectSystem.h"
 #include "RecordFormats.h"
+#include "dialogs/settings/CMEPSettingsDialog_SelectSystem.h"
 #include "electrical/panels/RVPanelObj.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "module/interfaces/IMEPSystemSupport.h"
@@ -128,7 +128,8 @@ TEST_F(SystemToolPanelTest, AFullPanelRefusesWithTheAlertAndThePullDownGoesBack)
     const size_t alerts = engine.Alerts().Entries().size();
     ASSERT_TRUE(tools.SetModeBar(kPanelGroup, 2));
     ASSERT_EQ(engine.Alerts().Entries().size(), alerts + 1);
-    EXPECT_EQ(engine.Alerts().Entries().back().message, TXString::LoadLocalized("MEPSettings", "Alert_PanelFull_Title"));
+    EXPECT_EQ(engine.Alerts().Entries().back().message,
+              TXString::LoadLocalized("MEPSettings", "Alert_PanelFull_Title"));
     EXPECT_EQ(tools.Group(kPanelGroup)->value, 1);
     EXPECT_EQ(StoredPanel(), RVPanelObj(a).GetPanelID());
 }
