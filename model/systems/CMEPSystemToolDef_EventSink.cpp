@@ -188,7 +188,10 @@ void CMEPSystemToolDef_EventSink::AssignPanel(int32_t item, int32_t previousItem
                                 ? m_panels[static_cast<size_t>(item) - 1].PanelID
                                 : -1;
     RVFC::RVCOMPtr<IElectricalSystemSupport> support(IElectricalSystemSupport::kID);
-    if (!support) return;
+    if (!support) {
+        gSDK->SetModeBarGroupValue(SystemToolGroup::kPanel, previousItem);
+        return;
+    }
     UndoScope step = UndoScope::Begin(kUndoTypeTool, "Assign panel");
     if (support->AssignCircuitToPanel(m_system, panelID) != IElectricalSystemSupport::kDone) {
         gSDK->SetModeBarGroupValue(SystemToolGroup::kPanel, previousItem);

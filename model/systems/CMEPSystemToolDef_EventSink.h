@@ -49,7 +49,6 @@ public:
     int32_t Mode() const { return m_mode; }
     const MEPSystemRecord& System() const { return m_system; }
     const std::vector<RVHandle>& Members() const { return m_members; }
-    const std::vector<PanelInfo>& Panels() const { return m_panels; }
 
 private:
     void LoadSystem();
