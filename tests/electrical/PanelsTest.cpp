@@ -132,6 +132,11 @@ TEST_F(PanelsTest, PanelTablesKeepTheStoredOrderAndDataPanelsHaveNoDistributionS
     EXPECT_EQ(branch.GetParamIndex("CONTROLPOINT01Y"), 23);
     EXPECT_EQ(data.GetParamIndex("CONTROLPOINT01Y"), data.GetParamIndex("CONTROLPOINT01X") + 1);
     EXPECT_EQ(branch.GetParamIndex("Name"), -1);  // a panel's name is PanelName
+    for (const char* name :
+         {"PanelID", "LimitCircuits", "MaxCircuits", "PanelName", "DistributionSystem", "Symbol_VAlign"})
+        EXPECT_FALSE(branch.GetParamDisplayName(branch.GetParamIndex(name)).IsEmpty()) << name;
+    EXPECT_EQ(branch.GetParamDisplayName(branch.GetParamIndex("PanelName")),
+              TXString::LoadLocalized("Global", "param_Name"));
     const RVParametricObj fresh(Device("NK_BranchPanel"));
     EXPECT_EQ(fresh.GetParamText("Type"), TXString("5"));
     EXPECT_EQ(fresh.GetParamInt("PanelID"), -1);
