@@ -196,6 +196,12 @@ const ToolHotSpot* ToolHost::HotSpotUnderCursor() const {
     return nearest;
 }
 
+bool ToolHost::SetTemporaryObject(int16_t type, std::vector<RVPoint3D> vertices) {
+    if (!m_sink) return false;
+    m_temporary[type] = std::move(vertices);
+    return true;
+}
+
 bool ToolHost::SetLastPoint(const RVPoint3D& point, const RVVector3D& direction) {
     if (!m_sink || m_clicks.empty()) return false;
     m_clicks.back() = point;

@@ -114,6 +114,9 @@ public:
     const RVVector3D& PointConstraint() const { return m_constraint; }
     int32_t StateFlag() const { return m_stateFlag; }
     const DataBar& GetDataBar() const { return m_dataBar; }
+    // The temporary objects kept for the tool, by host object type, with
+    // their vertices; they stay until the tool removes them.
+    const std::map<int16_t, std::vector<RVPoint3D>>& TemporaryObjects() const { return m_temporary; }
 
     // For the SDK.
     int32_t AddGroup(ModeBarGroup group);
@@ -136,6 +139,9 @@ public:
     bool SetLastPoint(const RVPoint3D& point, const RVVector3D& direction);
     void SetStateFlag(int32_t flag) { m_stateFlag = flag; }
     DataBar& EditDataBar() { return m_dataBar; }
+    // False without a tool.
+    bool SetTemporaryObject(int16_t type, std::vector<RVPoint3D> vertices);
+    void RemoveTemporaryObjects() { m_temporary.clear(); }
     // The object under the cursor: the topmost member of the active layer
     // whose plan box holds it; 0 for none.
     uint32_t ObjectUnderCursor();
@@ -162,6 +168,7 @@ private:
     RVVector3D m_constraint;
     int32_t m_stateFlag = 1;
     DataBar m_dataBar;
+    std::map<int16_t, std::vector<RVPoint3D>> m_temporary;
 };
 
 }  // namespace StandIn

@@ -20,6 +20,20 @@ struct RVDataBarField {
     bool flag2 = false;
 };
 
+// The host's keeper of the running tool's temporary objects: previews that
+// are no part of the document and go when the tool removes them.
+class SDKToolInteraction {
+public:
+    // Gives the running tool's temporary object of that host object type
+    // these vertices, making the object when it is missing; false when no
+    // tool runs or the host makes no temporary object of that type.
+    virtual bool SetTemporaryObjectVertices(int16_t type, const std::vector<RVPoint3D>& vertices) = 0;
+    virtual void RemoveTemporaryObjects() = 0;
+
+protected:
+    ~SDKToolInteraction() = default;
+};
+
 class SDKTools {
 public:
     // Each answers the new group's number; 0 when no tool is being activated.
@@ -81,6 +95,9 @@ public:
     virtual bool ShowDataBar() = 0;
     virtual bool SetDataBarFieldValue(int32_t index, const TXString& value) = 0;
     virtual void RemoveDataBar() = 0;
+
+    // The host's keeper of temporary objects; null when it offers none.
+    virtual SDKToolInteraction* GetToolInteractionInterface() = 0;
 
 protected:
     ~SDKTools() = default;

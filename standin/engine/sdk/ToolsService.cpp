@@ -171,4 +171,11 @@ bool ToolsService::SetDataBarFieldValue(int32_t index, const TXString& value) {
 
 void ToolsService::RemoveDataBar() { m_engine.Tools().EditDataBar() = {}; }
 
+// The host keeps temporary 3D polygons only.
+bool ToolsService::SetTemporaryObjectVertices(int16_t type, const std::vector<RVPoint3D>& vertices) {
+    return type == RVObjectType::kPolygon3D && m_engine.Tools().SetTemporaryObject(type, vertices);
+}
+
+void ToolsService::RemoveTemporaryObjects() { m_engine.Tools().RemoveTemporaryObjects(); }
+
 }  // namespace StandIn
