@@ -95,6 +95,13 @@ public:
     // the object in an undo step of its own with the state change that ends
     // it, then the recalculation. False for an object of no declared type.
     bool Drag(ObjectId object, const RVVector3D& vector, int32_t steps = 1);
+    // A drag the user gives up (escape): the drag events, then nothing; the
+    // object stays where it was. False for an object of no declared type.
+    bool DragAndCancel(ObjectId object, const RVVector3D& vector, int32_t steps = 1);
+    // A move by `vector` that is no drag (typed into the Object Info palette,
+    // a nudge): in an undo step of its own the state change, then the
+    // recalculation. False for an object of no declared type.
+    bool Move(ObjectId object, const RVVector3D& vector);
     // The host's point tool for a type, clicked once at `at`: in an undo step
     // of its own the object is made in the active layer, its sink hears that
     // it was created, and it is recalculated. 0 for a type no module declared.
