@@ -213,6 +213,12 @@ TEST_F(PlaceholderTest, SplittingKeepsTheRunAndCopiesTheClassificationToTheNewHa
     object.SetParamText("Material", "Steel");
     object.SetParamText("Width", "200");
     object.SetParamInt("InsulationID", 3);
+    object.SetParamText("FamilyType", "2");
+    object.SetParamText("Height", "300");
+    object.SetParamText("Shape", "1");
+    object.SetParamReal("InsulationThickness", 25);
+    const int32_t ducts = gSDK->CreateClass("Ducts");
+    ASSERT_TRUE(gSDK->SetObjectClassId(run, ducts));
     RVMEPPlaceholderObj wrapper(run, true);
     EXPECT_EQ(wrapper.SplitAtPoint({0.05, 0, 0}), nullptr);
     EXPECT_EQ(wrapper.SplitAtPoint({400, 10, 0}), nullptr);
@@ -227,8 +233,10 @@ TEST_F(PlaceholderTest, SplittingKeepsTheRunAndCopiesTheClassificationToTheNewHa
     EXPECT_EQ(World(run), (std::vector<RVPoint3D>{{0, 0, 0}, {400, 0, 0}}));
     EXPECT_EQ(World(half), (std::vector<RVPoint3D>{{400, 0, 0}, {1000, 0, 0}}));
     const RVParametricObj made(half);
-    for (const char* name : {"Family", "Material", "Width", "InsulationID", "ComponentType"})
+    for (const char* name : {"Family", "FamilyType", "Material", "Width", "Height", "Shape", "InsulationID",
+                             "InsulationThickness", "ComponentType"})
         EXPECT_EQ(made.GetParamText(name), object.GetParamText(name)) << name;
+    EXPECT_EQ(gSDK->GetObjectClassId(half), ducts);
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_TRUE(doc().Dump() == before);
 }
