@@ -264,6 +264,14 @@ void RVToolMEPPlaceholder_EventSink::OnModeBarChange(int32_t group, int32_t newV
         case kOffset:
             ChooseOffset(newValue, oldValue);
             break;
+        case kSlope: {
+            TXString text;
+            double slope = 0;
+            // A text that is no number keeps the slope there was.
+            if (gSDK->GetModeBarEditText(kSlope, text) && gSDK->TextToNumber(0, text, slope) && std::isfinite(slope))
+                m_slope = slope;
+            break;
+        }
         case kOptions: {
             UndoScope step = UndoScope::Begin(kUndoTypeTool, "MEP Placeholder Properties");
             LoadToolDefaults(RVParametricDefinitionMode::kEditDefaults);
@@ -274,6 +282,10 @@ void RVToolMEPPlaceholder_EventSink::OnModeBarChange(int32_t group, int32_t newV
         default:
             break;
     }
+}
+
+void RVToolMEPPlaceholder_EventSink::OnEditToolPreferences() {
+    LoadToolDefaults(RVParametricDefinitionMode::kEditDefaults);
 }
 
 void RVToolMEPPlaceholder_EventSink::ChooseOffset(int32_t entry, int32_t oldValue) {

@@ -57,8 +57,10 @@ public:
     void OnComplete() override;
     void OnCancel() override;
     void OnModeBarChange(int32_t group, int32_t newValue, int32_t oldValue) override;
+    void OnEditToolPreferences() override;
 
     double Offset() const { return m_offset; }
+    double Slope() const { return m_slope; }
     const std::vector<double>& OffsetValues() const { return m_offsetValues; }
     const std::vector<RVPoint3D>& ClickedPoints() const { return m_clickedPoints; }
     const std::vector<PlaceholderCrossing>& Crossings() const { return m_crossings; }

@@ -321,6 +321,27 @@ TEST_F(PlaceholderToolTest, TheFeedbackMarksCrossingsOutlinesThePlaceholderUnder
     (void)short1;
 }
 
+TEST_F(PlaceholderToolTest, TheSlopeIsTypedInItsFieldAndThePreferencesEditTheTypesDefaults) {
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose(kTool));
+    ASSERT_TRUE(tools.TypeInModeBar(4, "2.5"));
+    EXPECT_EQ(Tool().Slope(), 2.5);
+    ASSERT_TRUE(tools.TypeInModeBar(4, "steep"));
+    EXPECT_EQ(Tool().Slope(), 2.5) << "no number: the slope stays";
+
+    // The preferences, from the host or the Options button, edit the type's
+    // defaults; the tool takes them, and the slope field keeps the slope.
+    engine.Parametrics().ScriptDefaultsEdit({{"Width", "200"}});
+    ASSERT_TRUE(tools.EditPreferences());
+    EXPECT_EQ(Tool().CurrentSection().Width.Nominal, TXString("200"));
+    EXPECT_EQ(tools.Group(1)->value, 1);
+    engine.Parametrics().ScriptDefaultsEdit({{"Width", "400"}});
+    ASSERT_TRUE(tools.SetModeBar(5, 0));
+    EXPECT_EQ(Tool().CurrentSection().Width.Nominal, TXString("400"));
+    EXPECT_EQ(tools.Group(4)->text, sdk.LengthToText(2.5));
+    EXPECT_EQ(tools.Group(5)->label, TXString("Rerurevidez/ModeViewBar/Options.png"));
+}
+
 TEST_F(PlaceholderToolTest, TheRubberBandFollowsTheCursorAndNothingOfItOutlivesTheRun) {
     Existing({{0, 0, 500}, {1000, 0, 500}});
     StandIn::ToolHost& tools = engine.Tools();
