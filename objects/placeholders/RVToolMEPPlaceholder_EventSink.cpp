@@ -350,6 +350,10 @@ void RVToolMEPPlaceholder_EventSink::AnchorAtFirstPoint() const {
     gSDK->SetHostSettingByCode(RVHostSetting::kAnchorActive, &active, sizeof active);
     gSDK->SetHostSettingByCode(RVHostSetting::kAnchorPoint, &anchor, sizeof anchor);
     gSDK->SetHostSettingByCode(RVHostSetting::kAnchorActive, &active, sizeof active);
+    // Further clicks lie level with the first.
+    RVWorkingPlane plane;
+    plane.origin = {0, 0, m_clickedPoints.front().z};
+    gSDK->SetWorkingPlane(plane);
 }
 
 void RVToolMEPPlaceholder_EventSink::OnCancel() {

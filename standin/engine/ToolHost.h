@@ -117,6 +117,8 @@ public:
     // The temporary objects kept for the tool, by host object type, with
     // their vertices; they stay until the tool removes them.
     const std::map<int16_t, std::vector<RVPoint3D>>& TemporaryObjects() const { return m_temporary; }
+    // The plane the user's 3D input lies on, as the tool last set it.
+    const RVWorkingPlane& WorkingPlane() const { return m_workingPlane; }
 
     // For the SDK.
     int32_t AddGroup(ModeBarGroup group);
@@ -142,6 +144,7 @@ public:
     // False without a tool.
     bool SetTemporaryObject(int16_t type, std::vector<RVPoint3D> vertices);
     void RemoveTemporaryObjects() { m_temporary.clear(); }
+    void SetWorkingPlane(const RVWorkingPlane& plane) { m_workingPlane = plane; }
     // The object under the cursor: the topmost member of the active layer
     // whose plan box holds it; 0 for none.
     uint32_t ObjectUnderCursor();
@@ -169,6 +172,7 @@ private:
     int32_t m_stateFlag = 1;
     DataBar m_dataBar;
     std::map<int16_t, std::vector<RVPoint3D>> m_temporary;
+    RVWorkingPlane m_workingPlane;
 };
 
 }  // namespace StandIn

@@ -360,6 +360,8 @@ TEST_F(PlaceholderToolTest, TheRubberBandFollowsTheCursorAndNothingOfItOutlivesT
     const auto anchor = settings.GetValue<RVHostAnchorPoint>(RVHostSetting::kAnchorPoint);
     EXPECT_EQ(anchor.x, 0);
     EXPECT_EQ(anchor.y, 2000);
+    EXPECT_EQ(tools.WorkingPlane().origin, (RVPoint3D{0, 0, 500}));
+    EXPECT_EQ(tools.WorkingPlane().normal, (RVVector3D{0, 0, 1}));
 
     // Cancelled: the band goes with the points, and nothing was made.
     ASSERT_TRUE(tools.Cancel());

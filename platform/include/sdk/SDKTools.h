@@ -20,6 +20,15 @@ struct RVDataBarField {
     bool flag2 = false;
 };
 
+// A plane in the drawing: its origin and unit normal, and its own x and y
+// axes.
+struct RVWorkingPlane {
+    RVPoint3D origin;
+    RVVector3D normal{0, 0, 1};
+    RVVector3D xAxis{1, 0, 0};
+    RVVector3D yAxis{0, 1, 0};
+};
+
 // The host's keeper of the running tool's temporary objects: previews that
 // are no part of the document and go when the tool removes them.
 class SDKToolInteraction {
@@ -98,6 +107,9 @@ public:
 
     // The host's keeper of temporary objects; null when it offers none.
     virtual SDKToolInteraction* GetToolInteractionInterface() = 0;
+    // The plane the user's 3D input lies on; false for a plane without a
+    // normal.
+    virtual bool SetWorkingPlane(const RVWorkingPlane& plane) = 0;
 
 protected:
     ~SDKTools() = default;

@@ -178,4 +178,11 @@ bool ToolsService::SetTemporaryObjectVertices(int16_t type, const std::vector<RV
 
 void ToolsService::RemoveTemporaryObjects() { m_engine.Tools().RemoveTemporaryObjects(); }
 
+bool ToolsService::SetWorkingPlane(const RVWorkingPlane& plane) {
+    const RVVector3D& n = plane.normal;
+    if (n.x == 0 && n.y == 0 && n.z == 0) return false;
+    m_engine.Tools().SetWorkingPlane(plane);
+    return true;
+}
+
 }  // namespace StandIn

@@ -43,6 +43,7 @@ public:
     SDKToolInteraction* GetToolInteractionInterface() override { return this; }
     bool SetTemporaryObjectVertices(int16_t type, const std::vector<RVPoint3D>& vertices) override;
     void RemoveTemporaryObjects() override;
+    bool SetWorkingPlane(const RVWorkingPlane& plane) override;
 
 private:
     Engine& m_engine;
