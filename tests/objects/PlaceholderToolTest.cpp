@@ -321,6 +321,43 @@ TEST_F(PlaceholderToolTest, TheFeedbackMarksCrossingsOutlinesThePlaceholderUnder
     (void)short1;
 }
 
+TEST_F(PlaceholderToolTest, OnlyARealCrossingOfTheToolsFamilyTypeIsListed) {
+    // A second type of the tool's family 0.
+    FamilyTypeRecord exhaust;
+    exhaust.Family = 0;
+    exhaust.Name = "Exhaust";
+    AddFamilyType(Discipline::kDucting, exhaust);
+    ASSERT_NE(FindFamilyType(Discipline::kDucting, 0, exhaust.Id).Name, TXString());
+    ASSERT_NE(exhaust.Id, 0);
+    struct Case {
+        const char* what;
+        RVPoint3D first;
+        RVPoint3D cursor;
+        const char* family;
+        TXString familyType;
+        size_t listed;
+    } cases[] = {
+        {"a plain crossing", {0, 0, 0}, {2000, 0, 0}, "0", "0", 1},
+        {"starting on it", {1000, -500, 0}, {2000, 0, 0}, "0", "0", 0},
+        {"ending within 0.1 of its end", {0, 1000.05, 0}, {1000, 1000.05, 0}, "0", "0", 0},
+        {"another family", {0, 0, 0}, {2000, 0, 0}, "1", "0", 0},
+        {"another family type", {0, 0, 0}, {2000, 0, 0}, "0", TXString::FromInteger(exhaust.Id), 0},
+    };
+    StandIn::ToolHost& tools = engine.Tools();
+    for (const Case& c : cases) {
+        const RVHandle crossed = Existing({{1000, -1000, 0}, {1000, 1000, 0}}, c.family);
+        RVParametricObj(crossed).SetParamText("FamilyType", c.familyType);
+        ASSERT_TRUE(tools.Choose(kTool));
+        tools.Click(c.first);
+        tools.MoveTo(c.cursor);
+        EXPECT_EQ(Tool().Crossings().size(), c.listed) << c.what;
+        EXPECT_EQ(tools.Highlights().size(), c.listed) << c.what;
+        ASSERT_TRUE(tools.Cancel());
+        tools.Deactivate();
+        sdk.DeleteObject(crossed, 0);
+    }
+}
+
 TEST_F(PlaceholderToolTest, TheSlopeIsTypedInItsFieldAndThePreferencesEditTheTypesDefaults) {
     StandIn::ToolHost& tools = engine.Tools();
     ASSERT_TRUE(tools.Choose(kTool));
