@@ -343,6 +343,14 @@ void RVToolMEPPlaceholder_EventSink::OnAddPoint() {
     AnchorAtFirstPoint();
 }
 
+void RVToolMEPPlaceholder_EventSink::OnPointRemoved(bool allButLast) {
+    if (allButLast && !m_clickedPoints.empty())
+        m_clickedPoints.erase(m_clickedPoints.begin(), m_clickedPoints.end() - 1);
+    else if (!m_clickedPoints.empty())
+        m_clickedPoints.pop_back();
+    AnchorAtFirstPoint();
+}
+
 void RVToolMEPPlaceholder_EventSink::AnchorAtFirstPoint() const {
     if (m_clickedPoints.empty()) return;
     const bool active = true;

@@ -112,6 +112,17 @@ bool ToolHost::EditPreferences() {
     return true;
 }
 
+bool ToolHost::RemovePoints(bool allButLast) {
+    if (!m_sink || m_clicks.empty()) return false;
+    if (allButLast)
+        m_clicks.erase(m_clicks.begin(), m_clicks.end() - 1);
+    else
+        m_clicks.pop_back();
+    const HostCall call(m_engine.Parametrics());
+    m_sink->OnPointRemoved(allButLast);
+    return true;
+}
+
 bool ToolHost::Draw() {
     if (!m_sink) return false;
     m_preview.clear();

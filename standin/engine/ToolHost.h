@@ -93,6 +93,9 @@ public:
     bool TypeInModeBar(int32_t group, const TXString& text);
     // The user asks for the tool's preferences.
     bool EditPreferences();
+    // The user takes back the action's last point (backspace), or every
+    // point but the last; refused without a tool or a point.
+    bool RemovePoints(bool allButLast);
 
     // What the active tool shows.
     const std::vector<ModeBarGroup>& ModeBar() const { return m_modeBar; }

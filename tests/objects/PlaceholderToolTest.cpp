@@ -249,6 +249,23 @@ TEST_F(PlaceholderToolTest, ARunMakesOnePlaceholderPerSegmentAndLeavesItsEndPend
     EXPECT_FALSE(support->GetStartPoint(duct, pending));
 }
 
+TEST_F(PlaceholderToolTest, PointsTakenBackByTheHostLeaveTheRun) {
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose(kTool));
+    EXPECT_FALSE(tools.RemovePoints(false)) << "no point to take back";
+    for (const RVPoint3D& p : {RVPoint3D{0, 0, 0}, RVPoint3D{1000, 0, 0}, RVPoint3D{1000, 1000, 0}}) tools.Click(p);
+    ASSERT_TRUE(tools.RemovePoints(false));
+    EXPECT_EQ(Tool().ClickedPoints(), (std::vector<RVPoint3D>{{0, 0, 0}, {1000, 0, 0}}));
+    tools.Click({2000, 0, 0});
+    ASSERT_TRUE(tools.RemovePoints(true));
+    EXPECT_EQ(Tool().ClickedPoints(), (std::vector<RVPoint3D>{{2000, 0, 0}}));
+    EXPECT_EQ(engine.Settings().GetValue<RVHostAnchorPoint>(RVHostSetting::kAnchorPoint).x, 2000);
+    tools.Click({2000, 1000, 0});
+    ASSERT_TRUE(tools.Complete());
+    ASSERT_EQ(Placeholders().size(), 1u);
+    EXPECT_EQ(World(Placeholders()[0]), (std::vector<RVPoint3D>{{2000, 0, 0}, {2000, 1000, 0}}));
+}
+
 TEST_F(PlaceholderToolTest, CreatingARunIsOneStepUndoneExactly) {
     const RVHandle crossed = Existing({{1000, -1000, 0}, {1000, 1000, 0}});
     StandIn::ToolHost& tools = engine.Tools();
