@@ -382,8 +382,8 @@ void RVToolMEPPlaceholder_EventSink::OnComplete() {
             for (RVPoint3D& p : run) p.z = start->position.z - z0;
         // Every segment splits what it crosses, not only the first.
         m_crossings.clear();
-        for (size_t k = 0; k + 1 < m_clickedPoints.size(); ++k)
-            for (PlaceholderCrossing& crossing : FindCrossings(m_clickedPoints[k], m_clickedPoints[k + 1]))
+        for (size_t k = 0; k + 1 < run.size(); ++k)
+            for (PlaceholderCrossing& crossing : FindCrossings(run[k], run[k + 1]))
                 m_crossings.push_back(std::move(crossing));
 
         UndoScope step = UndoScope::Begin(kUndoTypeTool, TXString("Creating ") + m_localizedName);

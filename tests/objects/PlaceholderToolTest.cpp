@@ -524,6 +524,14 @@ TEST_F(PlaceholderToolHotSpotTest, ARunStartedOnAConnectorLiesAtItsHeightAndIsJo
     EXPECT_EQ(Listed(run, 0), (std::vector<int32_t>{Index(terminal)}));
     EXPECT_EQ(Listed(terminal, 0), (std::vector<int32_t>{Index(run)}));
 
+    // The run at the connector's height splits what it crosses there.
+    const RVHandle crossed = Existing({{2000, 0, 300}, {2000, 2000, 300}});
+    tools.Click({1100, 1000, 0});
+    tools.Click({3000, 1000, 0});
+    ASSERT_TRUE(tools.Complete());
+    EXPECT_EQ(World(crossed), (std::vector<RVPoint3D>{{2000, 0, 300}, {2000, 1000, 300}}));
+    EXPECT_EQ(Placeholders().size(), 1u + 1u + 1u + 2u);
+
     // With the host's axis setting on, the next point keeps to the axis.
     engine.Settings().SetValue<uint8_t>(RVHostSetting::kHotSpotAxisConstraint, 1);
     tools.Click({1100, 1000, 0});
