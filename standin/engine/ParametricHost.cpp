@@ -294,6 +294,44 @@ std::optional<int32_t> ParametricHost::StyleEvent(ObjectId object, int32_t messa
     }
 }
 
+bool ParametricHost::DragAndCancel(ObjectId object, const RVVector3D& vector, int32_t steps) {
+    Document& doc = m_engine.GetDocument();
+    IParametricEventSink* sink = SinkOf(object);
+    if (!sink || steps < 1) return false;
+    HostCall call(*this);
+    const RVHandle handle = doc.ToHandle(object);
+    StartHostTool(doc.Get(object)->matrix.offset);
+    for (int32_t step = 1; step <= steps; ++step) {
+        const double part = static_cast<double>(step) / steps;
+        MoveHostTool({m_click.x + vector.x * part, m_click.y + vector.y * part, m_click.z + vector.z * part});
+        sink->SetCurrentObject(handle);
+        sink->OnDrag({kDragMessage, handle});
+    }
+    StopHostTool();
+    return true;
+}
+
+bool ParametricHost::Move(ObjectId object, const RVVector3D& vector) {
+    Document& doc = m_engine.GetDocument();
+    IParametricEventSink* sink = SinkOf(object);
+    if (!sink) return false;
+    HostCall call(*this);
+    UndoManager& undo = m_engine.Undo();
+    undo.Begin(RVUndoEvent::kCommand);
+    undo.Name("Move");
+    undo.Record(UndoManager::RecordKind::BeforeModify, object);
+    RVTransformMatrix moved;
+    moved.offset = vector;
+    RVPoint3D& offset = doc.Edit(object)->matrix.offset;
+    offset = {offset.x + vector.x, offset.y + vector.y, offset.z + vector.z};
+    sink->SetCurrentObject(doc.ToHandle(object));
+    sink->OnObjectStateChange({RVObjectStateKind::kMoved, moved});
+    Request(object);
+    Drain();
+    undo.End();
+    return true;
+}
+
 ObjectId ParametricHost::PlaceWithTool(const TXString& universalName, const RVPoint3D& at, double rotation) {
     Document& doc = m_engine.GetDocument();
     if (!FindType(universalName)) return 0;

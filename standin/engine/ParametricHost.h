@@ -104,6 +104,13 @@ public:
     // event hands the sink the type's definition. Nullopt for an object of no
     // declared type or an unknown message.
     std::optional<int32_t> StyleEvent(ObjectId object, int32_t message);
+    // A drag the user gives up (escape): the drag events, then nothing; the
+    // object stays where it was. False for an object of no declared type.
+    bool DragAndCancel(ObjectId object, const RVVector3D& vector, int32_t steps = 1);
+    // A move by `vector` that is no drag (typed into the Object Info palette,
+    // a nudge): in an undo step of its own the state change, then the
+    // recalculation. False for an object of no declared type.
+    bool Move(ObjectId object, const RVVector3D& vector);
     // The host's point tool for a type, clicked once at `at`: in an undo step
     // of its own the object is made in the active layer, its sink hears that
     // it was created, and it is recalculated. 0 for a type no module declared.

@@ -112,6 +112,17 @@ bool ToolHost::EditPreferences() {
     return true;
 }
 
+bool ToolHost::RemovePoints(bool allButLast) {
+    if (!m_sink || m_clicks.empty()) return false;
+    if (allButLast)
+        m_clicks.erase(m_clicks.begin(), m_clicks.end() - 1);
+    else
+        m_clicks.pop_back();
+    const HostCall call(m_engine.Parametrics());
+    m_sink->OnPointRemoved(allButLast);
+    return true;
+}
+
 bool ToolHost::Draw() {
     if (!m_sink) return false;
     m_preview.clear();
@@ -194,6 +205,12 @@ const ToolHotSpot* ToolHost::HotSpotUnderCursor() const {
         nearest = &spot;
     }
     return nearest;
+}
+
+bool ToolHost::SetTemporaryObject(int16_t type, std::vector<RVPoint3D> vertices) {
+    if (!m_sink) return false;
+    m_temporary[type] = std::move(vertices);
+    return true;
 }
 
 bool ToolHost::SetLastPoint(const RVPoint3D& point, const RVVector3D& direction) {

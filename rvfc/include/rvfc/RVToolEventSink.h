@@ -23,6 +23,7 @@ public:
     bool OnRefreshModeBar() override { return true; }
     void OnDraw() override {}
     void OnEditToolPreferences() override {}
+    void OnPointRemoved(bool /*allButLast*/) override {}
 
 protected:
     HostCallback* GetContext() const { return m_context; }

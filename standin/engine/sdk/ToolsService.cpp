@@ -181,4 +181,18 @@ bool ToolsService::SetDataBarFieldValue(int32_t index, const TXString& value) {
 
 void ToolsService::RemoveDataBar() { m_engine.Tools().EditDataBar() = {}; }
 
+// The host keeps temporary 3D polygons only.
+bool ToolsService::SetTemporaryObjectVertices(int16_t type, const std::vector<RVPoint3D>& vertices) {
+    return type == RVObjectType::kPolygon3D && m_engine.Tools().SetTemporaryObject(type, vertices);
+}
+
+void ToolsService::RemoveTemporaryObjects() { m_engine.Tools().RemoveTemporaryObjects(); }
+
+bool ToolsService::SetWorkingPlane(const RVWorkingPlane& plane) {
+    const RVVector3D& n = plane.normal;
+    if (n.x == 0 && n.y == 0 && n.z == 0) return false;
+    m_engine.Tools().SetWorkingPlane(plane);
+    return true;
+}
+
 }  // namespace StandIn

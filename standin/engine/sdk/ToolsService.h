@@ -5,7 +5,7 @@ namespace StandIn {
 
 class Engine;
 
-class ToolsService : public virtual SDKTools {
+class ToolsService : public virtual SDKTools, public SDKToolInteraction {
 public:
     explicit ToolsService(Engine& engine) : m_engine(engine) {}
     int32_t AddModeBarButton(const TXString& image) override;
@@ -41,6 +41,10 @@ public:
     bool ShowDataBar() override;
     bool SetDataBarFieldValue(int32_t index, const TXString& value) override;
     void RemoveDataBar() override;
+    SDKToolInteraction* GetToolInteractionInterface() override { return this; }
+    bool SetTemporaryObjectVertices(int16_t type, const std::vector<RVPoint3D>& vertices) override;
+    void RemoveTemporaryObjects() override;
+    bool SetWorkingPlane(const RVWorkingPlane& plane) override;
 
 private:
     Engine& m_engine;
