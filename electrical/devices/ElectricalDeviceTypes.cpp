@@ -42,11 +42,20 @@ int32_t GetElectricalDeviceTypeByName(const TXString& universalName) {
 
 int32_t GetElectricalDeviceType(RVHandle object) {
     const RVFC::RVObjects::RVParametricObj parametric(object);
-    return parametric ? GetElectricalDeviceTypeByName(parametric.GetFormatName()) : 0;
+    if (!parametric) return 0;
+    // The host matches the names of objects without regard to case.
+    const TXString name = parametric.GetFormatName();
+    for (int32_t i = 0; i < kTypeCount; ++i)
+        if (name.EqualNoCase(kDeviceTypes[i].universalName)) return i + 1;
+    return 0;
 }
 
 TXString GetElectricalDeviceToolName(int32_t deviceType) {
     return deviceType >= 1 && deviceType <= kTypeCount ? kDeviceTypes[deviceType - 1].toolName : "";
+}
+
+TXString GetElectricalDeviceObjectName(int32_t deviceType) {
+    return deviceType >= 1 && deviceType <= kTypeCount ? kDeviceTypes[deviceType - 1].universalName : "";
 }
 
 }  // namespace Norvaskel

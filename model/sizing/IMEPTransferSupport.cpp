@@ -1,6 +1,10 @@
 #include "model/sizing/IMEPTransferSupport.h"
 
+#include <memory>
+#include <vector>
+
 #include "model/components/RVMEPComponentObj.h"
+#include "model/components/RVMEPJunctionObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "module/host/UndoScope.h"
 
@@ -35,6 +39,25 @@ void FeedComponent(RVMEPComponentObj& next, double flow) {
     next.UpdateHydraulicResults();
 }
 
+// Leg numbers count from 2: the two ends of the junction's run come first.
+constexpr uint64_t kFirstLeg = 2;
+
+// The junction's leg takes the flow; the legs are written back and the
+// junction's total formed again, also when there is no such leg.
+void FeedJunctionLeg(RVHandle object, int32_t discipline, uint64_t leg, double flow) {
+    std::unique_ptr<RVFC::RVObjects::RVMEPJunctionObj> junction;
+    if (discipline == Norvaskel::Discipline::kPiping)
+        junction = std::make_unique<RVFC::RVObjects::RVPipeJunctionObj>(object);
+    else
+        junction = std::make_unique<RVFC::RVObjects::RVDuctJunctionObj>(object);
+    std::vector<Norvaskel::JunctionLeg> legs;
+    (void)junction->ReadLegs(legs);
+    if (leg >= kFirstLeg && leg - kFirstLeg < legs.size()) legs[leg - kFirstLeg].Flow = flow;
+    junction->WriteLegs(legs);
+    junction->UpdateTotalFlow();
+    junction->UpdateHydraulicResults();
+}
+
 }  // namespace
 
 void IMEPTransferSupport::TransferFlow(RVMEPComponentObj* firstComponent, RVMEPConnectorObj* firstConnector,
@@ -46,9 +69,10 @@ void IMEPTransferSupport::TransferFlow(RVMEPComponentObj* firstComponent, RVMEPC
         firstComponent->SetParamText("OnPrevious", nextComponent->GetName());
         const Norvaskel::ComponentFlowSum* sum = firstComponent->FlowSum(firstComponent->GetDiscipline());
         if (!sum) return;
-        // Junction legs are carried by the junction wrappers; a plain
-        // component is entered as a whole.
-        if (leg == 0) FeedComponent(*nextComponent, sum->Total);
+        if (leg == 0)
+            FeedComponent(*nextComponent, sum->Total);
+        else
+            FeedJunctionLeg(nextComponent->GetHandle(), firstComponent->GetDiscipline(), leg, sum->Total);
         return;
     }
     if (firstComponent && nextConnector) {

@@ -12,6 +12,7 @@
 #include "module/host/ActiveLayer.h"
 #include "module/host/StandardAlerts.h"
 #include "module/host/UndoScope.h"
+#include "module/interfaces/IElectricalSystemSupport.h"
 #include "module/interfaces/IMEPSystemSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
@@ -22,6 +23,7 @@
 
 namespace Norvaskel {
 
+using RerureVidez::Objects::IElectricalSystemSupport;
 using RerureVidez::Objects::IMEPSystemSupport;
 
 namespace {
@@ -41,6 +43,8 @@ void CMEPSystemToolDef_EventSink::LoadSystem() {
     m_system = support->GetActiveSystem(discipline);
     m_members = support->GetSystemMembers(discipline, m_system);
     SelectMembers();
+    // Only circuits go on panels; listing panels numbers them.
+    if (m_discipline == kElectrical) m_panels = GetPanelsForSystem(m_system);
 }
 
 void CMEPSystemToolDef_EventSink::ChooseSystem() {
@@ -53,6 +57,10 @@ void CMEPSystemToolDef_EventSink::ChooseSystem() {
     }
     m_members = support->GetSystemMembers(discipline, m_system);
     SelectMembers();
+    if (m_discipline != kElectrical) return;
+    m_panels = GetPanelsForSystem(m_system);
+    // The items must name the panels the choices now stand for.
+    FillPanelPullDown();
 }
 
 void CMEPSystemToolDef_EventSink::EditSystem() {
@@ -145,10 +153,7 @@ void CMEPSystemToolDef_EventSink::BuildModeBar() {
     gSDK->AddModeBarEditField("Components", "");
     gSDK->AddModeBarPullDown("Panel");
     gSDK->AddModeBarButton("Norvaskel/Images/ModeViewBar/Databar_options.png");
-    if (m_discipline == kElectrical) {
-        gSDK->AddModeBarPullDownItem(kPanel, "<<Assign to Panel>>");
-        gSDK->SetModeBarGroupValue(kPanel, 0);
-    }
+    FillPanelPullDown();
     gSDK->SetModeBarEditText(kComponents, CountText());
     const bool valid = m_system.IsValid();
     gSDK->EnableModeBarGroup(kMode, valid);
@@ -161,6 +166,38 @@ void CMEPSystemToolDef_EventSink::BuildModeBar() {
                                TXString::LoadLocalized("MEPSystem", "ViewEquipment_Help"),
                                TXString::LoadLocalized("MEPSystem", "RemoveSystem_Help"),
                                "Assigned to panel:", TXString::LoadLocalized("MEPSystem", "EditSystem_Help")});
+}
+
+void CMEPSystemToolDef_EventSink::FillPanelPullDown() const {
+    using SystemToolGroup::kPanel;
+    if (m_discipline != kElectrical) return;
+    gSDK->ClearModeBarPullDown(kPanel);
+    gSDK->AddModeBarPullDownItem(kPanel, "<<Assign to Panel>>");
+    gSDK->SetModeBarGroupValue(kPanel, 0);
+    for (const PanelInfo& panel : m_panels) gSDK->AddModeBarPullDownItem(kPanel, panel.PanelName);
+    if (!m_system.IsValid()) return;
+    for (size_t i = 0; i < m_panels.size(); ++i)
+        if (m_panels[i].PanelID == m_system.PanelId) {
+            gSDK->SetModeBarGroupValue(kPanel, static_cast<int32_t>(i) + 1);
+            break;
+        }
+}
+
+void CMEPSystemToolDef_EventSink::AssignPanel(int32_t item, int32_t previousItem) {
+    const int32_t panelID = item >= 1 && static_cast<size_t>(item) <= m_panels.size()
+                                ? m_panels[static_cast<size_t>(item) - 1].PanelID
+                                : -1;
+    RVFC::RVCOMPtr<IElectricalSystemSupport> support(IElectricalSystemSupport::kID);
+    if (!support) {
+        gSDK->SetModeBarGroupValue(SystemToolGroup::kPanel, previousItem);
+        return;
+    }
+    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Assign panel");
+    if (support->AssignCircuitToPanel(m_system, panelID) != IElectricalSystemSupport::kDone) {
+        gSDK->SetModeBarGroupValue(SystemToolGroup::kPanel, previousItem);
+        return;
+    }
+    m_system.PanelId = panelID;
 }
 
 int32_t CMEPSystemToolDef_EventSink::MemberCount() const {
@@ -273,6 +310,7 @@ void CMEPSystemToolDef_EventSink::OnDraw() {
                                      {frame.left, frame.top, 0}};
         for (size_t i = 0; i < 4; ++i) gSDK->DrawPreviewLine3D(corners[i], corners[(i + 1) % 4]);
     }
+    DrawLineToPanel(points);
     if (m_discipline == kElectrical) {
         ElectricalFamilyTypeSettings settings;
         ReadElectricalFamilyTypeSettings(m_system.FamilyType, settings);
@@ -290,6 +328,25 @@ void CMEPSystemToolDef_EventSink::OnDraw() {
     }
 }
 
+// From the member nearest the circuit's panel to the panel; the first of
+// equally near members.
+void CMEPSystemToolDef_EventSink::DrawLineToPanel(const std::vector<RVPoint3D>& points) const {
+    if (m_system.PanelId <= 0 || points.empty()) return;
+    const PanelInfo panel = FindPanelInfo(m_system.PanelId);
+    if (!panel.IsValid()) return;
+    RVTransformMatrix matrix;
+    gSDK->GetObjectMatrix(panel.Object, matrix);
+    const RVPoint3D target = matrix.offset;
+    const auto distance2 = [&target](const RVPoint3D& a) {
+        return (a.x - target.x) * (a.x - target.x) + (a.y - target.y) * (a.y - target.y) +
+               (a.z - target.z) * (a.z - target.z);
+    };
+    const RVPoint3D* nearest = &points.front();
+    for (const RVPoint3D& point : points)
+        if (distance2(point) < distance2(*nearest)) nearest = &point;
+    gSDK->DrawPreviewLine3D(*nearest, target);
+}
+
 void CMEPSystemToolDef_EventSink::OnModeBarChange(int32_t group, int32_t newValue, int32_t oldValue) {
     if (group == SystemToolGroup::kChooseSystem - 1) {
         ChooseSystem();
@@ -298,6 +355,10 @@ void CMEPSystemToolDef_EventSink::OnModeBarChange(int32_t group, int32_t newValu
     }
     if (group == SystemToolGroup::kEditSystem - 1) {
         EditSystem();
+        return;
+    }
+    if (group == SystemToolGroup::kPanel - 1) {
+        if (m_discipline == kElectrical) AssignPanel(newValue, oldValue);
         return;
     }
     if (group != SystemToolGroup::kMode - 1) return;

@@ -4,6 +4,7 @@
 // would add or remove.
 #include <vector>
 
+#include "electrical/panels/RVPanelObj.h"
 #include "module/host/HostPreferenceGuard.h"
 #include "rvfc/RVToolEventSink.h"
 #include "sdk/SDKTypes.h"
@@ -62,6 +63,13 @@ private:
     [[nodiscard]] bool HasFreeConnector(RVHandle object) const;
     [[nodiscard]] int32_t MaxComponents() const;
     void BuildModeBar();
+    // Electrical: the panels the circuit may be put on, the circuit's own
+    // selected.
+    void FillPanelPullDown() const;
+    // Puts the circuit on the panel of the pull-down's item; a refusal puts
+    // the pull-down back.
+    void AssignPanel(int32_t item, int32_t previousItem);
+    void DrawLineToPanel(const std::vector<RVPoint3D>& points) const;
     [[nodiscard]] TXString CountText() const;
     [[nodiscard]] bool IsCandidate(RVHandle object) const;
     [[nodiscard]] bool IsMember(RVHandle object) const;
@@ -71,6 +79,7 @@ private:
     MEPSystemRecord m_system;
     HostPreferenceGuard m_guard;
     std::vector<RVHandle> m_members;
+    std::vector<PanelInfo> m_panels;
     int32_t m_discipline;
 };
 

@@ -2,8 +2,11 @@
 
 #include "HostExtensionServices.h"
 #include "model/equipment/EquipmentKinds.h"
+#include "module/host/PluginStyles.h"
 #include "objects/components/ExtendedProperties.h"
+#include "objects/equipment/AccessoryAlignment.h"
 #include "rvfc/RVCOMPtr.h"
+#include "rvfc/RVObject.h"
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {
@@ -32,6 +35,8 @@ constexpr Property kAccessoryProperties[] = {
 
 // The code the sink records once it has reloaded a new object's connectors.
 constexpr int32_t kHandled = 16;
+// What the air terminal answers the host's special-edit question.
+constexpr int32_t kAirTerminalSpecialEdit = 5;
 
 }  // namespace
 
@@ -54,13 +59,30 @@ int32_t MEPEquipment_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
 
 int32_t MEPEquipment_EventSink::OnObjectStateChange(const RVObjectStateEvent& event) {
     m_lastStateKind = event.kind;
+    m_lastStateObject = GetObject();
     return 0;
 }
+
+int32_t MEPEquipment_EventSink::OnCreatePluginStyle(intptr_t argument) { return CreatePluginStyleResult(argument); }
+
+int32_t MEPEquipment_EventSink::OnInitStyleParameters(RVHandle definition) {
+    StyleParameterList parameters;
+    RegisterStyleParameters(definition, GetEquipmentStyleParameters(parameters));
+    return InitStyleParametersResult(0);
+}
+
+int32_t MEPEquipment_EventSink::OnEditPluginStyle(intptr_t argument) { return EditPluginStyleResult(argument); }
+
+int32_t MEPEquipment_EventSink::OnUpdatePluginStyleObject(intptr_t argument) {
+    return UpdatePluginStyleObjectResult(argument);
+}
+
+int32_t MEPEquipment_EventSink::OnStyleMessage64(intptr_t argument) { return StyleMessage64Result(argument); }
 
 int32_t MEPEquipment_EventSink::OnRecalculate() {
     std::unique_ptr<RVMEPEquipmentObj> equipment = CreateWrapper();
     if (!equipment) return 0;
-    if (m_lastStateKind == RVObjectStateKind::kCreated) {
+    if (m_lastStateKind == RVObjectStateKind::kCreated && GetObject() == m_lastStateObject) {
         equipment->Regenerate(true);
         m_lastStateKind = kHandled;
         // The reload changed the connector group: read the object again.
@@ -75,18 +97,59 @@ TXString MEPAccessory_EventSink::GetToolUniversalName() {
     return {};
 }
 
+int32_t MEPAccessory_EventSink::OnSpecialEdit(RVSpecialEditEvent& /*event*/) { return 0; }
+
+int32_t MEPAccessory_EventSink::OnDrag(const RVDragEvent& event) {
+    m_aligned = false;
+    gSDK->ClearHighlights();
+    m_picked = gSDK->GetObjectUnderCursor();
+    const RVHandle accessory = GetObject();
+    if (!m_picked || !accessory || m_picked == accessory) return event.message;
+    RVTransformMatrix alignment;
+    if (AlignAccessoryToPlaceholder(accessory, m_picked, alignment)) {
+        m_alignment = alignment;
+        m_alignedObject = accessory;
+        m_aligned = true;
+    }
+    m_picked = nullptr;
+    return event.message;
+}
+
+int32_t MEPAccessory_EventSink::OnObjectStateChange(const RVObjectStateEvent& event) {
+    const int32_t result = MEPEquipment_EventSink::OnObjectStateChange(event);
+    if (event.kind != RVObjectStateKind::kMoved || !m_aligned) return result;
+    m_aligned = false;
+    if (!GetObject() || GetObject() != m_alignedObject) return result;
+    // The host has placed the object where the drag ended; the alignment
+    // turns it there, from how it lay before.
+    const RVFC::RVObjects::RVObject object(GetObject());
+    object.SetTransformMatrix(TurnedInPlace(object.GetTransformMatrix(), m_alignment));
+    return result;
+}
+
 std::unique_ptr<RVMEPEquipmentObj> MEPAccessory_EventSink::CreateWrapper() {
     if (m_kind == 1) return std::make_unique<RVPipeAccessoryObj>(GetObject());
     if (m_kind == 2) return std::make_unique<RVDuctAccessoryObj>(GetObject());
     return nullptr;
 }
 
-std::unique_ptr<RVMEPEquipmentObj> PlumbingFixture_EventSink::CreateWrapper() {
-    return std::make_unique<RVPlumbingFixtureObj>(GetObject());
+TXString MEPFixture_EventSink::GetToolUniversalName() {
+    if (m_kind == 1) return "tz_PlumbingFixture TOOL";
+    return {};
+}
+
+std::unique_ptr<RVMEPEquipmentObj> MEPFixture_EventSink::CreateWrapper() {
+    if (m_kind == 1) return std::make_unique<RVPlumbingFixtureObj>(GetObject());
+    return nullptr;
 }
 std::unique_ptr<RVMEPEquipmentObj> MechanicalEquipment_EventSink::CreateWrapper() {
     return std::make_unique<RVMechanicalEquipmentObj>(GetObject());
 }
+int32_t DuctAirTerminal_EventSink::OnSpecialEdit(RVSpecialEditEvent& event) {
+    event.answer = kAirTerminalSpecialEdit;
+    return 0;
+}
+
 std::unique_ptr<RVMEPEquipmentObj> DuctAirTerminal_EventSink::CreateWrapper() {
     return std::make_unique<RVDuctAirTerminalObj>(GetObject());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The event sinks of the five equipment object types. A recalculation runs
 // through the equipment wrapper of the type; the first one after the object
-// was made copies the connectors from its symbol.
+// was made copies the connectors from its symbol. A dragged accessory turns
+// to lie along the placeholder under the cursor.
 #include <cstdint>
 #include <memory>
 
@@ -18,6 +19,11 @@ public:
     int32_t OnRecalculate() override;
     int32_t OnInitExtendedProperties(int32_t objectCodeId) override;
     int32_t OnObjectStateChange(const RVObjectStateEvent& event) override;
+    int32_t OnCreatePluginStyle(intptr_t argument) override;
+    int32_t OnInitStyleParameters(RVHandle definition) override;
+    int32_t OnEditPluginStyle(intptr_t argument) override;
+    int32_t OnUpdatePluginStyleObject(intptr_t argument) override;
+    int32_t OnStyleMessage64(intptr_t argument) override;
 
     int32_t LastStateKind() const { return m_lastStateKind; }
 
@@ -28,6 +34,9 @@ protected:
 
 private:
     int32_t m_lastStateKind = -1;
+    // The object the last state change was about: one sink serves every
+    // object of the type, and only the object just made loads its connectors.
+    RVHandle m_lastStateObject = nullptr;
 };
 
 // Kind 1 pipe, 2 duct.
@@ -35,6 +44,15 @@ class MEPAccessory_EventSink : public MEPEquipment_EventSink {
 public:
     MEPAccessory_EventSink(HostCallback* context, int32_t kind) : MEPEquipment_EventSink(context), m_kind(kind) {}
     TXString GetToolUniversalName() override;
+    // The host's answer stays as it set it.
+    int32_t OnSpecialEdit(RVSpecialEditEvent& event) override;
+    // Each step of a drag finds again whether the accessory is over a
+    // placeholder it can lie along.
+    int32_t OnDrag(const RVDragEvent& event) override;
+    // The move that ends a drag over a placeholder turns the accessory, once:
+    // one sink serves every accessory of the kind, and a later move of this
+    // or another one is a plain move.
+    int32_t OnObjectStateChange(const RVObjectStateEvent& event) override;
 
 protected:
     std::unique_ptr<RVMEPEquipmentObj> CreateWrapper() override;
@@ -42,6 +60,10 @@ protected:
 
 private:
     int32_t m_kind;
+    RVHandle m_picked = nullptr;
+    RVTransformMatrix m_alignment;
+    RVHandle m_alignedObject = nullptr;
+    bool m_aligned = false;
 };
 
 class PipeAccessory_EventSink final : public MEPAccessory_EventSink {
@@ -53,13 +75,22 @@ public:
     explicit DuctAccessory_EventSink(HostCallback* context) : MEPAccessory_EventSink(context, 2) {}
 };
 
-class PlumbingFixture_EventSink final : public MEPEquipment_EventSink {
+// Kind 1 plumbing fixture.
+class MEPFixture_EventSink : public MEPEquipment_EventSink {
 public:
-    using MEPEquipment_EventSink::MEPEquipment_EventSink;
-    TXString GetToolUniversalName() override { return "tz_PlumbingFixture TOOL"; }
+    MEPFixture_EventSink(HostCallback* context, int32_t kind) : MEPEquipment_EventSink(context), m_kind(kind) {}
+    TXString GetToolUniversalName() override;
 
 protected:
     std::unique_ptr<RVMEPEquipmentObj> CreateWrapper() override;
+
+private:
+    int32_t m_kind;
+};
+
+class PlumbingFixture_EventSink final : public MEPFixture_EventSink {
+public:
+    explicit PlumbingFixture_EventSink(HostCallback* context) : MEPFixture_EventSink(context, 1) {}
 };
 
 class MechanicalEquipment_EventSink final : public MEPEquipment_EventSink {
@@ -75,6 +106,7 @@ class DuctAirTerminal_EventSink final : public MEPEquipment_EventSink {
 public:
     using MEPEquipment_EventSink::MEPEquipment_EventSink;
     TXString GetToolUniversalName() override { return "tz_Air Terminal Tool"; }
+    int32_t OnSpecialEdit(RVSpecialEditEvent& event) override;
 
 protected:
     std::unique_ptr<RVMEPEquipmentObj> CreateWrapper() override;

@@ -35,6 +35,8 @@ TXString MEPPlaceholder_EventSink::GetToolUniversalName() { return GetPlaceholde
 
 namespace {
 
+constexpr double kDragMatch = 1e-6;  // how near a move must come to the drag it ends
+
 RVPoint3D Shifted(const RVPoint3D& p, const RVVector3D& v) { return {p.x + v.x, p.y + v.y, p.z + v.z}; }
 
 RVPolygon3D WorldPath(RVHandle object) {
@@ -86,6 +88,8 @@ int32_t MEPPlaceholder_EventSink::OnDrag(const RVDragEvent& event) {
     gSDK->GetToolClickPoint3D(0, click);
     const double elevation = gSDK->GetObjectLayerElevation(nullptr);
     const RVVector3D offset{cursor.x - click.x, cursor.y - click.y, cursor.z - click.z + elevation};
+    m_dragState.Object = object;
+    m_dragState.Moved = {cursor.x - click.x, cursor.y - click.y, cursor.z - click.z};
 
     std::vector<RVHandle> moving{object};
     std::vector<RVHandle> candidates;
@@ -132,11 +136,17 @@ int32_t MEPPlaceholder_EventSink::OnDrag(const RVDragEvent& event) {
 
 int32_t MEPPlaceholder_EventSink::OnObjectStateChange(const RVObjectStateEvent& event) {
     // Taken as a whole: a drag that ended any other way leaves nothing behind.
-    const PlaceholderDragState state = m_dragState;
+    PlaceholderDragState state = m_dragState;
     m_dragState = {};
     const RVHandle object = GetObject();
     if (event.kind != RVObjectStateKind::kMoved || !object || !IsPlaceholderObject(object)) return 0;
     const RVVector3D t = event.transform.offset;
+    // A drag given up leaves its state behind: a later move of another
+    // placeholder, or of this one by another offset, is no end of it.
+    const RVVector3D& m = state.Moved;
+    if (state.Object != object || std::abs(m.x - t.x) > kDragMatch || std::abs(m.y - t.y) > kDragMatch ||
+        std::abs(m.z - t.z) > kDragMatch)
+        state = {};
     const UndoScope recording;
     std::vector<RVHandle> changed{object};
     for (RVHandle member : state.AlignedRun) {

@@ -23,6 +23,10 @@ struct NeighbourEndAdjustment {
 // and forgotten at the end of every drag, done or cancelled.
 struct PlaceholderDragState {
     bool Active = true;
+    // The drag it belongs to: the dragged placeholder and how far the cursor
+    // went. Only the move that ends that drag applies it.
+    RVHandle Object = nullptr;
+    RVVector3D Moved;
     std::vector<RVHandle> AlignedRun;  // moves with the dragged placeholder
     std::vector<NeighbourEndAdjustment> Adjustments;
 };

@@ -119,8 +119,12 @@ bool RVToolMEPPlaceholder_EventSink::OnToolActivate(bool restored) {
             m_clickedPoints.push_back(point);
             if (InPlan()) m_offset = point.z;
             support->ClearStartPoint(kind);
+            AnchorAtFirstPoint();
         }
     }
+    m_activeHotSpot = 0;
+    BuildConnectorHotSpots();
+    gSDK->GetHostSettingByCode(RVHostSetting::kToolText, m_savedHostText.data(), m_savedHostText.size());
     LoadToolDefaults(RVParametricDefinitionMode::kEnsure);
     if (RVCOMPtr<IMEPMaterialSupport> materials(IMEPMaterialSupport::kID); materials)
         m_materials = materials->GetMaterialsCopy(m_discipline);
@@ -142,6 +146,9 @@ bool RVToolMEPPlaceholder_EventSink::OnToolActivate(bool restored) {
 }
 
 void RVToolMEPPlaceholder_EventSink::OnToolDeactivate() {
+    gSDK->SetHostSettingByCode(RVHostSetting::kToolText, m_savedHostText.data(), m_savedHostText.size());
+    ClearConnectorHotSpots();
+    m_activeHotSpot = 0;
     if (m_support) {
         int32_t kind = m_discipline;
         m_support->ClearStartPoint(kind);
@@ -149,6 +156,7 @@ void RVToolMEPPlaceholder_EventSink::OnToolDeactivate() {
     m_placeholders.clear();
     m_crossings.clear();
     m_clickedPoints.clear();
+    RemoveRunPreview();
 }
 
 void RVToolMEPPlaceholder_EventSink::LoadToolDefaults(int16_t mode) {
@@ -256,6 +264,14 @@ void RVToolMEPPlaceholder_EventSink::OnModeBarChange(int32_t group, int32_t newV
         case kOffset:
             ChooseOffset(newValue, oldValue);
             break;
+        case kSlope: {
+            TXString text;
+            double slope = 0;
+            // A text that is no number keeps the slope there was.
+            if (gSDK->GetModeBarEditText(kSlope, text) && gSDK->TextToNumber(0, text, slope) && std::isfinite(slope))
+                m_slope = slope;
+            break;
+        }
         case kOptions: {
             UndoScope step = UndoScope::Begin(kUndoTypeTool, "MEP Placeholder Properties");
             LoadToolDefaults(RVParametricDefinitionMode::kEditDefaults);
@@ -266,6 +282,10 @@ void RVToolMEPPlaceholder_EventSink::OnModeBarChange(int32_t group, int32_t newV
         default:
             break;
     }
+}
+
+void RVToolMEPPlaceholder_EventSink::OnEditToolPreferences() {
+    LoadToolDefaults(RVParametricDefinitionMode::kEditDefaults);
 }
 
 void RVToolMEPPlaceholder_EventSink::ChooseOffset(int32_t entry, int32_t oldValue) {
@@ -298,7 +318,11 @@ void RVToolMEPPlaceholder_EventSink::OnAddPoint() {
     using namespace PlaceholderToolGroup;
     gSDK->EnableModeBarGroup(kWidth, true);
     gSDK->EnableModeBarGroup(kHeight, true);
-    const RVPoint3D p = CursorPointWithOffset();
+    RVPoint3D p = CursorPointWithOffset();
+    const auto* spot = m_hotSpots.GetHotSpotUnderCursor();
+    const sHotSpotData* onConnector = spot ? HotSpotRecord(spot->GetReference()) : nullptr;
+    // A click on a connector's hot spot lands on the connector.
+    if (onConnector) p = Raised(onConnector->position, -ActiveElevation());
     if (m_clickedPoints.empty())
         m_placeholders = Norvaskel::CollectMEPPlaceholderHandles(m_discipline, RVTraversal::kAllVisible);
     if (m_clickedPoints.size() == 1 && SamePoint(m_clickedPoints.front(), p)) {
@@ -307,11 +331,44 @@ void RVToolMEPPlaceholder_EventSink::OnAddPoint() {
         return;
     }
     m_clickedPoints.push_back(p);
+    // The run starts on the connector the action's first click took.
+    if (onConnector && gSDK->GetToolPointCount() == 1) {
+        m_activeHotSpot = spot->GetReference();
+        uint8_t constrain = 0;
+        RVPoint3D first;
+        if (gSDK->GetHostSettingByCode(RVHostSetting::kHotSpotAxisConstraint, &constrain, sizeof constrain) &&
+            constrain != 0 && gSDK->GetToolClickPoint3D(0, first))
+            gSDK->SetToolPoint3D(first, onConnector->direction);
+    }
+    AnchorAtFirstPoint();
+}
+
+void RVToolMEPPlaceholder_EventSink::OnPointRemoved(bool allButLast) {
+    if (allButLast && !m_clickedPoints.empty())
+        m_clickedPoints.erase(m_clickedPoints.begin(), m_clickedPoints.end() - 1);
+    else if (!m_clickedPoints.empty())
+        m_clickedPoints.pop_back();
+    AnchorAtFirstPoint();
+}
+
+void RVToolMEPPlaceholder_EventSink::AnchorAtFirstPoint() const {
+    if (m_clickedPoints.empty()) return;
+    const bool active = true;
+    const RVHostAnchorPoint anchor{m_clickedPoints.front().y, m_clickedPoints.front().x};
+    gSDK->SetHostSettingByCode(RVHostSetting::kAnchorActive, &active, sizeof active);
+    gSDK->SetHostSettingByCode(RVHostSetting::kAnchorPoint, &anchor, sizeof anchor);
+    gSDK->SetHostSettingByCode(RVHostSetting::kAnchorActive, &active, sizeof active);
+    // Further clicks lie level with the first.
+    RVWorkingPlane plane;
+    plane.origin = {0, 0, m_clickedPoints.front().z};
+    gSDK->SetWorkingPlane(plane);
 }
 
 void RVToolMEPPlaceholder_EventSink::OnCancel() {
     m_clickedPoints.clear();
     m_crossings.clear();
+    m_activeHotSpot = 0;
+    RemoveRunPreview();
 }
 
 void RVToolMEPPlaceholder_EventSink::OnComplete() {
@@ -320,10 +377,13 @@ void RVToolMEPPlaceholder_EventSink::OnComplete() {
     if (definition && !m_objectName.IsEmpty() && m_clickedPoints.size() > 1) {
         const double z0 = ActiveElevation();
         std::vector<RVPoint3D> run = m_clickedPoints;
+        // In plan a run started on a connector lies at the connector's height.
+        if (const sHotSpotData* start = InPlan() ? HotSpotRecord(m_activeHotSpot) : nullptr)
+            for (RVPoint3D& p : run) p.z = start->position.z - z0;
         // Every segment splits what it crosses, not only the first.
         m_crossings.clear();
-        for (size_t k = 0; k + 1 < m_clickedPoints.size(); ++k)
-            for (PlaceholderCrossing& crossing : FindCrossings(m_clickedPoints[k], m_clickedPoints[k + 1]))
+        for (size_t k = 0; k + 1 < run.size(); ++k)
+            for (PlaceholderCrossing& crossing : FindCrossings(run[k], run[k + 1]))
                 m_crossings.push_back(std::move(crossing));
 
         UndoScope step = UndoScope::Begin(kUndoTypeTool, TXString("Creating ") + m_localizedName);
@@ -385,8 +445,10 @@ void RVToolMEPPlaceholder_EventSink::OnComplete() {
             m_support->SetStartPoint(kind, Raised(m_clickedPoints.back(), ActiveElevation()));
         }
     }
+    m_activeHotSpot = 0;
     // The next run starts from its own first click.
     m_clickedPoints.clear();
+    RemoveRunPreview();
 }
 
 }  // namespace RVFC::PluginSupport

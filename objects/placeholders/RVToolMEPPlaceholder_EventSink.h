@@ -4,6 +4,7 @@
 // section and material chosen in the mode bar, splitting the placeholders of
 // the same family type that the run crosses. The mode bar edits the object
 // type's defaults and the run's height above the active layer.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "TXString.h"
 #include "model/records/SectionSize.h"
 #include "module/interfaces/IMEPPlaceholderSupport.h"
+#include "objects/components/CParametricHotSpotArray.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVToolEventSink.h"
+#include "sdk/SDKHostSettings.h"
 #include "settings/MaterialRecord.h"
 
 namespace RVFC::PluginSupport {
@@ -36,6 +39,15 @@ constexpr int32_t kOptions = 5;
 
 class RVToolMEPPlaceholder_EventSink : public RVTool_EventSink {
 public:
+    // What a hot spot stands for: one free connector of the tool's discipline.
+    struct sHotSpotData {
+        RVHandle connector = nullptr;
+        int32_t marker = 0;  // the host's snap registration, given back before the hot spots go
+        RVPoint3D position;  // world, the equipment layer's elevation included
+        TXString tip;
+        RVVector3D direction;  // the connector's axis, world
+    };
+
     RVToolMEPPlaceholder_EventSink(HostCallback* context, const TXString& objectName, int32_t discipline);
 
     bool OnToolActivate(bool restored) override;
@@ -45,13 +57,19 @@ public:
     void OnComplete() override;
     void OnCancel() override;
     void OnModeBarChange(int32_t group, int32_t newValue, int32_t oldValue) override;
+    void OnEditToolPreferences() override;
+    void OnPointRemoved(bool allButLast) override;
 
     double Offset() const { return m_offset; }
+    double Slope() const { return m_slope; }
     const std::vector<double>& OffsetValues() const { return m_offsetValues; }
     const std::vector<RVPoint3D>& ClickedPoints() const { return m_clickedPoints; }
     const std::vector<PlaceholderCrossing>& Crossings() const { return m_crossings; }
     const Norvaskel::SectionSize& CurrentSection() const { return m_section; }
     const Norvaskel::MaterialRecord& CurrentMaterial() const { return m_material; }
+    const Norvaskel::CParametricHotSpotArray<sHotSpotData>& HotSpots() const { return m_hotSpots; }
+    // The host's reference of the hot spot the run starts on; 0 none.
+    int32_t ActiveHotSpot() const { return m_activeHotSpot; }
 
 private:
     void InitDefaultTool();
@@ -62,11 +80,19 @@ private:
     void FillOffsetPullDown();
     void ChooseOffset(int32_t entry, int32_t oldValue);
     [[nodiscard]] RVPoint3D CursorPointWithOffset() const;
+    // Points the host's input references at the run's first point.
+    void AnchorAtFirstPoint() const;
+    void BuildConnectorHotSpots();
+    void ClearConnectorHotSpots();
+    // The record of the hot spot with that host reference; null for none.
+    [[nodiscard]] const sHotSpotData* HotSpotRecord(int32_t reference) const;
 
     // Feedback while the cursor moves.
     void TrackPlaceholderUnderCursor();
     void PreviewCrossings();
+    void ShowHotSpotFeedback();
     void UpdateRunPreview() const;
+    static void RemoveRunPreview();
     // The placeholders of the tool's family type that the segment from `f`
     // to `r` (layer coordinates) crosses away from its ends.
     [[nodiscard]] std::vector<PlaceholderCrossing> FindCrossings(const RVPoint3D& f, const RVPoint3D& r) const;
@@ -86,6 +112,10 @@ private:
     TXString m_defaultFamily;
     TXString m_defaultFamilyType;
     double m_slope = 0;
+    std::array<char, RVHostSetting::kHostTextSize> m_savedHostText{};
+    Norvaskel::CParametricHotSpotArray<sHotSpotData> m_hotSpots;
+    uint64_t m_hotSpotCount = 0;  // one past the last index added; kept when the hot spots go
+    int32_t m_activeHotSpot = 0;
     std::vector<RVPoint3D> m_clickedPoints;  // z above the active layer
     std::vector<Norvaskel::DimensionRecord> m_widthChoices;
     std::vector<Norvaskel::DimensionRecord> m_heightChoices;

@@ -1,14 +1,20 @@
-// What the placeholder tool shows while the cursor moves: the placeholder
-// under the cursor, the crossings the segment being drawn would split, and
-// the run so far.
+// What the placeholder tool shows while the cursor moves: the connectors a
+// run may start on, the placeholder under the cursor, the crossings the
+// segment being drawn would split, and the run so far.
 #include <algorithm>
 #include <cmath>
 
+#include "model/connectors/RVMEPConnectorObj.h"
+#include "model/equipment/EquipmentKinds.h"
+#include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "model/records/ComponentCodes.h"
+#include "model/systems/ObjectAssociation.h"
 #include "module/host/HostPreferenceGuard.h"
+#include "module/host/ObjectCollector.h"
 #include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKTraversal.h"
 #include "settings/FamilyTypes.h"
 #include "settings/FeedbackColors.h"
 
@@ -21,6 +27,15 @@ namespace {
 constexpr double kTolerance = 0.1;
 constexpr double kNearFirstPoint = 5;
 constexpr double kMarkLength = 100;
+constexpr double kAxisPreviewLength = 500;
+constexpr int16_t kConnectorHotSpot = 1;
+constexpr const char* kHotSpotCursor = "Rerurevidez/Cursors/HandIndicating.png";
+
+RVTransformMatrix MatrixOf(RVHandle object) {
+    RVTransformMatrix matrix;
+    if (object) gSDK->GetObjectMatrix(object, matrix);
+    return matrix;
+}
 
 RVVector3D Minus(const RVPoint3D& a, const RVPoint3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 double Dot(const RVVector3D& a, const RVVector3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -76,6 +91,7 @@ bool SameSpot(const RVPoint3D& a, const RVPoint3D& b) {
 }  // namespace
 
 void RVToolMEPPlaceholder_EventSink::OnMouseMove() {
+    AnchorAtFirstPoint();
     TrackPlaceholderUnderCursor();
     PreviewCrossings();
     UpdateRunPreview();
@@ -84,6 +100,7 @@ void RVToolMEPPlaceholder_EventSink::OnMouseMove() {
 void RVToolMEPPlaceholder_EventSink::TrackPlaceholderUnderCursor() {
     const RVHandle object = gSDK->GetObjectUnderCursor();
     gSDK->ClearHighlights();
+    ShowHotSpotFeedback();
     RVPoint3D p;
     gSDK->GetToolCursorPoint3D(p);
     int32_t discipline = 0;
@@ -159,11 +176,95 @@ void RVToolMEPPlaceholder_EventSink::PreviewCrossings() {
 }
 
 void RVToolMEPPlaceholder_EventSink::UpdateRunPreview() const {
-    if (m_clickedPoints.empty()) return;
+    SDKToolInteraction* interaction = gSDK->GetToolInteractionInterface();
+    if (!interaction || m_clickedPoints.empty()) return;
     const double z0 = gSDK->GetObjectLayerElevation(nullptr);
-    std::vector<RVPoint3D> run = m_clickedPoints;
-    run.push_back(CursorPointWithOffset());
-    for (size_t i = 0; i + 1 < run.size(); ++i) gSDK->DrawPreviewLine3D(Raised(run[i], z0), Raised(run[i + 1], z0));
+    std::vector<RVPoint3D> run;
+    for (const RVPoint3D& p : m_clickedPoints) run.push_back(Raised(p, z0));
+    run.push_back(Raised(CursorPointWithOffset(), z0));
+    interaction->SetTemporaryObjectVertices(RVObjectType::kPolygon3D, run);
+}
+
+void RVToolMEPPlaceholder_EventSink::RemoveRunPreview() {
+    if (SDKToolInteraction* interaction = gSDK->GetToolInteractionInterface()) interaction->RemoveTemporaryObjects();
+}
+
+void RVToolMEPPlaceholder_EventSink::BuildConnectorHotSpots() {
+    ClearConnectorHotSpots();
+    Norvaskel::ObjectHandleList objects;
+    Norvaskel::ObjectCollector().CollectByType(objects, RVTraversal::kAllDrawing, RVObjectType::kParametric);
+    for (RVHandle object : objects) {
+        int32_t kind = 0;
+        if (!Norvaskel::GetEquipmentKind(object, kind)) continue;
+        std::vector<RVHandle> connectors;
+        Norvaskel::RVMEPEquipmentObj(object).GetConnectorHandles(connectors, 0);
+        const RVTransformMatrix equipmentMatrix = MatrixOf(object);
+        const double elevation = gSDK->GetObjectLayerElevation(object);
+        for (RVHandle connector : connectors) {
+            // A joined connector takes no further run.
+            if (ObjectAssociation(connector).HasAssociations(0)) continue;
+            const auto wrapper = Norvaskel::CreateMEPConnectorObj(connector);
+            if (!wrapper || wrapper->GetDiscipline() != m_discipline) continue;
+            const RVTransformMatrix connectorMatrix = MatrixOf(connector);
+            const RVPoint3D local = connectorMatrix.GetOffset();
+            sHotSpotData data;
+            data.connector = connector;
+            data.marker = gSDK->AddToolSnapObject(connector, local);
+            data.position = Raised(equipmentMatrix.TransformPoint(local), elevation);
+            data.tip = wrapper->BuildLabelText(true, true, true, true);
+            const RVPoint3D axis = Raised(
+                equipmentMatrix.TransformPoint(connectorMatrix.TransformPoint({0, 0, kAxisPreviewLength})), elevation);
+            const RVVector3D d = Minus(axis, data.position);
+            const double length = Length(d);
+            data.direction = length > 0 ? Along({}, d, 1 / length) : RVVector3D{};
+            const int64_t index =
+                m_hotSpots.AddHotSpot(kConnectorHotSpot, data.position, kHotSpotCursor, data.tip, data);
+            if (index != -1) m_hotSpotCount = static_cast<uint64_t>(index) + 1;
+        }
+    }
+}
+
+void RVToolMEPPlaceholder_EventSink::ClearConnectorHotSpots() {
+    for (uint64_t i = 0; i < m_hotSpotCount; ++i)
+        if (const sHotSpotData* data = m_hotSpots.GetHotSpotData(static_cast<size_t>(i)))
+            gSDK->RemoveToolSnapObject(data->marker);
+    m_hotSpots.ClearHotSpots();
+}
+
+const RVToolMEPPlaceholder_EventSink::sHotSpotData* RVToolMEPPlaceholder_EventSink::HotSpotRecord(
+    int32_t reference) const {
+    if (reference == 0) return nullptr;
+    for (uint64_t i = 0; i < m_hotSpotCount; ++i) {
+        const auto* spot = m_hotSpots.GetHotSpot(static_cast<size_t>(i));
+        if (spot && spot->GetReference() == reference) return m_hotSpots.GetHotSpotData(static_cast<size_t>(i));
+    }
+    return nullptr;
+}
+
+void RVToolMEPPlaceholder_EventSink::ShowHotSpotFeedback() {
+    int32_t reference = m_activeHotSpot;
+    if (reference == 0) {
+        const auto* spot = m_hotSpots.GetHotSpotUnderCursor();
+        reference = spot ? spot->GetReference() : 0;
+    }
+    const sHotSpotData* data = HotSpotRecord(reference);
+    if (!data) {
+        gSDK->SetToolMessage(" ");
+        return;
+    }
+    const Norvaskel::RVMEPConnectorObj connector(data->connector);
+    const double length = std::max(kAxisPreviewLength, connector.GetData().ConnectorHeight);
+    const RVHandle group = gSDK->GetParentObject(data->connector);
+    const RVHandle equipment = group ? gSDK->GetParentObject(group) : nullptr;
+    const bool parametric = equipment && gSDK->GetObjectTypeCode(equipment) == RVObjectType::kParametric;
+    const RVTransformMatrix equipmentMatrix = parametric ? MatrixOf(equipment) : RVTransformMatrix{};
+    const RVTransformMatrix connectorMatrix = MatrixOf(data->connector);
+    const double elevation = gSDK->GetObjectLayerElevation(equipment);
+    const auto place = [&](const RVPoint3D& p) {
+        return Raised(equipmentMatrix.TransformPoint(connectorMatrix.TransformPoint(p)), elevation);
+    };
+    gSDK->DrawPreviewLine3D(place({0, 0, 0}), place({0, 0, length}));
+    gSDK->SetToolMessage(data->tip);
 }
 
 }  // namespace RVFC::PluginSupport

@@ -26,6 +26,21 @@ struct RVObjectStateEvent {
     RVTransformMatrix transform;
 };
 
+// The host asks how the current object is edited specially; the sink may
+// write its answer over the host's.
+struct RVSpecialEditEvent {
+    int32_t answer = 0;
+};
+
+// The host's plug-in style events.
+namespace RVStyleMessage {
+constexpr int32_t kEdit = 60;
+constexpr int32_t kCreate = 61;
+constexpr int32_t kUpdateObject = 62;
+constexpr int32_t kInitParameters = 63;  // the sink marks which parameters a style sets
+constexpr int32_t kMessage64 = 64;
+}  // namespace RVStyleMessage
+
 namespace RVRecalculateResult {
 constexpr int32_t kDone = 0;  // any other result: the object is left as it was
 }  // namespace RVRecalculateResult
@@ -52,4 +67,13 @@ public:
     virtual void OnContextMenuInit(IContextMenuBuilder* builder) = 0;
     // The user chose one of the items the sink added.
     virtual void OnContextMenuCommand(const RVContextMenuEvent& event) = 0;
+
+    // Special edits and plug-in styles. `definition` is the type's definition,
+    // whose parameters the sink marks as set by a style or by each object.
+    virtual int32_t OnSpecialEdit(RVSpecialEditEvent& event) = 0;
+    virtual int32_t OnCreatePluginStyle(intptr_t argument) = 0;
+    virtual int32_t OnInitStyleParameters(RVHandle definition) = 0;
+    virtual int32_t OnEditPluginStyle(intptr_t argument) = 0;
+    virtual int32_t OnUpdatePluginStyleObject(intptr_t argument) = 0;
+    virtual int32_t OnStyleMessage64(intptr_t argument) = 0;
 };

@@ -45,6 +45,9 @@ public:
     virtual void OnDraw() = 0;
     // The user asks for the tool's preferences.
     virtual void OnEditToolPreferences() = 0;
+    // The host took back points of the action: every point but the last
+    // when `allButLast`, else the last one.
+    virtual void OnPointRemoved(bool allButLast) = 0;
 
     // The host asks for the action's status (after each added point); the
     // tool answers from the host's status provider.

@@ -12,6 +12,8 @@ bool RVToolDefault_EventSink::OnToolActivate(bool /*restored*/) {
     return true;
 }
 
+void RVToolDefaultPoint_EventSink::OnComplete() { gSDK->CompleteDefaultPointTool(GetUniversalName()); }
+
 int32_t RVToolDefault_EventSink::GetToolPointsCount() { return gSDK->GetToolPointCount(); }
 
 bool RVToolDefault_EventSink::GetToolPt3D(int32_t index, RVPoint3D& point) {

@@ -1,6 +1,7 @@
 #include "HostSettings.h"
 
 #include <algorithm>
+#include <array>
 
 #include "RVColor.h"
 #include "sdk/SDKHostSettings.h"
@@ -15,6 +16,10 @@ HostSettings::HostSettings() {
     SetValue<int16_t>(RVHostSetting::k260, 1);
     SetValue<int16_t>(RVHostSetting::k262, 7);
     SetValue<int16_t>(RVHostSetting::k263, 7);
+    SetValue(RVHostSetting::kToolText, std::array<char, RVHostSetting::kHostTextSize>{});
+    SetValue<uint8_t>(RVHostSetting::kHotSpotAxisConstraint, 0);
+    SetValue(RVHostSetting::kAnchorPoint, RVHostAnchorPoint{});
+    SetValue<bool>(RVHostSetting::kAnchorActive, false);
     m_writes.clear();
 }
 

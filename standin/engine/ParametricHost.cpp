@@ -254,8 +254,82 @@ bool ParametricHost::Drag(ObjectId object, const RVVector3D& vector, int32_t ste
     // The watchers of the object hear of the move with its transform.
     m_engine.Updates().RaiseObjectEvent(handle, RerureVidez::Extension::RVObjectEvent::kChanged, 0, &state);
     StopHostTool();
+    // What the drag highlighted goes with it.
+    m_engine.Tools().ClearHighlights();
     Request(object);
     // The recalculations belong to the move's step.
+    Drain();
+    undo.End();
+    return true;
+}
+
+std::optional<int32_t> ParametricHost::SpecialEdit(ObjectId object, int32_t& answer) {
+    IParametricEventSink* sink = SinkOf(object);
+    if (!sink) return std::nullopt;
+    HostCall call(*this);
+    sink->SetCurrentObject(m_engine.GetDocument().ToHandle(object));
+    RVSpecialEditEvent event{answer};
+    const int32_t result = sink->OnSpecialEdit(event);
+    answer = event.answer;
+    return result;
+}
+
+std::optional<int32_t> ParametricHost::StyleEvent(ObjectId object, int32_t message) {
+    IParametricEventSink* sink = SinkOf(object);
+    const ParametricType* type = TypeOf(object);
+    if (!sink || !type) return std::nullopt;
+    HostCall call(*this);
+    Document& doc = m_engine.GetDocument();
+    sink->SetCurrentObject(doc.ToHandle(object));
+    switch (message) {
+        case RVStyleMessage::kEdit:
+            return sink->OnEditPluginStyle(0);
+        case RVStyleMessage::kCreate:
+            return sink->OnCreatePluginStyle(0);
+        case RVStyleMessage::kUpdateObject:
+            return sink->OnUpdatePluginStyleObject(0);
+        case RVStyleMessage::kInitParameters:
+            return sink->OnInitStyleParameters(doc.ToHandle(EnsureDefinition(doc, type->universalName)));
+        case RVStyleMessage::kMessage64:
+            return sink->OnStyleMessage64(0);
+        default:
+            return std::nullopt;
+    }
+}
+
+bool ParametricHost::DragAndCancel(ObjectId object, const RVVector3D& vector, int32_t steps) {
+    Document& doc = m_engine.GetDocument();
+    IParametricEventSink* sink = SinkOf(object);
+    if (!sink || steps < 1) return false;
+    HostCall call(*this);
+    const RVHandle handle = doc.ToHandle(object);
+    StartHostTool(doc.Get(object)->matrix.offset);
+    for (int32_t step = 1; step <= steps; ++step) {
+        const double part = static_cast<double>(step) / steps;
+        MoveHostTool({m_click.x + vector.x * part, m_click.y + vector.y * part, m_click.z + vector.z * part});
+        sink->SetCurrentObject(handle);
+        sink->OnDrag({kDragMessage, handle});
+    }
+    StopHostTool();
+    return true;
+}
+
+bool ParametricHost::Move(ObjectId object, const RVVector3D& vector) {
+    Document& doc = m_engine.GetDocument();
+    IParametricEventSink* sink = SinkOf(object);
+    if (!sink) return false;
+    HostCall call(*this);
+    UndoManager& undo = m_engine.Undo();
+    undo.Begin(RVUndoEvent::kCommand);
+    undo.Name("Move");
+    undo.Record(UndoManager::RecordKind::BeforeModify, object);
+    RVTransformMatrix moved;
+    moved.offset = vector;
+    RVPoint3D& offset = doc.Edit(object)->matrix.offset;
+    offset = {offset.x + vector.x, offset.y + vector.y, offset.z + vector.z};
+    sink->SetCurrentObject(doc.ToHandle(object));
+    sink->OnObjectStateChange({RVObjectStateKind::kMoved, moved});
+    Request(object);
     Drain();
     undo.End();
     return true;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -95,6 +96,21 @@ public:
     // the object in an undo step of its own with the state change that ends
     // it, then the recalculation. False for an object of no declared type.
     bool Drag(ObjectId object, const RVVector3D& vector, int32_t steps = 1);
+    // The host asks the type's sink how the object is edited specially,
+    // `answer` holding the host's own; nullopt for an object of no declared
+    // type.
+    std::optional<int32_t> SpecialEdit(ObjectId object, int32_t& answer);
+    // A plug-in style event (RVStyleMessage) for the object; the initialise
+    // event hands the sink the type's definition. Nullopt for an object of no
+    // declared type or an unknown message.
+    std::optional<int32_t> StyleEvent(ObjectId object, int32_t message);
+    // A drag the user gives up (escape): the drag events, then nothing; the
+    // object stays where it was. False for an object of no declared type.
+    bool DragAndCancel(ObjectId object, const RVVector3D& vector, int32_t steps = 1);
+    // A move by `vector` that is no drag (typed into the Object Info palette,
+    // a nudge): in an undo step of its own the state change, then the
+    // recalculation. False for an object of no declared type.
+    bool Move(ObjectId object, const RVVector3D& vector);
     // The host's point tool for a type, clicked once at `at`: in an undo step
     // of its own the object is made in the active layer, its sink hears that
     // it was created, and it is recalculated. 0 for a type no module declared.

@@ -136,6 +136,17 @@ bool ToolHost::EditPreferences() {
     return true;
 }
 
+bool ToolHost::RemovePoints(bool allButLast) {
+    if (!m_sink || m_clicks.empty()) return false;
+    if (allButLast)
+        m_clicks.erase(m_clicks.begin(), m_clicks.end() - 1);
+    else
+        m_clicks.pop_back();
+    const HostCall call(m_engine.Parametrics());
+    m_sink->OnPointRemoved(allButLast);
+    return true;
+}
+
 bool ToolHost::Draw() {
     if (!m_sink) return false;
     m_preview.clear();
@@ -222,6 +233,12 @@ const ToolHotSpot* ToolHost::HotSpotUnderCursor() const {
     return nearest;
 }
 
+bool ToolHost::SetTemporaryObject(int16_t type, std::vector<RVPoint3D> vertices) {
+    if (!m_sink) return false;
+    m_temporary[type] = std::move(vertices);
+    return true;
+}
+
 bool ToolHost::SetLastPoint(const RVPoint3D& point, const RVVector3D& direction) {
     if (!m_sink || m_clicks.empty()) return false;
     m_clicks.back() = point;
@@ -229,8 +246,9 @@ bool ToolHost::SetLastPoint(const RVPoint3D& point, const RVVector3D& direction)
     return true;
 }
 
-uint32_t ToolHost::ObjectUnderCursor() {
-    if (!m_sink) return 0;
+uint32_t ToolHost::ObjectUnderCursor() { return m_sink ? ObjectAt(m_cursor) : 0; }
+
+uint32_t ToolHost::ObjectAt(const RVPoint3D& point) {
     Document& doc = m_engine.GetDocument();
     const ObjectData* layer = doc.Get(doc.ActiveLayer());
     if (!layer) return 0;
@@ -239,8 +257,7 @@ uint32_t ToolHost::ObjectUnderCursor() {
         RVRect2D box;
         // An object that draws nothing has an empty (inverted) box.
         if (!sdk.GetObjectBounds2D(doc.ToHandle(*it), box) || box.left > box.right || box.bottom > box.top) continue;
-        if (m_cursor.x >= box.left && m_cursor.x <= box.right && m_cursor.y >= box.bottom && m_cursor.y <= box.top)
-            return *it;
+        if (point.x >= box.left && point.x <= box.right && point.y >= box.bottom && point.y <= box.top) return *it;
     }
     return 0;
 }

@@ -93,6 +93,9 @@ public:
     bool TypeInModeBar(int32_t group, const TXString& text);
     // The user asks for the tool's preferences.
     bool EditPreferences();
+    // The user takes back the action's last point (backspace), or every
+    // point but the last; refused without a tool or a point.
+    bool RemovePoints(bool allButLast);
 
     // What the active tool shows.
     const std::vector<ModeBarGroup>& ModeBar() const { return m_modeBar; }
@@ -114,6 +117,11 @@ public:
     const RVVector3D& PointConstraint() const { return m_constraint; }
     int32_t StateFlag() const { return m_stateFlag; }
     const DataBar& GetDataBar() const { return m_dataBar; }
+    // The temporary objects kept for the tool, by host object type, with
+    // their vertices; they stay until the tool removes them.
+    const std::map<int16_t, std::vector<RVPoint3D>>& TemporaryObjects() const { return m_temporary; }
+    // The plane the user's 3D input lies on, as the tool last set it.
+    const RVWorkingPlane& WorkingPlane() const { return m_workingPlane; }
     // The cursor image the tool asked for after the last move, and the status
     // it answered after the last click.
     const TXString& CursorImage() const { return m_cursorImage; }
@@ -140,9 +148,16 @@ public:
     bool SetLastPoint(const RVPoint3D& point, const RVVector3D& direction);
     void SetStateFlag(int32_t flag) { m_stateFlag = flag; }
     DataBar& EditDataBar() { return m_dataBar; }
+    // False without a tool.
+    bool SetTemporaryObject(int16_t type, std::vector<RVPoint3D> vertices);
+    void RemoveTemporaryObjects() { m_temporary.clear(); }
+    void SetWorkingPlane(const RVWorkingPlane& plane) { m_workingPlane = plane; }
     // The object under the cursor: the topmost member of the active layer
     // whose plan box holds it; 0 for none.
     uint32_t ObjectUnderCursor();
+    // The topmost member of the active layer whose plan box holds the point;
+    // 0 for none.
+    uint32_t ObjectAt(const RVPoint3D& point);
 
 private:
     IExtensionTool* Find(const TXString& universalName);
@@ -166,6 +181,8 @@ private:
     RVVector3D m_constraint;
     int32_t m_stateFlag = 1;
     DataBar m_dataBar;
+    std::map<int16_t, std::vector<RVPoint3D>> m_temporary;
+    RVWorkingPlane m_workingPlane;
     TXString m_cursorImage;
     int32_t m_status = 0;
 };

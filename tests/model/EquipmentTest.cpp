@@ -318,4 +318,36 @@ TEST_F(EquipmentTest, ConnectorPairsAreListedOnBothSides) {
     EXPECT_EQ(CConnectorAssociation(a).GetList(false).size(), 1u);
 }
 
+TEST_F(EquipmentTest, ADeviceLeavesEverySystemThatStillExistsOnBothSides) {
+    const MEPSystemRecord system = SupplySystem();
+    const RVHandle equipment = Equipment(
+        "NK_MechanicalEquipment", {{.direction = 1, .configuration = 0, .family = 0}, {.direction = 0, .family = 1}});
+    ASSERT_TRUE(AssignEquipmentToSystem(equipment, 2, system));
+    const RVMEPEquipmentObj wrapper(equipment);
+    const RVHandle joined = wrapper.Connectors()[0];
+    // The other one names a system that was removed since.
+    const RVHandle stale = wrapper.Connectors()[1];
+    RVParametricObj(stale).SetParamInt("__SystemIndex", 77);
+    const RVHandle anchor = GetSystemSettingsFormat(2, system);
+    ASSERT_EQ(RVFC::PluginSupport::CMEPSystemConnected(anchor).GetIndices(),
+              std::vector<int32_t>{gSDK->GetObjectInternalIndex(joined)});
+
+    ASSERT_TRUE(UndoneByItsStep(engine, [&] { RemoveDeviceFromSystems(equipment); }));
+    {
+        Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(RVUndoEvent::kCommand, "Remove");
+        step.SetCommit(true);
+        RemoveDeviceFromSystems(equipment);
+    }
+    EXPECT_EQ(RVMEPConnectorObj(joined).GetData().SystemIndex, -1);
+    EXPECT_TRUE(RVFC::PluginSupport::CMEPSystemConnected(anchor).GetIndices().empty());
+    EXPECT_EQ(RVMEPConnectorObj(stale).GetData().SystemIndex, 77);
+
+    // A device in no system: nothing changes.
+    const RVHandle free = Equipment("NK_MechanicalEquipment", {{.direction = 0}});
+    const std::string before = doc().Dump();
+    RemoveDeviceFromSystems(free);
+    RemoveDeviceFromSystems(nullptr);
+    EXPECT_EQ(doc().Dump(), before);
+}
+
 }  // namespace

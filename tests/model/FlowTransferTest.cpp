@@ -3,7 +3,9 @@
 #include "ModuleFixture.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/RVMEPComponentObj.h"
+#include "model/components/RVMEPJunctionObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
+#include "model/records/ComponentCodes.h"
 #include "model/sizing/IMEPTransferSupport.h"
 #include "rvfc/SDKLayer.h"
 
@@ -25,6 +27,22 @@ protected:
         RVParametricObj(object).SetParamText("FlowConfiguration", configuration);
         RVParametricObj(object).SetParamReal("Flow", flow);
         gSDK->SetObjectName(object, name);
+        return object;
+    }
+    // A duct junction with two legs leaving its run, the second one carrying 10.
+    RVHandle Junction(const TXString& name) {
+        const RVHandle path = gSDK->CreatePolygon3D({{{0, 0, 0}, {600, 0, 0}}, false});
+        const RVHandle object = gSDK->CreateParametricOnPath("NK_DuctComponent", path, nullptr);
+        RVParametricObj(object).SetParamText("ComponentType", TXString::FromInteger(ComponentType::kJunction));
+        gSDK->SetObjectName(object, name);
+        JunctionLeg up;
+        up.Direction = {0, 1, 0};
+        up.Width = "200";
+        up.Height = "200";
+        JunctionLeg down = up;
+        down.Direction = {0, -1, 0};
+        down.Flow = 10;
+        RVFC::RVObjects::RVMEPJunctionObj(object).WriteLegs({up, down});
         return object;
     }
     std::unique_ptr<RVMEPComponentObj> Wrap(RVHandle object) {
@@ -66,6 +84,48 @@ TEST_F(FlowTransferTest, AComponentFeedsTheNextComponentItsTotalAndAPresetConnec
     transfer.TransferFlow(component.get(), nullptr, nullptr, &calculatedWrapper, 0);
     EXPECT_EQ(RVParametricObj(preset).GetParamReal("Flow"), 100);
     EXPECT_EQ(RVParametricObj(calculated).GetParamReal("Flow"), 7);
+}
+
+TEST_F(FlowTransferTest, AComponentFeedsTheJunctionLegItEntersAndTheJunctionSumsItsLegs) {
+    const struct {
+        uint64_t leg;
+        double up;
+        double down;
+    } cases[] = {{2, 150, 10}, {3, 0, 150}, {1, 0, 10}, {4, 0, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leg);
+        const TXString tee = TXString("Tee ") + TXString::FromInteger(static_cast<int64_t>(c.leg));
+        const RVHandle first = Duct("");
+        RVParametricObj(first).SetParamReal("__Flow", 100);
+        RVParametricObj(first).SetParamReal("AdditionalFlow", 50);
+        auto component = Wrap(first);
+        component->UpdateTotalFlow();
+        const RVHandle junction = Junction(tee);
+        RVParametricObj(junction).SetParamReal("__Flow", 5);
+        auto next = Wrap(junction);
+        transfer.TransferFlow(component.get(), nullptr, next.get(), nullptr, c.leg);
+        const RVFC::RVObjects::RVMEPJunctionObj after(junction);
+        ASSERT_EQ(after.Legs().size(), 2u);
+        EXPECT_EQ(after.Legs()[0].Flow, c.up);
+        EXPECT_EQ(after.Legs()[1].Flow, c.down);
+        // The run keeps what it carried; the legs add to its total.
+        EXPECT_EQ(RVParametricObj(junction).GetParamReal("__Flow"), 5);
+        EXPECT_EQ(RVParametricObj(junction).GetParamReal("Flow"), 5 + c.up + c.down);
+        EXPECT_EQ(RVParametricObj(first).GetParamText("OnPrevious"), tee);
+    }
+}
+
+TEST_F(FlowTransferTest, ACableCarrierOnlyNamesWhatFollowsIt) {
+    const RVHandle path = gSDK->CreatePolygon3D({{{0, 0, 0}, {1000, 0, 0}}, false});
+    const RVHandle tray = gSDK->CreateParametricOnPath("NK_CablecarrierComponent", path, nullptr);
+    RVParametricObj(tray).SetParamText("ComponentType", "1");
+    auto first = Wrap(tray);
+    const RVHandle second = Duct("After");
+    RVParametricObj(second).SetParamReal("__Flow", 33);
+    auto next = Wrap(second);
+    transfer.TransferFlow(first.get(), nullptr, next.get(), nullptr, 0);
+    EXPECT_EQ(RVParametricObj(tray).GetParamText("OnPrevious"), TXString("After"));
+    EXPECT_EQ(RVParametricObj(second).GetParamReal("__Flow"), 33);
 }
 
 TEST_F(FlowTransferTest, OnlyANextObjectHasItsIncomingFlowZeroed) {

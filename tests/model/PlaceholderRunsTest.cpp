@@ -213,6 +213,12 @@ TEST_F(PlaceholderTest, SplittingKeepsTheRunAndCopiesTheClassificationToTheNewHa
     object.SetParamText("Material", "Steel");
     object.SetParamText("Width", "200");
     object.SetParamInt("InsulationID", 3);
+    object.SetParamText("FamilyType", "2");
+    object.SetParamText("Height", "300");
+    object.SetParamText("Shape", "1");
+    object.SetParamReal("InsulationThickness", 25);
+    const int32_t ducts = gSDK->CreateClass("Ducts");
+    ASSERT_TRUE(gSDK->SetObjectClassId(run, ducts));
     RVMEPPlaceholderObj wrapper(run, true);
     EXPECT_EQ(wrapper.SplitAtPoint({0.05, 0, 0}), nullptr);
     EXPECT_EQ(wrapper.SplitAtPoint({400, 10, 0}), nullptr);
@@ -227,8 +233,10 @@ TEST_F(PlaceholderTest, SplittingKeepsTheRunAndCopiesTheClassificationToTheNewHa
     EXPECT_EQ(World(run), (std::vector<RVPoint3D>{{0, 0, 0}, {400, 0, 0}}));
     EXPECT_EQ(World(half), (std::vector<RVPoint3D>{{400, 0, 0}, {1000, 0, 0}}));
     const RVParametricObj made(half);
-    for (const char* name : {"Family", "Material", "Width", "InsulationID", "ComponentType"})
+    for (const char* name : {"Family", "FamilyType", "Material", "Width", "Height", "Shape", "InsulationID",
+                             "InsulationThickness", "ComponentType"})
         EXPECT_EQ(made.GetParamText(name), object.GetParamText(name)) << name;
+    EXPECT_EQ(gSDK->GetObjectClassId(half), ducts);
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_TRUE(doc().Dump() == before);
 }
@@ -385,6 +393,44 @@ TEST_F(PlaceholderSessionTest, DraggingTheMiddleOfAStraightRunTakesTheRunAlongAn
     EXPECT_TRUE(placeholders->GetDragState().Adjustments.empty());
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_TRUE(doc().Dump() == before);
+}
+
+}  // namespace
+
+namespace {
+
+class PlaceholderDragTest : public PlaceholderSessionTest {};
+
+TEST_F(PlaceholderDragTest, AGivenUpDragLeavesNothingForTheNextMove) {
+    const RVHandle a = Draw({{0, 0, 0}, {1000, 0, 0}});
+    const RVHandle b = Draw({{1000, 0, 0}, {2000, 0, 0}});
+    const RVHandle c = Draw({{2000, 0, 0}, {3000, 0, 0}});
+    const RVHandle d = Draw({{3000, 0, 0}, {3000, 1000, 0}});
+    ASSERT_TRUE(engine.Parametrics().DragAndCancel(engine.Resolve(b), {0, -500, 0}));
+    EXPECT_EQ(World(b), (std::vector<RVPoint3D>{{1000, 0, 0}, {2000, 0, 0}})) << "given up: nothing moved";
+
+    // Moves that are no drag take only the moved placeholder along: the
+    // placeholder the drag was given up on, and another of its kind.
+    struct Case {
+        RVHandle moved;
+        RVVector3D by;
+    } cases[] = {{b, {0, 300, 0}}, {d, {500, 0, 0}}};
+    for (const Case& m : cases) {
+        const std::string before = doc().Dump();
+        const std::vector<RVPoint3D> aWas = World(a), cWas = World(c);
+        ASSERT_TRUE(engine.Parametrics().Move(engine.Resolve(m.moved), m.by));
+        EXPECT_EQ(World(a), aWas);
+        if (m.moved != d) {
+            EXPECT_EQ(World(c), cWas);
+        }
+        ASSERT_TRUE(engine.Undo().UndoLast());
+        EXPECT_TRUE(doc().Dump() == before);
+        // Give the drag up again before the next move.
+        ASSERT_TRUE(engine.Parametrics().DragAndCancel(engine.Resolve(b), {0, -500, 0}));
+    }
+    // A drag done after all still takes the run along.
+    ASSERT_TRUE(engine.Parametrics().Drag(engine.Resolve(b), {0, -500, 0}));
+    EXPECT_EQ(World(a), (std::vector<RVPoint3D>{{0, -500, 0}, {1000, -500, 0}}));
 }
 
 }  // namespace

@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 
 #include "DocumentChecks.h"
+#include "RecordFormats.h"
 #include "ResourceFolderFixture.h"
+#include "Symbols.h"
+#include "model/connectors/RVMEPConnectorObj.h"
 #include "model/placeholders/PlaceholderAssociation.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "model/records/ComponentCodes.h"
+#include "model/systems/ObjectAssociation.h"
 #include "module/host/UndoScope.h"
 #include "module/interfaces/IMEPPlaceholderSupport.h"
 #include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKHostSettings.h"
 #include "sdk/SDKUndo.h"
 #include "settings/DocumentSettingsCheck.h"
 #include "settings/FamilyTypes.h"
@@ -93,7 +99,33 @@ protected:
         return text;
     }
 
+    // An air terminal at `at` with one connector of that type 100 along its
+    // x axis, the connector's axis pointing along +x.
+    RVHandle Terminal(const RVPoint3D& at, const char* connectorType = "NK_DuctConnector") {
+        engine.Parametrics().EnsureDefinition(doc(), "NK_AirTerminal");
+        const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), "NK_AirTerminal", doc().ActiveLayer());
+        doc().Edit(id)->matrix = StandIn::PlacementAt(at, 0);
+        const RVHandle group = sdk.CreateEmptyGroup();
+        engine.Parametrics().EnsureDefinition(doc(), connectorType);
+        const StandIn::ObjectId c = StandIn::CreateParametricObject(doc(), connectorType, engine.Resolve(group));
+        RVTransformMatrix axis;
+        axis.row1 = {0, 0, -1};
+        axis.row3 = {1, 0, 0};
+        axis.offset = {100, 0, 0};
+        doc().Edit(c)->matrix = axis;
+        sdk.SetParametricProfileGroup(handle(id), group);
+        m_connector = handle(c);
+        return handle(id);
+    }
+    std::vector<int32_t> Listed(RVHandle object, int32_t key) { return PlaceholderAssociation(object).GetIndices(key); }
+    int32_t Index(RVHandle object) { return sdk.GetObjectInternalIndex(object); }
+    static double Span(const RVLine3D& line) {
+        return std::sqrt(std::pow(line.end.x - line.start.x, 2) + std::pow(line.end.y - line.start.y, 2) +
+                         std::pow(line.end.z - line.start.z, 2));
+    }
+
     HostSDK& sdk = engine.SDK();
+    RVHandle m_connector = nullptr;
 };
 
 TEST_F(PlaceholderToolTest, TheModeBarListsTheMaterialsSizesAndStoresTheChoiceAsTheTypesDefault) {
@@ -217,6 +249,23 @@ TEST_F(PlaceholderToolTest, ARunMakesOnePlaceholderPerSegmentAndLeavesItsEndPend
     EXPECT_FALSE(support->GetStartPoint(duct, pending));
 }
 
+TEST_F(PlaceholderToolTest, PointsTakenBackByTheHostLeaveTheRun) {
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose(kTool));
+    EXPECT_FALSE(tools.RemovePoints(false)) << "no point to take back";
+    for (const RVPoint3D& p : {RVPoint3D{0, 0, 0}, RVPoint3D{1000, 0, 0}, RVPoint3D{1000, 1000, 0}}) tools.Click(p);
+    ASSERT_TRUE(tools.RemovePoints(false));
+    EXPECT_EQ(Tool().ClickedPoints(), (std::vector<RVPoint3D>{{0, 0, 0}, {1000, 0, 0}}));
+    tools.Click({2000, 0, 0});
+    ASSERT_TRUE(tools.RemovePoints(true));
+    EXPECT_EQ(Tool().ClickedPoints(), (std::vector<RVPoint3D>{{2000, 0, 0}}));
+    EXPECT_EQ(engine.Settings().GetValue<RVHostAnchorPoint>(RVHostSetting::kAnchorPoint).x, 2000);
+    tools.Click({2000, 1000, 0});
+    ASSERT_TRUE(tools.Complete());
+    ASSERT_EQ(Placeholders().size(), 1u);
+    EXPECT_EQ(World(Placeholders()[0]), (std::vector<RVPoint3D>{{2000, 0, 0}, {2000, 1000, 0}}));
+}
+
 TEST_F(PlaceholderToolTest, CreatingARunIsOneStepUndoneExactly) {
     const RVHandle crossed = Existing({{1000, -1000, 0}, {1000, 1000, 0}});
     StandIn::ToolHost& tools = engine.Tools();
@@ -271,10 +320,11 @@ TEST_F(PlaceholderToolTest, TheFeedbackMarksCrossingsOutlinesThePlaceholderUnder
     EXPECT_EQ(Tool().Crossings()[0].Object, crossed);
     EXPECT_EQ(Tool().Crossings()[0].Point, (RVPoint3D{1000, 0, 0}));
     EXPECT_EQ(tools.Highlights(), (std::map<uint32_t, RVRGBColor>{{engine.Resolve(crossed), YellowColor()}}));
-    // Two mark lines of 100 and the rubber band.
-    ASSERT_EQ(tools.Preview().size(), 3u);
+    // Two mark lines of 100; the rubber band is the host's temporary polygon.
+    ASSERT_EQ(tools.Preview().size(), 2u);
     const RVLine3D mark = tools.Preview()[0];
     EXPECT_NEAR(std::hypot(mark.end.x - mark.start.x, mark.end.y - mark.start.y), 100, 1e-9);
+    EXPECT_EQ(tools.TemporaryObjects().at(RVObjectType::kPolygon3D), (std::vector<RVPoint3D>{{0, 0, 0}, {2000, 0, 0}}));
 
     // A short placeholder makes short marks: a quarter of its 200.
     tools.MoveTo({4000, 0, 0});
@@ -288,25 +338,239 @@ TEST_F(PlaceholderToolTest, TheFeedbackMarksCrossingsOutlinesThePlaceholderUnder
     (void)short1;
 }
 
+TEST_F(PlaceholderToolTest, OnlyARealCrossingOfTheToolsFamilyTypeIsListed) {
+    // A second type of the tool's family 0.
+    FamilyTypeRecord exhaust;
+    exhaust.Family = 0;
+    exhaust.Name = "Exhaust";
+    AddFamilyType(Discipline::kDucting, exhaust);
+    ASSERT_NE(FindFamilyType(Discipline::kDucting, 0, exhaust.Id).Name, TXString());
+    ASSERT_NE(exhaust.Id, 0);
+    struct Case {
+        const char* what;
+        RVPoint3D first;
+        RVPoint3D cursor;
+        const char* family;
+        TXString familyType;
+        size_t listed;
+    } cases[] = {
+        {"a plain crossing", {0, 0, 0}, {2000, 0, 0}, "0", "0", 1},
+        {"starting on it", {1000, -500, 0}, {2000, 0, 0}, "0", "0", 0},
+        {"ending within 0.1 of its end", {0, 1000.05, 0}, {1000, 1000.05, 0}, "0", "0", 0},
+        {"another family", {0, 0, 0}, {2000, 0, 0}, "1", "0", 0},
+        {"another family type", {0, 0, 0}, {2000, 0, 0}, "0", TXString::FromInteger(exhaust.Id), 0},
+    };
+    StandIn::ToolHost& tools = engine.Tools();
+    for (const Case& c : cases) {
+        const RVHandle crossed = Existing({{1000, -1000, 0}, {1000, 1000, 0}}, c.family);
+        RVParametricObj(crossed).SetParamText("FamilyType", c.familyType);
+        ASSERT_TRUE(tools.Choose(kTool));
+        tools.Click(c.first);
+        tools.MoveTo(c.cursor);
+        EXPECT_EQ(Tool().Crossings().size(), c.listed) << c.what;
+        EXPECT_EQ(tools.Highlights().size(), c.listed) << c.what;
+        ASSERT_TRUE(tools.Cancel());
+        tools.Deactivate();
+        sdk.DeleteObject(crossed, 0);
+    }
+}
+
+TEST_F(PlaceholderToolTest, TheSlopeIsTypedInItsFieldAndThePreferencesEditTheTypesDefaults) {
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose(kTool));
+    ASSERT_TRUE(tools.TypeInModeBar(4, "2.5"));
+    EXPECT_EQ(Tool().Slope(), 2.5);
+    ASSERT_TRUE(tools.TypeInModeBar(4, "steep"));
+    EXPECT_EQ(Tool().Slope(), 2.5) << "no number: the slope stays";
+
+    // The preferences, from the host or the Options button, edit the type's
+    // defaults; the tool takes them, and the slope field keeps the slope.
+    engine.Parametrics().ScriptDefaultsEdit({{"Width", "200"}});
+    ASSERT_TRUE(tools.EditPreferences());
+    EXPECT_EQ(Tool().CurrentSection().Width.Nominal, TXString("200"));
+    EXPECT_EQ(tools.Group(1)->value, 1);
+    engine.Parametrics().ScriptDefaultsEdit({{"Width", "400"}});
+    ASSERT_TRUE(tools.SetModeBar(5, 0));
+    EXPECT_EQ(Tool().CurrentSection().Width.Nominal, TXString("400"));
+    EXPECT_EQ(tools.Group(4)->text, sdk.LengthToText(2.5));
+    EXPECT_EQ(tools.Group(5)->label, TXString("Rerurevidez/ModeViewBar/Options.png"));
+}
+
+TEST_F(PlaceholderToolTest, TheRubberBandFollowsTheCursorAndNothingOfItOutlivesTheRun) {
+    Existing({{0, 0, 500}, {1000, 0, 500}});
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose(kTool));
+    ASSERT_TRUE(tools.SetModeBar(3, 1));  // 500 above the layer
+    tools.MoveTo({100, 100, 0});
+    EXPECT_TRUE(tools.TemporaryObjects().empty()) << "no point yet: no band";
+    tools.Click({0, 2000, 0});
+    tools.Click({1000, 2000, 0});
+    tools.MoveTo({1000, 3000, 0});
+    EXPECT_EQ(tools.TemporaryObjects().at(RVObjectType::kPolygon3D),
+              (std::vector<RVPoint3D>{{0, 2000, 500}, {1000, 2000, 500}, {1000, 3000, 500}}));
+    // The host's input references start from the run's first point.
+    const StandIn::HostSettings& settings = engine.Settings();
+    EXPECT_TRUE(settings.GetValue<bool>(RVHostSetting::kAnchorActive));
+    const auto anchor = settings.GetValue<RVHostAnchorPoint>(RVHostSetting::kAnchorPoint);
+    EXPECT_EQ(anchor.x, 0);
+    EXPECT_EQ(anchor.y, 2000);
+    EXPECT_EQ(tools.WorkingPlane().origin, (RVPoint3D{0, 0, 500}));
+    EXPECT_EQ(tools.WorkingPlane().normal, (RVVector3D{0, 0, 1}));
+
+    // Cancelled: the band goes with the points, and nothing was made.
+    ASSERT_TRUE(tools.Cancel());
+    EXPECT_TRUE(tools.TemporaryObjects().empty());
+    tools.MoveTo({500, 500, 0});
+    EXPECT_TRUE(tools.TemporaryObjects().empty());
+    EXPECT_EQ(Placeholders().size(), 1u);
+    // Completed: the band goes too.
+    tools.Click({0, 4000, 0});
+    tools.MoveTo({1000, 4000, 0});
+    ASSERT_FALSE(tools.TemporaryObjects().empty());
+    tools.Click({1000, 4000, 0});
+    ASSERT_TRUE(tools.Complete());
+    EXPECT_TRUE(tools.TemporaryObjects().empty());
+    EXPECT_EQ(Placeholders().size(), 2u);
+    // Left mid-run: deactivation takes it back.
+    tools.Click({0, 5000, 0});
+    tools.MoveTo({1000, 5000, 0});
+    ASSERT_FALSE(tools.TemporaryObjects().empty());
+    tools.Deactivate();
+    EXPECT_TRUE(tools.TemporaryObjects().empty());
+}
+
+TEST_F(PlaceholderToolTest, TheHostsToolTextIsGivenBackAsItWasAtActivation) {
+    StandIn::HostSettings& settings = engine.Settings();
+    std::array<char, RVHostSetting::kHostTextSize> text{'A', 'B'};
+    settings.SetValue(RVHostSetting::kToolText, text);
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose(kTool));
+    // The host changes it while the tool runs.
+    text = {'Z'};
+    settings.SetValue(RVHostSetting::kToolText, text);
+    tools.Deactivate();
+    const auto restored = settings.GetValue<std::array<char, RVHostSetting::kHostTextSize>>(RVHostSetting::kToolText);
+    EXPECT_STREQ(restored.data(), "AB");
+}
+
+class PlaceholderToolHotSpotTest : public PlaceholderToolTest {};
+
+TEST_F(PlaceholderToolHotSpotTest, EachToolOffersTheFreeConnectorsOfItsDiscipline) {
+    Terminal({1000, 1000, 0});
+    const RVHandle electrical = Terminal({5000, 1000, 0}, "NK_ElectricalConnector");
+    (void)electrical;
+    const RVHandle joinedTerminal = Terminal({9000, 1000, 0});
+    RVFC::PluginSupport::ObjectAssociation joined(m_connector);
+    joined.AddObject(Existing({{9100, 1000, 0}, {9900, 1000, 0}}), 0);
+    joined.Save();
+
+    struct Case {
+        const char* tool;
+        size_t spots;
+    } cases[] = {
+        {"tz_DuctPlaceholder Tool", 1}, {"tz_PipePlaceholder Tool", 0}, {"tz_CablecarrierPlaceholder Tool", 1}};
+    StandIn::ToolHost& tools = engine.Tools();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(tools.Choose(c.tool)) << c.tool;
+        EXPECT_EQ(tools.HotSpots().size(), c.spots) << c.tool;
+        EXPECT_EQ(tools.Snaps().size(), c.spots) << c.tool;
+    }
+    ASSERT_TRUE(tools.Choose(kTool));
+    const StandIn::ToolHotSpot& spot = tools.HotSpots().begin()->second;
+    EXPECT_EQ(spot.location, (RVPoint3D{1100, 1000, 0})) << "the joined connector at 9100 has none";
+    EXPECT_EQ(spot.cursorImage, TXString("Rerurevidez/Cursors/HandIndicating.png"));
+    tools.Deactivate();
+    EXPECT_TRUE(tools.HotSpots().empty());
+    EXPECT_TRUE(tools.Snaps().empty());
+    (void)joinedTerminal;
+}
+
+TEST_F(PlaceholderToolHotSpotTest, OnAConnectorTheToolShowsItsLabelAndAxis) {
+    Terminal({1000, 1000, 0});
+    StandIn::ToolHost& tools = engine.Tools();
+    struct Case {
+        double height;
+        double axis;
+    } cases[] = {{0, 500}, {800, 800}};
+    for (const Case& c : cases) {
+        RVParametricObj(m_connector).SetParamReal("ConnectorHeight", c.height);
+        ASSERT_TRUE(tools.Choose(kTool));
+        ASSERT_TRUE(tools.MoveTo({1102, 1000, 0}));
+        ASSERT_EQ(tools.Preview().size(), 1u);
+        EXPECT_NEAR(Span(tools.Preview()[0]), c.axis, 1e-9);
+        EXPECT_EQ(tools.Preview()[0].start, (RVPoint3D{1100, 1000, 0}));
+        EXPECT_EQ(tools.Message(), CreateMEPConnectorObj(m_connector)->BuildLabelText(true, true, true, true));
+        ASSERT_TRUE(tools.MoveTo({3000, 3000, 0}));
+        EXPECT_TRUE(tools.Preview().empty());
+        EXPECT_EQ(tools.Message(), TXString(" "));
+    }
+}
+
+TEST_F(PlaceholderToolHotSpotTest, ARunStartedOnAConnectorLiesAtItsHeightAndIsJoinedToTheTerminal) {
+    const RVHandle terminal = Terminal({1000, 1000, 300});
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose(kTool));
+    // Near the hot spot, not on its point: the click lands on the connector.
+    tools.Click({1102, 1001, 0});
+    EXPECT_EQ(Tool().ClickedPoints().front(), (RVPoint3D{1100, 1000, 300}));
+    EXPECT_NE(Tool().ActiveHotSpot(), 0);
+    EXPECT_EQ(tools.PointConstraint(), (RVVector3D{})) << "the host's setting leaves the next point free";
+    tools.Click({3000, 1000, 0});
+    ASSERT_TRUE(tools.Complete());
+    EXPECT_EQ(Tool().ActiveHotSpot(), 0);
+    ASSERT_EQ(Placeholders().size(), 1u);
+    const RVHandle run = Placeholders()[0];
+    EXPECT_EQ(World(run), (std::vector<RVPoint3D>{{1100, 1000, 300}, {3000, 1000, 300}}));
+    EXPECT_EQ(Listed(run, 0), (std::vector<int32_t>{Index(terminal)}));
+    EXPECT_EQ(Listed(terminal, 0), (std::vector<int32_t>{Index(run)}));
+
+    // The run at the connector's height splits what it crosses there.
+    const RVHandle crossed = Existing({{2000, 0, 300}, {2000, 2000, 300}});
+    tools.Click({1100, 1000, 0});
+    tools.Click({3000, 1000, 0});
+    ASSERT_TRUE(tools.Complete());
+    EXPECT_EQ(World(crossed), (std::vector<RVPoint3D>{{2000, 0, 300}, {2000, 1000, 300}}));
+    EXPECT_EQ(Placeholders().size(), 1u + 1u + 1u + 2u);
+
+    // With the host's axis setting on, the next point keeps to the axis.
+    engine.Settings().SetValue<uint8_t>(RVHostSetting::kHotSpotAxisConstraint, 1);
+    tools.Click({1100, 1000, 0});
+    EXPECT_EQ(tools.PointConstraint(), (RVVector3D{1, 0, 0}));
+    // A later click on the connector does not change where the run starts.
+    ASSERT_TRUE(tools.Cancel());
+    tools.Click({0, 0, 0});
+    tools.Click({1100, 1000, 0});
+    EXPECT_EQ(Tool().ActiveHotSpot(), 0);
+}
+
 }  // namespace
 
 namespace {
 
-// The planner's session: an L and a branch drawn with the tool, the family
-// changed on one placeholder (spread along the run), an end dragged by its
-// handle; every step undone gives back the drawing as it was.
+// The planner's session: an air terminal placed, an L and a branch drawn
+// with the tool, a feed drawn from the terminal's connector to the L, the
+// family changed on one placeholder (spread along the run), an end dragged by
+// its handle; every step undone gives back the drawing as it was.
 class PlaceholderToolSessionTest : public PlaceholderToolTest {
 protected:
     PlaceholderToolSessionTest() { engine.Updates().Start(); }
 
     std::vector<RVHandle> Session() {
+        {
+            // Its connector lies at (-1000, 0), pointing at the L's start.
+            UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Air Terminal");
+            m_terminal = Terminal({-1100, 0, 0});
+            step.RecordNewObject(m_terminal);
+        }
         StandIn::ToolHost& tools = engine.Tools();
         EXPECT_TRUE(tools.Choose(kTool));
         Draw({{0, 0, 0}, {4000, 0, 0}, {4000, 3000, 0}});
         Draw({{2000, 0, 0}, {2000, -2000, 0}});  // a branch from the first leg's run
+        EXPECT_EQ(tools.HotSpots().size(), 1u);
+        Draw({{-1002, 2, 0}, {0, 0, 0}});  // from the terminal's hot spot
         tools.Deactivate();
         const std::vector<RVHandle> run = Placeholders();
-        EXPECT_EQ(run.size(), 3u);
+        EXPECT_EQ(run.size(), 4u);
         {
             UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Family");
             step.RecordBeforeModify(run[1]);
@@ -320,6 +584,8 @@ protected:
         EXPECT_TRUE(engine.Handles().Release());
         return run;
     }
+
+    RVHandle m_terminal = nullptr;
 };
 
 TEST_F(PlaceholderToolSessionTest, TheDrawnRunKeepsItsTouchesFamilyAndDraggedEndThroughSaving) {
@@ -329,7 +595,13 @@ TEST_F(PlaceholderToolSessionTest, TheDrawnRunKeepsItsTouchesFamilyAndDraggedEnd
     const int32_t a = sdk.GetObjectInternalIndex(run[0]);
     const int32_t b = sdk.GetObjectInternalIndex(run[1]);
     const int32_t c = sdk.GetObjectInternalIndex(run[2]);
+    const int32_t feed = sdk.GetObjectInternalIndex(run[3]);
+    const int32_t terminal = sdk.GetObjectInternalIndex(m_terminal);
     ASSERT_TRUE(SaveAndReopen(engine));
+    EXPECT_EQ(Listed(sdk.GetObjectByInternalIndex(feed), 0), (std::vector<int32_t>{terminal}));
+    EXPECT_EQ(Listed(sdk.GetObjectByInternalIndex(terminal), 0), (std::vector<int32_t>{feed}));
+    EXPECT_EQ(Listed(sdk.GetObjectByInternalIndex(feed), 1), (std::vector<int32_t>{a}));
+    EXPECT_EQ(World(sdk.GetObjectByInternalIndex(feed)), (std::vector<RVPoint3D>{{-1000, 0, 0}, {0, 0, 0}}));
     EXPECT_EQ(PlaceholderAssociation(sdk.GetObjectByInternalIndex(a)).GetIndices(1), (std::vector<int32_t>{b}));
     EXPECT_EQ(PlaceholderAssociation(sdk.GetObjectByInternalIndex(a)).GetIndices(2), (std::vector<int32_t>{c}));
     EXPECT_EQ(PlaceholderAssociation(sdk.GetObjectByInternalIndex(c)).GetIndices(0), (std::vector<int32_t>{a}));
@@ -343,6 +615,7 @@ TEST_F(PlaceholderToolSessionTest, UndoingEveryStepGivesBackTheDrawingExactly) {
     while (engine.Undo().History().size() > earlier) ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_TRUE(doc().Dump() == empty);
     EXPECT_TRUE(Placeholders().empty());
+    EXPECT_EQ(engine.Resolve(m_terminal), StandIn::ObjectId{0}) << "the terminal's placing is a step too";
 }
 
 }  // namespace

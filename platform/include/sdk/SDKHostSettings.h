@@ -14,7 +14,24 @@ constexpr int16_t k251 = 251;
 constexpr int16_t k260 = 260;
 constexpr int16_t k262 = 262;
 constexpr int16_t k263 = 263;
+// A text of kHostTextSize bytes, nul-ended, that a drawing tool keeps as it
+// was at its activation and gives back at its deactivation.
+constexpr int16_t kToolText = 1034;
+constexpr size_t kHostTextSize = 256;
+// A byte: set while a click on a tool's hot spot may fix the next point to
+// the hot spot's axis.
+constexpr int16_t kHotSpotAxisConstraint = 257;
+// The plan point that the host's input references start from (an
+// RVHostAnchorPoint), taken while the bool setting kAnchorActive is set.
+constexpr int16_t kAnchorPoint = 436;
+constexpr int16_t kAnchorActive = 438;
 }  // namespace RVHostSetting
+
+// The value of RVHostSetting::kAnchorPoint: y first, then x.
+struct RVHostAnchorPoint {
+    double y = 0;
+    double x = 0;
+};
 
 class SDKHostSettings {
 public:

@@ -20,6 +20,29 @@ struct RVDataBarField {
     bool flag2 = false;
 };
 
+// A plane in the drawing: its origin and unit normal, and its own x and y
+// axes.
+struct RVWorkingPlane {
+    RVPoint3D origin;
+    RVVector3D normal{0, 0, 1};
+    RVVector3D xAxis{1, 0, 0};
+    RVVector3D yAxis{0, 1, 0};
+};
+
+// The host's keeper of the running tool's temporary objects: previews that
+// are no part of the document and go when the tool removes them.
+class SDKToolInteraction {
+public:
+    // Gives the running tool's temporary object of that host object type
+    // these vertices, making the object when it is missing; false when no
+    // tool runs or the host makes no temporary object of that type.
+    virtual bool SetTemporaryObjectVertices(int16_t type, const std::vector<RVPoint3D>& vertices) = 0;
+    virtual void RemoveTemporaryObjects() = 0;
+
+protected:
+    ~SDKToolInteraction() = default;
+};
+
 class SDKTools {
 public:
     // Each answers the new group's number; 0 when no tool is being activated.
@@ -81,6 +104,17 @@ public:
     virtual bool ShowDataBar() = 0;
     virtual bool SetDataBarFieldValue(int32_t index, const TXString& value) = 0;
     virtual void RemoveDataBar() = 0;
+
+    // The host's own completion of a default point tool: an object of the
+    // type placed at the action's first click, in an undo step of its own,
+    // its sink told that it was created, and recalculated. Null without a
+    // running tool, a click or a type of that name.
+    virtual RVHandle CompleteDefaultPointTool(const TXString& universalName) = 0;
+    // The host's keeper of temporary objects; null when it offers none.
+    virtual SDKToolInteraction* GetToolInteractionInterface() = 0;
+    // The plane the user's 3D input lies on; false for a plane without a
+    // normal.
+    virtual bool SetWorkingPlane(const RVWorkingPlane& plane) = 0;
 
 protected:
     ~SDKTools() = default;

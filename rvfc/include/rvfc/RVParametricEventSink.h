@@ -22,6 +22,15 @@ public:
     bool AllowWorksheetEdit(const TXString& /*parameter*/) override { return true; }
     void OnContextMenuInit(IContextMenuBuilder* /*builder*/) override {}
     void OnContextMenuCommand(const RVContextMenuEvent& /*event*/) override {}
+    int32_t OnSpecialEdit(RVSpecialEditEvent& event) override {
+        event.answer = 0;
+        return 0;
+    }
+    int32_t OnCreatePluginStyle(intptr_t /*argument*/) override { return 0; }
+    int32_t OnInitStyleParameters(RVHandle /*definition*/) override { return 0; }
+    int32_t OnEditPluginStyle(intptr_t /*argument*/) override { return 0; }
+    int32_t OnUpdatePluginStyleObject(intptr_t /*argument*/) override { return 0; }
+    int32_t OnStyleMessage64(intptr_t /*argument*/) override { return 0; }
 
 protected:
     RVHandle GetObject() const { return m_object; }

@@ -45,6 +45,17 @@ private:
     bool m_initialised = false;
 };
 
+// The host's default tool for placing a point object of the type it was made
+// for: one click places it.
+class RVToolDefaultPoint_EventSink : public RVToolDefault_EventSink {
+public:
+    RVToolDefaultPoint_EventSink(HostCallback* context, const TXString& universalName)
+        : RVToolDefault_EventSink(context, universalName, RVDefaultToolType::kPoint) {}
+
+    // The host's default handling: the object placed at the click.
+    void OnComplete() override;
+};
+
 // The host's default 3D polyline input.
 class RVToolDefault3DPoly_EventSink : public RVToolDefault_EventSink {
 public:

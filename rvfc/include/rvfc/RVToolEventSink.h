@@ -23,6 +23,7 @@ public:
     bool OnRefreshModeBar() override { return true; }
     void OnDraw() override {}
     void OnEditToolPreferences() override {}
+    void OnPointRemoved(bool /*allButLast*/) override {}
     int32_t OnUpdateStatus(IToolStatusProvider& status) override { return status.GetFirstStatus(); }
     TXString GetCursorImage() override { return kDefaultCursorImage; }
 

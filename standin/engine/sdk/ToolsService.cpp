@@ -88,18 +88,28 @@ int32_t ToolsService::GetToolPointCount() {
 }
 
 RVHandle ToolsService::GetObjectUnderCursor() {
-    const ObjectId object = m_engine.Tools().ObjectUnderCursor();
+    // While the user drags an object the host's own tool runs.
+    const ObjectId object = m_engine.Parametrics().ToolRunning()
+                                ? m_engine.Tools().ObjectAt(m_engine.Parametrics().ToolCursor())
+                                : m_engine.Tools().ObjectUnderCursor();
     return object ? m_engine.GetDocument().ToHandle(object) : RVHandle{};
 }
 
 bool ToolsService::HighlightObject(RVHandle object, const RVRGBColor& color) {
     const ObjectId id = m_engine.Resolve(object);
-    if (!id || !m_engine.Tools().Active()) return false;
+    if (!id || !(m_engine.Tools().Active() || m_engine.Parametrics().ToolRunning())) return false;
     m_engine.Tools().Highlight(id, color);
     return true;
 }
 
 void ToolsService::ClearHighlights() { m_engine.Tools().ClearHighlights(); }
+
+RVHandle ToolsService::CompleteDefaultPointTool(const TXString& universalName) {
+    const ToolHost& tools = m_engine.Tools();
+    if (!tools.Active() || tools.Clicks().empty()) return nullptr;
+    const ObjectId placed = m_engine.Parametrics().PlaceWithTool(universalName, tools.Clicks().front());
+    return placed ? m_engine.GetDocument().ToHandle(placed) : RVHandle{};
+}
 
 bool ToolsService::ClearModeBarPullDown(int32_t group) {
     ModeBarGroup* shown = m_engine.Tools().EditGroup(group);
@@ -170,5 +180,19 @@ bool ToolsService::SetDataBarFieldValue(int32_t index, const TXString& value) {
 }
 
 void ToolsService::RemoveDataBar() { m_engine.Tools().EditDataBar() = {}; }
+
+// The host keeps temporary 3D polygons only.
+bool ToolsService::SetTemporaryObjectVertices(int16_t type, const std::vector<RVPoint3D>& vertices) {
+    return type == RVObjectType::kPolygon3D && m_engine.Tools().SetTemporaryObject(type, vertices);
+}
+
+void ToolsService::RemoveTemporaryObjects() { m_engine.Tools().RemoveTemporaryObjects(); }
+
+bool ToolsService::SetWorkingPlane(const RVWorkingPlane& plane) {
+    const RVVector3D& n = plane.normal;
+    if (n.x == 0 && n.y == 0 && n.z == 0) return false;
+    m_engine.Tools().SetWorkingPlane(plane);
+    return true;
+}
 
 }  // namespace StandIn

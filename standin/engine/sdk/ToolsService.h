@@ -5,7 +5,7 @@ namespace StandIn {
 
 class Engine;
 
-class ToolsService : public virtual SDKTools {
+class ToolsService : public virtual SDKTools, public SDKToolInteraction {
 public:
     explicit ToolsService(Engine& engine) : m_engine(engine) {}
     int32_t AddModeBarButton(const TXString& image) override;
@@ -24,6 +24,7 @@ public:
     RVHandle GetObjectUnderCursor() override;
     bool HighlightObject(RVHandle object, const RVRGBColor& color) override;
     void ClearHighlights() override;
+    RVHandle CompleteDefaultPointTool(const TXString& universalName) override;
     bool ClearModeBarPullDown(int32_t group) override;
     bool RemoveLastToolPoint() override;
     int32_t AddToolHotSpot(int16_t type, const RVPoint3D& location, const TXString& cursorImage, const TXString& tip,
@@ -40,6 +41,10 @@ public:
     bool ShowDataBar() override;
     bool SetDataBarFieldValue(int32_t index, const TXString& value) override;
     void RemoveDataBar() override;
+    SDKToolInteraction* GetToolInteractionInterface() override { return this; }
+    bool SetTemporaryObjectVertices(int16_t type, const std::vector<RVPoint3D>& vertices) override;
+    void RemoveTemporaryObjects() override;
+    bool SetWorkingPlane(const RVWorkingPlane& plane) override;
 
 private:
     Engine& m_engine;

@@ -1,0 +1,12 @@
+#pragma once
+// The declaration tables of the three panel objects: branch panel,
+// switchboard and data panel. Their row order is the stored document's.
+#include "ParametricTables.h"
+
+namespace Norvaskel {
+
+const RVParametricTables& BranchPanelTables();
+const RVParametricTables& SwitchBoardTables();
+const RVParametricTables& DataPanelTables();
+
+}  // namespace Norvaskel
