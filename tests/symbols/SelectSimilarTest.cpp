@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "Layers.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
-#include "Layers.h"
 #include "Symbols.h"
 #include "objects/symbols/CMenu_SelectSimilar.h"
 #include "rvfc/SDKLayer.h"
@@ -76,10 +76,10 @@ TEST_F(SelectSimilarTest, EachKindOfFirstObjectSelectsItsKindAndStyleOnly) {
         const char* what;
         std::vector<RVHandle> SelectSimilarTest::*list;
     };
-    for (const Case& c : {Case{"styled legend", &SelectSimilarTest::withA},
-                          Case{"unstyled legend", &SelectSimilarTest::plain},
-                          Case{"guideline", &SelectSimilarTest::guidelines}, Case{"line", &SelectSimilarTest::lines},
-                          Case{"symbol of any definition", &SelectSimilarTest::symbols}}) {
+    for (const Case& c :
+         {Case{"styled legend", &SelectSimilarTest::withA}, Case{"unstyled legend", &SelectSimilarTest::plain},
+          Case{"guideline", &SelectSimilarTest::guidelines}, Case{"line", &SelectSimilarTest::lines},
+          Case{"symbol of any definition", &SelectSimilarTest::symbols}}) {
         const std::vector<RVHandle>& expected = this->*c.list;
         // Objects are numbered in layer order: the symbols come last.
         Select({expected.front(), symbols.back()});
