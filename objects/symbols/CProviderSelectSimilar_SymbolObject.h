@@ -6,8 +6,7 @@
 
 namespace Norvaskel {
 
-class CProviderSelectSimilar_SymbolObject final
-    : public RVCOMImpl<RerureVidez::Extension::NK_ISelectSimilarProvider> {
+class CProviderSelectSimilar_SymbolObject final : public RVCOMImpl<RerureVidez::Extension::NK_ISelectSimilarProvider> {
 public:
     std::vector<TXString> GetTextParameterNames() override { return {"ReferenceSymbol"}; }
     std::vector<TXString> GetCompareParameterNames() override {

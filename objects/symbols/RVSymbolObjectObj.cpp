@@ -1,5 +1,6 @@
 #include "objects/symbols/RVSymbolObjectObj.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -88,8 +89,7 @@ RVSymbolObjectObj::RVSymbolObjectObj(RVHandle object) : RVParametricObj(object) 
     m_showLeader = GetParamBool("ShowLabelSymbolLeader");
     m_referenceScaleKind = static_cast<int32_t>(GetParamText("ReferenceSymbolScale").ToInteger());
     m_labelScaleKind = static_cast<int32_t>(GetParamText("LabelSymbolScale").ToInteger());
-    m_referenceScale =
-        ReadScale(*this, m_referenceScaleKind, "RefSymbolScaleX", "RefSymbolScaleY", "RefSymbolScaleZ");
+    m_referenceScale = ReadScale(*this, m_referenceScaleKind, "RefSymbolScaleX", "RefSymbolScaleY", "RefSymbolScaleZ");
     m_labelScale = ReadScale(*this, m_labelScaleKind, "LabelSymbolScaleX", "LabelSymbolScaleY", "LabelSymbolScaleZ");
 }
 
@@ -110,6 +110,8 @@ void RVSymbolObjectObj::Update() {
     // What the last recalculation drew goes; the records stay.
     Norvaskel::DeleteParametricContents(object, false, false);
     gSDK->CreateLocus3D({0, 0, 0});
+    UpdateSpaceLink();
+    UpdatePolygonLink();
 
     if (!FindDefinition(m_referenceSymbol) && m_referenceSymbol.EqualNoCase(kLibrarySymbol))
         Norvaskel::ImportResourceByName(kSymbolResource, kModuleResourceFolder,
@@ -238,6 +240,74 @@ void RVSymbolObjectObj::WriteLabelRecord(RVHandle label) const {
     fields.SetFieldText("PolyName", m_polygonName);
 }
 
+void RVSymbolObjectObj::UpdateSpaceLink() {
+    const RVHandle stored = m_spaceID.IsEmpty() ? nullptr : gSDK->FindObjectByName(m_spaceID);
+    if (stored && IsInsideSpace(stored, {0, 0, 0})) {
+        const RVParametricObj space(stored);
+        m_building = space.GetParamText("11_Building");
+        m_roomName = space.GetParamText("11_NameDisplay");
+        m_roomNumber = space.GetParamText("Number");
+        SetParamText("Space_Building", m_building);
+        SetParamText("Space_RoomName", m_roomName);
+        SetParamText("Space_RoomNumber", m_roomNumber);
+        return;
+    }
+    if (stored) {
+        m_building = m_roomName = m_roomNumber = m_spaceID = TXString();
+        for (const char* name : {"__Space_ID", "Space_Building", "Space_RoomName", "Space_RoomNumber"})
+            SetParamText(name, TXString());
+    }
+    Norvaskel::ObjectHandleList spaces;
+    Norvaskel::ObjectCollector().CollectByTypeAndName(spaces, RVTraversal::kAllDrawing, RVObjectType::kParametric,
+                                                      "Space");
+    for (RVHandle candidate : spaces) {
+        if (!IsInsideSpace(candidate, {0, 0, 0})) continue;
+        const RVParametricObj space(candidate);
+        m_roomName = space.GetParamText("11_Name");
+        if (m_roomName == "Custom") m_roomName = space.GetParamText("Name");
+        m_roomNumber = space.GetParamText("Number");
+        m_building = space.GetParamText("11_Building");
+        m_spaceID = space.GetName();
+        SetParamText("__Space_ID", m_spaceID);
+        SetParamText("Space_RoomName", m_roomName);
+        SetParamText("Space_RoomNumber", m_roomNumber);
+        SetParamText("Space_Building", m_building);
+        return;
+    }
+}
+
+void RVSymbolObjectObj::UpdatePolygonLink() {
+    if (!m_polygonName.IsEmpty()) {
+        const RVHandle stored = gSDK->FindObjectByName(m_polygonName);
+        if (stored && IsInsideSpace(stored, {0, 0, 0})) return;
+        if (stored) {
+            m_polygonName = TXString();
+            SetParamText("Poly_Name", m_polygonName);
+        }
+    }
+    Norvaskel::ObjectHandleList shapes;
+    Norvaskel::ObjectCollector().CollectByTypes(shapes, RVTraversal::kAllDrawing,
+                                                {RVObjectType::kPolygon2D, RVObjectType::kPolyline2D});
+    for (RVHandle candidate : shapes) {
+        if (!IsInsideSpace(candidate, {0, 0, 0})) continue;
+        m_polygonName = gSDK->GetObjectName(candidate);
+        SetParamText("Poly_Name", m_polygonName);
+        return;
+    }
+}
+
+bool RVSymbolObjectObj::IsInsideSpace(RVHandle candidate, const RVPoint3D& offset) const {
+    bool sameLevel = false;
+    if (!Norvaskel::IsInsideObjectBoundary(GetHandle(), offset, candidate, sameLevel, 0)) return false;
+    if (sameLevel) return true;
+    const RVParametricObj space(candidate);
+    const double netHeight = space ? space.GetParamReal("11_Net Height") : 0;
+    if (netHeight <= 0) return false;
+    const double height = gSDK->GetObjectLayerElevation(GetHandle()) + offset.z + m_position.z;
+    const double base = gSDK->GetObjectLayerElevation(candidate) + RVObject(candidate).GetTransformMatrix().offset.z;
+    return height > base && height <= base + netHeight;
+}
+
 void RVSymbolObjectObj::SetReferenceSymbol(const TXString& name) {
     m_referenceSymbol = name;
     SetParamText("ReferenceSymbol", name);
@@ -290,6 +360,63 @@ namespace Norvaskel {
 bool IsSymbolObject(RVHandle object) {
     return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric &&
            RVFC::RVObjects::RVObject(object).FindAttachedRecord("NK_SymbolObject") != nullptr;
+}
+
+namespace {
+
+double SegmentDistance(const RVPoint2D& p, const RVPoint2D& a, const RVPoint2D& b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Even-odd crossing test; an edge counts when its y range holds the point's
+// y, lower end included, and the point lies left of it.
+bool InsideOutline(const RVPolyline2D& outline, const RVPoint2D& p, double tolerance) {
+    const std::vector<RVPolyVertex2D>& v = outline.vertices;
+    if (v.size() < 3) return false;
+    bool inside = false;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        const RVPoint2D& a = v[i].point;
+        const RVPoint2D& b = v[j].point;
+        if (tolerance > 0 && SegmentDistance(p, a, b) <= tolerance) return false;
+        const bool spans = (a.y <= p.y && p.y < b.y) || (b.y <= p.y && p.y < a.y);
+        if (spans && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+    }
+    return inside;
+}
+
+}  // namespace
+
+bool IsInsideObjectBoundary(RVHandle object, const RVPoint3D& offset, RVHandle candidate, bool& sameLevel,
+                            double tolerance) {
+    const RVFC::RVObjects::RVObject self(object);
+    const RVPoint3D at = self.GetTransformMatrix().offset;
+    RVPoint3D q{offset.x + at.x, offset.y + at.y, offset.z + at.z};
+    if (self.FindContainingLayer()) q.z += gSDK->GetObjectLayerElevation(object);
+
+    const int16_t type = gSDK->GetObjectTypeCode(candidate);
+    RVTransformMatrix frame = RVFC::RVObjects::RVObject(candidate).GetTransformMatrix();
+    RVPolyline2D outline;
+    if (gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric && type == RVObjectType::kParametric) {
+        const RVHandle path = RVFC::RVObjects::RVParametricObj(candidate).GetPathHandle();
+        if (!path || !gSDK->GetPolygon2D(path, outline)) return false;
+        if (RVFC::RVObjects::RVObject(candidate).FindContainingLayer())
+            frame.offset.z += gSDK->GetObjectLayerElevation(candidate);
+    } else if (type == RVObjectType::kPolygon2D || type == RVObjectType::kPolyline2D) {
+        if (!gSDK->GetPolygon2D(candidate, outline)) return false;
+    } else {
+        return false;
+    }
+    // The point in the candidate's own plan: a turned Space holds what lies
+    // inside its turned outline.
+    const RVPoint3D local = frame.InverseTransformPoint({q.x, q.y, frame.offset.z});
+    if (!InsideOutline(outline, {local.x, local.y}, tolerance)) return false;
+    if (std::fabs(frame.offset.z - q.z) < 0.01) sameLevel = true;
+    return true;
 }
 
 bool AssignNextFreeNumber(RVHandle object, const TXString& parameter, bool reset) {

@@ -26,6 +26,13 @@ public:
     std::vector<int32_t> GetReferencedLayers() const { return m_referencedLayers; }
     void SetReferencedLayers(const std::vector<int32_t>& layers);
 
+    // Finds the Space and the polygon the object stands in, trying the stored
+    // ones first.
+    void UpdateSpaceLink();
+    void UpdatePolygonLink();
+    // Inside the candidate's outline, and on its level or within its height.
+    bool IsInsideSpace(RVHandle candidate, const RVPoint3D& offset) const;
+
     RVPoint2D GetControlPoint() const { return m_controlPoint; }
 
 private:
@@ -68,5 +75,13 @@ bool IsSymbolObject(RVHandle object);
 // name holds in that parameter; resets the object when asked. False, writing
 // nothing, for anything but a parametric object with that parameter.
 bool AssignNextFreeNumber(RVHandle object, const TXString& parameter, bool reset);
+// Whether the object's insertion point (moved by `offset`, raised by its
+// layer's elevation) lies inside the plan outline of the candidate: the path
+// of a parametric object or a polygon or polyline itself, taken in the
+// candidate's own placement. Sets `sameLevel` when the two heights lie within
+// 0.01; never clears it. With a tolerance above 0 a point that near an edge is
+// outside.
+bool IsInsideObjectBoundary(RVHandle object, const RVPoint3D& offset, RVHandle candidate, bool& sameLevel,
+                            double tolerance);
 
 }  // namespace Norvaskel

@@ -13,9 +13,11 @@ constexpr const char* kPalette = "Rerurevidez/Strings/700 ObjInfo Palette.rvstri
 constexpr const char kClassDefault[] = "\x02@SFB,8";
 constexpr int32_t kHostType30 = 30;
 
-constexpr RVParametricDefinition kDefinition{"SymbolObject", "localized_name", RVObjectKind::kOther, {1, 1, 0, 0, 0, 0}};
+constexpr RVParametricDefinition kDefinition{
+    "SymbolObject", "localized_name", RVObjectKind::kOther, {1, 1, 0, 0, 0, 0}};
 
-#define ROW(name, table, key, value, type, set) {name, table, key, value, value, type, set}
+#define ROW(name, table, key, value, type, set) \
+    { name, table, key, value, value, type, set }
 constexpr RVParameterEntry kParameters[] = {
     ROW("Class", "Global", "param_Class", kClassDefault, Type::kClass, 0),
     ROW("ID", "Global", "param_ID", "0", Type::kInteger, 0),

@@ -71,8 +71,9 @@ int32_t SymbolObject_EventSink::OnUpdatePluginStyleObject(intptr_t argument) {
     if (gSDK->GetParameterStyleMode(object, "numReferencedObjects") == 1) {
         const RVHandle style = gSDK->GetObjectStyleDefinition(object);
         const RVHandle first = style ? gSDK->GetFirstMemberObject(style) : nullptr;
-        const RVHandle layers =
-            IsSymbolObject(first) ? RVFC::RVObjects::RVObject(first).FindAttachedRecord("SymbolObject_Layers") : nullptr;
+        const RVHandle layers = IsSymbolObject(first)
+                                    ? RVFC::RVObjects::RVObject(first).FindAttachedRecord("SymbolObject_Layers")
+                                    : nullptr;
         if (layers) {
             // One layer list per object: the style's replaces the object's own.
             if (const RVHandle own = RVFC::RVObjects::RVObject(object).FindAttachedRecord("SymbolObject_Layers"))

@@ -97,8 +97,7 @@ TEST_F(SymbolObjectTest, APlacedObjectDrawsItsSymbolTheLabelAndTheLeader) {
     EXPECT_DOUBLE_EQ(at.offset.y, 100);
     const RVRecordObj record(RVObject(labelSymbol).FindAttachedRecord("SymbolObject_Label"));
     EXPECT_EQ(record.GetFieldInt("ID"), 1);
-    EXPECT_EQ(record.GetFieldText("CoordinateXY"),
-              gSDK->LengthToText(1000) + "," + gSDK->LengthToText(2000));
+    EXPECT_EQ(record.GetFieldText("CoordinateXY"), gSDK->LengthToText(1000) + "," + gSDK->LengthToText(2000));
 
     const std::vector<RVHandle> leaders = Drawn(object, RVObjectType::kPolygon2D);
     ASSERT_EQ(leaders.size(), 1U);
