@@ -111,6 +111,36 @@ TEST_F(SymbolObjectTest, APlacedObjectDrawsItsSymbolTheLabelAndTheLeader) {
     EXPECT_NE(RVObject(object).FindAttachedRecord("SymbolObject_Layers"), nullptr);
 }
 
+TEST_F(SymbolObjectTest, TheLabelShowsTheObjectsFieldsAndTheSymbolCarriesItsRecords) {
+    const RVHandle object = Place({0, 0, 0});
+    const RVRecordObj fields(RVObject(object).FindAttachedRecord("SymbolObject_Fields"));
+    ASSERT_TRUE(fields.SetFieldInt("Long", 42));
+    Recalculate(object);
+    const RVHandle labelSymbol = Instance(object, label);
+    ASSERT_NE(labelSymbol, nullptr);
+    EXPECT_EQ(RVRecordObj(RVObject(labelSymbol).FindAttachedRecord("SymbolObject_Fields")).GetFieldInt("Long"), 42);
+    const RVHandle symbol = Instance(object, valve);
+    EXPECT_EQ(RVRecordObj(RVObject(symbol).FindAttachedRecord("SymbolObject_Fields")).GetFieldInt("Long"), 42);
+    EXPECT_EQ(RVObject(symbol).FindAttachedRecord("NK_SymbolObject"), nullptr) << "never the parameter record";
+}
+
+TEST_F(SymbolObjectTest, TheObjectTakesOverTheRecordsOfItsSymbolOnceAndKeepsItsValues) {
+    const RVHandle format = gSDK->CreateRecordFormat("Valve data");
+    gSDK->AddFieldInt(format, "Size", RVFieldType::kInteger, 0);
+    RVRecordObj(gSDK->CreateRecord(format, handle(valve))).SetFieldInt("Size", 15);
+    const RVHandle object = Place({0, 0, 0});
+    const RVRecordObj taken(RVObject(object).FindAttachedRecord("Valve data"));
+    ASSERT_EQ(taken.GetFieldInt("Size"), 15);
+    ASSERT_TRUE(taken.SetFieldInt("Size", 20));
+    Recalculate(object);
+    int32_t copies = 0;
+    for (RVHandle aux = gSDK->GetFirstAuxObject(object); aux; aux = gSDK->GetNextObject(aux))
+        if (RVRecordObj(aux).GetFormatName() == "Valve data") ++copies;
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(RVRecordObj(RVObject(object).FindAttachedRecord("Valve data")).GetFieldInt("Size"), 20);
+    EXPECT_EQ(RVRecordObj(RVObject(handle(valve)).FindAttachedRecord("Valve data")).GetFieldInt("Size"), 15);
+}
+
 TEST_F(SymbolObjectTest, ARecalculationDrawsEverythingOnce) {
     const RVHandle object = Place({0, 0, 0});
     Recalculate(object);
