@@ -6,6 +6,7 @@
 
 #include "module/host/HostRoutines.h"
 #include "module/host/ModuleRecordFormats.h"
+#include "module/host/NumericHelpers.h"
 #include "module/host/ObjectCollector.h"
 #include "module/host/ObjectParameters.h"
 #include "module/host/ParametricContents.h"
@@ -77,8 +78,9 @@ TXString JoinComma(std::initializer_list<TXString> parts) {
 RVSymbolObjectObj::RVSymbolObjectObj(RVHandle object) : RVParametricObj(object) {
     m_coordinateReference = static_cast<int32_t>(GetParamText("Reference").ToInteger());
     m_position = GetTransformMatrix().offset;
-    // The stand-in host keeps the user origin at the internal origin.
-    m_relativePosition = m_position;
+    RVPoint2D origin;
+    if (!gSDK->GetUserOrigin(origin)) origin = {0, 0};
+    m_relativePosition = {m_position.x - origin.x, m_position.y - origin.y, m_position.z};
     m_controlPoint = {GetParamReal("ControlPoint01X"), GetParamReal("ControlPoint01Y")};
     m_shiftLabel = GetParamBool("ShiftLabelSymbol");
     m_referenceSymbol = GetParamText("ReferenceSymbol");
@@ -223,7 +225,12 @@ void RVSymbolObjectObj::WriteLabelRecord(RVHandle label) const {
     if (!format) return;
     const RVHandle record = RVObject(label).FindAttachedRecord(gSDK->GetObjectName(format));
     if (!record) return;
-    const RVPoint3D& at = m_coordinateReference == 0 ? m_position : m_relativePosition;
+    RVDocumentUnits units;
+    if (!gSDK->GetDocumentUnits(units)) units.lengthDecimals = 0;
+    const auto decimals = static_cast<uint64_t>(std::max(units.lengthDecimals, 0));
+    RVPoint3D at = m_coordinateReference == 0 ? m_position : m_relativePosition;
+    // Cut, not rounded: a label never shows a coordinate the object has not reached.
+    for (double* value : {&at.x, &at.y, &at.z}) Norvaskel::TruncateInPlace(value, decimals);
     const TXString x = gSDK->LengthToText(at.x);
     const TXString y = gSDK->LengthToText(at.y);
     const TXString z = gSDK->LengthToText(at.z);

@@ -141,6 +141,30 @@ TEST_F(SymbolObjectTest, TheObjectTakesOverTheRecordsOfItsSymbolOnceAndKeepsItsV
     EXPECT_EQ(RVRecordObj(RVObject(handle(valve)).FindAttachedRecord("Valve data")).GetFieldInt("Size"), 15);
 }
 
+TEST_F(SymbolObjectTest, CoordinatesAreCutToTheDocumentsDecimalsFromTheChosenOrigin) {
+    doc().SetUserOrigin({100, 1000});
+    // Values are cut downwards, negative ones away from zero.
+    struct Case {
+        const char* reference;
+        int32_t decimals;
+        const char* x;
+        const char* y;
+    };
+    for (const Case& c :
+         {Case{"1", 2, "900.45", "-1000"}, Case{"0", 2, "1000.45", "0"}, Case{"1", 0, "900", "-1000"}}) {
+        ASSERT_TRUE(doc().SetLengthDecimals(c.decimals));
+        const RVHandle object =
+            Place({1000.456, 0.009, 0}, "Valve", [](const RVParametricObj& o) { o.SetParamText("Reference", "1"); });
+        RVParametricObj(object).SetParamText("Reference", c.reference);
+        Recalculate(object);
+        const RVRecordObj record(RVObject(Instance(object, label)).FindAttachedRecord("SymbolObject_Label"));
+        EXPECT_EQ(record.GetFieldText("CoordinateX"), TXString(c.x) + " mm") << c.reference << c.decimals;
+        EXPECT_EQ(record.GetFieldText("CoordinateY"), TXString(c.y) + " mm") << c.reference << c.decimals;
+        EXPECT_NEAR(RVParametricObj(object).GetParamReal("Relative CoordinateX"), 900.456, 1e-9);
+        EXPECT_NEAR(RVParametricObj(object).GetParamReal("Relative CoordinateY"), -999.991, 1e-9);
+    }
+}
+
 TEST_F(SymbolObjectTest, ARecalculationDrawsEverythingOnce) {
     const RVHandle object = Place({0, 0, 0});
     Recalculate(object);
@@ -280,8 +304,13 @@ TEST_F(SymbolObjectTest, AStyleUpdateLeavesOneLayerList) {
 }
 
 TEST_F(SymbolObjectTest, TheObjectSurvivesSaveAndReopen) {
+    doc().SetUserOrigin({-5, 7});
+    ASSERT_TRUE(doc().SetLengthDecimals(3));
+    EXPECT_FALSE(doc().SetLengthDecimals(11));
     Place({250, 0, 0});
     ASSERT_TRUE(SaveAndReopen(engine));
+    EXPECT_EQ(doc().UserOrigin(), (RVPoint2D{-5, 7}));
+    EXPECT_EQ(doc().LengthDecimals(), 3);
     std::vector<RVHandle> found;
     for (RVHandle m = gSDK->GetFirstMemberObject(gSDK->GetActiveLayer()); m; m = gSDK->GetNextObject(m))
         if (IsSymbolObject(m)) found.push_back(m);
