@@ -320,6 +320,24 @@ TEST_F(SymbolObjectTest, TheObjectSurvivesSaveAndReopen) {
     EXPECT_EQ(Drawn(found[0], RVObjectType::kSymbol).size(), 2U);
 }
 
+TEST_F(SymbolObjectTest, ReorganisingTheDocumentRedrawsEverySymbolObjectInOneStep) {
+    const RVHandle first = Place({0, 0, 0});
+    const RVHandle second = Place({500, 0, 0});
+    RVParametricObj(second).SetParamText("ReferenceSymbol", "Nowhere");
+    const size_t runs = engine.Parametrics().Recalculations().size();
+    const size_t steps = engine.Undo().History().size();
+    engine.Updates().Start();
+    {
+        StandIn::HostCall call(engine.Parametrics());
+        engine.Updates().Notify(RVTag("Orgn"));
+    }
+    EXPECT_EQ(engine.Parametrics().Recalculations().size(), runs + 2);
+    ASSERT_EQ(engine.Undo().History().size(), steps + 1);
+    EXPECT_EQ(engine.Undo().History().back().name, "Updating SymbolObjects");
+    EXPECT_TRUE(Drawn(second, RVObjectType::kSymbol).empty());
+    EXPECT_EQ(Drawn(first, RVObjectType::kSymbol).size(), 2U);
+}
+
 TEST_F(SymbolObjectTest, PlacingIsUndoneByItsStep) {
     const std::string before = doc().Dump();
     engine.Parametrics().PlaceWithTool("NK_SymbolObject", {0, 0, 0});
