@@ -26,8 +26,8 @@ constexpr uint8_t kByteValue = 2;
 
 int32_t SymbolObject_EventSink::OnRecalculate() {
     const RVHandle object = GetObject();
-    // A replica shows what its master holds now; the stand-in host has no
-    // replicas, so every symbol object is its own master.
+    // The host SDK offers no master lookup, so every symbol object is its
+    // own master and draws itself.
     RVFC::RVObjects::RVSymbolObjectObj symbolObject(object);
     if (symbolObject) symbolObject.Update();
     return 0;
