@@ -283,6 +283,12 @@ TXString Document::ClassName(int32_t id) const {
     return id >= 0 && id < ClassCount() ? m_classes[static_cast<size_t>(id)] : TXString();
 }
 
+bool Document::SetLengthDecimals(int32_t decimals) {
+    if (decimals < 0 || decimals > 10) return false;
+    m_lengthDecimals = decimals;
+    return true;
+}
+
 bool Document::SetDecimalSeparator(char separator) {
     if (!std::ispunct(static_cast<unsigned char>(separator)) || separator == '+' || separator == '-') return false;
     m_decimalSeparator = separator;

@@ -118,6 +118,12 @@ public:
     // or their metric defaults.
     bool ImperialUnits() const { return m_imperialUnits; }
     void SetImperialUnits(bool imperial) { m_imperialUnits = imperial; }
+    // The decimals lengths are shown with, 0 to 10; 2 by default.
+    int32_t LengthDecimals() const { return m_lengthDecimals; }
+    bool SetLengthDecimals(int32_t decimals);
+    // Where the user's coordinates start, in the document's own ones.
+    const RVPoint2D& UserOrigin() const { return m_userOrigin; }
+    void SetUserOrigin(const RVPoint2D& origin) { m_userOrigin = origin; }
 
 private:
     friend class DocumentFile;
@@ -143,6 +149,8 @@ private:
     ObjectId m_resourceList = 0;
     char m_decimalSeparator = '.';
     bool m_imperialUnits = false;
+    int32_t m_lengthDecimals = 2;
+    RVPoint2D m_userOrigin;
     uint64_t m_changes = 0;
     std::vector<TXString> m_classes{"None"};
     std::map<int32_t, RVLineMarker> m_classArrows;  // by class id

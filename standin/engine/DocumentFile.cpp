@@ -23,7 +23,7 @@ constexpr int kFileVersion = 1;
 // when a member is added: extend ToJson and FromJson, then update it. The
 // change count and the position hints are the session's, not the
 // document's: they are not saved.
-static_assert(sizeof(Document) == 272, "Document changed: save and read the new member in DocumentFile");
+static_assert(sizeof(Document) == 288, "Document changed: save and read the new member in DocumentFile");
 
 // An object id may exceed the number of objects (slots of deleted objects
 // stay empty), but only so far: each slot costs memory when opened.
@@ -120,6 +120,8 @@ json DocumentFile::ToJson(const Document& doc) {
               {"nextInternalIndex", doc.m_nextInternalIndex},
               {"decimalSeparator", std::string(1, doc.m_decimalSeparator)},
               {"imperialUnits", doc.m_imperialUnits},
+              {"lengthDecimals", doc.m_lengthDecimals},
+              {"userOrigin", {doc.m_userOrigin.x, doc.m_userOrigin.y}},
               {"classes", classes},
               {"classArrows", arrows}}},
             {"objects", objects}};
@@ -176,6 +178,13 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
         const std::string separator = d.value("decimalSeparator", std::string("."));
         Check(separator.size() == 1 && doc->SetDecimalSeparator(separator[0]), "bad decimal separator");
         doc->m_imperialUnits = d.value("imperialUnits", false);
+        Check(doc->SetLengthDecimals(d.value("lengthDecimals", 2)), "length decimals out of range");
+        if (d.contains("userOrigin")) {
+            const json& origin = d.at("userOrigin");
+            Check(origin.is_array() && origin.size() == 2 && origin[0].is_number() && origin[1].is_number(),
+                  "bad user origin");
+            doc->m_userOrigin = {origin[0].get<double>(), origin[1].get<double>()};
+        }
         if (d.contains("classes")) {
             doc->m_classes.clear();
             for (const json& name : d.at("classes")) {

@@ -4,6 +4,7 @@
 // a container.
 #include <cstdint>
 
+#include "RVGeometry.h"
 #include "sdk/SDKTypes.h"
 
 class FileInterface;
@@ -24,6 +25,8 @@ public:
     // True for an object inside a symbol definition or among the resources.
     virtual bool IsObjectInDefinition(RVHandle object) = 0;
     virtual bool IsObjectNested(RVHandle object, int16_t kind) = 0;
+    // Where the user's coordinates start, in document coordinates.
+    virtual bool GetUserOrigin(RVPoint2D& origin) = 0;
 
 protected:
     ~SDKDocumentContext() = default;

@@ -30,4 +30,9 @@ bool DocumentContextService::IsObjectNested(RVHandle object, int16_t kind) {
     return container && container->type != RVObjectType::kLayer && data->parent != doc.ResourceList();
 }
 
+bool DocumentContextService::GetUserOrigin(RVPoint2D& origin) {
+    origin = m_engine.GetDocument().UserOrigin();
+    return true;
+}
+
 }  // namespace StandIn

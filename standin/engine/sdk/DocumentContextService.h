@@ -12,6 +12,7 @@ public:
     RVHandle GetCurrentSymbolDefinition() override;
     bool IsObjectInDefinition(RVHandle object) override;
     bool IsObjectNested(RVHandle object, int16_t kind) override;
+    bool GetUserOrigin(RVPoint2D& origin) override;
 
 private:
     Engine& m_engine;

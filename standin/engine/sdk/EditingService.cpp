@@ -195,6 +195,11 @@ RVHandle EditingService::DuplicateObject(RVHandle object) {
         for (ObjectId* group : {&holder->pathGroup, &holder->profileGroup})
             if (*group) *group = copies.count(*group) ? copies.at(*group) : 0;
     }
+    // The copy of an attached object (a record) is free, to be attached
+    // wherever the caller wants it.
+    const ObjectData* source = doc.Get(top);
+    const ObjectData* owner = source ? doc.Get(source->parent) : nullptr;
+    if (owner && std::find(owner->aux.begin(), owner->aux.end(), top) != owner->aux.end()) doc.Detach(copies.at(top));
     return doc.ToHandle(copies.at(top));
 }
 

@@ -24,7 +24,14 @@ TXString MeasureTextsService::Write(double value, int decimals, bool trimZeros, 
     return TXString(std::move(text));
 }
 
-TXString MeasureTextsService::LengthToText(double millimetres) { return Write(millimetres, 2, true, " mm"); }
+TXString MeasureTextsService::LengthToText(double millimetres) {
+    return Write(millimetres, m_engine.GetDocument().LengthDecimals(), true, " mm");
+}
+
+bool MeasureTextsService::GetDocumentUnits(RVDocumentUnits& units) {
+    units.lengthDecimals = m_engine.GetDocument().LengthDecimals();
+    return true;
+}
 TXString MeasureTextsService::AngleToText(double degrees) { return Write(degrees, 2, true, "°"); }
 TXString MeasureTextsService::AreaToText(double area) { return Write(area / 1e6, 2, false, " m²"); }
 TXString MeasureTextsService::VolumeToText(double volume) { return Write(volume / 1e9, 3, false, " m³"); }

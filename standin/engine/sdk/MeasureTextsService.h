@@ -15,6 +15,7 @@ public:
     TXString AngleToText(double degrees) override;
     TXString AreaToText(double area) override;
     TXString VolumeToText(double volume) override;
+    bool GetDocumentUnits(RVDocumentUnits& units) override;
 
 private:
     TXString Write(double value, int decimals, bool trimZeros, const char* mark);

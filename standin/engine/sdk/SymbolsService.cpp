@@ -11,8 +11,16 @@ RVHandle SymbolsService::CreateSymbolFolder(const TXString& name) {
 
 RVHandle SymbolsService::CreateSymbolInstance(RVHandle definition, const RVPoint3D& at, double rotation) {
     Document& doc = m_engine.GetDocument();
-    return doc.ToHandle(
-        StandIn::CreateSymbolInstance(doc, doc.FromHandle(definition), m_engine.CreationContainer(), at, rotation));
+    const ObjectId def = doc.FromHandle(definition);
+    const ObjectId instance = StandIn::CreateSymbolInstance(doc, def, m_engine.CreationContainer(), at, rotation);
+    // A new instance carries copies of its definition's records.
+    if (instance)
+        for (ObjectId aux : doc.Get(def)->aux) {
+            const ObjectData source = *doc.Get(aux);
+            if (source.type != RVObjectType::kRecord) continue;
+            doc.Edit(doc.CreateAux(RVObjectType::kRecord, instance))->state = source.state;
+        }
+    return doc.ToHandle(instance);
 }
 
 RVHandle SymbolsService::GetSymbolDefinition(RVHandle instance) {

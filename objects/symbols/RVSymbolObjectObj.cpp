@@ -1,0 +1,449 @@
+#include "objects/symbols/RVSymbolObjectObj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "module/host/HostRoutines.h"
+#include "module/host/ModuleRecordFormats.h"
+#include "module/host/NumericHelpers.h"
+#include "module/host/ObjectCollector.h"
+#include "module/host/ObjectParameters.h"
+#include "module/host/ParametricContents.h"
+#include "module/host/RecordOperations.h"
+#include "module/host/UndoScope.h"
+#include "rvfc/RVRecordObj.h"
+#include "rvfc/SDKLayer.h"
+#include "sdk/SDKProperties.h"
+
+namespace RVFC::RVObjects {
+namespace {
+
+constexpr const char* kLayersFormat = "SymbolObject_Layers";
+constexpr const char* kLibrarySymbol = "SymbolObject_Symbol";
+constexpr const char* kLibraryLabel = "SymbolObject_LabelSymbol";
+constexpr int16_t kSymbolResource = 16;
+constexpr int32_t kModuleResourceFolder = 13;
+constexpr int32_t kInitialLayerFields = 10;
+constexpr int32_t kSymbolScaleZ = 104;
+
+RVHandle FindDefinition(const TXString& name) {
+    if (name.IsEmpty()) return nullptr;
+    const RVHandle found = gSDK->FindObjectByName(name);
+    return found && gSDK->GetObjectTypeCode(found) == RVObjectType::kSymbolDefinition ? found : nullptr;
+}
+
+RVHandle FindRecordFormat(const TXString& name) {
+    const RVHandle found = gSDK->FindObjectByName(name);
+    return found && gSDK->GetObjectTypeCode(found) == RVObjectType::kRecordFormat ? found : nullptr;
+}
+
+// The records attached to the object, in their stored order.
+std::vector<RVHandle> AttachedRecords(RVHandle object) {
+    std::vector<RVHandle> records;
+    for (RVHandle aux = gSDK->GetFirstAuxObject(object); aux; aux = gSDK->GetNextObject(aux))
+        if (gSDK->GetObjectTypeCode(aux) == RVObjectType::kRecord) records.push_back(aux);
+    return records;
+}
+
+void AttachCopy(RVHandle record, RVHandle object) {
+    if (const RVHandle copy = gSDK->DuplicateObject(record)) gSDK->AttachRecordToObject(copy, object);
+}
+
+// Scale kind 1 takes the x factor for all three axes.
+RVPoint3D ReadScale(const RVParametricObj& object, int32_t kind, const char* x, const char* y, const char* z) {
+    const double fx = object.GetParamReal(x);
+    if (kind == 1) return {fx, fx, fx};
+    return {fx, object.GetParamReal(y), object.GetParamReal(z)};
+}
+
+void ApplyScale(RVHandle instance, int32_t kind, const RVPoint3D& scale) {
+    gSDK->SetObjectPropertyByCode(instance, RVPropertyCode::kSymbolScaleMode, kind + 1);
+    gSDK->SetObjectPropertyByCode(instance, RVPropertyCode::kSymbolScaleX, scale.x);
+    gSDK->SetObjectPropertyByCode(instance, RVPropertyCode::kSymbolScaleY, scale.y);
+    gSDK->SetObjectPropertyByCode(instance, kSymbolScaleZ, scale.z);
+}
+
+TXString JoinComma(std::initializer_list<TXString> parts) {
+    TXString text;
+    for (const TXString& part : parts) {
+        if (!text.IsEmpty()) text += ",";
+        text += part;
+    }
+    return text;
+}
+
+}  // namespace
+
+RVSymbolObjectObj::RVSymbolObjectObj(RVHandle object) : RVParametricObj(object) {
+    m_coordinateReference = static_cast<int32_t>(GetParamText("Reference").ToInteger());
+    m_position = GetTransformMatrix().offset;
+    RVPoint2D origin;
+    if (!gSDK->GetUserOrigin(origin)) origin = {0, 0};
+    m_relativePosition = {m_position.x - origin.x, m_position.y - origin.y, m_position.z};
+    m_controlPoint = {GetParamReal("ControlPoint01X"), GetParamReal("ControlPoint01Y")};
+    m_shiftLabel = GetParamBool("ShiftLabelSymbol");
+    m_referenceSymbol = GetParamText("ReferenceSymbol");
+    m_labelSymbol = GetParamText("LabelSymbol");
+    m_spaceID = GetParamText("__Space_ID");
+    m_polygonName = GetParamText("Poly_Name");
+    m_showLabel = GetParamBool("ShowLabelSymbol");
+    m_showLeader = GetParamBool("ShowLabelSymbolLeader");
+    m_referenceScaleKind = static_cast<int32_t>(GetParamText("ReferenceSymbolScale").ToInteger());
+    m_labelScaleKind = static_cast<int32_t>(GetParamText("LabelSymbolScale").ToInteger());
+    m_referenceScale = ReadScale(*this, m_referenceScaleKind, "RefSymbolScaleX", "RefSymbolScaleY", "RefSymbolScaleZ");
+    m_labelScale = ReadScale(*this, m_labelScaleKind, "LabelSymbolScaleX", "LabelSymbolScaleY", "LabelSymbolScaleZ");
+}
+
+void RVSymbolObjectObj::Update() {
+    const RVHandle object = GetHandle();
+    m_id = GetParamInt("ID");
+    if (m_id == 0) {
+        Norvaskel::AssignNextFreeNumber(object, "ID", false);
+        m_id = GetParamInt("ID");
+    }
+    CopyDefinitionRecords();
+    if (const RVHandle fields = Norvaskel::GetOrCreateSymbolObjectFieldsRecord();
+        fields && gSDK->GetObjectTypeCode(fields) == RVObjectType::kRecordFormat &&
+        !FindAttachedRecord(gSDK->GetObjectName(fields)))
+        gSDK->CreateRecord(fields, object);
+    EnsureLayerRecord();
+
+    // What the last recalculation drew goes; the records stay.
+    Norvaskel::DeleteParametricContents(object, false, false);
+    gSDK->CreateLocus3D({0, 0, 0});
+    UpdateSpaceLink();
+    UpdatePolygonLink();
+
+    if (!FindDefinition(m_referenceSymbol) && m_referenceSymbol.EqualNoCase(kLibrarySymbol))
+        Norvaskel::ImportResourceByName(kSymbolResource, kModuleResourceFolder,
+                                        TXString("Norvaskel") + "/SymbolObject - Symbols/", m_referenceSymbol);
+    if (m_showLabel && !FindDefinition(m_labelSymbol) && m_labelSymbol.EqualNoCase(kLibraryLabel))
+        Norvaskel::ImportResourceByName(kSymbolResource, kModuleResourceFolder,
+                                        TXString("Norvaskel") + "/SymbolObject - Symbols/", kLibraryLabel);
+    DrawSymbols();
+
+    SetParamReal("Absolute CoordinateX", m_position.x);
+    SetParamReal("Absolute CoordinateY", m_position.y);
+    SetParamReal("Absolute CoordinateZ", m_position.z);
+    SetParamReal("Relative CoordinateX", m_relativePosition.x);
+    SetParamReal("Relative CoordinateY", m_relativePosition.y);
+    SetParamReal("Relative CoordinateZ", m_relativePosition.z);
+    SetParamInt("numReferencedObjects", m_replicaCount);
+    Norvaskel::SetObjectClass(object, GetParamText("Class"), false);
+}
+
+void RVSymbolObjectObj::CopyDefinitionRecords() const {
+    const RVHandle definition = FindDefinition(m_referenceSymbol);
+    if (!definition) return;
+    for (RVHandle record : AttachedRecords(definition)) {
+        const TXString format = RVRecordObj(record).GetFormatName();
+        if (!FindAttachedRecord(format)) AttachCopy(record, GetHandle());
+    }
+}
+
+void RVSymbolObjectObj::EnsureLayerRecord() {
+    RVHandle format = gSDK->FindObjectByName(kLayersFormat);
+    if (!format) {
+        format = gSDK->CreateRecordFormat(kLayersFormat);
+        if (format) {
+            for (int32_t i = 1; i <= kInitialLayerFields; ++i)
+                gSDK->AddFieldInt(format, TXString("Layer") + TXString::FromInteger(i), RVFieldType::kInteger, -1);
+            gSDK->SetObjectPropertyByCode(format, RVPropertyCode::kShownInFormatLists, false);
+        }
+    }
+    RVHandle record = FindAttachedRecord(kLayersFormat);
+    if (!record) {
+        if (format && gSDK->GetObjectTypeCode(format) == RVObjectType::kRecordFormat)
+            gSDK->CreateRecord(format, GetHandle());
+        return;
+    }
+    const int32_t count = gSDK->GetFieldCount(record);
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t value = -1;
+        if (!gSDK->GetFieldInt(record, i, value) || value == -1) break;
+        m_referencedLayers.push_back(value);
+    }
+}
+
+void RVSymbolObjectObj::DrawSymbols() {
+    const RVHandle object = GetHandle();
+    const RVHandle definition = FindDefinition(m_referenceSymbol);
+    const RVHandle instance = definition ? gSDK->CreateSymbolInstance(definition, {0, 0, 0}, 0) : nullptr;
+    if (!instance) {
+        gSDK->CreateLocus2D({0, 0});
+        gSDK->CreateLocus3D({0, 0, 0});
+        return;
+    }
+    gSDK->AddObjectToContainer(instance, object);
+    gSDK->SetObjectPropertyByCode(instance, RVPropertyCode::kCurvePlaneFlag, false);
+    ApplyScale(instance, m_referenceScaleKind, m_referenceScale);
+    const RVHandle ownRecord = gSDK->GetParametricRecord(object);
+    for (RVHandle record : AttachedRecords(object))
+        if (record != ownRecord) AttachCopy(record, instance);
+    gSDK->ResetObject(instance);
+
+    if (m_shiftLabel && m_controlPoint.x * m_controlPoint.x + m_controlPoint.y * m_controlPoint.y < 0.01) {
+        RVBox3D bounds;
+        if (gSDK->GetObjectBounds3D(instance, bounds) && !bounds.IsEmpty() && std::fabs(bounds.max.x) >= 0.1) {
+            m_controlPoint.x = bounds.max.x;
+            SetParamReal("ControlPoint01X", m_controlPoint.x);
+        }
+    }
+    if (m_showLabel) DrawLabel(instance);
+}
+
+void RVSymbolObjectObj::DrawLabel(RVHandle referenceInstance) {
+    const RVHandle object = GetHandle();
+    const RVHandle definition = FindDefinition(m_labelSymbol);
+    if (!definition) return;
+    const RVTransformMatrix placement = GetTransformMatrix();
+    const double rotation = std::atan2(placement.row1.y, placement.row1.x) * 180.0 / M_PI;
+    const RVHandle label = gSDK->CreateSymbolInstance(definition, {m_controlPoint.x, m_controlPoint.y, 0}, -rotation);
+    if (!label) return;
+    WriteLabelRecord(label);
+    const RVHandle ownFields = FindAttachedRecord("SymbolObject_Fields");
+    const RVHandle labelFields = RVObject(label).FindAttachedRecord("SymbolObject_Fields");
+    if (ownFields && labelFields) Norvaskel::CopyRecordFieldValues(RVRecordObj(ownFields), RVRecordObj(labelFields));
+    gSDK->AddObjectToContainer(label, object);
+    ApplyScale(label, m_labelScaleKind, m_labelScale);
+    gSDK->SetObjectPropertyByCode(label, RVPropertyCode::kCurvePlaneFlag, false);
+    gSDK->ResetObject(label);
+
+    if (!m_showLeader) return;
+    RVPolyline2D leader;
+    leader.vertices = {{{0, 0}}, {m_controlPoint}};
+    const RVHandle line = gSDK->CreatePolygon2D(leader);
+    if (!line) return;
+    gSDK->SetObjectPropertyByCode(line, RVPropertyCode::kCurvePlaneFlag, false);
+    gSDK->SetObjectLineStyle(line, gSDK->GetObjectLineStyle(referenceInstance));
+    gSDK->SetObjectFillStyle(line, RVFillStyle::kNone);
+}
+
+void RVSymbolObjectObj::WriteLabelRecord(RVHandle label) const {
+    const RVHandle format = Norvaskel::GetOrCreateSymbolObjectLabelRecord();
+    if (!format) return;
+    const RVHandle record = RVObject(label).FindAttachedRecord(gSDK->GetObjectName(format));
+    if (!record) return;
+    RVDocumentUnits units;
+    if (!gSDK->GetDocumentUnits(units)) units.lengthDecimals = 0;
+    const auto decimals = static_cast<uint64_t>(std::max(units.lengthDecimals, 0));
+    RVPoint3D at = m_coordinateReference == 0 ? m_position : m_relativePosition;
+    // Cut, not rounded: a label never shows a coordinate the object has not reached.
+    for (double* value : {&at.x, &at.y, &at.z}) Norvaskel::TruncateInPlace(value, decimals);
+    const TXString x = gSDK->LengthToText(at.x);
+    const TXString y = gSDK->LengthToText(at.y);
+    const TXString z = gSDK->LengthToText(at.z);
+    const RVRecordObj fields(record);
+    fields.SetFieldInt("ID", m_id);
+    fields.SetFieldText("CoordinateX", x);
+    fields.SetFieldText("CoordinateY", y);
+    fields.SetFieldText("CoordinateZ", z);
+    fields.SetFieldText("CoordinateXYZ", JoinComma({x, y, z}));
+    fields.SetFieldText("CoordinateXY", JoinComma({x, y}));
+    fields.SetFieldText("SpaceBuilding", m_building);
+    fields.SetFieldText("SpaceRoomName", m_roomName);
+    fields.SetFieldText("SpaceRoomNumber", m_roomNumber);
+    fields.SetFieldText("PolyName", m_polygonName);
+}
+
+void RVSymbolObjectObj::UpdateSpaceLink() {
+    const RVHandle stored = m_spaceID.IsEmpty() ? nullptr : gSDK->FindObjectByName(m_spaceID);
+    if (stored && IsInsideSpace(stored, {0, 0, 0})) {
+        const RVParametricObj space(stored);
+        m_building = space.GetParamText("11_Building");
+        m_roomName = space.GetParamText("11_NameDisplay");
+        m_roomNumber = space.GetParamText("Number");
+        SetParamText("Space_Building", m_building);
+        SetParamText("Space_RoomName", m_roomName);
+        SetParamText("Space_RoomNumber", m_roomNumber);
+        return;
+    }
+    if (stored) {
+        m_building = m_roomName = m_roomNumber = m_spaceID = TXString();
+        for (const char* name : {"__Space_ID", "Space_Building", "Space_RoomName", "Space_RoomNumber"})
+            SetParamText(name, TXString());
+    }
+    Norvaskel::ObjectHandleList spaces;
+    Norvaskel::ObjectCollector().CollectByTypeAndName(spaces, RVTraversal::kAllDrawing, RVObjectType::kParametric,
+                                                      "Space");
+    for (RVHandle candidate : spaces) {
+        if (!IsInsideSpace(candidate, {0, 0, 0})) continue;
+        const RVParametricObj space(candidate);
+        m_roomName = space.GetParamText("11_Name");
+        if (m_roomName == "Custom") m_roomName = space.GetParamText("Name");
+        m_roomNumber = space.GetParamText("Number");
+        m_building = space.GetParamText("11_Building");
+        m_spaceID = space.GetName();
+        SetParamText("__Space_ID", m_spaceID);
+        SetParamText("Space_RoomName", m_roomName);
+        SetParamText("Space_RoomNumber", m_roomNumber);
+        SetParamText("Space_Building", m_building);
+        return;
+    }
+}
+
+void RVSymbolObjectObj::UpdatePolygonLink() {
+    if (!m_polygonName.IsEmpty()) {
+        const RVHandle stored = gSDK->FindObjectByName(m_polygonName);
+        if (stored && IsInsideSpace(stored, {0, 0, 0})) return;
+        if (stored) {
+            m_polygonName = TXString();
+            SetParamText("Poly_Name", m_polygonName);
+        }
+    }
+    Norvaskel::ObjectHandleList shapes;
+    Norvaskel::ObjectCollector().CollectByTypes(shapes, RVTraversal::kAllDrawing,
+                                                {RVObjectType::kPolygon2D, RVObjectType::kPolyline2D});
+    for (RVHandle candidate : shapes) {
+        if (!IsInsideSpace(candidate, {0, 0, 0})) continue;
+        m_polygonName = gSDK->GetObjectName(candidate);
+        SetParamText("Poly_Name", m_polygonName);
+        return;
+    }
+}
+
+bool RVSymbolObjectObj::IsInsideSpace(RVHandle candidate, const RVPoint3D& offset) const {
+    bool sameLevel = false;
+    if (!Norvaskel::IsInsideObjectBoundary(GetHandle(), offset, candidate, sameLevel, 0)) return false;
+    if (sameLevel) return true;
+    const RVParametricObj space(candidate);
+    const double netHeight = space ? space.GetParamReal("11_Net Height") : 0;
+    if (netHeight <= 0) return false;
+    const double height = gSDK->GetObjectLayerElevation(GetHandle()) + offset.z + m_position.z;
+    const double base = gSDK->GetObjectLayerElevation(candidate) + RVObject(candidate).GetTransformMatrix().offset.z;
+    return height > base && height <= base + netHeight;
+}
+
+void RVSymbolObjectObj::SetReferenceSymbol(const TXString& name) {
+    m_referenceSymbol = name;
+    SetParamText("ReferenceSymbol", name);
+}
+
+void RVSymbolObjectObj::SetReferenceSymbolScale(int32_t hostKind, double x, double y, double z) const {
+    SetParamText("ReferenceSymbolScale", TXString::FromInteger(hostKind - 1));
+    SetParamReal("RefSymbolScaleX", x);
+    SetParamReal("RefSymbolScaleY", y);
+    SetParamReal("RefSymbolScaleZ", z);
+}
+
+void RVSymbolObjectObj::SetClass(const TXString& className) const { SetParamText("Class", className); }
+
+void RVSymbolObjectObj::ResetControlPoint() const {
+    SetParamReal("ControlPoint01X", 0);
+    SetParamReal("ControlPoint01Y", 0);
+}
+
+void RVSymbolObjectObj::TransformControlPoint(RVTransformMatrix matrix) {
+    matrix.offset = {0, 0, 0};
+    const RVPoint2D p = m_controlPoint;
+    m_controlPoint = {p.x * matrix.row1.x + p.y * matrix.row1.y, p.x * matrix.row2.x + p.y * matrix.row2.y};
+    SetParamReal("ControlPoint01X", m_controlPoint.x);
+    SetParamReal("ControlPoint01Y", m_controlPoint.y);
+}
+
+void RVSymbolObjectObj::SetReferencedLayers(const std::vector<int32_t>& layers) {
+    m_referencedLayers = layers;
+    const RVHandle record = FindAttachedRecord(kLayersFormat);
+    if (!record) return;
+    const Norvaskel::UndoScope recorder;
+    recorder.RecordBeforeModify(record);
+    const int32_t count = gSDK->GetFieldCount(record);
+    for (int32_t i = 0; i < count; ++i)
+        gSDK->SetFieldInt(record, i, i < static_cast<int32_t>(layers.size()) ? layers[static_cast<size_t>(i)] : -1);
+    const RVHandle format = FindRecordFormat(kLayersFormat);
+    if (static_cast<int32_t>(layers.size()) <= count || !format) return;
+    recorder.RecordBeforeModify(format);
+    for (int32_t j = count; j < static_cast<int32_t>(layers.size()); ++j) {
+        gSDK->AddFieldInt(format, TXString("Layer") + TXString::FromInteger(j + 1), RVFieldType::kInteger, -1);
+        gSDK->SetFieldInt(record, j, layers[static_cast<size_t>(j)]);
+    }
+}
+
+}  // namespace RVFC::RVObjects
+
+namespace Norvaskel {
+
+bool IsSymbolObject(RVHandle object) {
+    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric &&
+           RVFC::RVObjects::RVObject(object).FindAttachedRecord("NK_SymbolObject") != nullptr;
+}
+
+namespace {
+
+double SegmentDistance(const RVPoint2D& p, const RVPoint2D& a, const RVPoint2D& b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Even-odd crossing test; an edge counts when its y range holds the point's
+// y, lower end included, and the point lies left of it.
+bool InsideOutline(const RVPolyline2D& outline, const RVPoint2D& p, double tolerance) {
+    const std::vector<RVPolyVertex2D>& v = outline.vertices;
+    if (v.size() < 3) return false;
+    bool inside = false;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        const RVPoint2D& a = v[i].point;
+        const RVPoint2D& b = v[j].point;
+        if (tolerance > 0 && SegmentDistance(p, a, b) <= tolerance) return false;
+        const bool spans = (a.y <= p.y && p.y < b.y) || (b.y <= p.y && p.y < a.y);
+        if (spans && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+    }
+    return inside;
+}
+
+}  // namespace
+
+bool IsInsideObjectBoundary(RVHandle object, const RVPoint3D& offset, RVHandle candidate, bool& sameLevel,
+                            double tolerance) {
+    const RVFC::RVObjects::RVObject self(object);
+    const RVPoint3D at = self.GetTransformMatrix().offset;
+    RVPoint3D q{offset.x + at.x, offset.y + at.y, offset.z + at.z};
+    if (self.FindContainingLayer()) q.z += gSDK->GetObjectLayerElevation(object);
+
+    const int16_t type = gSDK->GetObjectTypeCode(candidate);
+    RVTransformMatrix frame = RVFC::RVObjects::RVObject(candidate).GetTransformMatrix();
+    RVPolyline2D outline;
+    if (gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric && type == RVObjectType::kParametric) {
+        const RVHandle path = RVFC::RVObjects::RVParametricObj(candidate).GetPathHandle();
+        if (!path || !gSDK->GetPolygon2D(path, outline)) return false;
+        if (RVFC::RVObjects::RVObject(candidate).FindContainingLayer())
+            frame.offset.z += gSDK->GetObjectLayerElevation(candidate);
+    } else if (type == RVObjectType::kPolygon2D || type == RVObjectType::kPolyline2D) {
+        if (!gSDK->GetPolygon2D(candidate, outline)) return false;
+    } else {
+        return false;
+    }
+    // The point in the candidate's own plan: a turned Space holds what lies
+    // inside its turned outline.
+    const RVPoint3D local = frame.InverseTransformPoint({q.x, q.y, frame.offset.z});
+    if (!InsideOutline(outline, {local.x, local.y}, tolerance)) return false;
+    if (std::fabs(frame.offset.z - q.z) < 0.01) sameLevel = true;
+    return true;
+}
+
+bool AssignNextFreeNumber(RVHandle object, const TXString& parameter, bool reset) {
+    const RVFC::RVObjects::RVParametricObj target(object);
+    if (!target || !target.HasParam(parameter)) return false;
+    const int32_t index = target.GetParamIndex(parameter);
+    ObjectHandleList siblings;
+    ObjectCollector().CollectByTypeAndName(siblings, RVTraversal::kAllDrawing, RVObjectType::kParametric,
+                                           target.GetFormatName());
+    std::set<int32_t> taken;
+    for (RVHandle sibling : siblings) {
+        if (sibling == object) continue;
+        const int32_t value = RVFC::RVObjects::RVParametricObj(sibling).GetParamInt(index);
+        if (value > 0) taken.insert(value);
+    }
+    int32_t number = 1;
+    while (taken.contains(number)) ++number;
+    target.SetParamInt(parameter, number);
+    if (reset) target.ResetObject();
+    return true;
+}
+
+}  // namespace Norvaskel
