@@ -23,11 +23,16 @@ namespace {
 // The settings column of a void discipline; -1 for one without clearances.
 int ColumnOf(int32_t discipline) {
     switch (discipline) {
-        case kVoidMechanical: return 0;
-        case kVoidPlumbing: return 1;
-        case kVoidElectrical: return 2;
-        case kVoidOther: return 3;
-        default: return -1;
+        case kVoidMechanical:
+            return 0;
+        case kVoidPlumbing:
+            return 1;
+        case kVoidElectrical:
+            return 2;
+        case kVoidOther:
+            return 3;
+        default:
+            return -1;
     }
 }
 
@@ -36,7 +41,9 @@ double Clearance(const std::array<double, 4>& column, int32_t discipline) {
     return index < 0 ? 0.0 : column[static_cast<size_t>(index)];
 }
 
-RVPoint3D Along(const RVPoint3D& p, const RVVector3D& d, double t) { return {p.x + t * d.x, p.y + t * d.y, p.z + t * d.z}; }
+RVPoint3D Along(const RVPoint3D& p, const RVVector3D& d, double t) {
+    return {p.x + t * d.x, p.y + t * d.y, p.z + t * d.z};
+}
 
 }  // namespace
 
@@ -165,8 +172,8 @@ int32_t RVVoidObj::Draw(VoidSettingsRecord settings) {
         const RVPoint3D a = m_path3D.vertices[0];
         const RVPoint3D b = m_path3D.vertices[1];
         const double length = std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
-        const RVVector3D d = length > 0 ? RVVector3D{(b.x - a.x) / length, (b.y - a.y) / length, (b.z - a.z) / length}
-                                        : RVVector3D{};
+        const RVVector3D d =
+            length > 0 ? RVVector3D{(b.x - a.x) / length, (b.y - a.y) / length, (b.z - a.z) / length} : RVVector3D{};
         // Through a wall the body sits half a length back, where the wall
         // takes its openings from.
         const RVPoint3D from = hostIsWall ? Along(a, d, -0.5 * length) : a;
@@ -255,8 +262,7 @@ RVHandle RVVoidObj::CreateVoid(RVHandle path, RVHandle solid, const VoidProperti
     if (!settings.loaded) settings = LoadVoidSettings(nullptr);
     const RVHandle created = sdk->CreateParametricOnPath("NK_Void", path, nullptr);
     if (!created) return nullptr;
-    if (const RVHandle host = sdk->GetObjectByInternalIndex(properties.hostIndex))
-        AddObjectAssociation(host, created);
+    if (const RVHandle host = sdk->GetObjectByInternalIndex(properties.hostIndex)) AddObjectAssociation(host, created);
     const RVParametricObj object(created);
     object.SetParamReal("NetWidth", properties.netWidth);
     object.SetParamReal("NetHeight", properties.netHeight);

@@ -13,9 +13,8 @@
 
 namespace Norvaskel {
 
-// The walk that lists voids: every layer's objects and, with the host's
-// descent into everything (64), what they contain.
-constexpr int16_t kVoidListTraversal = RVTraversal::kAllDrawing | 64;
+// The walk that lists voids: every layer's objects and what they contain.
+constexpr int16_t kVoidListTraversal = RVTraversal::kAllDrawing | RVTraversal::kDescendIntoAll;
 
 }  // namespace Norvaskel
 

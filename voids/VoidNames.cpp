@@ -13,8 +13,8 @@ TXString GetVoidStatusName(int32_t status) {
 }
 
 TXString GetVoidDisciplineName(int32_t discipline) {
-    static constexpr std::array<const char*, 6> kKeys{"Discipline_Other",    "Discipline_Plumbing",
-                                                      "Discipline_Mechanical", "Discipline_Electrical",
+    static constexpr std::array<const char*, 6> kKeys{"Discipline_Other",         "Discipline_Plumbing",
+                                                      "Discipline_Mechanical",    "Discipline_Electrical",
                                                       "Discipline_Architectural", "Discipline_Structural"};
     if (discipline < 0 || discipline >= static_cast<int32_t>(kKeys.size())) return TXString();
     return TXString::LoadLocalized("ProvisionForVoids", kKeys[static_cast<size_t>(discipline)]);

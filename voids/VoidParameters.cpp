@@ -5,8 +5,8 @@ namespace {
 
 using namespace RVParameterType;
 
-constexpr RVParametricDefinition kDefinition{"ProvisionForVoids", "localized_name", RVObjectKind::kPathBased,
-                                             {1, 1, 0, 0, 0, 0}};
+constexpr RVParametricDefinition kDefinition{
+    "ProvisionForVoids", "localized_name", RVObjectKind::kPathBased, {1, 1, 0, 0, 0, 0}};
 
 constexpr RVParameterEntry kParameters[] = {
     {"Class", "Global", "param_Class", "", "", kClass, 0},

@@ -146,7 +146,8 @@ bool LoadVoidMappings(std::vector<VoidMappingRecord>& mappings) {
         bool host = false;
         if (!in.ReadText(1, kSub, i, name) || !in.ReadBool(3, kSub, i, host) || !in.ReadText(2, kSub, i, identifier))
             break;
-        auto mapping = std::ranges::find_if(mappings, [&](const VoidMappingRecord& m) { return m.name.EqualNoCase(name); });
+        auto mapping =
+            std::ranges::find_if(mappings, [&](const VoidMappingRecord& m) { return m.name.EqualNoCase(name); });
         if (mapping == mappings.end()) {
             mappings.push_back({name, {}, {}});
             mapping = mappings.end() - 1;
@@ -230,7 +231,8 @@ void SaveVoidOwners(const std::vector<VoidOwnerRecord>& owners) {
 
 VoidOwnerRecord GetOrAddVoidOwner(std::vector<VoidOwnerRecord>& owners, const TXString& identity) {
     const TXString key = identity.IsEmpty() ? gSDK->GetHostIdentityText() : identity;
-    const auto found = std::ranges::find_if(owners, [&](const VoidOwnerRecord& o) { return o.identity.EqualNoCase(key); });
+    const auto found =
+        std::ranges::find_if(owners, [&](const VoidOwnerRecord& o) { return o.identity.EqualNoCase(key); });
     if (found != owners.end()) return *found;
     owners.push_back({key, key, TXString()});
     SaveVoidOwners(owners);

@@ -41,5 +41,4 @@ VoidCommentRecord GetLastVoidComment(RVHandle voidObject);
 void AddVoidComment(RVHandle voidObject, const VoidCommentRecord& comment);
 void SaveVoidComments(RVHandle voidObject, const std::vector<VoidCommentRecord>& comments);
 
-
 }  // namespace Norvaskel

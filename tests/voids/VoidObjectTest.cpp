@@ -69,7 +69,7 @@ TEST_F(VoidObjectTest, GrossSizesAddTheDisciplinesClearancesRoundedUpToTheStep) 
              Case{2, 200, 100, kVoidPlumbing, 300, 225},       // oval as rectangular
              Case{1, 200, 100, kVoidArchitectural, 200, 100},  // no column: no clearance
              Case{1, 200, 100, kVoidStructural, 200, 100},
-             Case{0, 110, 0, kVoidMechanical, 250, 0},  // 105 rises to 125
+             Case{0, 110, 0, kVoidMechanical, 250, 0},   // 105 rises to 125
              Case{-1, 200, 100, kVoidMechanical, 0, 0},  // no shape: both kept
          }) {
         const RVHandle v = Void(c.shape, c.width, c.height, c.discipline);

@@ -261,8 +261,8 @@ TEST_F(VoidStorageTest, DisplayNamesPreferCompanyAndOwnerThenFallBackToTheIdenti
         const char* owner;
         const char* shown;
     };
-    for (const Case& c : {Case{"Acme", "Lee", "Acme (Lee)"}, Case{"", "Lee", "Lee"}, Case{"Acme", "", "Acme"},
-                          Case{"", "", "desk-7"}})
+    for (const Case& c :
+         {Case{"Acme", "Lee", "Acme (Lee)"}, Case{"", "Lee", "Lee"}, Case{"Acme", "", "Acme"}, Case{"", "", "desk-7"}})
         EXPECT_EQ(GetVoidOwnerDisplayName({"desk-7", c.owner, c.company}), c.shown) << c.company << "/" << c.owner;
 }
 
