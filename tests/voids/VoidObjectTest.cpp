@@ -139,6 +139,22 @@ TEST_F(VoidObjectTest, ANewVoidCarriesItsDataTheDocumentIdentifierAndACreationCo
     EXPECT_EQ(RVVoidObj::CreateVoid(nullptr, nullptr, properties, VoidSettingsRecord()), nullptr);
 }
 
+TEST_F(VoidObjectTest, ASolidHandedToANewVoidBecomesItsOwnDrawing) {
+    const RVHandle profile = sdk.CreateRectangle({.top = 50, .left = -50, .bottom = -50, .right = 50});
+    const RVHandle solid = sdk.CreateExtrusion(profile, 0, 200);
+    ASSERT_NE(solid, nullptr);
+    VoidProperties properties;
+    properties.shape = 1;
+    const RVHandle path = sdk.CreatePolygon3D({{{0, 0, 0}, {100, 0, 0}}, false});
+    const RVHandle v = RVVoidObj::CreateVoid(path, solid, properties, VoidSettingsRecord());
+    Regenerated();
+    ASSERT_NE(v, nullptr);
+    const RVHandle group = RVParametricObj(v).GetProfileGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(sdk.GetParentObject(solid), group);
+    EXPECT_EQ(sdk.GetParentObject(group), v);
+}
+
 TEST_F(VoidObjectTest, AStatusChangeKeepsThePreviousStatusAndWritesOneHistoryComment) {
     const RVHandle v = Void(0, 100, 0, kVoidMechanical);
     ASSERT_NE(v, nullptr);
