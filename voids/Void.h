@@ -1,14 +1,38 @@
 #pragma once
+#include <memory>
+
 #include "rvfc/RVExtension.h"
+#include "voids/CProviderSelectSimilar_VoidObject.h"
+#include "voids/VoidParameters.h"
+#include "voids/Void_EventSink.h"
 
 namespace Norvaskel {
 
-// Parametric object "NK_Void".
+// Parametric object "NK_Void": the provision for an opening where a run
+// crosses a wall, a slab or another host. It has no tool of its own.
 class Void : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{7FDD5002-299A-4113-82C6-AD4161CBAFB6}");
 
-    explicit Void(HostCallback* callback) : RVExtensionParametric(callback, "NK_Void", 1) {}
+    explicit Void(HostCallback* callback) : RVExtensionParametric(callback, "NK_Void", 1, VoidTables()) {}
+
+    // The event sink, and the select-similar provider made on its first
+    // request.
+    IEventSink* GetProvider(const RVGUID& interfaceID) override {
+        if (interfaceID == CProviderSelectSimilar_VoidObject::kID) {
+            if (!m_selectSimilar) m_selectSimilar = std::make_unique<CProviderSelectSimilar_VoidObject>();
+            return m_selectSimilar.get();
+        }
+        return RVExtensionParametric::GetProvider(interfaceID);
+    }
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new Void_EventSink(context);
+    }
+
+private:
+    std::unique_ptr<CProviderSelectSimilar_VoidObject> m_selectSimilar;
 };
 
 }  // namespace Norvaskel

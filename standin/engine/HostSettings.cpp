@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <random>
 
 #include "RVColor.h"
 #include "sdk/SDKHostSettings.h"
@@ -39,6 +41,28 @@ bool HostSettings::Set(int16_t code, const void* value, size_t size) {
     m_values[code].assign(bytes, bytes + size);
     m_writes.push_back(code);
     return true;
+}
+
+RVGUID HostSettings::NextIdentifier() {
+    // A time-based counter in the leading fields and a random node in the
+    // trailing ones, so that identifiers of separate runs do not meet.
+    static const std::array<uint8_t, 8> node = [] {
+        std::random_device device;
+        std::array<uint8_t, 8> bytes{};
+        for (auto& byte : bytes) byte = static_cast<uint8_t>(device());
+        return bytes;
+    }();
+    if (m_identifierCount == 0) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        m_identifierCount = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+    }
+    const uint64_t count = m_identifierCount++;
+    RVGUID id;
+    id.data1 = static_cast<uint32_t>(count);
+    id.data2 = static_cast<uint16_t>(count >> 32);
+    id.data3 = static_cast<uint16_t>(count >> 48);
+    id.data4 = node;
+    return id;
 }
 
 }  // namespace StandIn

@@ -5,6 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "RVGUID.h"
+#include "TXString.h"
+
 namespace StandIn {
 
 class HostSettings {
@@ -29,7 +32,17 @@ public:
         return value;
     }
 
+    // The current user's identity: a neutral name, never an installation's
+    // serial, since documents and exchange files carry it.
+    const TXString& IdentityText() const { return m_identity; }
+    void SetIdentityText(const TXString& identity) { m_identity = identity; }
+    // Identifiers that grow in their first part from one call to the next,
+    // as a sequential generator's do; unique within the run.
+    RVGUID NextIdentifier();
+
 private:
+    TXString m_identity = "Engineer";
+    uint64_t m_identifierCount = 0;
     std::unordered_map<int16_t, std::vector<uint8_t>> m_values;
     std::vector<int16_t> m_writes;
 };

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "RVGUID.h"
+#include "TXString.h"
+
 // Host setting codes.
 namespace RVHostSetting {
 constexpr int16_t kMarkerSize = 500;          // a real: tenths of a point per pixel
@@ -39,6 +42,10 @@ public:
     // a code the host does not know.
     virtual bool GetHostSettingByCode(int16_t code, void* value, size_t size) = 0;
     virtual bool SetHostSettingByCode(int16_t code, const void* value, size_t size) = 0;
+    // The text by which the host identifies its current user.
+    virtual TXString GetHostIdentityText() = 0;
+    // A new identifier from the system's sequential identifier generator.
+    virtual RVGUID CreateSequentialIdentifier() = 0;
 
 protected:
     ~SDKHostSettings() = default;

@@ -17,6 +17,7 @@ constexpr int16_t kSelectorMask = 31;
 // Any of these also visits the members of the containers visited, each
 // right after its container.
 constexpr int16_t kDescentFlags = 32 | 64 | 128 | 256;
+constexpr int16_t kDescendIntoAll = 64;  // the descent that enters every kind of container
 }  // namespace RVTraversal
 
 // Called once per object; the context is the caller's.

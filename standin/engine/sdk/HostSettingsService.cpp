@@ -11,4 +11,8 @@ bool HostSettingsService::SetHostSettingByCode(int16_t code, const void* value, 
     return m_engine.Settings().Set(code, value, size);
 }
 
+TXString HostSettingsService::GetHostIdentityText() { return m_engine.Settings().IdentityText(); }
+
+RVGUID HostSettingsService::CreateSequentialIdentifier() { return m_engine.Settings().NextIdentifier(); }
+
 }  // namespace StandIn

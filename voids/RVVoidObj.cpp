@@ -1,0 +1,288 @@
+#include "voids/RVVoidObj.h"
+
+#include <cmath>
+
+#include "IfcDataInterface.h"
+#include "module/host/HostRoutines.h"
+#include "module/host/IfcData.h"
+#include "module/host/ObjectCollector.h"
+#include "module/host/ObjectNames.h"
+#include "module/host/ParametricContents.h"
+#include "module/host/UndoScope.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/RVDataSerializerSimple.h"
+#include "rvfc/RVLayerObj.h"
+#include "rvfc/SDKLayer.h"
+#include "sdk/SDKTraversal.h"
+#include "voids/VoidNames.h"
+#include "voids/VoidStorage.h"
+
+namespace Norvaskel {
+namespace {
+
+// The settings column of a void discipline; -1 for one without clearances.
+int ColumnOf(int32_t discipline) {
+    switch (discipline) {
+        case kVoidMechanical:
+            return 0;
+        case kVoidPlumbing:
+            return 1;
+        case kVoidElectrical:
+            return 2;
+        case kVoidOther:
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+double Clearance(const std::array<double, 4>& column, int32_t discipline) {
+    const int index = ColumnOf(discipline);
+    return index < 0 ? 0.0 : column[static_cast<size_t>(index)];
+}
+
+RVPoint3D Along(const RVPoint3D& p, const RVVector3D& d, double t) {
+    return {p.x + t * d.x, p.y + t * d.y, p.z + t * d.z};
+}
+
+}  // namespace
+
+double GetRectangularClearance(const VoidSettingsRecord& settings, int32_t discipline) {
+    return Clearance(settings.aroundRectangular, discipline);
+}
+double GetAboveClearance(const VoidSettingsRecord& settings, int32_t discipline) {
+    return Clearance(settings.aboveRectangular, discipline);
+}
+double GetCircularClearance(const VoidSettingsRecord& settings, int32_t discipline) {
+    return Clearance(settings.aroundCircular, discipline);
+}
+
+}  // namespace Norvaskel
+
+namespace RVFC::RVObjects {
+
+using namespace Norvaskel;
+using RVFC::Tools::RVDataSerializerSimple;
+
+RVVoidObj::RVVoidObj(RVHandle object) : RVPathObj(object) {
+    VoidProperties& p = m_properties;
+    p.handle = object;
+    if (!object) return;
+    HostSDK* sdk = gSDK;
+    p.className = GetParamText("Class");
+    p.id = GetParamInt("ID");
+    p.strId = GetParamText("strID");
+    p.documentIdentifier = GetParamText("__DocumentIdentifier");
+    p.shape = static_cast<int32_t>(GetParamText("Shape").ToInteger());
+    p.netWidth = GetParamReal("NetWidth");
+    p.netHeight = GetParamReal("NetHeight");
+    p.length = GetParamReal("Length");
+    p.grossWidth = GetParamReal("GrossWidth");
+    p.grossHeight = GetParamReal("GrossHeight");
+    p.status = static_cast<int32_t>(GetParamText("Status").ToInteger());
+    p.previousStatus = static_cast<int32_t>(GetParamText("__PrevStatus").ToInteger());
+    p.hostIndex = GetParamInt("__Host");
+    p.sourceIndex = GetParamInt("__Source");
+    p.clipperIndex = GetParamInt("__Clipper");
+    p.customSettings = GetParamBool("CustomSettings");
+    p.customDimensions = GetParamBool("CustomDimensions");
+    p.discipline = static_cast<int32_t>(GetParamText("Discipline").ToInteger());
+    p.layer = FindContainingLayer();
+
+    RVDataSerializerSimple identifications(object, RVTag("RVVI"));
+    identifications.Load();
+    for (uint32_t i = 0;; ++i) {
+        VoidIdentification identification;
+        if (!identifications.ReadText(0, RVDataSerializerSimple::kNoSubItem, i, identification.documentIdentifier) ||
+            !identifications.ReadInt(1, RVDataSerializerSimple::kNoSubItem, i, identification.id))
+            break;
+        p.identifications.push_back(std::move(identification));
+    }
+
+    p.referenced = sdk->IsObjectInDefinition(object) || sdk->IsObjectNested(object, 1);
+    if (p.layer) p.referenced = RVLayerObj(p.layer).GetName().str().find("RUZ") != std::string::npos;
+}
+
+VoidSettingsRecord RVVoidObj::LoadOwnSettings() const {
+    return LoadVoidSettings(m_properties.customSettings ? m_handle : nullptr);
+}
+
+int32_t RVVoidObj::Recalculate() {
+    VoidProperties& p = m_properties;
+    if (p.id == -1 && p.strId != "-1") {
+        p.id = static_cast<int32_t>(p.strId.ToInteger());
+        SetParamInt("ID", p.id);
+    }
+    VoidSettingsRecord settings = LoadOwnSettings();
+    if (p.shape == 0) {
+        double half = p.netWidth / 2 + GetCircularClearance(settings, p.discipline);
+        settings.RoundToStep(half);
+        p.grossWidth = 2 * half;
+    } else if (p.shape == 1 || p.shape == 2) {
+        double halfWidth = p.netWidth / 2 + GetRectangularClearance(settings, p.discipline);
+        double below = p.netHeight / 2 + GetRectangularClearance(settings, p.discipline);
+        double above = p.netHeight / 2 + GetAboveClearance(settings, p.discipline);
+        settings.RoundToStep(halfWidth);
+        settings.RoundToStep(below);
+        settings.RoundToStep(above);
+        p.grossWidth = 2 * halfWidth;
+        p.grossHeight = below + above;
+    }
+    const int32_t result = Draw(settings);
+    SetParamReal("GrossWidth", p.grossWidth);
+    SetParamReal("GrossHeight", p.grossHeight);
+
+    if (p.status == kVoidPending || p.status == kVoidAccepted) {
+        SetObjectIfcEntity(m_handle, "IfcOpeningElement", {{"Name", p.strId}}, true);
+    } else if (const RVCOMPtr<IfcDataInterface> ifc(IfcDataInterface::kID); ifc) {
+        ifc->Clear(m_handle, 1);
+    }
+    return result;
+}
+
+RVHandle RVVoidObj::MakeOutline(std::optional<VoidSettingsRecord> settings) {
+    if (!settings) return nullptr;
+    const VoidProperties& p = m_properties;
+    HostSDK* sdk = gSDK;
+    if (p.shape == 0) {
+        const double r = p.grossWidth / 2;
+        return sdk->CreateOval({.top = r, .left = -r, .bottom = -r, .right = r});
+    }
+    if (p.shape != 1 && p.shape != 2) return nullptr;
+    double below = p.netHeight / 2 + GetRectangularClearance(*settings, p.discipline);
+    double above = p.netHeight / 2 + GetAboveClearance(*settings, p.discipline);
+    settings->RoundToStep(below);
+    settings->RoundToStep(above);
+    const double w = p.grossWidth / 2;
+    const RVRect2D box{.top = above, .left = -w, .bottom = -below, .right = w};
+    return p.shape == 2 ? sdk->CreateOval(box) : sdk->CreateRectangle(box);
+}
+
+int32_t RVVoidObj::Draw(VoidSettingsRecord settings) {
+    HostSDK* sdk = gSDK;
+    if (!m_handle) return 0;
+    // A regeneration draws afresh: what the last one drew goes first.
+    DeleteParametricContents(m_handle, false, false);
+    const VoidProperties& p = m_properties;
+    const RVHandle host = sdk->GetObjectByInternalIndex(p.hostIndex);
+    const bool hostIsWall = host && sdk->GetObjectTypeCode(host) == RVObjectType::kWall;
+    const RVHandle profile = GetProfileGroup();
+
+    if (m_pathHandle && m_path3D.vertices.size() >= 2) {
+        const RVPoint3D a = m_path3D.vertices[0];
+        const RVPoint3D b = m_path3D.vertices[1];
+        const double length = std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
+        const RVVector3D d =
+            length > 0 ? RVVector3D{(b.x - a.x) / length, (b.y - a.y) / length, (b.z - a.z) / length} : RVVector3D{};
+        // Through a wall the body sits half a length back, where the wall
+        // takes its openings from.
+        const RVPoint3D from = hostIsWall ? Along(a, d, -0.5 * length) : a;
+        const RVPoint3D to = hostIsWall ? Along(b, d, -0.5 * length) : b;
+        const RVHandle sweep = sdk->CreatePolygon3D({{from, to}, false});
+        const RVHandle outline = MakeOutline(settings);
+        const RVHandle profile2D = outline ? sdk->ConvertToPolygon2D(outline) : nullptr;
+        if (profile2D) {
+            const RVHandle body = GroupHostOperationResult(m_handle, sweep, profile2D);
+            static_cast<void>(body);
+            sdk->DeleteObject(profile2D, 0);
+        }
+        if (outline && outline != profile2D) sdk->DeleteObject(outline, 0);
+        if (sweep) sdk->DeleteObject(sweep, 0);
+    } else if (profile) {
+        std::vector<RVHandle> members;
+        for (RVHandle member = sdk->GetFirstMemberObject(profile); member; member = sdk->GetNextObject(member)) {
+            const int16_t type = sdk->GetObjectTypeCode(member);
+            if (type != RVObjectType::kNone && type != RVObjectType::kHostInternal) members.push_back(member);
+        }
+        for (RVHandle member : members)
+            if (const RVHandle copy = sdk->DuplicateObject(member)) sdk->AddObjectToContainer(copy, m_handle);
+    } else {
+        for (const RVPoint3D& point : {RVPoint3D{0, 0, 0}, RVPoint3D{100, 0, 0}, RVPoint3D{100, 100, 0}})
+            if (const RVHandle locus = sdk->CreateLocus3D(point)) sdk->AddObjectToContainer(locus, m_handle);
+    }
+    return 0;
+}
+
+void RVVoidObj::AddCommentByCurrentUser(const TXString& text, bool statusChange, int16_t status) const {
+    std::vector<VoidOwnerRecord> owners = LoadVoidOwners();
+    const VoidOwnerRecord owner = GetOrAddVoidOwner(owners, TXString());
+    VoidCommentRecord comment;
+    comment.identity = owner.identity;
+    comment.ownerName = owner.ownerName;
+    comment.company = owner.company;
+    comment.text = text;
+    comment.timestamp = GetCurrentTimestamp();
+    comment.statusChange = statusChange;
+    comment.status = status;
+    AddVoidComment(m_handle, comment);
+}
+
+void RVVoidObj::SetStatus(int32_t status, bool addComment) {
+    if (!m_handle) return;
+    VoidProperties& p = m_properties;
+    // Recorded before the first change, so that undoing the step brings the
+    // old status back along with the comments.
+    UndoScope().RecordBeforeModify(m_handle);
+    const int32_t old = p.status;
+    p.status = status;
+    p.previousStatus = old;
+    SetParamText("Status", TXString::FromInteger(status));
+    SetParamText("__PrevStatus", TXString::FromInteger(old));
+    if (addComment)
+        AddCommentByCurrentUser(TXString::LoadLocalized("Global", "param_Status") + ": " + GetVoidStatusName(status),
+                                true, static_cast<int16_t>(status));
+    if (old == kVoidAccepted && status != kVoidAccepted) {
+        HostSDK* sdk = gSDK;
+        const RVHandle clipper = sdk->GetObjectByInternalIndex(p.clipperIndex);
+        const RVHandle host = sdk->GetObjectByInternalIndex(p.hostIndex);
+        if (clipper && host) {
+            const UndoScope recording;
+            recording.RecordBeforeDelete(clipper);
+            recording.RecordBeforeModify(host);
+            sdk->DeleteObject(clipper, 1);
+            sdk->RegenerateObject(host);
+        }
+    }
+}
+
+std::vector<RVHandle> RVVoidObj::CollectVoidHandles(int16_t traversal) {
+    ObjectCollector collector;
+    ObjectHandleList handles;
+    return collector.CollectByTypeAndName(handles, traversal, RVObjectType::kParametric, "NK_Void");
+}
+
+void RVVoidObj::CollectVoids(std::vector<VoidProperties>& voids, int16_t traversal) {
+    for (RVHandle handle : CollectVoidHandles(traversal)) voids.push_back(RVVoidObj(handle).GetProperties());
+}
+
+RVHandle RVVoidObj::CreateVoid(RVHandle path, RVHandle solid, const VoidProperties& properties,
+                               VoidSettingsRecord settings) {
+    if (!path && !solid) return nullptr;
+    HostSDK* sdk = gSDK;
+    if (!settings.loaded) settings = LoadVoidSettings(nullptr);
+    const RVHandle created = sdk->CreateParametricOnPath("NK_Void", path, nullptr);
+    if (!created) return nullptr;
+    if (const RVHandle host = sdk->GetObjectByInternalIndex(properties.hostIndex)) AddObjectAssociation(host, created);
+    const RVParametricObj object(created);
+    object.SetParamReal("NetWidth", properties.netWidth);
+    object.SetParamReal("NetHeight", properties.netHeight);
+    object.SetParamInt("__Host", properties.hostIndex);
+    object.SetParamInt("__Source", properties.sourceIndex);
+    object.SetParamInt("__Clipper", properties.clipperIndex);
+    object.SetParamText("Shape", TXString::FromInteger(properties.shape));
+    object.SetParamText("Discipline", TXString::FromInteger(properties.discipline));
+    if (solid) {
+        // The solid is the void's own drawing: its profile group holds it.
+        const RVHandle group = sdk->CreateEmptyGroup();
+        if (group && sdk->AddObjectToContainer(solid, group)) sdk->SetParametricProfileGroup(created, group);
+    }
+    sdk->RegenerateObject(created);
+    settings = LoadVoidSettings(nullptr);
+    object.SetParamText("__DocumentIdentifier", settings.documentIdentifier);
+    if (settings.commentOnCreation)
+        RVVoidObj(created).AddCommentByCurrentUser(TXString::LoadLocalized("ProvisionForVoids", "Message_Created"),
+                                                   false, kVoidNoStatus);
+    return created;
+}
+
+}  // namespace RVFC::RVObjects

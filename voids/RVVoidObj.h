@@ -1,0 +1,60 @@
+#pragma once
+// The wrapper of one void object ("NK_Void") for one event or command: it
+// reads the void's parameters into a VoidProperties block, sizes the opening
+// from the net size and the void settings, draws the void, keeps its IFC
+// entity, changes its status with a history comment, and makes new voids.
+#include <optional>
+#include <vector>
+
+#include "model/path/RVPathObj.h"
+#include "sdk/SDKTraversal.h"
+#include "voids/VoidProperties.h"
+#include "voids/VoidRecords.h"
+
+namespace Norvaskel {
+
+// The walk that lists voids: every layer's objects and what they contain.
+constexpr int16_t kVoidListTraversal = RVTraversal::kAllDrawing | RVTraversal::kDescendIntoAll;
+
+}  // namespace Norvaskel
+
+namespace RVFC::RVObjects {
+
+class RVVoidObj : public Norvaskel::RVPathObj {
+public:
+    explicit RVVoidObj(RVHandle object);
+
+    // Sizes, draws and names the void for IFC; the drawing's result.
+    virtual int32_t Recalculate();
+    virtual int32_t Draw(Norvaskel::VoidSettingsRecord settings);
+
+    void SetStatus(int32_t status, bool addComment);
+    // The cross-section of the opening centred on the void's origin, a new 2D
+    // object; null without settings or for an unknown shape.
+    RVHandle MakeOutline(std::optional<Norvaskel::VoidSettingsRecord> settings);
+    const Norvaskel::VoidProperties& GetProperties() const { return m_properties; }
+
+    static std::vector<RVHandle> CollectVoidHandles(int16_t traversal);
+    static void CollectVoids(std::vector<Norvaskel::VoidProperties>& voids, int16_t traversal);
+    // A new void along the path, with the solid as its drawing when given;
+    // null when the host makes none.
+    static RVHandle CreateVoid(RVHandle path, RVHandle solid, const Norvaskel::VoidProperties& properties,
+                               Norvaskel::VoidSettingsRecord settings);
+
+private:
+    Norvaskel::VoidSettingsRecord LoadOwnSettings() const;
+    void AddCommentByCurrentUser(const TXString& text, bool statusChange, int16_t status) const;
+
+    Norvaskel::VoidProperties m_properties;
+};
+
+}  // namespace RVFC::RVObjects
+
+namespace Norvaskel {
+
+// The clearances of a void discipline's column; 0 for a discipline without one.
+double GetRectangularClearance(const VoidSettingsRecord& settings, int32_t discipline);
+double GetAboveClearance(const VoidSettingsRecord& settings, int32_t discipline);
+double GetCircularClearance(const VoidSettingsRecord& settings, int32_t discipline);
+
+}  // namespace Norvaskel

@@ -1,0 +1,291 @@
+#include "voids/VoidStorage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "module/host/UndoScope.h"
+#include "rvfc/RVDataSerializerSimple.h"
+#include "rvfc/RVRecordFormatObj.h"
+#include "rvfc/SDKLayer.h"
+#include "voids/VoidNames.h"
+
+namespace Norvaskel {
+namespace {
+
+using RVFC::Tools::RVDataSerializerSimple;
+constexpr int16_t kSub = RVDataSerializerSimple::kNoSubItem;
+
+constexpr uint32_t kDefinitionsTag = RVTag("NKVD");
+constexpr uint32_t kMappingsTag = RVTag("NKVM");
+constexpr uint32_t kSettingsTag = RVTag("NKVS");
+constexpr uint32_t kOwnersTag = RVTag("NKVO");
+constexpr uint32_t kCommentsTag = RVTag("NKVC");
+
+void RecordForUndo(RVHandle object) {
+    const UndoScope recording;
+    recording.RecordBeforeModify(object);
+}
+
+// A stream loaded from the object's chunk; empty without an object.
+RVDataSerializerSimple LoadChunk(RVHandle object, uint32_t tag) {
+    RVDataSerializerSimple stream(object, tag);
+    if (object) stream.Load();
+    return stream;
+}
+
+bool ReadDefinition(const RVDataSerializerSimple& in, uint32_t i, VoidDefinitionRecord& d) {
+    return in.ReadText(1, kSub, i, d.identifier) && in.ReadText(2, kSub, i, d.name) &&
+           in.ReadShort(3, kSub, i, d.objectType) && in.ReadText(4, kSub, i, d.objectName) &&
+           in.ReadShort(5, kSub, i, d.discipline) && in.ReadText(6, kSub, i, d.value) &&
+           in.ReadText(7, kSub, i, d.fieldName) && in.ReadText(8, kSub, i, d.recordName) &&
+           in.ReadShort(9, kSub, i, d.byScript) && in.ReadText(10, kSub, i, d.scriptName);
+}
+
+bool ReadSettings(const RVDataSerializerSimple& in, VoidSettingsRecord& s) {
+    for (int16_t item = 1; item <= 3; ++item) {
+        auto& column = item == 1 ? s.aroundRectangular : item == 2 ? s.aboveRectangular : s.aroundCircular;
+        for (uint32_t i = 0; i < column.size(); ++i)
+            if (!in.ReadReal(item, kSub, i, column[i])) return false;
+    }
+    return in.ReadReal(4, kSub, 0, s.minDistanceBetween) && in.ReadReal(5, kSub, 0, s.circMinDiam) &&
+           in.ReadReal(6, kSub, 0, s.circMaxDiam) && in.ReadReal(7, kSub, 0, s.roundingStep) &&
+           in.ReadBool(8, kSub, 0, s.lockOnAccepting) && in.ReadBool(9, kSub, 0, s.commentOnCreation) &&
+           in.ReadText(10, kSub, 0, s.documentIdentifier);
+}
+
+void WriteSettings(RVDataSerializerSimple& out, const VoidSettingsRecord& settings) {
+    for (uint32_t i = 0; i < 4; ++i) {
+        out.WriteReal(1, kSub, i, settings.aroundRectangular[i]);
+        out.WriteReal(2, kSub, i, settings.aboveRectangular[i]);
+        out.WriteReal(3, kSub, i, settings.aroundCircular[i]);
+    }
+    out.WriteReal(4, kSub, 0, settings.minDistanceBetween);
+    out.WriteReal(5, kSub, 0, settings.circMinDiam);
+    out.WriteReal(6, kSub, 0, settings.circMaxDiam);
+    out.WriteReal(7, kSub, 0, settings.roundingStep);
+    out.WriteBool(8, kSub, 0, settings.lockOnAccepting);
+    out.WriteBool(9, kSub, 0, settings.commentOnCreation);
+    out.WriteText(10, kSub, 0, settings.documentIdentifier);
+}
+
+bool ReadComment(const RVDataSerializerSimple& in, uint32_t i, VoidCommentRecord& c) {
+    return in.ReadInt(1, kSub, i, c.timestamp) && in.ReadText(2, kSub, i, c.identity) &&
+           in.ReadText(3, kSub, i, c.ownerName) && in.ReadText(4, kSub, i, c.company) &&
+           in.ReadText(5, kSub, i, c.text) && in.ReadBool(6, kSub, i, c.statusChange) &&
+           in.ReadShort(7, kSub, i, c.status);
+}
+
+}  // namespace
+
+void VoidSettingsRecord::RoundToStep(double& halfSize) {
+    if (roundingStep < 1.0) roundingStep = 1.0;
+    // A small tolerance keeps a size that already lies on a step from rising
+    // by a whole step through the error of its sum.
+    halfSize = std::ceil(halfSize / roundingStep - 1e-9) * roundingStep;
+}
+
+TXString NewVoidIdentifier() {
+    HostSDK* sdk = gSDK;
+    return sdk ? TXString(sdk->CreateSequentialIdentifier().ToString()) : TXString();
+}
+
+RVHandle GetVoidSettingsStore() {
+    HostSDK* sdk = gSDK;
+    if (const RVHandle store = sdk->FindObjectByName("VoidSettings")) return store;
+    const RVFC::RVObjects::RVRecordFormatObj format = RVFC::RVObjects::RVRecordFormatObj::Create("VoidSettings");
+    if (!format) return nullptr;
+    const UndoScope recording;
+    recording.RecordNewObject(format.GetHandle());
+    sdk->SetObjectPropertyByCode(format.GetHandle(), RVPropertyCode::kShownInFormatLists, false);
+    return format.GetHandle();
+}
+
+bool LoadVoidDefinitions(std::vector<VoidDefinitionRecord>& definitions) {
+    definitions.clear();
+    const RVDataSerializerSimple in = LoadChunk(GetVoidSettingsStore(), kDefinitionsTag);
+    for (uint32_t i = 0;; ++i) {
+        VoidDefinitionRecord definition(VoidDefinitionRecord::kNoIdentifier);
+        if (!ReadDefinition(in, i, definition)) break;
+        definitions.push_back(std::move(definition));
+    }
+    return !definitions.empty();
+}
+
+void SaveVoidDefinitions(const std::vector<VoidDefinitionRecord>& definitions) {
+    const RVHandle store = GetVoidSettingsStore();
+    if (!store) return;
+    RVDataSerializerSimple out(store, kDefinitionsTag);
+    for (uint32_t i = 0; i < definitions.size(); ++i) {
+        const VoidDefinitionRecord& d = definitions[i];
+        out.WriteText(1, kSub, i, d.identifier);
+        out.WriteText(2, kSub, i, d.name);
+        out.WriteShort(3, kSub, i, d.objectType);
+        out.WriteText(4, kSub, i, d.objectName);
+        out.WriteShort(5, kSub, i, d.discipline);
+        out.WriteText(6, kSub, i, d.value);
+        out.WriteText(7, kSub, i, d.fieldName);
+        out.WriteText(8, kSub, i, d.recordName);
+        out.WriteShort(9, kSub, i, d.byScript);
+        out.WriteText(10, kSub, i, d.scriptName);
+    }
+    out.Save(false);
+}
+
+bool CompareVoidDefinitions(const VoidDefinitionRecord& a, const VoidDefinitionRecord& b) {
+    const TXString keyA = GetVoidDisciplineName(a.discipline) + a.name;
+    const TXString keyB = GetVoidDisciplineName(b.discipline) + b.name;
+    return keyA.LessNoCase(keyB);
+}
+
+bool LoadVoidMappings(std::vector<VoidMappingRecord>& mappings) {
+    mappings.clear();
+    const RVDataSerializerSimple in = LoadChunk(GetVoidSettingsStore(), kMappingsTag);
+    for (uint32_t i = 0;; ++i) {
+        TXString name;
+        TXString identifier;
+        bool host = false;
+        if (!in.ReadText(1, kSub, i, name) || !in.ReadBool(3, kSub, i, host) || !in.ReadText(2, kSub, i, identifier))
+            break;
+        auto mapping =
+            std::ranges::find_if(mappings, [&](const VoidMappingRecord& m) { return m.name.EqualNoCase(name); });
+        if (mapping == mappings.end()) {
+            mappings.push_back({name, {}, {}});
+            mapping = mappings.end() - 1;
+        }
+        (host ? mapping->hostDefinitions : mapping->colliderDefinitions).push_back(identifier);
+    }
+    return !mappings.empty();
+}
+
+void SaveVoidMappings(const std::vector<VoidMappingRecord>& mappings) {
+    const RVHandle store = GetVoidSettingsStore();
+    if (!store) return;
+    RVDataSerializerSimple out(store, kMappingsTag);
+    uint32_t index = 0;
+    auto write = [&](const TXString& name, const TXString& identifier, bool host) {
+        out.WriteText(1, kSub, index, name);
+        out.WriteText(2, kSub, index, identifier);
+        out.WriteBool(3, kSub, index, host);
+        ++index;
+    };
+    for (const VoidMappingRecord& mapping : mappings) {
+        for (const TXString& id : mapping.hostDefinitions) write(mapping.name, id, true);
+        for (const TXString& id : mapping.colliderDefinitions) write(mapping.name, id, false);
+    }
+    out.Save(false);
+}
+
+VoidSettingsRecord LoadVoidSettings(RVHandle object) {
+    VoidSettingsRecord settings;
+    settings.loaded = true;
+    const RVHandle target = object ? object : GetVoidSettingsStore();
+    if (!target) return settings;
+    RVDataSerializerSimple stream = LoadChunk(target, kSettingsTag);
+    ReadSettings(stream, settings);
+    if (settings.documentIdentifier.IsEmpty()) {
+        RecordForUndo(target);
+        settings.documentIdentifier = NewVoidIdentifier();
+        // The whole set is written, the values read and the defaults of the
+        // missing ones, so that the identifier is found again: reading stops
+        // at the first missing value.
+        WriteSettings(stream, settings);
+        stream.Save(false);
+    }
+    return settings;
+}
+
+void SaveVoidSettings(const VoidSettingsRecord& settings, RVHandle object) {
+    const RVHandle target = object ? object : GetVoidSettingsStore();
+    if (!target) return;
+    RecordForUndo(target);
+    RVDataSerializerSimple out(target, kSettingsTag);
+    WriteSettings(out, settings);
+    out.Save(false);
+}
+
+std::vector<VoidOwnerRecord> LoadVoidOwners() {
+    std::vector<VoidOwnerRecord> owners;
+    const RVDataSerializerSimple in = LoadChunk(GetVoidSettingsStore(), kOwnersTag);
+    for (uint32_t i = 0;; ++i) {
+        VoidOwnerRecord owner;
+        if (!in.ReadText(1, kSub, i, owner.identity) || !in.ReadText(2, kSub, i, owner.ownerName) ||
+            !in.ReadText(3, kSub, i, owner.company))
+            break;
+        owners.push_back(std::move(owner));
+    }
+    return owners;
+}
+
+void SaveVoidOwners(const std::vector<VoidOwnerRecord>& owners) {
+    const RVHandle store = GetVoidSettingsStore();
+    if (!store) return;
+    RecordForUndo(store);
+    RVDataSerializerSimple out(store, kOwnersTag);
+    for (uint32_t i = 0; i < owners.size(); ++i) {
+        out.WriteText(1, kSub, i, owners[i].identity);
+        out.WriteText(2, kSub, i, owners[i].ownerName);
+        out.WriteText(3, kSub, i, owners[i].company);
+    }
+    out.Save(false);
+}
+
+VoidOwnerRecord GetOrAddVoidOwner(std::vector<VoidOwnerRecord>& owners, const TXString& identity) {
+    const TXString key = identity.IsEmpty() ? gSDK->GetHostIdentityText() : identity;
+    const auto found =
+        std::ranges::find_if(owners, [&](const VoidOwnerRecord& o) { return o.identity.EqualNoCase(key); });
+    if (found != owners.end()) return *found;
+    owners.push_back({key, key, TXString()});
+    SaveVoidOwners(owners);
+    return owners.back();
+}
+
+TXString GetVoidOwnerDisplayName(const VoidOwnerRecord& owner) {
+    TXString name = owner.company;
+    if (!owner.company.IsEmpty() && !owner.ownerName.IsEmpty())
+        name = owner.company + " (" + owner.ownerName + ")";
+    else if (owner.company.IsEmpty() && !owner.ownerName.IsEmpty())
+        name = owner.ownerName;
+    return name.IsEmpty() ? owner.identity : name;
+}
+
+std::vector<VoidCommentRecord> LoadVoidComments(RVHandle voidObject) {
+    std::vector<VoidCommentRecord> comments;
+    const RVDataSerializerSimple in = LoadChunk(voidObject, kCommentsTag);
+    for (uint32_t i = 0;; ++i) {
+        VoidCommentRecord comment;
+        if (!ReadComment(in, i, comment)) break;
+        if (comment.IsValid()) comments.push_back(std::move(comment));
+    }
+    return comments;
+}
+
+VoidCommentRecord GetLastVoidComment(RVHandle voidObject) {
+    const std::vector<VoidCommentRecord> comments = LoadVoidComments(voidObject);
+    return comments.empty() ? VoidCommentRecord() : comments.back();
+}
+
+void AddVoidComment(RVHandle voidObject, const VoidCommentRecord& comment) {
+    if (!voidObject) return;
+    std::vector<VoidCommentRecord> comments = LoadVoidComments(voidObject);
+    comments.push_back(comment);
+    SaveVoidComments(voidObject, comments);
+}
+
+void SaveVoidComments(RVHandle voidObject, const std::vector<VoidCommentRecord>& comments) {
+    if (!voidObject) return;
+    RecordForUndo(voidObject);
+    RVDataSerializerSimple out(voidObject, kCommentsTag);
+    for (uint32_t i = 0; i < comments.size(); ++i) {
+        const VoidCommentRecord& c = comments[i];
+        out.WriteText(2, kSub, i, c.identity);
+        out.WriteText(3, kSub, i, c.ownerName);
+        out.WriteText(4, kSub, i, c.company);
+        out.WriteText(5, kSub, i, c.text);
+        out.WriteInt(1, kSub, i, c.timestamp);
+        out.WriteBool(6, kSub, i, c.statusChange);
+        out.WriteShort(7, kSub, i, c.status);
+    }
+    out.Save(false);
+}
+
+}  // namespace Norvaskel
