@@ -155,8 +155,8 @@ constexpr int32_t kSwitch = 3;
 template <std::size_t... I>
 constexpr auto TablesOf(std::index_sequence<I...> /*unused*/) {
     return std::array<RVParametricTables, sizeof...(I)>{
-        {{&kDevices[I].definition,
-          kDevices[I].code == kGeneric ? kGenericParameters.data() : kTypedParameters.data(), kChoices.data()}...}};
+        {{&kDevices[I].definition, kDevices[I].code == kGeneric ? kGenericParameters.data() : kTypedParameters.data(),
+          kChoices.data()}...}};
 }
 constexpr auto kTables = TablesOf(std::make_index_sequence<std::size(kDevices)>());
 

@@ -23,7 +23,9 @@ int32_t HighestSwitchID() {
 }  // namespace
 
 RVElectricalSwitchObj::RVElectricalSwitchObj(RVHandle object)
-    : RVDeviceObj(object), m_switchID(GetParamInt("SwitchID")), m_switchType(static_cast<int32_t>(GetParamText("Type").ToInteger())) {
+    : RVDeviceObj(object),
+      m_switchID(GetParamInt("SwitchID")),
+      m_switchType(static_cast<int32_t>(GetParamText("Type").ToInteger())) {
     m_deviceType = ElectricalDeviceType::kSwitch;
 }
 

@@ -73,7 +73,8 @@ public:
 template <class Sink>
 class ElectricalDeviceTool : public RVFC::RVExtensionTool {
 public:
-    ElectricalDeviceTool(HostCallback* callback, const char* universalName) : RVExtensionTool(callback, universalName, 1) {}
+    ElectricalDeviceTool(HostCallback* callback, const char* universalName)
+        : RVExtensionTool(callback, universalName, 1) {}
 
     // One click places the object.
     int32_t GetPointsPerAction() override { return 1; }

@@ -38,13 +38,13 @@ constexpr int32_t kPropertiesDeclared = -12;
 
 StyleParameterList DeviceStyleParameters() {
     StyleParameterList out{{"Rotation", 0}};
-    for (const char* name : {"ShowOperatingareas", "__ManageOperatingAreas", "Class", "Name", "Description",
-                             "Symbol_VAlign", "Type", "CustomType", "Length", "Width", "Height", "Symbol",
-                             "SecondarySymbol", "DistributionSystem"})
+    for (const char* name :
+         {"ShowOperatingareas", "__ManageOperatingAreas", "Class", "Name", "Description", "Symbol_VAlign", "Type",
+          "CustomType", "Length", "Width", "Height", "Symbol", "SecondarySymbol", "DistributionSystem"})
         out.push_back({name, 1});
-    for (const char* name : {"UID", "ReferenceLevel", "__ShowConnectors", "__ReloadConnectors", "ControlPoint01X",
-                             "ControlPoint01Y", "NumUnassignedConnectors", "__Version", "SwitchID", "PanelID",
-                             "PanelName", "NumCircuits"})
+    for (const char* name :
+         {"UID", "ReferenceLevel", "__ShowConnectors", "__ReloadConnectors", "ControlPoint01X", "ControlPoint01Y",
+          "NumUnassignedConnectors", "__Version", "SwitchID", "PanelID", "PanelName", "NumCircuits"})
         out.push_back({name, 2});
     out.push_back({"LimitCircuits", 0});
     out.push_back({"MaxCircuits", 0});
@@ -56,23 +56,40 @@ StyleParameterList DeviceStyleParameters() {
 std::unique_ptr<RVDeviceObj> ElectricalDevice_EventSink::CreateWrapper() const {
     const RVHandle object = GetObject();
     switch (m_deviceType) {
-        case 1: return std::make_unique<RVFixtureObj>(object);
-        case 2: return std::make_unique<RVLightingFixtureObj>(object);
-        case 3: return std::make_unique<RVElectricalSwitchObj>(object);
-        case 5: return std::make_unique<RVCommunicationObj>(object);
-        case 6: return std::make_unique<RVDataObj>(object);
-        case 7: return std::make_unique<RVFireAlarmObj>(object);
-        case 8: return std::make_unique<RVNurseCallObj>(object);
-        case 9: return std::make_unique<RVSecurityObj>(object);
-        case 10: return std::make_unique<RVTelephoneObj>(object);
-        case 11: return std::make_unique<RVOtherObj>(object);
-        case 12: return std::make_unique<RVBranchPanelObj>(object);
-        case 13: return std::make_unique<RVSwitchBoardObj>(object);
-        case 14: return std::make_unique<RVDataPanelObj>(object);
-        case 15: return std::make_unique<RVJunctionBoxObj>(object);
-        case 16: return std::make_unique<RVDataSwitchObj>(object);
-        case 17: return std::make_unique<RVDeviceObj>(object);
-        default: return nullptr;
+        case 1:
+            return std::make_unique<RVFixtureObj>(object);
+        case 2:
+            return std::make_unique<RVLightingFixtureObj>(object);
+        case 3:
+            return std::make_unique<RVElectricalSwitchObj>(object);
+        case 5:
+            return std::make_unique<RVCommunicationObj>(object);
+        case 6:
+            return std::make_unique<RVDataObj>(object);
+        case 7:
+            return std::make_unique<RVFireAlarmObj>(object);
+        case 8:
+            return std::make_unique<RVNurseCallObj>(object);
+        case 9:
+            return std::make_unique<RVSecurityObj>(object);
+        case 10:
+            return std::make_unique<RVTelephoneObj>(object);
+        case 11:
+            return std::make_unique<RVOtherObj>(object);
+        case 12:
+            return std::make_unique<RVBranchPanelObj>(object);
+        case 13:
+            return std::make_unique<RVSwitchBoardObj>(object);
+        case 14:
+            return std::make_unique<RVDataPanelObj>(object);
+        case 15:
+            return std::make_unique<RVJunctionBoxObj>(object);
+        case 16:
+            return std::make_unique<RVDataSwitchObj>(object);
+        case 17:
+            return std::make_unique<RVDeviceObj>(object);
+        default:
+            return nullptr;
     }
 }
 

@@ -72,8 +72,8 @@ protected:
         }
         const ObjectId format = engine.Parametrics().EnsureDefinition(doc(), type);
         ASSERT_NE(StandIn::FieldsOf(doc(), format), nullptr) << type;
-        ASSERT_TRUE(StandIn::SetFieldValue(doc(), format, StandIn::FindField(*StandIn::FieldsOf(doc(), format), "Symbol"),
-                                           TXString("Outlet")));
+        ASSERT_TRUE(StandIn::SetFieldValue(
+            doc(), format, StandIn::FindField(*StandIn::FieldsOf(doc(), format), "Symbol"), TXString("Outlet")));
     }
 
     // Places the tool's object with one click; null when nothing was placed.
@@ -98,8 +98,10 @@ TEST_F(ElectricalDevicesTest, TypedDevicesKeepTheStoredOrderAndTheGenericDeviceH
         int32_t x;  // index of ControlPoint01X
         bool typed;
         const char* kind;  // the default of Type
-    } cases[] = {{"NK_ElectricalFixture", 18, true, "5"}, {"NK_Junctionbox", 18, true, "5"},
-                 {"NK_DataSwitch", 18, true, "5"},        {"NK_ElectricalSwitch", 19, true, "10"},
+    } cases[] = {{"NK_ElectricalFixture", 18, true, "5"},
+                 {"NK_Junctionbox", 18, true, "5"},
+                 {"NK_DataSwitch", 18, true, "5"},
+                 {"NK_ElectricalSwitch", 19, true, "10"},
                  {"NK_ElectricalDevice", 16, false, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -173,8 +175,7 @@ TEST_F(ElectricalDevicesTest, EachToolPlacesItsDeviceInOneStepBoundToOneCodeThat
         ASSERT_NE(placed, nullptr);
         EXPECT_EQ(engine.Undo().History().size(), steps + 1);
         EXPECT_EQ(GetElectricalDeviceType(placed), f.code);
-        auto* sink =
-            dynamic_cast<ElectricalDevice_EventSink*>(engine.Parametrics().SinkOf(engine.Resolve(placed)));
+        auto* sink = dynamic_cast<ElectricalDevice_EventSink*>(engine.Parametrics().SinkOf(engine.Resolve(placed)));
         ASSERT_NE(sink, nullptr);
         EXPECT_EQ(sink->GetDeviceType(), f.code);
         EXPECT_EQ(sink->GetToolUniversalName(), TXString(f.tool));
@@ -197,8 +198,9 @@ TEST_F(ElectricalDevicesTest, ProvidersAreMadeOnceAndAnUnknownRequestLeavesNothi
     ASSERT_TRUE(engine.Parametrics().EnsureDefinition(doc(), "NK_Junctionbox"));
     const RVGUID unknown = RVGUID::Parse("{00000000-1111-2222-3333-444444444444}");
     EXPECT_EQ(ProviderOf("NK_Junctionbox", unknown), nullptr);
-    for (const RVGUID& id : {CProviderSelectSimilar_Device::kID, IProviderSpecialGroups::kID,
-                             RerureVidez::Extension::IProviderCursorHandles::kID, Irrigation::Data::IProviderTagLabel::kID}) {
+    for (const RVGUID& id :
+         {CProviderSelectSimilar_Device::kID, IProviderSpecialGroups::kID,
+          RerureVidez::Extension::IProviderCursorHandles::kID, Irrigation::Data::IProviderTagLabel::kID}) {
         IRVUnknown* first = ProviderOf("NK_Junctionbox", id);
         EXPECT_NE(first, nullptr);
         EXPECT_EQ(ProviderOf("NK_Junctionbox", id), first);
@@ -210,8 +212,11 @@ TEST_F(ElectricalDevicesTest, PanelsAndDataSwitchesAreComparedWithoutTheirNames)
     const struct {
         const char* type;
         bool name;
-    } cases[] = {{"NK_LightingFixture", true}, {"NK_ElectricalDevice", true}, {"NK_BranchPanel", false},
-                 {"NK_DataPanel", false},      {"NK_DataSwitch", false}};
+    } cases[] = {{"NK_LightingFixture", true},
+                 {"NK_ElectricalDevice", true},
+                 {"NK_BranchPanel", false},
+                 {"NK_DataPanel", false},
+                 {"NK_DataSwitch", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         ASSERT_TRUE(engine.Parametrics().EnsureDefinition(doc(), c.type));
