@@ -10,6 +10,9 @@
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "electrical/ElectricalDevice.h"
+#include "electrical/circuits/CircuitLookups.h"
+#include "electrical/circuits/ElectricalFamilyTypeSettings.h"
+#include "electrical/circuits/RVCircuitObj.h"
 #include "electrical/devices/CProviderSelectSimilar_Device.h"
 #include "electrical/devices/ElectricalDeviceExtension.h"
 #include "electrical/devices/ElectricalDeviceTypes.h"
@@ -20,6 +23,7 @@
 #include "model/records/ComponentCodes.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/FamilyTypeSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
 
@@ -342,4 +346,55 @@ TEST_F(PanelRecalculationTest, ANewPanelIsNumberedByItsFirstRecalculation) {
     ASSERT_TRUE(first && second);
     EXPECT_EQ(RVParametricObj(first).GetParamInt("PanelID"), 1);
     EXPECT_EQ(RVParametricObj(second).GetParamInt("PanelID"), 2);
+}
+
+TEST_F(ElectricalDevicesTest, AResetTakesASecondSymbolsPointHomeOnlyWithoutASecondSymbolAndDropsAMissingLevel) {
+    GiveSymbol("NK_LightingFixture");
+    const RVHandle plain = Place("tz_LightingFixture Tool", {0, 0, 0});
+    const RVHandle second = Place("tz_LightingFixture Tool", {1000, 0, 0});
+    ASSERT_TRUE(plain && second);
+    RVParametricObj(second).SetParamText("SecondarySymbol", "Outlet");
+    for (RVHandle device : {plain, second}) {
+        RVParametricObj(device).SetParamReal("ControlPoint01X", 50);
+        RVParametricObj(device).SetParamReal("ControlPoint01Y", 20);
+    }
+    RVParametricObj(plain).SetParamText("ReferenceLevel", "3");
+    {
+        const StandIn::HostCall call(engine.Parametrics());
+        gSDK->ResetObject(plain);
+        gSDK->ResetObject(second);
+    }
+    EXPECT_DOUBLE_EQ(RVParametricObj(plain).GetParamReal("ControlPoint01X"), 0);
+    EXPECT_DOUBLE_EQ(RVParametricObj(plain).GetParamReal("ControlPoint01Y"), 0);
+    EXPECT_EQ(RVParametricObj(plain).GetParamText("ReferenceLevel"), TXString("-1"));
+    EXPECT_DOUBLE_EQ(RVParametricObj(second).GetParamReal("ControlPoint01X"), 50);
+    EXPECT_DOUBLE_EQ(RVParametricObj(second).GetParamReal("ControlPoint01Y"), 20);
+}
+
+TEST_F(PanelRecalculationTest, ADeviceOnACircuitThatIsDrawnMakesItsCircuitObjectWithinTheStepThatChangedIt) {
+    ElectricalFamilyTypeSettings settings;
+    ReadElectricalFamilyTypeSettings(0, settings);
+    settings.CreateCircuits = true;
+    settings.Save();
+    // The circuit object's own type, as a plain format.
+    const ObjectId circuitType = StandIn::DefineParametricFormat(doc(), "NK_ElectricalCircuit", "Circuit");
+    StandIn::AddField(doc(), circuitType, "SystemID", RVFieldType::kInteger, int32_t(-1));
+    const RVHandle light = Place("tz_LightingFixture Tool", {0, 0, 0});
+    ASSERT_NE(light, nullptr);
+    const MEPSystemRecord circuit = Circuit("Lights", -1);
+    ASSERT_TRUE(AssignEquipmentToSystem(light, kElectrical, circuit));
+    ASSERT_TRUE(GetAllCircuitObjects().empty());
+    const std::string before = doc().Dump();
+    {
+        const StandIn::HostCall call(engine.Parametrics());
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Lights");
+        step.SetCommit(true);
+        step.RecordBeforeModify(light);
+        gSDK->ResetObject(light);
+    }
+    ASSERT_EQ(GetAllCircuitObjects().size(), 1u);
+    EXPECT_EQ(RVCircuitObj(GetAllCircuitObjects().front()).GetSystemID(), circuit.Id);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_TRUE(GetAllCircuitObjects().empty());
+    EXPECT_TRUE(doc().Dump() == before);
 }
