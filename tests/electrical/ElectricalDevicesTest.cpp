@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "DocumentChecks.h"
+#include "HostExtensionServices.h"
 #include "IProviderShapePane.h"
 #include "IProviderSpecialGroups.h"
 #include "IProviderTagLabel.h"
@@ -397,4 +398,16 @@ TEST_F(PanelRecalculationTest, ADeviceOnACircuitThatIsDrawnMakesItsCircuitObject
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_TRUE(GetAllCircuitObjects().empty());
     EXPECT_TRUE(doc().Dump() == before);
+}
+
+TEST_F(ElectricalDevicesTest, AHostWithoutExtendedPropertiesKeepsItsDefaultsAndGetsTheSameAnswer) {
+    IRVUnknown* services = nullptr;
+    ASSERT_EQ(engine.Components().QueryInterface(HostExtensionServices::kID, &services), 0);
+    engine.Components().RemoveHostInterface(HostExtensionServices::kID);
+    DeviceEventSink<2> sink(nullptr);
+    {
+        const StandIn::HostCall call(engine.Parametrics());
+        EXPECT_EQ(sink.OnInitExtendedProperties(1), -12);
+    }
+    engine.Components().AddHostInterface(HostExtensionServices::kID, services);
 }
