@@ -1,16 +1,22 @@
 #pragma once
+#include "electrical/devices/ElectricalDeviceExtension.h"
 #include "electrical/panels/PanelParameters.h"
-#include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
 
+class BranchPanel_EventSink final : public DeviceEventSink<12> {
+public:
+    using DeviceEventSink::DeviceEventSink;
+};
+class CProviderSelectSimilar_BranchPanel final : public DeviceSelectSimilar<12> {};
+
 // Parametric object "NK_BranchPanel".
-class BranchPanel : public RVFC::RVExtensionParametric {
+class BranchPanel : public ElectricalDeviceExtension<BranchPanel_EventSink, CProviderSelectSimilar_BranchPanel> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{03D68E85-F92E-45EF-A0BB-4D7D32E3DD9A}");
 
     explicit BranchPanel(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_BranchPanel", 1, BranchPanelTables()) {}
+        : ElectricalDeviceExtension(callback, "NK_BranchPanel", BranchPanelTables()) {}
 };
 
 }  // namespace Norvaskel

@@ -1,15 +1,22 @@
 #pragma once
-#include "rvfc/RVExtension.h"
+#include "electrical/devices/ElectricalDeviceExtension.h"
 
 namespace Norvaskel {
 
+class CommunicationDevice_EventSink final : public DeviceEventSink<5> {
+public:
+    using DeviceEventSink::DeviceEventSink;
+};
+class CProviderSelectSimilar_CommunicationDevice final : public DeviceSelectSimilar<5> {};
+
 // Parametric object "NK_CommunicationDevice".
-class CommunicationDevice : public RVFC::RVExtensionParametric {
+class CommunicationDevice
+    : public ElectricalDeviceExtension<CommunicationDevice_EventSink, CProviderSelectSimilar_CommunicationDevice> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{7D7145A7-E5B1-4D81-923B-84342AE06DAB}");
 
     explicit CommunicationDevice(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_CommunicationDevice", 1) {}
+        : ElectricalDeviceExtension(callback, "NK_CommunicationDevice", *DeviceTables(5)) {}
 };
 
 }  // namespace Norvaskel

@@ -1,14 +1,21 @@
 #pragma once
-#include "rvfc/RVExtension.h"
+#include "electrical/devices/ElectricalDeviceExtension.h"
 
 namespace Norvaskel {
 
+class DataDevice_EventSink final : public DeviceEventSink<6> {
+public:
+    using DeviceEventSink::DeviceEventSink;
+};
+class CProviderSelectSimilar_DataDevice final : public DeviceSelectSimilar<6> {};
+
 // Parametric object "NK_DataDevice".
-class DataDevice : public RVFC::RVExtensionParametric {
+class DataDevice : public ElectricalDeviceExtension<DataDevice_EventSink, CProviderSelectSimilar_DataDevice> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{7EA05158-9B28-4329-8624-664B26F4BF22}");
 
-    explicit DataDevice(HostCallback* callback) : RVExtensionParametric(callback, "NK_DataDevice", 1) {}
+    explicit DataDevice(HostCallback* callback)
+        : ElectricalDeviceExtension(callback, "NK_DataDevice", *DeviceTables(6)) {}
 };
 
 }  // namespace Norvaskel

@@ -1,14 +1,18 @@
 #pragma once
-#include "rvfc/RVExtension.h"
+#include "electrical/devices/ElectricalDeviceExtension.h"
 
 namespace MEP::Electrical {
 
+class CProviderSelectSimilar_ElectricalDevice final : public Norvaskel::DeviceSelectSimilar<17> {};
+
 // Parametric object "NK_ElectricalDevice".
-class ElectricalDevice : public RVFC::RVExtensionParametric {
+class ElectricalDevice
+    : public Norvaskel::ElectricalDeviceExtension<ElectricalDevice_EventSink, CProviderSelectSimilar_ElectricalDevice> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{5C9BCBF1-B716-42DF-B1E6-E6FAC7766C21}");
 
-    explicit ElectricalDevice(HostCallback* callback) : RVExtensionParametric(callback, "NK_ElectricalDevice", 1) {}
+    explicit ElectricalDevice(HostCallback* callback)
+        : ElectricalDeviceExtension(callback, "NK_ElectricalDevice", *Norvaskel::DeviceTables(17)) {}
 };
 
 }  // namespace MEP::Electrical

@@ -1,14 +1,22 @@
 #pragma once
-#include "rvfc/RVExtension.h"
+#include "electrical/devices/ElectricalDeviceExtension.h"
 
 namespace Norvaskel {
 
+class FireAlarmDevice_EventSink final : public DeviceEventSink<7> {
+public:
+    using DeviceEventSink::DeviceEventSink;
+};
+class CProviderSelectSimilar_FireAlarmDevice final : public DeviceSelectSimilar<7> {};
+
 // Parametric object "NK_FireAlarmDevice".
-class FireAlarmDevice : public RVFC::RVExtensionParametric {
+class FireAlarmDevice
+    : public ElectricalDeviceExtension<FireAlarmDevice_EventSink, CProviderSelectSimilar_FireAlarmDevice> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{4AE7A9AB-0D39-4DFA-8BB0-2DBD9F672585}");
 
-    explicit FireAlarmDevice(HostCallback* callback) : RVExtensionParametric(callback, "NK_FireAlarmDevice", 1) {}
+    explicit FireAlarmDevice(HostCallback* callback)
+        : ElectricalDeviceExtension(callback, "NK_FireAlarmDevice", *DeviceTables(7)) {}
 };
 
 }  // namespace Norvaskel

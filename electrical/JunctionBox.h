@@ -1,14 +1,21 @@
 #pragma once
-#include "rvfc/RVExtension.h"
+#include "electrical/devices/ElectricalDeviceExtension.h"
 
 namespace Norvaskel {
 
+class JunctionBox_EventSink final : public DeviceEventSink<15> {
+public:
+    using DeviceEventSink::DeviceEventSink;
+};
+class CProviderSelectSimilar_JunctionBox final : public DeviceSelectSimilar<15> {};
+
 // Parametric object "NK_Junctionbox".
-class JunctionBox : public RVFC::RVExtensionParametric {
+class JunctionBox : public ElectricalDeviceExtension<JunctionBox_EventSink, CProviderSelectSimilar_JunctionBox> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{3EB47683-AB54-4DFF-A15A-4CE2A7183E97}");
 
-    explicit JunctionBox(HostCallback* callback) : RVExtensionParametric(callback, "NK_Junctionbox", 1) {}
+    explicit JunctionBox(HostCallback* callback)
+        : ElectricalDeviceExtension(callback, "NK_Junctionbox", *DeviceTables(15)) {}
 };
 
 }  // namespace Norvaskel

@@ -1,14 +1,22 @@
 #pragma once
-#include "rvfc/RVExtension.h"
+#include "electrical/devices/ElectricalDeviceExtension.h"
 
 namespace Norvaskel {
 
+class NurseCallDevice_EventSink final : public DeviceEventSink<8> {
+public:
+    using DeviceEventSink::DeviceEventSink;
+};
+class CProviderSelectSimilar_NurseCallDevice final : public DeviceSelectSimilar<8> {};
+
 // Parametric object "NK_NurseCallDevice".
-class NurseCallDevice : public RVFC::RVExtensionParametric {
+class NurseCallDevice
+    : public ElectricalDeviceExtension<NurseCallDevice_EventSink, CProviderSelectSimilar_NurseCallDevice> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{512D8527-3E7F-445F-96DC-5EDAAA7D627A}");
 
-    explicit NurseCallDevice(HostCallback* callback) : RVExtensionParametric(callback, "NK_NurseCallDevice", 1) {}
+    explicit NurseCallDevice(HostCallback* callback)
+        : ElectricalDeviceExtension(callback, "NK_NurseCallDevice", *DeviceTables(8)) {}
 };
 
 }  // namespace Norvaskel

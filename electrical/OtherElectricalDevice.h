@@ -1,15 +1,22 @@
 #pragma once
-#include "rvfc/RVExtension.h"
+#include "electrical/devices/ElectricalDeviceExtension.h"
 
 namespace Norvaskel {
 
+class OtherElectricalDevice_EventSink final : public DeviceEventSink<11> {
+public:
+    using DeviceEventSink::DeviceEventSink;
+};
+class CProviderSelectSimilar_OtherDevice final : public DeviceSelectSimilar<11> {};
+
 // Parametric object "NK_OtherElectricalDevice".
-class OtherElectricalDevice : public RVFC::RVExtensionParametric {
+class OtherElectricalDevice
+    : public ElectricalDeviceExtension<OtherElectricalDevice_EventSink, CProviderSelectSimilar_OtherDevice> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{17422C88-454B-4CB1-B8B0-540CB5612945}");
 
     explicit OtherElectricalDevice(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_OtherElectricalDevice", 1) {}
+        : ElectricalDeviceExtension(callback, "NK_OtherElectricalDevice", *DeviceTables(11)) {}
 };
 
 }  // namespace Norvaskel

@@ -86,10 +86,17 @@ void UpdateCircuitsOfConnectors(const std::vector<ElectricalConnectorData>& conn
     LayerViewGuard view;
     view.ForcePlanView();
     const UndoScope undo;
+    std::vector<RVHandle> known = GetAllCircuitObjects();
     for (const ElectricalConnectorData& connector : connectors) {
         const RVHandle object = FindOrCreateCircuitObject(connector.FamilyType, connector.SystemIndex);
         if (!object) continue;
-        undo.RecordBeforeModify(object);
+        // A circuit made here is undone by taking it away again.
+        if (std::find(known.begin(), known.end(), object) == known.end()) {
+            undo.RecordNewObject(object);
+            known.push_back(object);
+        } else {
+            undo.RecordBeforeModify(object);
+        }
         const RVCircuitObj circuit(object);
         circuit.SetRefreshControlPoints(true);
         circuit.ResetObject();

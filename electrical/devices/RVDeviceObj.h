@@ -13,6 +13,11 @@ public:
 
     int32_t GetDeviceType() const { return m_deviceType; }
 
+    // Places the device on its reference level, takes the second symbol's
+    // control point home when there is no second symbol, regenerates it and
+    // redraws the circuits its connectors belong to, and those they left.
+    int32_t Reset() override;
+
 protected:
     int32_t m_deviceType;
 };

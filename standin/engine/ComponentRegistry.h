@@ -25,6 +25,8 @@ public:
 
     // An interface the host itself offers; the object stays the host's.
     void AddHostInterface(const RVGUID& id, IRVUnknown* object) { m_hostInterfaces[id] = object; }
+    // A host that does not offer the interface.
+    void RemoveHostInterface(const RVGUID& id) { m_hostInterfaces.erase(id); }
     // A stateful host interface: every query makes a new object, which the
     // host deletes when its last reference is released.
     using HostFactory = std::function<std::unique_ptr<IRVUnknown>()>;

@@ -186,6 +186,7 @@ void ParametricHost::Request(ObjectId object) {
     // The rebuild belongs to the step open now, though it runs when the host
     // call ends, after a command may have closed its step.
     m_engine.Undo().Record(UndoManager::RecordKind::BeforeRebuild, object);
+    if (m_engine.Undo().IsOpen()) m_queuedInStep = true;
     m_engine.Regenerations().push_back(object);
     m_queue.push_back(object);
 }
@@ -198,6 +199,7 @@ void ParametricHost::EndHostCall() {
 void ParametricHost::Drain() {
     if (m_draining) return;
     m_draining = true;
+    const auto from = static_cast<ObjectId>(m_engine.GetDocument().SlotCount());
     std::unordered_set<ObjectId> done;
     while (!m_queue.empty()) {
         const ObjectId object = m_queue.front();
@@ -205,6 +207,8 @@ void ParametricHost::Drain() {
         if (!done.insert(object).second) continue;
         Recalculate(object);
     }
+    if (m_queuedInStep) m_engine.Undo().KeepMadeInLastStep(from);
+    m_queuedInStep = false;
     m_draining = false;
 }
 

@@ -157,6 +157,8 @@ private:
     std::vector<ObjectId> m_recalculations;
     int32_t m_depth = 0;
     bool m_draining = false;
+    // Some queued rebuild was asked for inside a step, which its objects join.
+    bool m_queuedInStep = false;
     std::deque<std::map<TXString, TXString>> m_defaultsEdits;
     bool m_toolRunning = false;
     RVPoint3D m_cursor;

@@ -41,6 +41,11 @@ int32_t UndoManager::Cancel() {
     return 1;
 }
 
+void UndoManager::KeepMadeInLastStep(ObjectId from) {
+    if (m_open || m_history.empty() || m_history.back().madeUntil != from) return;
+    m_history.back().madeUntil = static_cast<ObjectId>(m_document.SlotCount());
+}
+
 bool UndoManager::UndoLast() {
     if (m_open) End();
     if (m_history.empty()) return false;

@@ -81,6 +81,11 @@ public:
     // what was made inside it since goes.
     static void RestoreSubtree(Document& doc, ObjectId id, const std::vector<Snapshot>& objects);
 
+    // Objects made from slot `from` on, while no step is open, belong to the
+    // newest kept step when it ended there: the host's rebuilds of the
+    // objects a command changed run after the command closed its step.
+    void KeepMadeInLastStep(ObjectId from);
+
     // Undoes the newest kept step; false when there is none.
     bool UndoLast();
     const std::vector<Event>& History() const { return m_history; }

@@ -6,6 +6,7 @@
 #include "model/systems/CircuitLoadDevices.h"
 #include "module/interfaces/IMEPSystemSupport.h"
 #include "rvfc/RVCOMPtr.h"
+#include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FamilyTypes.h"
@@ -51,6 +52,8 @@ protected:
         const RVHandle group = gSDK->CreateEmptyGroup();
         StandIn::CreateParametricObject(d, "NK_ElectricalConnector", engine.Resolve(group));
         gSDK->SetParametricProfileGroup(handle(device), group);
+        // As after its first recalculation: its connectors are loaded.
+        RVFC::RVObjects::RVParametricObj(handle(device)).SetParamBool("__ReloadConnectors", false);
         if (selected) gSDK->SetObjectSelected(handle(device), 1);
         return handle(device);
     }

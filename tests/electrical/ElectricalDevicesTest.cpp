@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "DocumentChecks.h"
+#include "HostExtensionServices.h"
+#include "IProviderShapePane.h"
+#include "IProviderSpecialGroups.h"
+#include "IProviderTagLabel.h"
+#include "ModuleFixture.h"
+#include "RecordFormats.h"
+#include "Symbols.h"
+#include "electrical/ElectricalDevice.h"
+#include "electrical/circuits/CircuitLookups.h"
+#include "electrical/circuits/ElectricalFamilyTypeSettings.h"
+#include "electrical/circuits/RVCircuitObj.h"
+#include "electrical/devices/CProviderSelectSimilar_Device.h"
+#include "electrical/devices/ElectricalDeviceExtension.h"
+#include "electrical/devices/ElectricalDeviceTypes.h"
+#include "electrical/devices/RVDeviceObj.h"
+#include "electrical/panels/RVPanelObj.h"
+#include "model/connectors/RVMEPConnectorObj.h"
+#include "model/equipment/EquipmentSystems.h"
+#include "model/records/ComponentCodes.h"
+#include "rvfc/RVParametricObj.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/FamilyTypeSettings.h"
+#include "settings/FamilyTypes.h"
+#include "settings/MEPSystems.h"
+
+using namespace Norvaskel;
+using MEP::Electrical::ElectricalDevice_EventSink;
+using RVFC::RVObjects::RVParametricObj;
+using StandIn::ObjectId;
+
+namespace {
+
+constexpr int32_t kElectrical = 3;
+
+// Every device family: its code, object and tool.
+struct Family {
+    int32_t code;
+    const char* object;
+    const char* tool;
+};
+constexpr Family kFamilies[] = {
+    {1, "NK_ElectricalFixture", "tz_ElectricalFixture Tool"},
+    {2, "NK_LightingFixture", "tz_LightingFixture Tool"},
+    {3, "NK_ElectricalSwitch", "tz_ElectricalSwitch Tool"},
+    {5, "NK_CommunicationDevice", "tz_CommunicationDevice Tool"},
+    {6, "NK_DataDevice", "tz_DataDevice Tool"},
+    {7, "NK_FireAlarmDevice", "tz_FireAlarmDevice Tool"},
+    {8, "NK_NurseCallDevice", "tz_NurseCallDevice Tool"},
+    {9, "NK_SecurityDevice", "tz_SecurityDevice Tool"},
+    {10, "NK_TelephoneDevice", "tz_TelephoneDevice Tool"},
+    {11, "NK_OtherElectricalDevice", "tz_OtherElectricalDevice Tool"},
+    {12, "NK_BranchPanel", "tz_BranchPanel Tool"},
+    {13, "NK_SwitchBoard", "tz_SwitchBoard Tool"},
+    {14, "NK_DataPanel", "tz_DataPanel Tool"},
+    {15, "NK_Junctionbox", "tz_Junctionbox Tool"},
+    {16, "NK_DataSwitch", "tz_DataSwitch Tool"},
+    {17, "NK_ElectricalDevice", "tz_ElectricalDevice Tool"},
+};
+
+}  // namespace
+
+class ElectricalDevicesTest : public ModuleFixture {
+protected:
+    // A symbol with one electrical connector, named by the type's default
+    // symbol so that a placed device loads it.
+    void GiveSymbol(const char* type) {
+        if (doc().FindByName("Outlet") == StandIn::ObjectId{}) {
+            const ObjectId symbol = StandIn::CreateSymbolDefinition(doc(), "Outlet");
+            const TXString connector = kConnectorObjectNames[ConnectorKind::kElectrical];
+            engine.Parametrics().EnsureDefinition(doc(), connector);
+            StandIn::CreateParametricObject(doc(), connector, symbol);
+        }
+        const ObjectId format = engine.Parametrics().EnsureDefinition(doc(), type);
+        ASSERT_NE(StandIn::FieldsOf(doc(), format), nullptr) << type;
+        ASSERT_TRUE(StandIn::SetFieldValue(
+            doc(), format, StandIn::FindField(*StandIn::FieldsOf(doc(), format), "Symbol"), TXString("Outlet")));
+    }
+
+    // Places the tool's object with one click; null when nothing was placed.
+    RVHandle Place(const char* tool, const RVPoint3D& at) {
+        if (!engine.Tools().Choose(tool)) return nullptr;
+        const bool clicked = engine.Tools().Click(at);
+        const RVHandle placed = clicked ? gSDK->GetObjectUnderCursor() : nullptr;
+        engine.Tools().Deactivate();
+        return placed;
+    }
+
+    IRVUnknown* ProviderOf(const char* type, const RVGUID& id) {
+        const StandIn::ParametricType* declared = engine.Parametrics().FindType(type);
+        if (!declared || !declared->extension) return nullptr;
+        return declared->extension->GetProvider(id);
+    }
+};
+
+TEST_F(ElectricalDevicesTest, TypedDevicesKeepTheStoredOrderAndTheGenericDeviceHasNoTypeOrDescription) {
+    const struct {
+        const char* type;
+        int32_t x;  // index of ControlPoint01X
+        bool typed;
+        const char* kind;  // the default of Type
+    } cases[] = {{"NK_ElectricalFixture", 18, true, "5"},
+                 {"NK_Junctionbox", 18, true, "5"},
+                 {"NK_DataSwitch", 18, true, "5"},
+                 {"NK_ElectricalSwitch", 19, true, "10"},
+                 {"NK_ElectricalDevice", 16, false, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        ASSERT_TRUE(engine.Parametrics().EnsureDefinition(doc(), c.type));
+        const RVHandle device = handle(StandIn::CreateParametricObject(doc(), c.type, doc().ActiveLayer()));
+        const RVParametricObj object(device);
+        EXPECT_EQ(object.GetParamIndex("CONTROLPOINT01X"), c.x);
+        EXPECT_EQ(object.GetParamIndex("CONTROLPOINT01Y"), c.x + 1);
+        EXPECT_EQ(object.GetParamIndex("__Version"), c.x + 3);
+        EXPECT_EQ(object.GetParamIndex("Type") != -1, c.typed);
+        EXPECT_EQ(object.GetParamText("Type"), TXString(c.kind));
+        EXPECT_EQ(object.GetParamText("Description"), TXString(""));
+        EXPECT_EQ(object.GetParamText("Symbol_VAlign"), TXString("1"));
+        EXPECT_EQ(object.GetParamText("ReferenceLevel"), TXString("-1"));
+        EXPECT_EQ(object.GetParamInt("UID"), -1);
+        EXPECT_TRUE(object.GetParamBool("__ReloadConnectors"));
+        EXPECT_DOUBLE_EQ(object.GetParamReal("Length"), 0);
+        EXPECT_EQ(object.GetParamText("__Version"), TXString("2023.04.01"));
+    }
+    const StandIn::ParametricType* generic = engine.Parametrics().FindType("NK_ElectricalDevice");
+    ASSERT_NE(generic, nullptr);
+    EXPECT_EQ(generic->fields.size(), 20u);
+    EXPECT_EQ(generic->flags, (std::array<uint8_t, 6>{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(engine.Parametrics().FindType("NK_LightingFixture")->flags, (std::array<uint8_t, 6>{1, 1, 0, 0, 0, 0}));
+}
+
+TEST_F(ElectricalDevicesTest, TheAlignmentPopupOffersThreeChoicesAndTheTypePopupNone) {
+    ASSERT_TRUE(engine.Parametrics().EnsureDefinition(doc(), "NK_LightingFixture"));
+    const StandIn::ObjectTypes::Parameter* alignment = engine.Types().Find("NK_LightingFixture", "Symbol_VAlign");
+    ASSERT_NE(alignment, nullptr);
+    std::vector<TXString> values;
+    for (const RVParameterChoice& choice : alignment->choices) values.push_back(choice.value);
+    EXPECT_EQ(values, (std::vector<TXString>{"0", "1", "2"}));
+    const StandIn::ObjectTypes::Parameter* type = engine.Types().Find("NK_LightingFixture", "Type");
+    EXPECT_TRUE(type == nullptr || type->choices.empty());
+
+    // The switch alone offers its kinds.
+    ASSERT_TRUE(engine.Parametrics().EnsureDefinition(doc(), "NK_ElectricalSwitch"));
+    const StandIn::ObjectTypes::Parameter* kinds = engine.Types().Find("NK_ElectricalSwitch", "Type");
+    ASSERT_NE(kinds, nullptr);
+    ASSERT_EQ(kinds->choices.size(), 11u);
+    EXPECT_EQ(kinds->choices.front().value, TXString("0"));
+    EXPECT_EQ(kinds->choices.back().value, TXString("10"));
+}
+
+TEST_F(ElectricalDevicesTest, SwitchesAreNumberedAtTheirFirstRecalculationFromTheHighestNumber) {
+    GiveSymbol("NK_ElectricalSwitch");
+    const RVHandle first = Place("tz_ElectricalSwitch Tool", {0, 0, 0});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(RVParametricObj(first).GetParamInt("SwitchID"), 1);
+    RVParametricObj(first).SetParamInt("SwitchID", 7);
+    const RVHandle second = Place("tz_ElectricalSwitch Tool", {1000, 0, 0});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(RVParametricObj(second).GetParamInt("SwitchID"), 8);
+    // A numbered switch keeps its number.
+    {
+        const StandIn::HostCall call(engine.Parametrics());
+        gSDK->ResetObject(first);
+    }
+    EXPECT_EQ(RVParametricObj(first).GetParamInt("SwitchID"), 7);
+}
+
+TEST_F(ElectricalDevicesTest, EachToolPlacesItsDeviceInOneStepBoundToOneCodeThatLoadsItsConnectors) {
+    double x = 0;
+    for (const Family& f : kFamilies) {
+        SCOPED_TRACE(f.tool);
+        GiveSymbol(f.object);
+        x += 1000;
+        const size_t steps = engine.Undo().History().size();
+        const RVHandle placed = Place(f.tool, {x, 0, 0});
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(engine.Undo().History().size(), steps + 1);
+        EXPECT_EQ(GetElectricalDeviceType(placed), f.code);
+        auto* sink = dynamic_cast<ElectricalDevice_EventSink*>(engine.Parametrics().SinkOf(engine.Resolve(placed)));
+        ASSERT_NE(sink, nullptr);
+        EXPECT_EQ(sink->GetDeviceType(), f.code);
+        EXPECT_EQ(sink->GetToolUniversalName(), TXString(f.tool));
+        const auto* similar =
+            dynamic_cast<CProviderSelectSimilar_Device*>(ProviderOf(f.object, CProviderSelectSimilar_Device::kID));
+        ASSERT_NE(similar, nullptr);
+        EXPECT_EQ(similar->GetDeviceType(), f.code);
+        // Its first recalculation loaded the symbol's connector and drew it.
+        const RVDeviceObj device(placed);
+        EXPECT_EQ(device.Connectors().size(), 1u);
+        EXPECT_FALSE(RVParametricObj(placed).GetParamBool("__ReloadConnectors"));
+        EXPECT_EQ(device.GetUnassignedConnectorCount(), 1);
+        const ObjectId id = engine.Resolve(placed);
+        ASSERT_TRUE(engine.Undo().UndoLast());
+        EXPECT_FALSE(doc().Alive(id));
+    }
+}
+
+TEST_F(ElectricalDevicesTest, ProvidersAreMadeOnceAndAnUnknownRequestLeavesNothingBehind) {
+    ASSERT_TRUE(engine.Parametrics().EnsureDefinition(doc(), "NK_Junctionbox"));
+    const RVGUID unknown = RVGUID::Parse("{00000000-1111-2222-3333-444444444444}");
+    EXPECT_EQ(ProviderOf("NK_Junctionbox", unknown), nullptr);
+    for (const RVGUID& id :
+         {CProviderSelectSimilar_Device::kID, IProviderSpecialGroups::kID,
+          RerureVidez::Extension::IProviderCursorHandles::kID, Irrigation::Data::IProviderTagLabel::kID}) {
+        IRVUnknown* first = ProviderOf("NK_Junctionbox", id);
+        EXPECT_NE(first, nullptr);
+        EXPECT_EQ(ProviderOf("NK_Junctionbox", id), first);
+    }
+    EXPECT_EQ(ProviderOf("NK_Junctionbox", unknown), nullptr);
+}
+
+TEST_F(ElectricalDevicesTest, PanelsAndDataSwitchesAreComparedWithoutTheirNames) {
+    const struct {
+        const char* type;
+        bool name;
+    } cases[] = {{"NK_LightingFixture", true},
+                 {"NK_ElectricalDevice", true},
+                 {"NK_BranchPanel", false},
+                 {"NK_DataPanel", false},
+                 {"NK_DataSwitch", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        ASSERT_TRUE(engine.Parametrics().EnsureDefinition(doc(), c.type));
+        auto* similar =
+            dynamic_cast<CProviderSelectSimilar_Device*>(ProviderOf(c.type, CProviderSelectSimilar_Device::kID));
+        ASSERT_NE(similar, nullptr);
+        EXPECT_EQ(similar->GetTextParameterNames(), (std::vector<TXString>{"Type", "CustomType"}));
+        const std::vector<TXString> compared = similar->GetCompareParameterNames();
+        EXPECT_EQ(std::find(compared.begin(), compared.end(), TXString("Name")) != compared.end(), c.name);
+    }
+}
+
+TEST_F(ElectricalDevicesTest, ASinkOfNoDeviceTypeRecalculatesNothing) {
+    ASSERT_TRUE(engine.Parametrics().EnsureDefinition(doc(), "NK_ElectricalFixture"));
+    const RVHandle device = handle(StandIn::CreateParametricObject(doc(), "NK_ElectricalFixture", doc().ActiveLayer()));
+    const std::string before = doc().Dump();
+    DeviceEventSink<4> none(nullptr);
+    DeviceEventSink<99> outside(nullptr);
+    // Code 4 still names its tool; nothing places such an object.
+    EXPECT_EQ(none.GetToolUniversalName(), TXString("tz_CircuitBreaker Tool"));
+    EXPECT_TRUE(outside.GetToolUniversalName().IsEmpty());
+    for (ElectricalDevice_EventSink* sink : std::vector<ElectricalDevice_EventSink*>{&none, &outside}) {
+        sink->SetCurrentObject(device);
+        const StandIn::HostCall call(engine.Parametrics());
+        EXPECT_EQ(sink->OnRecalculate(), 0);
+    }
+    EXPECT_EQ(doc().Dump(), before);
+}
+
+TEST_F(ElectricalDevicesTest, DevicesDeclareTheirPropertiesAndWhichParametersAStyleSets) {
+    GiveSymbol("NK_SwitchBoard");
+    const RVHandle board = Place("tz_SwitchBoard Tool", {0, 0, 0});
+    ASSERT_NE(board, nullptr);
+    const ObjectId id = engine.Resolve(board);
+    const StandIn::ParametricType* type = engine.Parametrics().TypeOf(id);
+    ASSERT_NE(type, nullptr);
+    EXPECT_TRUE(type->extendedFlags.at(49));
+    EXPECT_TRUE(type->extendedFlags.at(9));
+    EXPECT_FALSE(type->extendedFlags.contains(50));
+    EXPECT_EQ(type->extendedBytes.at(81), 2);
+    EXPECT_EQ(type->extendedBytes.at(3), 1);
+    int32_t answer = 7;
+    EXPECT_EQ(engine.Parametrics().SpecialEdit(id, answer), 0);
+    EXPECT_EQ(answer, 7);
+    EXPECT_EQ(engine.Parametrics().StyleEvent(id, RVStyleMessage::kInitParameters), 8);
+    EXPECT_EQ(engine.Parametrics().StyleEvent(id, RVStyleMessage::kEdit), -10);
+    EXPECT_EQ(engine.Parametrics().StyleEvent(id, RVStyleMessage::kUpdateObject), 8);
+    EXPECT_EQ(gSDK->GetParameterStyleMode(board, "Symbol"), 1);
+    EXPECT_EQ(gSDK->GetParameterStyleMode(board, "PanelID"), 2);
+    EXPECT_EQ(gSDK->GetParameterStyleMode(board, "Rotation"), 0);
+}
+
+TEST_F(ElectricalDevicesTest, APlacedDeviceKeepsItsValuesThroughSaveAndReopenAndRecalculatesAgain) {
+    GiveSymbol("NK_FireAlarmDevice");
+    const RVHandle placed = Place("tz_FireAlarmDevice Tool", {500, 0, 0});
+    ASSERT_NE(placed, nullptr);
+    RVParametricObj(placed).SetParamText("Name", "Detector 1");
+    const ObjectId id = engine.Resolve(placed);
+    ASSERT_TRUE(SaveAndReopen(engine));
+    const RVHandle reopened = handle(id);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(RVParametricObj(reopened).GetParamText("Name"), TXString("Detector 1"));
+    EXPECT_EQ(RVParametricObj(reopened).GetParamIndex("CONTROLPOINT01Y"), 19);
+    {
+        const StandIn::HostCall call(engine.Parametrics());
+        gSDK->ResetObject(reopened);
+    }
+    EXPECT_EQ(RVDeviceObj(reopened).Connectors().size(), 1u);
+}
+
+// Panels with one electrical connector each, as placed and recalculated
+// once.
+class PanelRecalculationTest : public ElectricalDevicesTest {
+protected:
+    PanelRecalculationTest() {
+        for (const char* name : {"NK_BranchPanel", "NK_SwitchBoard", "NK_DataPanel", "NK_LightingFixture"})
+            GiveSymbol(name);
+        LoadFamilyTypes(kElectrical);
+    }
+    RVParametricObj ConnectorOf(RVHandle device) { return RVParametricObj(RVDeviceObj(device).Connectors().at(0)); }
+    RVHandle Supplied(const char* tool, double x) {
+        const RVHandle panel = Place(tool, {x, 0, 0});
+        if (!panel) return nullptr;
+        ConnectorOf(panel).SetParamBool("Primary", true);
+        ConnectorOf(panel).SetParamText("__Family", "0");
+        return panel;
+    }
+    MEPSystemRecord Circuit(const char* name, int32_t panelID) {
+        MEPSystemRecord circuit;
+        circuit.Name = name;
+        circuit.Family = 0;
+        circuit.FamilyType = 0;
+        circuit.PanelId = panelID;
+        AddSystem(kElectrical, circuit);
+        return circuit;
+    }
+    void Recalculate(RVHandle object) {
+        const StandIn::HostCall call(engine.Parametrics());
+        gSDK->ResetObject(object);
+    }
+};
+
+TEST_F(PanelRecalculationTest, RecalculatingAPowerPanelBringsEveryPanelsLoadsUpToDateButADataPanelDoesNot) {
+    const RVHandle main = Supplied("tz_SwitchBoard Tool", 0);
+    const RVHandle sub = Supplied("tz_BranchPanel Tool", 1000);
+    const RVHandle data = Supplied("tz_DataPanel Tool", 2000);
+    const RVHandle light = Place("tz_LightingFixture Tool", {3000, 0, 0});
+    ASSERT_TRUE(main && sub && data && light);
+    ASSERT_TRUE(AssignEquipmentToSystem(sub, kElectrical, Circuit("Main 1", RVPanelObj(main).GetPanelID())));
+    ConnectorOf(light).SetParamReal("ApparentLoad_Phase2", 500);
+    ASSERT_TRUE(AssignEquipmentToSystem(light, kElectrical, Circuit("Sub 1", RVPanelObj(sub).GetPanelID())));
+
+    Recalculate(data);
+    EXPECT_DOUBLE_EQ(ConnectorOf(main).GetParamReal("ApparentLoad_Phase2"), 0);
+    Recalculate(main);
+    EXPECT_DOUBLE_EQ(ConnectorOf(sub).GetParamReal("ApparentLoad_Phase2"), 500);
+    EXPECT_DOUBLE_EQ(ConnectorOf(main).GetParamReal("ApparentLoad_Phase2"), 500);
+}
+
+TEST_F(PanelRecalculationTest, ANewPanelIsNumberedByItsFirstRecalculation) {
+    const RVHandle first = Place("tz_BranchPanel Tool", {0, 0, 0});
+    const RVHandle second = Place("tz_DataPanel Tool", {1000, 0, 0});
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(RVParametricObj(first).GetParamInt("PanelID"), 1);
+    EXPECT_EQ(RVParametricObj(second).GetParamInt("PanelID"), 2);
+}
+
+TEST_F(ElectricalDevicesTest, AResetTakesASecondSymbolsPointHomeOnlyWithoutASecondSymbolAndDropsAMissingLevel) {
+    GiveSymbol("NK_LightingFixture");
+    const RVHandle plain = Place("tz_LightingFixture Tool", {0, 0, 0});
+    const RVHandle second = Place("tz_LightingFixture Tool", {1000, 0, 0});
+    ASSERT_TRUE(plain && second);
+    RVParametricObj(second).SetParamText("SecondarySymbol", "Outlet");
+    for (RVHandle device : {plain, second}) {
+        RVParametricObj(device).SetParamReal("ControlPoint01X", 50);
+        RVParametricObj(device).SetParamReal("ControlPoint01Y", 20);
+    }
+    RVParametricObj(plain).SetParamText("ReferenceLevel", "3");
+    {
+        const StandIn::HostCall call(engine.Parametrics());
+        gSDK->ResetObject(plain);
+        gSDK->ResetObject(second);
+    }
+    EXPECT_DOUBLE_EQ(RVParametricObj(plain).GetParamReal("ControlPoint01X"), 0);
+    EXPECT_DOUBLE_EQ(RVParametricObj(plain).GetParamReal("ControlPoint01Y"), 0);
+    EXPECT_EQ(RVParametricObj(plain).GetParamText("ReferenceLevel"), TXString("-1"));
+    EXPECT_DOUBLE_EQ(RVParametricObj(second).GetParamReal("ControlPoint01X"), 50);
+    EXPECT_DOUBLE_EQ(RVParametricObj(second).GetParamReal("ControlPoint01Y"), 20);
+}
+
+TEST_F(PanelRecalculationTest, ADeviceOnACircuitThatIsDrawnMakesItsCircuitObjectWithinTheStepThatChangedIt) {
+    ElectricalFamilyTypeSettings settings;
+    ReadElectricalFamilyTypeSettings(0, settings);
+    settings.CreateCircuits = true;
+    settings.Save();
+    // The circuit object's own type, as a plain format.
+    const ObjectId circuitType = StandIn::DefineParametricFormat(doc(), "NK_ElectricalCircuit", "Circuit");
+    StandIn::AddField(doc(), circuitType, "SystemID", RVFieldType::kInteger, int32_t(-1));
+    const RVHandle light = Place("tz_LightingFixture Tool", {0, 0, 0});
+    ASSERT_NE(light, nullptr);
+    const MEPSystemRecord circuit = Circuit("Lights", -1);
+    ASSERT_TRUE(AssignEquipmentToSystem(light, kElectrical, circuit));
+    ASSERT_TRUE(GetAllCircuitObjects().empty());
+    const std::string before = doc().Dump();
+    {
+        const StandIn::HostCall call(engine.Parametrics());
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Lights");
+        step.SetCommit(true);
+        step.RecordBeforeModify(light);
+        gSDK->ResetObject(light);
+    }
+    ASSERT_EQ(GetAllCircuitObjects().size(), 1u);
+    EXPECT_EQ(RVCircuitObj(GetAllCircuitObjects().front()).GetSystemID(), circuit.Id);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_TRUE(GetAllCircuitObjects().empty());
+    EXPECT_TRUE(doc().Dump() == before);
+}
+
+TEST_F(ElectricalDevicesTest, AHostWithoutExtendedPropertiesKeepsItsDefaultsAndGetsTheSameAnswer) {
+    IRVUnknown* services = nullptr;
+    ASSERT_EQ(engine.Components().QueryInterface(HostExtensionServices::kID, &services), 0);
+    engine.Components().RemoveHostInterface(HostExtensionServices::kID);
+    DeviceEventSink<2> sink(nullptr);
+    {
+        const StandIn::HostCall call(engine.Parametrics());
+        EXPECT_EQ(sink.OnInitExtendedProperties(1), -12);
+    }
+    engine.Components().AddHostInterface(HostExtensionServices::kID, services);
+}
