@@ -10,6 +10,9 @@ namespace {
 
 namespace Type = RVParameterType;
 using ParameterTables::JoinChoiceSets;
+using ParameterTables::kAlignmentChoices;
+using ParameterTables::kAlignmentSet;
+using ParameterTables::SelectParameters;
 
 struct Row {
     const char* name;
@@ -23,7 +26,6 @@ struct Row {
 
 // Set 129, the device's sub-type, has no choices on these objects.
 constexpr int16_t kTypeSet = 129;
-constexpr int16_t kAlignmentSet = 135;
 constexpr const char* kHostTypes = "Rerurevidez/Strings/7502 Plug-in parameter types.rvstrings";
 
 constexpr Row kRows[] = {
@@ -52,35 +54,10 @@ constexpr Row kRows[] = {
     {"__Version", "Global", "param_DoNotChange", "2023.04.01", Type::kText, 0, false},
 };
 
-template <bool typed>
-constexpr std::size_t CountRows() {
-    std::size_t n = 0;
-    for (const Row& row : kRows)
-        if (typed || !row.typedOnly) ++n;
-    return n;
-}
+constexpr auto kChoices = JoinChoiceSets(kAlignmentChoices);
 
-template <bool typed>
-constexpr auto ParametersOf() {
-    std::array<RVParameterEntry, CountRows<typed>() + 1> table{};
-    std::size_t next = 0;
-    for (const Row& row : kRows)
-        if (typed || !row.typedOnly)
-            table[next++] = {row.name,         row.stringTable, row.key,      row.defaultValue,
-                             row.defaultValue, row.type,        row.choiceSet};
-    table[next] = {"", "", "", "", "", 0, 0};
-    return table;
-}
-
-constexpr std::array<RVChoiceEntry, 3> kAlignments{{
-    {kAlignmentSet, "0", "Global", "choice_TopBoundingBox"},
-    {kAlignmentSet, "1", "Global", "choice_SymbolInsertionPoint"},
-    {kAlignmentSet, "2", "Global", "choice_BottomBoundingBox"},
-}};
-constexpr auto kChoices = JoinChoiceSets(kAlignments);
-
-constexpr auto kTypedParameters = ParametersOf<true>();
-constexpr auto kGenericParameters = ParametersOf<false>();
+constexpr auto kTypedParameters = SelectParameters<kRows, [](const Row&) { return true; }>();
+constexpr auto kGenericParameters = SelectParameters<kRows, [](const Row& row) { return !row.typedOnly; }>();
 
 // The switch keeps its kind beside its own type text and carries its number.
 constexpr std::array<RVParameterEntry, 24> kSwitchParameters{{
@@ -124,7 +101,7 @@ constexpr std::array<RVChoiceEntry, 11> kSwitchKinds{{
     {kTypeSet, "9", "Global", "Type_UserDefined"},
     {kTypeSet, "10", "Global", "Type_Notdefined"},
 }};
-constexpr auto kSwitchChoices = JoinChoiceSets(kAlignments, kSwitchKinds);
+constexpr auto kSwitchChoices = JoinChoiceSets(kAlignmentChoices, kSwitchKinds);
 
 struct Device {
     int32_t code;

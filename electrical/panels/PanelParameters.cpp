@@ -11,6 +11,9 @@ namespace {
 
 namespace Type = RVParameterType;
 using ParameterTables::JoinChoiceSets;
+using ParameterTables::kAlignmentChoices;
+using ParameterTables::kAlignmentSet;
+using ParameterTables::SelectParameters;
 
 struct Row {
     const char* name;
@@ -23,7 +26,6 @@ struct Row {
 };
 
 constexpr int16_t kTypeSet = 129;
-constexpr int16_t kAlignmentSet = 135;
 constexpr const char* kHostTypes = "Rerurevidez/Strings/7502 Plug-in parameter types.rvstrings";
 
 constexpr Row kRows[] = {
@@ -56,33 +58,8 @@ constexpr Row kRows[] = {
     {"__Version", "Global", "param_DoNotChange", "2023.04.01", Type::kText, 0, false},
 };
 
-template <bool power>
-constexpr std::size_t CountRows() {
-    std::size_t n = 0;
-    for (const Row& row : kRows)
-        if (power || !row.powerOnly) ++n;
-    return n;
-}
-
-template <bool power>
-constexpr auto ParametersOf() {
-    std::array<RVParameterEntry, CountRows<power>() + 1> table{};
-    std::size_t next = 0;
-    for (const Row& row : kRows)
-        if (power || !row.powerOnly)
-            table[next++] = {row.name,         row.stringTable, row.key,      row.defaultValue,
-                             row.defaultValue, row.type,        row.choiceSet};
-    table[next] = {"", "", "", "", "", 0, 0};
-    return table;
-}
-
 // Set 129, the panels' sub-type, has no choices.
-constexpr std::array<RVChoiceEntry, 3> kAlignments{{
-    {kAlignmentSet, "0", "Global", "choice_TopBoundingBox"},
-    {kAlignmentSet, "1", "Global", "choice_SymbolInsertionPoint"},
-    {kAlignmentSet, "2", "Global", "choice_BottomBoundingBox"},
-}};
-constexpr auto kChoices = JoinChoiceSets(kAlignments);
+constexpr auto kChoices = JoinChoiceSets(kAlignmentChoices);
 
 constexpr RVParametricDefinition Definition(const char* table) {
     return {table, "localized_name", RVObjectKind::kOther, {1, 1, 0, 0, 0, 0}};
@@ -92,8 +69,8 @@ constexpr RVParametricDefinition kBranchPanelDefinition = Definition("Electrical
 constexpr RVParametricDefinition kSwitchBoardDefinition = Definition("ElectricalDevices/SwitchBoard");
 constexpr RVParametricDefinition kDataPanelDefinition = Definition("ElectricalDevices/DataPanel");
 
-constexpr auto kPowerPanelParameters = ParametersOf<true>();
-constexpr auto kDataPanelParameters = ParametersOf<false>();
+constexpr auto kPowerPanelParameters = SelectParameters<kRows, [](const Row&) { return true; }>();
+constexpr auto kDataPanelParameters = SelectParameters<kRows, [](const Row& row) { return !row.powerOnly; }>();
 
 constexpr RVParametricTables kBranchPanelTables{&kBranchPanelDefinition, kPowerPanelParameters.data(), kChoices.data()};
 constexpr RVParametricTables kSwitchBoardTables{&kSwitchBoardDefinition, kPowerPanelParameters.data(), kChoices.data()};

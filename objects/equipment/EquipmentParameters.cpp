@@ -11,7 +11,10 @@ namespace {
 
 namespace Type = RVParameterType;
 using ParameterTables::JoinChoiceSets;
+using ParameterTables::kAlignmentChoices;
+using ParameterTables::kAlignmentSet;
 using ParameterTables::kShapeChoices;
+using ParameterTables::SelectParameters;
 
 // The object types a parameter belongs to.
 enum Types : uint8_t {
@@ -34,7 +37,6 @@ struct Row {
 };
 
 constexpr int16_t kTypeSet = 129;
-constexpr int16_t kAlignmentSet = 135;
 
 constexpr Row kRows[] = {
     {"Class", "Global", "param_Class", "", Type::kClass, 0, kAll},
@@ -61,31 +63,6 @@ constexpr Row kRows[] = {
     {"__Version", "Global", "param_DoNotChange", "2023.04.01", Type::kText, 0, kAll},
 };
 
-template <uint8_t type>
-constexpr std::size_t CountRows() {
-    std::size_t n = 0;
-    for (const Row& row : kRows)
-        if (row.types & type) ++n;
-    return n;
-}
-
-template <uint8_t type>
-constexpr auto ParametersOf() {
-    std::array<RVParameterEntry, CountRows<type>() + 1> table{};
-    std::size_t next = 0;
-    for (const Row& row : kRows)
-        if (row.types & type)
-            table[next++] = {row.name,         row.stringTable, row.key,      row.defaultValue,
-                             row.defaultValue, row.type,        row.choiceSet};
-    table[next] = {"", "", "", "", "", 0, 0};
-    return table;
-}
-
-constexpr std::array<RVChoiceEntry, 3> kAlignments{{
-    {kAlignmentSet, "0", "Global", "choice_TopBoundingBox"},
-    {kAlignmentSet, "1", "Global", "choice_SymbolInsertionPoint"},
-    {kAlignmentSet, "2", "Global", "choice_BottomBoundingBox"},
-}};
 constexpr const char* kFixtureTable = "Accessories/PlumbingFixture";
 constexpr std::array<RVChoiceEntry, 12> kFixtureTypes{{
     {kTypeSet, "0", kFixtureTable, "Type_Bath"},
@@ -110,9 +87,14 @@ constexpr std::array<RVChoiceEntry, 6> kTerminalTypes{{
     {kTypeSet, "5", "Global", "Type_Notdefined"},
 }};
 
-constexpr auto kPlainChoices = JoinChoiceSets(kShapeChoices, kAlignments);
-constexpr auto kFixtureChoices = JoinChoiceSets(kShapeChoices, kFixtureTypes, kAlignments);
-constexpr auto kTerminalChoices = JoinChoiceSets(kShapeChoices, kTerminalTypes, kAlignments);
+template <uint8_t type>
+constexpr auto ParametersOf() {
+    return SelectParameters<kRows, [](const Row& row) { return (row.types & type) != 0; }>();
+}
+
+constexpr auto kPlainChoices = JoinChoiceSets(kShapeChoices, kAlignmentChoices);
+constexpr auto kFixtureChoices = JoinChoiceSets(kShapeChoices, kFixtureTypes, kAlignmentChoices);
+constexpr auto kTerminalChoices = JoinChoiceSets(kShapeChoices, kTerminalTypes, kAlignmentChoices);
 
 constexpr RVParametricDefinition Definition(const char* table) {
     return {table, "localized_name", RVObjectKind::kOther, {1, 1, 0, 0, 0, 0}};
