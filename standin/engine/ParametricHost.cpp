@@ -231,19 +231,28 @@ void ParametricHost::Recalculate(ObjectId object) {
     if (result != RVRecalculateResult::kDone && doc.Alive(object)) UndoManager::RestoreSubtree(doc, object, before);
 }
 
-bool ParametricHost::Drag(ObjectId object, const RVVector3D& vector, int32_t steps) {
-    Document& doc = m_engine.GetDocument();
-    IParametricEventSink* sink = SinkOf(object);
-    if (!sink || steps < 1) return false;
-    HostCall call(*this);
+// The host tool follows the cursor in `steps` even parts of `vector`, the
+// sink told of each.
+void ParametricHost::SendDragEvents(IParametricEventSink& sink, ObjectId object, const RVVector3D& vector,
+                                    int32_t steps) {
+    const Document& doc = m_engine.GetDocument();
     const RVHandle handle = doc.ToHandle(object);
     StartHostTool(doc.Get(object)->matrix.offset);
     for (int32_t step = 1; step <= steps; ++step) {
         const double part = static_cast<double>(step) / steps;
         MoveHostTool({m_click.x + vector.x * part, m_click.y + vector.y * part, m_click.z + vector.z * part});
-        sink->SetCurrentObject(handle);
-        sink->OnDrag({kDragMessage, handle});
+        sink.SetCurrentObject(handle);
+        sink.OnDrag({kDragMessage, handle});
     }
+}
+
+bool ParametricHost::Drag(ObjectId object, const RVVector3D& vector, int32_t steps) {
+    Document& doc = m_engine.GetDocument();
+    IParametricEventSink* sink = SinkOf(object);
+    if (!sink || steps < 1) return false;
+    HostCall call(*this);
+    SendDragEvents(*sink, object, vector, steps);
+    const RVHandle handle = doc.ToHandle(object);
     UndoManager& undo = m_engine.Undo();
     undo.Begin(RVUndoEvent::kCommand);
     undo.Name("Move");
@@ -302,18 +311,10 @@ std::optional<int32_t> ParametricHost::StyleEvent(ObjectId object, int32_t messa
 }
 
 bool ParametricHost::DragAndCancel(ObjectId object, const RVVector3D& vector, int32_t steps) {
-    Document& doc = m_engine.GetDocument();
     IParametricEventSink* sink = SinkOf(object);
     if (!sink || steps < 1) return false;
     HostCall call(*this);
-    const RVHandle handle = doc.ToHandle(object);
-    StartHostTool(doc.Get(object)->matrix.offset);
-    for (int32_t step = 1; step <= steps; ++step) {
-        const double part = static_cast<double>(step) / steps;
-        MoveHostTool({m_click.x + vector.x * part, m_click.y + vector.y * part, m_click.z + vector.z * part});
-        sink->SetCurrentObject(handle);
-        sink->OnDrag({kDragMessage, handle});
-    }
+    SendDragEvents(*sink, object, vector, steps);
     StopHostTool();
     return true;
 }

@@ -147,6 +147,7 @@ private:
     TXString Localize(const char* table, const char* key) const;
     static IParametricEventSink* SinkOfType(const ParametricType& type);
     void Recalculate(ObjectId object);
+    void SendDragEvents(IParametricEventSink& sink, ObjectId object, const RVVector3D& vector, int32_t steps);
 
     Engine& m_engine;
     std::string m_folder;  // resource folder of the module being read
