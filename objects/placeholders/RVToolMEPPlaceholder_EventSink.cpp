@@ -343,6 +343,11 @@ void RVToolMEPPlaceholder_EventSink::OnAddPoint() {
     AnchorAtFirstPoint();
 }
 
+int32_t RVToolMEPPlaceholder_EventSink::OnUpdateStatus(IToolStatusProvider& /*status*/) {
+    if (gSDK->GetToolPointCount() == 0 || m_clickedPoints.empty()) return RVToolStatus::kNoPoints;
+    return m_clickedPoints.size() == 1 ? RVToolStatus::kOnePoint : RVToolStatus::kSeveralPoints;
+}
+
 void RVToolMEPPlaceholder_EventSink::OnPointRemoved(bool allButLast) {
     if (allButLast && !m_clickedPoints.empty())
         m_clickedPoints.erase(m_clickedPoints.begin(), m_clickedPoints.end() - 1);

@@ -59,6 +59,7 @@ public:
     void OnModeBarChange(int32_t group, int32_t newValue, int32_t oldValue) override;
     void OnEditToolPreferences() override;
     void OnPointRemoved(bool allButLast) override;
+    int32_t OnUpdateStatus(IToolStatusProvider& status) override;
 
     double Offset() const { return m_offset; }
     double Slope() const { return m_slope; }

@@ -20,6 +20,13 @@ protected:
     ~IToolStatusProvider() = default;
 };
 
+// Status answers a tool gives of its own, by what its action holds so far.
+namespace RVToolStatus {
+inline constexpr int32_t kNoPoints = 5;
+inline constexpr int32_t kOnePoint = 6;
+inline constexpr int32_t kSeveralPoints = 8;
+}  // namespace RVToolStatus
+
 class IToolEventSink : public IEventSink {
 public:
     // The tool became the active one; `restored` when the host brings it

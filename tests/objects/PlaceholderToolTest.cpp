@@ -128,6 +128,18 @@ protected:
     RVHandle m_connector = nullptr;
 };
 
+TEST_F(PlaceholderToolTest, TheStatusTellsOneClickedPointFromSeveralAndStartsOverAfterARun) {
+    StandIn::ToolHost& tools = engine.Tools();
+    ASSERT_TRUE(tools.Choose(kTool));
+    ASSERT_TRUE(tools.Click({0, 0, 0}));
+    EXPECT_EQ(tools.Status(), RVToolStatus::kOnePoint);
+    ASSERT_TRUE(tools.Click({1000, 0, 0}));
+    EXPECT_EQ(tools.Status(), RVToolStatus::kSeveralPoints);
+    ASSERT_TRUE(tools.Complete());
+    ASSERT_TRUE(tools.Click({0, 2000, 0}));
+    EXPECT_EQ(tools.Status(), RVToolStatus::kOnePoint) << "the finished run's points are gone";
+}
+
 TEST_F(PlaceholderToolTest, TheModeBarListsTheMaterialsSizesAndStoresTheChoiceAsTheTypesDefault) {
     StandIn::ToolHost& tools = engine.Tools();
     ASSERT_TRUE(tools.Choose(kTool));
