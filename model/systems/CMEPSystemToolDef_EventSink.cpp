@@ -240,6 +240,12 @@ bool CMEPSystemToolDef_EventSink::IsCandidate(RVHandle object) const {
     return IsMember(object) == (m_mode == SystemToolMode::kRemove);
 }
 
+TXString CMEPSystemToolDef_EventSink::GetCursorImage() {
+    if (!m_system.IsValid()) return {};
+    const RVHandle object = gSDK->GetObjectUnderCursor();
+    return gSDK->GetToolPointCount() == 0 && object && IsCandidate(object) ? kHandCursorImage : kSelectionCursorImage;
+}
+
 void CMEPSystemToolDef_EventSink::OnMouseMove() {
     if (!m_system.IsValid() || gSDK->GetToolPointCount() != 0) return;
     const RVHandle object = gSDK->GetObjectUnderCursor();

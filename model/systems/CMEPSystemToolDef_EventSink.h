@@ -36,6 +36,7 @@ public:
     bool OnToolActivate(bool restored) override;
     void OnToolDeactivate() override;
     void OnMouseMove() override;
+    TXString GetCursorImage() override;
     // A click adds the equipment under the cursor to the system, or takes it
     // out, as the mode says; one undo step.
     void OnAddPoint() override;

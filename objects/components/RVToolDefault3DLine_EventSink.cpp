@@ -23,7 +23,6 @@ namespace {
 
 using namespace Norvaskel;
 
-constexpr const char* kHotSpotCursor = "Rerurevidez/Cursors/HandIndicating.png";
 constexpr int16_t kConnectorHotSpot = 1;
 constexpr double kAxisPreviewLength = 500;
 constexpr const char* kImages = "Norvaskel/Images/ModeViewBar/";
@@ -229,8 +228,8 @@ void RVToolDefault3DLine_EventSink::BuildConnectorHotSpots() {
             const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
             if (length > 0) d = {d.x / length, d.y / length, d.z / length};
             data.direction = d;
-            const int64_t index =
-                m_hotSpots.AddHotSpot(kConnectorHotSpot, data.position, kHotSpotCursor, data.tip, data);
+            const int64_t index = m_hotSpots.AddHotSpot(kConnectorHotSpot, data.position,
+                                                        RVFC::RVTool_EventSink::kHandCursorImage, data.tip, data);
             m_hotSpotCount = static_cast<int32_t>(index + 1);
         }
     }

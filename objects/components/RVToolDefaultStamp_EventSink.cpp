@@ -21,8 +21,6 @@ namespace {
 constexpr const char* kLabelName = "NK_MEPLabel";
 constexpr const char* kLabelSuffix = "LABEL";
 constexpr const char* kLabelTarget = "__OnID";
-constexpr const char* kHandCursor = "Rerurevidez/Cursors/HandIndicating.png";
-constexpr const char* kSelectionCursor = "Rerurevidez/Cursors/2DSelection_OnObject.png";
 constexpr int32_t kModeGroup = 0;
 constexpr int32_t kOptionsGroup = 1;
 
@@ -100,7 +98,7 @@ void RVToolDefaultStamp_EventSink::OnMouseMove() {
 
 TXString RVToolDefaultStamp_EventSink::GetCursorImage() {
     const RVHandle picked = gSDK->GetObjectUnderCursor();
-    return GetToolPointsCount() == 0 && IsAccepted(picked) ? kHandCursor : kSelectionCursor;
+    return GetToolPointsCount() == 0 && IsAccepted(picked) ? kHandCursorImage : kSelectionCursorImage;
 }
 
 void RVToolDefaultStamp_EventSink::OnAddPoint() {

@@ -29,7 +29,6 @@ constexpr double kNearFirstPoint = 5;
 constexpr double kMarkLength = 100;
 constexpr double kAxisPreviewLength = 500;
 constexpr int16_t kConnectorHotSpot = 1;
-constexpr const char* kHotSpotCursor = "Rerurevidez/Cursors/HandIndicating.png";
 
 RVTransformMatrix MatrixOf(RVHandle object) {
     RVTransformMatrix matrix;
@@ -217,8 +216,8 @@ void RVToolMEPPlaceholder_EventSink::BuildConnectorHotSpots() {
             const RVVector3D d = Minus(axis, data.position);
             const double length = Length(d);
             data.direction = length > 0 ? Along({}, d, 1 / length) : RVVector3D{};
-            const int64_t index =
-                m_hotSpots.AddHotSpot(kConnectorHotSpot, data.position, kHotSpotCursor, data.tip, data);
+            const int64_t index = m_hotSpots.AddHotSpot(kConnectorHotSpot, data.position,
+                                                        RVFC::RVTool_EventSink::kHandCursorImage, data.tip, data);
             if (index != -1) m_hotSpotCount = static_cast<uint64_t>(index) + 1;
         }
     }

@@ -76,6 +76,7 @@ TEST_F(SystemToolTest, WithoutAValidSystemOnlyChoosingASystemIsOffered) {
     ASSERT_TRUE(tools.MoveTo({50, 50, 0}));
     EXPECT_EQ(tools.ObjectUnderCursor(), terminal);
     EXPECT_TRUE(tools.Highlights().empty());
+    EXPECT_TRUE(tools.CursorImage().IsEmpty()) << "no system, no cursor of the tool's own";
 }
 
 TEST_F(SystemToolTest, HoverHighlightsWhatAClickWouldAddOrRemove) {
@@ -90,8 +91,10 @@ TEST_F(SystemToolTest, HoverHighlightsWhatAClickWouldAddOrRemove) {
     // Adding: the free terminal lights green, the member not at all.
     tools.MoveTo({550, 50, 0});
     EXPECT_EQ(tools.Highlights(), (std::map<uint32_t, RVRGBColor>{{free, GreenColor()}}));
+    EXPECT_EQ(tools.CursorImage(), "Rerurevidez/Cursors/HandIndicating.png");
     tools.MoveTo({50, 50, 0});
     EXPECT_TRUE(tools.Highlights().empty());
+    EXPECT_EQ(tools.CursorImage(), "Rerurevidez/Cursors/2DSelection_OnObject.png");
     tools.MoveTo({300, 50, 0});  // nothing under the cursor
     EXPECT_TRUE(tools.Highlights().empty());
 

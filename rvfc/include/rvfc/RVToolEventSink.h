@@ -29,6 +29,10 @@ public:
 
     // The host's small crosshair.
     static constexpr const char* kDefaultCursorImage = "Rerurevidez/Cursors/SmallCrosshair.png";
+    // The pointing hand: a click here acts on what is under it.
+    static constexpr const char* kHandCursorImage = "Rerurevidez/Cursors/HandIndicating.png";
+    // The selection arrow over an object.
+    static constexpr const char* kSelectionCursorImage = "Rerurevidez/Cursors/2DSelection_OnObject.png";
 
 protected:
     HostCallback* GetContext() const { return m_context; }
