@@ -32,6 +32,8 @@ awk -F, '
   !header { next }
   {
     name = $1; gsub(/"/, "", name)
+    # A fixed iteration count is part of the name; it is no size.
+    gsub(/\/iterations:[0-9]+/, "", name)
     if ($9 == "true") { fail(name " failed: " $10); next }
     if (name ~ /_BigO$/) { sub(/_BigO$/, "", name); fit[name] = $5; next }
     if (name ~ /_RMS$/ || name !~ /\/[0-9]+$/) next
