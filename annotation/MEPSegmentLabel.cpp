@@ -15,7 +15,6 @@ namespace {
 constexpr const char* kObjectNames = "Rerurevidez/Strings/4501 Localized Object Names.rvstrings";
 constexpr const char* kObjectInfo = "Rerurevidez/Strings/700 ObjInfo Palette.rvstrings";
 constexpr const char* kAxisLabels = "Rerurevidez/Strings/980 3D Axis Labels.rvstrings";
-constexpr const char* kParameterTypes = "Rerurevidez/Strings/7502 Plug-in parameter types.rvstrings";
 
 constexpr int16_t kDimensionSet = 128;
 constexpr int16_t kScaleSet = 129;
@@ -40,7 +39,7 @@ constexpr std::array<RVParameterEntry, 15> kParameters{{
 
 constexpr std::array<RVChoiceEntry, 6> kChoices{{
     {kDimensionSet, "0", "Global", "choice_NominalDimension"},
-    {kDimensionSet, "1", kParameterTypes, "7"},
+    {kDimensionSet, "1", RVParameterType::kHostCaptionTable, "7"},
     {kScaleSet, "0", "Global", "choice_None"},
     {kScaleSet, "1", kObjectInfo, "386"},
     {kScaleSet, "2", kObjectInfo, "387"},

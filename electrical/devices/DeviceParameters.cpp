@@ -26,7 +26,6 @@ struct Row {
 
 // Set 129, the device's sub-type, has no choices on these objects.
 constexpr int16_t kTypeSet = 129;
-constexpr const char* kHostTypes = "Rerurevidez/Strings/7502 Plug-in parameter types.rvstrings";
 
 constexpr Row kRows[] = {
     {"Class", "Global", "param_Class", "", Type::kClass, 0, false},
@@ -48,8 +47,8 @@ constexpr Row kRows[] = {
     {"SecondarySymbol", "Global", "param_Secondary", "", Type::kShownText, 0, false},
     {"Rotation", "Global", "param_Rotation", "0", Type::kAngle, 0, false},
     // The code that reads the control point takes Y from the field after X.
-    {"ControlPoint01X", kHostTypes, "10", "0", Type::kXCoordinate, 0, false},
-    {"ControlPoint01Y", kHostTypes, "11", "0", Type::kYCoordinate, 0, false},
+    {"ControlPoint01X", Type::kHostCaptionTable, "10", "0", Type::kXCoordinate, 0, false},
+    {"ControlPoint01Y", Type::kHostCaptionTable, "11", "0", Type::kYCoordinate, 0, false},
     {"NumUnassignedConnectors", "Global", "param_UnassignedConnectors", "0", Type::kInteger, 0, false},
     {"__Version", "Global", "param_DoNotChange", "2023.04.01", Type::kText, 0, false},
 };
@@ -80,8 +79,8 @@ constexpr std::array<RVParameterEntry, 24> kSwitchParameters{{
     {"Symbol", "Global", "param_Primary", "", "", Type::kShownText, 0},
     {"SecondarySymbol", "Global", "param_Secondary", "", "", Type::kShownText, 0},
     {"Rotation", "Global", "param_Rotation", "0", "0", Type::kAngle, 0},
-    {"ControlPoint01X", kHostTypes, "10", "0", "0", Type::kXCoordinate, 0},
-    {"ControlPoint01Y", kHostTypes, "11", "0", "0", Type::kYCoordinate, 0},
+    {"ControlPoint01X", Type::kHostCaptionTable, "10", "0", "0", Type::kXCoordinate, 0},
+    {"ControlPoint01Y", Type::kHostCaptionTable, "11", "0", "0", Type::kYCoordinate, 0},
     {"NumUnassignedConnectors", "Global", "param_UnassignedConnectors", "0", "0", Type::kInteger, 0},
     {"__Version", "Global", "param_DoNotChange", "2023.04.01", "2023.04.01", Type::kText, 0},
     {"", "", "", "", "", 0, 0},

@@ -26,7 +26,6 @@ struct Row {
 };
 
 constexpr int16_t kTypeSet = 129;
-constexpr const char* kHostTypes = "Rerurevidez/Strings/7502 Plug-in parameter types.rvstrings";
 
 constexpr Row kRows[] = {
     {"Class", "Global", "param_Class", "", Type::kClass, 0, false},
@@ -52,8 +51,8 @@ constexpr Row kRows[] = {
     {"SecondarySymbol", "Global", "param_Secondary", "", Type::kShownText, 0, false},
     {"Rotation", "Global", "param_Rotation", "0", Type::kAngle, 0, false},
     // The code that reads the control point takes Y from the field after X.
-    {"ControlPoint01X", kHostTypes, "10", "0", Type::kXCoordinate, 0, false},
-    {"ControlPoint01Y", kHostTypes, "11", "0", Type::kYCoordinate, 0, false},
+    {"ControlPoint01X", Type::kHostCaptionTable, "10", "0", Type::kXCoordinate, 0, false},
+    {"ControlPoint01Y", Type::kHostCaptionTable, "11", "0", Type::kYCoordinate, 0, false},
     {"NumUnassignedConnectors", "Global", "param_UnassignedConnectors", "0", Type::kInteger, 0, false},
     {"__Version", "Global", "param_DoNotChange", "2023.04.01", Type::kText, 0, false},
 };

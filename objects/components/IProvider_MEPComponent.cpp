@@ -12,6 +12,7 @@
 #include "module/host/GeometryHelpers.h"
 #include "module/host/NameTables.h"
 #include "module/host/UndoScope.h"
+#include "objects/components/PathDisciplines.h"
 #include "rvfc/RVFieldListObj.h"
 #include "rvfc/RVObjectIterator.h"
 #include "rvfc/SDKLayer.h"
@@ -34,7 +35,7 @@ using namespace RVFC::PluginSupport;
 using Popup = CShapePaneWidgetCustomPopup;
 
 enum class Kind { Divider, Raw, Parameter, CheckBox, Unit, Popup, FreePopup, Tag };
-enum : uint8_t { P = 1, D = 2, C = 4, PD = P | D, DC = D | C, PDC = P | D | C };
+using namespace PathDisciplines;
 // Indents that follow the start-dimension section: 1, or 2 under its divider.
 constexpr int16_t kStartIndent = -1;
 constexpr int16_t kStartLockIndent = -2;
@@ -150,19 +151,6 @@ constexpr WidgetLine kLines[] = {
     {"LiningThicknessByRange", Kind::Parameter, "LiningThicknessByRange", 1, PD},
 };
 
-uint8_t DisciplineBit(int32_t discipline) {
-    switch (discipline) {
-        case Discipline::kPiping:
-            return P;
-        case Discipline::kDucting:
-            return D;
-        case Discipline::kCableCarrier:
-            return C;
-        default:
-            return 0;
-    }
-}
-
 TXString Global(const char* key) { return TXString::LoadLocalized(G, key); }
 
 TXString CaptionOf(const WidgetLine& line) {
@@ -235,7 +223,7 @@ const JunctionLeg* IProvider_MEPComponent::CurrentLeg() const {
 
 bool IProvider_MEPComponent::DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) {
     CWidgetsEditProvider editor(widgets, objectTypeCode, -1);
-    const uint8_t bit = DisciplineBit(m_discipline);
+    const uint8_t bit = BitOf(m_discipline);
     const bool transition = m_componentType == ComponentType::kTransition;
     const int16_t start = transition ? 2 : 1;
     for (const WidgetLine& line : kLines) {

@@ -6,6 +6,7 @@
 #include "model/records/ComponentCodes.h"
 #include "module/host/GeometryHelpers.h"
 #include "module/host/NameTables.h"
+#include "objects/components/PathDisciplines.h"
 #include "rvfc/RVFieldListObj.h"
 #include "rvfc/RVObjectIterator.h"
 #include "rvfc/SDKLayer.h"
@@ -26,7 +27,7 @@ using namespace RVFC::PluginSupport;
 using Popup = CShapePaneWidgetCustomPopup;
 
 enum class Kind { Divider, ReadOut, Parameter, CheckBox, Unit, Popup, Tag };
-enum : uint8_t { P = 1, D = 2, C = 4, PD = P | D, DC = D | C, PDC = P | D | C };
+using namespace PathDisciplines;
 
 // One line of the pane. `parameter` is the bound parameter, or the caption
 // key of table "Global" for dividers, read-outs, tags and captioned popups;
@@ -110,19 +111,6 @@ constexpr WidgetLine kLines[] = {
     {"LiningThicknessByRange", Kind::Parameter, "LiningThicknessByRange", 1, PD},
 };
 
-uint8_t DisciplineBit(int32_t discipline) {
-    switch (discipline) {
-        case Discipline::kPiping:
-            return P;
-        case Discipline::kDucting:
-            return D;
-        case Discipline::kCableCarrier:
-            return C;
-        default:
-            return 0;
-    }
-}
-
 TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
 
 std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const WidgetLine& line, int32_t discipline) {
@@ -177,7 +165,7 @@ IProvider_MEPPlaceholder::IProvider_MEPPlaceholder() : m_materials(RerureVidez::
 
 bool IProvider_MEPPlaceholder::DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) {
     CWidgetsEditProvider editor(widgets, objectTypeCode, -1);
-    const uint8_t bit = DisciplineBit(m_discipline);
+    const uint8_t bit = BitOf(m_discipline);
     for (const WidgetLine& line : kLines) {
         if (!(line.disciplines & bit)) continue;
         m_widgets.AddWidget(editor, line.indent, line.name, MakeWidget(line, m_discipline));

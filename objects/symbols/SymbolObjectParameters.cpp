@@ -6,7 +6,6 @@ namespace {
 namespace Type = RVParameterType;
 
 constexpr const char* kAxes = "Rerurevidez/Strings/980 3D Axis Labels.rvstrings";
-constexpr const char* kTypes = "Rerurevidez/Strings/7502 Plug-in parameter types.rvstrings";
 constexpr const char* kNames = "Rerurevidez/Strings/4501 Localized Object Names.rvstrings";
 constexpr const char* kPalette = "Rerurevidez/Strings/700 ObjInfo Palette.rvstrings";
 // The class default the object has always been stored with.
@@ -25,11 +24,11 @@ constexpr RVParameterEntry kParameters[] = {
     ROW("CustomField2", "SymbolObject", "param2", "", Type::kShownText, 0),
     ROW("Reference", "Global", "param_Origin", "1", Type::kPopup, 128),
     ROW("numReferencedObjects", "Global", "param_numReferencedObjects", "0", Type::kInteger, 0),
-    ROW("Absolute CoordinateX", kTypes, "10", "0", Type::kLength, 0),
-    ROW("Absolute CoordinateY", kTypes, "11", "0", Type::kLength, 0),
+    ROW("Absolute CoordinateX", Type::kHostCaptionTable, "10", "0", Type::kLength, 0),
+    ROW("Absolute CoordinateY", Type::kHostCaptionTable, "11", "0", Type::kLength, 0),
     ROW("Absolute CoordinateZ", "Global", "param_DoNotChange", "0", Type::kLength, 0),
-    ROW("Relative CoordinateX", kTypes, "10", "0", Type::kLength, 0),
-    ROW("Relative CoordinateY", kTypes, "11", "0", Type::kLength, 0),
+    ROW("Relative CoordinateX", Type::kHostCaptionTable, "10", "0", Type::kLength, 0),
+    ROW("Relative CoordinateY", Type::kHostCaptionTable, "11", "0", Type::kLength, 0),
     ROW("Relative CoordinateZ", "Global", "param_DoNotChange", "0", Type::kLength, 0),
     ROW("ReferenceSymbol", kNames, "16", "SymbolObject_Symbol", Type::kText, 0),
     ROW("ReferenceSymbolScale", kPalette, "379", "0", Type::kPopup, 129),
@@ -49,8 +48,8 @@ constexpr RVParameterEntry kParameters[] = {
     ROW("Space_RoomName", "Global", "param_SpaceName", "", Type::kText, 0),
     ROW("Space_RoomNumber", "Global", "param_SpaceNumber", "", Type::kText, 0),
     ROW("Poly_Name", "Global", "param_Name", "", Type::kText, 0),
-    ROW("ControlPoint01X", kTypes, "10", "0", Type::kXCoordinate, 0),
-    ROW("ControlPoint01Y", kTypes, "11", "0", Type::kYCoordinate, 0),
+    ROW("ControlPoint01X", Type::kHostCaptionTable, "10", "0", Type::kXCoordinate, 0),
+    ROW("ControlPoint01Y", Type::kHostCaptionTable, "11", "0", Type::kYCoordinate, 0),
     ROW("test", "Global", "grrgrgrgrg", "", kHostType30, 0),
     ROW("__Version", "Global", "param_DoNotChange", "2023.04.01", Type::kText, 0),
     ROW("", "", "", "", 0, 0),
