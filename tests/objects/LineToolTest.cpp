@@ -50,6 +50,16 @@ protected:
         Defaults({{"Width", width}, {"Height", "200"}, {"Shape", "1"}, {"Radius", radius}, {"Material", "Steel"}});
         ASSERT_TRUE(tools.Choose("tz_DuctComponent Tool"));
     }
+    // The running tool's preferences dialog, the user typing the width.
+    void SetWidthInPreferences(const char* width) {
+        engine.Parametrics().ScriptDefaultsEdit({{"Width", width},
+                                                 {"Height", "200"},
+                                                 {"Shape", "1"},
+                                                 {"Radius", "500"},
+                                                 {"Material", "Steel"},
+                                                 {"Display", "2"}});
+        ASSERT_TRUE(tools.SetModeBar(LineToolGroupPreferences, 0));
+    }
     // Clicks the points and finishes the line.
     void Line(std::vector<RVPoint3D> points) {
         for (const RVPoint3D& p : points) ASSERT_TRUE(tools.Click(p));
@@ -430,17 +440,7 @@ TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReo
         states.push_back(doc().Dump());
         names.push_back(LastStepName());
     };
-    const auto setWidth = [&](const char* width) {
-        gesture([&] {
-            engine.Parametrics().ScriptDefaultsEdit({{"Width", width},
-                                                     {"Height", "200"},
-                                                     {"Shape", "1"},
-                                                     {"Radius", "500"},
-                                                     {"Material", "Steel"},
-                                                     {"Display", "2"}});
-            ASSERT_TRUE(tools.SetModeBar(LineToolGroupPreferences, 0));
-        });
-    };
+    const auto setWidth = [&](const char* width) { gesture([&] { SetWidthInPreferences(width); }); };
 
     gesture([&] { ASSERT_TRUE(tools.Choose("tz_DuctComponent Tool")); });
     setWidth("400");
@@ -539,17 +539,7 @@ TEST_F(LineToolTest, ASessionOfDrawingPaneEditsAndAHandleTurnUndoesToTheEmptyDra
         states.push_back(doc().Dump());
         names.push_back(LastStepName());
     };
-    const auto setWidth = [&](const char* width) {
-        gesture([&] {
-            engine.Parametrics().ScriptDefaultsEdit({{"Width", width},
-                                                     {"Height", "200"},
-                                                     {"Shape", "1"},
-                                                     {"Radius", "500"},
-                                                     {"Material", "Steel"},
-                                                     {"Display", "2"}});
-            ASSERT_TRUE(tools.SetModeBar(LineToolGroupPreferences, 0));
-        });
-    };
+    const auto setWidth = [&](const char* width) { gesture([&] { SetWidthInPreferences(width); }); };
 
     // An L of 400 with an elbow, going on at 300 through a transition, and
     // a branch of 200 joined through a junction.
