@@ -183,19 +183,21 @@ bool GenerateSystemName(int32_t discipline, MEPSystemRecord& record) {
     }
 }
 
-TXString DescribeSystem(int32_t discipline, const MEPSystemRecord& record) {
-    if (!record.IsValid()) {
-        switch (discipline) {
-            case Discipline::kPiping:
-                return TXString::LoadLocalized("ManagePipeSystems", "SelectSystem");
-            case Discipline::kDucting:
-                return TXString::LoadLocalized("ManageDuctSystems", "SelectSystem");
-            case Discipline::kElectrical:
-                return TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical");
-            default:
-                return {};
-        }
+TXString SelectSystemPrompt(int32_t discipline) {
+    switch (discipline) {
+        case Discipline::kPiping:
+            return TXString::LoadLocalized("ManagePipeSystems", "SelectSystem");
+        case Discipline::kDucting:
+            return TXString::LoadLocalized("ManageDuctSystems", "SelectSystem");
+        case Discipline::kElectrical:
+            return TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical");
+        default:
+            return {};
     }
+}
+
+TXString DescribeSystem(int32_t discipline, const MEPSystemRecord& record) {
+    if (!record.IsValid()) return SelectSystemPrompt(discipline);
     auto caption = [](const char* key) { return TXString::LoadLocalized("Global", key).MakeUpper(); };
     return caption("param_System") + ": " + record.Name + " | " + caption("param_FamilyType") + ": " +
            GetFamilyTypeName(discipline, record.Family, record.FamilyType) + " | " + caption("param_Family") + ": " +

@@ -54,6 +54,8 @@ bool GenerateSystemName(int32_t discipline, MEPSystemRecord& record);
 // "SYSTEM: <name> | FAMILY TYPE: <type> | FAMILY: <family>" for a valid
 // system, else the discipline's prompt to select one.
 TXString DescribeSystem(int32_t discipline, const MEPSystemRecord& record);
+// The request to choose a system of the discipline.
+TXString SelectSystemPrompt(int32_t discipline);
 
 // The system's anchor format, made empty when missing; null for another
 // discipline.

@@ -21,19 +21,6 @@ namespace {
 constexpr int16_t kFieldWidth = 25;
 constexpr int16_t kUndoTypeCommand = 21;
 
-TXString Title(int32_t discipline) {
-    switch (discipline) {
-        case Discipline::kPiping:
-            return TXString::LoadLocalized("ManagePipeSystems", "SelectSystem");
-        case Discipline::kDucting:
-            return TXString::LoadLocalized("ManageDuctSystems", "SelectSystem");
-        case Discipline::kElectrical:
-            return TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical");
-        default:
-            return {};
-    }
-}
-
 template <class T>
 const T* At(const std::vector<T>& list, int32_t position) {
     return position >= 0 && static_cast<size_t>(position) < list.size() ? &list[static_cast<size_t>(position)]
@@ -61,7 +48,8 @@ void CMEPSettingsDialog_SelectSystem::BuildEventHandlers(
 }
 
 bool CMEPSettingsDialog_SelectSystem::CreateDialogLayout() {
-    if (!CreateDialog(Title(m_discipline), DialogTexts::Ok(), DialogTexts::Cancel(), true, false, false)) return false;
+    if (!CreateDialog(SelectSystemPrompt(m_discipline), DialogTexts::Ok(), DialogTexts::Cancel(), true, false, false))
+        return false;
     SetDefaultButtonHelpText(DialogTexts::OkHelp());
     SetCancelButtonHelpText(DialogTexts::CancelHelp());
     const bool made =

@@ -10,6 +10,7 @@
 #include "module/host/ObjectCollector.h"
 #include "module/host/UndoScope.h"
 #include "objects/components/ComponentToolDefaults.h"
+#include "objects/components/RunToolHelpTexts.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKRecords.h"
@@ -116,12 +117,7 @@ bool RVToolDefault3DLine_EventSink::OnToolActivate(bool restored) {
     gSDK->AddModeBarEditField(TXString::LoadLocalized("Global", "Modebar_Slope"), NumberText(m_slope));
     gSDK->AddModeBarButton("Rerurevidez/ModeViewBar/Options.png");
     RefreshModeBarStates();
-    std::vector<TXString> help;
-    for (const char* key : {"Modebar_HAlignLeft_Help", "Modebar_HAlignCenter_Help", "Modebar_HAlignRight_Help",
-                            "Modebar_HOffset_Help", "Modebar_VAlignTop_Help", "Modebar_VAlignCenter_Help",
-                            "Modebar_VAlignInvert_Help", "Modebar_VAlignBottom_Help"})
-        help.push_back(TXString::LoadLocalized("Global", key));
-    gSDK->SetModeBarHelpTexts(help);
+    ShowRunToolHelpTexts();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "model/records/ComponentCodes.h"
 #include "module/host/UndoScope.h"
 #include "module/interfaces/IMEPPlaceholderSupport.h"
+#include "objects/components/RunToolHelpTexts.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/IMEPMaterialSupport.h"
@@ -134,12 +135,7 @@ bool RVToolMEPPlaceholder_EventSink::OnToolActivate(bool restored) {
     gSDK->AddModeBarEditField(TXString::LoadLocalized("Global", "Modebar_Slope"), gSDK->LengthToText(m_slope));
     gSDK->AddModeBarButton("Rerurevidez/ModeViewBar/Options.png");
     FillSizePullDowns();
-    std::vector<TXString> help;
-    for (const char* key : {"Modebar_HAlignLeft_Help", "Modebar_HAlignCenter_Help", "Modebar_HAlignRight_Help",
-                            "Modebar_HOffset_Help", "Modebar_VAlignTop_Help", "Modebar_VAlignCenter_Help",
-                            "Modebar_VAlignInvert_Help", "Modebar_VAlignBottom_Help"})
-        help.push_back(TXString::LoadLocalized("Global", key));
-    gSDK->SetModeBarHelpTexts(help);
+    Norvaskel::ShowRunToolHelpTexts();
     if (!restored) CollectPlaceholderOffsets();
     FillOffsetPullDown();
     return true;
