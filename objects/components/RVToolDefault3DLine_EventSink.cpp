@@ -10,6 +10,7 @@
 #include "module/host/ObjectCollector.h"
 #include "module/host/UndoScope.h"
 #include "objects/components/ComponentToolDefaults.h"
+#include "objects/components/ConnectorAxisPreview.h"
 #include "objects/components/RunToolHelpTexts.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
@@ -284,20 +285,7 @@ void RVToolDefault3DLine_EventSink::ShowHotSpotDirection() {
         gSDK->SetToolMessage(" ");
         return;
     }
-    const RVMEPConnectorObj connector(data->connector);
-    const double length = std::max(kAxisPreviewLength, connector.GetData().ConnectorHeight);
-    const RVHandle group = gSDK->GetParentObject(data->connector);
-    const RVHandle equipment = group ? gSDK->GetParentObject(group) : nullptr;
-    const RVTransformMatrix equipmentMatrix =
-        equipment && gSDK->GetObjectTypeCode(equipment) == RVObjectType::kParametric ? MatrixOf(equipment)
-                                                                                     : RVTransformMatrix{};
-    const RVTransformMatrix connectorMatrix = MatrixOf(data->connector);
-    const double elevation = gSDK->GetObjectLayerElevation(equipment);
-    const auto place = [&](const RVPoint3D& p) {
-        return Raised(equipmentMatrix.TransformPoint(connectorMatrix.TransformPoint(p)), elevation);
-    };
-    gSDK->DrawPreviewLine3D(place({0, 0, 0}), place({0, 0, length}));
-    gSDK->SetToolMessage(data->tip);
+    PreviewConnectorAxis(data->connector, data->tip);
 }
 
 }  // namespace RVFC::PluginSupport

@@ -12,6 +12,7 @@
 #include "model/systems/ObjectAssociation.h"
 #include "module/host/HostPreferenceGuard.h"
 #include "module/host/ObjectCollector.h"
+#include "objects/components/ConnectorAxisPreview.h"
 #include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKTraversal.h"
@@ -251,19 +252,7 @@ void RVToolMEPPlaceholder_EventSink::ShowHotSpotFeedback() {
         gSDK->SetToolMessage(" ");
         return;
     }
-    const Norvaskel::RVMEPConnectorObj connector(data->connector);
-    const double length = std::max(kAxisPreviewLength, connector.GetData().ConnectorHeight);
-    const RVHandle group = gSDK->GetParentObject(data->connector);
-    const RVHandle equipment = group ? gSDK->GetParentObject(group) : nullptr;
-    const bool parametric = equipment && gSDK->GetObjectTypeCode(equipment) == RVObjectType::kParametric;
-    const RVTransformMatrix equipmentMatrix = parametric ? MatrixOf(equipment) : RVTransformMatrix{};
-    const RVTransformMatrix connectorMatrix = MatrixOf(data->connector);
-    const double elevation = gSDK->GetObjectLayerElevation(equipment);
-    const auto place = [&](const RVPoint3D& p) {
-        return Raised(equipmentMatrix.TransformPoint(connectorMatrix.TransformPoint(p)), elevation);
-    };
-    gSDK->DrawPreviewLine3D(place({0, 0, 0}), place({0, 0, length}));
-    gSDK->SetToolMessage(data->tip);
+    Norvaskel::PreviewConnectorAxis(data->connector, data->tip);
 }
 
 }  // namespace RVFC::PluginSupport
