@@ -10,7 +10,7 @@
 #include "module/host/ObjectCollector.h"
 #include "module/host/UndoScope.h"
 #include "objects/components/ComponentToolDefaults.h"
-#include "objects/components/ConnectorAxisPreview.h"
+#include "objects/components/RunToolConnectors.h"
 #include "objects/components/RunToolHelpTexts.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
@@ -26,7 +26,6 @@ namespace {
 using namespace Norvaskel;
 
 constexpr int16_t kConnectorHotSpot = 1;
-constexpr double kAxisPreviewLength = 500;
 constexpr const char* kImages = "Norvaskel/Images/ModeViewBar/";
 
 TXString Image(const char* name) { return TXString(kImages) + name; }
@@ -199,36 +198,16 @@ void RVToolDefault3DLine_EventSink::UpdateAlignmentOffsets() {
 
 void RVToolDefault3DLine_EventSink::BuildConnectorHotSpots() {
     RemoveHotSpots();
-    ObjectHandleList objects;
-    ObjectCollector().CollectByType(objects, RVTraversal::kAllDrawing, RVObjectType::kParametric);
-    for (RVHandle object : objects) {
-        int32_t kind = 0;
-        if (!GetEquipmentKind(object, kind)) continue;
-        const RVMEPEquipmentObj equipment(object);
-        std::vector<RVHandle> connectors;
-        equipment.GetConnectorHandles(connectors, 0);
-        const RVTransformMatrix equipmentMatrix = MatrixOf(object);
-        const double elevation = gSDK->GetObjectLayerElevation(object);
-        for (RVHandle connector : connectors) {
-            const auto wrapper = CreateMEPConnectorObj(connector);
-            if (!wrapper || wrapper->GetDiscipline() != m_discipline) continue;
-            const RVTransformMatrix connectorMatrix = MatrixOf(connector);
-            const RVPoint3D local = connectorMatrix.GetOffset();
-            sHotSpotData data;
-            data.connector = connector;
-            data.position = Raised(equipmentMatrix.TransformPoint(local), elevation);
-            data.snap = gSDK->AddToolSnapObject(connector, local);
-            data.tip = wrapper->BuildLabelText(true, true, true, true);
-            const RVPoint3D axis = Raised(
-                equipmentMatrix.TransformPoint(connectorMatrix.TransformPoint({0, 0, kAxisPreviewLength})), elevation);
-            RVVector3D d{axis.x - data.position.x, axis.y - data.position.y, axis.z - data.position.z};
-            const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-            if (length > 0) d = {d.x / length, d.y / length, d.z / length};
-            data.direction = d;
-            const int64_t index = m_hotSpots.AddHotSpot(kConnectorHotSpot, data.position,
-                                                        RVFC::RVTool_EventSink::kHandCursorImage, data.tip, data);
-            m_hotSpotCount = static_cast<int32_t>(index + 1);
-        }
+    for (const RunToolConnector& spot : FindRunToolConnectors(m_discipline, false)) {
+        sHotSpotData data;
+        data.connector = spot.connector;
+        data.position = spot.position;
+        data.snap = gSDK->AddToolSnapObject(spot.connector, spot.local);
+        data.tip = spot.tip;
+        data.direction = spot.direction;
+        const int64_t index = m_hotSpots.AddHotSpot(kConnectorHotSpot, data.position,
+                                                    RVFC::RVTool_EventSink::kHandCursorImage, data.tip, data);
+        m_hotSpotCount = static_cast<int32_t>(index + 1);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "model/systems/ObjectAssociation.h"
 #include "module/host/HostPreferenceGuard.h"
 #include "module/host/ObjectCollector.h"
-#include "objects/components/ConnectorAxisPreview.h"
+#include "objects/components/RunToolConnectors.h"
 #include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKTraversal.h"
@@ -28,14 +28,7 @@ namespace {
 constexpr double kTolerance = 0.1;
 constexpr double kNearFirstPoint = 5;
 constexpr double kMarkLength = 100;
-constexpr double kAxisPreviewLength = 500;
 constexpr int16_t kConnectorHotSpot = 1;
-
-RVTransformMatrix MatrixOf(RVHandle object) {
-    RVTransformMatrix matrix;
-    if (object) gSDK->GetObjectMatrix(object, matrix);
-    return matrix;
-}
 
 RVVector3D Minus(const RVPoint3D& a, const RVPoint3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 double Dot(const RVVector3D& a, const RVVector3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -191,36 +184,17 @@ void RVToolMEPPlaceholder_EventSink::RemoveRunPreview() {
 
 void RVToolMEPPlaceholder_EventSink::BuildConnectorHotSpots() {
     ClearConnectorHotSpots();
-    Norvaskel::ObjectHandleList objects;
-    Norvaskel::ObjectCollector().CollectByType(objects, RVTraversal::kAllDrawing, RVObjectType::kParametric);
-    for (RVHandle object : objects) {
-        int32_t kind = 0;
-        if (!Norvaskel::GetEquipmentKind(object, kind)) continue;
-        std::vector<RVHandle> connectors;
-        Norvaskel::RVMEPEquipmentObj(object).GetConnectorHandles(connectors, 0);
-        const RVTransformMatrix equipmentMatrix = MatrixOf(object);
-        const double elevation = gSDK->GetObjectLayerElevation(object);
-        for (RVHandle connector : connectors) {
-            // A joined connector takes no further run.
-            if (ObjectAssociation(connector).HasAssociations(0)) continue;
-            const auto wrapper = Norvaskel::CreateMEPConnectorObj(connector);
-            if (!wrapper || wrapper->GetDiscipline() != m_discipline) continue;
-            const RVTransformMatrix connectorMatrix = MatrixOf(connector);
-            const RVPoint3D local = connectorMatrix.GetOffset();
-            sHotSpotData data;
-            data.connector = connector;
-            data.marker = gSDK->AddToolSnapObject(connector, local);
-            data.position = Raised(equipmentMatrix.TransformPoint(local), elevation);
-            data.tip = wrapper->BuildLabelText(true, true, true, true);
-            const RVPoint3D axis = Raised(
-                equipmentMatrix.TransformPoint(connectorMatrix.TransformPoint({0, 0, kAxisPreviewLength})), elevation);
-            const RVVector3D d = Minus(axis, data.position);
-            const double length = Length(d);
-            data.direction = length > 0 ? Along({}, d, 1 / length) : RVVector3D{};
-            const int64_t index = m_hotSpots.AddHotSpot(kConnectorHotSpot, data.position,
-                                                        RVFC::RVTool_EventSink::kHandCursorImage, data.tip, data);
-            if (index != -1) m_hotSpotCount = static_cast<uint64_t>(index) + 1;
-        }
+    // A joined connector takes no further run.
+    for (const Norvaskel::RunToolConnector& spot : Norvaskel::FindRunToolConnectors(m_discipline, true)) {
+        sHotSpotData data;
+        data.connector = spot.connector;
+        data.marker = gSDK->AddToolSnapObject(spot.connector, spot.local);
+        data.position = spot.position;
+        data.tip = spot.tip;
+        data.direction = spot.direction;
+        const int64_t index = m_hotSpots.AddHotSpot(kConnectorHotSpot, data.position,
+                                                    RVFC::RVTool_EventSink::kHandCursorImage, data.tip, data);
+        if (index != -1) m_hotSpotCount = static_cast<uint64_t>(index) + 1;
     }
 }
 
