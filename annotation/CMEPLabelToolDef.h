@@ -1,5 +1,5 @@
 #pragma once
-#include "objects/components/RVToolDefaultStamp_EventSink.h"
+#include "objects/shared/RVToolDefaultStamp_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {

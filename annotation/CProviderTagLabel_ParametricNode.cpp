@@ -1,9 +1,9 @@
 #include "annotation/CProviderTagLabel_ParametricNode.h"
 
 #include "annotation/TagLabelTables.h"
-#include "module/interfaces/ICustomUnitsSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/ICustomUnitsSupport.h"
 
 namespace RVFC::PluginSupport {
 

@@ -1,7 +1,7 @@
 #include "annotation/IObjUpdateSupport_Labels.h"
 
-#include "module/host/CompanionMove.h"
-#include "module/host/UndoScope.h"
+#include "core/host/CompanionMove.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {

@@ -4,7 +4,7 @@
 
 #include "ParametricTables.h"
 #include "annotation/RVMEPLabelObj.h"
-#include "module/host/ObjectParameters.h"
+#include "core/host/ObjectParameters.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"
 

@@ -1,6 +1,6 @@
 #include "annotation/RVClassLegendObj.h"
 
-#include "module/host/UndoScope.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/SDKLayer.h"
 

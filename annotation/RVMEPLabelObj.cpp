@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "Filing.h"
+#include "core/geometry/ParametricContents.h"
+#include "core/host/HostRoutines.h"
+#include "core/host/ObjectParameters.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/ComponentFactory.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/HostRoutines.h"
-#include "module/host/ObjectParameters.h"
-#include "module/host/ParametricContents.h"
-#include "objects/components/ObjectPathPoint.h"
+#include "objects/shared/ObjectPathPoint.h"
 #include "rvfc/RVLayerObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"

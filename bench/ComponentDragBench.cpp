@@ -6,8 +6,8 @@
 #include "Engine.h"
 #include "Growth.h"
 #include "ParametricHost.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/ComponentFactory.h"
-#include "model/records/ComponentCodes.h"
 #include "module/entry/PluginEntry.h"
 #include "settings/DocumentSettingsCheck.h"
 

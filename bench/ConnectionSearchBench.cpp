@@ -5,9 +5,9 @@
 
 #include "Engine.h"
 #include "Growth.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/RVMEPComponentObj.h"
-#include "model/records/ComponentCodes.h"
 #include "module/entry/PluginEntry.h"
 #include "settings/DocumentSettingsCheck.h"
 

@@ -7,9 +7,9 @@
 #include "Engine.h"
 #include "Growth.h"
 #include "RecordFormats.h"
+#include "core/host/InstanceReset.h"
+#include "core/host/UndoScope.h"
 #include "module/entry/PluginEntry.h"
-#include "module/host/InstanceReset.h"
-#include "module/host/UndoScope.h"
 #include "sdk/SDKUndo.h"
 
 namespace {

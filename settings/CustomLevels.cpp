@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "module/host/RecordOperations.h"
-#include "module/host/UndoScope.h"
+#include "core/host/RecordOperations.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "Filing.h"
-#include "module/host/HostFiles.h"
+#include "core/host/HostFiles.h"
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "model/records/ComponentCodes.h"
+#include "core/records/ComponentCodes.h"
 
 namespace Norvaskel {
 namespace {

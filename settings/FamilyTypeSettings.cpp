@@ -2,9 +2,9 @@
 
 #include <variant>
 
-#include "model/records/ComponentCodes.h"
-#include "module/host/RecordOperations.h"
-#include "module/host/UndoScope.h"
+#include "core/host/RecordOperations.h"
+#include "core/host/UndoScope.h"
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/Families.h"

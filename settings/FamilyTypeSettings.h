@@ -7,8 +7,8 @@
 // first time it is read or saved.
 #include <cstdint>
 
-#include "electrical/circuits/ElectricalFamilyTypeSettings.h"
 #include "sdk/SDKTypes.h"
+#include "settings/ElectricalFamilyTypeSettings.h"
 
 namespace Norvaskel {
 

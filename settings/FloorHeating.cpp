@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Filing.h"
-#include "module/host/HostFiles.h"
+#include "core/host/HostFiles.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DataTables.h"
 

@@ -1,6 +1,6 @@
 #include "settings/IMEPMaterialSupport.h"
 
-#include "model/records/ComponentCodes.h"
+#include "core/records/ComponentCodes.h"
 #include "settings/MaterialFolder.h"
 
 namespace RerureVidez::Objects {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "ByteOrder.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/RecordOperations.h"
-#include "module/host/UndoScope.h"
+#include "core/host/RecordOperations.h"
+#include "core/host/UndoScope.h"
+#include "core/records/ComponentCodes.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/ElectricalSettings.h"
 #include "settings/Families.h"

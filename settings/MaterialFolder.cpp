@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "Filing.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/HostFiles.h"
+#include "core/host/HostFiles.h"
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DataTables.h"

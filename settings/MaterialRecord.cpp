@@ -1,8 +1,14 @@
 #include "settings/MaterialRecord.h"
 
-#include "module/host/GeometryHelpers.h"
-
 namespace Norvaskel {
+
+const MaterialRecord* FindMaterialByName(const std::vector<MaterialRecord>* materials, const TXString& name) {
+    if (!materials || materials->empty()) return nullptr;
+    if (name.IsEmpty()) return &materials->front();
+    for (const MaterialRecord& material : *materials)
+        if (material.Name.EqualNoCase(name)) return &material;
+    return nullptr;
+}
 
 MaterialRecord CopyMaterialByName(const std::vector<MaterialRecord>& materials, const TXString& name) {
     const MaterialRecord* found = FindMaterialByName(&materials, name);

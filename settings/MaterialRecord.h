@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TXString.h"
-#include "model/records/DimensionRecord.h"
+#include "core/records/DimensionRecord.h"
 
 namespace Norvaskel {
 
@@ -15,6 +15,9 @@ struct MaterialRecord {
     std::vector<DimensionRecord> Dimensions;  // in catalogue order
 };
 
+// The first material named `name` without regard to case, the first one for
+// an empty name; null when the list is absent or empty or nothing matches.
+const MaterialRecord* FindMaterialByName(const std::vector<MaterialRecord>* materials, const TXString& name);
 // A copy of the first material named `name` without regard to case; of the
 // first material for an empty name; a default record when none matches.
 MaterialRecord CopyMaterialByName(const std::vector<MaterialRecord>& materials, const TXString& name);

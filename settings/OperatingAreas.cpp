@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "module/host/UndoScope.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVParametricObj.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "module/host/RecordOperations.h"
-#include "module/host/UndoScope.h"
+#include "core/host/RecordOperations.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DefaultProfile.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The select-similar provider of voids: alike by discipline and status.
 #include "RVCOM.h"
-#include "module/providers/NK_ISelectSimilarProvider.h"
+#include "objects/shared/NK_ISelectSimilarProvider.h"
 
 namespace Norvaskel {
 

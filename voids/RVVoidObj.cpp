@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "IfcDataInterface.h"
-#include "module/host/HostRoutines.h"
-#include "module/host/IfcData.h"
-#include "module/host/ObjectCollector.h"
-#include "module/host/ObjectNames.h"
-#include "module/host/ParametricContents.h"
-#include "module/host/UndoScope.h"
+#include "core/geometry/ParametricContents.h"
+#include "core/host/HostRoutines.h"
+#include "core/host/IfcData.h"
+#include "core/host/ObjectCollector.h"
+#include "core/host/ObjectNames.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVLayerObj.h"

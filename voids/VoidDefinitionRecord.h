@@ -1,6 +1,6 @@
 #pragma once
 // One void definition: which objects of the drawing act as hosts or colliders
-// of voids, and the discipline of the voids they cause. The object collector
+// of voids, and the discipline of the voids they cause. VoidCriteriaCollector
 // selects objects by objectType, objectName, fieldName, value and recordName.
 #include <cstdint>
 

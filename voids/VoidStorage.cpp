@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "module/host/UndoScope.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"

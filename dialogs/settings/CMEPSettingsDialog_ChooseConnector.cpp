@@ -164,4 +164,12 @@ void CMEPSettingsDialog_ChooseConnector::OnDefaultButton() {
     RVDialog::OnDefaultButton();
 }
 
+std::vector<RVHandle> ChooseConnectorsInDialog(const std::vector<RVHandle>& connectors, int32_t discipline,
+                                               const MEPSystemRecord& system) {
+    int32_t shown = discipline;
+    CMEPSettingsDialog_ChooseConnector dialog(connectors, shown, system);
+    if (dialog.RunDialog({}) != 1) return {};
+    return dialog.GetChosenConnectors();
+}
+
 }  // namespace RVFC::RVUI

@@ -43,4 +43,8 @@ private:
     RVListBrowserCtrl m_list{kList};
 };
 
+// The connectors the user chose in the dialog; none on a cancel.
+std::vector<RVHandle> ChooseConnectorsInDialog(const std::vector<RVHandle>& connectors, int32_t discipline,
+                                               const Norvaskel::MEPSystemRecord& system);
+
 }  // namespace RVFC::RVUI

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "module/host/Units.h"
-#include "module/interfaces/IMEPCalculationSupport.h"
+#include "core/host/Units.h"
+#include "model/sizing/IMEPCalculationSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "ui/dialogs/DialogTexts.h"
 

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/records/SizingChoice.h"
+#include "core/records/SizingChoice.h"
+#include "model/sizing/SizingMethods.h"
 #include "rvfc/ui/RVButtonControls.h"
 #include "rvfc/ui/RVGroupControls.h"
 #include "rvfc/ui/RVHandlerTableDialog.h"
@@ -15,7 +16,6 @@
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/MEPSettings.h"
 #include "settings/MaterialRecord.h"
-#include "settings/SizingMethods.h"
 
 namespace Norvaskel {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "model/records/ComponentCodes.h"
-#include "module/host/Units.h"
-#include "module/interfaces/IMEPSystemSupport.h"
+#include "core/host/Units.h"
+#include "core/records/ComponentCodes.h"
+#include "model/systems/ActiveSystems.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/FamilyTypes.h"
@@ -41,12 +41,6 @@ TXString Title(int32_t discipline) {
 
 TXString CaptionWithUnit(const char* key, const TXString& mark) {
     return TXString::LoadLocalized("MEPSettings", key) + " (" + mark + ")";
-}
-
-MEPSystemRecord ActiveSystem(int32_t discipline) {
-    RVFC::RVCOMPtr<RerureVidez::Objects::IMEPSystemSupport> support(RerureVidez::Objects::IMEPSystemSupport::kID);
-    if (!support) return {};
-    return support->GetActiveSystem(discipline);
 }
 
 }  // namespace
@@ -146,7 +140,7 @@ bool CMEPSettingsDialog_NewSystem::CreateDialogLayout() {
 
 void CMEPSettingsDialog_NewSystem::OnSetup() {
     RVDialog::OnSetup();
-    const MEPSystemRecord active = ActiveSystem(m_discipline);
+    const MEPSystemRecord active = GetActiveSystem(m_discipline);
     for (const FamilyTypeRecord& type : m_familyTypes) m_familyType.AddItem(type.Name);
     if (!m_familyTypeGiven && active.IsValid()) m_chosenFamilyType = active.FamilyType;
     const auto found = std::find_if(m_familyTypes.begin(), m_familyTypes.end(),

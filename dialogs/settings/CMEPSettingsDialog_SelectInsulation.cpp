@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "module/host/NameTables.h"
+#include "core/host/NameTables.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKNumbers.h"
 #include "ui/dialogs/DialogTexts.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/host/UndoScope.h"
+#include "core/records/ComponentCodes.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
-#include "electrical/circuits/CircuitLookups.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/UndoScope.h"
+#include "model/circuits/CircuitLookups.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "objects/components/ParameterTables.h"
+#include "objects/shared/ParameterTables.h"
 
 namespace Norvaskel {
 namespace {

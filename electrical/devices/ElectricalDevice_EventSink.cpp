@@ -1,15 +1,15 @@
 #include "electrical/devices/ElectricalDevice_EventSink.h"
 
 #include "HostExtensionServices.h"
-#include "electrical/devices/DeviceWrappers.h"
-#include "electrical/devices/ElectricalDeviceTypes.h"
-#include "electrical/panels/RVPanelObj.h"
-#include "module/host/PluginStyles.h"
-#include "module/interfaces/IElectricalSystemSupport.h"
-#include "objects/components/ExtendedProperties.h"
+#include "core/host/PluginStyles.h"
+#include "core/records/ElectricalDeviceTypes.h"
+#include "model/electrical/DeviceWrappers.h"
+#include "model/electrical/RVPanelObj.h"
+#include "objects/shared/ExtendedProperties.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/OperatingAreas.h"
+#include "systems/IElectricalSystemSupport.h"
 
 namespace MEP::Electrical {
 namespace {

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/geometry/GeometryHelpers.h"
+#include "core/geometry/ParametricContents.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/RVInsulationObj.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "model/path/PathGeometry.h"
 #include "model/path/RVPathObj.h"
 #include "model/path/SectionProfileShape.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/GeometryHelpers.h"
-#include "module/host/ParametricContents.h"
 #include "rvfc/RVObjectAttr.h"
 #include "rvfc/RVPolygon2DObj.h"
 #include "rvfc/RVPolygon3DObj.h"

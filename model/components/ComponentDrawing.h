@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "RVGeometry.h"
-#include "model/records/SectionSize.h"
+#include "core/records/SectionSize.h"
 #include "sdk/SDKTypes.h"
 #include "settings/MEPSettings.h"
 

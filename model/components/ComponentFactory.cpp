@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/geometry/ParametricContents.h"
+#include "core/host/ObjectCollector.h"
+#include "core/host/UndoScope.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "model/components/RVMEPElbowObj.h"
 #include "model/components/RVMEPFlexibleSegmentObj.h"
@@ -11,9 +14,6 @@
 #include "model/components/RVMEPSegmentObj.h"
 #include "model/components/RVMEPTransitionObj.h"
 #include "model/path/RVPathObj.h"
-#include "module/host/ObjectCollector.h"
-#include "module/host/ParametricContents.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 

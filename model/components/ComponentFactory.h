@@ -8,8 +8,8 @@
 
 #include "RVGeometry.h"
 #include "TXString.h"
-#include "model/records/CableCarrierData.h"
-#include "model/records/MEPComponentProperties.h"
+#include "core/records/CableCarrierData.h"
+#include "core/records/MEPComponentProperties.h"
 #include "sdk/SDKTypes.h"
 
 namespace Norvaskel {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RVGeometry.h"
-#include "model/records/ComponentConnection.h"
+#include "core/records/ComponentConnection.h"
 #include "sdk/SDKTypes.h"
 #include "settings/MaterialRecord.h"
 

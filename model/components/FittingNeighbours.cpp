@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/host/UndoScope.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/ComponentDrawing.h"
 #include "model/path/RVPathObj.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/SDKLayer.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "RVGeometry.h"
-#include "model/records/ComponentConnection.h"
+#include "core/records/ComponentConnection.h"
 
 namespace Norvaskel {
 

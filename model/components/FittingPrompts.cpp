@@ -1,33 +1,31 @@
 #include "model/components/FittingPrompts.h"
 
 #include "model/components/ComponentFactory.h"
+#include "model/components/NumberQuestion.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKRecords.h"
-#include "ui/dialogs/CRealDialog.h"
 
 namespace Norvaskel {
 namespace {
 
-constexpr int32_t kLengthKind = 3;
-constexpr int32_t kAngleKind = 2;
 constexpr double kPrefilledTaperAngle = 20;
 
 // Asks with the key, prefilled, until `usable` accepts the value; true when
 // the user cancelled.
 template <class Usable>
-bool AskUntil(const char* key, double prefilled, int32_t kind, double& value, Usable usable) {
+bool AskUntil(const char* key, double prefilled, NumberKind kind, double& value, Usable usable) {
     while (!usable(value)) {
-        RVFC::RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", key), prefilled, kind);
-        if (dialog.RunDialog({}) != RVDialogEvent::kOK) return true;
-        value = dialog.GetValue();
+        const std::optional<double> answer = AskNumber(TXString::LoadLocalized("Global", key), prefilled, kind);
+        if (!answer) return true;
+        value = *answer;
     }
     return false;
 }
 
 bool ChooseRadius(const char* key, double minimum, double& radius) {
-    return AskUntil(key, minimum, kLengthKind, radius, [&](double r) { return r > 0 && r >= minimum; });
+    return AskUntil(key, minimum, NumberKind::kLength, radius, [&](double r) { return r > 0 && r >= minimum; });
 }
 
 }  // namespace
@@ -47,7 +45,7 @@ bool ChooseTaperAngle(int32_t discipline, double angle, double& chosen) {
             chosen = RVFC::RVObjects::RVRecordFormatObj(name).GetFieldReal("TaperAngle");
     }
     // A taper of 90 degrees or more has no length.
-    return AskUntil("param_TaperAngle", kPrefilledTaperAngle, kAngleKind, chosen,
+    return AskUntil("param_TaperAngle", kPrefilledTaperAngle, NumberKind::kAngle, chosen,
                     [angle](double a) { return a >= angle && a > 0 && a < 90; });
 }
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/records/ComponentCodes.h"
-#include "module/host/GeometryHelpers.h"
-#include "module/host/NumericHelpers.h"
-#include "module/host/ParametricContents.h"
+#include "core/geometry/GeometryHelpers.h"
+#include "core/geometry/ParametricContents.h"
+#include "core/host/NumericHelpers.h"
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/InsulationTypes.h"

@@ -3,9 +3,9 @@
 // path objects of their own: made along a copy of a component's drawn path,
 // read back on their recalculation to build their body; and the setters the
 // insulation command uses on components and placeholders.
+#include "core/records/InsulationLayer.h"
+#include "core/records/SectionSize.h"
 #include "model/path/RVPathObj.h"
-#include "model/records/InsulationLayer.h"
-#include "model/records/SectionSize.h"
 #include "settings/InsulationRecords.h"
 
 namespace Norvaskel {

@@ -3,14 +3,14 @@
 #include <array>
 #include <cmath>
 
+#include "core/host/ClassAttributes.h"
+#include "core/host/ObjectNames.h"
+#include "core/host/ObjectParameters.h"
+#include "core/host/RecordOperations.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/ConnectionSearch.h"
 #include "model/sizing/CalculationMethods.h"
 #include "model/sizing/ComputeHydraulicResults.h"
-#include "module/host/ClassAttributes.h"
-#include "module/host/ObjectNames.h"
-#include "module/host/ObjectParameters.h"
-#include "module/host/RecordOperations.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DuctSettings.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "RVGeometry.h"
-#include "model/records/CableCarrierData.h"
-#include "model/records/ComponentConnection.h"
-#include "model/records/HydraulicResults.h"
-#include "model/records/MEPComponentProperties.h"
+#include "core/records/CableCarrierData.h"
+#include "core/records/ComponentConnection.h"
+#include "core/records/HydraulicResults.h"
+#include "core/records/MEPComponentProperties.h"
 #include "model/sizing/DimensioningRules.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/MEPSettings.h"

@@ -3,22 +3,21 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/geometry/GeometryHelpers.h"
+#include "core/geometry/OffsetPointPerpendicular.h"
+#include "core/geometry/ParametricContents.h"
+#include "core/host/NumericHelpers.h"
+#include "core/host/UndoScope.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/ComponentDrawing.h"
 #include "model/components/ControlPoints.h"
 #include "model/components/FittingNeighbours.h"
 #include "model/components/RVInsulationObj.h"
-#include "model/geometry/OffsetPointPerpendicular.h"
 #include "model/path/RVPathObj.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/GeometryHelpers.h"
-#include "module/host/NumericHelpers.h"
-#include "module/host/ParametricContents.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/RVObjectAttr.h"
 #include "rvfc/RVPolygon2DObj.h"
 #include "rvfc/RVPolygon3DObj.h"
 #include "rvfc/SDKLayer.h"
-#include "ui/dialogs/CRealDialog.h"
 
 namespace RVFC::RVObjects {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/geometry/GeometryHelpers.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/ComponentDrawing.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/GeometryHelpers.h"
 #include "rvfc/RVObjectAttr.h"
 #include "rvfc/SDKLayer.h"
 

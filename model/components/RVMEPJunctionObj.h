@@ -4,9 +4,9 @@
 // object's 'NKJU' data chunk.
 #include <vector>
 
+#include "core/records/JunctionLeg.h"
 #include "model/components/FittingPrompts.h"
 #include "model/components/RVMEPComponentObj.h"
-#include "model/records/JunctionLeg.h"
 
 namespace RVFC::RVObjects {
 

@@ -2,22 +2,20 @@
 
 #include <cmath>
 
+#include "core/host/UndoScope.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/ComponentDrawing.h"
 #include "model/components/ComponentFactory.h"
+#include "model/components/NumberQuestion.h"
 #include "model/components/RunPieces.h"
 #include "model/path/RVPathObj.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/RVPolygon3DObj.h"
 #include "rvfc/SDKLayer.h"
-#include "ui/dialogs/CRealDialog.h"
 
 namespace RVFC::RVObjects {
 namespace {
 
 using namespace Norvaskel;
-
-constexpr int32_t kLengthValueKind = 3;
 
 }  // namespace
 
@@ -51,10 +49,10 @@ int32_t RVMEPSegmentGroupObj::Regenerate() {
 void RVMEPSegmentGroupObj::SetLength(double length) {
     bool cancelled = false;
     while (length <= 0 && !cancelled) {
-        RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "dialog_ChooseLength"), kDrawTolerance,
-                                 kLengthValueKind);
-        if (dialog.RunDialog({}) == RVDialogEvent::kOK)
-            length = dialog.GetValue();
+        const std::optional<double> answer =
+            AskNumber(TXString::LoadLocalized("Global", "dialog_ChooseLength"), kDrawTolerance, NumberKind::kLength);
+        if (answer)
+            length = *answer;
         else
             cancelled = true;
     }

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/geometry/GeometryHelpers.h"
+#include "core/geometry/OffsetPointPerpendicular.h"
+#include "core/geometry/ParametricContents.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/ComponentDrawing.h"
-#include "model/geometry/OffsetPointPerpendicular.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/GeometryHelpers.h"
-#include "module/host/ParametricContents.h"
 #include "rvfc/RVGroupObj.h"
 #include "rvfc/RVObjectAttr.h"
 #include "rvfc/RVPolygon3DObj.h"

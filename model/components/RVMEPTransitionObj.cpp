@@ -3,15 +3,16 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/geometry/GeometryHelpers.h"
+#include "core/geometry/OffsetPointPerpendicular.h"
+#include "core/host/UndoScope.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/ComponentDrawing.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/FittingNeighbours.h"
-#include "model/geometry/OffsetPointPerpendicular.h"
+#include "model/components/NumberQuestion.h"
 #include "model/path/PathGeometry.h"
 #include "model/path/RVPathObj.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/GeometryHelpers.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/RVLayerObj.h"
 #include "rvfc/RVObjectAttr.h"
 #include "rvfc/RVPolygon2DObj.h"
@@ -19,7 +20,6 @@
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKRecords.h"
-#include "ui/dialogs/CRealDialog.h"
 
 namespace Norvaskel {
 double TaperAngleDegrees(double w0, double w1, double length) {
@@ -37,7 +37,6 @@ using namespace Norvaskel;
 
 constexpr double kZeroLine = 0.01;
 constexpr int32_t kEndPointHandle = 0;
-constexpr int32_t kPlainValueKind = 1;
 // The length first offered when none is given.
 constexpr double kAskedLength = 100;
 // A length this close to the current one changes nothing.
@@ -80,9 +79,10 @@ bool RVMEPTransitionObj::SetTaperAngle(double angle) {
     const auto& v = m_path.vertices;
     if (v.size() != 2) return false;
     while (angle <= 0) {
-        RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "param_TaperAngle"), 0, kPlainValueKind);
-        if (dialog.RunDialog({}) != RVDialogEvent::kOK) return false;
-        angle = dialog.GetValue();
+        const std::optional<double> answer =
+            AskNumber(TXString::LoadLocalized("Global", "param_TaperAngle"), 0, NumberKind::kPlain);
+        if (!answer) return false;
+        angle = *answer;
     }
     if (angle >= 90) return false;  // no length gives a square step
     m_taperAngle = angle;
@@ -96,10 +96,10 @@ bool RVMEPTransitionObj::SetLength(double length) {
     const auto& v = m_path.vertices;
     if (v.size() != 2) return false;
     while (length <= 0) {
-        RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "param_TaperLength"), kAskedLength,
-                                 kLengthValueKind);
-        if (dialog.RunDialog({}) != RVDialogEvent::kOK) return false;
-        length = dialog.GetValue();
+        const std::optional<double> answer =
+            AskNumber(TXString::LoadLocalized("Global", "param_TaperLength"), kAskedLength, NumberKind::kLength);
+        if (!answer) return false;
+        length = *answer;
     }
     const double current = Distance(v[0], v[1]);
     const double delta = length - current;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/host/NameTables.h"
+#include "core/host/ObjectNames.h"
+#include "core/host/ObjectParameters.h"
+#include "core/host/Units.h"
 #include "model/systems/SystemConnections.h"
-#include "module/host/NameTables.h"
-#include "module/host/ObjectNames.h"
-#include "module/host/ObjectParameters.h"
-#include "module/host/Units.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"
 #include "settings/DuctSettings.h"

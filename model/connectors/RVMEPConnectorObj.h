@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/records/ConnectorData.h"
+#include "core/records/ConnectorData.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/MEPSystemRecord.h"
 

@@ -5,8 +5,8 @@
 // and writes its airflow type.
 #include <vector>
 
+#include "core/host/PluginStyles.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
-#include "module/host/PluginStyles.h"
 
 namespace Norvaskel {
 

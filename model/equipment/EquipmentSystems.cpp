@@ -1,10 +1,9 @@
 #include "model/equipment/EquipmentSystems.h"
 
-#include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
-#include "electrical/circuits/CircuitLookups.h"
+#include "core/host/StandardAlerts.h"
+#include "core/host/UndoScope.h"
+#include "model/circuits/CircuitLookups.h"
 #include "model/connectors/RVMEPConnectorObj.h"
-#include "module/host/StandardAlerts.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/MEPSystems.h"
 
@@ -73,7 +72,8 @@ int32_t FindConnectorsForSystem(const RVMEPEquipmentObj& equipment, const int32_
     return count;
 }
 
-bool AssignEquipmentToSystem(RVHandle equipment, const int32_t& discipline, const MEPSystemRecord& system) {
+bool AssignEquipmentToSystem(RVHandle equipment, const int32_t& discipline, const MEPSystemRecord& system,
+                             const ConnectorChooser& choose) {
     const UndoScope recording;
     recording.RecordBeforeModify(equipment);
     const RVMEPEquipmentObj wrapper(equipment);
@@ -87,12 +87,8 @@ bool AssignEquipmentToSystem(RVHandle equipment, const int32_t& discipline, cons
     std::vector<RVHandle> chosen;
     // Any number of fitting connectors but one: the user chooses among all
     // of the discipline's, and nothing joins without a choice.
-    if (FindConnectorsForSystem(wrapper, discipline, system, chosen) != 1) {
-        chosen.clear();
-        int32_t shown = discipline;
-        RVFC::RVUI::CMEPSettingsDialog_ChooseConnector dialog(connectors, shown, system);
-        if (dialog.RunDialog({}) == 1) chosen = dialog.GetChosenConnectors();
-    }
+    if (FindConnectorsForSystem(wrapper, discipline, system, chosen) != 1)
+        chosen = choose(connectors, discipline, system);
     if (chosen.empty()) return false;
     std::vector<ElectricalConnectorData> electrical;
     for (RVHandle connector : chosen) {

@@ -2,6 +2,7 @@
 // Assigning the connectors of one discipline of a piece of equipment to a
 // system and taking them out again; one primary connector of a kind.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/equipment/RVMEPEquipmentObj.h"
@@ -12,10 +13,16 @@ namespace Norvaskel {
 // The family a connector of any family of the discipline may join with.
 int32_t GeneralFamily(int32_t discipline);
 
+// The user's choice among a piece of equipment's connectors of the
+// discipline for the system; empty when nothing was chosen.
+using ConnectorChooser = std::function<std::vector<RVHandle>(const std::vector<RVHandle>& connectors,
+                                                             int32_t discipline, const MEPSystemRecord& system)>;
+
 // True when at least one connector joined the system. With exactly one
-// free connector of the system's family it joins alone; otherwise the user
-// chooses, and without a choice nothing joins.
-bool AssignEquipmentToSystem(RVHandle equipment, const int32_t& discipline, const MEPSystemRecord& system);
+// free connector of the system's family it joins alone; otherwise `choose`
+// asks the user, and without a choice nothing joins.
+bool AssignEquipmentToSystem(RVHandle equipment, const int32_t& discipline, const MEPSystemRecord& system,
+                             const ConnectorChooser& choose);
 void RemoveEquipmentFromSystem(RVHandle equipment, const int32_t& discipline, const MEPSystemRecord& system);
 // Connectors of the discipline in no existing system whose family is the
 // system's or the general one; the number appended.

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/records/ComponentConnection.h"
-#include "model/records/ConnectorData.h"
+#include "core/records/ComponentConnection.h"
+#include "core/records/ConnectorData.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/MEPSystemRecord.h"
 

@@ -5,10 +5,10 @@
 #include <numbers>
 #include <utility>
 
+#include "core/geometry/GeometryHelpers.h"
+#include "core/geometry/ParametricContents.h"
 #include "model/path/PathGeometry.h"
 #include "model/path/SectionProfileShape.h"
-#include "module/host/GeometryHelpers.h"
-#include "module/host/ParametricContents.h"
 #include "rvfc/RVLayerObj.h"
 #include "rvfc/RVPolygon2DObj.h"
 #include "rvfc/RVPolygon3DObj.h"

@@ -5,7 +5,7 @@
 // and a 2D polygon, and offers the path, its end directions, section
 // profiles, lofted bodies and the commands that rewrite the path.
 #include "RVGeometry.h"
-#include "model/records/SectionSize.h"
+#include "core/records/SectionSize.h"
 #include "rvfc/RVParametricObj.h"
 
 namespace Norvaskel {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/records/ComponentCodes.h"
+#include "core/records/ComponentCodes.h"
 
 namespace Norvaskel {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "RVGeometry.h"
-#include "model/records/SectionSize.h"
+#include "core/records/SectionSize.h"
 
 namespace Norvaskel {
 

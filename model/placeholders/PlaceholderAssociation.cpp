@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "module/host/UndoScope.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKTaggedData.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "core/geometry/GeometryHelpers.h"
+#include "core/host/UndoScope.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
+#include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "model/placeholders/PlaceholderAssociation.h"
-#include "module/host/GeometryHelpers.h"
-#include "module/host/UndoScope.h"
-#include "module/interfaces/IMEPPlaceholderSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 

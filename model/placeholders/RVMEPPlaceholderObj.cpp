@@ -3,14 +3,14 @@
 #include <array>
 #include <cmath>
 
-#include "model/records/ComponentCodes.h"
-#include "module/host/ClassAttributes.h"
-#include "module/host/GeometryHelpers.h"
-#include "module/host/NumericHelpers.h"
-#include "module/host/ObjectCollector.h"
-#include "module/host/ObjectParameters.h"
-#include "module/host/ParametricContents.h"
-#include "module/host/RecordOperations.h"
+#include "core/geometry/GeometryHelpers.h"
+#include "core/geometry/ParametricContents.h"
+#include "core/host/ClassAttributes.h"
+#include "core/host/NumericHelpers.h"
+#include "core/host/ObjectCollector.h"
+#include "core/host/ObjectParameters.h"
+#include "core/host/RecordOperations.h"
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/RVRecordFormatObj.h"
@@ -21,6 +21,7 @@
 #include "settings/FamilyTypes.h"
 #include "settings/IMEPMaterialSupport.h"
 #include "settings/InsulationTypes.h"
+#include "settings/MaterialRecord.h"
 #include "settings/PipingSettings.h"
 
 namespace Norvaskel {

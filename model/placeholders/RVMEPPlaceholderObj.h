@@ -11,9 +11,9 @@
 
 #include "RVGeometry.h"
 #include "TXString.h"
+#include "core/records/InsulationLayer.h"
+#include "core/records/SectionSize.h"
 #include "model/path/RVPathObj.h"
-#include "model/records/InsulationLayer.h"
-#include "model/records/SectionSize.h"
 #include "settings/Families.h"
 #include "settings/FamilyTypeRecord.h"
 #include "settings/MEPSettings.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The hydraulic results of one section through a calculation method.
-#include "model/records/HydraulicResults.h"
-#include "model/records/SectionSize.h"
+#include "core/records/HydraulicResults.h"
+#include "core/records/SectionSize.h"
 #include "model/sizing/IMEPSizingSupport_Abstract.h"
 
 namespace Norvaskel {

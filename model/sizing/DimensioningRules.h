@@ -3,8 +3,8 @@
 // pipe, over plain values and the component's calculation method.
 #include <cstdint>
 
-#include "model/records/MEPComponentProperties.h"
-#include "model/records/SectionSize.h"
+#include "core/records/MEPComponentProperties.h"
+#include "core/records/SectionSize.h"
 #include "model/sizing/IMEPSizingSupport_Abstract.h"
 
 namespace Norvaskel {

@@ -9,7 +9,7 @@
 // result is the neutral value its comment names.
 #include <cstdint>
 
-#include "model/records/SectionSize.h"
+#include "core/records/SectionSize.h"
 
 namespace Norvaskel::Hydraulics {
 

@@ -8,7 +8,7 @@
 #include "HostCallback.h"
 #include "RVCOM.h"
 #include "TXString.h"
-#include "model/records/SectionSize.h"
+#include "core/records/SectionSize.h"
 
 namespace RerureVidez::Math {
 

@@ -6,7 +6,7 @@
 #include "HostCallback.h"
 #include "RVCOM.h"
 #include "TXString.h"
-#include "model/records/DimensioningScope.h"
+#include "core/records/DimensioningScope.h"
 #include "model/sizing/DimensioningRules.h"
 #include "model/sizing/IMEPSizingSupport_Abstract.h"
 

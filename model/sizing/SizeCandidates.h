@@ -3,7 +3,7 @@
 // count as different.
 #include <vector>
 
-#include "model/records/SectionSize.h"
+#include "core/records/SectionSize.h"
 #include "settings/MaterialRecord.h"
 
 namespace Norvaskel {

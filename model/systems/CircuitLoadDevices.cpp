@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "electrical/devices/ElectricalDeviceTypes.h"
+#include "core/records/ElectricalDeviceTypes.h"
 
 namespace Norvaskel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/host/UndoScope.h"
 #include "model/systems/CMEPSystemConnected.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::PluginSupport {

@@ -1,7 +1,8 @@
 #include "model/systems/SystemConnections.h"
 
+#include "core/host/UndoScope.h"
 #include "model/systems/CMEPSystemConnected.h"
-#include "module/host/UndoScope.h"
+#include "rvfc/SDKLayer.h"
 #include "settings/MEPSystems.h"
 
 namespace Norvaskel {
@@ -35,6 +36,44 @@ void AddToSystemConnections(RVHandle object, const int32_t& discipline, const ME
 void RemoveFromSystemConnections(RVHandle object, const int32_t& discipline, const MEPSystemRecord& system) {
     ChangeBothSides(object, discipline, system,
                     [](CMEPSystemConnected& list, RVHandle other) { list.RemoveObject(other); });
+}
+
+namespace {
+
+// The anchor's member list, in stored order.
+std::vector<int32_t> MemberIndices(int32_t discipline, const MEPSystemRecord& system) {
+    if (!system.IsValid()) return {};
+    const RVHandle anchor = GetSystemSettingsFormat(discipline, system);
+    if (!anchor) return {};
+    return CMEPSystemConnected(anchor).GetIndices();
+}
+
+bool IsParametric(HostSDK& sdk, RVHandle object) {
+    return object && sdk.GetObjectTypeCode(object) == RVObjectType::kParametric;
+}
+
+}  // namespace
+
+std::vector<RVHandle> SystemObjects(int32_t discipline, const MEPSystemRecord& system) {
+    std::vector<RVHandle> owners;
+    HostSDK* sdk = gSDK;
+    for (const int32_t index : MemberIndices(discipline, system)) {
+        const RVHandle member = sdk->GetObjectByInternalIndex(index);
+        if (!member) continue;
+        const RVHandle owner = sdk->GetParentObject(sdk->GetParentObject(member));
+        if (IsParametric(*sdk, owner)) owners.push_back(owner);
+    }
+    return owners;
+}
+
+std::vector<RVHandle> SystemMembers(int32_t discipline, const MEPSystemRecord& system) {
+    std::vector<RVHandle> members;
+    HostSDK* sdk = gSDK;
+    for (const int32_t index : MemberIndices(discipline, system)) {
+        const RVHandle member = sdk->GetObjectByInternalIndex(index);
+        if (IsParametric(*sdk, member)) members.push_back(member);
+    }
+    return members;
 }
 
 }  // namespace Norvaskel

@@ -2,6 +2,8 @@
 // Joins an object to a system, or takes it out, on both sides of the link:
 // the object's list of system anchors and the anchor's list of members. Both
 // are recorded with the host's current undo event.
+#include <vector>
+
 #include "sdk/SDKTypes.h"
 #include "settings/MEPSystemRecord.h"
 
@@ -10,5 +12,11 @@ namespace Norvaskel {
 void AddToSystemConnections(RVHandle object, const int32_t& discipline, const MEPSystemRecord& system);
 // An object that was not listed leaves both lists as they were.
 void RemoveFromSystemConnections(RVHandle object, const int32_t& discipline, const MEPSystemRecord& system);
+
+// The parametric objects that own the system's members (the equipment of a
+// connector; an owner stands once per member), and the members themselves;
+// empty for an invalid system or one without an anchor.
+std::vector<RVHandle> SystemObjects(int32_t discipline, const MEPSystemRecord& system);
+std::vector<RVHandle> SystemMembers(int32_t discipline, const MEPSystemRecord& system);
 
 }  // namespace Norvaskel

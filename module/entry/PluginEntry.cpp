@@ -1,8 +1,11 @@
 // The module's three exported functions.
 #include "module/entry/PluginEntry.h"
 
+#include "model/components/NumberQuestion.h"
+#include "model/systems/ActiveSystems.h"
 #include "module/entry/RegistrationList.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/CRealDialog.h"
 
 const char* GetResourceFolderName() { return Norvaskel::kResourceFolderName; }
 
@@ -11,10 +14,15 @@ NK_EXPORT int32_t plugin_module_ver() { return Norvaskel::kSDKVersion; }
 NK_EXPORT int32_t plugin_module_main(int32_t action, void* context, const RVGUID* id, IRVUnknown** object,
                                      HostCallback* callback) {
     RVFC::BeginEntryCall(callback, Norvaskel::kSDKVersion);
+    Norvaskel::SetNumberAsker(&RVFC::RVUI::AskRealNumber);
     int32_t reply = PluginModule::kReplyOK;
     for (const Norvaskel::RegistrationEntry& entry : Norvaskel::RegistrationList())
         entry.Handle(action, context, id, object, callback, reply);
     return reply;
 }
 
-NK_EXPORT void plugin_module_deinit() { RVFC::EndHostConnection(); }
+NK_EXPORT void plugin_module_deinit() {
+    Norvaskel::SetNumberAsker(nullptr);
+    Norvaskel::ResetActiveSystems();
+    RVFC::EndHostConnection();
+}

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/geometry/GeometryHelpers.h"
+#include "core/host/UndoScope.h"
+#include "core/records/ComponentCodes.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/GeometryHelpers.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RerureVidez::Extension {

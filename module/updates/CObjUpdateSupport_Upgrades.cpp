@@ -1,15 +1,15 @@
 // The upgrades of objects stored by older versions of the module, run when
 // the host reports an opened document's objects ('PObj').
 #include "annotation/RVClassLegendObj.h"
+#include "core/host/ObjectCollector.h"
+#include "core/host/UndoScope.h"
 #include "model/systems/CMEPSystemConnected.h"
 #include "model/systems/SystemConnections.h"
-#include "module/host/ObjectCollector.h"
-#include "module/host/UndoScope.h"
-#include "module/interfaces/IMEPSystemSupport.h"
 #include "module/updates/CObjUpdateSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/MEPSystems.h"
+#include "systems/IMEPSystemSupport.h"
 
 namespace RerureVidez::Extension {
 namespace {

@@ -1,7 +1,7 @@
 #include "module/updates/IObjUpdateSupport_Tools.h"
 
 #include "HostExtensionServices.h"
-#include "electrical/devices/ElectricalDeviceTypes.h"
+#include "core/records/ElectricalDeviceTypes.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"

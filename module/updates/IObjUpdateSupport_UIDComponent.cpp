@@ -1,6 +1,6 @@
 #include "module/updates/IObjUpdateSupport_UIDComponent.h"
 
-#include "module/host/UIDCounters.h"
+#include "core/host/UIDCounters.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 

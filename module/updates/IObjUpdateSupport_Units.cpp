@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "module/host/Units.h"
-#include "module/interfaces/CustomUnitKey.h"
+#include "core/host/Units.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/CustomUnitKey.h"
 #include "settings/DuctSettings.h"
 #include "settings/ElectricalSettings.h"
 #include "settings/PipingSettings.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "module/host/ObjectCollector.h"
-#include "module/host/StandardAlerts.h"
-#include "module/host/UndoScope.h"
+#include "core/host/ObjectCollector.h"
+#include "core/host/StandardAlerts.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVLayerObj.h"
 #include "rvfc/RVParametricObj.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/host/StandardAlerts.h"
+#include "core/host/UndoScope.h"
 #include "dialogs/settings/CMEPSettingsDialog_SelectInsulation.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/RVInsulationObj.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "module/host/StandardAlerts.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKUndo.h"

@@ -1,8 +1,8 @@
 #include "objects/components/ComponentContextCommands.h"
 
+#include "core/host/UndoScope.h"
 #include "model/components/ConnectionSearch.h"
 #include "model/path/RVPathObj.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKUndo.h"
 #include "ui/dialogs/CRealDialog.h"

@@ -4,9 +4,9 @@
 // parameter set, and the catalogue size that fits a connector.
 #include <vector>
 
-#include "model/records/CableCarrierData.h"
-#include "model/records/DimensionRecord.h"
-#include "model/records/MEPComponentProperties.h"
+#include "core/records/CableCarrierData.h"
+#include "core/records/DimensionRecord.h"
+#include "core/records/MEPComponentProperties.h"
 
 namespace Norvaskel {
 

@@ -11,7 +11,7 @@
 
 #include "IProviderShapePane.h"
 #include "RVCOM.h"
-#include "model/records/JunctionLeg.h"
+#include "core/records/JunctionLeg.h"
 #include "rvfc/RVCOMPtr.h"
 #include "settings/IMEPMaterialSupport.h"
 #include "ui/widgets/CShapePaneWidgetContainer.h"

@@ -1,7 +1,7 @@
 #include "objects/components/LayerObjectParameters.h"
 
-#include "model/records/ComponentCodes.h"
-#include "objects/components/ParameterTables.h"
+#include "core/records/ComponentCodes.h"
+#include "objects/shared/ParameterTables.h"
 
 namespace Norvaskel {
 namespace {

@@ -1,8 +1,8 @@
 #include "objects/components/LayerObject_EventSink.h"
 
+#include "core/geometry/ParametricContents.h"
 #include "model/components/RVInsulationObj.h"
-#include "module/host/ParametricContents.h"
-#include "objects/components/ExtendedProperties.h"
+#include "objects/shared/ExtendedProperties.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/InsulationTypes.h"
 

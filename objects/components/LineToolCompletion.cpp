@@ -7,6 +7,9 @@
 #include <memory>
 #include <numbers>
 
+#include "core/geometry/GeometryHelpers.h"
+#include "core/host/StandardAlerts.h"
+#include "core/host/UndoScope.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/ConnectionSearch.h"
 #include "model/components/FittingPrompts.h"
@@ -15,9 +18,6 @@
 #include "model/components/RVMEPTransitionObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/path/RVPathObj.h"
-#include "module/host/GeometryHelpers.h"
-#include "module/host/StandardAlerts.h"
-#include "module/host/UndoScope.h"
 #include "objects/components/ComponentToolDefaults.h"
 #include "objects/components/RVToolDefault3DLine_EventSink.h"
 #include "rvfc/RVParametricObj.h"

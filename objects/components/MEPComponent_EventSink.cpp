@@ -4,13 +4,13 @@
 #include <array>
 #include <cmath>
 
+#include "core/host/HostPreferenceGuard.h"
+#include "core/host/UndoScope.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/ConnectionSearch.h"
 #include "model/components/RVMEPComponentObj.h"
-#include "module/host/HostPreferenceGuard.h"
-#include "module/host/UndoScope.h"
 #include "objects/components/ComponentContextCommands.h"
-#include "objects/components/ExtendedProperties.h"
+#include "objects/shared/ExtendedProperties.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"

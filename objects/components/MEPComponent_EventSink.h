@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/records/ComponentConnection.h"
+#include "core/records/ComponentConnection.h"
 #include "rvfc/RVParametricEventSink.h"
 
 namespace Norvaskel {

@@ -1,7 +1,7 @@
 #include "objects/components/MEPComponent_ProviderCursorHandles.h"
 
+#include "core/records/ComponentCodes.h"
 #include "model/components/ComponentFactory.h"
-#include "model/records/ComponentCodes.h"
 
 namespace Norvaskel {
 namespace {

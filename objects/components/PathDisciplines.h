@@ -3,7 +3,7 @@
 // the rows of all three and each row name the ones it serves.
 #include <cstdint>
 
-#include "model/records/ComponentCodes.h"
+#include "core/records/ComponentCodes.h"
 
 namespace Norvaskel::PathDisciplines {
 

@@ -1,7 +1,7 @@
 #include "objects/components/RVMEPFlexibleTool_EventSink.h"
 
+#include "core/host/UndoScope.h"
 #include "model/components/ComponentFactory.h"
-#include "module/host/UndoScope.h"
 #include "objects/components/ComponentToolDefaults.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKRecords.h"

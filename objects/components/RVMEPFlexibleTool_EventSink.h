@@ -3,7 +3,7 @@
 // completion a curve through the clicked points becomes a flexible segment.
 #include <cstdint>
 
-#include "model/records/MEPComponentProperties.h"
+#include "core/records/MEPComponentProperties.h"
 #include "rvfc/RVToolDefaultEventSink.h"
 
 namespace RVFC::PluginSupport {

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "core/host/ObjectCollector.h"
+#include "core/host/UndoScope.h"
 #include "model/components/ComponentFactory.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentKinds.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/path/RVPathObj.h"
-#include "module/host/ObjectCollector.h"
-#include "module/host/UndoScope.h"
 #include "objects/components/ComponentToolDefaults.h"
 #include "objects/components/RunToolConnectors.h"
 #include "objects/components/RunToolHelpTexts.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "RVGeometry.h"
-#include "model/records/CableCarrierData.h"
-#include "model/records/ComponentConnection.h"
-#include "model/records/MEPComponentProperties.h"
+#include "core/records/CableCarrierData.h"
+#include "core/records/ComponentConnection.h"
+#include "core/records/MEPComponentProperties.h"
 #include "objects/components/CParametricHotSpotArray.h"
 #include "rvfc/RVToolDefaultEventSink.h"
 #include "settings/MaterialRecord.h"

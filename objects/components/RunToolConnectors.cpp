@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/host/ObjectCollector.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentKinds.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/systems/ObjectAssociation.h"
-#include "module/host/ObjectCollector.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKTraversal.h"
 

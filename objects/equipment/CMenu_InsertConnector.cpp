@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "core/host/UndoScope.h"
 #include "model/connectors/RVMEPConnectorObj.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/RVObjectIterator.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKRecords.h"

@@ -2,7 +2,7 @@
 // The select-similar provider of the equipment types: alike by name and
 // symbol.
 #include "RVCOM.h"
-#include "module/providers/NK_ISelectSimilarProvider.h"
+#include "objects/shared/NK_ISelectSimilarProvider.h"
 
 namespace Norvaskel {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "electrical/circuits/CircuitLookups.h"
+#include "core/host/UndoScope.h"
+#include "model/circuits/CircuitLookups.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentSystems.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/RVFieldListObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/FamilyTypes.h"

@@ -11,7 +11,7 @@
 
 #include "IProviderShapePane.h"
 #include "RVCOM.h"
-#include "model/records/ConnectorData.h"
+#include "core/records/ConnectorData.h"
 #include "ui/widgets/CShapePaneWidgetContainer.h"
 
 namespace Norvaskel {

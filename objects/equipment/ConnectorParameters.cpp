@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "objects/components/ParameterTables.h"
+#include "objects/shared/ParameterTables.h"
 
 namespace Norvaskel {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "objects/components/ParameterTables.h"
+#include "objects/shared/ParameterTables.h"
 
 namespace Norvaskel {
 namespace {

@@ -1,7 +1,7 @@
 #include "objects/equipment/IObjUpdateSupport_MEPConnector.h"
 
 #include "model/connectors/RVMEPConnectorObj.h"
-#include "module/interfaces/IMEPPlaceholderSupport.h"
+#include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"

@@ -1,7 +1,7 @@
 #include "objects/equipment/MEPConnector_ProviderCursorHandles.h"
 
+#include "core/host/NameTables.h"
 #include "model/connectors/RVMEPConnectorObj.h"
-#include "module/host/NameTables.h"
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {

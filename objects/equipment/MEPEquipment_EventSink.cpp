@@ -1,10 +1,10 @@
 #include "objects/equipment/MEPEquipment_EventSink.h"
 
 #include "HostExtensionServices.h"
+#include "core/host/PluginStyles.h"
 #include "model/equipment/EquipmentKinds.h"
-#include "module/host/PluginStyles.h"
-#include "objects/components/ExtendedProperties.h"
 #include "objects/equipment/AccessoryAlignment.h"
+#include "objects/shared/ExtendedProperties.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/SDKLayer.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/host/NameTables.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
-#include "module/host/NameTables.h"
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {

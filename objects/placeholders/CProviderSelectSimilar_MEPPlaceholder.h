@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "RVCOM.h"
-#include "module/providers/NK_ISelectSimilarProvider.h"
+#include "objects/shared/NK_ISelectSimilarProvider.h"
 
 namespace Norvaskel {
 

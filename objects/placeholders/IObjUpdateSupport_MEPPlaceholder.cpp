@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "core/host/UndoScope.h"
+#include "core/records/ComponentCodes.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
+#include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "model/placeholders/PlaceholderAssociation.h"
 #include "model/placeholders/PlaceholderRuns.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/UndoScope.h"
-#include "module/interfaces/IMEPPlaceholderSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 

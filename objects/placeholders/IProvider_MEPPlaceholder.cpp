@@ -2,17 +2,18 @@
 
 #include <memory>
 
+#include "annotation/CShapePaneWidgetAttachTag.h"
+#include "core/geometry/GeometryHelpers.h"
+#include "core/host/NameTables.h"
+#include "core/records/ComponentCodes.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/GeometryHelpers.h"
-#include "module/host/NameTables.h"
 #include "objects/components/PathDisciplines.h"
 #include "rvfc/RVFieldListObj.h"
 #include "rvfc/RVObjectIterator.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/FamilyTypes.h"
 #include "settings/InsulationTypes.h"
-#include "ui/widgets/CShapePaneWidgetAttachTag.h"
+#include "settings/MaterialRecord.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/host/UndoScope.h"
+#include "core/host/Units.h"
 #include "model/path/RVPathObj.h"
 #include "model/placeholders/PlaceholderAssociation.h"
 #include "model/placeholders/PlaceholderRuns.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "module/host/UndoScope.h"
-#include "module/host/Units.h"
-#include "objects/components/ExtendedProperties.h"
+#include "objects/shared/ExtendedProperties.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"

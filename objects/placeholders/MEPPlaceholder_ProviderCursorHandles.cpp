@@ -1,14 +1,14 @@
 #include "objects/placeholders/MEPPlaceholder_ProviderCursorHandles.h"
 
+#include "core/host/HostRoutines.h"
+#include "core/host/NameTables.h"
+#include "core/host/UndoScope.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/path/RVPathObj.h"
+#include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "model/placeholders/PlaceholderAssociation.h"
 #include "model/placeholders/PlaceholderRuns.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "module/host/HostRoutines.h"
-#include "module/host/NameTables.h"
-#include "module/host/UndoScope.h"
-#include "module/interfaces/IMEPPlaceholderSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 

@@ -8,7 +8,7 @@
 
 #include "IProviderCursorHandles.h"
 #include "RVCOM.h"
-#include "module/interfaces/IMEPPlaceholderSupport.h"
+#include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "rvfc/RVCOMPtr.h"
 
 namespace Norvaskel {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "model/records/ComponentCodes.h"
-#include "objects/components/ParameterTables.h"
+#include "core/records/ComponentCodes.h"
+#include "objects/shared/ParameterTables.h"
 
 namespace Norvaskel {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/host/UndoScope.h"
+#include "core/records/ComponentCodes.h"
+#include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "model/placeholders/PlaceholderRuns.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/UndoScope.h"
-#include "module/interfaces/IMEPPlaceholderSupport.h"
 #include "objects/components/RunToolHelpTexts.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"

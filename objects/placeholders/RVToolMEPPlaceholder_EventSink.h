@@ -10,8 +10,8 @@
 
 #include "RVGeometry.h"
 #include "TXString.h"
-#include "model/records/SectionSize.h"
-#include "module/interfaces/IMEPPlaceholderSupport.h"
+#include "core/records/SectionSize.h"
+#include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "objects/components/CParametricHotSpotArray.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVToolEventSink.h"

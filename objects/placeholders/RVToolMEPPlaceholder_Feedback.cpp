@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/host/HostPreferenceGuard.h"
+#include "core/host/ObjectCollector.h"
+#include "core/records/ComponentCodes.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentKinds.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "model/records/ComponentCodes.h"
 #include "model/systems/ObjectAssociation.h"
-#include "module/host/HostPreferenceGuard.h"
-#include "module/host/ObjectCollector.h"
 #include "objects/components/RunToolConnectors.h"
 #include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
 #include "rvfc/SDKLayer.h"

@@ -1,9 +1,9 @@
 #include "objects/symbols/CMenu_SelectSimilar.h"
 
 #include "HostSDK.h"
-#include "module/host/ObjectCollector.h"
-#include "module/host/StandardAlerts.h"
-#include "module/host/UndoScope.h"
+#include "core/host/ObjectCollector.h"
+#include "core/host/StandardAlerts.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 

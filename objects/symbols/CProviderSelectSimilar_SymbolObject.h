@@ -2,7 +2,7 @@
 // Symbol objects are alike when they show the same symbols, hold the same
 // custom fields and measure from the same origin.
 #include "RVCOM.h"
-#include "module/providers/NK_ISelectSimilarProvider.h"
+#include "objects/shared/NK_ISelectSimilarProvider.h"
 
 namespace Norvaskel {
 

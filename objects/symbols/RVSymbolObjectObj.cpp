@@ -4,14 +4,14 @@
 #include <cmath>
 #include <set>
 
-#include "module/host/HostRoutines.h"
-#include "module/host/ModuleRecordFormats.h"
-#include "module/host/NumericHelpers.h"
-#include "module/host/ObjectCollector.h"
-#include "module/host/ObjectParameters.h"
-#include "module/host/ParametricContents.h"
-#include "module/host/RecordOperations.h"
-#include "module/host/UndoScope.h"
+#include "core/geometry/ParametricContents.h"
+#include "core/host/HostRoutines.h"
+#include "core/host/ModuleRecordFormats.h"
+#include "core/host/NumericHelpers.h"
+#include "core/host/ObjectCollector.h"
+#include "core/host/ObjectParameters.h"
+#include "core/host/RecordOperations.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/RVRecordObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"

@@ -2,7 +2,7 @@
 // The declaration tables of "NK_SymbolObject" and the parameters its plug-in
 // style sets.
 #include "ParametricTables.h"
-#include "module/host/PluginStyles.h"
+#include "core/host/PluginStyles.h"
 
 namespace Norvaskel {
 

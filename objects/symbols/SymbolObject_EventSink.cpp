@@ -1,7 +1,7 @@
 #include "objects/symbols/SymbolObject_EventSink.h"
 
 #include "HostExtensionServices.h"
-#include "objects/components/ExtendedProperties.h"
+#include "objects/shared/ExtendedProperties.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "objects/symbols/SymbolObjectParameters.h"
 #include "rvfc/RVCOMPtr.h"

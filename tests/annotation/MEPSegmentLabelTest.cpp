@@ -7,7 +7,7 @@
 #include "DocumentChecks.h"
 #include "annotation/IObjUpdateSupport_Labels.h"
 #include "annotation/RVMEPLabelObj.h"
-#include "module/host/UndoScope.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/RVParametricObj.h"
 #include "sdk/SDKUndo.h"
 

@@ -3,10 +3,10 @@
 #include "annotation/CObjTagLabelAssoc.h"
 #include "annotation/CProviderTagLabel_ParametricNode.h"
 #include "annotation/CProvider_ParametricNode.h"
-#include "module/interfaces/ICustomUnitsSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/ICustomUnitsSupport.h"
 
 using Irrigation::Data::CObjTagLabelAssoc;
 using RVFC::PluginSupport::CProviderTagLabel_ParametricNode;

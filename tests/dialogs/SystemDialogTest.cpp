@@ -2,10 +2,10 @@
 
 #include "ResourceFolderFixture.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
-#include "module/interfaces/IMEPSystemSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
+#include "systems/IMEPSystemSupport.h"
 
 using namespace Norvaskel;
 using RerureVidez::Objects::IMEPSystemSupport;

@@ -6,11 +6,11 @@
 #include "RecordFormats.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
 #include "dialogs/settings/CMEPSettingsDialog_SelectSystem.h"
-#include "electrical/circuits/CircuitLookups.h"
-#include "module/interfaces/IMEPSystemSupport.h"
+#include "model/circuits/CircuitLookups.h"
 #include "rvfc/RVCOMPtr.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
+#include "systems/IMEPSystemSupport.h"
 
 using namespace Norvaskel;
 using RerureVidez::Objects::IMEPSystemSupport;

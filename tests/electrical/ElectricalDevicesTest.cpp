@@ -10,20 +10,21 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "core/records/ComponentCodes.h"
+#include "core/records/ElectricalDeviceTypes.h"
+#include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
 #include "electrical/ElectricalDevice.h"
-#include "electrical/circuits/CircuitLookups.h"
-#include "electrical/circuits/ElectricalFamilyTypeSettings.h"
-#include "electrical/circuits/RVCircuitObj.h"
 #include "electrical/devices/CProviderSelectSimilar_Device.h"
 #include "electrical/devices/ElectricalDeviceExtension.h"
-#include "electrical/devices/ElectricalDeviceTypes.h"
-#include "electrical/devices/RVDeviceObj.h"
-#include "electrical/panels/RVPanelObj.h"
+#include "model/circuits/CircuitLookups.h"
+#include "model/circuits/RVCircuitObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
+#include "model/electrical/RVDeviceObj.h"
+#include "model/electrical/RVPanelObj.h"
 #include "model/equipment/EquipmentSystems.h"
-#include "model/records/ComponentCodes.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/ElectricalFamilyTypeSettings.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
@@ -330,9 +331,11 @@ TEST_F(PanelRecalculationTest, RecalculatingAPowerPanelBringsEveryPanelsLoadsUpT
     const RVHandle data = Supplied("tz_DataPanel Tool", 2000);
     const RVHandle light = Place("tz_LightingFixture Tool", {3000, 0, 0});
     ASSERT_TRUE(main && sub && data && light);
-    ASSERT_TRUE(AssignEquipmentToSystem(sub, kElectrical, Circuit("Main 1", RVPanelObj(main).GetPanelID())));
+    ASSERT_TRUE(AssignEquipmentToSystem(sub, kElectrical, Circuit("Main 1", RVPanelObj(main).GetPanelID()),
+                                        RVFC::RVUI::ChooseConnectorsInDialog));
     ConnectorOf(light).SetParamReal("ApparentLoad_Phase2", 500);
-    ASSERT_TRUE(AssignEquipmentToSystem(light, kElectrical, Circuit("Sub 1", RVPanelObj(sub).GetPanelID())));
+    ASSERT_TRUE(AssignEquipmentToSystem(light, kElectrical, Circuit("Sub 1", RVPanelObj(sub).GetPanelID()),
+                                        RVFC::RVUI::ChooseConnectorsInDialog));
 
     Recalculate(data);
     EXPECT_DOUBLE_EQ(ConnectorOf(main).GetParamReal("ApparentLoad_Phase2"), 0);
@@ -383,7 +386,7 @@ TEST_F(PanelRecalculationTest, ADeviceOnACircuitThatIsDrawnMakesItsCircuitObject
     const RVHandle light = Place("tz_LightingFixture Tool", {0, 0, 0});
     ASSERT_NE(light, nullptr);
     const MEPSystemRecord circuit = Circuit("Lights", -1);
-    ASSERT_TRUE(AssignEquipmentToSystem(light, kElectrical, circuit));
+    ASSERT_TRUE(AssignEquipmentToSystem(light, kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog));
     ASSERT_TRUE(GetAllCircuitObjects().empty());
     const std::string before = doc().Dump();
     {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModuleFixture.h"
-#include "electrical/circuits/LayerViewGuard.h"
+#include "model/circuits/LayerViewGuard.h"
 #include "rvfc/SDKLayer.h"
 
 using namespace Norvaskel;

@@ -4,16 +4,17 @@
 
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
-#include "electrical/devices/ElectricalDeviceTypes.h"
-#include "electrical/panels/RVPanelObj.h"
+#include "core/records/ElectricalDeviceTypes.h"
+#include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
+#include "model/electrical/RVPanelObj.h"
 #include "model/equipment/EquipmentSystems.h"
-#include "module/interfaces/IElectricalSystemSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/ElectricalTables.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
+#include "systems/IElectricalSystemSupport.h"
 
 using namespace Norvaskel;
 using RerureVidez::Objects::IElectricalSystemSupport;
@@ -79,7 +80,7 @@ protected:
     }
     // The device's connector joins the circuit.
     void Join(RVHandle device, const MEPSystemRecord& circuit) {
-        ASSERT_TRUE(AssignEquipmentToSystem(device, kElectrical, circuit));
+        ASSERT_TRUE(AssignEquipmentToSystem(device, kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog));
     }
     static int32_t IdOf(RVHandle panel) { return RVParametricObj(panel).GetParamInt("PanelID"); }
     static std::vector<TXString> NamesOf(const std::vector<PanelInfo>& panels) {

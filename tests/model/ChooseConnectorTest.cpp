@@ -47,7 +47,7 @@ TEST_F(ChooseConnectorTest, WithSeveralFittingConnectorsOnlyTheTickedOnesJoin) {
                                 .Check([&](const DialogModel& d) { okAtFirst = d.Find(1)->enabled; })
                                 .ClickCell(CMEPSettingsDialog_ChooseConnector::kList, 1, 0)
                                 .OK());
-    ASSERT_TRUE(AssignEquipmentToSystem(terminal, 2, system));
+    ASSERT_TRUE(AssignEquipmentToSystem(terminal, 2, system, RVFC::RVUI::ChooseConnectorsInDialog));
     EXPECT_FALSE(okAtFirst) << "OK waits for a ticked connector";
     EXPECT_FALSE(IsConnectorInSystem(ConnectorAt(0)));
     EXPECT_TRUE(IsConnectorInSystem(ConnectorAt(1)));
@@ -56,7 +56,7 @@ TEST_F(ChooseConnectorTest, WithSeveralFittingConnectorsOnlyTheTickedOnesJoin) {
 
 TEST_F(ChooseConnectorTest, ACancelledChoiceJoinsNothing) {
     engine.Dialogs().Script(DialogScript().ClickCell(CMEPSettingsDialog_ChooseConnector::kList, 0, 0).Cancel());
-    EXPECT_FALSE(AssignEquipmentToSystem(terminal, 2, system));
+    EXPECT_FALSE(AssignEquipmentToSystem(terminal, 2, system, RVFC::RVUI::ChooseConnectorsInDialog));
     for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(IsConnectorInSystem(ConnectorAt(i)));
 }
 

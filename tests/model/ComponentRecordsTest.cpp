@@ -1,10 +1,10 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
-#include "model/records/CableCarrierData.h"
-#include "model/records/ComponentConnection.h"
-#include "model/records/HydraulicResults.h"
-#include "model/records/JunctionLeg.h"
-#include "model/records/MEPComponentProperties.h"
+#include "core/records/CableCarrierData.h"
+#include "core/records/ComponentConnection.h"
+#include "core/records/HydraulicResults.h"
+#include "core/records/JunctionLeg.h"
+#include "core/records/MEPComponentProperties.h"
 
 using namespace Norvaskel;
 

@@ -2,11 +2,11 @@
 
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
+#include "core/host/UndoScope.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/ConnectionSearch.h"
 #include "model/components/RVMEPComponentObj.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/DocumentSettingsCheck.h"
 

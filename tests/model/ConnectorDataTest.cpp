@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/records/ConnectorData.h"
+#include "core/records/ConnectorData.h"
 
 using namespace Norvaskel;
 

@@ -7,6 +7,7 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentKinds.h"
 #include "model/equipment/EquipmentSystems.h"
@@ -200,14 +201,16 @@ TEST_F(EquipmentTest, AnAirTerminalPlacedFromItsSymbolKeepsConnectorsSystemAndFl
     // undoing the step takes it out on both sides.
     const MEPSystemRecord system = SupplySystem();
     bool assigned = false;
-    ASSERT_TRUE(UndoneByItsStep(engine, [&] { assigned = AssignEquipmentToSystem(terminal, 2, system); }));
+    ASSERT_TRUE(UndoneByItsStep(engine, [&] {
+        assigned = AssignEquipmentToSystem(terminal, 2, system, RVFC::RVUI::ChooseConnectorsInDialog);
+    }));
     EXPECT_TRUE(assigned);
     {
         Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(RVUndoEvent::kCommand, "Assign");
         step.SetCommit(true);
         // The host recalculates the joined connector when the command ends.
         const StandIn::HostCall call(engine.Parametrics());
-        ASSERT_TRUE(AssignEquipmentToSystem(terminal, 2, system));
+        ASSERT_TRUE(AssignEquipmentToSystem(terminal, 2, system, RVFC::RVUI::ChooseConnectorsInDialog));
     }
     ASSERT_TRUE(SaveAndReopen(engine));
     const RVHandle reopenedTerminal = gSDK->FindObjectByName("Terminal");
@@ -322,7 +325,7 @@ TEST_F(EquipmentTest, ADeviceLeavesEverySystemThatStillExistsOnBothSides) {
     const MEPSystemRecord system = SupplySystem();
     const RVHandle equipment = Equipment(
         "NK_MechanicalEquipment", {{.direction = 1, .configuration = 0, .family = 0}, {.direction = 0, .family = 1}});
-    ASSERT_TRUE(AssignEquipmentToSystem(equipment, 2, system));
+    ASSERT_TRUE(AssignEquipmentToSystem(equipment, 2, system, RVFC::RVUI::ChooseConnectorsInDialog));
     const RVMEPEquipmentObj wrapper(equipment);
     const RVHandle joined = wrapper.Connectors()[0];
     // The other one names a system that was removed since.

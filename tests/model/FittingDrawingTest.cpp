@@ -4,10 +4,10 @@
 #include <numbers>
 
 #include "ComponentDrawingFixture.h"
+#include "core/host/UndoScope.h"
 #include "model/components/RVMEPFlexibleSegmentObj.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPTransitionObj.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVParametricObj.h"
 

@@ -4,10 +4,10 @@
 
 #include "ComponentDrawingFixture.h"
 #include "DocumentChecks.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/RVMEPElbowObj.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPTransitionObj.h"
-#include "model/records/ComponentCodes.h"
 #include "rvfc/RVParametricObj.h"
 
 using namespace Norvaskel;

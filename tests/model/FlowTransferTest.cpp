@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ModuleFixture.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
-#include "model/records/ComponentCodes.h"
-#include "model/sizing/IMEPTransferSupport.h"
+#include "model/flow/IMEPTransferSupport.h"
 #include "rvfc/SDKLayer.h"
 
 using namespace Norvaskel;

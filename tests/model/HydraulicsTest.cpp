@@ -4,7 +4,7 @@
 #include <limits>
 #include <numbers>
 
-#include "model/records/ComponentCodes.h"
+#include "core/records/ComponentCodes.h"
 #include "model/sizing/Hydraulics.h"
 
 using namespace Norvaskel;

@@ -5,10 +5,10 @@
 
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
+#include "core/records/ComponentCodes.h"
 #include "model/placeholders/PlaceholderAssociation.h"
 #include "model/placeholders/PlaceholderRuns.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "model/records/ComponentCodes.h"
 #include "objects/placeholders/CProviderSelectSimilar_MEPPlaceholder.h"
 #include "objects/placeholders/DuctPlaceholder.h"
 #include "objects/placeholders/MEPPlaceholder_EventSink.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/geometry/Rotation.h"
+#include "core/geometry/Rotation.h"
 
 using namespace Norvaskel;
 

@@ -4,13 +4,13 @@
 #include "RecordFormats.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
 #include "model/systems/CircuitLoadDevices.h"
-#include "module/interfaces/IMEPSystemSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
+#include "systems/IMEPSystemSupport.h"
 
 using namespace Norvaskel;
 using RerureVidez::Objects::IMEPSystemSupport;

@@ -2,16 +2,17 @@
 
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
+#include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
 #include "dialogs/settings/CMEPSettingsDialog_SelectSystem.h"
-#include "electrical/panels/RVPanelObj.h"
+#include "model/electrical/RVPanelObj.h"
 #include "model/equipment/EquipmentSystems.h"
-#include "module/interfaces/IMEPSystemSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
+#include "systems/IMEPSystemSupport.h"
 
 using namespace Norvaskel;
 using RerureVidez::Objects::IMEPSystemSupport;
@@ -146,7 +147,8 @@ TEST_F(SystemToolPanelTest, TheNearestMemberIsJoinedToTheCircuitsPanel) {
     const RVHandle nearB = Device("NK_DataDevice", 0);
     gSDK->MoveObject3D(nearA, 3000, 1000, 0, false);
     gSDK->MoveObject3D(nearB, 3000, -1000, 0, false);
-    for (RVHandle device : {far, nearA, nearB}) ASSERT_TRUE(AssignEquipmentToSystem(device, kElectrical, circuit));
+    for (RVHandle device : {far, nearA, nearB})
+        ASSERT_TRUE(AssignEquipmentToSystem(device, kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog));
     circuit.PanelId = RVPanelObj(panel).GetPanelID();
     UpdateSystem(kElectrical, circuit);
     Activate();

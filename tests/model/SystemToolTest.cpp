@@ -4,13 +4,13 @@
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
 #include "dialogs/settings/CMEPSettingsDialog_SelectSystem.h"
 #include "model/systems/SystemConnections.h"
-#include "module/interfaces/IMEPSystemSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/FamilyTypes.h"
 #include "settings/FeedbackColors.h"
 #include "settings/MEPSystems.h"
+#include "systems/IMEPSystemSupport.h"
 
 using namespace Norvaskel;
 using RerureVidez::Objects::IMEPSystemSupport;

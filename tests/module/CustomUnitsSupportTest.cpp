@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "ModuleFixture.h"
-#include "module/interfaces/ICustomUnitsSupport.h"
 #include "rvfc/RVCOMPtr.h"
+#include "settings/ICustomUnitsSupport.h"
 
 using Norvaskel::MakeCustomUnitKey;
 using RerureVidez::Objects::ICustomUnitsSupport;

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/geometry/OffsetPointPerpendicular.h"
-#include "module/host/GeometryHelpers.h"
-#include "module/host/NumericHelpers.h"
+#include "core/geometry/GeometryHelpers.h"
+#include "core/geometry/OffsetPointPerpendicular.h"
+#include "core/host/NumericHelpers.h"
+#include "settings/MaterialRecord.h"
 
 using namespace Norvaskel;
 

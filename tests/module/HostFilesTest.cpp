@@ -1,6 +1,6 @@
 #include "ModuleFixture.h"
 #include "TempFolder.h"
-#include "module/host/HostFiles.h"
+#include "core/host/HostFiles.h"
 
 using namespace Norvaskel;
 

@@ -1,5 +1,5 @@
 #include "ModuleFixture.h"
-#include "module/host/HostPreferenceGuard.h"
+#include "core/host/HostPreferenceGuard.h"
 
 using namespace Norvaskel;
 

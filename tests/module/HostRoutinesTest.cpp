@@ -3,9 +3,9 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
-#include "module/host/HostRoutines.h"
-#include "module/host/InstanceReset.h"
-#include "module/host/UndoScope.h"
+#include "core/host/HostRoutines.h"
+#include "core/host/InstanceReset.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/SDKLayer.h"
 
 using namespace Norvaskel;

@@ -2,7 +2,7 @@
 #include "IfcDataInterface.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
-#include "module/host/IfcData.h"
+#include "core/host/IfcData.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "model/flow/IMEPTransferSupport.h"
 #include "model/sizing/IDuctSizingSupport_AltshulTsal.h"
-#include "model/sizing/IMEPTransferSupport.h"
 #include "model/sizing/INRSK_Dimensioning_Friction.h"
 #include "model/sizing/INRSK_Dimensioning_Velocity.h"
 #include "model/sizing/IPipeSizingSupport.h"

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "ModuleFixture.h"
-#include "module/host/NameTables.h"
-#include "module/host/NumericHelpers.h"
+#include "core/host/NameTables.h"
+#include "core/host/NumericHelpers.h"
 
 using namespace Norvaskel;
 

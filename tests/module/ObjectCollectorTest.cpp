@@ -1,9 +1,10 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
-#include "module/host/ObjectCollector.h"
+#include "core/host/ObjectCollector.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "voids/VoidCriteria.h"
 
 using namespace Norvaskel;
 using StandIn::ObjectId;
@@ -109,13 +110,13 @@ TEST_F(ObjectCollectorTest, SetWalksMatchTypesAndNames) {
 }
 
 TEST_F(ObjectCollectorTest, CriteriaListEveryPassAndKeepEarlierDefinitions) {
-    ObjectCollector collector;
+    VoidCriteriaCollector collector;
     ObjectHandleList out;
     // A field test needs both the field and the value.
     EXPECT_EQ(collector.CollectByCriteria(out, kDrawing, Definition(86, "nk_ductcomponent", "Shape", "")),
               Handles({duct1, duct2}));
 
-    ObjectCollector fresh;
+    VoidCriteriaCollector fresh;
     const std::vector<VoidDefinitionRecord> list = {Definition(RVObjectType::kWall, "Wall"),
                                                     Definition(86, "NK_DuctComponent", "shape", "1")};
     EXPECT_EQ(fresh.CollectByCriteriaList(out, kDrawing, list), Handles({wall, duct2}));
@@ -129,12 +130,12 @@ TEST_F(ObjectCollectorTest, CriteriaReadTheFieldFromTheNamedRecord) {
     const ObjectId costs = StandIn::CreateRecordFormat(d, "Costs");
     StandIn::AddField(d, costs, "Group", RVFieldType::kText, StandIn::Value(TXString("A")));
     StandIn::CreateRecord(d, costs, pipe);
-    ObjectCollector collector;
+    VoidCriteriaCollector collector;
     ObjectHandleList out;
     EXPECT_EQ(collector.CollectByCriteria(out, kDrawing, Definition(86, "NK_PipeComponent", "Group", "a", "costs")),
               Handles({pipe}));
     // An object without the record passes nothing.
-    ObjectCollector other;
+    VoidCriteriaCollector other;
     EXPECT_TRUE(
         other.CollectByCriteria(out, kDrawing, Definition(86, "NK_DuctComponent", "Group", "A", "Costs")).empty());
 }

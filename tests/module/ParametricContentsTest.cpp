@@ -5,8 +5,8 @@
 
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
-#include "module/host/ParametricContents.h"
-#include "module/host/UndoScope.h"
+#include "core/geometry/ParametricContents.h"
+#include "core/host/UndoScope.h"
 #include "sdk/SDKUndo.h"
 
 using namespace Norvaskel;

@@ -1,7 +1,7 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
-#include "module/interfaces/IMEPCalculationSupport.h"
-#include "module/interfaces/IMEPPlaceholderSupport.h"
+#include "model/placeholders/IMEPPlaceholderSupport.h"
+#include "model/sizing/IMEPCalculationSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 

@@ -1,8 +1,8 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
-#include "module/host/PluginStyles.h"
-#include "module/providers/NK_ISelectSimilarProvider.h"
+#include "core/host/PluginStyles.h"
+#include "objects/shared/NK_ISelectSimilarProvider.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 

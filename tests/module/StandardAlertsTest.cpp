@@ -1,5 +1,5 @@
 #include "ModuleFixture.h"
-#include "module/host/StandardAlerts.h"
+#include "core/host/StandardAlerts.h"
 
 using namespace Norvaskel;
 using Kind = StandIn::AlertLog::Kind;

@@ -1,5 +1,5 @@
 #include "ModuleFixture.h"
-#include "module/host/UndoScope.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/SDKLayer.h"
 
 using Norvaskel::UndoScope;

@@ -1,6 +1,6 @@
 #include "ModuleFixture.h"
 #include "TempFolder.h"
-#include "module/host/Units.h"
+#include "core/host/Units.h"
 
 using namespace Norvaskel;
 

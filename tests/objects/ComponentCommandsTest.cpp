@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../model/ComponentDrawingFixture.h"
+#include "core/records/ComponentCodes.h"
 #include "dialogs/settings/CMEPSettingsDialog_SelectInsulation.h"
-#include "model/records/ComponentCodes.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/FamilyTypes.h"
 #include "settings/InsulationTypes.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../model/ComponentDrawingFixture.h"
+#include "core/records/ComponentCodes.h"
 #include "model/path/RVPathObj.h"
-#include "model/records/ComponentCodes.h"
 #include "rvfc/RVParametricObj.h"
 
 using namespace Norvaskel;

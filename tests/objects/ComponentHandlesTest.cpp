@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "../model/ComponentDrawingFixture.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPTransitionObj.h"
-#include "model/records/ComponentCodes.h"
 #include "rvfc/RVParametricObj.h"
 
 using namespace Norvaskel;

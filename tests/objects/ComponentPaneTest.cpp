@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../model/ComponentDrawingFixture.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/RVMEPElbowObj.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPTransitionObj.h"
-#include "model/records/ComponentCodes.h"
 #include "objects/components/CProviderSelectSimilar_MEPComponent.h"
 #include "objects/components/DuctComponent.h"
 #include "objects/components/IProvider_MEPComponent.h"

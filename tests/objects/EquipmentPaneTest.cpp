@@ -7,16 +7,17 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
-#include "module/interfaces/IMEPSystemSupport.h"
 #include "objects/equipment/CProviderShapePane_MEPEquipment.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
+#include "systems/IMEPSystemSupport.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
 
 using namespace Norvaskel;
@@ -341,7 +342,8 @@ TEST_F(EquipmentPaneTest, AUserEditsAnAirTerminalsConnectorsAndUndoesEachStep) {
     {
         Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(RVUndoEvent::kCommand, "Assign");
         const StandIn::HostCall call(engine.Parametrics());
-        ASSERT_TRUE(AssignEquipmentToSystem(terminal, ducting, systems->GetActiveSystem(ducting)));
+        ASSERT_TRUE(AssignEquipmentToSystem(terminal, ducting, systems->GetActiveSystem(ducting),
+                                            RVFC::RVUI::ChooseConnectorsInDialog));
     }
     EXPECT_TRUE(IsConnectorInSystem(ConnectorAt(terminal, 1)));
     EXPECT_EQ(RVParametricObj(ConnectorAt(terminal, 1)).GetParamReal("Flow"), flow);

@@ -6,11 +6,11 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "core/records/ComponentCodes.h"
+#include "core/records/ConnectorData.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "model/records/ComponentCodes.h"
-#include "model/records/ConnectorData.h"
 #include "objects/equipment/MEPEquipment_EventSink.h"
 #include "rvfc/SDKLayer.h"
 

@@ -2,9 +2,9 @@
 
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
+#include "core/records/ComponentCodes.h"
 #include "model/placeholders/PlaceholderAssociation.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "model/records/ComponentCodes.h"
 #include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"

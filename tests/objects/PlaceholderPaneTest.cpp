@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ModuleFixture.h"
+#include "core/records/ComponentCodes.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "model/records/ComponentCodes.h"
 #include "objects/placeholders/IProvider_MEPPlaceholder.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/RVParametricObj.h"

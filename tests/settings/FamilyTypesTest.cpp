@@ -2,7 +2,7 @@
 
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
-#include "module/host/RecordOperations.h"
+#include "core/host/RecordOperations.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/Families.h"

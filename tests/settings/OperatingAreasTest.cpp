@@ -1,6 +1,6 @@
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
-#include "module/host/UndoScope.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/OperatingAreas.h"

@@ -1,7 +1,7 @@
 #include "ModuleFixture.h"
 #include "model/sizing/IMEPSizingSupport_Abstract.h"
 #include "model/sizing/INRSK_MEP_Dimensioning.h"
-#include "settings/SizingMethods.h"
+#include "model/sizing/SizingMethods.h"
 
 using namespace Norvaskel;
 

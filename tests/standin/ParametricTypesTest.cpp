@@ -3,7 +3,7 @@
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
-#include "model/records/ComponentCodes.h"
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/InsulationTypes.h"

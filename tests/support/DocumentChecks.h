@@ -7,7 +7,7 @@
 
 #include "Engine.h"
 #include "TempFolder.h"
-#include "module/host/UndoScope.h"
+#include "core/host/UndoScope.h"
 #include "sdk/SDKUndo.h"
 
 // Writes the open document to a file and opens that file in its place.

@@ -7,7 +7,7 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
-#include "module/host/ModuleRecordFormats.h"
+#include "core/host/ModuleRecordFormats.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "objects/symbols/SymbolObject_EventSink.h"
 #include "rvfc/RVRecordObj.h"

@@ -8,10 +8,10 @@
 #include "TempFolder.h"
 #include "annotation/CDataParamAssociation.h"
 #include "annotation/CDocumentTagLabelFormat.h"
+#include "annotation/CShapePaneWidgetAttachTag.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
-#include "ui/widgets/CShapePaneWidgetAttachTag.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/WidgetLookups.h"
 

@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "ModuleFixture.h"
-#include "module/host/Units.h"
+#include "core/host/Units.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/ui/RVDialog.h"
 #include "rvfc/ui/RVTextControls.h"

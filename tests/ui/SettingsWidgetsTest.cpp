@@ -5,7 +5,7 @@
 #include "RecordFormats.h"
 #include "ResourceFolderFixture.h"
 #include "ScriptedPane.h"
-#include "module/host/Units.h"
+#include "core/host/Units.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DefaultProfile.h"

@@ -1,6 +1,6 @@
 #include "ui/controls/RVCustomPullDownMenuCtrl.h"
 
-#include "module/host/Units.h"
+#include "core/host/Units.h"
 #include "rvfc/SDKLayer.h"
 #include "rvfc/ui/RVDialog.h"
 

@@ -23,4 +23,10 @@ void CRealDialog::OnDefaultButton() {
     m_value = m_valueField.GetValue(m_valueKind);
 }
 
+std::optional<double> AskRealNumber(const TXString& caption, double prefilled, NumberKind kind) {
+    CRealDialog dialog(caption, prefilled, static_cast<int32_t>(kind));
+    if (dialog.RunDialog({}) != RVDialogEvent::kOK) return std::nullopt;
+    return dialog.GetValue();
+}
+
 }  // namespace RVFC::RVUI

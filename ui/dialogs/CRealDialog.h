@@ -1,6 +1,9 @@
 #pragma once
 // Asks for one real number. The value kind goes unchanged to the edit field
 // (1 plain number, 2 angle, 3 length).
+#include <optional>
+
+#include "model/components/NumberQuestion.h"
 #include "rvfc/ui/RVDialog.h"
 #include "rvfc/ui/RVTextControls.h"
 
@@ -26,5 +29,8 @@ private:
     double m_value = 0;
     int32_t m_valueKind;
 };
+
+// The model's number questions, answered in this dialog.
+std::optional<double> AskRealNumber(const TXString& caption, double prefilled, Norvaskel::NumberKind kind);
 
 }  // namespace RVFC::RVUI

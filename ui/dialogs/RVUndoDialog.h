@@ -2,7 +2,7 @@
 // A dialog that changes the document while it is open: its whole life is one
 // named undo step, begun when it is constructed and ended when it is
 // destroyed, kept after OK and discarded after Cancel.
-#include "module/host/UndoScope.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/ui/RVDialog.h"
 
 namespace RVFC::RVUI {

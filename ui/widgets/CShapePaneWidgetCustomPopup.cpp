@@ -1,7 +1,7 @@
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
 
-#include "model/records/ComponentCodes.h"
-#include "module/host/GeometryHelpers.h"
+#include "core/geometry/GeometryHelpers.h"
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVCOMPtr.h"
 #include "settings/CustomLevels.h"
 #include "settings/ElectricalTables.h"
@@ -9,6 +9,7 @@
 #include "settings/FamilyTypes.h"
 #include "settings/IMEPMaterialSupport.h"
 #include "settings/InsulationTypes.h"
+#include "settings/MaterialRecord.h"
 #include "ui/widgets/WidgetParameters.h"
 
 namespace RVFC::PluginSupport {

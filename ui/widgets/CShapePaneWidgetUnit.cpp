@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "model/records/ComponentCodes.h"
-#include "module/host/Units.h"
-#include "module/interfaces/CustomUnitKey.h"
+#include "core/host/Units.h"
+#include "core/records/ComponentCodes.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/CustomUnitKey.h"
 #include "settings/DuctSettings.h"
 #include "settings/ElectricalSettings.h"
 #include "settings/PipingSettings.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "core/host/HostPreferenceGuard.h"
+#include "core/host/NumericHelpers.h"
+#include "core/host/UndoScope.h"
+#include "core/records/ComponentCodes.h"
 #include "model/components/RVMEPElbowObj.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/path/RVPathObj.h"
-#include "model/records/ComponentCodes.h"
-#include "module/host/HostPreferenceGuard.h"
-#include "module/host/NumericHelpers.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKUndo.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/host/UndoScope.h"
 #include "model/components/RVMEPJunctionObj.h"
-#include "module/host/UndoScope.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKUndo.h"
 

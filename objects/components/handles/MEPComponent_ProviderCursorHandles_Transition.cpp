@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "core/geometry/OffsetPointPerpendicular.h"
+#include "core/host/HostPreferenceGuard.h"
+#include "core/host/NumericHelpers.h"
+#include "core/host/UndoScope.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/RVMEPTransitionObj.h"
-#include "model/geometry/OffsetPointPerpendicular.h"
-#include "module/host/HostPreferenceGuard.h"
-#include "module/host/NumericHelpers.h"
-#include "module/host/UndoScope.h"
 #include "objects/components/handles/HandleFeedback.h"
 #include "rvfc/SDKLayer.h"
 

@@ -1,0 +1,49 @@
+#pragma once
+// Menu command "MEPSizing": gives the selected ducts and pipes of the first
+// one's family the first catalogue size the chosen dimensioning criteria
+// accept, in one undo step.
+#include <vector>
+
+#include "core/records/SectionSize.h"
+#include "model/sizing/IMEPCalculationSupport.h"
+#include "model/sizing/SizingMethods.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/RVExtension.h"
+#include "settings/MEPSettings.h"
+
+namespace Norvaskel {
+
+class CMenu_DuctSizing_EventSink : public RVFC::RVMenu_EventSink {
+public:
+    using RVMenu_EventSink::RVMenu_EventSink;
+
+    void OnExecute(int32_t chunk) override;
+    [[nodiscard]] virtual std::vector<SectionSize> BuildSizeCandidates(const std::vector<DimensionRecord>& sizes,
+                                                                       bool lockWidth, bool lockHeight,
+                                                                       const MEPSettings& settings,
+                                                                       const SectionSize& current) const;
+
+private:
+    // Filled on the first run that finds it empty; registrations do not
+    // change while the module runs.
+    std::vector<SizingMethodInfo> m_methods;
+    // The host keeps the dialog's last choice only while someone holds the
+    // interface: the command holds it for its life, so the next run starts
+    // from the last choice.
+    RVFC::RVCOMPtr<RerureVidez::Objects::IMEPCalculationSupport> m_calculation{
+        RerureVidez::Objects::IMEPCalculationSupport::kID};
+};
+
+class CMenu_DuctSizing : public RVFC::RVExtensionMenu {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{096A39F9-5B7F-466B-B817-D62D29707324}");
+
+    explicit CMenu_DuctSizing(HostCallback* callback) : RVExtensionMenu(callback, "MEPSizing", 0) {}
+
+protected:
+    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CMenu_DuctSizing_EventSink(context);
+    }
+};
+
+}  // namespace Norvaskel

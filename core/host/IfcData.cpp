@@ -1,0 +1,35 @@
+#include "core/host/IfcData.h"
+
+#include "IfcDataInterface.h"
+#include "rvfc/RVCOMPtr.h"
+
+namespace Norvaskel {
+namespace {
+constexpr int16_t kClearAll = 1;
+}  // namespace
+
+void SetObjectIfcEntity(RVHandle object, const TXString& entity, const IfcPropertyMap& properties, bool clearFirst) {
+    RVFC::RVCOMPtr<IfcDataInterface> ifc(IfcDataInterface::kID);
+    if (!ifc) return;
+    if (clearFirst) ifc->Clear(object, kClearAll);
+    TXString current;
+    ifc->GetEntity(object, current);
+    if (!current.EqualNoCase(entity)) ifc->SetEntity(object, entity);
+    for (const auto& [property, value] : properties) ifc->SetProperty(object, property, value);
+}
+
+void AddObjectIfcEntity(RVHandle object, const TXString& entity, const IfcPropertyMap& properties) {
+    RVFC::RVCOMPtr<IfcDataInterface> ifc(IfcDataInterface::kID);
+    if (!ifc) return;
+    int16_t count = 0;
+    ifc->GetEntityCount(object, count);
+    bool carried = false;
+    for (int16_t i = 0; i < count && !carried; ++i) {
+        TXString name;
+        carried = ifc->GetEntityName(object, i, name) == 0 && name.EqualNoCase(entity);
+    }
+    if (!carried) ifc->AddEntity(object, entity);
+    for (const auto& [property, value] : properties) ifc->SetEntityProperty(object, entity, property, value);
+}
+
+}  // namespace Norvaskel

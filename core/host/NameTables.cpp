@@ -1,0 +1,121 @@
+#include "core/host/NameTables.h"
+
+#include <array>
+
+namespace Norvaskel {
+namespace {
+
+struct ComponentTypeNames {
+    int32_t type;
+    const char* key;  // discipline 0, table "MEPSettings"
+    const char* piping;
+    const char* ducting;
+    const char* cableCarrier;
+};
+
+constexpr std::array<ComponentTypeNames, 6> kComponentTypes{{
+    {1, "SegmentComponent", "Pipe Segment", "Duct Segment", "Cable Carrier Segment"},
+    {2, "SegmentGroupComponent", "Pipe Segment Group", "Duct Segment Group", "Cable Carrier Segment Group"},
+    {3, "FlexibleComponent", "Pipe Flexible Segment", "Duct Flexible Segment", ""},
+    {4, "ElbowComponent", "Pipe Elbow", "Duct Elbow", "Cable Carrier Elbow"},
+    {5, "TransitionComponent", "Pipe Transition", "Duct Transition", "Cable Carrier Transition"},
+    {6, "JunctionComponent", "Pipe Junction", "Duct Junction", "Cable Carrier Junction"},
+}};
+
+TXString Localized(const char* table, const char* key) { return TXString::LoadLocalized(table, key); }
+
+}  // namespace
+
+TXString GetComponentTypeName(int32_t discipline, int32_t componentType) {
+    if (discipline < 0 || discipline > 3) return {};
+    if (componentType == 0) return Localized("MEPSettings", "UnKnownComponent");
+    if (componentType == 8) {
+        static constexpr std::array<const char*, 4> kPlaceholders{"Placeholder", "NK_PipePlaceholder",
+                                                                  "NK_DuctPlaceholder", "NK_CablecarrierPlaceholder"};
+        return discipline == 0 ? Localized("MEPSettings", kPlaceholders[0]) : TXString(kPlaceholders[discipline]);
+    }
+    for (const ComponentTypeNames& names : kComponentTypes) {
+        if (names.type != componentType) continue;
+        switch (discipline) {
+            case 0:
+                return Localized("MEPSettings", names.key);
+            case 1:
+                return names.piping;
+            case 2:
+                return names.ducting;
+            default:
+                return names.cableCarrier;
+        }
+    }
+    return {};
+}
+
+TXString GetConnectorKindName(int32_t connectorKind) {
+    switch (connectorKind) {
+        case 0:
+            return Localized("ElectricalConnector", "localized_name");
+        case 1:
+            return Localized("DuctConnector", "localized_name");
+        case 2:
+            return Localized("PipeConnector", "localized_name");
+        // Cable-carrier connectors have their own object and name.
+        case 3:
+            return Localized("CableCarrierConnector", "localized_name");
+        default:
+            return Localized("Global", "choice_None");
+    }
+}
+
+TXString GetShapeName(int32_t shape) {
+    switch (shape) {
+        case 0:
+            return Localized("Global", "choice_Round");
+        case 1:
+            return Localized("Global", "param_Rectangular");
+        case 2:
+            return Localized("Global", "choice_Oval");
+        default:
+            return {};
+    }
+}
+
+TXString GetNominalSizeLabel(int32_t shape) {
+    switch (shape) {
+        case 0:
+            return Localized("Global", "param_NominalDiameter");
+        case 1:
+        case 2:
+            return Localized("Global", "param_NominalWidth");
+        default:
+            return "Unkown";
+    }
+}
+
+TXString GetFlowDirectionName(int32_t flowDirection) {
+    switch (flowDirection) {
+        case 0:
+            return Localized("Global", "FlowDirection_In");
+        case 1:
+            return Localized("Global", "FlowDirection_Out");
+        case 2:
+            return Localized("Global", "FlowDirection_Bi");
+        default:
+            return {};
+    }
+}
+
+TXString GetDisciplineName(int32_t discipline) {
+    static constexpr std::array<const char*, 4> kNames{"UnKnown", "Piping", "Ducting", "Electrical"};
+    return discipline >= 0 && discipline <= 3 ? TXString(kNames[discipline]) : TXString();
+}
+
+TXString BoolToText(bool value) { return value ? "True" : "False"; }
+
+TXString GetControlPointImagePath(int32_t connectorKind, bool assigned) {
+    static constexpr std::array<const char*, 4> kNames{"Electrical", "Ducting", "Piping", "CableCarrier"};
+    if (connectorKind < 0 || connectorKind > 3) return {};
+    return TXString("Norvaskel/Images/Controlpoints/ControlPoint_") + kNames[connectorKind] +
+           (assigned ? "_Assigned.png" : ".png");
+}
+
+}  // namespace Norvaskel

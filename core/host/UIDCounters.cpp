@@ -1,0 +1,40 @@
+#include "core/host/UIDCounters.h"
+
+#include "core/host/RecordOperations.h"
+#include "rvfc/RVRecordFormatObj.h"
+#include "rvfc/SDKLayer.h"
+
+namespace Norvaskel {
+
+using RVFC::RVObjects::RVParametricObj;
+using RVFC::RVObjects::RVRecordFormatObj;
+
+RVHandle GetOrCreateUIDCounterFormat(const TXString& name) {
+    HostSDK* sdk = gSDK;
+    if (name.IsEmpty()) return nullptr;
+    if (const RVHandle existing = sdk->FindObjectByName(name))
+        return sdk->GetObjectTypeCode(existing) == RVObjectType::kRecordFormat ? existing : nullptr;
+    const RVRecordFormatObj format = RVRecordFormatObj::Create(name);
+    if (!format) return nullptr;
+    format.AddIntField("UIDCounter", 0);
+    sdk->SetObjectPropertyByCode(format.GetHandle(), RVPropertyCode::kShownInFormatLists, false);
+    return format.GetHandle();
+}
+
+int32_t NextUID(const TXString& counterName) {
+    const RVRecordFormatObj counter(GetOrCreateUIDCounterFormat(counterName));
+    if (!counter) return -1;
+    const int32_t next = counter.GetFieldInt(0) + 1;
+    // A format without a first field cannot count: handing out the same
+    // number again would give two objects one identifier.
+    if (!counter.SetFieldInt(0, next)) return -1;
+    return next;
+}
+
+int32_t AssignUIDIfUnset(const RVParametricObj& object, const TXString& counterName, const TXString& paramName) {
+    if (!object || !object.HasParam(paramName)) return -1;
+    if (object.GetParamInt(paramName) == -1) object.SetParamInt(paramName, NextUID(counterName));
+    return object.GetParamInt(paramName);
+}
+
+}  // namespace Norvaskel

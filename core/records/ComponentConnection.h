@@ -1,0 +1,30 @@
+#pragma once
+// One coincidence found between a component and another of its discipline.
+#include <cstdint>
+
+#include "RVGeometry.h"
+#include "core/records/SectionSize.h"
+#include "sdk/SDKTypes.h"
+
+namespace Norvaskel {
+
+struct ComponentConnection {
+    RVHandle Other = nullptr;  // not owned
+    RVPolygon3D Path;          // the other's path in its own coordinates
+    int32_t OtherComponentType = 0;
+    RVTransformMatrix Matrix;  // the other's transform
+    SectionSize OtherStartSection;
+    SectionSize OtherEndSection;
+    int32_t OwnPointIndex = 0;
+    int32_t OtherPointIndex = 0;
+    bool OnRun = false;
+    int32_t OtherDiscipline = 0;  // set by the searches from equipment: 1 pipe, 2 duct  // the point lies on the
+                                  // other's straight run, not at a connection point
+
+    // First and last vertex of the other's path, the vector between them and
+    // its unit direction, in the other's own coordinates. False, with the
+    // outputs untouched, when the path has fewer than two vertices.
+    bool GetRunVector(RVPoint3D& start, RVPoint3D& end, RVVector3D& vector, RVVector3D& direction) const;
+};
+
+}  // namespace Norvaskel

@@ -1,0 +1,179 @@
+#include "model/electrical/RVPanelObj.h"
+
+#include <algorithm>
+
+#include "core/host/ObjectCollector.h"
+#include "core/records/ElectricalDeviceTypes.h"
+#include "model/connectors/RVMEPConnectorObj.h"
+#include "model/systems/SystemConnections.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/ElectricalTables.h"
+#include "settings/MEPSystems.h"
+
+namespace Norvaskel {
+namespace {
+
+constexpr int32_t kElectrical = 3;
+constexpr int32_t kPowerFamily = 0;
+
+const std::vector<TXString>& PanelNames() {
+    static const std::vector<TXString> names{"NK_DataPanel", "NK_BranchPanel", "NK_SwitchBoard"};
+    return names;
+}
+
+std::vector<RVHandle> CollectPanels(std::vector<int16_t> types) {
+    ObjectCollector collector;
+    std::vector<RVHandle> out;
+    collector.CollectByTypesAndNames(out, RVTraversal::kAllDrawing, std::move(types), PanelNames());
+    return out;
+}
+
+bool InFamily(int32_t panelType, int32_t family) {
+    if (family == -1) return true;
+    if (family == kPowerFamily) return panelType != ElectricalDeviceType::kDataPanel;
+    return panelType == ElectricalDeviceType::kDataPanel;
+}
+
+int32_t HighestPanelID() {
+    int32_t highest = 0;
+    for (RVHandle panel : CollectPanelObjects())
+        highest = std::max(highest, RVFC::RVObjects::RVParametricObj(panel).GetParamInt("PanelID"));
+    return highest;
+}
+
+}  // namespace
+
+RVPanelObj::RVPanelObj(RVHandle object) : RVDeviceObj(object) {
+    m_deviceType = ElectricalDeviceType::kOther;
+    m_panelID = GetParamInt("PanelID");
+    m_limitCircuits = GetParamBool("LimitCircuits");
+    m_maxCircuits = GetParamInt("MaxCircuits");
+    if (m_maxCircuits <= 0) {
+        m_maxCircuits = 1;
+        SetParamInt("MaxCircuits", 1);
+    }
+    m_panelName = GetParamText("PanelName");
+    if (m_panelID == -1) {
+        m_panelID = HighestPanelID() + 1;
+        SetParamInt("PanelID", m_panelID);
+    }
+}
+
+RVBranchPanelObj::RVBranchPanelObj(RVHandle object) : RVPanelObj(object) {
+    m_deviceType = ElectricalDeviceType::kBranchPanel;
+}
+RVSwitchBoardObj::RVSwitchBoardObj(RVHandle object) : RVPanelObj(object) {
+    m_deviceType = ElectricalDeviceType::kSwitchBoard;
+}
+RVDataPanelObj::RVDataPanelObj(RVHandle object) : RVPanelObj(object) {
+    m_deviceType = ElectricalDeviceType::kDataPanel;
+}
+
+PanelInfo RVPanelObj::GetPanelInfo() const {
+    PanelInfo info;
+    info.Object = GetHandle();
+    info.PanelName = m_panelName;
+    info.PanelID = m_panelID;
+    info.LimitCircuits = m_limitCircuits;
+    info.MaxCircuits = m_maxCircuits;
+    const TXString name = GetFormatName();
+    if (name == "NK_DataPanel")
+        info.PanelType = ElectricalDeviceType::kDataPanel;
+    else if (name == "NK_BranchPanel")
+        info.PanelType = ElectricalDeviceType::kBranchPanel;
+    else if (name == "NK_SwitchBoard")
+        info.PanelType = ElectricalDeviceType::kSwitchBoard;
+    return info;
+}
+
+void RVPanelObj::UpdatePhaseLoads() {
+    const std::vector<LoadClassification> classifications = LoadLoadClassifications();
+    const std::vector<DemandFactor> demandFactors = LoadDemandFactors();
+    for (const MEPSystemRecord& circuit : GetCircuitsOfPanel(m_panelID)) {
+        if (circuit.Family != kPowerFamily) continue;  // data circuits carry no load
+        int32_t discipline = kElectrical;
+        for (RVHandle object : SystemObjects(discipline, circuit)) {
+            std::vector<ElectricalConnectorData> connectors;
+            RVMEPEquipmentObj(object).GetElectricalConnectorData(connectors, circuit);
+            for (const ElectricalConnectorData& connector : connectors) {
+                const LoadClassification classification =
+                    FindLoadClassification(connector.LoadCategory, classifications);
+                const double factor = FindDemandFactor(classification.DemandFactorIndex, demandFactors).Factor / 100.0;
+                for (size_t phase = 0; phase < 3; ++phase)
+                    m_phaseTotals.at(phase) += connector.ApparentLoad.at(phase) * factor;
+            }
+        }
+    }
+    std::vector<ElectricalConnectorData> own;
+    GetElectricalConnectorData(own, MEPSystemRecord());
+    const auto supply = std::find_if(own.begin(), own.end(), [](const ElectricalConnectorData& connector) {
+        return connector.Family == kPowerFamily && connector.Primary;
+    });
+    if (supply == own.end()) return;
+    RVElectricalConnectorObj(supply->Object).SetApparentLoads(m_phaseTotals[0], m_phaseTotals[1], m_phaseTotals[2]);
+    gSDK->ResetObject(supply->Object);
+}
+
+std::vector<RVHandle> CollectPanelObjects() { return CollectPanels({}); }
+
+std::vector<PanelInfo> GetPanels(int32_t family) {
+    std::vector<PanelInfo> panels;
+    for (RVHandle object : CollectPanels({RVObjectType::kParametric})) {
+        PanelInfo info = RVPanelObj(object).GetPanelInfo();
+        if (InFamily(info.PanelType, family)) panels.push_back(std::move(info));
+    }
+    return panels;
+}
+
+std::vector<PanelInfo> GetPanelsForSystem(MEPSystemRecord system) {
+    std::vector<VoltageDefinition> lineToGround;
+    std::vector<VoltageDefinition> lineToLine;
+    std::vector<DistributionSystem> distributions;
+    if (system.Family == kPowerFamily) {
+        GetDistributionVoltages(lineToGround, lineToLine);
+        distributions = LoadDistributionSystems();
+    }
+    const bool onePole = system.NumberOfPoles == 1;
+    const std::vector<VoltageDefinition>& voltages = onePole ? lineToGround : lineToLine;
+    const bool voltageOffered = std::any_of(voltages.begin(), voltages.end(), [&](const VoltageDefinition& voltage) {
+        return voltage.Index == system.VoltageId;
+    });
+    // A panel fed by a known distribution system takes only circuits of a
+    // voltage that system supplies; a panel without one takes any voltage
+    // some distribution system supplies.
+    const auto panelTakes = [&](RVHandle panel) {
+        const int64_t feeding = RVFC::RVObjects::RVParametricObj(panel).GetParamText("DistributionSystem").ToInteger();
+        const auto found = std::find_if(distributions.begin(), distributions.end(),
+                                        [feeding](const DistributionSystem& d) { return d.Index == feeding; });
+        if (feeding == -1 || found == distributions.end()) return true;
+        return (onePole ? found->LToG : found->LToL) == system.VoltageId;
+    };
+    std::vector<PanelInfo> panels;
+    for (RVHandle object : CollectPanelObjects()) {
+        PanelInfo info = RVPanelObj(object).GetPanelInfo();
+        if (!InFamily(info.PanelType, system.Family)) continue;
+        if (system.Family != kPowerFamily || (voltageOffered && panelTakes(object))) panels.push_back(std::move(info));
+    }
+    return panels;
+}
+
+PanelInfo FindPanelInfo(int32_t panelID) {
+    for (PanelInfo& info : GetPanels(-1))
+        if (info.PanelID == panelID) return info;
+    return {};
+}
+
+std::vector<MEPSystemRecord> GetCircuitsOfPanel(int32_t panelID) {
+    std::vector<MEPSystemRecord> circuits;
+    for (MEPSystemRecord& system : GetSystems(kElectrical))
+        if (system.PanelId == panelID) circuits.push_back(std::move(system));
+    std::stable_sort(circuits.begin(), circuits.end(), [](const MEPSystemRecord& a, const MEPSystemRecord& b) {
+        return a.PanelPosition != b.PanelPosition ? a.PanelPosition < b.PanelPosition : a.Number < b.Number;
+    });
+    return circuits;
+}
+
+void ClearPanelID(const RVPanelObj& panel) { panel.SetParamInt("PanelID", -1); }
+
+}  // namespace Norvaskel

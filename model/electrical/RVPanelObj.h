@@ -1,0 +1,85 @@
+#pragma once
+// Panels: the electrical devices that feed circuits. A panel is numbered
+// (PanelID) the first time a wrapper is built on it; a circuit names its
+// feeding panel by that number.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "TXString.h"
+#include "model/electrical/RVDeviceObj.h"
+#include "settings/MEPSystemRecord.h"
+
+namespace Norvaskel {
+
+// One panel as the panel lists show it.
+struct PanelInfo {
+    RVHandle Object = nullptr;
+    TXString PanelName;
+    int32_t PanelID = -1;
+    bool LimitCircuits = false;
+    int32_t MaxCircuits = -1;
+    int32_t PanelType = 0;  // 12 branch panel, 13 switchboard, 14 data panel, 0 other
+    // The panels that hang on this panel's circuits; filled by the panel
+    // hierarchy only.
+    std::vector<RVHandle> FedPanels;
+
+    // A named, numbered panel object.
+    bool IsValid() const { return !PanelName.IsEmpty() && PanelID != -1 && Object != nullptr; }
+    bool IsSamePanel(const PanelInfo& other) const { return Object == other.Object; }
+};
+
+class RVPanelObj : public RVDeviceObj {
+public:
+    // Gives an unnumbered panel the next free number and a limit below 1 the
+    // limit 1, in the object too.
+    explicit RVPanelObj(RVHandle object);
+
+    PanelInfo GetPanelInfo() const;
+    int32_t GetPanelID() const { return m_panelID; }
+    // Sums the power loads of the panel's circuits per phase, weighted by
+    // their demand factors, and writes the totals onto the panel's supply
+    // connector (its primary power connector), where a feeding panel counts
+    // them in turn.
+    virtual void UpdatePhaseLoads();
+    double GetPhaseTotal(int32_t phase) const { return m_phaseTotals.at(static_cast<size_t>(phase)); }
+
+protected:
+    int32_t m_panelID = -1;
+    int32_t m_maxCircuits = 1;
+    bool m_limitCircuits = false;
+    TXString m_panelName;
+    std::array<double, 3> m_phaseTotals{};
+};
+
+class RVBranchPanelObj : public RVPanelObj {
+public:
+    explicit RVBranchPanelObj(RVHandle object);
+};
+class RVSwitchBoardObj : public RVPanelObj {
+public:
+    explicit RVSwitchBoardObj(RVHandle object);
+};
+class RVDataPanelObj : public RVPanelObj {
+public:
+    explicit RVDataPanelObj(RVHandle object);
+};
+
+// Every panel object of the drawing, in the host's walk order.
+std::vector<RVHandle> CollectPanelObjects();
+// The panels of the family: -1 all, 0 power panels, any other value data
+// panels.
+std::vector<PanelInfo> GetPanels(int32_t family);
+// The panels a circuit may be put on: for a data circuit every data panel;
+// for a power circuit, when some distribution system offers the circuit's
+// voltage (line-to-ground for one pole, else line-to-line), the power panels
+// whose own distribution system offers it or who name none.
+std::vector<PanelInfo> GetPanelsForSystem(MEPSystemRecord system);
+// The first panel with the number; PanelID -1 when none has it.
+PanelInfo FindPanelInfo(int32_t panelID);
+// The circuits the panel feeds, by position on the panel, then by number.
+std::vector<MEPSystemRecord> GetCircuitsOfPanel(int32_t panelID);
+// The panel is numbered afresh by the next wrapper built on it.
+void ClearPanelID(const RVPanelObj& panel);
+
+}  // namespace Norvaskel

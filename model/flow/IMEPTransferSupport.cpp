@@ -1,0 +1,112 @@
+#include "model/flow/IMEPTransferSupport.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/host/UndoScope.h"
+#include "model/components/RVMEPComponentObj.h"
+#include "model/components/RVMEPJunctionObj.h"
+#include "model/connectors/RVMEPConnectorObj.h"
+
+namespace RerureVidez::Math {
+namespace {
+
+using Norvaskel::RVMEPComponentObj;
+using Norvaskel::RVMEPConnectorObj;
+
+// The flow record of a connector: flow and configuration, by its discipline.
+bool ConnectorFlow(const RVMEPConnectorObj& connector, double& flow, int32_t& configuration) {
+    const RVHandle h = connector.GetHandle();
+    if (connector.GetDiscipline() == Norvaskel::ConnectorDiscipline::kPipe) {
+        const auto d = Norvaskel::RVPipeConnectorObj(h).GetData();
+        flow = d.Flow;
+        configuration = d.FlowConfiguration;
+        return true;
+    }
+    if (connector.GetDiscipline() == Norvaskel::ConnectorDiscipline::kDuct) {
+        const auto d = Norvaskel::RVDuctConnectorObj(h).GetData();
+        flow = d.Flow;
+        configuration = d.FlowConfiguration;
+        return true;
+    }
+    return false;
+}
+
+// The next component takes the flow as carried into it and is brought up to date.
+void FeedComponent(RVMEPComponentObj& next, double flow) {
+    next.SetParamReal("__Flow", flow);
+    next.UpdateTotalFlow();
+    next.UpdateHydraulicResults();
+}
+
+// Leg numbers count from 2: the two ends of the junction's run come first.
+constexpr uint64_t kFirstLeg = 2;
+
+// The junction's leg takes the flow; the legs are written back and the
+// junction's total formed again, also when there is no such leg.
+void FeedJunctionLeg(RVHandle object, int32_t discipline, uint64_t leg, double flow) {
+    std::unique_ptr<RVFC::RVObjects::RVMEPJunctionObj> junction;
+    if (discipline == Norvaskel::Discipline::kPiping)
+        junction = std::make_unique<RVFC::RVObjects::RVPipeJunctionObj>(object);
+    else
+        junction = std::make_unique<RVFC::RVObjects::RVDuctJunctionObj>(object);
+    std::vector<Norvaskel::JunctionLeg> legs;
+    (void)junction->ReadLegs(legs);
+    if (leg >= kFirstLeg && leg - kFirstLeg < legs.size()) legs[leg - kFirstLeg].Flow = flow;
+    junction->WriteLegs(legs);
+    junction->UpdateTotalFlow();
+    junction->UpdateHydraulicResults();
+}
+
+}  // namespace
+
+void IMEPTransferSupport::TransferFlow(RVMEPComponentObj* firstComponent, RVMEPConnectorObj* firstConnector,
+                                       RVMEPComponentObj* nextComponent, RVMEPConnectorObj* nextConnector,
+                                       uint64_t leg) {
+    const Norvaskel::UndoScope recording;
+    if (firstComponent && nextComponent) {
+        recording.RecordBeforeModify(nextComponent->GetHandle());
+        firstComponent->SetParamText("OnPrevious", nextComponent->GetName());
+        const Norvaskel::ComponentFlowSum* sum = firstComponent->FlowSum(firstComponent->GetDiscipline());
+        if (!sum) return;
+        if (leg == 0)
+            FeedComponent(*nextComponent, sum->Total);
+        else
+            FeedJunctionLeg(nextComponent->GetHandle(), firstComponent->GetDiscipline(), leg, sum->Total);
+        return;
+    }
+    if (firstComponent && nextConnector) {
+        recording.RecordBeforeModify(nextConnector->GetHandle());
+        firstComponent->SetParamText("OnPrevious", nextConnector->GetName());
+        const Norvaskel::ComponentFlowSum* sum = firstComponent->FlowSum(firstComponent->GetDiscipline());
+        double flow = 0;
+        int32_t configuration = -1;
+        if (sum && ConnectorFlow(*nextConnector, flow, configuration) && configuration == 1)
+            nextConnector->SetParamReal("Flow", sum->CarriedFlow);
+        return;
+    }
+    if (firstConnector && nextComponent) {
+        recording.RecordBeforeModify(nextComponent->GetHandle());
+        firstConnector->SetParamText("OnPrevious", nextComponent->GetName());
+        double flow = 0;
+        int32_t configuration = -1;
+        if (ConnectorFlow(*firstConnector, flow, configuration)) FeedComponent(*nextComponent, flow);
+        return;
+    }
+    if (firstConnector && nextConnector) {
+        recording.RecordBeforeModify(nextConnector->GetHandle());
+        firstConnector->SetParamText("OnPrevious", nextConnector->GetName());
+        return;
+    }
+    if (nextComponent) {
+        recording.RecordBeforeModify(nextComponent->GetHandle());
+        nextComponent->SetParamReal("__Flow", 0);
+        return;
+    }
+    if (nextConnector) {
+        recording.RecordBeforeModify(nextConnector->GetHandle());
+        nextConnector->SetParamReal("Flow", 0);
+    }
+}
+
+}  // namespace RerureVidez::Math

@@ -1,0 +1,20 @@
+#include "model/sizing/IMEPCalculationSupport.h"
+
+#include "core/records/ComponentCodes.h"
+
+namespace RerureVidez::Objects {
+
+std::vector<RVGUID>* IMEPCalculationSupport::CriteriaOf(int32_t discipline) {
+    switch (discipline) {
+        case Norvaskel::Discipline::kPiping:
+            return &m_pipingCriteria;
+        case Norvaskel::Discipline::kDucting:
+            return &m_ductingCriteria;
+        case Norvaskel::Discipline::kElectrical:
+            return &m_electricalCriteria;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace RerureVidez::Objects

@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "HostCallback.h"
+#include "RVCOM.h"
+#include "core/records/SizingChoice.h"
+
+namespace RerureVidez::Objects {
+
+// The last choice of the sizing method dialog, which the dialog reads when it
+// opens and writes on OK; it lasts as long as the host keeps the one instance.
+class IMEPCalculationSupport : public RVCOMImpl<IRVSingletonUnknown> {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{A035C004-D645-4925-87F2-92C729785A03}");
+
+    explicit IMEPCalculationSupport(HostCallback* callback) : m_callback(callback) {}
+
+    // The criteria (identifiers of the dimensioning-criteria group) last chosen
+    // for a discipline (1 piping, 2 ducting, 3 electrical); null for another.
+    std::vector<RVGUID>* CriteriaOf(int32_t discipline);
+
+    Norvaskel::SizingChoice m_lastChoice;
+    std::vector<RVGUID> m_electricalCriteria;
+    std::vector<RVGUID> m_ductingCriteria;
+    std::vector<RVGUID> m_pipingCriteria;
+
+private:
+    HostCallback* m_callback;
+};
+
+}  // namespace RerureVidez::Objects

@@ -1,0 +1,69 @@
+#pragma once
+// Building blocks of the declaration tables of the module's path objects:
+// the choice sets they share and the joining of sets into one terminated
+// choice table, done at compile time so the tables are plain constants.
+#include <array>
+#include <cstddef>
+
+#include "ParametricTables.h"
+#include "core/records/ComponentCodes.h"
+
+namespace Norvaskel::ParameterTables {
+
+// A definition record of a path-based type: localised name, kind 40, no flag.
+constexpr RVParametricDefinition PathObjectDefinition(const char* stringTable) {
+    return {stringTable, "localized_name", RVObjectKind::kPathBased, {0, 0, 0, 0, 0, 0}};
+}
+
+// Set 128, the cross-section shape.
+inline constexpr std::array<RVChoiceEntry, 3> kShapeChoices{{
+    {SectionShape::kChoiceSet, "0", SectionShape::kCaptionTable, SectionShape::kCaptionKeys[SectionShape::kRound]},
+    {SectionShape::kChoiceSet, "1", SectionShape::kCaptionTable,
+     SectionShape::kCaptionKeys[SectionShape::kRectangular]},
+    {SectionShape::kChoiceSet, "2", SectionShape::kCaptionTable, SectionShape::kCaptionKeys[SectionShape::kOval]},
+}};
+
+// The sets one after another, then the terminating entry (set 0).
+template <std::size_t... N>
+constexpr auto JoinChoiceSets(const std::array<RVChoiceEntry, N>&... sets) {
+    std::array<RVChoiceEntry, (N + ... + 0) + 1> table{};
+    std::size_t next = 0;
+    const auto append = [&](const auto& set) {
+        for (const RVChoiceEntry& entry : set) table[next++] = entry;
+    };
+    (append(sets), ...);
+    table[next] = {0, "", "", ""};
+    return table;
+}
+
+// Set 135, where a symbol stands against the object's height.
+inline constexpr int16_t kAlignmentSet = 135;
+inline constexpr std::array<RVChoiceEntry, 3> kAlignmentChoices{{
+    {kAlignmentSet, "0", "Global", "choice_TopBoundingBox"},
+    {kAlignmentSet, "1", "Global", "choice_SymbolInsertionPoint"},
+    {kAlignmentSet, "2", "Global", "choice_BottomBoundingBox"},
+}};
+
+// The rows of one table of rows that `keep` accepts, in order, as a
+// terminated parameter table: several types share one list of rows, each
+// declaring the ones it carries. A row holds name, stringTable, key,
+// defaultValue, type and choiceSet.
+template <const auto& rows, auto keep>
+constexpr auto SelectParameters() {
+    constexpr std::size_t count = [] {
+        std::size_t n = 0;
+        for (const auto& row : rows)
+            if (keep(row)) ++n;
+        return n;
+    }();
+    std::array<RVParameterEntry, count + 1> table{};
+    std::size_t next = 0;
+    for (const auto& row : rows)
+        if (keep(row))
+            table[next++] = {row.name,         row.stringTable, row.key,      row.defaultValue,
+                             row.defaultValue, row.type,        row.choiceSet};
+    table[next] = {"", "", "", "", "", 0, 0};
+    return table;
+}
+
+}  // namespace Norvaskel::ParameterTables

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Checks the module's include order.
+
+The layers are the table between the "layers:begin" and "layers:end" marks of
+docs/architecture.md, lowest first; each row names a layer and its folders. A
+module file may include files of its own layer and of the layers below it,
+never of a layer above. The module's folders must also include each other
+without a cycle, within a layer too. Prints every offending include with its
+file and line, and fails when there is one.
+
+Usage: check_layers.py [ROOT]   (the repository; the current one by default)
+"""
+import os
+import re
+import sys
+
+INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
+
+
+def read_layers(root):
+    text = open(os.path.join(root, "docs", "architecture.md"), encoding="utf-8").read()
+    match = re.search(r"<!-- layers:begin -->(.*?)<!-- layers:end -->", text, re.S)
+    if not match:
+        sys.exit("check_layers: docs/architecture.md has no layers:begin/layers:end table")
+    layers = []
+    for row in match.group(1).splitlines():
+        cells = [cell.strip() for cell in row.strip().strip("|").split("|")]
+        if len(cells) < 2 or not cells[0] or set(cells[0]) <= set("-: ") or cells[0] == "Layer":
+            continue
+        folders = re.findall(r"`([^`]+)/`", cells[1])
+        layers.append((cells[0], folders))
+    return layers
+
+
+def layer_of(path, folders):
+    """The layer index of a module path: the row of its longest folder prefix."""
+    best = None
+    for folder, index in folders.items():
+        if (path == folder or path.startswith(folder + "/")) and (best is None or len(folder) > len(best)):
+            best = folder
+    return None if best is None else folders[best]
+
+
+def find_cycles(graph):
+    """The strongly connected components of more than one folder (Tarjan)."""
+    index, low, stack, on_stack, cycles, counter = {}, {}, [], set(), [], [0]
+
+    def visit(node):
+        index[node] = low[node] = counter[0]
+        counter[0] += 1
+        stack.append(node)
+        on_stack.add(node)
+        for nxt in sorted(graph.get(node, ())):
+            if nxt not in index:
+                visit(nxt)
+                low[node] = min(low[node], low[nxt])
+            elif nxt in on_stack:
+                low[node] = min(low[node], index[nxt])
+        if low[node] == index[node]:
+            component = []
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                component.append(member)
+                if member == node:
+                    break
+            if len(component) > 1:
+                cycles.append(sorted(component))
+
+    sys.setrecursionlimit(10000)
+    for node in sorted(graph):
+        if node not in index:
+            visit(node)
+    return cycles
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+    layers = read_layers(root)
+    folders = {folder: i for i, (_, names) in enumerate(layers) for folder in names}
+    tops = sorted({folder.split("/")[0] for folder in folders})
+    problems = []
+    graph, witness = {}, {}
+    for top in tops:
+        for directory, _, names in os.walk(os.path.join(root, top)):
+            for name in sorted(names):
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                path = os.path.relpath(os.path.join(directory, name), root)
+                own = layer_of(path, folders)
+                if own is None:
+                    problems.append(f"{path}: lies in no layer of docs/architecture.md")
+                    continue
+                with open(os.path.join(root, path), encoding="utf-8") as source:
+                    for number, line in enumerate(source, 1):
+                        match = INCLUDE.match(line)
+                        if not match or match.group(1).split("/")[0] not in tops:
+                            continue
+                        target = match.group(1)
+                        theirs = layer_of(target, folders)
+                        if theirs is None:
+                            problems.append(f"{path}:{number}: includes {target}, which lies in no layer")
+                        elif theirs > own:
+                            problems.append(f"{path}:{number}: includes {target}: layer "
+                                            f"'{layers[own][0]}' may not include the higher layer '{layers[theirs][0]}'")
+                        source_dir, target_dir = os.path.dirname(path), os.path.dirname(target)
+                        if source_dir != target_dir:
+                            graph.setdefault(source_dir, set()).add(target_dir)
+                            witness.setdefault((source_dir, target_dir), f"{path}:{number}")
+    for cycle in find_cycles(graph):
+        members = set(cycle)
+        edges = [f"{a} -> {b} ({witness[(a, b)]})" for a in cycle for b in sorted(graph.get(a, ())) if b in members]
+        problems.append("folders include each other in a cycle: " + "; ".join(edges))
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f"check_layers: {len(problems)} problems", file=sys.stderr)
+        return 1
+    print(f"check_layers: {len(layers)} layers, {len(graph)} folders with includes, no include points up, no cycle")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

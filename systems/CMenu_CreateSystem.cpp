@@ -1,0 +1,128 @@
+#include "systems/CMenu_CreateSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/host/ActiveLayer.h"
+#include "core/host/StandardAlerts.h"
+#include "core/host/UndoScope.h"
+#include "core/records/ElectricalDeviceTypes.h"
+#include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
+#include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
+#include "model/equipment/EquipmentKinds.h"
+#include "model/equipment/EquipmentSystems.h"
+#include "model/systems/CircuitLoadDevices.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/RVParametricObj.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/FamilyTypeSettings.h"
+#include "settings/MEPSystems.h"
+#include "systems/IMEPSystemSupport.h"
+
+namespace Norvaskel {
+namespace {
+
+using RerureVidez::Objects::IMEPSystemSupport;
+
+constexpr int16_t kUndoTypeCommand = 21;
+constexpr int32_t kElectrical = 3;
+
+bool IsSystemEquipment(RVHandle object) {
+    int32_t kind = 0;
+    return GetEquipmentKind(object, kind) || GetElectricalDeviceType(object) != 0;
+}
+
+std::vector<RVHandle> SelectedObjects() {
+    std::vector<RVHandle> selected;
+    gSDK->ForEachObjectInTraversal(
+        RVTraversal::kAllSelected,
+        [](RVHandle object, void* list) { static_cast<std::vector<RVHandle>*>(list)->push_back(object); }, &selected);
+    return selected;
+}
+
+// The devices of the circuit that count against its limit: the equipment
+// that holds its members, each once, switches and junction boxes left out.
+int32_t LoadDeviceCount(int32_t discipline, const MEPSystemRecord& system) {
+    RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
+    if (!support) return 0;
+    std::vector<RVHandle> owners = support->GetSystemObjects(discipline, system);
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    return CountCircuitLoadDevices(owners, system.Family == kDataFamily);
+}
+
+TXString Describe(RVHandle object) {
+    TXString name = gSDK->GetObjectName(object);
+    if (name.IsEmpty()) name = RVFC::RVObjects::RVParametricObj(object).GetFormatName();
+    return name;
+}
+
+}  // namespace
+
+void CMenu_AddSystem_EventSink::OnExecute(int32_t chunk) {
+    const int32_t discipline = chunk;
+    RVFC::RVUI::CMEPSettingsDialog_NewSystem dialog(discipline, true);
+    if (dialog.RunDialog({}) != 1) return;
+    UndoScope step = UndoScope::Begin(kUndoTypeCommand, "Create System");
+    MEPSystemRecord system = dialog.GetSystem();
+    bool openEditor = dialog.GetOpenInSystemEditor();
+    AddSystem(discipline, system);
+    // The system made last; an abandoned further circuit never becomes the
+    // active system.
+    MEPSystemRecord active = system;
+
+    std::vector<RVHandle> assigned;
+    std::vector<RVHandle> left;
+    for (RVHandle object : SelectedObjects()) {
+        if (!IsSystemEquipment(object)) continue;
+        if (!system.IsValid()) {
+            left.push_back(object);
+            continue;
+        }
+        gSDK->HighlightObject(object, {});
+        RefreshActiveLayerSelection();
+        if (discipline == kElectrical) {
+            ElectricalFamilyTypeSettings settings;
+            ReadElectricalFamilyTypeSettings(system.FamilyType, settings);
+            if (settings.MaxComponents > 0 && LoadDeviceCount(discipline, system) >= settings.MaxComponents) {
+                ShowCircuitFullCreateSystemAlert();
+                RVFC::RVUI::CMEPSettingsDialog_NewSystem next(discipline, true);
+                if (next.RunDialog({}) != 1) {
+                    // The full circuit stays the active one; what is left
+                    // is named to the user below.
+                    gSDK->ClearHighlights();
+                    left.push_back(object);
+                    system = {};
+                    continue;
+                }
+                system = next.GetSystem();
+                openEditor = next.GetOpenInSystemEditor();
+                AddSystem(discipline, system);
+                active = system;
+            }
+        }
+        step.RecordBeforeModify(object);
+        int32_t code = discipline;
+        if (AssignEquipmentToSystem(object, code, system, RVFC::RVUI::ChooseConnectorsInDialog))
+            assigned.push_back(object);
+        gSDK->ClearHighlights();
+    }
+    for (RVHandle object : assigned) gSDK->RegenerateObject(object);
+
+    RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
+    if (support) {
+        int32_t code = discipline;
+        support->SetActiveSystem(code, active);
+    }
+    if (!left.empty()) {
+        TXString names;
+        for (RVHandle object : left) names += (names.IsEmpty() ? TXString() : TXString(", ")) + Describe(object);
+        gSDK->ShowInformationAlert(TXString::LoadLocalized("CreateSystem", "Alert_NotAssigned"), names, 0);
+    }
+    if (support && openEditor) {
+        int32_t code = discipline;
+        support->ActivateSystemTool(code);
+    }
+}
+
+}  // namespace Norvaskel

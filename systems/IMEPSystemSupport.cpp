@@ -1,0 +1,232 @@
+#include "systems/IMEPSystemSupport.h"
+
+#include <algorithm>
+
+#include "core/host/HostRoutines.h"
+#include "core/host/ObjectCollector.h"
+#include "core/host/UndoScope.h"
+#include "core/records/ComponentCodes.h"
+#include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
+#include "dialogs/settings/CMEPSettingsDialog_SelectSystem.h"
+#include "model/circuits/CircuitLookups.h"
+#include "model/systems/ActiveSystems.h"
+#include "model/systems/CMEPSystemConnected.h"
+#include "model/systems/SystemConnections.h"
+#include "rvfc/RVParametricObj.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/MEPSystems.h"
+
+namespace RerureVidez::Objects {
+namespace {
+
+using Norvaskel::MEPSystemRecord;
+
+constexpr const char* kElectricalObjectNames[] = {
+    "NK_SwitchBoard",      "NK_BranchPanel",           "NK_DataPanel",      "NK_ElectricalFixture",
+    "NK_ElectricalDevice", "NK_LightingFixture",       "NK_SecurityDevice", "NK_NurseCallDevice",
+    "NK_FireAlarmDevice",  "NK_OtherElectricalDevice", "NK_DataDevice",     "NK_CommunicationDevice",
+    "NK_TelephoneDevice",  "NK_ElectricalSwitch",      "NK_DataSwitch",     "NK_Junctionbox"};
+constexpr const char* kAirTerminal = "NK_AirTerminal";
+
+// The object kinds IsSystemObject reports for ducting.
+constexpr int32_t kAirTerminalKind = 0;
+constexpr int32_t kOtherEquipmentKind = 3;
+
+constexpr int16_t kUndoTypeCommand = 21;
+
+bool KnownDiscipline(int32_t discipline) { return discipline >= 0 && discipline <= 3; }
+
+bool IsParametric(HostSDK& sdk, RVHandle object) {
+    return object && sdk.GetObjectTypeCode(object) == RVObjectType::kParametric;
+}
+
+// The active system names a system of this document: the same id under the
+// same name.
+bool IsStoredSystem(int32_t discipline, const MEPSystemRecord& system) {
+    MEPSystemRecord stored;
+    return Norvaskel::FindSystemById(discipline, system.Id, stored) && stored.Name == system.Name;
+}
+
+}  // namespace
+
+IMEPSystemSupport::IMEPSystemSupport(HostCallback* callback) : m_callback(callback) {
+    for (const char* name : kElectricalObjectNames) m_electricalObjectNames.emplace_back(name);
+    m_mechanicalObjectNames.emplace_back(kAirTerminal);
+    m_systemObjectNames = m_electricalObjectNames;
+    m_systemObjectNames.insert(m_systemObjectNames.end(), m_mechanicalObjectNames.begin(),
+                               m_mechanicalObjectNames.end());
+}
+
+MEPSystemRecord IMEPSystemSupport::GetActiveSystem(int32_t& discipline) {
+    return Norvaskel::GetActiveSystem(discipline);
+}
+
+void IMEPSystemSupport::SetActiveSystem(int32_t& discipline, MEPSystemRecord system) {
+    if (MEPSystemRecord* slot = Norvaskel::ActiveSystemOf(discipline)) *slot = std::move(system);
+}
+
+void IMEPSystemSupport::ResetActiveSystems() { Norvaskel::ResetActiveSystems(); }
+
+bool IMEPSystemSupport::SelectActiveSystem(int32_t& discipline) {
+    if (!KnownDiscipline(discipline)) return false;
+    MEPSystemRecord& active = *Norvaskel::ActiveSystemOf(discipline);
+    RVFC::RVUI::CMEPSettingsDialog_SelectSystem dialog(discipline, active);
+    if (dialog.RunDialog({}) != 1) return false;
+    active = dialog.GetSystem();
+    return true;
+}
+
+bool IMEPSystemSupport::EditActiveSystem(int32_t& discipline) {
+    if (!KnownDiscipline(discipline)) return false;
+    MEPSystemRecord& active = *Norvaskel::ActiveSystemOf(discipline);
+    if (!active.IsValid()) return false;
+    // Writing by id alone would overwrite an unrelated system of another document.
+    const bool stored = IsStoredSystem(discipline, active);
+    RVFC::RVUI::CMEPSettingsDialog_NewSystem dialog(discipline, active);
+    if (dialog.RunDialog({}) != 1) return false;
+    const Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(kUndoTypeCommand, "Edit active system");
+    active = dialog.GetSystem();
+    if (active.Id != -1 && stored) Norvaskel::UpdateSystem(discipline, active);
+    return true;
+}
+
+bool IMEPSystemSupport::RemoveActiveSystem(int32_t& discipline) {
+    HostSDK* sdk = gSDK;
+    if (!KnownDiscipline(discipline)) return false;
+    MEPSystemRecord& active = *Norvaskel::ActiveSystemOf(discipline);
+    const MEPSystemRecord system = active;
+    // Removing by id alone would take an unrelated system of another document.
+    if (!IsStoredSystem(discipline, system)) {
+        active = MEPSystemRecord();
+        return false;
+    }
+    const std::vector<RVHandle> objects = GetSystemObjects(discipline, system);
+    if (!objects.empty()) {
+        const Norvaskel::UndoScope recording;
+        const int16_t answer =
+            sdk->AskQuestionWithOptions(TXString::LoadLocalized("MEPSystem", "Alert_RemoveSystem_Title"),
+                                        TXString::LoadLocalized("MEPSystem", "Alert_RemoveSystem_Advice"), 1, {}, {},
+                                        {}, {}, "MEP", "RemoveSystem", {}, 1);
+        if (answer != 1) return false;
+        if (discipline == Norvaskel::Discipline::kElectrical)
+            if (const RVHandle circuit = Norvaskel::FindOrCreateCircuitObject(system.FamilyType, system.Id)) {
+                recording.RecordBeforeDelete(circuit);
+                sdk->DeleteObject(circuit, 1);
+            }
+        Norvaskel::TakeMembersOutOfSystem(discipline, system, objects);
+    }
+    Norvaskel::RemoveSystem(discipline, system);
+    active = MEPSystemRecord();
+    return true;
+}
+
+void IMEPSystemSupport::ActivateSystemTool(int32_t& discipline) {
+    const char* tool = "";
+    switch (discipline) {
+        case Norvaskel::Discipline::kPiping:
+            tool = "tz_PipeSystem Tool";
+            break;
+        case Norvaskel::Discipline::kDucting:
+            tool = "tz_DuctSystem Tool";
+            break;
+        case Norvaskel::Discipline::kElectrical:
+            tool = "tz_ElectricalSystem Tool";
+            break;
+        default:
+            break;
+    }
+    Norvaskel::RunToolByName(tool);
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface takes the record by value.
+std::vector<RVHandle> IMEPSystemSupport::GetSystemObjects(int32_t& discipline, MEPSystemRecord system) {
+    return Norvaskel::SystemObjects(discipline, system);
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface takes the record by value.
+std::vector<RVHandle> IMEPSystemSupport::GetSystemMembers(int32_t& discipline, MEPSystemRecord system) {
+    return Norvaskel::SystemMembers(discipline, system);
+}
+
+bool IMEPSystemSupport::HasText(int32_t&, const TXString& text) { return !text.IsEmpty(); }
+
+std::vector<TXString> IMEPSystemSupport::GetSystemObjectNames(int32_t& discipline) {
+    switch (discipline) {
+        case 0:
+        case Norvaskel::Discipline::kElectrical:
+            return m_systemObjectNames;
+        case Norvaskel::Discipline::kPiping:
+        case Norvaskel::Discipline::kDucting:
+            return m_mechanicalObjectNames;
+        default:
+            return {};
+    }
+}
+
+bool IMEPSystemSupport::IsSystemObject(int32_t& discipline, RVHandle object, int32_t& kind) {
+    kind = -1;
+    HostSDK* sdk = gSDK;
+    if (!IsParametric(*sdk, object)) return false;
+    const RVFC::RVObjects::RVObject wrapper(object);
+    for (const TXString& name : GetSystemObjectNames(discipline)) {
+        if (!wrapper.FindAttachedRecord(name)) continue;
+        if (discipline == Norvaskel::Discipline::kDucting)
+            kind = name == kAirTerminal ? kAirTerminalKind : kOtherEquipmentKind;
+        return true;
+    }
+    return false;
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface takes the record by value.
+void IMEPSystemSupport::CheckSystem(MEPSystemRecord system) { static_cast<void>(system.IsValid()); }
+
+void IMEPSystemSupport::ResetElectricalObjectsOnLevels(const std::vector<int32_t>& levels) {
+    if (levels.empty()) return;
+    int32_t electrical = Norvaskel::Discipline::kElectrical;
+    Norvaskel::ObjectCollector collector;
+    Norvaskel::ObjectHandleList objects;
+    collector.CollectByTypesAndNames(objects, RVTraversal::kAllDrawing, {RVObjectType::kParametric},
+                                     GetSystemObjectNames(electrical));
+    const Norvaskel::UndoScope recording;
+    for (const RVHandle object : objects) {
+        const RVFC::RVObjects::RVParametricObj parametric(object);
+        if (!parametric.HasParam("ReferenceLevel")) continue;
+        const auto level = static_cast<int32_t>(parametric.GetParamText("ReferenceLevel").ToInteger());
+        if (std::find(levels.begin(), levels.end(), level) == levels.end()) continue;
+        recording.RecordBeforeModify(object);
+        parametric.ResetObject();
+    }
+}
+
+}  // namespace RerureVidez::Objects
+
+namespace Norvaskel {
+
+void TakeMembersOutOfSystem(int32_t discipline, const MEPSystemRecord& system, const std::vector<RVHandle>&) {
+    HostSDK* sdk = gSDK;
+    const RVHandle anchor = GetSystemSettingsFormat(discipline, system);
+    if (!anchor) return;
+    const UndoScope recording;
+    recording.RecordBeforeModify(anchor);
+    const std::vector<int32_t> indices = RVFC::PluginSupport::CMEPSystemConnected(anchor).GetIndices();
+    for (const int32_t index : indices) {
+        const RVHandle member = sdk->GetObjectByInternalIndex(index);
+        if (!member) continue;
+        recording.RecordBeforeModify(member);
+        // What the connector's leaving the system does: out of both
+        // membership lists, no system index, no system name.
+        RemoveFromSystemConnections(member, discipline, system);
+        const RVFC::RVObjects::RVParametricObj connector(member);
+        connector.SetParamInt("__SystemIndex", -1);
+        connector.SetParamText("System", "");
+    }
+}
+
+RVHandle GetGrandparentParametric(RVHandle object) {
+    HostSDK* sdk = gSDK;
+    if (!object) return nullptr;
+    const RVHandle owner = sdk->GetParentObject(sdk->GetParentObject(object));
+    return owner && sdk->GetObjectTypeCode(owner) == RVObjectType::kParametric ? owner : nullptr;
+}
+
+}  // namespace Norvaskel
