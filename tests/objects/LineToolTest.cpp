@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/ComponentDrawingFixture.h"
+#include "ComponentDrawingFixture.h"
 #include "DocumentChecks.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
