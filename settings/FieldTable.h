@@ -60,9 +60,17 @@ enum class FieldLookup : uint8_t {
 };
 
 constexpr int16_t FieldTypeOf(const FieldValue& value) {
-    constexpr int16_t kTypes[] = {RVFieldType::kText, RVFieldType::kBoolean, RVFieldType::kInteger,
-                                  RVFieldType::kReal};
+    constexpr int16_t kTypes[] = {RVFieldType::kText, RVFieldType::kBoolean, RVFieldType::kInteger, RVFieldType::kReal};
     return kTypes[value.index()];
+}
+
+// The member reached from `object` through the pointers to members in turn.
+template <auto First, auto... Rest>
+constexpr auto& FollowMembers(auto& object) {
+    if constexpr (sizeof...(Rest) == 0)
+        return object.*First;
+    else
+        return FollowMembers<Rest...>(object.*First);
 }
 
 // What a member path such as `&MEPSettings::Symbol_Rise, &MEPSettingsSymbol::Name`
@@ -79,14 +87,14 @@ private:
 
 public:
     using Record = typename Owner<decltype(First)>::Type;
-    using Value = std::remove_reference_t<decltype(((std::declval<Record&>().*First).*....*Rest))>;
+    using Value = std::remove_reference_t<decltype(FollowMembers<First, Rest...>(std::declval<Record&>()))>;
     // The default a table gives for the member: a text literal for a text.
     using Default = std::conditional_t<std::is_same_v<Value, TXString>, const char*, Value>;
     static_assert(std::is_same_v<Value, TXString> || std::is_same_v<Value, bool> || std::is_same_v<Value, int32_t> ||
                       std::is_same_v<Value, double>,
                   "a stored member is a text, a flag, a 32-bit integer or a real");
 
-    static FieldMember Member(Record& record) { return &((record.*First).*....*Rest); }
+    static FieldMember Member(Record& record) { return &FollowMembers<First, Rest...>(record); }
 };
 
 // A field stored by the member at the path, with one default for both profiles.
@@ -173,8 +181,7 @@ using FieldRows = std::span<const FieldRow<std::type_identity_t<Record>>>;
 template <class Record>
 FieldDefault DefaultOfRow(const FieldRow<Record>& row, const Record& record, int32_t profile) {
     // The member is only read.
-    if (row.role == FieldRole::DefaultFromMember && row.member)
-        return ValueOf(row.member(const_cast<Record&>(record)));
+    if (row.role == FieldRole::DefaultFromMember && row.member) return ValueOf(row.member(const_cast<Record&>(record)));
     return ProfileDefault(row.metric, row.imperial, profile);
 }
 
