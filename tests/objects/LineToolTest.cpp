@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -465,8 +466,8 @@ TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReo
     std::filesystem::create_directories(folder);
     std::string error;
     ASSERT_TRUE(engine.SaveDocument(folder / "session.rvdoc", error)) << error;
-    const std::string plan = std::string("'") + NK_RVHOST + "' plan '" + (folder / "session.rvdoc").string() + "' '" +
-                             (folder / "session.svg").string() + "' >/dev/null";
+    const std::string plan = fmt::format("'{}' plan '{}' '{}' >/dev/null", NK_RVHOST,
+                                         (folder / "session.rvdoc").string(), (folder / "session.svg").string());
     ASSERT_EQ(std::system(plan.c_str()), 0);
     std::ifstream svg(folder / "session.svg");
     const std::string drawing((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -341,7 +342,7 @@ TEST_F(GeometryServicesTest, RvhostWritesTheSolidsAndThePlanOfASavedDocument) {
     std::string error;
     ASSERT_TRUE(engine.SaveDocument(folder.path() / "run.rvdoc", error)) << error;
 
-    const std::string host = std::string("'") + NK_RVHOST + "' ";
+    const std::string host = fmt::format("'{}' ", NK_RVHOST);
     const std::string file = "'" + (folder.path() / "run.rvdoc").string() + "' ";
     ASSERT_EQ(
         std::system((host + "model " + file + "'" + (folder.path() / "run.step").string() + "' >/dev/null").c_str()),
