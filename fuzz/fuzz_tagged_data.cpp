@@ -6,6 +6,10 @@
 
 #include "rvfc/RVTaggedDataStream.h"
 
+// The foundation classes ask the module for its resource folder; this target
+// links them without the module.
+const char* GetResourceFolderName() { return "Norvaskel"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> bytes(data, data + size);
     RVFC::RVTaggedDataStream stream;
