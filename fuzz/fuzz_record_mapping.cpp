@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RVFC::RVCOMPtr<IRecordAttachSupport> support(IRecordAttachSupport::kID);
         if (!support) std::abort();
         // The support is the module's one; it reads the file when asked.
-        Norvaskel::LoadRecordMappings(*support);
+        Norvaskel::LoadRecordMappings(*support.get());
         (void)support->GetMappings();
     }
     host.Settle();
