@@ -49,7 +49,7 @@ bool IsStoredSystem(int32_t discipline, const MEPSystemRecord& system) {
 
 }  // namespace
 
-IMEPSystemSupport::IMEPSystemSupport(HostCallback* callback) : m_callback(callback) {
+IMEPSystemSupport::IMEPSystemSupport(HostCallback*) {
     for (const char* name : kElectricalObjectNames) m_electricalObjectNames.emplace_back(name);
     m_mechanicalObjectNames.emplace_back(kAirTerminal);
     m_systemObjectNames = m_electricalObjectNames;

@@ -120,7 +120,6 @@ CShapePaneWidgetUnit::CShapePaneWidgetUnit(int32_t unitKind, TXString parameter,
     : m_unitKind(unitKind),
       m_parameter(std::move(parameter)),
       m_caption(std::move(caption)),
-      m_discipline(discipline),
       m_settings(LoadSettings(discipline)) {}
 
 CWidgetsEditProvider::CWidget CShapePaneWidgetUnit::CreateWidget(CWidgetsEditProvider& editor, int16_t indentLevel) {
