@@ -40,7 +40,7 @@ bool RemoveFirst(std::vector<int32_t>& list, int32_t index) {
     return true;
 }
 
-RVHandle ObjectOfIndex(int32_t index) { return index > 0 && gSDK ? gSDK->GetObjectByInternalIndex(index) : nullptr; }
+RVHandle ObjectOfIndex(int32_t index) { return index > 0 ? gSDK->GetObjectByInternalIndex(index) : nullptr; }
 
 }  // namespace
 

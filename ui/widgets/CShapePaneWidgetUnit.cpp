@@ -145,7 +145,7 @@ double CShapePaneWidgetUnit::ToStored(double shown) const {
 
 bool CShapePaneWidgetUnit::OnWidgetChange(const WidgetChangeMessage& change) {
     HostSDK* sdk = gSDK;
-    if (change.widgetID != GetWidgetID() || !change.access || !sdk) return false;
+    if (change.widgetID != GetWidgetID() || !change.access) return false;
     const WidgetParameters parameters(change);
     const int16_t type = parameters.GetFieldType(m_parameter);
     if (change.objectToWidget) {

@@ -38,6 +38,15 @@ constexpr int16_t kPatternA = 25;
 constexpr int16_t kPatternB = 26;
 constexpr int16_t kByte = 27;
 constexpr int16_t kShort = 28;
+// Further types, which the host stores as reals (6, 12, 15) or as integers
+// (23, 24, 29, 30); what each shows is the host's.
+constexpr int16_t k6 = 6;
+constexpr int16_t k12 = 12;
+constexpr int16_t k15 = 15;
+constexpr int16_t k23 = 23;
+constexpr int16_t k24 = 24;
+constexpr int16_t k29 = 29;
+constexpr int16_t k30 = 30;
 }  // namespace RVFieldType
 
 // Document lists reached from the document root (57: the resources, among
