@@ -97,14 +97,16 @@ void LoadSettings(const SettingsFormatDescription& description, MEPSettings& set
     for (const SettingsField& field : description.fields) {
         const SettingsMember member = MemberOf(field, settings);
         const int32_t index = format.GetFieldIndex(field.name);
+        // A field the format lacks (Verify adds it) reads as empty, false or 0.
+        const bool present = index >= 0;
         if (auto* text = std::get_if<TXString*>(&member))
-            **text = format.GetFieldText(index);
+            **text = present ? format.GetFieldText(index) : TXString();
         else if (auto* flag = std::get_if<bool*>(&member))
-            **flag = format.GetFieldBool(index);
+            **flag = present && format.GetFieldBool(index);
         else if (auto* integer = std::get_if<int32_t*>(&member))
-            **integer = format.GetFieldInt(index);
+            **integer = present ? format.GetFieldInt(index) : 0;
         else if (auto* real = std::get_if<double*>(&member))
-            **real = format.GetFieldReal(index);
+            **real = present ? format.GetFieldReal(index) : 0.0;
     }
     SetSymbolKinds(settings);
 }
