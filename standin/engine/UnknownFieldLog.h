@@ -15,9 +15,9 @@ namespace StandIn {
 class UnknownFieldLog {
 public:
     struct Note {
-        TXString format;  // the name of the format the object has
-        TXString field;   // the name asked for, or "#index" for an index
-        std::string call; // the SDK call ("GetFieldReal", "SetFieldText", ...)
+        TXString format;   // the name of the format the object has
+        TXString field;    // the name asked for, or "#index" for an index
+        std::string call;  // the SDK call ("GetFieldReal", "SetFieldText", ...)
     };
 
     void Add(Note note) { m_notes.push_back(std::move(note)); }

@@ -157,8 +157,7 @@ bool RecordsService::SetFieldText(RVHandle formatOrRecord, int32_t index, const 
 }
 
 bool RecordsService::GetFieldIntByName(RVHandle formatOrRecord, const TXString& name, int32_t& value) {
-    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, name, "GetFieldInt"), value,
-                     ValueAsInt);
+    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, name, "GetFieldInt"), value, ValueAsInt);
 }
 bool RecordsService::GetFieldBoolByName(RVHandle formatOrRecord, const TXString& name, bool& value) {
     return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, name, "GetFieldBool"), value,
