@@ -12,10 +12,11 @@ int32_t FindFieldOfRow(const RVRecordFormatObj& format, const char* name, std::s
 
 void ReadField(const RVRecordFormatObj& format, int32_t index, FieldLookup lookup, const FieldMember& member) {
     HostSDK* sdk = gSDK;
-    // The host leaves the value as it is when the field does not exist.
+    // A field looked up by name that the format lacks (Verify adds it) reads
+    // as empty, false or 0; by position the host leaves the value as it is.
     const auto read = [&](auto* target, auto get) {
         auto value = lookup == FieldLookup::ByName ? std::remove_pointer_t<decltype(target)>{} : *target;
-        (sdk->*get)(format.GetHandle(), index, value);
+        if (index >= 0) (sdk->*get)(format.GetHandle(), index, value);
         *target = value;
     };
     std::visit(
