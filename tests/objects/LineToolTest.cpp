@@ -15,6 +15,7 @@
 
 #include "../model/ComponentDrawingFixture.h"
 #include "DocumentChecks.h"
+#include "Pictures.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "model/components/RVMEPJunctionObj.h"
@@ -458,6 +459,7 @@ TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReo
     EXPECT_EQ(OfType(ComponentType::kTransition).size(), 1u);
     EXPECT_EQ(OfType(ComponentType::kJunction).size(), 1u);
     EXPECT_EQ(Components().size(), 6u);
+    EXPECT_TRUE(DrawPictures(engine, "line-tool-branched-run"));
 
     // A look at the plan.
     const char* keep = std::getenv("NK_RUN_OUTPUT");
@@ -583,6 +585,7 @@ TEST_F(LineToolTest, ASessionOfDrawingPaneEditsAndAHandleTurnUndoesToTheEmptyDra
 
     const std::multiset<std::string> joints = Joints(Components());
     EXPECT_FALSE(joints.empty());
+    EXPECT_TRUE(DrawPictures(engine, "duct-run-elbow-junction-transition"));
     const TempFolder folder;
     std::string error;
     ASSERT_TRUE(engine.SaveDocument(folder.path() / "session.rvdoc", error)) << error;
