@@ -26,9 +26,9 @@ constexpr int32_t kPreset = 1;
 // connector; without a duct connector it colours them not at all.
 constexpr int32_t kNoColouring = 3;
 
-// Air supplied through the terminal leaves it along the arrow (the class's
-// fill group, the marker at the line's far end); air drawn in comes towards
-// it (the pen group, the marker at the near end).
+// The colouring mode is the reference connector's flow direction: air in
+// takes the class's fill group (its arrow at the line's end), air out its pen
+// group (the arrow at the beginning), both ways both.
 void CopyArrowClassGroups(RVHandle line, int32_t classId, int32_t colouring) {
     HostSDK* sdk = gSDK;
     RVClassAttributes attributes;

@@ -92,15 +92,14 @@ TEST(HydraulicsTest, PerimeterReadsOuterOrInnerSizes) {
 
 TEST(HydraulicsTest, EquivalentDiameterOfTheThreeShapes) {
     EXPECT_EQ(EquivalentDiameter(Section(SectionShape::kRound, 250)), 250.0);
-    // Published worked values of the rectangular duct's circular equivalent
-    // for equal friction and capacity, to the precision they are printed:
-    // 300 x 500 mm gives 420 mm (Engineering ToolBox, "Equivalent Diameter",
-    // worked example); 6 x 12, 10 x 10 and 12 x 12 inches give 9.1, 10.9
-    // and 13.1 inches (ASHRAE Guide 1956, chapter 32, table 1, "Circular
-    // equivalents of rectangular ducts for equal friction and capacity").
+    // Published values of the rectangular duct's circular equivalent for
+    // equal friction and capacity, to the precision they are printed
+    // (Engineering ToolBox, "Equivalent Diameter - Rectangular vs. Circular
+    // HVAC Ducts"): its worked example, 300 x 500 mm gives 420 mm; its table,
+    // 4 x 6, 8 x 12, 10 x 10 and 12 x 12 inches give 5.33, 10.7, 10.9 and 13.1.
     const struct {
         double width, height, published, printedTo;
-    } rectangles[] = {{500, 300, 420, 1}, {12, 6, 9.1, 0.1}, {10, 10, 10.9, 0.1}, {12, 12, 13.1, 0.1}};
+    } rectangles[] = {{500, 300, 420, 1}, {6, 4, 5.33, 0.01}, {12, 8, 10.7, 0.1}, {10, 10, 10.9, 0.1}, {12, 12, 13.1, 0.1}};
     for (const auto& r : rectangles)
         EXPECT_NEAR(EquivalentDiameter(Section(SectionShape::kRectangular, r.width, r.height)), r.published,
                     r.printedTo / 2)

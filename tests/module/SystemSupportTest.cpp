@@ -214,6 +214,7 @@ TEST(GrandparentParametricTest, FindsTheEquipmentThatOwnsAConnector) {
     EXPECT_EQ(GetGrandparentParametric(engine.Handle(member)), engine.Handle(terminal));
     EXPECT_EQ(GetGrandparentParametric(engine.Handle(loose)), nullptr);
     EXPECT_EQ(GetGrandparentParametric(nullptr), nullptr);
+    ExpectNoUnknownFields(engine);
 }
 
 // Nothing here holds the system support: every caller takes it and lets it go,
