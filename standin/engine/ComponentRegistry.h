@@ -3,10 +3,10 @@
 // interface objects the host handed out.
 //
 // Registrations are kept in order with their groups; objects are created
-// through the module's entry call -4 and released through -5 when the last
-// reference goes. One shared instance is made of each interface marked
-// IRVSingletonUnknown. A create reply of 12 with an object made counts as
-// success: the object decides.
+// through the module's entry call (PluginModule::kActionCreate) and released
+// through kActionRelease when the last reference goes. One shared instance is
+// made of each interface marked IRVSingletonUnknown. A create reply of
+// kReplyFailed with an object made counts as success: the object decides.
 #include <functional>
 #include <memory>
 #include <optional>
