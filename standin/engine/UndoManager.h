@@ -6,6 +6,13 @@
 // through the SDK, the host importing a resource or loading a definition),
 // undoing the event removes it; only an object left out on purpose (a
 // scratch object, a lasting format) stays.
+//
+// A record snapshots the object with its attached objects, a deletion with its
+// members too. Restoring puts each object back at its place among its
+// container's members or its owner's attached objects, makes the active layer
+// a deletion took away active again, and removes the objects made in the event
+// last. A record only hangs on an object: moving one into a container is
+// refused. Redo is not modelled.
 #include <optional>
 #include <unordered_set>
 #include <vector>
