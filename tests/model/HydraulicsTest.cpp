@@ -99,7 +99,8 @@ TEST(HydraulicsTest, EquivalentDiameterOfTheThreeShapes) {
     // 4 x 6, 8 x 12, 10 x 10 and 12 x 12 inches give 5.33, 10.7, 10.9 and 13.1.
     const struct {
         double width, height, published, printedTo;
-    } rectangles[] = {{500, 300, 420, 1}, {6, 4, 5.33, 0.01}, {12, 8, 10.7, 0.1}, {10, 10, 10.9, 0.1}, {12, 12, 13.1, 0.1}};
+    } rectangles[] = {
+        {500, 300, 420, 1}, {6, 4, 5.33, 0.01}, {12, 8, 10.7, 0.1}, {10, 10, 10.9, 0.1}, {12, 12, 13.1, 0.1}};
     for (const auto& r : rectangles)
         EXPECT_NEAR(EquivalentDiameter(Section(SectionShape::kRectangular, r.width, r.height)), r.published,
                     r.printedTo / 2)
