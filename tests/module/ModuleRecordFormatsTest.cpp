@@ -179,6 +179,20 @@ TEST_F(ModuleRecordFormatsTest, ACounterFirstUsedInAnUndoneStepNeverGivesItsNumb
     EXPECT_EQ(NextUID("MEP_UID"), 6);
 }
 
+TEST_F(ModuleRecordFormatsTest, AnObjectNumberedInAnUndoneStepLeavesItsNumberUsed) {
+    const StandIn::ObjectId type = StandIn::DefineParametricFormat(doc(), "NK_Void", "Void");
+    StandIn::AddField(doc(), type, "ID", 1, int32_t(-1));
+    {
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Place");
+        step.SetCommit(true);
+        const RVParametricObj first(gSDK->CreateParametricObject("NK_Void"));
+        EXPECT_EQ(AssignUIDIfUnset(first, "VoidCounter", "ID"), 1);
+    }
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    const RVParametricObj second(gSDK->CreateParametricObject("NK_Void"));
+    EXPECT_EQ(AssignUIDIfUnset(second, "VoidCounter", "ID"), 2);
+}
+
 TEST_F(ModuleRecordFormatsTest, AssignUIDOnlyToUnnumberedObjects) {
     const StandIn::ObjectId type = StandIn::DefineParametricFormat(doc(), "NK_Void", "Void");
     StandIn::AddField(doc(), type, "ID", 1, int32_t(-1));
