@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FileLookupInterface.h"
+#include "Filing.h"
 #include "annotation/CDataParamAssociation.h"
 #include "annotation/CDocumentTagLabelFormat.h"
 #include "annotation/CObjTagLabelAssoc.h"
@@ -11,6 +12,7 @@
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKProperties.h"
 
 namespace RVFC::PluginSupport {
 namespace {
@@ -19,9 +21,6 @@ using RVObjects::RVObject;
 using RVObjects::RVParametricObj;
 
 constexpr const char* kTagLabel = "Tag Label";
-constexpr int32_t kDripObject = 539;
-// The host folder kind of the tag symbol files.
-constexpr int32_t kTagSymbolFolderKind = 199;
 
 // The tag labels linked to the object, in link order.
 std::vector<RVHandle> TagLabelsOf(RVHandle object) {
@@ -52,7 +51,8 @@ public:
     explicit SymbolFileList(const TXString& fileName) {
         RVCOMPtr<FileLookupInterface> lookup(FileLookupInterface::kID);
         TXString path;
-        if (!lookup || lookup->FindFile(kTagSymbolFolderKind, fileName) != 0 || lookup->GetFullPath(path) != 0) return;
+        if (!lookup || lookup->FindFile(RVFolderSelector::kTagSymbols, fileName) != 0 || lookup->GetFullPath(path) != 0)
+            return;
         m_list = gSDK->BuildResourceListFromFile(RVResourceType::kSymbolDefinition, path, m_count);
     }
     ~SymbolFileList() {
@@ -113,7 +113,7 @@ void LoadTagLabelDefinition(HostCallback& callback) {
 TXString TagTypeOf(RVHandle object) {
     const RVParametricObj parametric(object);
     TXString tagType = parametric.GetFormatName();
-    if (ObjectNumber(object) == kDripObject) tagType += parametric.GetParamText("Type");
+    if (ObjectNumber(object) == RVObjectNumber::kDrip) tagType += parametric.GetParamText("Type");
     return tagType;
 }
 
@@ -218,23 +218,23 @@ void CShapePaneWidgetAttachTag::AttachTagLabel(RVHandle object) {
 TXString CShapePaneWidgetAttachTag::GetTagSymbolFileName(RVHandle object) {
     const char* key = "Generic File";
     switch (ObjectNumber(object)) {
-        case 530:
+        case RVObjectNumber::kController:
             key = "Controllers File";
             break;
-        case kDripObject:
+        case RVObjectNumber::kDrip:
             key = RVParametricObj(object).GetParamText("Type") == TXString("Drip Area") ? "Drip Areas File"
                                                                                         : "Drip Lines File";
             break;
-        case 533:
+        case RVObjectNumber::kOutlet:
             key = "Outlets File";
             break;
-        case 531:
+        case RVObjectNumber::kPointOfConnection:
             key = "Point of Connection File";
             break;
-        case 535:
+        case RVObjectNumber::kSystemComponent:
             key = "System Components File";
             break;
-        case 540:
+        case RVObjectNumber::kValve:
             key = "Valves File";
             break;
         default:

@@ -209,16 +209,18 @@ int32_t ReadUnassignedConnectorCount(RVHandle object) {
 }
 
 RVMEPEquipmentObj::RVMEPEquipmentObj(RVHandle object) : RVParametricObj(object) {
-    m_name = GetParamText("Name");
+    // The wrapper serves every equipment type; not every type has each of
+    // these parameters, and a missing one reads empty.
+    m_name = GetOptionalParamText("Name");
     const int32_t controlPoint = GetParamIndex("CONTROLPOINT01X");
     if (controlPoint >= 0) {
         m_secondSymbolPoint = {GetParamReal(controlPoint), GetParamReal(controlPoint + 1)};
-        m_rotation = GetParamReal("Rotation");
+        m_rotation = GetOptionalParamReal("Rotation");
     }
-    m_symbol = GetParamText("Symbol");
-    m_customType = GetParamText("CustomType");
-    m_verticalAlignment = static_cast<int32_t>(GetParamText("Symbol_VAlign").ToInteger());
-    m_showOperatingAreas = GetParamBool("ShowOperatingareas");
+    m_symbol = GetOptionalParamText("Symbol");
+    m_customType = GetOptionalParamText("CustomType");
+    m_verticalAlignment = static_cast<int32_t>(GetOptionalParamText("Symbol_VAlign").ToInteger());
+    m_showOperatingAreas = GetOptionalParamBool("ShowOperatingareas");
     ReloadConnectorList();
 }
 

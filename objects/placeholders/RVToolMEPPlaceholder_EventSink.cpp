@@ -13,6 +13,9 @@
 #include "objects/components/RunToolHelpTexts.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKDialogs.h"
+#include "sdk/SDKNumbers.h"
+#include "sdk/SDKUndo.h"
 #include "settings/IMEPMaterialSupport.h"
 #include "ui/dialogs/CRealDialog.h"
 
@@ -25,7 +28,6 @@ using RerureVidez::Objects::IMEPPlaceholderSupport;
 
 namespace {
 
-constexpr int16_t kUndoTypeTool = 21;
 constexpr double kTolerance = 0.1;  // the module's connection tolerance
 constexpr int32_t kWidthDirection = 0;
 constexpr int32_t kHeightDirection = 1;
@@ -108,7 +110,7 @@ RVToolMEPPlaceholder_EventSink::RVToolMEPPlaceholder_EventSink(HostCallback* con
 }
 
 void RVToolMEPPlaceholder_EventSink::InitDefaultTool() {
-    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Init");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Init");
     DeselectAll();
     if (RVCOMPtr<IMEPMaterialSupport> materials(IMEPMaterialSupport::kID); materials)
         m_materials = materials->GetMaterialsCopy(m_discipline);
@@ -167,7 +169,7 @@ void RVToolMEPPlaceholder_EventSink::OnToolDeactivate() {
 }
 
 void RVToolMEPPlaceholder_EventSink::LoadToolDefaults(int16_t mode) {
-    UndoScope step = UndoScope::Begin(kUndoTypeTool, "");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "");
     const RVHandle definition = gSDK->GetParametricDefinition(m_objectName, mode);
     if (definition) {
         m_defaultFamily = ReadDefault(definition, "Family");
@@ -211,7 +213,7 @@ void RVToolMEPPlaceholder_EventSink::FillSizePullDowns() {
 
 void RVToolMEPPlaceholder_EventSink::StoreSectionDefaults() {
     {
-        UndoScope step = UndoScope::Begin(kUndoTypeTool, "");
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "");
         const RVHandle definition = gSDK->GetParametricDefinition(m_objectName, RVParametricDefinitionMode::kFind);
         if (definition) {
             step.RecordBeforeModify(definition);
@@ -275,12 +277,13 @@ void RVToolMEPPlaceholder_EventSink::OnModeBarChange(int32_t group, int32_t newV
             TXString text;
             double slope = 0;
             // A text that is no number keeps the slope there was.
-            if (gSDK->GetModeBarEditText(kSlope, text) && gSDK->TextToNumber(0, text, slope) && std::isfinite(slope))
+            if (gSDK->GetModeBarEditText(kSlope, text) && gSDK->TextToNumber(RVNumberFormat::kPlain, text, slope) &&
+                std::isfinite(slope))
                 m_slope = slope;
             break;
         }
         case kOptions: {
-            UndoScope step = UndoScope::Begin(kUndoTypeTool, "MEP Placeholder Properties");
+            UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "MEP Placeholder Properties");
             LoadToolDefaults(RVParametricDefinitionMode::kEditDefaults);
             // The slope belongs in its own field, not on the Options button.
             gSDK->SetModeBarEditText(kSlope, gSDK->LengthToText(m_slope));
@@ -301,7 +304,7 @@ void RVToolMEPPlaceholder_EventSink::ChooseOffset(int32_t entry, int32_t oldValu
         m_offset = m_offsetValues[static_cast<size_t>(entry)];
         return;
     }
-    RVUI::CRealDialog dialog("Offset", 0, 3);
+    RVUI::CRealDialog dialog("Offset", 0, RVEditRealKind::kLength);
     if (dialog.RunDialog({}) != 1) {
         gSDK->SetModeBarGroupValue(PlaceholderToolGroup::kOffset, oldValue);
         return;
@@ -398,7 +401,7 @@ void RVToolMEPPlaceholder_EventSink::CreateRun() {
     const double elevation = ActiveElevation();
     std::vector<RVPoint3D> run = RunToCreate(elevation);
     CollectRunCrossings(run);
-    UndoScope step = UndoScope::Begin(kUndoTypeTool, TXString("Creating ") + m_localizedName);
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, TXString("Creating ") + m_localizedName);
     const std::vector<RVHandle> touched = SplitCrossedPlaceholders(step, run, elevation);
     const std::vector<RVHandle> created = PlaceRunPlaceholders(step, run);
     // The touches are recorded within this step, so undoing it leaves no
