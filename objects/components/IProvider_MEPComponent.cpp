@@ -422,14 +422,18 @@ void IProvider_MEPComponent::UpdateStates(IWidgetsProvider* widgets, int32_t sha
     facts.ComponentType = m_componentType;
     facts.Legs = !facts.Defaults && m_componentType == ComponentType::kJunction && !m_legs.empty();
     facts.LegHasOwnSection = facts.Legs && CurrentLeg()->HasOwnSection != 0;
-    facts.LoftSurface = parameters.GetFieldBool("LoftSurface");
-    facts.CarrierType = static_cast<int32_t>(parameters.GetFieldText("Type").ToInteger());
     facts.Shape = shape;
     facts.EndShape = endShape;
     facts.Insulation = insulation;
     facts.Lining = lining;
-    facts.InsulationThicknessByRange = parameters.GetFieldBool("InsulationThicknessByRange");
-    facts.LiningThicknessByRange = parameters.GetFieldBool("LiningThicknessByRange");
+    // Each discipline's format has only its own fields.
+    if (m_discipline == Discipline::kCableCarrier) {
+        facts.CarrierType = static_cast<int32_t>(parameters.GetFieldText("Type").ToInteger());
+    } else {
+        facts.LoftSurface = parameters.GetFieldBool("LoftSurface");
+        facts.InsulationThicknessByRange = parameters.GetFieldBool("InsulationThicknessByRange");
+        facts.LiningThicknessByRange = parameters.GetFieldBool("LiningThicknessByRange");
+    }
     facts.RoundElbow = parameters.GetFieldBool("RoundElbow");
     facts.Display = parameters.GetFieldText("Display").ToInteger();
     for (const WidgetSetting& setting : ComponentWidgetSettings(facts)) {
