@@ -13,6 +13,7 @@
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPSegmentGroupObj.h"
 #include "model/components/RVMEPTransitionObj.h"
+#include "objects/components/ComponentPaneRules.h"
 #include "objects/components/PathDisciplines.h"
 #include "rvfc/RVFieldListObj.h"
 #include "rvfc/RVObjectIterator.h"
@@ -312,74 +313,17 @@ void IProvider_MEPComponent::UpdateWidgets(IWidgetsProvider* widgets) {
     m_widgets.GetHostWidget(widgets, "Attach Tag").SetVisible(!defaults);
     m_componentType = static_cast<int32_t>(parameters.GetFieldText("ComponentType").ToInteger());
     const int32_t type = m_componentType;
-    // A popup is refilled when the document or the catalogue changed since
-    // its last filling, or when it lists for another family or material.
-    // The mark is compared with the one the last update left, so that what
-    // reading the settings touched does not count as a change.
-    const uint64_t mark = gSDK->GetDocumentChangeMark();
-    if (mark != m_markAfterUpdate) ++m_documentState;
-    const std::vector<MaterialRecord>* materials = Materials();
-    const TXString state = TXString::FromInteger(static_cast<int64_t>(m_documentState)) + "/" +
-                           TXString::FromInteger(static_cast<int64_t>(reinterpret_cast<uintptr_t>(materials)));
 
-    // Families: the family popup keeps the choices of its first filling.
-    TXString family = parameters.GetFieldText("Family");
-    if (Popup* families = GetCustomPopupWidget(m_widgets, "__Family")) {
-        if (!families->FillChoices(widgets, family)) m_repairs.push_back({"Family", family, false});
-    }
-    if (Popup* types = GetCustomPopupWidget(m_widgets, "FamilyType")) {
-        const auto index = static_cast<int32_t>(family.ToInteger());
-        types->SetFamilyIndex(index);
-        TXString value = parameters.GetFieldText("FamilyType");
-        if (!FillPopup(widgets, "FamilyType", value, state + "/" + family))
-            m_repairs.push_back({"FamilyType", value, false});
-    }
-
+    const TXString state = PopupListState();
+    FillFamilyPopups(widgets, parameters, state);
     TXString material = parameters.GetFieldText("Material");
     if (!FillPopup(widgets, "Material", material, state)) m_repairs.push_back({"Material", material, false});
-
     int32_t insulation = -1;
     int32_t lining = -1;
-    if (m_discipline != Discipline::kCableCarrier) {
-        for (const char* name : {"Insulation", "Lining"}) {
-            const TXString parameter = TXString(name) + "ID";
-            TXString value = TXString::FromInteger(parameters.GetFieldInt(parameter));
-            if (!FillPopup(widgets, name, value, state)) m_repairs.push_back({parameter, value, true});
-            (TXString(name) == TXString("Insulation") ? insulation : lining) = static_cast<int32_t>(value.ToInteger());
-        }
-    }
-
-    // Sizes of the material.
-    std::vector<const char*> sizes = {"Width"};
-    if (type == ComponentType::kTransition) sizes.push_back("EndWidth");
-    if (m_discipline != Discipline::kPiping) {
-        sizes.push_back("Height");
-        if (type == ComponentType::kTransition) sizes.push_back("EndHeight");
-    }
-    for (const char* name : sizes) {
-        Popup* popup = GetCustomPopupWidget(m_widgets, name);
-        if (!popup) continue;
-        if (m_popupKeys[name] != state + "/" + material) popup->SetMaterialName(material);
-        TXString value = parameters.GetFieldText(name);
-        if (!FillPopup(widgets, name, value, state + "/" + material)) m_repairs.push_back({name, value, false});
-    }
-
-    // The current leg is only shown: a value not listed stays as it is.
-    if (!defaults && type == ComponentType::kJunction && !m_legs.empty()) {
-        const JunctionLeg& leg = *CurrentLeg();
-        for (const auto& [name, text] : {std::pair<const char*, TXString>{"Leg_Width", leg.Width},
-                                         std::pair<const char*, TXString>{"Leg_Height", leg.Height}}) {
-            Popup* popup = GetCustomPopupWidget(m_widgets, name);
-            if (!popup) continue;
-            if (m_popupKeys[name] != state + "/" + material) popup->SetMaterialName(material);
-            TXString shown = text;
-            (void)FillPopup(widgets, name, shown, state + "/" + material);
-        }
-        if (Popup* shape = GetCustomPopupWidget(m_widgets, "Leg_Shape")) {
-            TXString shown = TXString::FromInteger(leg.Shape);
-            (void)shape->FillChoices(widgets, shown);
-        }
-    }
+    if (m_discipline != Discipline::kCableCarrier) FillCoveringPopups(widgets, parameters, state, insulation, lining);
+    FillSizePopups(widgets, parameters, material, state + "/" + material);
+    if (!defaults && type == ComponentType::kJunction && !m_legs.empty())
+        ShowLegPopups(widgets, material, state + "/" + material);
     ApplyRepairs();
 
     m_widgets.UpdateWidgets(m_object, widgets);
@@ -392,109 +336,113 @@ void IProvider_MEPComponent::UpdateWidgets(IWidgetsProvider* widgets) {
     m_markAfterUpdate = gSDK->GetDocumentChangeMark();
 }
 
+TXString IProvider_MEPComponent::PopupListState() {
+    // A popup is refilled when the document or the catalogue changed since
+    // its last filling, or when it lists for another family or material.
+    // The mark is compared with the one the last update left, so that what
+    // reading the settings touched does not count as a change.
+    const uint64_t mark = gSDK->GetDocumentChangeMark();
+    if (mark != m_markAfterUpdate) ++m_documentState;
+    const std::vector<MaterialRecord>* materials = Materials();
+    return TXString::FromInteger(static_cast<int64_t>(m_documentState)) + "/" +
+           TXString::FromInteger(static_cast<int64_t>(reinterpret_cast<uintptr_t>(materials)));
+}
+
+void IProvider_MEPComponent::FillFamilyPopups(IWidgetsProvider* widgets,
+                                              const RVFC::RVObjects::RVFieldListObj& parameters,
+                                              const TXString& state) {
+    // The family popup keeps the choices of its first filling.
+    TXString family = parameters.GetFieldText("Family");
+    if (Popup* families = GetCustomPopupWidget(m_widgets, "__Family")) {
+        if (!families->FillChoices(widgets, family)) m_repairs.push_back({"Family", family, false});
+    }
+    Popup* types = GetCustomPopupWidget(m_widgets, "FamilyType");
+    if (!types) return;
+    const auto index = static_cast<int32_t>(family.ToInteger());
+    types->SetFamilyIndex(index);
+    TXString value = parameters.GetFieldText("FamilyType");
+    if (!FillPopup(widgets, "FamilyType", value, state + "/" + family))
+        m_repairs.push_back({"FamilyType", value, false});
+}
+
+void IProvider_MEPComponent::FillCoveringPopups(IWidgetsProvider* widgets,
+                                                const RVFC::RVObjects::RVFieldListObj& parameters,
+                                                const TXString& state, int32_t& insulation, int32_t& lining) {
+    for (const char* name : {"Insulation", "Lining"}) {
+        const TXString parameter = TXString(name) + "ID";
+        TXString value = TXString::FromInteger(parameters.GetFieldInt(parameter));
+        if (!FillPopup(widgets, name, value, state)) m_repairs.push_back({parameter, value, true});
+        (TXString(name) == TXString("Insulation") ? insulation : lining) = static_cast<int32_t>(value.ToInteger());
+    }
+}
+
+void IProvider_MEPComponent::FillSizePopups(IWidgetsProvider* widgets,
+                                            const RVFC::RVObjects::RVFieldListObj& parameters, const TXString& material,
+                                            const TXString& listKey) {
+    std::vector<const char*> sizes = {"Width"};
+    const bool transition = m_componentType == ComponentType::kTransition;
+    if (transition) sizes.push_back("EndWidth");
+    if (m_discipline != Discipline::kPiping) {
+        sizes.push_back("Height");
+        if (transition) sizes.push_back("EndHeight");
+    }
+    for (const char* name : sizes) {
+        Popup* popup = GetCustomPopupWidget(m_widgets, name);
+        if (!popup) continue;
+        if (m_popupKeys[name] != listKey) popup->SetMaterialName(material);
+        TXString value = parameters.GetFieldText(name);
+        if (!FillPopup(widgets, name, value, listKey)) m_repairs.push_back({name, value, false});
+    }
+}
+
+void IProvider_MEPComponent::ShowLegPopups(IWidgetsProvider* widgets, const TXString& material,
+                                           const TXString& listKey) {
+    // The current leg is only shown: a value not listed stays as it is.
+    const JunctionLeg& leg = *CurrentLeg();
+    for (const auto& [name, text] : {std::pair<const char*, TXString>{"Leg_Width", leg.Width},
+                                     std::pair<const char*, TXString>{"Leg_Height", leg.Height}}) {
+        Popup* popup = GetCustomPopupWidget(m_widgets, name);
+        if (!popup) continue;
+        if (m_popupKeys[name] != listKey) popup->SetMaterialName(material);
+        TXString shown = text;
+        (void)FillPopup(widgets, name, shown, listKey);
+    }
+    if (Popup* shape = GetCustomPopupWidget(m_widgets, "Leg_Shape")) {
+        TXString shown = TXString::FromInteger(leg.Shape);
+        (void)shape->FillChoices(widgets, shown);
+    }
+}
+
 void IProvider_MEPComponent::UpdateStates(IWidgetsProvider* widgets, int32_t shape, int32_t endShape,
                                           int32_t insulation, int32_t lining) {
-    const bool defaults = IsDefaultRecord();
     const Parameters parameters(m_object);
-    const int32_t type = m_componentType;
-    const bool piping = m_discipline == Discipline::kPiping;
-    const bool cable = m_discipline == Discipline::kCableCarrier;
-    const bool transition = type == ComponentType::kTransition;
-    const bool elbow = type == ComponentType::kElbow;
-    const auto widget = [&](const char* name) { return m_widgets.GetHostWidget(widgets, name); };
-    const auto show = [&](const char* name, bool visible) { widget(name).SetVisible(visible); };
-    const auto readOnly = [&](const char* name) { widget(name).SetEnabled(false); };
-    const bool legs = !defaults && type == ComponentType::kJunction && !m_legs.empty();
-
-    for (const char* name : {"DividerToolSettings", "InheritConnectorSettings", "ConstraintConnectorDirection"})
-        show(name, defaults);
-    for (const char* name : {"ToggleLegs", "Leg_DimensionType", "Leg_Length"}) show(name, legs);
-    const bool ownSection = legs && CurrentLeg()->HasOwnSection != 0;
-    for (const char* name : {"Leg_Shape", "Leg_Width", "Leg_Height"}) show(name, ownSection);
-    if (!cable) {
-        const bool loft = parameters.GetFieldBool("LoftSurface") && type == ComponentType::kFlexible;
-        for (const char* name : {"LoftRule", "SegmentDistance", "SegmentDepth"}) show(name, loft);
+    ComponentPaneFacts facts;
+    facts.Defaults = IsDefaultRecord();
+    facts.Discipline = m_discipline;
+    facts.ComponentType = m_componentType;
+    facts.Legs = !facts.Defaults && m_componentType == ComponentType::kJunction && !m_legs.empty();
+    facts.LegHasOwnSection = facts.Legs && CurrentLeg()->HasOwnSection != 0;
+    facts.Shape = shape;
+    facts.EndShape = endShape;
+    facts.Insulation = insulation;
+    facts.Lining = lining;
+    // Each discipline's format has only its own fields.
+    if (m_discipline == Discipline::kCableCarrier) {
+        facts.CarrierType = static_cast<int32_t>(parameters.GetFieldText("Type").ToInteger());
     } else {
-        const int32_t carrier = static_cast<int32_t>(parameters.GetFieldText("Type").ToInteger());
-        show("NumCompartments", carrier == CableCarrierType::kTrunking);
-        show("CableTrayHasCover", carrier == CableCarrierType::kTray);
+        facts.LoftSurface = parameters.GetFieldBool("LoftSurface");
+        facts.InsulationThicknessByRange = parameters.GetFieldBool("InsulationThicknessByRange");
+        facts.LiningThicknessByRange = parameters.GetFieldBool("LiningThicknessByRange");
     }
-    for (const char* name : {"ControlPoint01Y", "ControlPoint01Z"}) show(name, !defaults && transition);
-    for (const char* name :
-         {"UID", "ComponentType", "StartOffset", "EndOffset", "Slope", "TopElevation", "BottomElevation"}) {
-        show(name, !defaults);
-        readOnly(name);
+    facts.RoundElbow = parameters.GetFieldBool("RoundElbow");
+    facts.Display = parameters.GetFieldText("Display").ToInteger();
+    for (const WidgetSetting& setting : ComponentWidgetSettings(facts)) {
+        auto widget = m_widgets.GetHostWidget(widgets, setting.Widget);
+        if (setting.State == WidgetState::kShown)
+            widget.SetVisible(setting.Value);
+        else
+            widget.SetEnabled(setting.Value);
     }
-    show("DividerConstraints", !defaults);
-    for (const char* name : {"Section", "Area"}) {
-        readOnly(name);
-        show(name, !defaults);
-    }
-    if (!cable) {
-        for (const char* name : {"EquivalentDiameter", "LossCoefficient", "HydraulicDiameter", "Velocity",
-                                 "FrictionFactor", "FrictionLoss", "PressureDrop", "ReynoldsNumber", "FlowState"}) {
-            readOnly(name);
-            show(name, !defaults);
-        }
-        readOnly("Flow");
-        show("DividerMechanical", !defaults);
-        if (m_discipline == Discipline::kDucting) {
-            readOnly("VelocityPressure");
-            show("VelocityPressure", !defaults);
-        }
-        if (piping) {
-            readOnly("RelativeRoughness");
-            show("RelativeRoughness", !defaults);
-        }
-    }
-    readOnly("Size");
-    show("EndSize", transition);
-    readOnly("EndSize");
-    if (elbow) {
-        readOnly("Angle");
-        readOnly("Length");
-    }
-    show("Length", !defaults);
-    if (!cable) {
-        readOnly("LiningRoughness");
-        show("LiningRoughness", lining != -1);
-        show("InsulationThickness", insulation != -1);
-        show("InsulationThicknessByRange", insulation != -1);
-        show("LiningThickness", lining != -1);
-        show("LiningThicknessByRange", lining != -1);
-        widget("InsulationThickness").SetEnabled(!parameters.GetFieldBool("InsulationThicknessByRange"));
-        widget("LiningThickness").SetEnabled(!parameters.GetFieldBool("LiningThicknessByRange"));
-    }
-    show("DividerEndDimensions", transition);
-    if (!cable) readOnly("Roughness");
-    if (piping) {
-        show("Shape", false);
-        readOnly("Shape");
-    }
-    show("EndShape", transition && !piping);
-    show("EndWidth", transition);
-    if (!cable) {
-        readOnly("OuterWidth");
-        readOnly("InnerWidth");
-    }
-    if (!piping) show("Height", shape != SectionShape::kRound);
-    if (m_discipline == Discipline::kDucting) {
-        for (const char* name : {"OuterHeight", "InnerHeight"}) {
-            readOnly(name);
-            show(name, shape != SectionShape::kRound);
-        }
-    }
-    if (!piping) {
-        show("LockHeight", shape != SectionShape::kRound && !transition);
-        show("EndHeight", transition && endShape != SectionShape::kRound);
-    }
-    show("RoundElbow", elbow);
-    show("numElbowSegments", elbow && !parameters.GetFieldBool("RoundElbow"));
-    show("ShowDirection", parameters.GetFieldText("Display").ToInteger() != DisplayMode::kModel);
-    show("Angle", elbow);
-    for (const char* name : {"DividerTransitionComponent", "DividerElbowComponent"}) show(name, defaults);
-    show("TaperAngle", defaults || transition);
-    show("Radius", defaults || elbow || type == ComponentType::kJunction);
 }
 
 void IProvider_MEPComponent::UpdateCaptions(IWidgetsProvider* widgets, int32_t shape, int32_t endShape) {

@@ -22,6 +22,10 @@
 #include "settings/IMEPMaterialSupport.h"
 #include "ui/widgets/CShapePaneWidgetContainer.h"
 
+namespace RVFC::RVObjects {
+class RVFieldListObj;
+}  // namespace RVFC::RVObjects
+
 namespace Norvaskel {
 
 class IProvider_MEPComponent : public IProviderShapePane {
@@ -66,6 +70,17 @@ private:
     // Writes the corrected popup values into the shown object inside an undo
     // step: the host's open one, else one of the pane's own.
     void ApplyRepairs();
+    // The update's steps: each fills its popups, noting the values to repair.
+    // What every popup's list depends on: the document's state and the catalogue.
+    [[nodiscard]] TXString PopupListState();
+    void FillFamilyPopups(IWidgetsProvider* widgets, const RVFC::RVObjects::RVFieldListObj& parameters,
+                          const TXString& state);
+    // The insulation and lining chosen (-1 for none).
+    void FillCoveringPopups(IWidgetsProvider* widgets, const RVFC::RVObjects::RVFieldListObj& parameters,
+                            const TXString& state, int32_t& insulation, int32_t& lining);
+    void FillSizePopups(IWidgetsProvider* widgets, const RVFC::RVObjects::RVFieldListObj& parameters,
+                        const TXString& material, const TXString& listKey);
+    void ShowLegPopups(IWidgetsProvider* widgets, const TXString& material, const TXString& listKey);
     void UpdateStates(IWidgetsProvider* widgets, int32_t shape, int32_t endShape, int32_t insulation, int32_t lining);
     void UpdateCaptions(IWidgetsProvider* widgets, int32_t shape, int32_t endShape);
 

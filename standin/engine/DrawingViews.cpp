@@ -143,11 +143,9 @@ public:
         for (ObjectId id : members) {
             const ObjectData* data = m_doc.Get(id);
             if (!data) continue;
-            if (data->type == RVObjectType::kGroup)
-                count += Of(data->members, depth + 1);
-            else if (const SymbolData* symbol = data->As<SymbolData>())
+            if (const SymbolData* symbol = data->As<SymbolData>())
                 count += Definition(symbol->definition, depth + 1);
-            else if (IsPlacedKind(data->type))
+            else if (data->type == RVObjectType::kGroup || IsPlacedKind(data->type))
                 count += Of(data->members, depth + 1);
             else
                 ++count;
