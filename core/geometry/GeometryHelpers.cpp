@@ -171,6 +171,7 @@ RVPoint3D OffsetPointSideways(const RVPoint3D& point, const RVVector3D& directio
     return OffsetPointPerpendicular(point, direction, -distance);
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
 RVPolygon3D OffsetPolyline3D(const RVPolygon3D& polyline, int32_t sideMode, double distance, int32_t verticalMode,
                              double verticalDistance, double slopePercent) {
     RVPolygon3D result;

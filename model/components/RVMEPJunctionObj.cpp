@@ -158,6 +158,7 @@ void RVMEPJunctionObj::UpdateTotalFlow() {
     SetParamReal("Flow", sum->Total);
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
 int32_t RVMEPJunctionObj::Regenerate() {
     const auto& v = m_path.vertices;
     if (v.size() != 2) return -2;

@@ -65,6 +65,7 @@ struct FlowConnector {
 
 RVDuctFittingObj::RVDuctFittingObj(RVHandle object) : RVMEPEquipmentObj(object) { m_discipline = 1; }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
 int32_t RVDuctFittingObj::Reset() {
     if (!m_connectors.empty()) {
         std::vector<FlowConnector> incoming;

@@ -127,6 +127,7 @@ json DocumentFile::ToJson(const Document& doc) {
             {"objects", objects}};
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
 std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& error) {
     auto doc = std::make_unique<Document>();
     try {

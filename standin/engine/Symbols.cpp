@@ -74,6 +74,7 @@ std::vector<ObjectId> ListResources(const Document& doc, int16_t type) {
     return out;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
 ObjectId CopyObjectInto(const Document& from, ObjectId source, Document& to, ObjectId container) {
     const ObjectData* top = from.Get(source);
     if (!top || !to.Alive(container) || (!top->name.IsEmpty() && to.FindByName(top->name))) return 0;

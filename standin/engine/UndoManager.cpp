@@ -85,6 +85,7 @@ void UndoManager::Restore(const Snapshot& snap) {
     doc.RestoreSlot(snap.id, snap.data);
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
 void UndoManager::Rollback(const Event& event) {
     Document& doc = m_document;
     // Objects made in the event go last: records may move older objects out

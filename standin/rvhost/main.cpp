@@ -61,6 +61,7 @@ std::vector<StandIn::Geometry::Solid> DrawingBodies(StandIn::Engine& engine) {
 }  // namespace
 
 // An error no command handles ends the program with its message, not an abort.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
 int main(int argc, char** argv) try {
     CLI::App app{"Stand-in host for Norvaskel"};
     std::string modulePath = RVHOST_DEFAULT_MODULE;
