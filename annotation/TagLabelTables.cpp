@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "sdk/SDKProperties.h"
+
 namespace RVFC::PluginSupport {
 
 const TagLabelUnitTable& GetTagLabelUnitTable() {
@@ -66,7 +68,7 @@ const IrrigationQuantityTable& GetIrrigationQuantityTable() {
         };
         // Vectors: a nested initializer list's rows would not outlive this statement.
         const std::vector<std::pair<int16_t, std::vector<Row>>> objects = {
-            {531,
+            {RVObjectNumber::kPointOfConnection,
              {{"Required Pressure", 7},
               {"Pressure Diff", 7},
               {"Flow", 6},
@@ -89,7 +91,7 @@ const IrrigationQuantityTable& GetIrrigationQuantityTable() {
               {"Additional Pressure Loss", 7},
               {"Max Safe Flow", 6},
               {"Output Pressure", 7}}},
-            {533,
+            {RVObjectNumber::kOutlet,
              {{"Input Pressure", 7},
               {"Flow", 6},
               {"Radius", 5},
@@ -113,7 +115,7 @@ const IrrigationQuantityTable& GetIrrigationQuantityTable() {
               {"Body Max Pressure", 7},
               {"Body Popup Height", 4},
               {"Body Inlet Size", 4}}},
-            {534,
+            {RVObjectNumber::kPipe,
              {{"Input Pressure", 7},
               {"Output Pressure", 7},
               {"Friction Pressure Loss", 7},
@@ -129,7 +131,7 @@ const IrrigationQuantityTable& GetIrrigationQuantityTable() {
               {"Pipe Size", 4},
               {"Inside Diameter", 4},
               {"Outside Diameter", 4}}},
-            {535,
+            {RVObjectNumber::kSystemComponent,
              {{"Input Pressure", 7},
               {"Output Pressure", 7},
               {"Flow", 6},
@@ -148,8 +150,9 @@ const IrrigationQuantityTable& GetIrrigationQuantityTable() {
               {"Regulated Pressure", 7},
               {"Min Flow", 6},
               {"Max Flow", 6}}},
-            {536, {{"Total Flow", 6}, {"POC Max Flow", 6}, {"POC Flow Diff", 6}, {"POC Flow Utilization", 2}}},
-            {539,
+            {RVObjectNumber::k536,
+             {{"Total Flow", 6}, {"POC Max Flow", 6}, {"POC Flow Diff", 6}, {"POC Flow Utilization", 2}}},
+            {RVObjectNumber::kDrip,
              {{"Input Pressure", 7},
               {"Flow", 6},
               {"Calc Input Pressure", 7},
@@ -158,7 +161,7 @@ const IrrigationQuantityTable& GetIrrigationQuantityTable() {
               {"Recom Pressure", 7},
               {"Min Pressure", 7},
               {"Max Pressure", 7}}},
-            {540,
+            {RVObjectNumber::kValve,
              {{"Input Pressure", 7},
               {"Output Pressure", 7},
               {"Pressure Loss", 7},

@@ -14,6 +14,7 @@
 #include "model/systems/SystemConnections.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKUndo.h"
 #include "settings/MEPSystems.h"
 
 namespace RerureVidez::Objects {
@@ -32,8 +33,6 @@ constexpr const char* kAirTerminal = "NK_AirTerminal";
 constexpr int32_t kAirTerminalKind = 0;
 constexpr int32_t kOtherEquipmentKind = 3;
 
-constexpr int16_t kUndoTypeCommand = 21;
-
 bool KnownDiscipline(int32_t discipline) { return discipline >= 0 && discipline <= 3; }
 
 bool IsParametric(HostSDK& sdk, RVHandle object) {
@@ -49,7 +48,7 @@ bool IsStoredSystem(int32_t discipline, const MEPSystemRecord& system) {
 
 }  // namespace
 
-IMEPSystemSupport::IMEPSystemSupport(HostCallback* callback) : m_callback(callback) {
+IMEPSystemSupport::IMEPSystemSupport(HostCallback*) {
     for (const char* name : kElectricalObjectNames) m_electricalObjectNames.emplace_back(name);
     m_mechanicalObjectNames.emplace_back(kAirTerminal);
     m_systemObjectNames = m_electricalObjectNames;
@@ -84,7 +83,7 @@ bool IMEPSystemSupport::EditActiveSystem(int32_t& discipline) {
     const bool stored = IsStoredSystem(discipline, active);
     RVFC::RVUI::CMEPSettingsDialog_NewSystem dialog(discipline, active);
     if (dialog.RunDialog({}) != 1) return false;
-    const Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(kUndoTypeCommand, "Edit active system");
+    const Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(RVUndoEvent::kCommand, "Edit active system");
     active = dialog.GetSystem();
     if (active.Id != -1 && stored) Norvaskel::UpdateSystem(discipline, active);
     return true;

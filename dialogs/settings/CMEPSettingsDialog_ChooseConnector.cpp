@@ -5,6 +5,7 @@
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKNumbers.h"
 #include "settings/Families.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
@@ -130,7 +131,7 @@ void CMEPSettingsDialog_ChooseConnector::OnSetup() {
             m_list.GetCell(row, 2).SetText(NameOf(directions, facts.direction));
             m_list.GetCell(row, 3).SetText(NameOf(configurations, facts.configuration));
             TXString flow;
-            gSDK->NumberToText(0, 0, 0, facts.flow, flow);
+            gSDK->NumberToText(RVNumberFormat::kPlain, 0, 0, facts.flow, flow);
             m_list.GetCell(row, 4).SetText(flow);
         }
         m_list.GetCell(row, family).SetText(GetFamilyName(m_discipline, facts.family));

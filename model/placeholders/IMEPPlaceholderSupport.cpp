@@ -4,7 +4,7 @@
 
 namespace RerureVidez::Objects {
 
-IMEPPlaceholderSupport::IMEPPlaceholderSupport(HostCallback* callback) : m_callback(callback) {
+IMEPPlaceholderSupport::IMEPPlaceholderSupport(HostCallback*) {
     for (int32_t kind = 1; kind <= 3; ++kind) ClearStartPoint(kind);
 }
 

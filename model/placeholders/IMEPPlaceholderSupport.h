@@ -35,7 +35,6 @@ public:
 private:
     static bool KnownKind(int32_t kind) { return kind >= 1 && kind <= 3; }
 
-    HostCallback* m_callback;
     std::array<RVPoint3D, 3> m_startPoints{};
     std::array<bool, 3> m_pending{};
     RVHandle m_notified = nullptr;

@@ -16,6 +16,7 @@
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKUndo.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FeedbackColors.h"
 #include "settings/MEPSystems.h"
@@ -30,7 +31,6 @@ using RerureVidez::Objects::IMEPSystemSupport;
 namespace {
 
 constexpr int32_t kElectrical = 3;
-constexpr int16_t kUndoTypeTool = 21;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void CMEPSystemToolDef_EventSink::ChooseSystem() {
 }
 
 void CMEPSystemToolDef_EventSink::EditSystem() {
-    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Edit system");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Edit system");
     RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
     if (!support) return;
     int32_t discipline = m_discipline;
@@ -137,7 +137,7 @@ bool CMEPSystemToolDef_EventSink::HasFreeConnector(RVHandle object) const {
 }
 
 bool CMEPSystemToolDef_EventSink::OnToolActivate(bool restored) {
-    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Init");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Init");
     if (!restored) LoadSystem();
     gSDK->SetToolMessage(DescribeSystem(m_discipline, m_system));
     BuildModeBar();
@@ -193,7 +193,7 @@ void CMEPSystemToolDef_EventSink::AssignPanel(int32_t item, int32_t previousItem
         gSDK->SetModeBarGroupValue(SystemToolGroup::kPanel, previousItem);
         return;
     }
-    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Assign panel");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Assign panel");
     if (support->AssignCircuitToPanel(m_system, panelID) != IElectricalSystemSupport::kDone) {
         gSDK->SetModeBarGroupValue(SystemToolGroup::kPanel, previousItem);
         return;
@@ -266,7 +266,7 @@ void CMEPSystemToolDef_EventSink::OnMouseMove() {
 
 void CMEPSystemToolDef_EventSink::OnAddPoint() {
     if (!m_hovered || gSDK->GetToolPointCount() != 1 || !gSDK->GetObjectTypeCode(m_hovered)) return;
-    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Modify system equipment");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Modify system equipment");
     int32_t discipline = m_discipline;
     if (m_mode == SystemToolMode::kRemove) {
         RemoveEquipmentFromSystem(m_hovered, discipline, m_system);
@@ -376,7 +376,7 @@ void CMEPSystemToolDef_EventSink::OnModeBarChange(int32_t group, int32_t newValu
     // Viewing the equipment and removing the system are actions, not modes.
     gSDK->SetModeBarGroupValue(SystemToolGroup::kMode, oldValue);
     if (newValue != SystemToolMode::kRemoveSystem) return;
-    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Remove system");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Remove system");
     RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
     if (!support) return;
     int32_t discipline = m_discipline;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CircuitType.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
@@ -152,8 +153,7 @@ TEST_F(SystemSelectionTest, ANewSystemIsStoredAtOnceAndStaysWhenTheSelectionIsCa
 
 TEST_F(SystemSelectionTest, ANewCircuitGetsItsCircuitObjectOnlyWhereItsTypeCreatesCircuits) {
     LoadFamilyTypes(kElectrical);  // seeded: every type but "other" creates circuits
-    const StandIn::ObjectId format = StandIn::DefineParametricFormat(doc(), "NK_ElectricalCircuit", "Circuit");
-    StandIn::AddField(doc(), format, "SystemID", RVFieldType::kInteger, int32_t(-1));
+    DefineCircuitType(doc());
     int32_t electrical = kElectrical;
     for (const int32_t family : {0, 8}) {
         const size_t circuits = GetAllCircuitObjects().size();

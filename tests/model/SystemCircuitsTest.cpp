@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CircuitType.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
@@ -31,8 +32,7 @@ protected:
         for (const char* name : {"NK_LightingFixture", "NK_Junctionbox", "NK_ElectricalSwitch", "NK_DataSwitch"})
             if (!engine.Parametrics().EnsureDefinition(d, name)) StandIn::DefineParametricFormat(d, name, name);
         engine.Parametrics().EnsureDefinition(d, "NK_ElectricalConnector");
-        const ObjectId circuit = StandIn::DefineParametricFormat(d, "NK_ElectricalCircuit", "Circuit");
-        StandIn::AddField(d, circuit, "SystemID", RVFieldType::kInteger, int32_t(-1));
+        DefineCircuitType(d);
         LoadFamilyTypes(kElectrical);
     }
 

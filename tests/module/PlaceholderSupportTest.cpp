@@ -113,4 +113,5 @@ TEST(CalculationSupportTest, CriteriaAreKeptPerDiscipline) {
     EXPECT_EQ(support->CriteriaOf(0), nullptr);
     RVFC::RVCOMPtr<IMEPCalculationSupport> again(IMEPCalculationSupport::kID);
     EXPECT_EQ(again->m_ductingCriteria, std::vector<RVGUID>{velocity});
+    ExpectNoUnknownFields(engine);
 }

@@ -212,4 +212,5 @@ TEST(GrandparentParametricTest, FindsTheEquipmentThatOwnsAConnector) {
     EXPECT_EQ(GetGrandparentParametric(engine.Handle(member)), engine.Handle(terminal));
     EXPECT_EQ(GetGrandparentParametric(engine.Handle(loose)), nullptr);
     EXPECT_EQ(GetGrandparentParametric(nullptr), nullptr);
+    ExpectNoUnknownFields(engine);
 }

@@ -44,8 +44,9 @@ protected:
         const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), name, container);
         doc().Edit(id)->matrix = StandIn::PlacementAt(outlet.at, 0);
         const RVParametricObj object(handle(id));
-        object.SetParamReal("Flow", outlet.flow);
         object.SetParamBool("Primary", outlet.primary);
+        if (outlet.kind == ConnectorKind::kElectrical) return handle(id);  // it carries no flow
+        object.SetParamReal("Flow", outlet.flow);
         object.SetParamText("FlowConfiguration", TXString::FromInteger(outlet.configuration));
         object.SetParamReal("MinFlow", outlet.minFlow);
         object.SetParamReal("MaxFlow", outlet.maxFlow);

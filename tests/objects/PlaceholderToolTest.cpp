@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "DocumentChecks.h"
+#include "Pictures.h"
 #include "RecordFormats.h"
 #include "ResourceFolderFixture.h"
 #include "Symbols.h"
@@ -601,7 +602,9 @@ protected:
 };
 
 TEST_F(PlaceholderToolSessionTest, TheDrawnRunKeepsItsTouchesFamilyAndDraggedEndThroughSaving) {
+    SetDefault("Display", "2");  // an outline in plan for the picture, beside the 3D path
     const std::vector<RVHandle> run = Session();
+    EXPECT_TRUE(DrawPictures(engine, "placeholder-session"));
     for (RVHandle p : run) EXPECT_EQ(RVParametricObj(p).GetParamText("Family"), TXString("1"));
     EXPECT_EQ(World(run[2]), (std::vector<RVPoint3D>{{2000, 0, 0}, {2000, -2500, 0}}));
     const int32_t a = sdk.GetObjectInternalIndex(run[0]);

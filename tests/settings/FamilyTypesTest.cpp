@@ -286,6 +286,44 @@ TEST_F(FamilyTypesTest, SettingsFormatsAreMadeOnFirstUse) {
     EXPECT_FALSE(Exists("FTSettings_Ducting_2"));
 }
 
+TEST_F(FamilyTypesTest, NewSettingsFormatsHoldTheDefaultsOfNewSettingsByPosition) {
+    const auto fields = [](const char* name) {
+        const RVRecordFormatObj format{TXString(name)};
+        std::string out;
+        for (int32_t i = 0; i < format.GetFieldCount(); ++i)
+            out += format.GetFieldName(i).str() + ":" + std::to_string(format.GetFieldType(i)) + "=" +
+                   format.GetFieldText(i).str() + " ";
+        return out;
+    };
+    PipingFamilyTypeSettings piping;
+    ReadPipingFamilyTypeSettings(30, piping);
+    EXPECT_EQ(fields("FTSettings_Piping_30"), "FluidIndex:1=-1 FluidDataIndex:1=-1 DegreeOfFilling:3=1 ");
+    ElectricalFamilyTypeSettings electrical;
+    ReadElectricalFamilyTypeSettings(30, electrical);
+    EXPECT_EQ(fields("FTSettings_Electrical_30"),
+              "CircuitType:1=3 CircuitPrefix:4= CircuitSeparator:4= MaxComponents:1=-1 CreateCircuits:2=False "
+              "TagAlignment:1=-1 MaxCircuitsPerCircuitBreaker:1=1 MinCircuitBreakerSize:3=0 "
+              "CircuitBreakerSpareFactor:3=0 ");
+
+    // Fields are found by position, not by name; those past the format's
+    // last field leave the members at their defaults.
+    const RVRecordFormatObj older = RVRecordFormatObj::Create("FTSettings_Electrical_31");
+    older.AddIntField("Type", 1);
+    older.AddTextField("Prefix", "C");
+    ElectricalFamilyTypeSettings read;
+    read.MaxComponents = 12;
+    ReadElectricalFamilyTypeSettings(31, read);
+    EXPECT_EQ(read.Id, 31);
+    EXPECT_EQ(read.CircuitType, 1);
+    EXPECT_EQ(read.CircuitPrefix, TXString("C"));
+    EXPECT_TRUE(read.CircuitSeparator.IsEmpty());
+    EXPECT_EQ(read.MaxComponents, 12);
+    EXPECT_EQ(read.MaxCircuitsPerCircuitBreaker, 1);
+    read.CircuitSeparator = ".";
+    read.Save();
+    EXPECT_EQ(older.GetFieldCount(), 2) << "saving never adds a field";
+}
+
 TEST_F(FamilyTypesTest, EveryChangeIsUndoneByItsStep) {
     EXPECT_TRUE(UndoneByItsStep(engine, [] { LoadFamilyTypes(kPiping); }));  // the seeding
     LoadFamilyTypes(kPiping);

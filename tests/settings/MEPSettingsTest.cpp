@@ -13,12 +13,21 @@
 #include "settings/DocumentSettingsCheck.h"
 #include "settings/DuctSettings.h"
 #include "settings/ElectricalSettings.h"
+#include "settings/FieldTable.h"
 #include "settings/PipingSettings.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVRecordFormatObj;
 
 namespace {
+
+// Every table is checked when it compiles; the check itself refuses a name
+// taken twice in any case and a default of another type than its field.
+static_assert(IsSoundFieldTable(std::array{UnstoredField<MEPSettings>("A", 0), UnstoredField<MEPSettings>("B", 0.0)}));
+static_assert(!IsSoundFieldTable(std::array{UnstoredField<MEPSettings>("Name", 0),
+                                            UnstoredField<MEPSettings>("NAME", "")}));
+static_assert(!IsSoundFieldTable(std::array{
+    FieldRow<MEPSettings>{"Real", RVFieldType::kReal, nullptr, int32_t(1), 1.0, FieldRole::Plain}}));
 
 // Every field of a format as "name=value" with a type letter (i, b, r, t),
 // in field order.

@@ -45,7 +45,7 @@ protected:
                           "c;C;300;296;2;3000;TRUE;FALSE;FALSE;TRUE\n");
         WriteResource("Ducting - Materials/Steel.csv", std::string("Roughness;0.05\n") + kHeader);
         StandIn::Document& d = doc();
-        const StandIn::ObjectId format = StandIn::DefineParametricFormat(d, "NK_DuctComponent", "Duct");
+        const StandIn::ObjectId format = StandIn::DefineParametricFormat(d, "WidgetTestDuct", "Duct");
         StandIn::AddField(d, format, "Flow", RVFieldType::kReal, 1000000.0);
         StandIn::AddField(d, format, "PressureDrop", RVFieldType::kReal, 120.0);
         StandIn::AddField(d, format, "Slope", RVFieldType::kInteger, 0);
@@ -54,7 +54,7 @@ protected:
         StandIn::AddField(d, format, "Height", RVFieldType::kPopup, TXString("B"));
         StandIn::AddField(d, format, "FamilyType", RVFieldType::kPopup, TXString("-1"));
         StandIn::AddField(d, format, "Leg_Shape", RVFieldType::kPopup, TXString("1"));
-        duct = StandIn::CreateParametricObject(d, "NK_DuctComponent", d.ActiveLayer());
+        duct = StandIn::CreateParametricObject(d, "WidgetTestDuct", d.ActiveLayer());
     }
 
     RVParametricObj Duct() { return RVParametricObj(handle(duct)); }
@@ -223,9 +223,9 @@ TEST_F(SettingsWidgetsTest, PipingFlowIsShownInLitresPerSecondWithTwoDecimals) {
     Norvaskel::PipingSettings settings;
     settings.UnitPrecision_Flow = 2;
     settings.Save();
-    const StandIn::ObjectId format = StandIn::DefineParametricFormat(doc(), "NK_PipeComponent", "Pipe");
+    const StandIn::ObjectId format = StandIn::DefineParametricFormat(doc(), "WidgetTestPipe", "Pipe");
     StandIn::AddField(doc(), format, "Flow", RVFieldType::kReal, 1000000.0);
-    const StandIn::ObjectId pipe = StandIn::CreateParametricObject(doc(), "NK_PipeComponent", doc().ActiveLayer());
+    const StandIn::ObjectId pipe = StandIn::CreateParametricObject(doc(), "WidgetTestPipe", doc().ActiveLayer());
     ScriptedPane pane([](CShapePaneWidgetContainer& c, CWidgetsEditProvider& editor) {
         c.AddWidget(editor, 0, "Flow", std::make_unique<CShapePaneWidgetUnit>(2, "Flow", "Flow", kPiping));
     });

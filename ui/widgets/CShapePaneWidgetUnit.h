@@ -32,7 +32,6 @@ private:
     TXString m_parameter;
     TXString m_caption;
     int32_t m_hostWidgetType = RVWidgetType::kText;
-    int32_t m_discipline;
     // Those of the discipline; none for a code other than 1 to 3.
     std::unique_ptr<const Norvaskel::MEPSettings> m_settings;
 };
