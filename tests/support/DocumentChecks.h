@@ -50,14 +50,6 @@ inline std::string DocumentDifference(const std::string& before, const std::stri
     return out;
 }
 
-// A dump of a document (Document::Dump) with no object selected.
-inline std::string WithoutSelection(std::string dump) {
-    static const std::string selected = "\"selected\": true";
-    for (size_t at = dump.find(selected); at != std::string::npos; at = dump.find(selected, at))
-        dump.replace(at, selected.size(), "\"selected\": false");
-    return dump;
-}
-
 // Writes the open document to a file and opens that file in its place.
 inline ::testing::AssertionResult SaveAndReopen(StandIn::Engine& engine) {
     const TempFolder folder;
