@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "DocumentChecks.h"
 #include "HostSDK.h"
 #include "IExtension.h"
 #include "IProviderShapePane.h"
@@ -119,9 +120,7 @@ int EditingSession::Pick(int count) {
 }
 
 // Points on a coarse grid, so that runs meet each other's ends and middles.
-RVPoint3D EditingSession::GridPoint(double z) {
-    return {1000.0 * Pick(6), 1000.0 * Pick(6), z};
-}
+RVPoint3D EditingSession::GridPoint(double z) { return {1000.0 * Pick(6), 1000.0 * Pick(6), z}; }
 
 RVVector3D EditingSession::GridVector() {
     static const std::vector<double> steps{-1000, -500, 0, 500, 1000};
@@ -145,7 +144,123 @@ std::string EditingSession::Failure(const std::string& what) const {
     return out.str();
 }
 
-std::string EditingSession::State() const { return WithoutSelection(m_engine.GetDocument().Dump()); }
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+std::string Shown(const Json& value) {
+    std::string text = value.dump();
+    return text.size() > 200 ? text.substr(0, 200) + "..." : text;
+}
+
+// The leaves that differ between two values, by path; at most `room` lines.
+void Differences(const std::string& path, const Json& was, const Json& is, std::string& out, int& room) {
+    if (was == is || room <= 0) return;
+    if (was.type() == is.type() && (was.is_object() || (was.is_array() && was.size() == is.size()))) {
+        if (was.is_object()) {
+            for (const auto& [key, value] : was.items())
+                Differences(path + "." + key, value, is.contains(key) ? is[key] : Json(), out, room);
+            for (const auto& [key, value] : is.items())
+                if (!was.contains(key)) Differences(path + "." + key, Json(), value, out, room);
+        } else {
+            for (size_t i = 0; i < was.size(); ++i)
+                Differences(path + "[" + std::to_string(i) + "]", was[i], is[i], out, room);
+        }
+        return;
+    }
+    out += path + ": " + Shown(was) + " -> " + Shown(is) + "\n";
+    --room;
+}
+
+// What differs between two states of the document, object by object, down
+// to the values that differ.
+std::string StateDifference(const std::string& before, const std::string& after) {
+    const auto byId = [](const std::string& dump) {
+        std::map<std::string, Json> objects;
+        for (const Json& object : Json::parse(dump))
+            objects[object.contains("id") ? object["id"].dump() : std::string("document")] = object;
+        return objects;
+    };
+    const std::map<std::string, Json> was = byId(before);
+    const std::map<std::string, Json> is = byId(after);
+    std::string out;
+    int room = 40;
+    for (const auto& [id, object] : was) {
+        const auto now = is.find(id);
+        if (now == is.end())
+            out += "object " + id + " is gone: " + Shown(object) + "\n";
+        else
+            Differences("object " + id, object, now->second, out, room);
+    }
+    for (const auto& [id, object] : is)
+        if (!was.count(id)) out += "object " + id + " is new: " + Shown(object) + "\n";
+    return out;
+}
+
+}  // namespace
+
+std::string EditingSession::State() const {
+    Json objects = Json::parse(m_engine.GetDocument().Dump());
+    // A record's values by the names of its format's fields, as differences
+    // are read.
+    std::map<int64_t, std::map<int64_t, std::string>> names;
+    for (const Json& object : objects)
+        if (object.contains("format") && object["format"].contains("fields"))
+            for (const Json& field : object["format"]["fields"])
+                names[object["id"].get<int64_t>()][field["id"].get<int64_t>()] = field["name"].get<std::string>();
+    // The identifier counters go on counting whatever is undone: an
+    // identifier is never handed out twice.
+    std::set<int64_t> left = m_outside;
+    for (const Json& object : objects)
+        if (object.contains("format") && object["format"].contains("fields"))
+            for (const Json& field : object["format"]["fields"])
+                if (field["name"] == "UIDCounter") left.insert(object["id"].get<int64_t>());
+    Json kept = Json::array();
+    for (Json& object : objects) {
+        if (object.contains("record") && object["record"].contains("values")) {
+            const auto& fields = names[object["record"]["format"].get<int64_t>()];
+            Json values = Json::object();
+            for (const Json& value : object["record"]["values"]) {
+                const auto name = fields.find(value["field"].get<int64_t>());
+                values[name == fields.end() ? "#" + value["field"].dump() : name->second] = value["value"];
+            }
+            object["record"]["values"] = values;
+        }
+        if (object.contains("id") && left.count(object["id"].get<int64_t>())) continue;
+        if (object.contains("selected")) object["selected"] = false;
+        if (object.contains("members")) {
+            Json members = Json::array();
+            for (const Json& member : object["members"])
+                if (!left.count(member.get<int64_t>())) members.push_back(member);
+            object["members"] = members;
+        }
+        kept.push_back(object);
+    }
+    return kept.dump(1);
+}
+
+std::set<int64_t> EditingSession::NewDefinitions(const std::string& before, const std::string& after) {
+    std::set<int64_t> was;
+    for (const Json& object : Json::parse(before))
+        if (object.contains("id")) was.insert(object["id"].get<int64_t>());
+    std::map<int64_t, Json> is;
+    for (const Json& object : Json::parse(after))
+        if (object.contains("id")) is[object["id"].get<int64_t>()] = object;
+    const auto inLayer = [&is](int64_t id) {
+        // Parents are followed a bounded number of times: a cycle is no layer.
+        for (size_t hops = 0; hops <= is.size(); ++hops) {
+            const auto it = is.find(id);
+            if (it == is.end()) return false;
+            if (it->second["type"].get<int>() == RVObjectType::kLayer) return true;
+            id = it->second["parent"].get<int64_t>();
+        }
+        return false;
+    };
+    std::set<int64_t> made;
+    for (const auto& [id, object] : is)
+        if (!was.count(id) && !inLayer(id)) made.insert(id);
+    return made;
+}
 
 bool EditingSession::Act(const std::string& what, const std::function<void()>& act) {
     StandIn::UndoManager& undo = m_engine.Undo();
@@ -155,24 +270,30 @@ bool EditingSession::Act(const std::string& what, const std::function<void()>& a
     act();
     // A script the gesture's dialogs left is no answer for a later dialog.
     m_engine.Dialogs().ClearScripts();
-    const std::string after = State();
+    std::string after = State();
     if (undo.IsOpen()) {
         m_failure = Failure("the gesture left an undo step open");
         return false;
     }
+    if (undo.History().size() < steps) {
+        m_failure = Failure("the gesture took steps out of the undo history");
+        return false;
+    }
     if (undo.History().size() == steps) {
         if (after != before) {
-            m_failure = Failure("the document changed outside any undo step:\n" + DocumentDifference(before, after));
+            // Definitions the host makes when first asked are no part of the drawing.
+            const std::set<int64_t> made = NewDefinitions(before, after);
+            m_outside.insert(made.begin(), made.end());
+            after = State();
+        }
+        if (after != before) {
+            m_failure = Failure("the document changed outside any undo step:\n" + StateDifference(before, after));
             return false;
         }
-    } else if (undo.History().size() != steps + 1) {
-        std::string names;
-        for (size_t i = steps; i < undo.History().size(); ++i) names += " \"" + undo.History()[i].name.str() + "\"";
-        m_failure =
-            Failure("the gesture made " + std::to_string(undo.History().size() - steps) + " undo steps:" + names);
-        return false;
     } else {
-        m_kept.push_back({before, undo.History().back().name});
+        Kept kept{before, {}, what};
+        for (size_t i = steps; i < undo.History().size(); ++i) kept.steps.push_back(undo.History()[i].name);
+        m_kept.push_back(std::move(kept));
     }
     // Whatever the gesture asked to recalculate ran before it returned: a
     // host call that does nothing changes nothing.
@@ -180,7 +301,7 @@ bool EditingSession::Act(const std::string& what, const std::function<void()>& a
     const std::string later = State();
     if (later != after) {
         m_failure = Failure("the gesture left a recalculation queued; the next host call ran it:\n" +
-                            DocumentDifference(after, later));
+                            StateDifference(after, later));
         return false;
     }
     return true;
@@ -190,15 +311,19 @@ bool EditingSession::Undo() {
     if (m_kept.empty()) return true;
     const Kept kept = m_kept.back();
     m_kept.pop_back();
-    m_log.push_back("undo \"" + kept.name.str() + "\"");
-    if (!m_engine.Undo().UndoLast()) {
-        m_failure = Failure("no step to undo");
-        return false;
+    std::string names;
+    for (const TXString& name : kept.steps) names += " \"" + name.str() + "\"";
+    m_log.push_back("undo" + names + " (" + kept.what + ")");
+    for (size_t i = 0; i < kept.steps.size(); ++i) {
+        if (!m_engine.Undo().UndoLast()) {
+            m_failure = Failure("no step to undo");
+            return false;
+        }
     }
     const std::string after = State();
     if (after != kept.before) {
-        m_failure = Failure("undoing \"" + kept.name.str() + "\" did not give back the document before it:\n" +
-                            DocumentDifference(kept.before, after));
+        m_failure = Failure("undoing did not give back the document before the gesture:\n" +
+                            StateDifference(kept.before, after));
         return false;
     }
     return true;
@@ -300,8 +425,7 @@ bool EditingSession::PaneEdit() {
     auto* pane = dynamic_cast<IProviderShapePane*>(type->extension->GetProvider(IProviderShapePane::kID));
     if (!pane) return true;
     StandIn::ObjectInfoPalette& palette = m_engine.Panes();
-    if (!Act("show " + type->universalName.str() + " " + std::to_string(object),
-             [&] { palette.Select(object, pane); }))
+    if (!Act("show " + type->universalName.str() + " " + std::to_string(object), [&] { palette.Select(object, pane); }))
         return false;
     std::vector<const StandIn::PaneWidget*> editable;
     for (const auto& widget : palette.Widgets()) {
@@ -355,8 +479,7 @@ bool EditingSession::Drag() {
     if (objects.empty()) return true;
     const ObjectId object = PickOf(objects);
     const RVVector3D by = GridVector();
-    return Act("drag " + std::to_string(object) + " by " + Text(by),
-               [&] { m_engine.Parametrics().Drag(object, by); });
+    return Act("drag " + std::to_string(object) + " by " + Text(by), [&] { m_engine.Parametrics().Drag(object, by); });
 }
 
 bool EditingSession::Move() {
@@ -364,8 +487,7 @@ bool EditingSession::Move() {
     if (objects.empty()) return true;
     const ObjectId object = PickOf(objects);
     const RVVector3D by = GridVector();
-    return Act("move " + std::to_string(object) + " by " + Text(by),
-               [&] { m_engine.Parametrics().Move(object, by); });
+    return Act("move " + std::to_string(object) + " by " + Text(by), [&] { m_engine.Parametrics().Move(object, by); });
 }
 
 bool EditingSession::ContextMenu() {
@@ -415,7 +537,7 @@ bool EditingSession::SaveAndReopenAlike() {
     }
     const std::string after = m_engine.GetDocument().Dump();
     if (after != before) {
-        m_failure = Failure("the reopened document differs:\n" + DocumentDifference(before, after));
+        m_failure = Failure("the reopened document differs:\n" + StateDifference(before, after));
         return false;
     }
     return true;

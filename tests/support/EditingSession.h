@@ -3,13 +3,15 @@
 // own paths (the line and placeholder tools, the point tool, the Object Info
 // pane, cursor handles, drags, moves, context menus, deletes and undos) on a
 // drawing of ducts, pipes and cable carriers. After each gesture the session
-// checks the contracts every gesture keeps: a change of the document is one
-// undo step, the host call that made a request has run it, and undoing the
-// step gives back exactly the document before it. The seed alone decides the
-// gestures, so a failing session is played again by its seed.
+// checks the contracts every gesture keeps: a change of the drawing is made
+// in undo steps, the host call that made a request has run it, and undoing
+// the gesture's steps gives back exactly the document before it. The seed
+// alone decides the gestures, so a failing session is played again by its
+// seed.
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,10 +48,12 @@ public:
     const std::vector<std::string>& Log() const { return m_log; }
 
 private:
-    // One kept step of the session: the document before it, and its name.
+    // One kept gesture of the session: the document before it, and the
+    // undo steps it made (a module may split a gesture into several).
     struct Kept {
         std::string before;
-        TXString name;
+        std::vector<TXString> steps;
+        std::string what;
     };
 
     int Pick(int count);
@@ -63,9 +67,14 @@ private:
     // The module's objects in the active layer, as the user sees them.
     std::vector<StandIn::ObjectId> Objects();
 
-    // The document as the session compares it: which objects are selected
-    // is the user's view of it, changed by clicks without any step.
+    // The document as the session compares it. Which objects are selected is
+    // the user's view of it, changed by clicks without any step. Definitions
+    // the host made outside any step (a tool's type defined when chosen) and
+    // the identifier counters, which never count back, stay whatever is
+    // undone: they are left out.
     std::string State() const;
+    // The objects new in `after` that lie in no layer.
+    static std::set<int64_t> NewDefinitions(const std::string& before, const std::string& after);
     // One act of the user, checked: false (with `m_failure` set) when a
     // contract broke.
     bool Act(const std::string& what, const std::function<void()>& act);
@@ -92,6 +101,7 @@ private:
     uint32_t m_seed;
     std::mt19937 m_random;
     std::vector<Kept> m_kept;
+    std::set<int64_t> m_outside;  // definitions made outside any step
     std::vector<std::string> m_log;
     std::string m_failure;
 };
