@@ -363,8 +363,10 @@ void CProviderShapePane_MEPEquipment::OnWidgetEvent(const WidgetEventMessage& ev
         ChooseSymbol(event, recalculate);
     } else if (m_widgets.IsWidget(event.widgetID, "ButtonModifySymbol")) {
         recalculate = false;
-        if (const RVHandle definition = FindSymbolDefinition(Parameters(m_object).GetFieldText("Symbol")))
+        if (const RVHandle definition = FindSymbolDefinition(Parameters(m_object).GetFieldText("Symbol"))) {
+            UndoScope().RecordBeforeModify(definition);
             ClearSymbolDefinitionFlag(definition);
+        }
     } else if (const int32_t g = GroupOf(event.widgetID, "ButtonToggleConnectors"); g >= 0) {
         Step(static_cast<size_t>(g), event);
         recalculate = false;

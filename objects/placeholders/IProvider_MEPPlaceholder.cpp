@@ -5,6 +5,7 @@
 #include "annotation/CShapePaneWidgetAttachTag.h"
 #include "core/geometry/GeometryHelpers.h"
 #include "core/host/NameTables.h"
+#include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "objects/components/PathDisciplines.h"
@@ -12,6 +13,7 @@
 #include "rvfc/RVObjectIterator.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKNumbers.h"
+#include "sdk/SDKUndo.h"
 #include "settings/FamilyTypes.h"
 #include "settings/InsulationTypes.h"
 #include "settings/MaterialRecord.h"
@@ -181,15 +183,11 @@ bool IProvider_MEPPlaceholder::IsDefaultRecord() const {
     return m_object && gSDK->GetObjectTypeCode(m_object) == RVObjectType::kRecordFormat;
 }
 
-bool IProvider_MEPPlaceholder::FillPopup(IWidgetsProvider* widgets, const TXString& name, const TXString& parameter) {
+bool IProvider_MEPPlaceholder::FillPopup(IWidgetsProvider* widgets, const TXString& name, TXString& value) {
     Popup* popup = GetCustomPopupWidget(m_widgets, name);
     if (!popup) return false;
-    const auto parameters = Parameters(m_object);
     popup->MarkForRefill();
-    TXString value = parameters.GetFieldText(parameter);
-    if (popup->FillChoices(widgets, value)) return false;
-    parameters.SetFieldText(parameter, value);
-    return true;
+    return !popup->FillChoices(widgets, value);
 }
 
 void IProvider_MEPPlaceholder::UpdateWidgets(IWidgetsProvider* widgets) {
@@ -198,46 +196,66 @@ void IProvider_MEPPlaceholder::UpdateWidgets(IWidgetsProvider* widgets) {
     const auto parameters = Parameters(m_object);
     m_widgets.GetHostWidget(widgets, "Attach Tag").SetVisible(!defaults);
 
+    // Stored choices no longer offered, with what replaces them; written
+    // together once every popup is filled.
+    std::vector<Correction> corrections;
+    const auto correct = [&](const TXString& parameter, const TXString& value, bool regenerates, bool asInteger) {
+        corrections.push_back({parameter, value, regenerates, asInteger});
+    };
     // Family and family type; neither correction regenerates.
     if (Popup* types = GetCustomPopupWidget(m_widgets, "FamilyType")) types->MarkForRefill();
+    TXString family = parameters.GetFieldText("Family");
     if (Popup* families = GetCustomPopupWidget(m_widgets, "__Family")) {
-        TXString family = parameters.GetFieldText("Family");
         if (!families->FillChoices(widgets, family)) {
-            parameters.SetFieldText("Family", family);
+            correct("Family", family, false, false);
             if (Popup* types = GetCustomPopupWidget(m_widgets, "FamilyType")) types->MarkForRefill();
         }
     }
     if (Popup* types = GetCustomPopupWidget(m_widgets, "FamilyType")) {
-        types->SetFamilyIndex(static_cast<int32_t>(parameters.GetFieldText("Family").ToInteger()));
+        types->SetFamilyIndex(static_cast<int32_t>(family.ToInteger()));
         TXString type = parameters.GetFieldText("FamilyType");
-        if (!types->FillChoices(widgets, type)) parameters.SetFieldText("FamilyType", type);
+        if (!types->FillChoices(widgets, type)) correct("FamilyType", type, false, false);
     }
 
-    bool regenerate = FillPopup(widgets, "Material", "Material");
-    if (Popup* width = GetCustomPopupWidget(m_widgets, "Width"))
-        width->SetMaterialName(parameters.GetFieldText("Material"));
-    regenerate |= FillPopup(widgets, "Width", "Width");
+    TXString material = parameters.GetFieldText("Material");
+    if (FillPopup(widgets, "Material", material)) correct("Material", material, true, false);
+    for (const char* name : {"Width", "Height"}) {
+        if (m_discipline == Discipline::kPiping && TXString(name) == TXString("Height")) continue;
+        if (Popup* size = GetCustomPopupWidget(m_widgets, name)) size->SetMaterialName(material);
+        TXString value = parameters.GetFieldText(name);
+        if (FillPopup(widgets, name, value)) correct(name, value, true, false);
+    }
     if (m_discipline != Discipline::kCableCarrier) {
         for (const char* name : {"Insulation", "Lining"}) {
-            Popup* popup = GetCustomPopupWidget(m_widgets, name);
-            if (!popup) continue;
             const TXString parameter = TXString(name) + "ID";
-            popup->MarkForRefill();
             TXString value = TXString::FromInteger(parameters.GetFieldInt(parameter));
-            if (popup->FillChoices(widgets, value)) continue;
-            parameters.SetFieldInt(parameter, static_cast<int32_t>(value.ToInteger()));
-            regenerate = true;
+            if (FillPopup(widgets, name, value)) correct(parameter, value, true, true);
         }
     }
-    if (m_discipline != Discipline::kPiping) {
-        if (Popup* height = GetCustomPopupWidget(m_widgets, "Height"))
-            height->SetMaterialName(parameters.GetFieldText("Material"));
-        regenerate |= FillPopup(widgets, "Height", "Height");
-    }
+    ApplyCorrections(corrections);
 
     m_widgets.UpdateWidgets(m_object, widgets);
     UpdateStates(widgets);
     UpdateCaptions(widgets);
+}
+
+void IProvider_MEPPlaceholder::ApplyCorrections(const std::vector<Correction>& corrections) {
+    if (corrections.empty()) return;
+    // Into the host's open step, or one of the pane's own: showing an object
+    // never changes it past what undo gives back.
+    const UndoScope step =
+        gSDK->IsUndoEventOpen() ? UndoScope() : UndoScope::Begin(RVUndoEvent::kCommand, "MEP Placeholder Properties");
+    step.RecordBeforeModify(m_object);
+    const auto parameters = Parameters(m_object);
+    bool regenerate = false;
+    for (const Correction& correction : corrections) {
+        if (correction.asInteger)
+            parameters.SetFieldInt(correction.parameter, static_cast<int32_t>(correction.value.ToInteger()));
+        else
+            parameters.SetFieldText(correction.parameter, correction.value);
+        regenerate = regenerate || correction.regenerates;
+    }
+    // The rebuild the sizes and materials ask for belongs to the same step.
     if (regenerate && IsParametric(m_object)) gSDK->RegenerateObject(m_object);
 }
 

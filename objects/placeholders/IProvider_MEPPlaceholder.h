@@ -10,6 +10,7 @@
 // width written along the selection walk reaches placeholders of the pane's
 // kind only.
 #include <cstdint>
+#include <vector>
 
 #include "IProviderShapePane.h"
 #include "RVCOM.h"
@@ -38,10 +39,21 @@ protected:
     int32_t m_componentType = 0;
 
 private:
+    // A stored choice the pane no longer offers, and the value that replaces it.
+    struct Correction {
+        TXString parameter;
+        TXString value;
+        bool regenerates = false;
+        bool asInteger = false;
+    };
+
     bool IsDefaultRecord() const;
-    // Marks, fills and corrects one settings popup; true when the stored
-    // value was replaced.
-    bool FillPopup(IWidgetsProvider* widgets, const TXString& name, const TXString& parameter);
+    // Marks and fills one settings popup; true when it does not offer
+    // `value`, which then holds the choice that replaces it.
+    bool FillPopup(IWidgetsProvider* widgets, const TXString& name, TXString& value);
+    // Writes the corrections in one undo step, and has a placed object
+    // rebuilt when one of them asks for it.
+    void ApplyCorrections(const std::vector<Correction>& corrections);
     void UpdateStates(IWidgetsProvider* widgets);
     void UpdateCaptions(IWidgetsProvider* widgets);
     bool ShowCatalogueValue(const WidgetChangeMessage& change, const TXString& name);

@@ -66,7 +66,7 @@ TXString MEPPlaceholder_ProviderCursorHandles::GetHandleCursor(const RVHandleCon
 bool MEPPlaceholder_ProviderCursorHandles::CanStartHandleDrag(const RVHandleContext& context) {
     int32_t discipline = 0;
     if (!IsPlaceholder(context.object, discipline)) return true;
-    RVMEPPlaceholderObj(context.object, true).UpdateControlPoints();
+    // Asking changes nothing: the handles are those the last rebuild left.
     const int32_t end = EndOfHandle(context.index);
     if (end < 0) return true;
     // An end held by equipment stays where the equipment puts it.

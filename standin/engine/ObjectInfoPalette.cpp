@@ -65,6 +65,9 @@ bool ObjectInfoPalette::Show(ObjectId object, IProviderShapePane* pane) {
     Document& doc = m_engine.GetDocument();
     if (!pane || !doc.Alive(object)) return false;
     if (m_pane && m_object) m_pane->DetachObject();
+    // What the pane asks to recalculate while it is shown runs when the
+    // host's call ends, as after every call into a module.
+    const HostCall call(m_engine.Parametrics());
     m_object = 0;
     m_pointer.reset();
     if (pane != m_pane) {
@@ -157,6 +160,7 @@ bool ObjectInfoPalette::Choose(int32_t widgetID, const TXString& shownText) {
 bool ObjectInfoPalette::Press(int32_t widgetID) {
     PaneWidget* widget = Editable(widgetID, {RVWidgetType::kPushButton});
     if (!widget) return false;
+    const HostCall call(m_engine.Parametrics());
     UndoManager& undo = m_engine.Undo();
     const bool own = !undo.IsOpen();
     if (own) {
@@ -164,7 +168,6 @@ bool ObjectInfoPalette::Press(int32_t widgetID) {
         undo.Name(widget->Caption());
     }
     {
-        HostCall call(m_engine.Parametrics());
         WidgetEventMessage event{widgetID, this, ValueHandle(*widget)};
         bool recalculate = false;
         bool accepted = false;
@@ -173,6 +176,8 @@ bool ObjectInfoPalette::Press(int32_t widgetID) {
         if (recalculate && doc.Alive(m_object) && doc.Get(m_object)->type == RVObjectType::kParametric)
             m_engine.Parametrics().Request(m_object);
     }
+    // The recalculation belongs to the press's step.
+    m_engine.Parametrics().Drain();
     if (own) {
         if (undo.OpenEvent() && undo.OpenEvent()->records.empty())
             undo.Cancel();
@@ -190,8 +195,8 @@ bool ObjectInfoPalette::Step(int32_t widgetID, int32_t action) {
     m_stepCode = action;
     m_marked.clear();
     m_steppingEnded = false;
+    const HostCall call(m_engine.Parametrics());
     {
-        HostCall call(m_engine.Parametrics());
         WidgetEventMessage event{widgetID, this, ValueHandle(*widget)};
         event.stepperAction = action;
         event.stepper = this;
@@ -204,6 +209,7 @@ bool ObjectInfoPalette::Step(int32_t widgetID, int32_t action) {
 }
 
 void ObjectInfoPalette::Commit(PaneWidget& widget) {
+    const HostCall call(m_engine.Parametrics());
     UndoManager& undo = m_engine.Undo();
     Document& doc = m_engine.GetDocument();
     undo.Begin(RVUndoEvent::kCommand);

@@ -186,9 +186,14 @@ void ParametricHost::Request(ObjectId object) {
     // The rebuild belongs to the step open now, though it runs when the host
     // call ends, after a command may have closed its step.
     m_engine.Undo().Record(UndoManager::RecordKind::BeforeRebuild, object);
-    if (m_engine.Undo().IsOpen()) m_queuedInStep = true;
+    const bool inStep = m_engine.Undo().IsOpen();
+    if (inStep) m_queuedInStep = true;
     m_engine.Regenerations().push_back(object);
-    m_queue.push_back(object);
+    m_queue.push_back({object, inStep ? m_engine.Undo().Serial() : 0});
+}
+
+void ParametricHost::ForgetRequestsOfStep(uint32_t step) {
+    std::erase_if(m_queue, [step](const Queued& queued) { return queued.step == step; });
 }
 
 void ParametricHost::EndHostCall() {
@@ -202,7 +207,7 @@ void ParametricHost::Drain() {
     const auto from = static_cast<ObjectId>(m_engine.GetDocument().SlotCount());
     std::unordered_set<ObjectId> done;
     while (!m_queue.empty()) {
-        const ObjectId object = m_queue.front();
+        const ObjectId object = m_queue.front().object;
         m_queue.pop_front();
         if (!done.insert(object).second) continue;
         Recalculate(object);

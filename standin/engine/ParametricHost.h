@@ -110,6 +110,9 @@ public:
     void BeginHostCall() { ++m_depth; }
     // A new document: requests of the old one go.
     void ForgetRequests() { m_queue.clear(); }
+    // A cancelled step puts its objects back as they were before it: the
+    // requests made while it was open (undo serial `step`) go with it.
+    void ForgetRequestsOfStep(uint32_t step);
     void EndHostCall();
     // Recalculates every queued object, each once per drain; objects queued
     // while draining are taken in the same drain unless done already.
@@ -182,7 +185,11 @@ private:
     std::string m_folder;  // resource folder of the module being read
     std::vector<ParametricType> m_types;
     std::vector<ParametricType> m_undeclared;  // names and codes only
-    std::deque<ObjectId> m_queue;
+    struct Queued {
+        ObjectId object = 0;
+        uint32_t step = 0;  // the undo serial of the step open at the request, 0 for none
+    };
+    std::deque<Queued> m_queue;
     std::vector<ObjectId> m_recalculating;
     std::vector<ObjectId> m_recalculations;
     int32_t m_depth = 0;

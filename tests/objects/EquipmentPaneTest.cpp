@@ -259,6 +259,25 @@ TEST_F(EquipmentPaneTest, TheManageButtonHandsTheObjectToTheHost) {
     EXPECT_EQ(engine.Parametrics().editRequests[0].code, 4);
 }
 
+TEST_F(EquipmentPaneTest, TheModifyButtonClearsTheSymbolsFlagInAStepThatUndoesIt) {
+    const StandIn::ObjectId definition = StandIn::CreateSymbolDefinition(doc(), "Grille");
+    ASSERT_TRUE(gSDK->SetObjectPropertyByCode(handle(definition), RVPropertyCode::kSymbolDefinitionFlag, int32_t(1)));
+    CProviderShapePane_DuctAirTerminal pane;
+    const RVHandle terminal = Equipment("NK_AirTerminal", {});
+    ASSERT_TRUE(RVParametricObj(terminal).SetParamText("Symbol", "Grille"));
+    ASSERT_TRUE(Show(terminal, pane));
+    const std::string before = doc().Dump();
+    const size_t steps = engine.Undo().History().size();
+
+    ASSERT_TRUE(palette().Press(pane.GetWidgetID("ButtonModifySymbol")));
+    int32_t flag = -1;
+    ASSERT_TRUE(gSDK->GetObjectPropertyByCode(handle(definition), RVPropertyCode::kSymbolDefinitionFlag, flag));
+    EXPECT_EQ(flag, 0);
+    ASSERT_EQ(engine.Undo().History().size(), steps + 1) << "the change is a step of its own";
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(DocumentDifference(before, doc().Dump()), "");
+}
+
 TEST_F(EquipmentPaneTest, RemovingTheCurrentConnectorFromItsSystemIsOneUndoableStep) {
     const MEPSystemRecord system = SupplySystem();
     CProviderShapePane_DuctAirTerminal pane;

@@ -134,6 +134,22 @@ TEST_F(PlaceholderHandlesTest, AHandleBeyondThePathChangesNothing) {
     EXPECT_TRUE(doc().Dump() == start);
 }
 
+// A placeholder whose path its last rebuild refused (both ends on one
+// point) has no handles; pressing one asks, and asking changes nothing.
+TEST_F(PlaceholderHandlesTest, PressingAHandleOfAnUnbuiltPlaceholderChangesNothing) {
+    const RVHandle a = Run({{0, 0, 0}, {1000, 0, 0}, {0, 0, 0}});
+    ASSERT_TRUE(engine.Handles().ControlPoints(Id(a)).empty());
+    const std::string start = doc().Dump();
+    const size_t steps = engine.Undo().History().size();
+    if (engine.Handles().Press(Id(a), 1)) {
+        ASSERT_TRUE(engine.Handles().Release());
+    }
+    if (engine.Undo().History().size() > steps) {
+        ASSERT_TRUE(engine.Undo().UndoLast());
+    }
+    EXPECT_TRUE(doc().Dump() == start) << "the press wrote the object outside any step";
+}
+
 class PlaceholderMenuTest : public PlaceholderHandlesTest {};
 
 TEST_F(PlaceholderMenuTest, TheMenuOffersFiveItemsAndOnlyTheSlopeItemsChangeAnything) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "core/records/ComponentCodes.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
@@ -67,6 +71,55 @@ TEST_F(PlaceholderPaneTest, AnInsulationNoLongerOfferedBecomesNone) {
     ASSERT_TRUE(engine.Panes().Show(engine.Resolve(duct), &pane));
     EXPECT_EQ(RVParametricObj(duct).GetParamInt("InsulationID"), -1);
     EXPECT_FALSE(Visible("InsulationThickness"));
+}
+
+TEST_F(PlaceholderPaneTest, ChoicesNoLongerOfferedAreCorrectedInOneStepThatUndoesThem) {
+    CProvider_DuctPlaceholder pane;
+    const RVHandle duct = Run(Discipline::kDucting);
+    // Shown once, the document holds the settings the popups list.
+    ASSERT_TRUE(engine.Panes().Show(engine.Resolve(duct), &pane));
+    ASSERT_TRUE(RVParametricObj(duct).SetParamText("FamilyType", ""));
+    ASSERT_TRUE(RVParametricObj(duct).SetParamInt("InsulationID", 4711));
+    const std::string before = doc().Dump();
+    const size_t steps = engine.Undo().History().size();
+
+    ASSERT_TRUE(engine.Panes().Show(engine.Resolve(duct), &pane));
+    EXPECT_NE(RVParametricObj(duct).GetParamText("FamilyType"), TXString()) << "an empty type is not offered";
+    EXPECT_EQ(RVParametricObj(duct).GetParamInt("InsulationID"), -1);
+    ASSERT_EQ(engine.Undo().History().size(), steps + 1);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(DocumentDifference(before, doc().Dump()), "") << "undone, the stored values and the body are back";
+}
+
+// A correction asks for the placeholder to be rebuilt: the host runs that
+// before the pane hands control back, whether the pane is shown or edited.
+TEST_F(PlaceholderPaneTest, TheRebuildACorrectionAsksForRunsBeforeThePaneReturns) {
+    CProvider_DuctPlaceholder pane;
+    const RVHandle duct = Run(Discipline::kDucting);
+    const StandIn::ObjectId id = engine.Resolve(duct);
+    const auto rebuilds = [&] {
+        const auto& runs = engine.Parametrics().Recalculations();
+        return std::count(runs.begin(), runs.end(), id);
+    };
+    const auto expectNothingQueued = [&](const char* when) {
+        const auto done = rebuilds();
+        { const StandIn::HostCall nothing(engine.Parametrics()); }
+        EXPECT_EQ(rebuilds(), done) << when << ": a later host call ran a rebuild left queued";
+    };
+
+    ASSERT_TRUE(RVParametricObj(duct).SetParamInt("InsulationID", 4711));
+    auto before = rebuilds();
+    ASSERT_TRUE(engine.Panes().Show(id, &pane));
+    EXPECT_GT(rebuilds(), before) << "shown";
+    expectNothingQueued("shown");
+
+    // Another hand takes the insulation away again; the next edit corrects it.
+    ASSERT_TRUE(RVParametricObj(duct).SetParamInt("InsulationID", 4711));
+    before = rebuilds();
+    ASSERT_TRUE(engine.Panes().Check(engine.Panes().Find("LockWidth")->GetWidgetID(), true));
+    EXPECT_EQ(RVParametricObj(duct).GetParamInt("InsulationID"), -1);
+    EXPECT_GT(rebuilds(), before) << "edited";
+    expectNothingQueued("edited");
 }
 
 // The value a widget event carries: the text typed.

@@ -48,6 +48,9 @@ public:
     // Queues a script for the next dialog that runs.
     void Script(DialogScript script) { m_scripts.push_back(std::move(script)); }
     size_t PendingScripts() const { return m_scripts.size(); }
+    // Drops the scripts no dialog took: the user's answers to a gesture's
+    // dialogs are no answers to a later one.
+    void ClearScripts() { m_scripts.clear(); }
     const std::vector<DialogRun>& Runs() const { return m_runs; }
     const DialogRun* LastRun() const { return m_runs.empty() ? nullptr : &m_runs.back(); }
     void ClearRuns() { m_runs.clear(); }

@@ -30,7 +30,10 @@ int32_t UndoService::EndUndoEvent() {
 }
 int32_t UndoService::CancelUndoEvent() {
     m_engine.UndoCalls().push_back("CancelUndoEvent");
-    return m_engine.Undo().Cancel();
+    const uint32_t step = m_engine.Undo().IsOpen() ? m_engine.Undo().Serial() : 0;
+    const int32_t cancelled = m_engine.Undo().Cancel();
+    if (cancelled) m_engine.Parametrics().ForgetRequestsOfStep(step);
+    return cancelled;
 }
 
 bool UndoService::IsUndoEventOpen() { return m_engine.Undo().IsOpen(); }
