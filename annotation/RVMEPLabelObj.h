@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVParametricObj.h"
 
 namespace RVFC::RVObjects {
@@ -19,7 +20,7 @@ public:
 
     RVHandle LabelledObject() const { return m_labelled; }
     int32_t Discipline() const { return m_discipline; }
-    int32_t ComponentType() const { return m_componentType; }
+    Norvaskel::ComponentType ComponentType() const { return m_componentType; }
 
 private:
     // The label stands at the height of the top of its object.
@@ -30,7 +31,7 @@ private:
     TXString m_labelledName;
     RVHandle m_labelled = nullptr;
     int32_t m_discipline = 0;
-    int32_t m_componentType = 0;
+    Norvaskel::ComponentType m_componentType = Norvaskel::ComponentType::kUnknown;
     bool m_showLeader = true;
     TXString m_className;
     TXString m_symbol;

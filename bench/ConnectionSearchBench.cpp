@@ -34,7 +34,7 @@ void BM_FindConnectedNeighbours(benchmark::State& state) {
                                                 Discipline::kDucting, properties, 0, {}));
     }
     int32_t discipline = 0;
-    int32_t type = 0;
+    ComponentType type = ComponentType::kUnknown;
     const auto wrapper = CreateMEPComponentObj(made[made.size() / 2 + 5], discipline, type);
     benchmark::DoNotOptimize(wrapper->FindConnectedNeighbours());  // the index, built once
     for (auto _ : state) benchmark::DoNotOptimize(wrapper->FindConnectedNeighbours());

@@ -120,7 +120,7 @@ void CMenu_DuctSizing_EventSink::OnExecute(int32_t /*chunk*/) {
         return;
     }
     int32_t discipline = 0;
-    int32_t componentType = 0;
+    ComponentType componentType = ComponentType::kUnknown;
     if (!IdentifyMEPComponent(first, discipline, componentType) || discipline == Discipline::kCableCarrier) return;
     const std::unique_ptr<RVMEPComponentObj> firstComponent = CreateMEPComponentObj(first, discipline, componentType);
     if (!firstComponent) return;
@@ -163,7 +163,7 @@ void CMenu_DuctSizing_EventSink::OnExecute(int32_t /*chunk*/) {
     for (RVFC::RVObjects::RVObjectIterator it(first); it; it.Next()) {
         const RVHandle object = it.Current();
         int32_t objectDiscipline = 0;
-        int32_t type = 0;
+        ComponentType type = ComponentType::kUnknown;
         if (!IdentifyMEPComponent(object, objectDiscipline, type)) continue;
         const std::unique_ptr<RVMEPComponentObj> component = CreateMEPComponentObj(object, objectDiscipline, type);
         if (!component) continue;

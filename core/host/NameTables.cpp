@@ -6,7 +6,7 @@ namespace Norvaskel {
 namespace {
 
 struct ComponentTypeNames {
-    int32_t type;
+    ComponentType type;
     const char* key;  // discipline 0, table "MEPSettings"
     const char* piping;
     const char* ducting;
@@ -14,22 +14,24 @@ struct ComponentTypeNames {
 };
 
 constexpr std::array<ComponentTypeNames, 6> kComponentTypes{{
-    {1, "SegmentComponent", "Pipe Segment", "Duct Segment", "Cable Carrier Segment"},
-    {2, "SegmentGroupComponent", "Pipe Segment Group", "Duct Segment Group", "Cable Carrier Segment Group"},
-    {3, "FlexibleComponent", "Pipe Flexible Segment", "Duct Flexible Segment", ""},
-    {4, "ElbowComponent", "Pipe Elbow", "Duct Elbow", "Cable Carrier Elbow"},
-    {5, "TransitionComponent", "Pipe Transition", "Duct Transition", "Cable Carrier Transition"},
-    {6, "JunctionComponent", "Pipe Junction", "Duct Junction", "Cable Carrier Junction"},
+    {ComponentType::kSegment, "SegmentComponent", "Pipe Segment", "Duct Segment", "Cable Carrier Segment"},
+    {ComponentType::kSegmentGroup, "SegmentGroupComponent", "Pipe Segment Group", "Duct Segment Group",
+     "Cable Carrier Segment Group"},
+    {ComponentType::kFlexible, "FlexibleComponent", "Pipe Flexible Segment", "Duct Flexible Segment", ""},
+    {ComponentType::kElbow, "ElbowComponent", "Pipe Elbow", "Duct Elbow", "Cable Carrier Elbow"},
+    {ComponentType::kTransition, "TransitionComponent", "Pipe Transition", "Duct Transition",
+     "Cable Carrier Transition"},
+    {ComponentType::kJunction, "JunctionComponent", "Pipe Junction", "Duct Junction", "Cable Carrier Junction"},
 }};
 
 TXString Localized(const char* table, const char* key) { return TXString::LoadLocalized(table, key); }
 
 }  // namespace
 
-TXString GetComponentTypeName(int32_t discipline, int32_t componentType) {
+TXString GetComponentTypeName(int32_t discipline, ComponentType componentType) {
     if (discipline < 0 || discipline > 3) return {};
-    if (componentType == 0) return Localized("MEPSettings", "UnKnownComponent");
-    if (componentType == 8) {
+    if (componentType == ComponentType::kUnknown) return Localized("MEPSettings", "UnKnownComponent");
+    if (componentType == ComponentType::kPlaceholder) {
         static constexpr std::array<const char*, 4> kPlaceholders{"Placeholder", "NK_PipePlaceholder",
                                                                   "NK_DuctPlaceholder", "NK_CablecarrierPlaceholder"};
         return discipline == 0 ? Localized("MEPSettings", kPlaceholders[0]) : TXString(kPlaceholders[discipline]);

@@ -3,10 +3,11 @@
 #include <cstdint>
 
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 
 namespace Norvaskel {
 
-TXString GetComponentTypeName(int32_t discipline, int32_t componentType);
+TXString GetComponentTypeName(int32_t discipline, ComponentType componentType);
 TXString GetConnectorKindName(int32_t connectorKind);
 TXString GetShapeName(int32_t shape);
 TXString GetNominalSizeLabel(int32_t shape);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "RVGeometry.h"
+#include "core/records/ComponentCodes.h"
 #include "core/records/SectionSize.h"
 #include "sdk/SDKTypes.h"
 
@@ -11,7 +12,7 @@ namespace Norvaskel {
 struct ComponentConnection {
     RVHandle Other = nullptr;  // not owned
     RVPolygon3D Path;          // the other's path in its own coordinates
-    int32_t OtherComponentType = 0;
+    ComponentType OtherComponentType = ComponentType::kUnknown;
     RVTransformMatrix Matrix;  // the other's transform
     SectionSize OtherStartSection;
     SectionSize OtherEndSection;

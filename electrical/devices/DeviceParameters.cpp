@@ -12,6 +12,7 @@ namespace Type = RVParameterType;
 using ParameterTables::JoinChoiceSets;
 using ParameterTables::kAlignmentChoices;
 using ParameterTables::kAlignmentSet;
+using ParameterTables::kTypeSet;
 using ParameterTables::SelectParameters;
 
 struct Row {
@@ -24,9 +25,7 @@ struct Row {
     bool typedOnly;  // not on the generic electrical device
 };
 
-// Set 129, the device's sub-type, has no choices on these objects.
-constexpr int16_t kTypeSet = 129;
-
+// The device's sub-type (set 129) has no choices on these objects.
 constexpr Row kRows[] = {
     {"Class", "Global", "param_Class", "", Type::kClass, 0, false},
     {"Name", "Global", "param_Name", "", Type::kShownText, 0, false},

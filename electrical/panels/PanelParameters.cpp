@@ -13,6 +13,7 @@ namespace Type = RVParameterType;
 using ParameterTables::JoinChoiceSets;
 using ParameterTables::kAlignmentChoices;
 using ParameterTables::kAlignmentSet;
+using ParameterTables::kTypeSet;
 using ParameterTables::SelectParameters;
 
 struct Row {
@@ -24,8 +25,6 @@ struct Row {
     int16_t choiceSet;
     bool powerOnly;  // branch panels and switchboards, not data panels
 };
-
-constexpr int16_t kTypeSet = 129;
 
 constexpr Row kRows[] = {
     {"Class", "Global", "param_Class", "", Type::kClass, 0, false},

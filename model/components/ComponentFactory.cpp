@@ -26,7 +26,7 @@ constexpr std::array<const char*, 3> kComponentNames{"NK_PipeComponent", "NK_Duc
                                                      "NK_CablecarrierComponent"};
 // The wrapper class of the kind and discipline; the plain component wrapper
 // for kinds whose class is not drawn by a class of its own.
-std::unique_ptr<RVMEPComponentObj> MakeLeaf(RVHandle object, int32_t discipline, int32_t type) {
+std::unique_ptr<RVMEPComponentObj> MakeLeaf(RVHandle object, int32_t discipline, ComponentType type) {
     using namespace RVFC::RVObjects;
     if (type == ComponentType::kSegment) {
         switch (discipline) {
@@ -92,8 +92,8 @@ TXString GetMEPComponentObjectName(int32_t discipline) {
     return kComponentNames[static_cast<size_t>(discipline - 1)];
 }
 
-bool IdentifyMEPComponent(RVHandle object, int32_t& discipline, int32_t& componentType) {
-    componentType = 0;
+bool IdentifyMEPComponent(RVHandle object, int32_t& discipline, ComponentType& componentType) {
+    componentType = ComponentType::kUnknown;
     // Only parametric objects are components: a record format of the same
     // name is the type's definition, not an object to wrap.
     if (!object || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
@@ -102,16 +102,18 @@ bool IdentifyMEPComponent(RVHandle object, int32_t& discipline, int32_t& compone
     for (int32_t d = 1; d <= 3; ++d) {
         if (name == TXString(kComponentNames[static_cast<size_t>(d - 1)])) {
             discipline = d;
-            componentType = static_cast<int32_t>(parametric.GetParamText("ComponentType").ToInteger());
+            componentType =
+                StoredComponentType(static_cast<int32_t>(parametric.GetParamText("ComponentType").ToInteger()));
             return true;
         }
     }
     return false;
 }
 
-std::unique_ptr<RVMEPComponentObj> CreateMEPComponentObj(RVHandle object, int32_t& discipline, int32_t& componentType) {
-    componentType = 0;
-    int32_t type = 0;
+std::unique_ptr<RVMEPComponentObj> CreateMEPComponentObj(RVHandle object, int32_t& discipline,
+                                                         ComponentType& componentType) {
+    componentType = ComponentType::kUnknown;
+    ComponentType type = ComponentType::kUnknown;
     if (!object || !IdentifyMEPComponent(object, discipline, type)) return nullptr;
     if (type == ComponentType::kUnknown) type = ComponentType::kSegment;
     componentType = type;
@@ -121,7 +123,7 @@ std::unique_ptr<RVMEPComponentObj> CreateMEPComponentObj(RVHandle object, int32_
     // A plain segment inside a segment group is part of the group, which
     // connects for it.
     int32_t parentDiscipline = 0;
-    int32_t parentType = 0;
+    ComponentType parentType = ComponentType::kUnknown;
     const bool inGroup = type == ComponentType::kSegment &&
                          IdentifyMEPComponent(gSDK->GetParentObject(object), parentDiscipline, parentType) &&
                          parentType == ComponentType::kSegmentGroup;
@@ -156,9 +158,9 @@ RVHandle CreateMEPComponentOnPath(RVHandle path, int32_t discipline, const MEPCo
     const RVHandle object = gSDK->CreateParametricOnPath(name, path, nullptr);
     // Nothing more to do, and nothing to report as made, without an object.
     if (!object) return nullptr;
-    RVParametricObj(object).SetParamText("ComponentType", TXString::FromInteger(properties.ComponentType));
+    RVParametricObj(object).SetParamText("ComponentType", TXString::FromInteger(ToCode(properties.ComponentType)));
     int32_t madeDiscipline = discipline;
-    int32_t type = 0;
+    ComponentType type = ComponentType::kUnknown;
     std::unique_ptr<RVMEPComponentObj> wrapper = CreateMEPComponentObj(object, madeDiscipline, type);
     if (!wrapper) return object;
     wrapper->ApplyProperties(properties);

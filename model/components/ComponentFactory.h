@@ -21,14 +21,17 @@ class RVMEPComponentObj;
 TXString GetMEPComponentObjectName(int32_t discipline);
 
 // True for a parametric object of one of the three component types, with
-// its discipline and its "ComponentType" (non-numeric text gives 0).
-// Discipline is written only on success; the type is 0 on failure.
-bool IdentifyMEPComponent(RVHandle object, int32_t& discipline, int32_t& componentType);
+// its discipline and its "ComponentType" as stored, a code that names no
+// type included (non-numeric text gives kUnknown). Discipline is written
+// only on success; the type is kUnknown on failure.
+bool IdentifyMEPComponent(RVHandle object, int32_t& discipline, ComponentType& componentType);
 
 // The wrapper of a component; null for anything else, for a cable carrier
-// of the flexible kind and for a kind outside 1 to 6. Kind 0 is made (and
-// reported) as a segment. The wrapper has its connection points.
-std::unique_ptr<RVMEPComponentObj> CreateMEPComponentObj(RVHandle object, int32_t& discipline, int32_t& componentType);
+// of the flexible kind and for a kind outside segment to junction. Kind
+// kUnknown is made (and reported) as a segment. The wrapper has its
+// connection points.
+std::unique_ptr<RVMEPComponentObj> CreateMEPComponentObj(RVHandle object, int32_t& discipline,
+                                                         ComponentType& componentType);
 
 // The component objects of a discipline (all three for 0), in drawing order.
 std::vector<RVHandle>& CollectMEPComponentHandles(std::vector<RVHandle>& out, int32_t discipline);

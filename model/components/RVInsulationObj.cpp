@@ -125,7 +125,7 @@ int32_t RVInsulationObj::DrawBody() {
         DrawBentBody(classId);
         return 0;
     }
-    const RVHandle profile = CreateSectionProfile(m_start, true, false, 0, false, 0);
+    const RVHandle profile = CreateSectionProfile(m_start, true, false, 0, false, ComponentType::kUnknown);
     if (!profile) return 0;
     gSDK->SetObjectClassId(profile, classId);
     (void)GroupHostOperationResult(m_handle, m_pathHandle, profile);
@@ -159,7 +159,7 @@ void RVInsulationObj::DrawBentBody(int32_t classId) const {
     if (section.Shape != SectionShape::kRound) std::swap(section.Width, section.Height);
     section.Width.Inner = section.Height.Inner = 0;
     for (size_t j = 0; j < samples.size(); ++j) {
-        const RVHandle profile = CreateSectionProfile(section, false, false, 0, false, 0);
+        const RVHandle profile = CreateSectionProfile(section, false, false, 0, false, ComponentType::kUnknown);
         if (!profile) continue;
         gSDK->SetObjectPropertyByCode(profile, RVPropertyCode::kCurvePlaneFlag, false);
         const RVHandle outline = gSDK->ConvertToNurbsCurve(profile, 0);

@@ -138,9 +138,9 @@ void RVMEPComponentObj::LoadPath() { m_path = ReadComponentPath(m_handle); }
 
 void RVMEPComponentObj::LoadParameters() {
     m_discipline = 0;
-    m_properties.ComponentType = 0;
+    m_properties.ComponentType = ComponentType::kUnknown;
     int32_t discipline = 0;
-    int32_t type = 0;
+    ComponentType type = ComponentType::kUnknown;
     if (IdentifyMEPComponent(m_handle, discipline, type)) {
         m_discipline = discipline;
         m_properties.ComponentType = type;
@@ -213,8 +213,8 @@ bool RVMEPComponentObj::GetSection(SectionSize& section, bool end) const {
     return m_catalogueLoaded;
 }
 
-void RVMEPComponentObj::SetComponentType(int32_t type) const {
-    SetParamText("ComponentType", TXString::FromInteger(type));
+void RVMEPComponentObj::SetComponentType(ComponentType type) const {
+    SetParamText("ComponentType", TXString::FromInteger(ToCode(type)));
 }
 
 void RVMEPComponentObj::GetPath3D(RVPolygon3D& path, bool world) const {
@@ -393,7 +393,7 @@ void RVMEPComponentObj::ApplyProperties(const MEPComponentProperties& properties
     m_properties = properties;
     const bool piping = m_discipline == Discipline::kPiping;
     const bool cable = m_discipline == Discipline::kCableCarrier;
-    const int32_t type = m_properties.ComponentType;
+    const ComponentType type = m_properties.ComponentType;
     SetParamText("Material", m_properties.Material);
     SetParamText("Shape", TXString::FromInteger(m_properties.StartSection.Shape));
     SetParamText("Width", m_properties.Width);

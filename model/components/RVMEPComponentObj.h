@@ -69,7 +69,7 @@ public:
     const CableCarrierData& GetCableCarrierData() const { return m_cableCarrier; }
     const HydraulicResults& GetHydraulicResults() const { return m_hydraulics; }
     const MEPSettings* GetSettings() const { return m_settings.get(); }
-    void SetComponentType(int32_t type) const;
+    void SetComponentType(ComponentType type) const;
     bool IsThicknessByRange(bool lining) const { return lining ? m_liningByRange : m_insulationByRange; }
 
     // What the dimensioning criteria know of the component: its properties

@@ -387,7 +387,7 @@ std::vector<ComponentConnection> RVMEPEquipmentObj::FindConnectedComponents(
     for (RVHandle candidate : list) {
         if (candidate == GetHandle()) continue;
         int32_t discipline = 0;
-        int32_t type = 0;
+        ComponentType type = ComponentType::kUnknown;
         std::unique_ptr<RVMEPComponentObj> component = CreateMEPComponentObj(candidate, discipline, type);
         if (!component) continue;
         if (materials) {

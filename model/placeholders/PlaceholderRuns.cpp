@@ -82,7 +82,7 @@ RVHandle ObjectOfIndex(int32_t index) { return index > 0 ? gSDK->GetObjectByInte
 
 bool IsPlaceholder(RVHandle object) {
     int32_t discipline = 0;
-    int32_t type = 0;
+    ComponentType type = ComponentType::kUnknown;
     return IdentifyMEPPlaceholder(object, discipline, type) &&
            gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric;
 }

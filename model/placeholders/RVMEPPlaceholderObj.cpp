@@ -74,8 +74,8 @@ TXString GetPlaceholderToolName(int32_t discipline) {
     return kToolNames[static_cast<size_t>(discipline - 1)];
 }
 
-bool IdentifyMEPPlaceholder(RVHandle object, int32_t& discipline, int32_t& componentType) {
-    componentType = 0;
+bool IdentifyMEPPlaceholder(RVHandle object, int32_t& discipline, ComponentType& componentType) {
+    componentType = ComponentType::kUnknown;
     if (!object || !gSDK) return false;
     const int16_t type = gSDK->GetObjectTypeCode(object);
     TXString name;
@@ -89,15 +89,15 @@ bool IdentifyMEPPlaceholder(RVHandle object, int32_t& discipline, int32_t& compo
         if (name != TXString(kObjectNames[static_cast<size_t>(d - 1)])) continue;
         discipline = d;
         if (type == RVObjectType::kParametric)
-            componentType = TextToInt(RVParametricObj(object).GetParamText("ComponentType"));
+            componentType = StoredComponentType(TextToInt(RVParametricObj(object).GetParamText("ComponentType")));
         return true;
     }
     return false;
 }
 
 std::unique_ptr<RVMEPPlaceholderObj> CreateMEPPlaceholderObj(RVHandle object, int32_t& discipline,
-                                                             int32_t& componentType, bool light) {
-    componentType = 0;
+                                                             ComponentType& componentType, bool light) {
+    componentType = ComponentType::kUnknown;
     if (!object || !IdentifyMEPPlaceholder(object, discipline, componentType)) return nullptr;
     return std::make_unique<RVMEPPlaceholderObj>(object, light);
 }
@@ -107,7 +107,8 @@ RVHandle CreateMEPPlaceholderOnPath(RVHandle path, int32_t discipline) {
     if (!path || name.IsEmpty()) return nullptr;
     const RVHandle object = gSDK->CreateParametricOnPath(name, path, nullptr);
     if (object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric)
-        RVParametricObj(object).SetParamText("ComponentType", TXString::FromInteger(ComponentType::kPlaceholder));
+        RVParametricObj(object).SetParamText("ComponentType",
+                                             TXString::FromInteger(ToCode(ComponentType::kPlaceholder)));
     return object;
 }
 
@@ -125,7 +126,7 @@ std::vector<RVHandle> CollectMEPPlaceholderHandles(int32_t discipline, int16_t t
 
 void SetPlaceholderSection(RVHandle object, const TXString& material, const SectionSize& section) {
     int32_t discipline = 0;
-    int32_t type = 0;
+    ComponentType type = ComponentType::kUnknown;
     if (!IdentifyMEPPlaceholder(object, discipline, type)) return;
     if (gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat) {
         // The type's definition: its defaults are the tool's settings.
@@ -149,7 +150,7 @@ void SetPlaceholderSection(RVHandle object, const TXString& material, const Sect
 
 void GetPlaceholderSection(RVHandle object, TXString& material, int32_t& shape, TXString& width, TXString& height) {
     int32_t discipline = 0;
-    int32_t type = 0;
+    ComponentType type = ComponentType::kUnknown;
     if (!IdentifyMEPPlaceholder(object, discipline, type)) return;
     if (gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat) {
         const auto read = [object](const char* field, TXString& text) {

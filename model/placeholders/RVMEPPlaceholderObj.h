@@ -53,7 +53,7 @@ public:
     bool GetSection(SectionSize& section) const;
     std::vector<RVPoint3D> GetConnectionPoints() const { return m_connectionPoints; }
     int32_t GetDiscipline() const { return m_discipline; }
-    int32_t GetComponentType() const { return m_componentType; }
+    ComponentType GetComponentType() const { return m_componentType; }
     const TXString& GetSizeText() const { return m_sizeText; }
     double GetLength() const { return m_length; }
     const InsulationLayer& GetInsulation() const { return m_insulation; }
@@ -94,7 +94,7 @@ private:
     void LoadFull();
 
     int32_t m_discipline = 0;
-    int32_t m_componentType = 0;
+    ComponentType m_componentType = ComponentType::kUnknown;
     TXString m_material;
     SectionSize m_section;
     TXString m_sizeText;
@@ -124,14 +124,14 @@ TXString GetMEPPlaceholderObjectName(int32_t discipline);
 TXString GetPlaceholderToolName(int32_t discipline);
 // A placeholder object (by its type's universal name) or a placeholder
 // type's definition format (by its own name); the type is read from the
-// object's "ComponentType", 0 for a definition. The discipline is written
-// only on a match.
-bool IdentifyMEPPlaceholder(RVHandle object, int32_t& discipline, int32_t& componentType);
+// object's "ComponentType" as stored, kUnknown for a definition. The
+// discipline is written only on a match.
+bool IdentifyMEPPlaceholder(RVHandle object, int32_t& discipline, ComponentType& componentType);
 // A wrapper for a placeholder; null for anything else.
 [[nodiscard]] std::unique_ptr<RVMEPPlaceholderObj> CreateMEPPlaceholderObj(RVHandle object, int32_t& discipline,
-                                                                           int32_t& componentType, bool light);
+                                                                           ComponentType& componentType, bool light);
 // A new placeholder of the discipline along the path object, of component
-// type 8; null for no path, an unknown discipline or when none is made.
+// type kPlaceholder; null for no path, an unknown discipline or when none is made.
 RVHandle CreateMEPPlaceholderOnPath(RVHandle path, int32_t discipline);
 // The placeholders of the discipline (all three, pipe first, for 0).
 std::vector<RVHandle> CollectMEPPlaceholderHandles(int32_t discipline, int16_t traversal = 3);

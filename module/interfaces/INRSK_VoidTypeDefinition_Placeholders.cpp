@@ -27,7 +27,7 @@ int32_t INRSK_VoidTypeDefinition_Placeholders::GetDisciplineByName(const TXStrin
 
 int32_t INRSK_VoidTypeDefinition_Placeholders::GetDisciplineOfObject(RVHandle& object) {
     int32_t discipline = 0;
-    int32_t type = 0;
+    Norvaskel::ComponentType type = Norvaskel::ComponentType::kUnknown;
     if (!object || !Norvaskel::IdentifyMEPPlaceholder(object, discipline, type)) return 0;
     return discipline;
 }
@@ -36,7 +36,7 @@ RVHandle INRSK_VoidTypeDefinition_Placeholders::CreateVoidBody(RVHandle object, 
     status = 1;
     const Norvaskel::UndoScope recording;
     int32_t discipline = 0;
-    int32_t type = 0;
+    Norvaskel::ComponentType type = Norvaskel::ComponentType::kUnknown;
     if (!object || !Norvaskel::IdentifyMEPPlaceholder(object, discipline, type) ||
         gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric)
         return nullptr;

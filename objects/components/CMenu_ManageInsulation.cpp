@@ -22,7 +22,6 @@ namespace {
 using RVFC::RVObjects::RVInsulationContainerObject;
 
 enum class Variant { kAddInsulation = 0, kAddLining, kRemoveInsulation, kRemoveLining };
-constexpr int32_t kPlaceholderType = 8;
 
 // What the add variants write: the chosen type and thickness, and the
 // by-range flag of the chosen layer.
@@ -35,9 +34,9 @@ struct Choice {
 
 // The section of the first selected object and its by-range flag of the
 // layer; false when it cannot be read.
-bool ReadFirstObject(RVHandle object, int32_t discipline, int32_t type, bool lining, SectionSize& section,
+bool ReadFirstObject(RVHandle object, int32_t discipline, ComponentType type, bool lining, SectionSize& section,
                      bool& byRange) {
-    if (type == kPlaceholderType) {
+    if (type == ComponentType::kPlaceholder) {
         const RVMEPPlaceholderObj placeholder(object, false);
         byRange = placeholder.IsThicknessByRange(lining);
         return placeholder.GetSection(section);
@@ -51,7 +50,7 @@ bool ReadFirstObject(RVHandle object, int32_t discipline, int32_t type, bool lin
 }
 
 // Asks for the type and thickness; false when the user cancelled.
-bool AskForLayer(RVHandle first, int32_t discipline, int32_t type, bool lining, Choice& choice) {
+bool AskForLayer(RVHandle first, int32_t discipline, ComponentType type, bool lining, Choice& choice) {
     (void)LoadLinings(2);
     (void)LoadLinings(1);
     (void)LoadInsulations(2);
@@ -96,7 +95,7 @@ void CMenu_ManageInsulation_EventSink::OnExecute(int32_t chunk) {
     HostSDK* sdk = gSDK;
     const RVHandle first = sdk->GetFirstSelectedObject();
     int32_t discipline = 0;
-    int32_t type = 0;
+    ComponentType type = ComponentType::kUnknown;
     if (!first ||
         (!IdentifyMEPComponent(first, discipline, type) && !IdentifyMEPPlaceholder(first, discipline, type))) {
         ShowNoObjectsSelectedAlert();

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "RVCOM.h"
+#include "core/records/ComponentCodes.h"
 #include "objects/shared/NK_ISelectSimilarProvider.h"
 
 namespace Norvaskel {
@@ -28,10 +29,10 @@ public:
         return names;
     }
     int32_t GetDiscipline() const { return m_discipline; }
-    int32_t GetComponentType() const { return m_componentType; }
+    ComponentType GetComponentType() const { return m_componentType; }
 
 protected:
-    int32_t m_componentType = 0;
+    ComponentType m_componentType = ComponentType::kUnknown;
     int32_t m_discipline = 0;
 };
 
@@ -44,14 +45,16 @@ using CProviderSS_PipeComponent = CProviderSS_Component<1>;
 using CProviderSS_DuctComponent = CProviderSS_Component<2>;
 using CProviderSS_CableCarrierComponent = CProviderSS_Component<3>;
 
-template <class Discipline, int32_t componentType>
-class CProviderSelectSimilar_Component final : public RVCOMImpl<Discipline> {
+template <class Provider, ComponentType componentType>
+class CProviderSelectSimilar_Component final : public RVCOMImpl<Provider> {
 public:
     CProviderSelectSimilar_Component() { this->m_componentType = componentType; }
 };
-using CProviderSelectSimilar_PipeComponent = CProviderSelectSimilar_Component<CProviderSS_PipeComponent, 0>;
-using CProviderSelectSimilar_DuctFlexibleSegment = CProviderSelectSimilar_Component<CProviderSS_DuctComponent, 3>;
+using CProviderSelectSimilar_PipeComponent =
+    CProviderSelectSimilar_Component<CProviderSS_PipeComponent, ComponentType::kUnknown>;
+using CProviderSelectSimilar_DuctFlexibleSegment =
+    CProviderSelectSimilar_Component<CProviderSS_DuctComponent, ComponentType::kFlexible>;
 using CProviderSelectSimilar_CableCarrierComponent =
-    CProviderSelectSimilar_Component<CProviderSS_CableCarrierComponent, 0>;
+    CProviderSelectSimilar_Component<CProviderSS_CableCarrierComponent, ComponentType::kUnknown>;
 
 }  // namespace Norvaskel

@@ -252,7 +252,7 @@ void IProvider_MEPComponent::AttachObject(RVHandle object, const ShapePaneAttach
     m_legs.clear();
     if (!flags[1] || !IsParametric(object)) return;
     int32_t discipline = 0;
-    int32_t type = 0;
+    ComponentType type = ComponentType::kUnknown;
     if (!IdentifyMEPComponent(object, discipline, type) || type != ComponentType::kJunction) return;
     (void)RVFC::RVObjects::RVMEPJunctionObj(object).ReadLegs(m_legs);
 }
@@ -312,8 +312,8 @@ void IProvider_MEPComponent::UpdateWidgets(IWidgetsProvider* widgets) {
     const bool defaults = IsDefaultRecord();
     const Parameters parameters(m_object);
     m_widgets.GetHostWidget(widgets, "Attach Tag").SetVisible(!defaults);
-    m_componentType = static_cast<int32_t>(parameters.GetFieldText("ComponentType").ToInteger());
-    const int32_t type = m_componentType;
+    m_componentType = StoredComponentType(static_cast<int32_t>(parameters.GetFieldText("ComponentType").ToInteger()));
+    const ComponentType type = m_componentType;
     // A popup is refilled when the document or the catalogue changed since
     // its last filling, or when it lists for another family or material.
     // The mark is compared with the one the last update left, so that what
@@ -398,7 +398,7 @@ void IProvider_MEPComponent::UpdateStates(IWidgetsProvider* widgets, int32_t sha
                                           int32_t insulation, int32_t lining) {
     const bool defaults = IsDefaultRecord();
     const Parameters parameters(m_object);
-    const int32_t type = m_componentType;
+    const ComponentType type = m_componentType;
     const bool piping = m_discipline == Discipline::kPiping;
     const bool cable = m_discipline == Discipline::kCableCarrier;
     const bool transition = type == ComponentType::kTransition;
@@ -521,7 +521,7 @@ void IProvider_MEPComponent::OnWidgetEvent(const WidgetEventMessage& event, bool
     if (!m_object) return;
     const std::vector<MaterialRecord>* materials = Materials();
     const bool editable = IsParametricObject() && materials;
-    const int32_t type = m_componentType;
+    const ComponentType type = m_componentType;
     double value = 0;
     if (m_widgets.IsWidget(event.widgetID, "Radius")) {
         if (!editable || !ReadNumber(event, value)) return;
@@ -605,7 +605,7 @@ void IProvider_MEPComponent::WriteWidthAlongWalk(const WidgetEventMessage& event
     std::set<RVHandle> seen;
     for (RVHandle object = m_object; object && seen.insert(object).second;) {
         int32_t discipline = 0;
-        int32_t type = 0;
+        ComponentType type = ComponentType::kUnknown;
         if (IsParametric(object) && IdentifyMEPComponent(object, discipline, type) && discipline == m_discipline) {
             const Parameters parameters(object);
             if (parameters.GetFieldText("Width") != width) {

@@ -11,6 +11,7 @@
 
 #include "IProviderShapePane.h"
 #include "RVCOM.h"
+#include "core/records/ComponentCodes.h"
 #include "core/records/JunctionLeg.h"
 #include "rvfc/RVCOMPtr.h"
 #include "settings/IMEPMaterialSupport.h"
@@ -38,14 +39,14 @@ public:
         return widget ? widget->GetWidgetID() : 0;
     }
     int32_t GetDiscipline() const { return m_discipline; }
-    int32_t GetComponentType() const { return m_componentType; }
+    ComponentType GetComponentType() const { return m_componentType; }
     const std::vector<JunctionLeg>& Legs() const { return m_legs; }
     // The leg the leg widgets show; null without legs.
     const JunctionLeg* CurrentLeg() const;
     size_t CurrentLegIndex() const { return m_legs.empty() ? 0 : m_currentLeg % m_legs.size(); }
 
 protected:
-    int32_t m_componentType = 0;
+    ComponentType m_componentType = ComponentType::kUnknown;
     int32_t m_discipline = 0;
 
 private:
@@ -101,7 +102,7 @@ using IProvider_CableCarrierComponent = IProvider_Component<3>;
 template <class Discipline>
 class CProvider_Component final : public RVCOMImpl<Discipline> {
 public:
-    CProvider_Component() { this->m_componentType = 0; }
+    CProvider_Component() { this->m_componentType = ComponentType::kUnknown; }
 };
 using CProvider_PipeComponent = CProvider_Component<IProvider_PipeComponent>;
 using CProvider_DuctComponent = CProvider_Component<IProvider_DuctComponent>;

@@ -86,7 +86,7 @@ void DeselectAll() {
 
 MEPComponentProperties PropertiesOf(RVHandle object) {
     int32_t discipline = 0;
-    int32_t type = 0;
+    ComponentType type = ComponentType::kUnknown;
     MEPComponentProperties properties;
     if (const auto wrapper = CreateMEPComponentObj(object, discipline, type)) wrapper->GetProperties(properties);
     return properties;
@@ -344,7 +344,7 @@ bool RVToolDefault3DLine_EventSink::ConnectEndToEnd(const ComponentConnection& c
         const RVPoint3D b = m_neighbourEnd;
         m_neighbourStart = {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
         int32_t discipline = 0;
-        int32_t type = 0;
+        ComponentType type = ComponentType::kUnknown;
         std::vector<RVPoint3D> points;
         if (const auto wrapper = CreateMEPComponentObj(c.Other, discipline, type)) wrapper->GetConnectionPoints(points);
         if (static_cast<size_t>(c.OtherPointIndex) < points.size())

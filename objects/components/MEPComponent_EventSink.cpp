@@ -96,7 +96,7 @@ int32_t MEPComponent_EventSink::OnDrag(const RVDragEvent& event) {
 
     const RVHandle object = event.object ? event.object : GetObject();
     int32_t discipline = 0;
-    int32_t type = 0;
+    ComponentType type = ComponentType::kUnknown;
     if (!object || !IdentifyMEPComponent(object, discipline, type)) return event.message;
     if (!CreateMEPComponentObj(object, discipline, type)) return event.message;
 

@@ -44,7 +44,7 @@ private:
                       std::vector<ComponentConnection>& out);
     void Preview(const ComponentConnection& connection, const RVVector3D& vector, const RVVector3D& direction);
 
-    int32_t m_componentType = 0;
+    ComponentType m_componentType = ComponentType::kUnknown;
     int32_t m_discipline = 0;
     int32_t m_lastStateKind = -1;
     // The host's ids of the context-menu items, in the order they are added.

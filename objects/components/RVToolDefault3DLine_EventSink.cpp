@@ -90,8 +90,8 @@ void RVToolDefault3DLine_EventSink::LoadToolDefaults(int16_t flag) {
     gSDK->GetParametricDefinition(m_objectName, flag);
     m_properties.FormatName = m_objectName;
     ApplyComponentToolDefaults(m_properties);
-    if (m_properties.ComponentType != 0) {
-        m_properties.ComponentType = 0;
+    if (m_properties.ComponentType != ComponentType::kUnknown) {
+        m_properties.ComponentType = ComponentType::kUnknown;
         StoreComponentToolDefaults(m_properties);
     }
     if (m_discipline == Discipline::kCableCarrier) ReadCableCarrierToolDefaults(m_cableCarrier);
@@ -244,7 +244,7 @@ void RVToolDefault3DLine_EventSink::TrackCursor() {
     gSDK->ClearHighlights();
     ShowHotSpotDirection();
     int32_t discipline = 0;
-    int32_t type = 0;
+    ComponentType type = ComponentType::kUnknown;
     if (!picked || gSDK->GetObjectTypeCode(picked) != RVObjectType::kParametric) return;
     if (!IdentifyMEPComponent(picked, discipline, type) || discipline != m_discipline ||
         type != ComponentType::kSegmentGroup)

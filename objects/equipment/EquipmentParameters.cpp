@@ -14,6 +14,7 @@ using ParameterTables::JoinChoiceSets;
 using ParameterTables::kAlignmentChoices;
 using ParameterTables::kAlignmentSet;
 using ParameterTables::kShapeChoices;
+using ParameterTables::kTypeSet;
 using ParameterTables::SelectParameters;
 
 // The object types a parameter belongs to.
@@ -35,8 +36,6 @@ struct Row {
     int16_t choiceSet;
     uint8_t types;
 };
-
-constexpr int16_t kTypeSet = 129;
 
 constexpr Row kRows[] = {
     {"Class", "Global", "param_Class", "", Type::kClass, 0, kAll},

@@ -108,7 +108,7 @@ void IObjUpdateSupport_MEPPlaceholder::PropagateFlowDirection(RVHandle previous,
         const int32_t ka = a.FindKey(b.GetOwnIndex());
         if (kb < 0 || ka < 0) continue;
         int32_t discipline = 0;
-        int32_t type = 0;
+        Norvaskel::ComponentType type = Norvaskel::ComponentType::kUnknown;
         auto placeholder = Norvaskel::CreateMEPPlaceholderObj(step.b, discipline, type, true);
         if (!placeholder) continue;
         int32_t wanted = 0;

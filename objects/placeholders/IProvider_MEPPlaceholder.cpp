@@ -334,7 +334,7 @@ void IProvider_MEPPlaceholder::WriteWidthAlongWalk(const WidgetEventMessage& eve
     RVFC::RVObjects::RVObjectIterator walk(m_object);
     for (RVHandle object = m_object; object;) {
         int32_t discipline = 0;
-        int32_t type = 0;
+        ComponentType type = ComponentType::kUnknown;
         if (IsParametric(object) && IdentifyMEPPlaceholder(object, discipline, type) && discipline == m_discipline)
             Parameters(object).SetFieldText("Width", width);
         if (event.walkNext)

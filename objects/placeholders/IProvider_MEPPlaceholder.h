@@ -9,6 +9,7 @@
 
 #include "IProviderShapePane.h"
 #include "RVCOM.h"
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVCOMPtr.h"
 #include "settings/IMEPMaterialSupport.h"
 #include "ui/widgets/CShapePaneWidgetContainer.h"
@@ -27,11 +28,11 @@ public:
     bool OnWidgetChange(const WidgetChangeMessage& change) override;
 
     int32_t GetDiscipline() const { return m_discipline; }
-    int32_t GetComponentType() const { return m_componentType; }
+    ComponentType GetComponentType() const { return m_componentType; }
 
 protected:
     int32_t m_discipline = 0;
-    int32_t m_componentType = 0;
+    ComponentType m_componentType = ComponentType::kUnknown;
 
 private:
     bool IsDefaultRecord() const;
@@ -61,7 +62,7 @@ using IProvider_CableCarrierPlaceholder = IProvider_Placeholder<3>;
 template <class Discipline>
 class CProvider_Placeholder final : public RVCOMImpl<Discipline> {
 public:
-    CProvider_Placeholder() { this->m_componentType = 8; }
+    CProvider_Placeholder() { this->m_componentType = ComponentType::kPlaceholder; }
 };
 using CProvider_PipePlaceholder = CProvider_Placeholder<IProvider_PipePlaceholder>;
 using CProvider_DuctPlaceholder = CProvider_Placeholder<IProvider_DuctPlaceholder>;

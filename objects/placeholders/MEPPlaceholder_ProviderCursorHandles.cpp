@@ -34,7 +34,7 @@ int32_t ImageKind(int32_t discipline) {
 }
 
 bool IsPlaceholder(RVHandle object, int32_t& discipline) {
-    int32_t type = 0;
+    ComponentType type = ComponentType::kUnknown;
     return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric &&
            IdentifyMEPPlaceholder(object, discipline, type);
 }

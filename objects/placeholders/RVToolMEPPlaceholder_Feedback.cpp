@@ -97,7 +97,7 @@ void RVToolMEPPlaceholder_EventSink::TrackPlaceholderUnderCursor() {
     RVPoint3D p;
     gSDK->GetToolCursorPoint3D(p);
     int32_t discipline = 0;
-    int32_t type = 0;
+    Norvaskel::ComponentType type = Norvaskel::ComponentType::kUnknown;
     if (!object || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric ||
         !Norvaskel::IdentifyMEPPlaceholder(object, discipline, type) || discipline != m_discipline ||
         type != Norvaskel::ComponentType::kPlaceholder)

@@ -48,7 +48,8 @@ public:
     // A component of the discipline along the points, recalculated as the
     // host does when it is drawn.
     RVHandle Run(int32_t discipline, std::vector<RVPoint3D> points, const char* width = "400",
-                 const char* height = "200", int32_t type = Norvaskel::ComponentType::kSegment, int32_t shape = 1) {
+                 const char* height = "200", Norvaskel::ComponentType type = Norvaskel::ComponentType::kSegment,
+                 int32_t shape = 1) {
         StandIn::HostCall call(engine.Parametrics());
         Norvaskel::MEPComponentProperties properties;
         properties.ComponentType = type;

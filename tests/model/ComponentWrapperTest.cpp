@@ -68,7 +68,7 @@ protected:
 TEST_F(ComponentWrapperTest, OnlyParametricObjectsAreIdentifiedAsComponents) {
     const RVHandle duct = Make(Discipline::kDucting, "4");
     int32_t discipline = 0;
-    int32_t type = -1;
+    ComponentType type = StoredComponentType(-1);
     EXPECT_TRUE(IdentifyMEPComponent(duct, discipline, type));
     EXPECT_EQ(discipline, Discipline::kDucting);
     EXPECT_EQ(type, ComponentType::kElbow);
@@ -77,7 +77,7 @@ TEST_F(ComponentWrapperTest, OnlyParametricObjectsAreIdentifiedAsComponents) {
     discipline = 0;
     EXPECT_FALSE(IdentifyMEPComponent(definition, discipline, type));
     EXPECT_EQ(discipline, 0);
-    EXPECT_EQ(type, 0);
+    EXPECT_EQ(type, ComponentType::kUnknown);
     EXPECT_FALSE(CreateMEPComponentObj(definition, discipline, type));
     EXPECT_FALSE(IdentifyMEPComponent(engine.SDK().CreateEmptyGroup(), discipline, type));
 }
@@ -87,13 +87,15 @@ TEST_F(ComponentWrapperTest, TheFactoryMakesKindZeroASegmentAndRefusesUnknownKin
         int32_t discipline;
         const char* type;
         bool made;
-        int32_t reported;
+        ComponentType reported;
     };
-    for (const Case& c : {Case{Discipline::kDucting, "0", true, 1}, Case{Discipline::kPiping, "abc", true, 1},
-                          Case{Discipline::kCableCarrier, "3", false, 3}, Case{Discipline::kPiping, "3", true, 3},
-                          Case{Discipline::kDucting, "7", false, 7}}) {
+    for (const Case& c : {Case{Discipline::kDucting, "0", true, ComponentType::kSegment},
+                          Case{Discipline::kPiping, "abc", true, ComponentType::kSegment},
+                          Case{Discipline::kCableCarrier, "3", false, ComponentType::kFlexible},
+                          Case{Discipline::kPiping, "3", true, ComponentType::kFlexible},
+                          Case{Discipline::kDucting, "7", false, StoredComponentType(7)}}) {
         int32_t discipline = 0;
-        int32_t type = 0;
+        ComponentType type = ComponentType::kUnknown;
         EXPECT_EQ(CreateMEPComponentObj(Make(c.discipline, c.type), discipline, type) != nullptr, c.made) << c.type;
         EXPECT_EQ(type, c.reported) << c.type;
     }

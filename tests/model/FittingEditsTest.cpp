@@ -29,7 +29,7 @@ protected:
     RVHandle Group(std::vector<RVPoint3D> points) {
         return Run(Discipline::kDucting, std::move(points), "200", "200", ComponentType::kSegmentGroup);
     }
-    RVHandle Fitting(std::vector<RVPoint3D> points, int32_t type, const char* width = "200") {
+    RVHandle Fitting(std::vector<RVPoint3D> points, ComponentType type, const char* width = "200") {
         return Run(Discipline::kDucting, std::move(points), width, "200", type);
     }
     std::vector<RVPoint3D> World(RVHandle object) {

@@ -33,7 +33,7 @@ protected:
     RVHandle Junction(const TXString& name) {
         const RVHandle path = gSDK->CreatePolygon3D({{{0, 0, 0}, {600, 0, 0}}, false});
         const RVHandle object = gSDK->CreateParametricOnPath("NK_DuctComponent", path, nullptr);
-        RVParametricObj(object).SetParamText("ComponentType", TXString::FromInteger(ComponentType::kJunction));
+        RVParametricObj(object).SetParamText("ComponentType", TXString::FromInteger(ToCode(ComponentType::kJunction)));
         gSDK->SetObjectName(object, name);
         JunctionLeg up;
         up.Direction = {0, 1, 0};
@@ -47,7 +47,7 @@ protected:
     }
     std::unique_ptr<RVMEPComponentObj> Wrap(RVHandle object) {
         int32_t discipline = 0;
-        int32_t type = 0;
+        ComponentType type = ComponentType::kUnknown;
         return CreateMEPComponentObj(object, discipline, type);
     }
     RerureVidez::Math::IMEPTransferSupport transfer{nullptr};

@@ -42,7 +42,7 @@ protected:
 TEST_F(PlaceholderTest, PlaceholdersAreKnownByTheirTypeNamesAndMadeOfTypeEight) {
     const RVHandle duct = Run({{0, 0, 0}, {1000, 0, 0}});
     int32_t discipline = 0;
-    int32_t type = -1;
+    ComponentType type = ComponentType::kUnknown;
     ASSERT_TRUE(IdentifyMEPPlaceholder(duct, discipline, type));
     EXPECT_EQ(discipline, Discipline::kDucting);
     EXPECT_EQ(type, ComponentType::kPlaceholder);
@@ -51,7 +51,7 @@ TEST_F(PlaceholderTest, PlaceholdersAreKnownByTheirTypeNamesAndMadeOfTypeEight) 
     discipline = 0;
     EXPECT_TRUE(IdentifyMEPPlaceholder(definition, discipline, type));
     EXPECT_EQ(discipline, Discipline::kDucting);
-    EXPECT_EQ(type, 0);
+    EXPECT_EQ(type, ComponentType::kUnknown);
     EXPECT_FALSE(CreateMEPPlaceholderObj(sdk.CreateEmptyGroup(), discipline, type, true));
     EXPECT_EQ(GetMEPPlaceholderObjectName(3), TXString("NK_CablecarrierPlaceholder"));
     EXPECT_EQ(GetPlaceholderToolName(3), TXString("tz_CableCarrierPlaceholder Tool"));

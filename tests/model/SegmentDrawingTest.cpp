@@ -98,7 +98,7 @@ TEST_F(SegmentDrawingTest, ALadderOfMoreThanTwoVerticesOrNoLengthIsReported) {
                                                std::vector<RVPoint3D>{{0, 0, 0}, {0.05, 0, 0}}}) {
         const RVHandle ladder = Run(Discipline::kCableCarrier, path, "300", "100");
         int32_t discipline = 0;
-        int32_t type = 0;
+        ComponentType type = ComponentType::kUnknown;
         auto wrapper = CreateMEPComponentObj(ladder, discipline, type);
         ASSERT_TRUE(wrapper);
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(

@@ -10,23 +10,25 @@ class NameTablesTest : public ModuleFixture {};
 
 TEST_F(NameTablesTest, ComponentTypeNames) {
     struct Case {
-        int discipline, type;
+        int discipline;
+        ComponentType type;
         const char* expected;
     } cases[] = {
-        {1, 1, "Pipe Segment"},
-        {2, 2, "Duct Segment Group"},
-        {3, 4, "Cable Carrier Elbow"},
-        {3, 3, ""},
-        {5, 1, ""},
-        {2, 7, ""},
-        {1, 8, "NK_PipePlaceholder"},
-        {3, 8, "NK_CablecarrierPlaceholder"},
-        {0, 2, "Segment Group"},
-        {0, 1, "Segment"},
-        {2, 0, "Unknown Component"},
+        {1, ComponentType::kSegment, "Pipe Segment"},
+        {2, ComponentType::kSegmentGroup, "Duct Segment Group"},
+        {3, ComponentType::kElbow, "Cable Carrier Elbow"},
+        {3, ComponentType::kFlexible, ""},
+        {5, ComponentType::kSegment, ""},
+        {2, StoredComponentType(7), ""},
+        {1, ComponentType::kPlaceholder, "NK_PipePlaceholder"},
+        {3, ComponentType::kPlaceholder, "NK_CablecarrierPlaceholder"},
+        {0, ComponentType::kSegmentGroup, "Segment Group"},
+        {0, ComponentType::kSegment, "Segment"},
+        {2, ComponentType::kUnknown, "Unknown Component"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetComponentTypeName(c.discipline, c.type), TXString(c.expected)) << c.discipline << "/" << c.type;
+        EXPECT_EQ(GetComponentTypeName(c.discipline, c.type), TXString(c.expected))
+            << c.discipline << "/" << ToCode(c.type);
 }
 
 TEST_F(NameTablesTest, CodeTexts) {

@@ -73,10 +73,10 @@ protected:
             if (sdk.GetObjectTypeCode(sdk.GetParentObject(h)) != RVObjectType::kParametric) top.push_back(h);
         return top;
     }
-    std::vector<RVHandle> OfType(int32_t type) {
+    std::vector<RVHandle> OfType(ComponentType type) {
         std::vector<RVHandle> out;
         for (RVHandle h : Components())
-            if (RVParametricObj(h).GetParamText("ComponentType").ToInteger() == type) out.push_back(h);
+            if (RVParametricObj(h).GetParamText("ComponentType").ToInteger() == ToCode(type)) out.push_back(h);
         return out;
     }
     std::vector<RVPoint3D> Path(RVHandle h) {
@@ -284,7 +284,7 @@ TEST_F(LineToolTest, ALineOntoATransitionsStartResizesItAndWhatIsJoinedAtItsFarE
     }
     for (RVHandle h : Components()) {
         int32_t discipline = 0;
-        int32_t type = 0;
+        ComponentType type = ComponentType::kUnknown;
         EXPECT_FALSE(CreateMEPComponentObj(h, discipline, type)->FindConnectedNeighbours().empty());
     }
 }
@@ -481,11 +481,11 @@ TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReo
 
     // The saved drawing reopens with every joint: 10 ends meet another.
     ASSERT_TRUE(engine.OpenDocument(folder / "session.rvdoc", error)) << error;
-    std::map<int32_t, size_t> joints;
+    std::map<ComponentType, size_t> joints;
     size_t total = 0;
     for (RVHandle h : Components()) {
         int32_t discipline = 0;
-        int32_t type = 0;
+        ComponentType type = ComponentType::kUnknown;
         const auto wrapper = CreateMEPComponentObj(h, discipline, type);
         ASSERT_TRUE(wrapper);
         const size_t found = wrapper->FindConnectedNeighbours().size();
@@ -501,9 +501,9 @@ TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReo
 // Each component of the drawing with what it is joined to, by kind and
 // place, so that drawings can be compared across a reopening.
 std::multiset<std::string> Joints(const std::vector<RVHandle>& components) {
-    const auto place = [](int32_t type, const RVPolygon3D& path, const RVTransformMatrix& matrix) {
+    const auto place = [](ComponentType type, const RVPolygon3D& path, const RVTransformMatrix& matrix) {
         std::ostringstream out;
-        out << type;
+        out << ToCode(type);
         for (const RVPoint3D& v : path.vertices) {
             const RVPoint3D p = matrix.TransformPoint(v);
             out << " (" << std::lround(p.x) << "," << std::lround(p.y) << "," << std::lround(p.z) << ")";
@@ -513,7 +513,7 @@ std::multiset<std::string> Joints(const std::vector<RVHandle>& components) {
     std::multiset<std::string> joints;
     for (RVHandle h : components) {
         int32_t discipline = 0;
-        int32_t type = 0;
+        ComponentType type = ComponentType::kUnknown;
         const auto wrapper = CreateMEPComponentObj(h, discipline, type);
         if (!wrapper) continue;
         RVPolygon3D path;

@@ -93,7 +93,7 @@ bool MEPComponent_ProviderCursorHandles_Transition::OnHandleDrag(const RVHandleC
     transition.CollectConnectionPoints();
     std::vector<RVHandle> candidates;
     int32_t discipline = 0;
-    int32_t type = 0;
+    ComponentType type = ComponentType::kUnknown;
     (void)IdentifyMEPComponent(context.object, discipline, type);
     for (const ComponentConnection& connection :
          transition.FindConnectedNeighbours(CollectMEPComponentHandles(candidates, discipline))) {
