@@ -52,16 +52,16 @@ TXString GetComponentTypeName(int32_t discipline, ComponentType componentType) {
     return {};
 }
 
-TXString GetConnectorKindName(int32_t connectorKind) {
+TXString GetConnectorKindName(ConnectorKind connectorKind) {
     switch (connectorKind) {
-        case 0:
+        case ConnectorKind::kElectrical:
             return Localized("ElectricalConnector", "localized_name");
-        case 1:
+        case ConnectorKind::kDuct:
             return Localized("DuctConnector", "localized_name");
-        case 2:
+        case ConnectorKind::kPipe:
             return Localized("PipeConnector", "localized_name");
         // Cable-carrier connectors have their own object and name.
-        case 3:
+        case ConnectorKind::kCableCarrier:
             return Localized("CableCarrierConnector", "localized_name");
         default:
             return Localized("Global", "choice_None");
@@ -113,10 +113,12 @@ TXString GetDisciplineName(int32_t discipline) {
 
 TXString BoolToText(bool value) { return value ? "True" : "False"; }
 
-TXString GetControlPointImagePath(int32_t connectorKind, bool assigned) {
+TXString GetControlPointImagePath(ConnectorKind connectorKind, bool assigned) {
+    // In the order of the kinds.
     static constexpr std::array<const char*, 4> kNames{"Electrical", "Ducting", "Piping", "CableCarrier"};
-    if (connectorKind < 0 || connectorKind > 3) return {};
-    return TXString("Norvaskel/Images/Controlpoints/ControlPoint_") + kNames[connectorKind] +
+    const auto code = static_cast<size_t>(ToCode(connectorKind));
+    if (code >= kNames.size()) return {};
+    return TXString("Norvaskel/Images/Controlpoints/ControlPoint_") + kNames[code] +
            (assigned ? "_Assigned.png" : ".png");
 }
 

@@ -18,6 +18,41 @@ constexpr int32_t kCableCarrier = 3;
 constexpr int32_t kElectrical = 3;  // the same code: cable carriers belong to electrical
 }  // namespace Discipline
 
+// The kind of a connector object, in its own order: the order of the
+// connector object types ("NK_ElectricalConnector" first), not that of the
+// disciplines.
+enum class ConnectorKind : int32_t {
+    kElectrical = 0,
+    kDuct = 1,
+    kPipe = 2,
+    kCableCarrier = 3,
+    kNone = 4,
+};
+
+constexpr int32_t ToCode(ConnectorKind kind) { return static_cast<int32_t>(kind); }
+// The kind of a code; none for a code outside 0 to 4.
+constexpr std::optional<ConnectorKind> ConnectorKindFromCode(int32_t code) {
+    if (code < ToCode(ConnectorKind::kElectrical) || code > ToCode(ConnectorKind::kNone)) return std::nullopt;
+    return static_cast<ConnectorKind>(code);
+}
+
+// The discipline a connector of the kind serves: cable-carrier connectors
+// serve electrical (the one code 3); kNone for kNone.
+constexpr int32_t DisciplineOf(ConnectorKind kind) {
+    switch (kind) {
+        case ConnectorKind::kPipe:
+            return Discipline::kPiping;
+        case ConnectorKind::kDuct:
+            return Discipline::kDucting;
+        case ConnectorKind::kElectrical:
+        case ConnectorKind::kCableCarrier:
+            return Discipline::kElectrical;
+        case ConnectorKind::kNone:
+            break;
+    }
+    return Discipline::kNone;
+}
+
 // Kinds of routed component, as parameter "ComponentType" stores them; no
 // kind 7.
 enum class ComponentType : int32_t {

@@ -424,15 +424,14 @@ TXString FormatSizeText(int32_t shape, double width, double height, int32_t disc
 
 // ---- kinds, factory and creation ----------------------------------------
 
-int32_t GetConnectorKind(RVHandle object, int32_t& discipline) {
+ConnectorKind GetConnectorKind(RVHandle object, int32_t& discipline) {
     discipline = ConnectorDiscipline::kNone;
     if (!IsParametric(object)) return ConnectorKind::kNone;
     const TXString name = RVParametricObj(object).GetFormatName();
-    static constexpr int32_t kDisciplines[] = {ConnectorDiscipline::kElectrical, ConnectorDiscipline::kDuct,
-                                               ConnectorDiscipline::kPipe, ConnectorDiscipline::kElectrical};
-    for (int32_t kind = 0; kind < 4; ++kind) {
-        if (name != kConnectorObjectNames[static_cast<size_t>(kind)]) continue;
-        discipline = kDisciplines[kind];
+    for (const ConnectorKind kind :
+         {ConnectorKind::kElectrical, ConnectorKind::kDuct, ConnectorKind::kPipe, ConnectorKind::kCableCarrier}) {
+        if (name != ConnectorObjectName(kind)) continue;
+        discipline = DisciplineOf(kind);
         return kind;
     }
     return ConnectorKind::kNone;
@@ -469,7 +468,7 @@ bool IsDuctConnectorObject(RVHandle object) { return HasRecordNamed(object, "NK_
 bool IsPipeConnectorObject(RVHandle object) { return HasRecordNamed(object, "NK_PipeConnector"); }
 bool IsElectricalConnectorObject(RVHandle object) { return HasRecordNamed(object, "NK_ElectricalConnector"); }
 
-size_t RemoveHandlesOfOtherConnectorKind(std::vector<RVHandle>& handles, int32_t kind) {
+size_t RemoveHandlesOfOtherConnectorKind(std::vector<RVHandle>& handles, ConnectorKind kind) {
     std::erase_if(handles, [kind](RVHandle h) {
         int32_t discipline = 0;
         return GetConnectorKind(h, discipline) != kind;
@@ -498,9 +497,10 @@ bool CheckFlowBounds(const double& minimum, const double& maximum, const double&
     return true;
 }
 
-RVHandle CreateConnectorObject(const int32_t& kind, int32_t family) {
-    if (kind < 0 || kind > 3) return nullptr;
-    const RVHandle object = gSDK->CreateParametricAtPoint(kConnectorObjectNames[static_cast<size_t>(kind)], 0, 0, 0, 1);
+RVHandle CreateConnectorObject(ConnectorKind kind, int32_t family) {
+    const TXString name = ConnectorObjectName(kind);
+    if (name.IsEmpty()) return nullptr;
+    const RVHandle object = gSDK->CreateParametricAtPoint(name, 0, 0, 0, 1);
     if (family != -1 && IsParametric(object)) {
         RVMEPConnectorObj connector(object);
         connector.SetFamily(family);

@@ -123,7 +123,7 @@ void ClearOtherPrimaryConnectors(RVHandle connector) {
     const RVHandle equipment = HoldingEquipment(connector);
     if (!equipment) return;
     int32_t discipline = 0;
-    const int32_t kind = GetConnectorKind(connector, discipline);
+    const ConnectorKind kind = GetConnectorKind(connector, discipline);
     std::vector<RVHandle> others;
     RVMEPEquipmentObj(equipment).GetConnectorHandles(others, 0);
     RemoveHandlesOfOtherConnectorKind(others, kind);

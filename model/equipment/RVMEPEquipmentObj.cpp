@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "IfcDataInterface.h"
@@ -108,7 +109,7 @@ std::vector<RVHandle> AirTerminalsNearPoints(const std::vector<RVPoint3D>& point
     return near;
 }
 
-bool DisciplineSelects(int32_t discipline, int32_t connectorKind) {
+bool DisciplineSelects(int32_t discipline, ConnectorKind connectorKind) {
     switch (discipline) {
         case EquipmentDiscipline::kAll:
             return true;
@@ -190,7 +191,7 @@ bool RVMEPEquipmentObj::GetConnectorData(std::vector<MEPConnectorData>& out, con
     const RVTransformMatrix matrix = GetTransformMatrix();
     for (RVHandle connector : m_connectors) {
         int32_t own = 0;
-        const int32_t kind = GetConnectorKind(connector, own);
+        const ConnectorKind kind = GetConnectorKind(connector, own);
         if (!DisciplineSelects(discipline, kind)) continue;
         MEPConnectorData data = RVMEPConnectorObj(connector).GetData();
         data.Kind = kind;
@@ -288,7 +289,7 @@ int32_t RVMEPEquipmentObj::Regenerate(bool reload) {
     // A snap point on every pipe and duct connector.
     for (RVHandle connector : m_connectors) {
         int32_t own = 0;
-        const int32_t kind = GetConnectorKind(connector, own);
+        const ConnectorKind kind = GetConnectorKind(connector, own);
         const bool published =
             m_publishedDisciplines.empty() ||
             std::ranges::any_of(m_publishedDisciplines, [kind](int32_t d) { return DisciplineSelects(d, kind); });
@@ -397,7 +398,11 @@ std::vector<ComponentConnection> RVMEPEquipmentObj::FindConnectedComponents(
         std::vector<RVPoint3D> points;
         component->GetConnectionPoints(points);
         const int32_t own = component->GetDiscipline();
-        const int32_t matching = own == 1 ? ConnectorKind::kPipe : own == 2 ? ConnectorKind::kDuct : -1;
+        // Pipes join pipe connectors and ducts duct connectors; cable carriers
+        // join none.
+        const std::optional<ConnectorKind> matching = own == Discipline::kPiping    ? ConnectorKind::kPipe
+                                                      : own == Discipline::kDucting ? ConnectorKind::kDuct
+                                                                                    : std::optional<ConnectorKind>();
         for (size_t k = 0; k < points.size(); ++k) {
             for (size_t j = 0; j < connectors.size(); ++j) {
                 if (connectors[j].Kind != matching || !Coincide(connectors[j].Position, points[k])) continue;

@@ -29,7 +29,7 @@ constexpr int32_t kElectrical = 3;
 }  // namespace EquipmentDiscipline
 
 // Whether a connector of the kind belongs to the discipline (0 takes all).
-bool DisciplineSelects(int32_t discipline, int32_t connectorKind);
+bool DisciplineSelects(int32_t discipline, ConnectorKind connectorKind);
 
 class RVMEPEquipmentObj : public RVFC::RVObjects::RVParametricObj {
 public:

@@ -93,7 +93,7 @@ constexpr const char* kElectricalGroup[] = {
     "PowerFactorState",
 };
 
-uint8_t PaneBit(int32_t kind) {
+uint8_t PaneBit(ConnectorKind kind) {
     switch (kind) {
         case ConnectorKind::kDuct:
         case ConnectorKind::kPipe:
@@ -102,17 +102,6 @@ uint8_t PaneBit(int32_t kind) {
             return E;
         default:
             return C;
-    }
-}
-
-int32_t DisciplineOf(int32_t kind) {
-    switch (kind) {
-        case ConnectorKind::kDuct:
-            return ConnectorDiscipline::kDuct;
-        case ConnectorKind::kPipe:
-            return ConnectorDiscipline::kPipe;
-        default:
-            return ConnectorDiscipline::kElectrical;
     }
 }
 
@@ -158,7 +147,7 @@ public:
 
 }  // namespace
 
-CProviderShapePane_MEPConnector::CProviderShapePane_MEPConnector(int32_t kind)
+CProviderShapePane_MEPConnector::CProviderShapePane_MEPConnector(ConnectorKind kind)
     : m_kind(kind), m_discipline(DisciplineOf(kind)) {}
 
 bool CProviderShapePane_MEPConnector::DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) {

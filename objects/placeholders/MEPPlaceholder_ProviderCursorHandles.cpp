@@ -19,17 +19,18 @@ namespace {
 // 1 and 3 at the end; -1 for no control point.
 int32_t EndOfHandle(int32_t index) { return index > 1 ? (index - 2) % 2 : -1; }
 
-// The control-point image kinds: 2 piping, 1 ducting, 3 cable carrier.
-int32_t ImageKind(int32_t discipline) {
+// The connector kind whose control-point image a placeholder of the
+// discipline shows: placeholders of code 3 are cable carriers.
+ConnectorKind ImageKind(int32_t discipline) {
     switch (discipline) {
         case Discipline::kPiping:
-            return 2;
+            return ConnectorKind::kPipe;
         case Discipline::kDucting:
-            return 1;
+            return ConnectorKind::kDuct;
         case Discipline::kCableCarrier:
-            return 3;
+            return ConnectorKind::kCableCarrier;
         default:
-            return -1;
+            return ConnectorKind::kNone;
     }
 }
 

@@ -72,7 +72,7 @@ protected:
     void GiveSymbol(const char* type) {
         if (doc().FindByName("Outlet") == StandIn::ObjectId{}) {
             const ObjectId symbol = StandIn::CreateSymbolDefinition(doc(), "Outlet");
-            const TXString connector = kConnectorObjectNames[ConnectorKind::kElectrical];
+            const TXString connector = ConnectorObjectName(ConnectorKind::kElectrical);
             engine.Parametrics().EnsureDefinition(doc(), connector);
             StandIn::CreateParametricObject(doc(), connector, symbol);
         }

@@ -18,12 +18,12 @@ class EquipmentConnectionSearchTest : public ModuleFixture {
 protected:
     // An air terminal at `at` with one connector of the kind at its origin
     // and, when asked, a second one 500 further along x.
-    RVHandle Terminal(const RVPoint3D& at, int32_t kind = ConnectorKind::kDuct, bool second = false) {
+    RVHandle Terminal(const RVPoint3D& at, ConnectorKind kind = ConnectorKind::kDuct, bool second = false) {
         engine.Parametrics().EnsureDefinition(doc(), "NK_AirTerminal");
         const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), "NK_AirTerminal", doc().ActiveLayer());
         doc().Edit(id)->matrix = StandIn::PlacementAt(at, 0);
         const RVHandle group = gSDK->CreateEmptyGroup();
-        const TXString name = kConnectorObjectNames[static_cast<size_t>(kind)];
+        const TXString name = ConnectorObjectName(kind);
         engine.Parametrics().EnsureDefinition(doc(), name);
         for (double x : second ? std::vector<double>{0, 500} : std::vector<double>{0}) {
             const StandIn::ObjectId c = StandIn::CreateParametricObject(doc(), name, engine.Resolve(group));

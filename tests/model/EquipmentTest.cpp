@@ -23,7 +23,7 @@ using RVFC::RVObjects::RVParametricObj;
 namespace {
 
 struct ConnectorSetup {
-    int32_t kind = ConnectorKind::kDuct;
+    ConnectorKind kind = ConnectorKind::kDuct;
     RVPoint3D at{0, 0, 0};
     int32_t direction = 0;      // 0 in, 1 out
     int32_t configuration = 1;  // 0 calculated, 1 preset
@@ -36,7 +36,7 @@ class EquipmentTest : public ModuleFixture {
 protected:
     // A connector object inside `container`, placed at its setup's point.
     StandIn::ObjectId Connector(StandIn::ObjectId container, const ConnectorSetup& setup) {
-        const TXString name = kConnectorObjectNames[static_cast<size_t>(setup.kind)];
+        const TXString name = ConnectorObjectName(setup.kind);
         engine.Parametrics().EnsureDefinition(doc(), name);
         const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), name, container);
         doc().Edit(id)->matrix = StandIn::PlacementAt(setup.at, 0);

@@ -41,18 +41,20 @@ TEST_F(NameTablesTest, CodeTexts) {
     EXPECT_EQ(GetDisciplineName(0), TXString("UnKnown"));
     EXPECT_EQ(GetDisciplineName(2), TXString("Ducting"));
     EXPECT_EQ(GetDisciplineName(4), TXString());
-    EXPECT_EQ(GetConnectorKindName(1), TXString("Duct Connector"));
-    EXPECT_EQ(GetConnectorKindName(4), TXString("None"));
-    EXPECT_EQ(GetConnectorKindName(-1), TXString("None"));
+    EXPECT_EQ(GetConnectorKindName(ConnectorKind::kDuct), TXString("Duct Connector"));
+    EXPECT_EQ(GetConnectorKindName(ConnectorKind::kNone), TXString("None"));
+    EXPECT_EQ(GetConnectorKindName(static_cast<ConnectorKind>(-1)), TXString("None"));
     EXPECT_EQ(BoolToText(true), TXString("True"));
 }
 
 TEST_F(NameTablesTest, ControlPointImagesFollowTheConnectorKind) {
-    EXPECT_EQ(GetControlPointImagePath(1, false), TXString("Norvaskel/Images/Controlpoints/ControlPoint_Ducting.png"));
-    EXPECT_EQ(GetControlPointImagePath(2, false), TXString("Norvaskel/Images/Controlpoints/ControlPoint_Piping.png"));
-    EXPECT_EQ(GetControlPointImagePath(3, true),
+    EXPECT_EQ(GetControlPointImagePath(ConnectorKind::kDuct, false),
+              TXString("Norvaskel/Images/Controlpoints/ControlPoint_Ducting.png"));
+    EXPECT_EQ(GetControlPointImagePath(ConnectorKind::kPipe, false),
+              TXString("Norvaskel/Images/Controlpoints/ControlPoint_Piping.png"));
+    EXPECT_EQ(GetControlPointImagePath(ConnectorKind::kCableCarrier, true),
               TXString("Norvaskel/Images/Controlpoints/ControlPoint_CableCarrier_Assigned.png"));
-    EXPECT_EQ(GetControlPointImagePath(4, true), TXString());
+    EXPECT_EQ(GetControlPointImagePath(ConnectorKind::kNone, true), TXString());
 }
 
 TEST(NumericHelpersTest, TruncateCutsTowardsMinusInfinity) {

@@ -19,8 +19,8 @@ namespace {
 
 class ConnectorHandlesTest : public ModuleFixture {
 protected:
-    StandIn::ObjectId NewConnector(int32_t kind, StandIn::ObjectId container) {
-        const TXString name = kConnectorObjectNames[static_cast<size_t>(kind)];
+    StandIn::ObjectId NewConnector(ConnectorKind kind, StandIn::ObjectId container) {
+        const TXString name = ConnectorObjectName(kind);
         engine.Parametrics().EnsureDefinition(doc(), name);
         return StandIn::CreateParametricObject(doc(), name, container);
     }

@@ -18,8 +18,8 @@ namespace {
 
 class ConnectorPaneTest : public ModuleFixture {
 protected:
-    RVHandle NewConnector(int32_t kind, StandIn::ObjectId container = 0) {
-        const TXString name = kConnectorObjectNames[static_cast<size_t>(kind)];
+    RVHandle NewConnector(ConnectorKind kind, StandIn::ObjectId container = 0) {
+        const TXString name = ConnectorObjectName(kind);
         engine.Parametrics().EnsureDefinition(doc(), name);
         return handle(StandIn::CreateParametricObject(doc(), name, container ? container : doc().ActiveLayer()));
     }

@@ -27,7 +27,7 @@ using StandIn::DialogScript;
 namespace {
 
 struct Outlet {
-    int32_t kind = ConnectorKind::kDuct;
+    ConnectorKind kind = ConnectorKind::kDuct;
     RVPoint3D at{0, 0, 0};
     double flow = 0;
     bool primary = false;
@@ -39,7 +39,7 @@ struct Outlet {
 class EquipmentPaneTest : public ModuleFixture {
 protected:
     RVHandle Connector(StandIn::ObjectId container, const Outlet& outlet) {
-        const TXString name = kConnectorObjectNames[static_cast<size_t>(outlet.kind)];
+        const TXString name = ConnectorObjectName(outlet.kind);
         engine.Parametrics().EnsureDefinition(doc(), name);
         const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), name, container);
         doc().Edit(id)->matrix = StandIn::PlacementAt(outlet.at, 0);

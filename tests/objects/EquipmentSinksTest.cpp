@@ -20,7 +20,7 @@ using RVFC::RVObjects::RVParametricObj;
 namespace {
 
 struct Port {
-    int32_t kind = ConnectorKind::kDuct;
+    ConnectorKind kind = ConnectorKind::kDuct;
     RVPoint3D at;
     double tilt = 0;  // degrees about the x axis: turns the connector's direction
     bool primary = false;
@@ -29,7 +29,7 @@ struct Port {
 class EquipmentSinksTest : public ModuleFixture {
 protected:
     StandIn::ObjectId Connector(StandIn::ObjectId container, const Port& port) {
-        const TXString name = kConnectorObjectNames[static_cast<size_t>(port.kind)];
+        const TXString name = ConnectorObjectName(port.kind);
         engine.Parametrics().EnsureDefinition(doc(), name);
         const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), name, container);
         RVTransformMatrix placement = StandIn::PlacementAt(port.at, 0);
