@@ -19,7 +19,7 @@ public:
     void Regenerate();
 
     RVHandle LabelledObject() const { return m_labelled; }
-    int32_t Discipline() const { return m_discipline; }
+    Norvaskel::Discipline Discipline() const { return m_discipline; }
     Norvaskel::ComponentType ComponentType() const { return m_componentType; }
 
 private:
@@ -30,7 +30,7 @@ private:
 
     TXString m_labelledName;
     RVHandle m_labelled = nullptr;
-    int32_t m_discipline = 0;
+    Norvaskel::Discipline m_discipline = Norvaskel::Discipline::kNone;
     Norvaskel::ComponentType m_componentType = Norvaskel::ComponentType::kUnknown;
     bool m_showLeader = true;
     TXString m_className;

@@ -119,7 +119,7 @@ void CMenu_DuctSizing_EventSink::OnExecute(int32_t /*chunk*/) {
         ShowNoObjectsSelectedAlert();
         return;
     }
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     ComponentType componentType = ComponentType::kUnknown;
     if (!IdentifyMEPComponent(first, discipline, componentType) || discipline == Discipline::kCableCarrier) return;
     const std::unique_ptr<RVMEPComponentObj> firstComponent = CreateMEPComponentObj(first, discipline, componentType);
@@ -136,7 +136,7 @@ void CMenu_DuctSizing_EventSink::OnExecute(int32_t /*chunk*/) {
         FindFamilyType(discipline, ToInt(firstProperties.Family), ToInt(firstProperties.FamilyType));
     const RVFC::RVCOMPtr<IMEPMaterialSupport> materials(IMEPMaterialSupport::kID);
     const MaterialRecord material =
-        materials ? materials->GetMaterial(discipline, firstProperties.Material) : MaterialRecord{};
+        materials ? materials->GetMaterial(ToCode(discipline), firstProperties.Material) : MaterialRecord{};
 
     CMEPSettingsDialog_ChooseMethod dialog(discipline, firstProperties.Family.ToInteger(), material, settings);
     if (dialog.RunDialog({}) != 1) return;
@@ -155,14 +155,14 @@ void CMenu_DuctSizing_EventSink::OnExecute(int32_t /*chunk*/) {
 
     const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "MEP Sizing");
     const std::shared_ptr<const IMEPMaterialSupport::MaterialList> catalogue =
-        materials ? materials->GetMaterials(discipline) : nullptr;
+        materials ? materials->GetMaterials(ToCode(discipline)) : nullptr;
     MediumCache media;
     std::vector<TXString> withoutMedium;
     std::vector<TXString> lastCandidate;
 
     for (RVFC::RVObjects::RVObjectIterator it(first); it; it.Next()) {
         const RVHandle object = it.Current();
-        int32_t objectDiscipline = 0;
+        Discipline objectDiscipline = Discipline::kNone;
         ComponentType type = ComponentType::kUnknown;
         if (!IdentifyMEPComponent(object, objectDiscipline, type)) continue;
         const std::unique_ptr<RVMEPComponentObj> component = CreateMEPComponentObj(object, objectDiscipline, type);
@@ -172,7 +172,7 @@ void CMenu_DuctSizing_EventSink::OnExecute(int32_t /*chunk*/) {
         step.RecordBeforeModify(object);
 
         const MaterialRecord own =
-            materials ? materials->GetMaterial(discipline, properties.Material) : MaterialRecord{};
+            materials ? materials->GetMaterial(ToCode(discipline), properties.Material) : MaterialRecord{};
         if (catalogue) component->SetMaterialCatalogue(*catalogue);
         SectionSize start;
         component->GetSection(start, false);

@@ -28,22 +28,23 @@ TXString Localized(const char* table, const char* key) { return TXString::LoadLo
 
 }  // namespace
 
-TXString GetComponentTypeName(int32_t discipline, ComponentType componentType) {
-    if (discipline < 0 || discipline > 3) return {};
+TXString GetComponentTypeName(Discipline discipline, ComponentType componentType) {
+    if (!DisciplineFromCode(ToCode(discipline))) return {};
     if (componentType == ComponentType::kUnknown) return Localized("MEPSettings", "UnKnownComponent");
     if (componentType == ComponentType::kPlaceholder) {
         static constexpr std::array<const char*, 4> kPlaceholders{"Placeholder", "NK_PipePlaceholder",
                                                                   "NK_DuctPlaceholder", "NK_CablecarrierPlaceholder"};
-        return discipline == 0 ? Localized("MEPSettings", kPlaceholders[0]) : TXString(kPlaceholders[discipline]);
+        return discipline == Discipline::kNone ? Localized("MEPSettings", kPlaceholders[0])
+                                               : TXString(kPlaceholders[static_cast<size_t>(ToCode(discipline))]);
     }
     for (const ComponentTypeNames& names : kComponentTypes) {
         if (names.type != componentType) continue;
         switch (discipline) {
-            case 0:
+            case Discipline::kNone:
                 return Localized("MEPSettings", names.key);
-            case 1:
+            case Discipline::kPiping:
                 return names.piping;
-            case 2:
+            case Discipline::kDucting:
                 return names.ducting;
             default:
                 return names.cableCarrier;
@@ -106,9 +107,11 @@ TXString GetFlowDirectionName(int32_t flowDirection) {
     }
 }
 
-TXString GetDisciplineName(int32_t discipline) {
+TXString GetDisciplineName(Discipline discipline) {
+    // In the order of the codes.
     static constexpr std::array<const char*, 4> kNames{"UnKnown", "Piping", "Ducting", "Electrical"};
-    return discipline >= 0 && discipline <= 3 ? TXString(kNames[discipline]) : TXString();
+    return DisciplineFromCode(ToCode(discipline)) ? TXString(kNames[static_cast<size_t>(ToCode(discipline))])
+                                                  : TXString();
 }
 
 TXString BoolToText(bool value) { return value ? "True" : "False"; }

@@ -7,12 +7,12 @@
 
 namespace Norvaskel {
 
-TXString GetComponentTypeName(int32_t discipline, ComponentType componentType);
+TXString GetComponentTypeName(Discipline discipline, ComponentType componentType);
 TXString GetConnectorKindName(ConnectorKind connectorKind);
 TXString GetShapeName(int32_t shape);
 TXString GetNominalSizeLabel(int32_t shape);
 TXString GetFlowDirectionName(int32_t flowDirection);
-TXString GetDisciplineName(int32_t discipline);
+TXString GetDisciplineName(Discipline discipline);
 TXString BoolToText(bool value);
 // By connector kind, not by discipline; empty for kNone.
 TXString GetControlPointImagePath(ConnectorKind connectorKind, bool assigned);

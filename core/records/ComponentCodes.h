@@ -10,13 +10,21 @@
 
 namespace Norvaskel {
 
-namespace Discipline {
-constexpr int32_t kNone = 0;
-constexpr int32_t kPiping = 1;
-constexpr int32_t kDucting = 2;
-constexpr int32_t kCableCarrier = 3;
-constexpr int32_t kElectrical = 3;  // the same code: cable carriers belong to electrical
-}  // namespace Discipline
+// A discipline, as settings, systems and component objects store its code.
+enum class Discipline : int32_t {
+    kNone = 0,  // no discipline; where a discipline filters, every one
+    kPiping = 1,
+    kDucting = 2,
+    kCableCarrier = 3,
+    kElectrical = 3,  // the same code: cable carriers belong to electrical
+};
+
+constexpr int32_t ToCode(Discipline discipline) { return static_cast<int32_t>(discipline); }
+// The discipline of a stored code; none for a code outside 0 to 3.
+constexpr std::optional<Discipline> DisciplineFromCode(int32_t code) {
+    if (code < ToCode(Discipline::kNone) || code > ToCode(Discipline::kElectrical)) return std::nullopt;
+    return static_cast<Discipline>(code);
+}
 
 // The kind of a connector object, in its own order: the order of the
 // connector object types ("NK_ElectricalConnector" first), not that of the
@@ -38,7 +46,7 @@ constexpr std::optional<ConnectorKind> ConnectorKindFromCode(int32_t code) {
 
 // The discipline a connector of the kind serves: cable-carrier connectors
 // serve electrical (the one code 3); kNone for kNone.
-constexpr int32_t DisciplineOf(ConnectorKind kind) {
+constexpr Discipline DisciplineOf(ConnectorKind kind) {
     switch (kind) {
         case ConnectorKind::kPipe:
             return Discipline::kPiping;

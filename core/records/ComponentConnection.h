@@ -18,9 +18,8 @@ struct ComponentConnection {
     SectionSize OtherEndSection;
     int32_t OwnPointIndex = 0;
     int32_t OtherPointIndex = 0;
-    bool OnRun = false;
-    int32_t OtherDiscipline = 0;  // set by the searches from equipment: 1 pipe, 2 duct  // the point lies on the
-                                  // other's straight run, not at a connection point
+    bool OnRun = false;  // the point lies on the other's straight run, not at a connection point
+    Discipline OtherDiscipline = Discipline::kNone;  // set by the searches from equipment: piping or ducting
 
     // First and last vertex of the other's path, the vector between them and
     // its unit direction, in the other's own coordinates. False, with the

@@ -66,7 +66,7 @@ public:
 
     void Examine(RVHandle candidate) {
         if (m_stopped || candidate == m_own.GetHandle()) return;
-        int32_t discipline = 0;
+        Discipline discipline = Discipline::kNone;
         ComponentType type = ComponentType::kUnknown;
         std::unique_ptr<RVMEPComponentObj> other = CreateMEPComponentObj(candidate, discipline, type);
         if (!other) return;
@@ -215,7 +215,7 @@ struct ConnectionIndex {
     // Entries with points before each position.
     std::vector<uint32_t> withPointsBefore;
 
-    void Build(int32_t discipline) {
+    void Build(Discipline discipline) {
         std::vector<RVHandle> components;
         CollectMEPComponentHandles(components, discipline);
         entries.clear();
@@ -229,7 +229,7 @@ struct ConnectionIndex {
         withPointsBefore.reserve(components.size() + 1);
         withPointsBefore.assign(1, 0);
         for (RVHandle component : components) {
-            int32_t d = 0;
+            Discipline d = Discipline::kNone;
             ComponentType type = ComponentType::kUnknown;
             std::vector<RVPoint3D> points;
             RVPolygon3D path;
@@ -255,9 +255,9 @@ struct ConnectionIndex {
 };
 
 // The index of a discipline, made again when the document changed.
-const ConnectionIndex& IndexOf(int32_t discipline) {
+const ConnectionIndex& IndexOf(Discipline discipline) {
     static std::array<std::optional<ConnectionIndex>, 4> indices;
-    std::optional<ConnectionIndex>& index = indices[static_cast<size_t>(std::clamp(discipline, 0, 3))];
+    std::optional<ConnectionIndex>& index = indices[static_cast<size_t>(std::clamp(ToCode(discipline), 0, 3))];
     const uint64_t mark = gSDK->GetDocumentChangeMark();
     if (!index || index->mark != mark) {
         index.emplace();
@@ -321,7 +321,7 @@ std::vector<ComponentConnection> SearchNeighbours(const RVMEPComponentObj& own,
     return walk.Take();
 }
 
-std::vector<RVHandle> ComponentsNearPoints(const std::vector<RVPoint3D>& points, int32_t discipline) {
+std::vector<RVHandle> ComponentsNearPoints(const std::vector<RVPoint3D>& points, Discipline discipline) {
     if (points.empty() || !gSDK) return {};
     const ConnectionIndex& index = IndexOf(discipline);
     std::vector<uint32_t> positions;
@@ -335,7 +335,7 @@ std::vector<RVHandle> ComponentsNearPoints(const std::vector<RVPoint3D>& points,
 }
 
 std::vector<ComponentConnection> ListConnectionsAtEnd(RVHandle component, bool atEnd) {
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     ComponentType type = ComponentType::kUnknown;
     const std::unique_ptr<RVMEPComponentObj> wrapper = CreateMEPComponentObj(component, discipline, type);
     if (!wrapper) return {};
@@ -347,7 +347,7 @@ std::vector<ComponentConnection> ListConnectionsAtEnd(RVHandle component, bool a
 
 std::vector<ComponentConnection> ListConnectionsExcept(RVHandle component, RVHandle excluded,
                                                        const std::vector<RVHandle>& candidates) {
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     ComponentType type = ComponentType::kUnknown;
     const std::unique_ptr<RVMEPComponentObj> wrapper = CreateMEPComponentObj(component, discipline, type);
     if (!wrapper) return {};
@@ -359,7 +359,7 @@ std::vector<ComponentConnection> ListConnectionsExcept(RVHandle component, RVHan
 
 void SelectConnectedComponents(bool downwards) {
     const RVHandle first = gSDK->GetFirstSelectedObject();
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     ComponentType type = ComponentType::kUnknown;
     if (!first || !IdentifyMEPComponent(first, discipline, type)) return;
     // The selected objects of the layer, from the first one on.

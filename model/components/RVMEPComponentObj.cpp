@@ -30,7 +30,7 @@ using RVFC::RVObjects::RVClass;
 constexpr const char* kDiameterMark = "Ø";
 constexpr const char* kLabelSuffix = "LABEL";
 
-std::unique_ptr<MEPSettings> CreateSettings(int32_t discipline) {
+std::unique_ptr<MEPSettings> CreateSettings(Discipline discipline) {
     switch (discipline) {
         case Discipline::kPiping:
             return std::make_unique<PipingSettings>();
@@ -45,7 +45,7 @@ std::unique_ptr<MEPSettings> CreateSettings(int32_t discipline) {
 
 // The discipline's settings, read again only when the document changed:
 // every wrapper of a search or a drag reads the same record.
-std::shared_ptr<const MEPSettings> SharedSettings(int32_t discipline) {
+std::shared_ptr<const MEPSettings> SharedSettings(Discipline discipline) {
     struct Loaded {
         uint64_t mark = 0;
         std::shared_ptr<const MEPSettings> settings;
@@ -66,7 +66,7 @@ double Distance(const RVPoint3D& a, const RVPoint3D& b) { return std::hypot(b.x 
 int32_t TextToInt(const TXString& text) { return static_cast<int32_t>(text.ToInteger()); }
 
 // The family type the properties name; an empty record for none.
-FamilyTypeRecord FamilyTypeOf(int32_t discipline, const MEPComponentProperties& properties) {
+FamilyTypeRecord FamilyTypeOf(Discipline discipline, const MEPComponentProperties& properties) {
     return FindFamilyType(discipline, TextToInt(properties.Family), TextToInt(properties.FamilyType));
 }
 
@@ -78,7 +78,7 @@ struct Medium {
 
 // What the component carries: the fluid of its piping family type, the air
 // of the ducting settings; nothing for cable carriers.
-Medium MediumOf(int32_t discipline, const MEPComponentProperties& properties, const MEPSettings* settings) {
+Medium MediumOf(Discipline discipline, const MEPComponentProperties& properties, const MEPSettings* settings) {
     Medium medium;
     if (discipline == Discipline::kPiping) {
         PipingFamilyTypeSettings piping;
@@ -137,9 +137,9 @@ TXString RVMEPComponentObj::ComposeSizeText(int32_t shape, const TXString& width
 void RVMEPComponentObj::LoadPath() { m_path = ReadComponentPath(m_handle); }
 
 void RVMEPComponentObj::LoadParameters() {
-    m_discipline = 0;
+    m_discipline = Discipline::kNone;
     m_properties.ComponentType = ComponentType::kUnknown;
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     ComponentType type = ComponentType::kUnknown;
     if (IdentifyMEPComponent(m_handle, discipline, type)) {
         m_discipline = discipline;

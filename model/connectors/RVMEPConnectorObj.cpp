@@ -60,9 +60,9 @@ void TakeFlow(const RVParametricObj& connector, Record& record, RVHandle host) {
 }
 
 TXString FlowLabel(const TXString& start, const FlowConnectorFields& flow, const MEPConnectorData& data,
-                   int32_t discipline, bool withFlow, bool withDirection, bool withSize) {
+                   Discipline discipline, bool withFlow, bool withDirection, bool withSize) {
     std::unique_ptr<MEPSettings> settings;
-    if (discipline == ConnectorDiscipline::kPipe)
+    if (discipline == Discipline::kPiping)
         settings = std::make_unique<PipingSettings>();
     else
         settings = std::make_unique<DuctSettings>();
@@ -140,7 +140,7 @@ RVDuctConnectorObj::RVDuctConnectorObj(RVHandle object) : RVMEPConnectorObj(obje
     m_duct.DuctFamily = m_data.Family;
     ReadFlowFields(*this, m_duct);
     m_duct.DuctSystemIndex = m_data.SystemIndex;
-    m_discipline = ConnectorDiscipline::kDuct;
+    m_discipline = Discipline::kDucting;
     m_duct.DuctFamilyType = m_data.FamilyType;
 }
 
@@ -150,7 +150,7 @@ RVPipeConnectorObj::RVPipeConnectorObj(RVHandle object) : RVMEPConnectorObj(obje
     m_pipe.PipeFamily = m_data.Family;
     ReadFlowFields(*this, m_pipe);
     m_pipe.PipeSystemIndex = m_data.SystemIndex;
-    m_discipline = ConnectorDiscipline::kPipe;
+    m_discipline = Discipline::kPiping;
     m_pipe.PipeFamilyType = m_data.FamilyType;
 }
 
@@ -172,7 +172,7 @@ RVElectricalConnectorObj::RVElectricalConnectorObj(RVHandle object) : RVMEPConne
     e.Voltage = GetParamReal("Voltage");
     for (size_t i = 0; i < 3; ++i) e.RealLoad[i] = e.ApparentLoad[i] * e.PowerFactor;
     e.PowerFactorState = e.PowerFactor < 0 ? 1 : 0;
-    m_discipline = ConnectorDiscipline::kElectrical;
+    m_discipline = Discipline::kElectrical;
     e.ElectricalFamilyType = m_data.FamilyType;
 }
 
@@ -181,7 +181,7 @@ RVCableCarrierConnectorObj::RVCableCarrierConnectorObj(RVHandle object) : RVMEPC
     m_cableCarrier.Kind = ConnectorKind::kCableCarrier;
     m_cableCarrier.CableCarrierFamily = m_data.Family;
     m_cableCarrier.CableCarrierSystemIndex = m_data.SystemIndex;
-    m_discipline = ConnectorDiscipline::kElectrical;
+    m_discipline = Discipline::kElectrical;
     m_cableCarrier.CableCarrierFamilyType = m_data.FamilyType;
 }
 
@@ -408,7 +408,7 @@ TXString RVElectricalConnectorObj::BuildLabelText(bool withSystem, bool, bool, b
     return LabelStart(m_data, FamilyAndSystemText(), withSystem);
 }
 
-TXString FormatSizeText(int32_t shape, double width, double height, int32_t discipline, const MEPSettings& settings) {
+TXString FormatSizeText(int32_t shape, double width, double height, Discipline discipline, const MEPSettings& settings) {
     const TXString w = NumberText(width);
     if (shape != SectionShape::kRound) {
         // Without a separator of their own (pipes have none) the two numbers
@@ -417,15 +417,15 @@ TXString FormatSizeText(int32_t shape, double width, double height, int32_t disc
             settings.RectDuctSizeSeparator.IsEmpty() ? TXString("x") : settings.RectDuctSizeSeparator;
         return settings.RectDuctSizePrefix + w + separator + NumberText(height) + settings.RectDuctSizeSuffix;
     }
-    if (discipline == ConnectorDiscipline::kPipe)
+    if (discipline == Discipline::kPiping)
         return settings.RoundPipeSizePrefix + w + settings.RoundPipeSizeSuffix;
     return settings.RoundDuctSizePrefix + w + settings.RoundDuctSizeSuffix;
 }
 
 // ---- kinds, factory and creation ----------------------------------------
 
-ConnectorKind GetConnectorKind(RVHandle object, int32_t& discipline) {
-    discipline = ConnectorDiscipline::kNone;
+ConnectorKind GetConnectorKind(RVHandle object, Discipline& discipline) {
+    discipline = Discipline::kNone;
     if (!IsParametric(object)) return ConnectorKind::kNone;
     const TXString name = RVParametricObj(object).GetFormatName();
     for (const ConnectorKind kind :
@@ -438,12 +438,12 @@ ConnectorKind GetConnectorKind(RVHandle object, int32_t& discipline) {
 }
 
 bool IsConnectorObject(RVHandle object) {
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     return GetConnectorKind(object, discipline) != ConnectorKind::kNone;
 }
 
 std::unique_ptr<RVMEPConnectorObj> CreateMEPConnectorObj(RVHandle object) {
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     switch (GetConnectorKind(object, discipline)) {
         case ConnectorKind::kElectrical:
             return std::make_unique<RVElectricalConnectorObj>(object);
@@ -470,15 +470,15 @@ bool IsElectricalConnectorObject(RVHandle object) { return HasRecordNamed(object
 
 size_t RemoveHandlesOfOtherConnectorKind(std::vector<RVHandle>& handles, ConnectorKind kind) {
     std::erase_if(handles, [kind](RVHandle h) {
-        int32_t discipline = 0;
+        Discipline discipline = Discipline::kNone;
         return GetConnectorKind(h, discipline) != kind;
     });
     return handles.size();
 }
 
-size_t RemoveHandlesOfOtherDiscipline(std::vector<RVHandle>& handles, int32_t discipline) {
+size_t RemoveHandlesOfOtherDiscipline(std::vector<RVHandle>& handles, Discipline discipline) {
     std::erase_if(handles, [discipline](RVHandle h) {
-        int32_t own = 0;
+        Discipline own = Discipline::kNone;
         GetConnectorKind(h, own);
         return own != discipline;
     });

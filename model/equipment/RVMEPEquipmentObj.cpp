@@ -83,7 +83,7 @@ struct TerminalIndex {
                                          {"NK_AirTerminal"});
         for (size_t at = 0; at < terminals.size(); ++at) {
             std::vector<MEPConnectorData> connectors;
-            RVMEPEquipmentObj(terminals[at]).GetConnectorData(connectors, EquipmentDiscipline::kAll);
+            RVMEPEquipmentObj(terminals[at]).GetConnectorData(connectors, Discipline::kNone);
             for (const MEPConnectorData& c : connectors) cells.Add(c.Position, static_cast<uint32_t>(at));
         }
     }
@@ -109,15 +109,15 @@ std::vector<RVHandle> AirTerminalsNearPoints(const std::vector<RVPoint3D>& point
     return near;
 }
 
-bool DisciplineSelects(int32_t discipline, ConnectorKind connectorKind) {
+bool DisciplineSelects(Discipline discipline, ConnectorKind connectorKind) {
     switch (discipline) {
-        case EquipmentDiscipline::kAll:
+        case Discipline::kNone:
             return true;
-        case EquipmentDiscipline::kPiping:
+        case Discipline::kPiping:
             return connectorKind == ConnectorKind::kPipe;
-        case EquipmentDiscipline::kDucting:
+        case Discipline::kDucting:
             return connectorKind == ConnectorKind::kDuct;
-        case EquipmentDiscipline::kElectrical:
+        case Discipline::kElectrical:
             return connectorKind == ConnectorKind::kElectrical;
         default:
             return false;
@@ -168,10 +168,10 @@ TXString RVMEPEquipmentObj::GetDisplaySymbolName() const {
     return FindSymbolDefinition(m_secondSymbol) ? m_secondSymbol : m_symbol;
 }
 
-RVHandle RVMEPEquipmentObj::FindPrimaryConnector(const int32_t& discipline) const {
+RVHandle RVMEPEquipmentObj::FindPrimaryConnector(const Discipline& discipline) const {
     RVHandle first = nullptr;
     for (RVHandle connector : m_connectors) {
-        int32_t own = 0;
+        Discipline own = Discipline::kNone;
         if (!DisciplineSelects(discipline, GetConnectorKind(connector, own))) continue;
         if (RVParametricObj(connector).GetParamBool("Primary")) return connector;
         if (!first) first = connector;
@@ -179,18 +179,18 @@ RVHandle RVMEPEquipmentObj::FindPrimaryConnector(const int32_t& discipline) cons
     return first;
 }
 
-void RVMEPEquipmentObj::GetConnectorHandles(std::vector<RVHandle>& out, int32_t discipline) const {
+void RVMEPEquipmentObj::GetConnectorHandles(std::vector<RVHandle>& out, Discipline discipline) const {
     for (RVHandle connector : m_connectors) {
-        int32_t own = 0;
+        Discipline own = Discipline::kNone;
         GetConnectorKind(connector, own);
-        if (discipline == 0 || own == discipline) out.push_back(connector);
+        if (discipline == Discipline::kNone || own == discipline) out.push_back(connector);
     }
 }
 
-bool RVMEPEquipmentObj::GetConnectorData(std::vector<MEPConnectorData>& out, const int32_t& discipline) const {
+bool RVMEPEquipmentObj::GetConnectorData(std::vector<MEPConnectorData>& out, const Discipline& discipline) const {
     const RVTransformMatrix matrix = GetTransformMatrix();
     for (RVHandle connector : m_connectors) {
-        int32_t own = 0;
+        Discipline own = Discipline::kNone;
         const ConnectorKind kind = GetConnectorKind(connector, own);
         if (!DisciplineSelects(discipline, kind)) continue;
         MEPConnectorData data = RVMEPConnectorObj(connector).GetData();
@@ -288,11 +288,11 @@ int32_t RVMEPEquipmentObj::Regenerate(bool reload) {
     ReloadConnectorList();
     // A snap point on every pipe and duct connector.
     for (RVHandle connector : m_connectors) {
-        int32_t own = 0;
+        Discipline own = Discipline::kNone;
         const ConnectorKind kind = GetConnectorKind(connector, own);
         const bool published =
             m_publishedDisciplines.empty() ||
-            std::ranges::any_of(m_publishedDisciplines, [kind](int32_t d) { return DisciplineSelects(d, kind); });
+            std::ranges::any_of(m_publishedDisciplines, [kind](Discipline d) { return DisciplineSelects(d, kind); });
         if (!published) continue;
         RVTransformMatrix matrix;
         gSDK->GetObjectMatrix(connector, matrix);
@@ -373,31 +373,31 @@ RVRect2D RVMEPEquipmentObj::GetExtendedBounds() const {
 std::vector<ComponentConnection> RVMEPEquipmentObj::FindConnectedComponents(
     const std::vector<RVHandle>& candidates) const {
     std::vector<MEPConnectorData> connectors;
-    if (!GetConnectorData(connectors, EquipmentDiscipline::kAll)) return {};
+    if (!GetConnectorData(connectors, Discipline::kNone)) return {};
     std::vector<RVHandle> list = candidates;
     if (list.empty()) {
         // Only components with a point near a connector can touch one.
         std::vector<RVPoint3D> points;
         points.reserve(connectors.size());
         for (const MEPConnectorData& c : connectors) points.push_back(c.Position);
-        list = ComponentsNearPoints(points, 0);
+        list = ComponentsNearPoints(points, Discipline::kNone);
     }
     const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
         RerureVidez::Objects::IMEPMaterialSupport::kID);
     std::vector<ComponentConnection> found;
     for (RVHandle candidate : list) {
         if (candidate == GetHandle()) continue;
-        int32_t discipline = 0;
+        Discipline discipline = Discipline::kNone;
         ComponentType type = ComponentType::kUnknown;
         std::unique_ptr<RVMEPComponentObj> component = CreateMEPComponentObj(candidate, discipline, type);
         if (!component) continue;
         if (materials) {
-            const auto catalogue = materials->GetMaterials(component->GetDiscipline());
+            const auto catalogue = materials->GetMaterials(ToCode(component->GetDiscipline()));
             component->SetMaterialCatalogue(catalogue ? *catalogue : std::vector<MaterialRecord>{});
         }
         std::vector<RVPoint3D> points;
         component->GetConnectionPoints(points);
-        const int32_t own = component->GetDiscipline();
+        const Discipline own = component->GetDiscipline();
         // Pipes join pipe connectors and ducts duct connectors; cable carriers
         // join none.
         const std::optional<ConnectorKind> matching = own == Discipline::kPiping    ? ConnectorKind::kPipe
@@ -423,7 +423,7 @@ std::vector<ComponentConnection> RVMEPEquipmentObj::FindConnectedComponents(
 }
 
 std::vector<EquipmentConnection> RVMEPEquipmentObj::FindConnectedEquipment(
-    const int32_t& discipline, const std::vector<RVHandle>& candidates) const {
+    const Discipline& discipline, const std::vector<RVHandle>& candidates) const {
     std::vector<MEPConnectorData> own;
     if (!GetConnectorData(own, discipline)) return {};
     std::vector<RVHandle> list = candidates;

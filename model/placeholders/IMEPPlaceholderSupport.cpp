@@ -5,7 +5,11 @@
 namespace RerureVidez::Objects {
 
 IMEPPlaceholderSupport::IMEPPlaceholderSupport(HostCallback* callback) : m_callback(callback) {
-    for (int32_t kind = 1; kind <= 3; ++kind) ClearStartPoint(kind);
+    for (const auto discipline :
+         {Norvaskel::Discipline::kPiping, Norvaskel::Discipline::kDucting, Norvaskel::Discipline::kCableCarrier}) {
+        int32_t kind = ToCode(discipline);
+        ClearStartPoint(kind);
+    }
 }
 
 bool IMEPPlaceholderSupport::GetStartPoint(int32_t& kind, RVPoint3D& point) {

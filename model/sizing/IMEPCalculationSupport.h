@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/records/ComponentCodes.h"
 #include "HostCallback.h"
 #include "RVCOM.h"
 #include "core/records/SizingChoice.h"
@@ -16,8 +17,8 @@ public:
     explicit IMEPCalculationSupport(HostCallback* callback) : m_callback(callback) {}
 
     // The criteria (identifiers of the dimensioning-criteria group) last chosen
-    // for a discipline (1 piping, 2 ducting, 3 electrical); null for another.
-    std::vector<RVGUID>* CriteriaOf(int32_t discipline);
+    // for piping, ducting or electrical; null for kNone.
+    std::vector<RVGUID>* CriteriaOf(Norvaskel::Discipline discipline);
 
     Norvaskel::SizingChoice m_lastChoice;
     std::vector<RVGUID> m_electricalCriteria;

@@ -20,7 +20,7 @@ public:
     // hold them, so that they tell components apart.
     std::vector<TXString> GetCompareParameterNames() override {
         std::vector<TXString> names{"Family", "FamilyType", "Material", "Shape", "Size"};
-        if (m_discipline == 3) {
+        if (m_discipline == Discipline::kCableCarrier) {
             names.insert(names.end(), {"NumCompartments", "CableTrayHasCover"});
         } else {
             names.insert(names.end(), {"InsulationID", "InsulationThickness", "InsulationThicknessByRange", "LiningID",
@@ -28,22 +28,22 @@ public:
         }
         return names;
     }
-    int32_t GetDiscipline() const { return m_discipline; }
+    Discipline GetDiscipline() const { return m_discipline; }
     ComponentType GetComponentType() const { return m_componentType; }
 
 protected:
     ComponentType m_componentType = ComponentType::kUnknown;
-    int32_t m_discipline = 0;
+    Discipline m_discipline = Discipline::kNone;
 };
 
-template <int32_t kind>
+template <Discipline discipline>
 class CProviderSS_Component : public CProviderSelectSimilar_MEPComponent {
 public:
-    CProviderSS_Component() { m_discipline = kind; }
+    CProviderSS_Component() { m_discipline = discipline; }
 };
-using CProviderSS_PipeComponent = CProviderSS_Component<1>;
-using CProviderSS_DuctComponent = CProviderSS_Component<2>;
-using CProviderSS_CableCarrierComponent = CProviderSS_Component<3>;
+using CProviderSS_PipeComponent = CProviderSS_Component<Discipline::kPiping>;
+using CProviderSS_DuctComponent = CProviderSS_Component<Discipline::kDucting>;
+using CProviderSS_CableCarrierComponent = CProviderSS_Component<Discipline::kCableCarrier>;
 
 template <class Provider, ComponentType componentType>
 class CProviderSelectSimilar_Component final : public RVCOMImpl<Provider> {

@@ -158,7 +158,7 @@ TXString CaptionOf(const WidgetLine& line) {
     return line.key ? TXString::LoadLocalized(line.table, line.key) : TXString();
 }
 
-std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const WidgetLine& line, int32_t discipline) {
+std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const WidgetLine& line, Discipline discipline) {
     const TXString parameter = line.parameter ? TXString(line.parameter) : TXString();
     switch (line.kind) {
         case Kind::Divider:
@@ -251,7 +251,7 @@ void IProvider_MEPComponent::AttachObject(RVHandle object, const ShapePaneAttach
     m_object = object;
     m_legs.clear();
     if (!flags[1] || !IsParametric(object)) return;
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     ComponentType type = ComponentType::kUnknown;
     if (!IdentifyMEPComponent(object, discipline, type) || type != ComponentType::kJunction) return;
     (void)RVFC::RVObjects::RVMEPJunctionObj(object).ReadLegs(m_legs);
@@ -270,7 +270,7 @@ bool IProvider_MEPComponent::IsParametricObject() const { return IsParametric(m_
 
 const std::vector<MaterialRecord>* IProvider_MEPComponent::Materials() const {
     if (!m_materials) return nullptr;
-    return m_materials->GetMaterials(m_discipline).get();
+    return m_materials->GetMaterials(ToCode(m_discipline)).get();
 }
 
 bool IProvider_MEPComponent::FillPopup(IWidgetsProvider* widgets, const TXString& name, TXString& value,
@@ -604,7 +604,7 @@ void IProvider_MEPComponent::WriteWidthAlongWalk(const WidgetEventMessage& event
     RVFC::RVObjects::RVObjectIterator walk(m_object);
     std::set<RVHandle> seen;
     for (RVHandle object = m_object; object && seen.insert(object).second;) {
-        int32_t discipline = 0;
+        Discipline discipline = Discipline::kNone;
         ComponentType type = ComponentType::kUnknown;
         if (IsParametric(object) && IdentifyMEPComponent(object, discipline, type) && discipline == m_discipline) {
             const Parameters parameters(object);

@@ -38,7 +38,7 @@ public:
         const auto* widget = m_widgets.FindWidget(name);
         return widget ? widget->GetWidgetID() : 0;
     }
-    int32_t GetDiscipline() const { return m_discipline; }
+    Discipline GetDiscipline() const { return m_discipline; }
     ComponentType GetComponentType() const { return m_componentType; }
     const std::vector<JunctionLeg>& Legs() const { return m_legs; }
     // The leg the leg widgets show; null without legs.
@@ -47,7 +47,7 @@ public:
 
 protected:
     ComponentType m_componentType = ComponentType::kUnknown;
-    int32_t m_discipline = 0;
+    Discipline m_discipline = Discipline::kNone;
 
 private:
     bool IsDefaultRecord() const;
@@ -88,19 +88,19 @@ private:
     std::vector<Repair> m_repairs;
 };
 
-template <int32_t kind>
+template <Discipline discipline>
 class IProvider_Component : public IProvider_MEPComponent {
 public:
-    IProvider_Component() { m_discipline = kind; }
+    IProvider_Component() { m_discipline = discipline; }
 };
-using IProvider_PipeComponent = IProvider_Component<1>;
-using IProvider_DuctComponent = IProvider_Component<2>;
-using IProvider_CableCarrierComponent = IProvider_Component<3>;
+using IProvider_PipeComponent = IProvider_Component<Discipline::kPiping>;
+using IProvider_DuctComponent = IProvider_Component<Discipline::kDucting>;
+using IProvider_CableCarrierComponent = IProvider_Component<Discipline::kCableCarrier>;
 
-// The panes the component objects hand out: component type 0 until the first
+// The panes the component objects hand out: component type kUnknown until the first
 // update reads the object's.
-template <class Discipline>
-class CProvider_Component final : public RVCOMImpl<Discipline> {
+template <class Provider>
+class CProvider_Component final : public RVCOMImpl<Provider> {
 public:
     CProvider_Component() { this->m_componentType = ComponentType::kUnknown; }
 };

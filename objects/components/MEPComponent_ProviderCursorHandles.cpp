@@ -8,7 +8,7 @@ namespace {
 
 // The component type of a fitting with handles; kUnknown for anything else.
 ComponentType FittingType(RVHandle object) {
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     ComponentType type = ComponentType::kUnknown;
     if (!object || !IdentifyMEPComponent(object, discipline, type)) return ComponentType::kUnknown;
     return type == ComponentType::kElbow || type == ComponentType::kTransition || type == ComponentType::kJunction

@@ -3,6 +3,7 @@
 // completion a curve through the clicked points becomes a flexible segment.
 #include <cstdint>
 
+#include "core/records/ComponentCodes.h"
 #include "core/records/MEPComponentProperties.h"
 #include "rvfc/RVToolDefaultEventSink.h"
 
@@ -10,7 +11,7 @@ namespace RVFC::PluginSupport {
 
 class RVMEPFlexibleTool_EventSink : public RVToolDefault3DPoly_EventSink {
 public:
-    RVMEPFlexibleTool_EventSink(HostCallback* context, const TXString& name, int32_t discipline)
+    RVMEPFlexibleTool_EventSink(HostCallback* context, const TXString& name, Norvaskel::Discipline discipline)
         : RVToolDefault3DPoly_EventSink(context, name), m_discipline(discipline) {}
 
     void InitDefaultTool(const TXString& universalName) override;
@@ -23,7 +24,7 @@ public:
 
 private:
     Norvaskel::MEPComponentProperties m_properties;
-    int32_t m_discipline;
+    Norvaskel::Discipline m_discipline;
 };
 
 }  // namespace RVFC::PluginSupport

@@ -110,7 +110,7 @@ TXString Caption(const Row& row) {
     return TXString::LoadLocalized(row.table, row.key);
 }
 
-std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const Row& row, int32_t discipline) {
+std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const Row& row, Discipline discipline) {
     switch (row.kind) {
         case Kind::Separator:
             return std::make_unique<CShapePaneWidgetRaw>(RVWidgetType::kSeparator, Caption(row));

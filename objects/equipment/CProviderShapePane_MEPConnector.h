@@ -31,14 +31,14 @@ public:
         return widget ? widget->GetWidgetID() : 0;
     }
     ConnectorKind GetKind() const { return m_kind; }
-    int32_t GetDiscipline() const { return m_discipline; }
+    Discipline GetDiscipline() const { return m_discipline; }
 
 private:
     void Show(IWidgetsProvider* widgets, const char* name, bool visible) const;
     void Enable(IWidgetsProvider* widgets, const char* name, bool enabled) const;
 
     ConnectorKind m_kind;
-    int32_t m_discipline;
+    Discipline m_discipline;
     RVFC::PluginSupport::CShapePaneWidgetContainer m_widgets;
     RVHandle m_object = nullptr;
     ShapePaneAttachFlags m_context{};

@@ -25,7 +25,7 @@ TXString MEPConnector_ProviderCursorHandles::GetHandleCursor(const RVHandleConte
     hotSpot = {4, 4};
     m_remembered = context.object;
     if (!IsConnectorObject(context.object)) return {};
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     const ConnectorKind kind = GetConnectorKind(context.object, discipline);
     return GetControlPointImagePath(kind, IsConnectorInSystem(context.object));
 }

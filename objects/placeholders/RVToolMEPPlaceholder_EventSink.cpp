@@ -16,6 +16,8 @@
 
 namespace RVFC::PluginSupport {
 
+using Norvaskel::Discipline;
+
 using Norvaskel::RVMEPPlaceholderObj;
 using Norvaskel::UndoScope;
 using RerureVidez::Objects::IMEPMaterialSupport;
@@ -75,7 +77,7 @@ TXString ReadDefault(RVHandle definition, const char* field) {
     return text;
 }
 
-TXString LocalizedTypeName(int32_t discipline) {
+TXString LocalizedTypeName(Discipline discipline) {
     switch (discipline) {
         case Norvaskel::Discipline::kPiping:
             return TXString::LoadLocalized("PipePlaceholder", "localized_name");
@@ -91,7 +93,7 @@ TXString LocalizedTypeName(int32_t discipline) {
 }  // namespace
 
 RVToolMEPPlaceholder_EventSink::RVToolMEPPlaceholder_EventSink(HostCallback* context, const TXString& objectName,
-                                                               int32_t discipline)
+                                                               Discipline discipline)
     : RVTool_EventSink(context), m_objectName(objectName), m_discipline(discipline) {
     InitDefaultTool();
 }
@@ -100,7 +102,7 @@ void RVToolMEPPlaceholder_EventSink::InitDefaultTool() {
     UndoScope step = UndoScope::Begin(kUndoTypeTool, "Init");
     DeselectAll();
     if (RVCOMPtr<IMEPMaterialSupport> materials(IMEPMaterialSupport::kID); materials)
-        m_materials = materials->GetMaterialsCopy(m_discipline);
+        m_materials = materials->GetMaterialsCopy(ToCode(m_discipline));
     m_objectName = Norvaskel::GetMEPPlaceholderObjectName(m_discipline);
     m_localizedName = LocalizedTypeName(m_discipline);
     LoadToolDefaults(RVParametricDefinitionMode::kEnsure);
@@ -111,7 +113,7 @@ bool RVToolMEPPlaceholder_EventSink::OnToolActivate(bool restored) {
     m_clickedPoints.clear();
     m_crossings.clear();
     if (const auto& support = m_support) {
-        int32_t kind = m_discipline;
+        int32_t kind = ToCode(m_discipline);
         RVPoint3D pending;
         if (support->GetStartPoint(kind, pending)) {
             // The pending point is in world coordinates; clicked points lie
@@ -128,7 +130,7 @@ bool RVToolMEPPlaceholder_EventSink::OnToolActivate(bool restored) {
     gSDK->GetHostSettingByCode(RVHostSetting::kToolText, m_savedHostText.data(), m_savedHostText.size());
     LoadToolDefaults(RVParametricDefinitionMode::kEnsure);
     if (RVCOMPtr<IMEPMaterialSupport> materials(IMEPMaterialSupport::kID); materials)
-        m_materials = materials->GetMaterialsCopy(m_discipline);
+        m_materials = materials->GetMaterialsCopy(ToCode(m_discipline));
     gSDK->AddModeBarPullDown("Width");
     gSDK->AddModeBarPullDown("Height");
     gSDK->AddModeBarPullDown("Offset");
@@ -146,7 +148,7 @@ void RVToolMEPPlaceholder_EventSink::OnToolDeactivate() {
     ClearConnectorHotSpots();
     m_activeHotSpot = 0;
     if (m_support) {
-        int32_t kind = m_discipline;
+        int32_t kind = ToCode(m_discipline);
         m_support->ClearStartPoint(kind);
     }
     m_placeholders.clear();
@@ -442,7 +444,7 @@ void RVToolMEPPlaceholder_EventSink::OnComplete() {
     }
     if (!m_clickedPoints.empty()) {
         if (m_support) {
-            int32_t kind = m_discipline;
+            int32_t kind = ToCode(m_discipline);
             m_support->SetStartPoint(kind, Raised(m_clickedPoints.back(), ActiveElevation()));
         }
     }

@@ -21,6 +21,8 @@
 
 namespace RVFC::PluginSupport {
 
+using Norvaskel::Discipline;
+
 using Norvaskel::RVMEPPlaceholderObj;
 
 namespace {
@@ -96,7 +98,7 @@ void RVToolMEPPlaceholder_EventSink::TrackPlaceholderUnderCursor() {
     ShowHotSpotFeedback();
     RVPoint3D p;
     gSDK->GetToolCursorPoint3D(p);
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     Norvaskel::ComponentType type = Norvaskel::ComponentType::kUnknown;
     if (!object || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric ||
         !Norvaskel::IdentifyMEPPlaceholder(object, discipline, type) || discipline != m_discipline ||

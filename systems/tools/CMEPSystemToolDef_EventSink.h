@@ -4,6 +4,7 @@
 // would add or remove.
 #include <vector>
 
+#include "core/records/ComponentCodes.h"
 #include "core/host/HostPreferenceGuard.h"
 #include "model/electrical/RVPanelObj.h"
 #include "rvfc/RVToolEventSink.h"
@@ -31,7 +32,7 @@ constexpr int32_t kRemoveSystem = 3;
 
 class CMEPSystemToolDef_EventSink : public RVFC::RVTool_EventSink {
 public:
-    CMEPSystemToolDef_EventSink(HostCallback* context, int32_t discipline);
+    CMEPSystemToolDef_EventSink(HostCallback* context, Discipline discipline);
 
     bool OnToolActivate(bool restored) override;
     void OnToolDeactivate() override;
@@ -81,20 +82,20 @@ private:
     HostPreferenceGuard m_guard;
     std::vector<RVHandle> m_members;
     std::vector<PanelInfo> m_panels;
-    int32_t m_discipline;
+    Discipline m_discipline;
 };
 
 class CPipeSystemToolDef_EventSink : public CMEPSystemToolDef_EventSink {
 public:
-    explicit CPipeSystemToolDef_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, 1) {}
+    explicit CPipeSystemToolDef_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, Discipline::kPiping) {}
 };
 class CDuctSystemToolDef_EventSink : public CMEPSystemToolDef_EventSink {
 public:
-    explicit CDuctSystemToolDef_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, 2) {}
+    explicit CDuctSystemToolDef_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, Discipline::kDucting) {}
 };
 class CElectricalSystemToolDef_EventSink : public CMEPSystemToolDef_EventSink {
 public:
-    explicit CElectricalSystemToolDef_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, 3) {}
+    explicit CElectricalSystemToolDef_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, Discipline::kElectrical) {}
 };
 
 }  // namespace Norvaskel

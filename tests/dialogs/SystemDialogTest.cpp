@@ -37,11 +37,11 @@ protected:
         heating.Name = "Heating";
         heating.Abbreviation = "HS";
         heating.Family = 0;
-        AddFamilyType(kPiping, heating);
+        AddFamilyType(Discipline::kPiping, heating);
         sanitary.Name = "Sanitary";
         sanitary.Family = 2;
-        AddFamilyType(kPiping, sanitary);
-        for (const char* name : {"hs 2", "HS 1"}) Store(kPiping, heating.Id, name);
+        AddFamilyType(Discipline::kPiping, sanitary);
+        for (const char* name : {"hs 2", "HS 1"}) Store(Discipline::kPiping, heating.Id, name);
         WriteResource("Electrical/Voltage definitions.csv",
                       "Index;Name;Value;Min;Max\n1;400 V;400;360;440\n2;230 V;230;207;253\n");
         WriteResource("Electrical/Distribution systems.csv",
@@ -64,8 +64,6 @@ protected:
         return -1;
     }
 
-    static constexpr int32_t kPiping = 1;
-    static constexpr int32_t kElectrical = 3;
     RVFC::RVCOMPtr<IMEPSystemSupport> support;
     FamilyTypeRecord heating;
     FamilyTypeRecord sanitary;
@@ -80,7 +78,7 @@ TEST_F(SystemDialogTest, TheProposedNameTakesTheNextNumberOfTheAbbreviationAndTh
                                     listed = Rows(d, Dialog::kSystems);
                                 })
                                 .OK());
-    Dialog dialog(kPiping, heating.Id);
+    Dialog dialog(Discipline::kPiping, heating.Id);
     ASSERT_EQ(dialog.RunDialog({}), 1);
     EXPECT_EQ(proposed, TXString("HS 3"));
     EXPECT_EQ(listed, (std::vector<TXString>{"HS 1", "hs 2"}));
@@ -95,20 +93,20 @@ TEST_F(SystemDialogTest, TheProposedNameTakesTheNextNumberOfTheAbbreviationAndTh
     EXPECT_EQ(shown.Find(Dialog::kOpenInSystemEditor)->placement, StandIn::Placement::None);
 
     // Without an abbreviation the family type's name is the stem.
-    Dialog plain(kPiping, sanitary.Id);
+    Dialog plain(Discipline::kPiping, sanitary.Id);
     engine.Dialogs().Script(DialogScript().OK());
     ASSERT_EQ(plain.RunDialog({}), 1);
     EXPECT_EQ(plain.GetSystem().Name, TXString("Sanitary 1"));
 }
 
 TEST_F(SystemDialogTest, ChangingTheFamilyTypeReplacesATypedNameAndListsThatTypesSystems) {
-    Store(kPiping, sanitary.Id, "Sanitary 1");
-    Dialog dialog(kPiping, true);
+    Store(Discipline::kPiping, sanitary.Id, "Sanitary 1");
+    Dialog dialog(Discipline::kPiping, true);
     TXString name;
     std::vector<TXString> listed;
     engine.Dialogs().Script(DialogScript()
                                 .SetText(Dialog::kName, "Mine")
-                                .Choose(Dialog::kFamilyType, PositionOf(kPiping, heating.Id))
+                                .Choose(Dialog::kFamilyType, PositionOf(Discipline::kPiping, heating.Id))
                                 .Check([&](const DialogModel& d) {
                                     name = d.Find(Dialog::kName)->text;
                                     listed = Rows(d, Dialog::kSystems);
@@ -124,8 +122,8 @@ TEST_F(SystemDialogTest, ChangingTheFamilyTypeReplacesATypedNameAndListsThatType
 }
 
 TEST_F(SystemDialogTest, AnExistingSystemKeepsItsNameAndFamilyTypeAndDashesBecomeUnderscores) {
-    const MEPSystemRecord stored = GetSystemsOfFamilyType(kPiping, heating.Id).front();
-    Dialog dialog(kPiping, stored);
+    const MEPSystemRecord stored = GetSystemsOfFamilyType(Discipline::kPiping, heating.Id).front();
+    Dialog dialog(Discipline::kPiping, stored);
     bool typeEnabled = true;
     TXString shownName;
     const size_t alerts = engine.Alerts().Entries().size();
@@ -152,11 +150,11 @@ TEST_F(SystemDialogTest, AnExistingSystemKeepsItsNameAndFamilyTypeAndDashesBecom
 }
 
 TEST_F(SystemDialogTest, ElectricalPolesChooseTheVoltageListAndOnlyPowerTypesTakeCircuitData) {
-    Dialog dialog(kElectrical, false);
+    Dialog dialog(Discipline::kElectrical, false);
     std::vector<TXString> onePole, twoPoles;
     int32_t selectedAfterSwitch = 0;
     bool powerEnabled = false, dataEnabled = true;
-    const int32_t power = PositionOf(kElectrical, 0), data = PositionOf(kElectrical, 1);
+    const int32_t power = PositionOf(Discipline::kElectrical, 0), data = PositionOf(Discipline::kElectrical, 1);
     engine.Dialogs().Script(
         DialogScript()
             .Choose(Dialog::kFamilyType, data)
@@ -190,10 +188,10 @@ TEST_F(SystemDialogTest, ElectricalPolesChooseTheVoltageListAndOnlyPowerTypesTak
 }
 
 TEST_F(SystemDialogTest, ElectricalPresetsComeFromTheActiveSystemAndNoVoltageChosenStoresNone) {
-    MEPSystemRecord active = Store(kElectrical, 0, "Power 1");
+    MEPSystemRecord active = Store(Discipline::kElectrical, 0, "Power 1");
     active.NumberOfPoles = 1;
     active.VoltageId = 2;
-    int32_t electrical = kElectrical;
+    int32_t electrical = Discipline::kElectrical;
     support->SetActiveSystem(electrical, active);
     int32_t poles = -1, voltage = -1;
     engine.Dialogs().Script(DialogScript()
@@ -203,7 +201,7 @@ TEST_F(SystemDialogTest, ElectricalPresetsComeFromTheActiveSystemAndNoVoltageCho
                                 })
                                 .Choose(Dialog::kPoles, 2)
                                 .OK());
-    Dialog dialog(kElectrical, false);
+    Dialog dialog(Discipline::kElectrical, false);
     ASSERT_EQ(dialog.RunDialog({}), 1);
     EXPECT_EQ(poles, 0);
     EXPECT_EQ(voltage, 0);

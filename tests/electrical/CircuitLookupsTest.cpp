@@ -16,7 +16,6 @@ using namespace Norvaskel;
 
 namespace {
 
-constexpr int32_t kElectrical = 3;
 // Seeded electrical family types: 0 power (curved circuits, created), 1 data
 // (straight, created), 8 other (no circuit objects).
 constexpr int32_t kPowerType = 0, kDataType = 1, kOtherType = 8;
@@ -40,7 +39,7 @@ protected:
         StandIn::AddField(doc(), format, "AutoAlignTag", RVFieldType::kBoolean, false);
         StandIn::AddField(doc(), format, "TagAlignment", RVFieldType::kInteger, int32_t(22));
         StandIn::AddField(doc(), format, "Type", RVFieldType::kPopup, TXString("3"));
-        LoadFamilyTypes(kElectrical);
+        LoadFamilyTypes(Discipline::kElectrical);
     }
     // A stored circuit of the family type (power family unless data).
     int32_t AddCircuit(int32_t familyType, const char* name) {
@@ -48,7 +47,7 @@ protected:
         system.Name = name;
         system.Family = familyType == kDataType ? 1 : 0;
         system.FamilyType = familyType;
-        AddSystem(kElectrical, system);
+        AddSystem(Discipline::kElectrical, system);
         return system.Id;
     }
     // A circuit object placed by hand, as a copy of a drawing would bring it.
@@ -152,7 +151,7 @@ TEST_F(CircuitLookupsTest, FindsTheFirstCircuitOrCreatesOneWhereTheTypeSaysSo) {
 
 TEST_F(CircuitLookupsTest, NoCircuitWithoutADefinitionOrALayer) {
     engine.NewDocument();
-    LoadFamilyTypes(kElectrical);
+    LoadFamilyTypes(Discipline::kElectrical);
     EXPECT_EQ(CreateCircuitObject(0), nullptr);  // the new document has no circuit definition
 }
 

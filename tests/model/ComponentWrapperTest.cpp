@@ -67,7 +67,7 @@ protected:
 
 TEST_F(ComponentWrapperTest, OnlyParametricObjectsAreIdentifiedAsComponents) {
     const RVHandle duct = Make(Discipline::kDucting, "4");
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     ComponentType type = StoredComponentType(-1);
     EXPECT_TRUE(IdentifyMEPComponent(duct, discipline, type));
     EXPECT_EQ(discipline, Discipline::kDucting);
@@ -94,7 +94,7 @@ TEST_F(ComponentWrapperTest, TheFactoryMakesKindZeroASegmentAndRefusesUnknownKin
                           Case{Discipline::kCableCarrier, "3", false, ComponentType::kFlexible},
                           Case{Discipline::kPiping, "3", true, ComponentType::kFlexible},
                           Case{Discipline::kDucting, "7", false, StoredComponentType(7)}}) {
-        int32_t discipline = 0;
+        Discipline discipline = Discipline::kNone;
         ComponentType type = ComponentType::kUnknown;
         EXPECT_EQ(CreateMEPComponentObj(Make(c.discipline, c.type), discipline, type) != nullptr, c.made) << c.type;
         EXPECT_EQ(type, c.reported) << c.type;
@@ -153,7 +153,7 @@ TEST_F(ComponentWrapperTest, ComponentsOfEveryDisciplineAreCollectedForDisciplin
     const RVHandle tray = Make(Discipline::kCableCarrier);
     engine.SDK().CreateEmptyGroup();
     std::vector<RVHandle> found;
-    EXPECT_EQ(CollectMEPComponentHandles(found, 0), (std::vector<RVHandle>{duct, pipe, tray}));
+    EXPECT_EQ(CollectMEPComponentHandles(found, Discipline::kNone), (std::vector<RVHandle>{duct, pipe, tray}));
     EXPECT_EQ(CollectMEPComponentHandles(found, Discipline::kPiping), std::vector<RVHandle>{pipe});
 }
 

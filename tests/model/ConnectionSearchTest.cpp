@@ -37,7 +37,7 @@ protected:
 
     static std::vector<ComponentConnection> Neighbours(RVHandle component,
                                                        const std::vector<RVHandle>& candidates = {}) {
-        int32_t discipline = 0;
+        Discipline discipline = Discipline::kNone;
         ComponentType type = ComponentType::kUnknown;
         const auto wrapper = CreateMEPComponentObj(component, discipline, type);
         return wrapper ? wrapper->FindConnectedNeighbours(candidates) : std::vector<ComponentConnection>{};

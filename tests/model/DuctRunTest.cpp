@@ -23,7 +23,7 @@ protected:
         return Run(Discipline::kDucting, std::move(points), "200", "200", type, SectionShape::kRound);
     }
     std::vector<RVPoint3D> Ends(RVHandle object) {
-        int32_t discipline = 0;
+        Discipline discipline = Discipline::kNone;
         ComponentType type = ComponentType::kUnknown;
         std::vector<RVPoint3D> points;
         if (auto wrapper = CreateMEPComponentObj(object, discipline, type)) wrapper->GetConnectionPoints(points);

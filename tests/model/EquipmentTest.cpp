@@ -162,7 +162,7 @@ TEST_F(EquipmentTest, APrimaryConnectorIsFoundFirstElseTheFirstOfTheDiscipline) 
     EXPECT_EQ(wrapper.FindPrimaryConnector(1), nullptr);
     const RVMEPEquipmentObj empty(Equipment("NK_MechanicalEquipment", {}));
     std::vector<MEPConnectorData> none;
-    EXPECT_FALSE(empty.GetConnectorData(none, 0));
+    EXPECT_FALSE(empty.GetConnectorData(none, Discipline::kNone));
     EXPECT_EQ(empty.GetConnectorHandle(0), nullptr);
 }
 

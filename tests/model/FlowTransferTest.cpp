@@ -46,7 +46,7 @@ protected:
         return object;
     }
     std::unique_ptr<RVMEPComponentObj> Wrap(RVHandle object) {
-        int32_t discipline = 0;
+        Discipline discipline = Discipline::kNone;
         ComponentType type = ComponentType::kUnknown;
         return CreateMEPComponentObj(object, discipline, type);
     }

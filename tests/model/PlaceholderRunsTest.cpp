@@ -41,7 +41,7 @@ protected:
 
 TEST_F(PlaceholderTest, PlaceholdersAreKnownByTheirTypeNamesAndMadeOfTypeEight) {
     const RVHandle duct = Run({{0, 0, 0}, {1000, 0, 0}});
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     ComponentType type = ComponentType::kUnknown;
     ASSERT_TRUE(IdentifyMEPPlaceholder(duct, discipline, type));
     EXPECT_EQ(discipline, Discipline::kDucting);
@@ -60,7 +60,7 @@ TEST_F(PlaceholderTest, PlaceholdersAreKnownByTheirTypeNamesAndMadeOfTypeEight) 
 
     const RVHandle pipe = Run({{0, 0, 0}, {1000, 0, 0}}, Discipline::kPiping);
     const RVHandle tray = Run({{0, 0, 0}, {1000, 0, 0}}, Discipline::kCableCarrier);
-    EXPECT_EQ(CollectMEPPlaceholderHandles(0), (std::vector<RVHandle>{duct, pipe, tray}));
+    EXPECT_EQ(CollectMEPPlaceholderHandles(Discipline::kNone), (std::vector<RVHandle>{duct, pipe, tray}));
     EXPECT_EQ(CollectMEPPlaceholderHandles(1), (std::vector<RVHandle>{pipe}));
 }
 

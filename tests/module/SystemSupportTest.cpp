@@ -28,7 +28,7 @@ protected:
         supply.Name = "Supply air";
         supply.Family = 1;
         supply.FamilyType = 0;
-        AddSystem(kDucting, supply);
+        AddSystem(Discipline::kDucting, supply);
     }
     // An air terminal whose connector group holds `connectors` members of the system.
     RVHandle Terminal(int connectors, std::vector<RVHandle>* made = nullptr) {
@@ -39,13 +39,12 @@ protected:
             const RVHandle connector = handle(StandIn::CreateParametricObject(d, "NK_DuctConnector", group));
             RVParametricObj(connector).SetParamInt("__SystemIndex", supply.Id);
             RVParametricObj(connector).SetParamText("System", supply.Name);
-            AddToSystemConnections(connector, kDucting, supply);
+            AddToSystemConnections(connector, Discipline::kDucting, supply);
             if (made) made->push_back(connector);
         }
         return handle(terminal);
     }
 
-    static constexpr int32_t kDucting = 2;
     RVFC::RVCOMPtr<IMEPSystemSupport> support;
     MEPSystemRecord supply;
 };
@@ -57,7 +56,7 @@ TEST_F(SystemSupportTest, ActiveSystemsStartEmptyAndLastAsLongAsTheInstance) {
         EXPECT_EQ(active.Id, -1);
         EXPECT_TRUE(active.Name.IsEmpty());
     }
-    int32_t ducting = kDucting, unknown = 9;
+    int32_t ducting = Discipline::kDucting, unknown = 9;
     support->SetActiveSystem(ducting, supply);
     support->SetActiveSystem(unknown, supply);
     EXPECT_EQ(support->GetActiveSystem(unknown), MEPSystemRecord());
@@ -87,7 +86,7 @@ TEST_F(SystemSupportTest, ObjectNamesAndSystemObjectsByDiscipline) {
 
     const RVHandle terminal = Terminal(0);
     const RVHandle fixture = gSDK->CreateParametricObject("NK_LightingFixture");
-    int32_t ducting = kDucting, kind = 7;
+    int32_t ducting = Discipline::kDucting, kind = 7;
     EXPECT_TRUE(support->IsSystemObject(ducting, terminal, kind));
     EXPECT_EQ(kind, 0);
     EXPECT_TRUE(support->IsSystemObject(electrical, fixture, kind));
@@ -107,7 +106,7 @@ TEST_F(SystemSupportTest, SystemObjectsAreTheOwnersOfTheMembers) {
     std::vector<RVHandle> connectors;
     const RVHandle twice = Terminal(2, &connectors);
     const RVHandle once = Terminal(1, &connectors);
-    int32_t ducting = kDucting;
+    int32_t ducting = Discipline::kDucting;
     EXPECT_EQ(support->GetSystemObjects(ducting, supply), (std::vector<RVHandle>{twice, twice, once}));
     EXPECT_EQ(support->GetSystemMembers(ducting, supply), connectors);
     // A member that is gone is skipped; an invalid system has none.
@@ -117,18 +116,18 @@ TEST_F(SystemSupportTest, SystemObjectsAreTheOwnersOfTheMembers) {
 }
 
 TEST_F(SystemSupportTest, RemovingASystemWithoutObjectsAsksNothing) {
-    int32_t ducting = kDucting;
+    int32_t ducting = Discipline::kDucting;
     support->SetActiveSystem(ducting, supply);
     EXPECT_TRUE(support->RemoveActiveSystem(ducting));
     EXPECT_TRUE(engine.Alerts().Entries().empty());
-    EXPECT_TRUE(GetSystems(kDucting).empty());
+    EXPECT_TRUE(GetSystems(Discipline::kDucting).empty());
     EXPECT_EQ(support->GetActiveSystem(ducting), MEPSystemRecord());
 }
 
 TEST_F(SystemSupportTest, RemovingASystemWithObjectsTakesThemOutOnlyWhenTheUserAgrees) {
     std::vector<RVHandle> connectors;
     Terminal(1, &connectors);
-    int32_t ducting = kDucting;
+    int32_t ducting = Discipline::kDucting;
     support->SetActiveSystem(ducting, supply);
     const std::string before = doc().Dump();
     engine.Alerts().ScriptAnswer(0);
@@ -140,25 +139,25 @@ TEST_F(SystemSupportTest, RemovingASystemWithObjectsTakesThemOutOnlyWhenTheUserA
 
     engine.Alerts().ScriptAnswer(1);
     EXPECT_TRUE(support->RemoveActiveSystem(ducting));
-    EXPECT_TRUE(GetSystems(kDucting).empty());
+    EXPECT_TRUE(GetSystems(Discipline::kDucting).empty());
     EXPECT_EQ(RVParametricObj(connectors[0]).GetParamInt("__SystemIndex"), -1);
     EXPECT_EQ(RVParametricObj(connectors[0]).GetParamText("System"), "");
     EXPECT_TRUE(CMEPSystemConnected(connectors[0]).GetIndices().empty());
-    EXPECT_TRUE(CMEPSystemConnected(GetSystemSettingsFormat(kDucting, supply)).GetIndices().empty());
+    EXPECT_TRUE(CMEPSystemConnected(GetSystemSettingsFormat(Discipline::kDucting, supply)).GetIndices().empty());
 }
 
 TEST_F(SystemSupportTest, AnActiveSystemOfAnotherDocumentRemovesNothingHere) {
-    int32_t ducting = kDucting;
+    int32_t ducting = Discipline::kDucting;
     support->SetActiveSystem(ducting, supply);
     engine.NewDocument();
     MEPSystemRecord other;
     other.Name = "Extract air";
     other.Family = 2;
     other.FamilyType = 0;
-    AddSystem(kDucting, other);
+    AddSystem(Discipline::kDucting, other);
     ASSERT_EQ(other.Id, supply.Id);
     EXPECT_FALSE(support->RemoveActiveSystem(ducting));
-    EXPECT_EQ(GetSystems(kDucting).size(), 1u);
+    EXPECT_EQ(GetSystems(Discipline::kDucting).size(), 1u);
     EXPECT_EQ(support->GetActiveSystem(ducting), MEPSystemRecord());
 }
 

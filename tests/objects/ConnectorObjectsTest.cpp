@@ -100,7 +100,7 @@ TEST_F(ConnectorObjectsTest, KindsAndDisciplinesAreToldByTheUniversalName) {
     std::vector<RVHandle> handles{Make(ConnectorKind::kElectrical), Make(ConnectorKind::kDuct),
                                   Make(ConnectorKind::kPipe), Make(ConnectorKind::kCableCarrier),
                                   gSDK->CreateEmptyGroup()};
-    int32_t discipline = -1;
+    Discipline discipline = Discipline::kNone;
     EXPECT_EQ(GetConnectorKind(handles[3], discipline), ConnectorKind::kCableCarrier);
     EXPECT_EQ(discipline, 3);
     EXPECT_EQ(GetConnectorKind(handles[0], discipline), ConnectorKind::kElectrical);

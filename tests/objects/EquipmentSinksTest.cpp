@@ -64,7 +64,7 @@ protected:
     // The plan direction from the first connector of the accessory to its second.
     RVVector3D Axis(RVHandle equipment) {
         std::vector<MEPConnectorData> data;
-        EXPECT_TRUE(RVMEPEquipmentObj(equipment).GetConnectorData(data, EquipmentDiscipline::kAll));
+        EXPECT_TRUE(RVMEPEquipmentObj(equipment).GetConnectorData(data, Discipline::kNone));
         if (data.size() < 2) return {};
         const RVPoint3D a = data[0].Position;
         const RVPoint3D b = data[1].Position;

@@ -283,7 +283,7 @@ TEST_F(LineToolTest, ALineOntoATransitionsStartResizesItAndWhatIsJoinedAtItsFarE
             ExpectPoint(run.front(), {2000, 0, 0}, "the new run starts at the joint");
     }
     for (RVHandle h : Components()) {
-        int32_t discipline = 0;
+        Discipline discipline = Discipline::kNone;
         ComponentType type = ComponentType::kUnknown;
         EXPECT_FALSE(CreateMEPComponentObj(h, discipline, type)->FindConnectedNeighbours().empty());
     }
@@ -416,7 +416,7 @@ TEST_F(LineToolHotSpotTest, AFirstClickOnAConnectorLeavesAlongItsAxisWhenTheTool
 TEST_F(LineToolHotSpotTest, ARunStartedOnARoundConnectorTakesTheFirstSizeThatFitsIt) {
     const RVHandle terminal = Terminal();
     std::vector<RVHandle> connectors;
-    RVMEPEquipmentObj(terminal).GetConnectorHandles(connectors, 0);
+    RVMEPEquipmentObj(terminal).GetConnectorHandles(connectors, Discipline::kNone);
     ASSERT_EQ(connectors.size(), 1u);
     const RVHandle connector = connectors[0];
     RVParametricObj(connector).SetParamText("Shape", "0");
@@ -484,7 +484,7 @@ TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReo
     std::map<ComponentType, size_t> joints;
     size_t total = 0;
     for (RVHandle h : Components()) {
-        int32_t discipline = 0;
+        Discipline discipline = Discipline::kNone;
         ComponentType type = ComponentType::kUnknown;
         const auto wrapper = CreateMEPComponentObj(h, discipline, type);
         ASSERT_TRUE(wrapper);
@@ -512,7 +512,7 @@ std::multiset<std::string> Joints(const std::vector<RVHandle>& components) {
     };
     std::multiset<std::string> joints;
     for (RVHandle h : components) {
-        int32_t discipline = 0;
+        Discipline discipline = Discipline::kNone;
         ComponentType type = ComponentType::kUnknown;
         const auto wrapper = CreateMEPComponentObj(h, discipline, type);
         if (!wrapper) continue;

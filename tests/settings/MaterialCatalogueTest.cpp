@@ -14,7 +14,6 @@ using RerureVidez::Objects::IMEPMaterialSupport;
 
 namespace {
 
-constexpr int32_t kPiping = 1, kDucting = 2, kElectrical = 3;
 
 // Article, nominal, outer, inner, thickness, max length, flags width/height/lists/sizing.
 std::string Describe(const DimensionRecord& s) {
@@ -58,19 +57,19 @@ TEST(MaterialSizeLineTest, EachFormGivesItsSizeAndDerivesTheMissingMeasure) {
         const char* size;
     };
     const Case cases[] = {
-        {"P1;110;110;0;3;6000;TRUE;TRUE;TRUE;TRUE", kDucting, true, "P1|110|110.000|104.000|3.000|6000.000|WHLS"},
-        {"P2;110;110;100;7;6000;TRUE;FALSE;TRUE;FALSE", kDucting, true, "P2|110|110.000|100.000|5.000|6000.000|W-L-"},
-        {";110;110;0;0;6000;TRUE;TRUE;TRUE;TRUE", kDucting, true, "|110|110.000|0.000|0.000|6000.000|WHLS"},
-        {"P3;110;110;3;6000;TRUE;FALSE;TRUE;TRUE", kDucting, true, "P3|110|110.000|104.000|3.000|6000.000|W-LS"},
-        {"P3;110;110;3;6000;TRUE;TRUE;TRUE;TRUE", kPiping, true, "P3|110|110.000|104.000|3.000|6000.000|W-LS"},
-        {"P4;50;50;2;3000", kDucting, true, "P4|50|50.000|46.000|2.000|3000.000|WHLS"},
-        {"P5;50;50,5;0;2;3000;FALSE;true;yes;TRUE", kElectrical, true, "P5|50|50.500|46.500|2.000|3000.000|---S"},
-        {"P6;50;50;2;3000;TRUE;TRUE;TRUE", kDucting, false, ""},       // 8 fields
-        {"P7;;50;0;2;3000;TRUE;TRUE;TRUE;TRUE", kDucting, false, ""},  // no nominal
-        {"P8;50;50;0;2;;TRUE;TRUE;TRUE;TRUE", kDucting, false, ""},    // no maximum length
-        {"P9;50;50;0;2;3000;TRUE;;TRUE;TRUE", kDucting, false, ""},    // a flag missing
-        {"P10;50;;2;3000", kDucting, false, ""},                       // no outer size
-        {"P11;50;50;2;3000;", kDucting, true, "P11|50|50.000|46.000|2.000|3000.000|WHLS"},
+        {"P1;110;110;0;3;6000;TRUE;TRUE;TRUE;TRUE", Discipline::kDucting, true, "P1|110|110.000|104.000|3.000|6000.000|WHLS"},
+        {"P2;110;110;100;7;6000;TRUE;FALSE;TRUE;FALSE", Discipline::kDucting, true, "P2|110|110.000|100.000|5.000|6000.000|W-L-"},
+        {";110;110;0;0;6000;TRUE;TRUE;TRUE;TRUE", Discipline::kDucting, true, "|110|110.000|0.000|0.000|6000.000|WHLS"},
+        {"P3;110;110;3;6000;TRUE;FALSE;TRUE;TRUE", Discipline::kDucting, true, "P3|110|110.000|104.000|3.000|6000.000|W-LS"},
+        {"P3;110;110;3;6000;TRUE;TRUE;TRUE;TRUE", Discipline::kPiping, true, "P3|110|110.000|104.000|3.000|6000.000|W-LS"},
+        {"P4;50;50;2;3000", Discipline::kDucting, true, "P4|50|50.000|46.000|2.000|3000.000|WHLS"},
+        {"P5;50;50,5;0;2;3000;FALSE;true;yes;TRUE", Discipline::kElectrical, true, "P5|50|50.500|46.500|2.000|3000.000|---S"},
+        {"P6;50;50;2;3000;TRUE;TRUE;TRUE", Discipline::kDucting, false, ""},       // 8 fields
+        {"P7;;50;0;2;3000;TRUE;TRUE;TRUE;TRUE", Discipline::kDucting, false, ""},  // no nominal
+        {"P8;50;50;0;2;;TRUE;TRUE;TRUE;TRUE", Discipline::kDucting, false, ""},    // no maximum length
+        {"P9;50;50;0;2;3000;TRUE;;TRUE;TRUE", Discipline::kDucting, false, ""},    // a flag missing
+        {"P10;50;;2;3000", Discipline::kDucting, false, ""},                       // no outer size
+        {"P11;50;50;2;3000;", Discipline::kDucting, true, "P11|50|50.000|46.000|2.000|3000.000|WHLS"},
     };
     for (const Case& c : cases) {
         DimensionRecord size;
@@ -129,7 +128,7 @@ protected:
 TEST_F(MaterialCatalogueTest, AnEmptyFolderGivesOnlyThePlaceholder) {
     for (const bool folderExists : {false, true}) {
         if (folderExists) std::filesystem::create_directories(Folder("Ducting - Materials"));
-        const auto materials = MaterialFolder(kDucting).ReadMaterials();
+        const auto materials = MaterialFolder(Discipline::kDucting).ReadMaterials();
         ASSERT_EQ(materials.size(), 1u);
         EXPECT_EQ(materials[0].Name, TXString("---"));
         EXPECT_EQ(materials[0].Roughness, 0);
@@ -151,7 +150,7 @@ TEST_F(MaterialCatalogueTest, FilesAreReadInFolderOrderAndAnUnrecognisedOneIsNam
     WriteMaterial(folder, ".csv", std::string("Roughness;9\n") + kHeader);
     WriteMaterial(folder, "Notes.txt", "hello");
 
-    const auto materials = MaterialFolder(kPiping).ReadMaterials();
+    const auto materials = MaterialFolder(Discipline::kPiping).ReadMaterials();
     EXPECT_EQ(Names(materials), (std::vector<std::string>{"---", "Bare", "Steel"}));
     EXPECT_EQ(materials[1].Roughness, 0);
     EXPECT_TRUE(materials[1].Dimensions.empty()) << "a material without sizes is kept";
@@ -171,7 +170,7 @@ TEST_F(MaterialCatalogueTest, WhatIsSavedIsReadBackWithEverySizeAndFlag) {
         std::filesystem::create_directories(Folder(folder));
     auto support = Support();
     ASSERT_TRUE(support);
-    for (const int32_t discipline : {kDucting, kPiping, kElectrical}) {
+    for (const int32_t discipline : {Discipline::kDucting, Discipline::kPiping, Discipline::kElectrical}) {
         const std::vector<MaterialRecord> saved = Catalogue();
         ASSERT_TRUE(support->SaveMaterials(discipline, saved)) << discipline;
         EXPECT_EQ(support->GetMaterialsCopy(discipline).size(), saved.size()) << "the held list is the saved one";
@@ -185,7 +184,7 @@ TEST_F(MaterialCatalogueTest, WhatIsSavedIsReadBackWithEverySizeAndFlag) {
             ASSERT_EQ(back.Dimensions.size(), original.Dimensions.size()) << original.Name.str();
             for (size_t i = 0; i < back.Dimensions.size(); ++i) {
                 DimensionRecord expected = original.Dimensions[i];
-                if (discipline == kPiping) expected.UseAsHeight = false;
+                if (discipline == Discipline::kPiping) expected.UseAsHeight = false;
                 EXPECT_EQ(Describe(back.Dimensions[i]), Describe(expected)) << original.Name.str();
                 EXPECT_EQ(back.Dimensions[i].Inner, expected.Inner);
             }
@@ -207,7 +206,7 @@ TEST_F(MaterialCatalogueTest, SavingDeletesOnlyTheFilesOfRemovedMaterials) {
     WriteMaterial(folder, "Readme.txt", "kept");
     std::filesystem::create_directories(Folder(folder) / "Archive.csv");
     auto support = Support();
-    ASSERT_TRUE(support->SaveMaterials(kElectrical, Catalogue()));
+    ASSERT_TRUE(support->SaveMaterials(Discipline::kElectrical, Catalogue()));
     std::set<std::string> names;
     for (const auto& [name, content] : Contents(folder)) names.insert(name);
     EXPECT_EQ(names, (std::set<std::string>{"Archive.csv", "Copper.csv", "New.csv", "Readme.txt", "Steel.csv",
@@ -220,13 +219,13 @@ TEST_F(MaterialCatalogueTest, ANameThatWouldLeaveTheFolderRefusesTheWholeSave) {
     WriteMaterial(folder, "Old.csv", std::string("Roughness;1\n") + kHeader + "O;1;1;0;0;1;TRUE;TRUE;TRUE;TRUE\n");
     auto support = Support();
     const auto before = Contents(folder);
-    const auto held = support->GetMaterials(kDucting);
+    const auto held = support->GetMaterials(Discipline::kDucting);
     for (const char* bad : {"../Piping - Materials/Steel", "", "a/b"}) {
         auto materials = Catalogue();
         materials.push_back({bad, 0, {Size("1", 1, 0)}});
-        EXPECT_FALSE(support->SaveMaterials(kDucting, materials)) << bad;
+        EXPECT_FALSE(support->SaveMaterials(Discipline::kDucting, materials)) << bad;
         EXPECT_EQ(Contents(folder), before) << bad;
-        EXPECT_EQ(support->GetMaterials(kDucting), held) << "the held list stays with the folder";
+        EXPECT_EQ(support->GetMaterials(Discipline::kDucting), held) << "the held list stays with the folder";
         EXPECT_EQ(engine.Alerts().Entries().back().advice,
                   TXString::LoadLocalized("Global", "Alert_InvalidMaterialName_Advice") + "\n\n\"" + bad + "\"\n");
     }
@@ -236,7 +235,7 @@ TEST_F(MaterialCatalogueTest, ANameThatWouldLeaveTheFolderRefusesTheWholeSave) {
     // A size text that would split its line refuses the save too.
     auto materials = Catalogue();
     materials[1].Dimensions[0].Nominal = "100;200";
-    EXPECT_FALSE(support->SaveMaterials(kDucting, materials));
+    EXPECT_FALSE(support->SaveMaterials(Discipline::kDucting, materials));
     EXPECT_EQ(Contents(folder), before);
 }
 
@@ -249,13 +248,13 @@ TEST_F(MaterialCatalogueTest, AFileThatCannotBeWrittenLeavesTheFolderAsItWas) {
     std::filesystem::create_directories(Folder(folder) / "New.csv");
     auto support = Support();
     const auto before = Contents(folder);
-    const auto held = support->GetMaterialsCopy(kDucting);
-    EXPECT_FALSE(support->SaveMaterials(kDucting, Catalogue()));
+    const auto held = support->GetMaterialsCopy(Discipline::kDucting);
+    EXPECT_FALSE(support->SaveMaterials(Discipline::kDucting, Catalogue()));
     EXPECT_EQ(Contents(folder), before) << "nothing replaced, nothing deleted, nothing left aside";
-    EXPECT_EQ(Names(support->GetMaterialsCopy(kDucting)), Names(held));
+    EXPECT_EQ(Names(support->GetMaterialsCopy(Discipline::kDucting)), Names(held));
 
     std::filesystem::remove_all(Folder(folder));
-    EXPECT_FALSE(support->SaveMaterials(kDucting, Catalogue())) << "no folder to write into";
+    EXPECT_FALSE(support->SaveMaterials(Discipline::kDucting, Catalogue())) << "no folder to write into";
 }
 
 TEST_F(MaterialCatalogueTest, OnlyTheThreeDisciplinesHaveCatalogues) {
@@ -276,26 +275,26 @@ TEST_F(MaterialCatalogueTest, OnlyTheThreeDisciplinesHaveCatalogues) {
         EXPECT_TRUE(support->GetMaterial(other, "").Name.IsEmpty());
         EXPECT_TRUE(support->GetFloorHeatingMaterialsCopy(other).empty());
     }
-    EXPECT_EQ(support->GetMaterial(kPiping, "").Name, TXString("---"));
-    EXPECT_EQ(support->GetMaterial(kPiping, "COPPER").Name, TXString("Copper"));
-    EXPECT_TRUE(support->GetMaterial(kPiping, "Galvanised").Name.IsEmpty());
+    EXPECT_EQ(support->GetMaterial(Discipline::kPiping, "").Name, TXString("---"));
+    EXPECT_EQ(support->GetMaterial(Discipline::kPiping, "COPPER").Name, TXString("Copper"));
+    EXPECT_TRUE(support->GetMaterial(Discipline::kPiping, "Galvanised").Name.IsEmpty());
     std::vector<MaterialRecord> list;
-    EXPECT_TRUE(support->FillMaterials(kDucting, list));
+    EXPECT_TRUE(support->FillMaterials(Discipline::kDucting, list));
     EXPECT_EQ(Names(list), (std::vector<std::string>{"---", "Galvanised"}));
-    ASSERT_EQ(support->GetFloorHeatingMaterialsCopy(kPiping).size(), 1u);
-    EXPECT_EQ(support->GetFloorHeatingMaterials(kPiping)->front().Name, TXString("Screed.csv"));
-    EXPECT_EQ(support->GetFloorHeatingMaterials(kDucting), nullptr);
+    ASSERT_EQ(support->GetFloorHeatingMaterialsCopy(Discipline::kPiping).size(), 1u);
+    EXPECT_EQ(support->GetFloorHeatingMaterials(Discipline::kPiping)->front().Name, TXString("Screed.csv"));
+    EXPECT_EQ(support->GetFloorHeatingMaterials(Discipline::kDucting), nullptr);
 }
 
 TEST_F(MaterialCatalogueTest, AHeldListStaysValidForItsHolderAfterReloadsAndSaves) {
     WriteMaterial("Ducting - Materials", "Steel.csv", std::string("Roughness;0.15\n") + kHeader);
     auto support = Support();
-    const std::shared_ptr<const std::vector<MaterialRecord>> first = support->GetMaterials(kDucting);
-    EXPECT_EQ(first, support->GetMaterials(kDucting)) << "shared, not copied";
+    const std::shared_ptr<const std::vector<MaterialRecord>> first = support->GetMaterials(Discipline::kDucting);
+    EXPECT_EQ(first, support->GetMaterials(Discipline::kDucting)) << "shared, not copied";
     WriteMaterial("Ducting - Materials", "Zinc.csv", std::string("Roughness;0.2\n") + kHeader);
-    support->ReloadMaterials(kDucting);
-    ASSERT_TRUE(support->SaveMaterials(kDucting, Catalogue()));
+    support->ReloadMaterials(Discipline::kDucting);
+    ASSERT_TRUE(support->SaveMaterials(Discipline::kDucting, Catalogue()));
     support->LoadMaterials(0);
     EXPECT_EQ(Names(*first), (std::vector<std::string>{"---", "Steel"}));
-    EXPECT_EQ(Names(*support->GetMaterials(kDucting)), (std::vector<std::string>{"---", "Copper", "New", "Steel"}));
+    EXPECT_EQ(Names(*support->GetMaterials(Discipline::kDucting)), (std::vector<std::string>{"---", "Copper", "New", "Steel"}));
 }
