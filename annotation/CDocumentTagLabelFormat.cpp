@@ -73,17 +73,20 @@ RVHandle CDocumentTagLabelFormat::CreateFormat() const {
     return gSDK->GetObjectTypeCode(found) == RVObjectType::kRecordFormat ? found : nullptr;
 }
 
+// A format the document already held is used as it is, so it may lack any
+// of the fields this module gives a new one.
 void CDocumentTagLabelFormat::SetIsForUpdate(bool isForUpdate) const {
-    RVRecordFormatObj(m_format).SetFieldBool("IsForUpdate", isForUpdate);
+    const RVRecordFormatObj format(m_format);
+    if (format.HasField("IsForUpdate")) format.SetFieldBool("IsForUpdate", isForUpdate);
 }
 
 RVVector2D CDocumentTagLabelFormat::GetShoulderOffset() const {
     const RVRecordFormatObj format(m_format);
-    return {format.GetFieldReal("ShoulderOffX"), format.GetFieldReal("ShoulderOffY")};
+    return {format.GetOptionalFieldReal("ShoulderOffX"), format.GetOptionalFieldReal("ShoulderOffY")};
 }
 
 TXString CDocumentTagLabelFormat::GetSymbolName() const {
-    return RVRecordFormatObj(m_format).GetFieldText("SymbolName");
+    return RVRecordFormatObj(m_format).GetOptionalFieldText("SymbolName");
 }
 
 void CDocumentTagLabelFormat::ApplyToParametric(const RVFC::RVObjects::RVParametricObj& tagLabel) const {

@@ -10,15 +10,13 @@ namespace RVFC::PluginSupport {
 class CProviderTagLabel_ParametricNode final : public Norvaskel::TagLabelProviderBase {
 public:
     // Made by the object type's extension, which keeps it for its own life.
-    explicit CProviderTagLabel_ParametricNode(RVExtensionParametric* extension) : m_extension(extension) {}
+    explicit CProviderTagLabel_ParametricNode(RVExtensionParametric*) {}
 
     // Binds only a parametric object; anything else keeps the earlier binding.
     void AttachObject(RVHandle object) override;
 
 private:
     TXString NumberText(const TXString& parameter, bool withUnitMarks) override;
-
-    RVExtensionParametric* m_extension;
 };
 
 }  // namespace RVFC::PluginSupport

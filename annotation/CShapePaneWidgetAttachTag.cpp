@@ -1,14 +1,18 @@
 #include "annotation/CShapePaneWidgetAttachTag.h"
 
+#include <optional>
 #include <vector>
 
 #include "FileLookupInterface.h"
+#include "Filing.h"
 #include "annotation/CDataParamAssociation.h"
 #include "annotation/CDocumentTagLabelFormat.h"
 #include "annotation/CObjTagLabelAssoc.h"
+#include "annotation/TagLabelPlacement.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKProperties.h"
 
 namespace RVFC::PluginSupport {
 namespace {
@@ -17,9 +21,6 @@ using RVObjects::RVObject;
 using RVObjects::RVParametricObj;
 
 constexpr const char* kTagLabel = "Tag Label";
-constexpr int32_t kDripObject = 539;
-// The host folder kind of the tag symbol files.
-constexpr int32_t kTagSymbolFolderKind = 199;
 
 // The tag labels linked to the object, in link order.
 std::vector<RVHandle> TagLabelsOf(RVHandle object) {
@@ -50,7 +51,8 @@ public:
     explicit SymbolFileList(const TXString& fileName) {
         RVCOMPtr<FileLookupInterface> lookup(FileLookupInterface::kID);
         TXString path;
-        if (!lookup || lookup->FindFile(kTagSymbolFolderKind, fileName) != 0 || lookup->GetFullPath(path) != 0) return;
+        if (!lookup || lookup->FindFile(RVFolderSelector::kTagSymbols, fileName) != 0 || lookup->GetFullPath(path) != 0)
+            return;
         m_list = gSDK->BuildResourceListFromFile(RVResourceType::kSymbolDefinition, path, m_count);
     }
     ~SymbolFileList() {
@@ -71,6 +73,90 @@ private:
     int32_t m_list = 0;
     int32_t m_count = 0;
 };
+
+// ---- The steps of attaching a tag label.
+
+// An object inside a group of an object in a layer lies in that object's
+// coordinates: its tag is moved by the object's placement.
+struct ContainerPlacement {
+    bool Inside = false;       // the object's container is no layer
+    bool Placed = false;       // the placement of the object it lies inside was read
+    RVHandle Layer = nullptr;  // the layer that object lies in, if it does
+    RVTransformMatrix Placement;
+
+    std::optional<RVPoint2D> Offset() const {
+        if (!Inside || !Placed) return std::nullopt;
+        return RVPoint2D{Placement.offset.x, Placement.offset.y};
+    }
+};
+
+ContainerPlacement ReadContainerPlacement(RVHandle object) {
+    HostSDK* sdk = gSDK;
+    ContainerPlacement read;
+    const RVHandle container = sdk->GetParentObject(object);
+    if (sdk->GetObjectTypeCode(container) == RVObjectType::kLayer) return read;
+    read.Inside = true;
+    const RVHandle owner = sdk->GetParentObject(container);
+    const RVHandle above = sdk->GetParentObject(owner);
+    if (sdk->GetObjectTypeCode(above) == RVObjectType::kLayer) read.Layer = above;
+    read.Placed = sdk->GetObjectMatrix(owner, read.Placement);
+    return read;
+}
+
+void LoadTagLabelDefinition(HostCallback& callback) {
+    HostCallback::NamedDefinitionBlock load{kTagLabel, false};
+    callback.Call(HostCallback::kLoadHostDefinition, &load);
+}
+
+// The document's tag defaults are kept per object format; a drip object's
+// per kind of drip.
+TXString TagTypeOf(RVHandle object) {
+    const RVParametricObj parametric(object);
+    TXString tagType = parametric.GetFormatName();
+    if (ObjectNumber(object) == RVObjectNumber::kDrip) tagType += parametric.GetParamText("Type");
+    return tagType;
+}
+
+// The document's symbol of that name, else the library file's item of that
+// name imported into the tag symbol folder. Without a name, the file's first
+// item, imported unless the document has a symbol of its name.
+RVHandle FindOrImportTagSymbol(const TXString& fileName, TXString symbolName) {
+    const SymbolFileList file(fileName);
+    RVHandle symbol = nullptr;
+    if (symbolName.IsEmpty() && file.Count() > 0) {
+        symbolName = file.Name(1);
+        if (!gSDK->FindObjectByName(symbolName)) {
+            symbol = file.Import(1);
+            CShapePaneWidgetAttachTag::MoveSymbolToTagFolder(symbol);
+        }
+    }
+    if (!symbol) symbol = gSDK->FindObjectByName(symbolName);
+    if (symbol) return symbol;
+    for (int32_t item = 1; item <= file.Count(); ++item) {
+        if (!file.Name(item).EqualNoCase(symbolName)) continue;
+        symbol = file.Import(item);
+        CShapePaneWidgetAttachTag::MoveSymbolToTagFolder(symbol);
+        break;
+    }
+    return symbol;
+}
+
+// The tag shows the symbol, and its fields read what the symbol's field map
+// gives for the tagged object's kind.
+void DrawTagWithSymbol(HostCallback& callback, RVHandle tag, RVHandle symbol,
+                       Irrigation::Data::CObjTagLabelAssoc& association) {
+    const RVHandle instance = gSDK->CreateSymbolInstance(symbol, {0, 0, 0}, 0);
+    HostCallback::ParametricGroupBlock group{tag, instance};
+    callback.Call(HostCallback::kSetParametricGroup, &group);
+    Irrigation::Data::IProviderTagLabel* provider = association.GetProvider();
+    if (!provider) return;
+    const uint8_t type = provider->GetObjectType();
+    const TXString name = provider->GetObjectName();
+    Irrigation::Data::CDataParamAssociation symbolFields(symbol);
+    Irrigation::Data::CDataParamAssociation tagFields(tag);
+    tagFields.GetParameterMap() = symbolFields.GetObjectParameterMap(type, name);
+    tagFields.Save();
+}
 
 }  // namespace
 
@@ -97,44 +183,17 @@ void CShapePaneWidgetAttachTag::DetachTagLabels(RVHandle object) {
 }
 
 void CShapePaneWidgetAttachTag::AttachTagLabel(RVHandle object) {
-    HostSDK* sdk = gSDK;
     HostCallback* callback = GetHostCallback();
     if (!callback) return;
-
-    // An object inside a group of an object in a layer lies in that object's
-    // coordinates: its tag is moved by the object's placement.
-    bool offset = false;
-    RVHandle offsetObject = nullptr;
-    RVHandle layer = nullptr;
-    const RVHandle container = sdk->GetParentObject(object);
-    if (sdk->GetObjectTypeCode(container) != RVObjectType::kLayer) {
-        offset = true;
-        offsetObject = sdk->GetParentObject(container);
-        const RVHandle above = sdk->GetParentObject(offsetObject);
-        if (sdk->GetObjectTypeCode(above) == RVObjectType::kLayer) layer = above;
-    }
-
-    HostCallback::NamedDefinitionBlock load{kTagLabel, false};
-    callback->Call(HostCallback::kLoadHostDefinition, &load);
-
-    const RVParametricObj parametric(object);
-    TXString tagType = parametric.GetFormatName();
-    if (ObjectNumber(object) == kDripObject) tagType += parametric.GetParamText("Type");
-    const Irrigation::Data::CDocumentTagLabelFormat defaults(tagType);
+    const ContainerPlacement container = ReadContainerPlacement(object);
+    LoadTagLabelDefinition(*callback);
+    const Irrigation::Data::CDocumentTagLabelFormat defaults(TagTypeOf(object));
     defaults.SetIsForUpdate(false);
 
     Irrigation::Data::CObjTagLabelAssoc association(object);
-    RVPoint2D position = association.GetAnchorPoint();
-    RVTransformMatrix placement;
-    if (offset && sdk->GetObjectMatrix(offsetObject, placement)) {
-        position.x += placement.offset.x;
-        position.y += placement.offset.y;
-    }
-    const RVVector2D shoulder = defaults.GetShoulderOffset();
-    position.x += shoulder.x;
-    position.y += shoulder.y;
-
-    const RVHandle tag = sdk->CreateParametricAtPoint(kTagLabel, position.x, position.y, 0, 1);
+    const RVPoint2D position =
+        TagLabelPosition(association.GetAnchorPoint(), container.Offset(), defaults.GetShoulderOffset());
+    const RVHandle tag = gSDK->CreateParametricAtPoint(kTagLabel, position.x, position.y, 0, 1);
     if (!tag) {
         defaults.SetIsForUpdate(true);
         return;
@@ -143,70 +202,39 @@ void CShapePaneWidgetAttachTag::AttachTagLabel(RVHandle object) {
     defaults.ApplyToParametric(tagLabel);
     Irrigation::Data::AssociateTagLabel(object, tag);
 
-    TXString symbolName = defaults.GetSymbolName();
-    RVHandle symbol = nullptr;
-    {
-        const SymbolFileList file(GetTagSymbolFileName(object));
-        if (symbolName.IsEmpty() && file.Count() > 0) {
-            symbolName = file.Name(1);
-            if (!sdk->FindObjectByName(symbolName)) {
-                symbol = file.Import(1);
-                MoveSymbolToTagFolder(symbol);
-            }
-        }
-        if (!symbol) symbol = sdk->FindObjectByName(symbolName);
-        if (!symbol)
-            for (int32_t item = 1; item <= file.Count(); ++item)
-                if (file.Name(item).EqualNoCase(symbolName)) {
-                    symbol = file.Import(item);
-                    MoveSymbolToTagFolder(symbol);
-                    break;
-                }
-    }
-
-    if (sdk->GetObjectTypeCode(symbol) == RVObjectType::kSymbolDefinition) {
-        const RVHandle instance = sdk->CreateSymbolInstance(symbol, {0, 0, 0}, 0);
-        HostCallback::ParametricGroupBlock group{tag, instance};
-        callback->Call(HostCallback::kSetParametricGroup, &group);
-        if (Irrigation::Data::IProviderTagLabel* provider = association.GetProvider()) {
-            const uint8_t type = provider->GetObjectType();
-            const TXString name = provider->GetObjectName();
-            Irrigation::Data::CDataParamAssociation symbolFields(symbol);
-            Irrigation::Data::CDataParamAssociation tagFields(tag);
-            tagFields.GetParameterMap() = symbolFields.GetObjectParameterMap(type, name);
-            tagFields.Save();
-        }
-    }
+    const RVHandle symbol = FindOrImportTagSymbol(GetTagSymbolFileName(object), defaults.GetSymbolName());
+    if (gSDK->GetObjectTypeCode(symbol) == RVObjectType::kSymbolDefinition)
+        DrawTagWithSymbol(*callback, tag, symbol, association);
 
     defaults.SetIsForUpdate(true);
-    if (offset && layer) {
-        tagLabel.SetParamReal("AssociationOffX", placement.offset.x);
-        tagLabel.SetParamReal("AssociationOffY", placement.offset.y);
+    if (container.Inside && container.Layer) {
+        tagLabel.SetParamReal("AssociationOffX", container.Placement.offset.x);
+        tagLabel.SetParamReal("AssociationOffY", container.Placement.offset.y);
     }
     tagLabel.ResetObject();
-    sdk->SetObjectSelected(tag, 0);
+    gSDK->SetObjectSelected(tag, 0);
 }
 
 TXString CShapePaneWidgetAttachTag::GetTagSymbolFileName(RVHandle object) {
     const char* key = "Generic File";
     switch (ObjectNumber(object)) {
-        case 530:
+        case RVObjectNumber::kController:
             key = "Controllers File";
             break;
-        case kDripObject:
+        case RVObjectNumber::kDrip:
             key = RVParametricObj(object).GetParamText("Type") == TXString("Drip Area") ? "Drip Areas File"
                                                                                         : "Drip Lines File";
             break;
-        case 533:
+        case RVObjectNumber::kOutlet:
             key = "Outlets File";
             break;
-        case 531:
+        case RVObjectNumber::kPointOfConnection:
             key = "Point of Connection File";
             break;
-        case 535:
+        case RVObjectNumber::kSystemComponent:
             key = "System Components File";
             break;
-        case 540:
+        case RVObjectNumber::kValve:
             key = "Valves File";
             break;
         default:

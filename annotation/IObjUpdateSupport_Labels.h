@@ -20,13 +20,10 @@ class IObjUpdateSupport_Labels : public RVCOMImpl<IObjUpdateSupport> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{C80483FA-89C3-4A1F-A424-B505DF243837}");
 
-    explicit IObjUpdateSupport_Labels(HostCallback* callback) : m_callback(callback) {}
+    explicit IObjUpdateSupport_Labels(HostCallback*) {}
 
     void Init(IObjUpdateSupportContext* context) override;
     void OnObjectEvent(IObjUpdateSupportContext* context) override;
-
-private:
-    HostCallback* m_callback;
 };
 
 }  // namespace RerureVidez::Extension

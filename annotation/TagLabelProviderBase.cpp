@@ -21,7 +21,8 @@ TXString TagLabelProviderBase::GetFieldDisplayName(uint64_t field) {
 }
 
 TXString TagLabelProviderBase::FormatFieldValue(const TXString& parameter, uint8_t withUnitMarks) {
-    if (!m_bound) return {};
+    // The label names the field; an object without it shows nothing.
+    if (!m_bound || !m_object.HasParam(parameter)) return {};
     const int16_t type = m_object.GetParamType(parameter);
     const UnitMarkSetting marks(withUnitMarks != 0);
     switch (type) {

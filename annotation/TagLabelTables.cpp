@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "sdk/SDKProperties.h"
+
 namespace RVFC::PluginSupport {
 
 using Norvaskel::Discipline;
@@ -68,7 +70,7 @@ const IrrigationQuantityTable& GetIrrigationQuantityTable() {
         };
         // Vectors: a nested initializer list's rows would not outlive this statement.
         const std::vector<std::pair<int16_t, std::vector<Row>>> objects = {
-            {531,
+            {RVObjectNumber::kPointOfConnection,
              {{"Required Pressure", 7},
               {"Pressure Diff", 7},
               {"Flow", 6},
@@ -91,7 +93,7 @@ const IrrigationQuantityTable& GetIrrigationQuantityTable() {
               {"Additional Pressure Loss", 7},
               {"Max Safe Flow", 6},
               {"Output Pressure", 7}}},
-            {533,
+            {RVObjectNumber::kOutlet,
              {{"Input Pressure", 7},
               {"Flow", 6},
               {"Radius", 5},
@@ -115,7 +117,7 @@ const IrrigationQuantityTable& GetIrrigationQuantityTable() {
               {"Body Max Pressure", 7},
               {"Body Popup Height", 4},
               {"Body Inlet Size", 4}}},
-            {534,
+            {RVObjectNumber::kPipe,
              {{"Input Pressure", 7},
               {"Output Pressure", 7},
               {"Friction Pressure Loss", 7},
@@ -131,7 +133,7 @@ const IrrigationQuantityTable& GetIrrigationQuantityTable() {
               {"Pipe Size", 4},
               {"Inside Diameter", 4},
               {"Outside Diameter", 4}}},
-            {535,
+            {RVObjectNumber::kSystemComponent,
              {{"Input Pressure", 7},
               {"Output Pressure", 7},
               {"Flow", 6},
@@ -150,8 +152,9 @@ const IrrigationQuantityTable& GetIrrigationQuantityTable() {
               {"Regulated Pressure", 7},
               {"Min Flow", 6},
               {"Max Flow", 6}}},
-            {536, {{"Total Flow", 6}, {"POC Max Flow", 6}, {"POC Flow Diff", 6}, {"POC Flow Utilization", 2}}},
-            {539,
+            {RVObjectNumber::k536,
+             {{"Total Flow", 6}, {"POC Max Flow", 6}, {"POC Flow Diff", 6}, {"POC Flow Utilization", 2}}},
+            {RVObjectNumber::kDrip,
              {{"Input Pressure", 7},
               {"Flow", 6},
               {"Calc Input Pressure", 7},
@@ -160,7 +163,7 @@ const IrrigationQuantityTable& GetIrrigationQuantityTable() {
               {"Recom Pressure", 7},
               {"Min Pressure", 7},
               {"Max Pressure", 7}}},
-            {540,
+            {RVObjectNumber::kValve,
              {{"Input Pressure", 7},
               {"Output Pressure", 7},
               {"Pressure Loss", 7},

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "core/host/ObjectNames.h"
 #include "core/host/StandardAlerts.h"
@@ -9,6 +10,7 @@
 #include "dialogs/settings/CMEPSettingsDialog_ChooseMethod.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/RVMEPComponentObj.h"
+#include "model/sizing/CandidateChoice.h"
 #include "model/sizing/INRSK_MEP_Dimensioning.h"
 #include "model/sizing/SizeCandidates.h"
 #include "rvfc/RVCOMPtr.h"
@@ -31,21 +33,6 @@ using CriterionPtr = RVFC::RVCOMPtr<INRSK_MEP_Dimensioning>;
 constexpr double kFullSection = 1.0;
 
 int32_t ToInt(const TXString& text) { return static_cast<int32_t>(text.ToInteger()); }
-
-// The method whose identifier the family type names; the first method when
-// none does; none for an empty list.
-const SizingMethodInfo* ChooseMethod(const std::vector<SizingMethodInfo>& methods, const TXString& named) {
-    for (const SizingMethodInfo& method : methods)
-        if (method.GuidText.EqualNoCase(named) || ("{" + method.GuidText + "}").EqualNoCase(named)) return &method;
-    return methods.empty() ? nullptr : &methods.front();
-}
-
-// A round section has no height to compare.
-bool SizeChanges(const SectionSize& chosen, const SectionSize& current) {
-    if (chosen.Shape == SectionShape::kRound && current.Shape == SectionShape::kRound)
-        return SizesDiffer(chosen.Width, current.Width);
-    return SectionsDiffer(chosen, current);
-}
 
 // What the criteria need of the medium, read once per family type and
 // command: for piping the family type's fluid, for ducting the air.
@@ -102,6 +89,141 @@ void ReportUnsized(const std::vector<TXString>& withoutMedium, const std::vector
     gSDK->ShowInformationAlert(TXString::LoadLocalized("MEPSizing", "Sizing_Incomplete_Title"), details, 0);
 }
 
+// A component the command can size, with its discipline.
+struct SizableComponent {
+    Norvaskel::Discipline Discipline = Norvaskel::Discipline::kNone;
+    std::unique_ptr<RVMEPComponentObj> Component;
+};
+
+std::optional<SizableComponent> ReadSizableComponent(RVHandle object) {
+    SizableComponent read;
+    ComponentType type = ComponentType::kUnknown;
+    if (!IdentifyMEPComponent(object, read.Discipline, type)) return std::nullopt;
+    read.Component = CreateMEPComponentObj(object, read.Discipline, type);
+    if (!read.Component) return std::nullopt;
+    return read;
+}
+
+// What the user chose in the dialog.
+struct SizingRequest {
+    SizingChoice Choice;
+    std::vector<DimensioningCriterionInfo> Criteria;
+};
+
+// None when the user cancels.
+std::optional<SizingRequest> AskSizingRequest(Discipline discipline, const TXString& family,
+                                              const MaterialRecord& material, const MEPSettings& settings) {
+    CMEPSettingsDialog_ChooseMethod dialog(discipline, family.ToInteger(), material, settings);
+    if (dialog.RunDialog({}) != 1) return std::nullopt;
+    SizingRequest request;
+    CMEPSettingsDialog_ChooseMethod::GetLastChoice(request.Choice);
+    dialog.GetChosenCriteria(request.Criteria);
+    return request;
+}
+
+// One interface per chosen criterion, in order; one the component model does
+// not give stays empty and accepts nothing.
+std::vector<std::unique_ptr<CriterionPtr>> MakeCriteria(const std::vector<DimensioningCriterionInfo>& chosen) {
+    std::vector<std::unique_ptr<CriterionPtr>> criteria;
+    criteria.reserve(chosen.size());
+    for (const DimensioningCriterionInfo& info : chosen) criteria.push_back(std::make_unique<CriterionPtr>(info.Guid));
+    return criteria;
+}
+
+// One run of the command over the selection: sizes each component of the
+// first one's discipline and family, and keeps the names of those it could
+// not size as asked, for the one message at the end.
+class SizingRun {
+public:
+    SizingRun(const CMenu_DuctSizing_EventSink& sink, const MEPSettings& settings, const SizingChoice& choice,
+              IMEPSizingSupport_Abstract* method, const std::vector<std::unique_ptr<CriterionPtr>>& criteria,
+              const RVFC::RVCOMPtr<IMEPMaterialSupport>& materials, Discipline discipline, TXString family)
+        : m_sink(sink),
+          m_settings(settings),
+          m_choice(choice),
+          m_method(method),
+          m_criteria(criteria),
+          m_materials(materials),
+          m_catalogue(materials ? materials->GetMaterials(ToCode(discipline)) : nullptr),
+          m_discipline(discipline),
+          m_family(std::move(family)) {}
+
+    void Size(RVHandle object, const UndoScope& step) {
+        const std::optional<SizableComponent> read = ReadSizableComponent(object);
+        if (!read) return;
+        RVMEPComponentObj& component = *read->Component;
+        MEPComponentProperties properties = component.Properties();
+        if (read->Discipline != m_discipline || !properties.Family.EqualNoCase(m_family)) return;
+        step.RecordBeforeModify(object);
+
+        const MaterialRecord own =
+            m_materials ? m_materials->GetMaterial(ToCode(m_discipline), properties.Material) : MaterialRecord{};
+        if (m_catalogue) component.SetMaterialCatalogue(*m_catalogue);
+        SectionSize start;
+        component.GetSection(start, false);
+        if (m_choice.UseConstraints) ApplyConstraints(component, own, properties, start);
+
+        const std::vector<SectionSize> candidates =
+            m_sink.BuildSizeCandidates(own.Dimensions, properties.LockWidth, properties.LockHeight, m_settings, start);
+        if (candidates.empty()) return;
+
+        // A size computed from a missing medium would be a guess: the
+        // component keeps its size and the user is told.
+        const DimensioningSubject subject = m_media.SubjectOf(component);
+        if (!(subject.Density > 0) || !(subject.DynamicViscosity > 0)) {
+            m_withoutMedium.push_back(NameOf(object));
+            return;
+        }
+        // The flow does not depend on the candidate: one update per component.
+        component.UpdateHydraulicResults();
+        const double flow = component.GetParamReal("Flow");
+
+        const std::optional<size_t> accepted = FirstAcceptedCandidate(
+            candidates.size(), m_criteria.size(), m_choice.CombineWithAnd, [&](size_t candidate, size_t criterion) {
+                const CriterionPtr& judge = *m_criteria[criterion];
+                return judge && Judge(*judge.get(), m_method, component, subject, candidates[candidate], flow,
+                                      m_choice) == SizeVerdict::kAccepted;
+            });
+        if (!accepted) m_lastCandidate.push_back(NameOf(object));
+        const SectionSize& chosen = accepted ? candidates[*accepted] : candidates.back();
+        if (!SizeChanges(chosen, start)) return;
+        SetComponentSize(object, chosen.Width.Nominal, chosen.Height.Nominal);
+        gSDK->ResetObject(object);
+    }
+
+    const std::vector<TXString>& WithoutMedium() const { return m_withoutMedium; }
+    const std::vector<TXString>& LastCandidate() const { return m_lastCandidate; }
+
+private:
+    // The choice's names and locks, on the component where its material has
+    // the size, and on what the candidates start from.
+    void ApplyConstraints(RVMEPComponentObj& component, const MaterialRecord& own, MEPComponentProperties& properties,
+                          SectionSize& start) const {
+        properties.Width = m_choice.WidthName;
+        properties.LockWidth = m_choice.LockWidth;
+        properties.Height = m_choice.HeightName;
+        properties.LockHeight = m_choice.LockHeight;
+        start.Width.Nominal = m_choice.WidthName;
+        start.Height.Nominal = m_choice.HeightName;
+        if (MaterialHasDimension(own, m_choice.WidthName)) component.SetWidth(m_choice.WidthName, m_choice.LockWidth);
+        if (MaterialHasDimension(own, m_choice.HeightName))
+            component.SetHeight(m_choice.HeightName, m_choice.LockHeight);
+    }
+
+    const CMenu_DuctSizing_EventSink& m_sink;
+    const MEPSettings& m_settings;
+    const SizingChoice& m_choice;
+    IMEPSizingSupport_Abstract* m_method;
+    const std::vector<std::unique_ptr<CriterionPtr>>& m_criteria;
+    const RVFC::RVCOMPtr<IMEPMaterialSupport>& m_materials;
+    std::shared_ptr<const IMEPMaterialSupport::MaterialList> m_catalogue;
+    Discipline m_discipline;
+    TXString m_family;
+    MediumCache m_media;
+    std::vector<TXString> m_withoutMedium;
+    std::vector<TXString> m_lastCandidate;
+};
+
 }  // namespace
 
 std::vector<SectionSize> CMenu_DuctSizing_EventSink::BuildSizeCandidates(const std::vector<DimensionRecord>& sizes,
@@ -138,95 +260,18 @@ void CMenu_DuctSizing_EventSink::OnExecute(int32_t /*chunk*/) {
     const MaterialRecord material =
         materials ? materials->GetMaterial(ToCode(discipline), firstProperties.Material) : MaterialRecord{};
 
-    CMEPSettingsDialog_ChooseMethod dialog(discipline, firstProperties.Family.ToInteger(), material, settings);
-    if (dialog.RunDialog({}) != 1) return;
-    SizingChoice choice;
-    CMEPSettingsDialog_ChooseMethod::GetLastChoice(choice);
-    std::vector<DimensioningCriterionInfo> chosenCriteria;
-    dialog.GetChosenCriteria(chosenCriteria);
-
-    const SizingMethodInfo* methodInfo = ChooseMethod(m_methods, familyType.CalculationMethod);
+    const std::optional<SizingRequest> request =
+        AskSizingRequest(discipline, firstProperties.Family, material, settings);
+    if (!request) return;
+    const SizingMethodInfo* methodInfo = ChooseSizingMethod(m_methods, familyType.CalculationMethod);
     const RVFC::RVCOMPtr<IMEPSizingSupport_Abstract> method(methodInfo ? methodInfo->Guid : RVGUID{});
-    std::vector<std::unique_ptr<CriterionPtr>> criteria;
-    criteria.reserve(chosenCriteria.size());
-    for (const DimensioningCriterionInfo& info : chosenCriteria)
-        criteria.push_back(std::make_unique<CriterionPtr>(info.Guid));
-    const size_t wanted = chosenCriteria.size();
+    const std::vector<std::unique_ptr<CriterionPtr>> criteria = MakeCriteria(request->Criteria);
 
     const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "MEP Sizing");
-    const std::shared_ptr<const IMEPMaterialSupport::MaterialList> catalogue =
-        materials ? materials->GetMaterials(ToCode(discipline)) : nullptr;
-    MediumCache media;
-    std::vector<TXString> withoutMedium;
-    std::vector<TXString> lastCandidate;
-
-    for (RVFC::RVObjects::RVObjectIterator it(first); it; it.Next()) {
-        const RVHandle object = it.Current();
-        Discipline objectDiscipline = Discipline::kNone;
-        ComponentType type = ComponentType::kUnknown;
-        if (!IdentifyMEPComponent(object, objectDiscipline, type)) continue;
-        const std::unique_ptr<RVMEPComponentObj> component = CreateMEPComponentObj(object, objectDiscipline, type);
-        if (!component) continue;
-        MEPComponentProperties properties = component->Properties();
-        if (objectDiscipline != discipline || !properties.Family.EqualNoCase(firstProperties.Family)) continue;
-        step.RecordBeforeModify(object);
-
-        const MaterialRecord own =
-            materials ? materials->GetMaterial(ToCode(discipline), properties.Material) : MaterialRecord{};
-        if (catalogue) component->SetMaterialCatalogue(*catalogue);
-        SectionSize start;
-        component->GetSection(start, false);
-        if (choice.UseConstraints) {
-            properties.Width = choice.WidthName;
-            properties.LockWidth = choice.LockWidth;
-            properties.Height = choice.HeightName;
-            properties.LockHeight = choice.LockHeight;
-            start.Width.Nominal = choice.WidthName;
-            start.Height.Nominal = choice.HeightName;
-            if (MaterialHasDimension(own, choice.WidthName)) component->SetWidth(choice.WidthName, choice.LockWidth);
-            if (MaterialHasDimension(own, choice.HeightName))
-                component->SetHeight(choice.HeightName, choice.LockHeight);
-        }
-
-        const std::vector<SectionSize> candidates =
-            BuildSizeCandidates(own.Dimensions, properties.LockWidth, properties.LockHeight, settings, start);
-        if (candidates.empty()) continue;
-
-        // A size computed from a missing medium would be a guess: the
-        // component keeps its size and the user is told.
-        const DimensioningSubject subject = media.SubjectOf(*component);
-        if (!(subject.Density > 0) || !(subject.DynamicViscosity > 0)) {
-            withoutMedium.push_back(NameOf(object));
-            continue;
-        }
-        // The flow does not depend on the candidate: one update per component.
-        component->UpdateHydraulicResults();
-        const double flow = component->GetParamReal("Flow");
-
-        const SectionSize* chosen = nullptr;
-        for (const SectionSize& candidate : candidates) {
-            size_t accepted = 0;
-            for (const std::unique_ptr<CriterionPtr>& criterion : criteria) {
-                if (!*criterion) continue;
-                if (Judge(*criterion->get(), method.get(), *component, subject, candidate, flow, choice) ==
-                    SizeVerdict::kAccepted)
-                    ++accepted;
-                if (!choice.CombineWithAnd && accepted > 0) break;
-            }
-            if (accepted > 0 && (!choice.CombineWithAnd || accepted == wanted)) {
-                chosen = &candidate;
-                break;
-            }
-        }
-        if (!chosen) {
-            chosen = &candidates.back();
-            lastCandidate.push_back(NameOf(object));
-        }
-        if (!SizeChanges(*chosen, start)) continue;
-        SetComponentSize(object, chosen->Width.Nominal, chosen->Height.Nominal);
-        gSDK->ResetObject(object);
-    }
-    ReportUnsized(withoutMedium, lastCandidate);
+    SizingRun run{*this,    settings,  request->Choice, method.get(),
+                  criteria, materials, discipline,      firstProperties.Family};
+    for (RVFC::RVObjects::RVObjectIterator it(first); it; it.Next()) run.Size(it.Current(), step);
+    ReportUnsized(run.WithoutMedium(), run.LastCandidate());
 }
 
 }  // namespace Norvaskel

@@ -19,10 +19,10 @@ TXString JoinTableFields(const TXStringArray& fields);
 
 // The leading whole number of the field (blanks and a sign allowed); 0 when
 // there is none or it does not fit 32 bits.
-int32_t ReadTableInt(const TXString& field);
+[[nodiscard]] int32_t ReadTableInt(const TXString& field);
 // The leading decimal number of the field, with an optional exponent; 0 when
 // there is none.
-double ReadTableReal(const TXString& field);
+[[nodiscard]] double ReadTableReal(const TXString& field);
 // The shortest plain decimal that reads back as the same value.
 TXString WriteTableReal(double value);
 // A text that would break its line (";" or a line break) cannot be stored.
@@ -30,10 +30,10 @@ bool IsStorableTableText(const TXString& text);
 
 // The lines of a table in the resource folder's sub-folder `folder` (which
 // begins with "/"); false when it cannot be read.
-bool ReadResourceTable(const TXString& folder, const TXString& fileName, TXStringArray& lines);
+[[nodiscard]] bool ReadResourceTable(const TXString& folder, const TXString& fileName, TXStringArray& lines);
 // Replaces the table whole; false, with the old file left as it was, when it
 // could not be written.
-bool WriteResourceTable(const TXString& folder, const TXString& fileName, const TXStringArray& lines);
+[[nodiscard]] bool WriteResourceTable(const TXString& folder, const TXString& fileName, const TXStringArray& lines);
 
 // Gives every row whose `Index` is -1, in list order, the lowest index from 1
 // upwards that no row of the list carries.

@@ -1,64 +1,45 @@
 #include "settings/ElectricalSettings.h"
 
+#include <array>
+
 #include "settings/SettingsFormat.h"
+#include "settings/SharedSettingsFields.h"
 
 namespace Norvaskel {
 namespace {
 
+namespace Shared = SharedSettingsFields;
 using M = MEPSettings;
-using S = MEPSettingsSymbol;
 using P = PhaseLabels;
 
-// In the order Verify appends them.
-constexpr SettingsField kFields[] = {
-    SameField("RectDuctSizePrefix", "", &BindSetting<&M::RectDuctSizePrefix>),
-    SameField("RectDuctSizeSeparator", "x", &BindSetting<&M::RectDuctSizeSeparator>),
-    SameField("RectDuctSizeSuffix", "", &BindSetting<&M::RectDuctSizeSuffix>),
-    SameField("RoundDuctSizePrefix", "", &BindSetting<&M::RoundDuctSizePrefix>),
-    SameField("RoundDuctSizeSuffix", "", &BindSetting<&M::RoundDuctSizeSuffix>),
-    SameField("Performance_ExtrudeContent", true, &BindSetting<&M::Performance_ExtrudeContent>),
-    SameField("Performance_IFCSupport", true, &BindSetting<&M::Performance_IFCSupport>),
-    SameField("Segmentise", false, &BindSetting<&M::Segmentise>),
-    SameField("AttachedRecord", "", &BindSetting<&M::AttachedRecord>),
-    SameField("PerformanceMode", false, &BindSetting<&M::PerformanceMode>),
-    SameField("AngleSetting", 0, &BindSetting<&M::AngleSetting>),
-    SameField("CustomAngles", "", &BindSetting<&M::CustomAngles>),
-    SameField("AngleIncrement", 1.0, &BindSetting<&M::AngleIncrement>),
-    SameField("Symbol_Rise", "", &BindSymbol<&M::Symbol_Rise, &S::Name>),
-    SameField("Symbol_Rise_Rotates", false, &BindSymbol<&M::Symbol_Rise, &S::Rotates>),
-    SameField("Symbol_Rise_Scales", false, &BindSymbol<&M::Symbol_Rise, &S::Scales>),
-    SameField("Symbol_Down", "", &BindSymbol<&M::Symbol_Down, &S::Name>),
-    SameField("Symbol_Down_Rotates", false, &BindSymbol<&M::Symbol_Down, &S::Rotates>),
-    SameField("Symbol_Down_Scales", false, &BindSymbol<&M::Symbol_Down, &S::Scales>),
-    SameField("Symbol_TeeUp", "", &BindSymbol<&M::Symbol_TeeUp, &S::Name>),
-    SameField("Symbol_TeeUp_Rotates", false, &BindSymbol<&M::Symbol_TeeUp, &S::Rotates>),
-    SameField("Symbol_TeeUp_Scales", false, &BindSymbol<&M::Symbol_TeeUp, &S::Scales>),
-    SameField("Symbol_TeeDown", "", &BindSymbol<&M::Symbol_TeeDown, &S::Name>),
-    SameField("Symbol_TeeDown_Rotates", false, &BindSymbol<&M::Symbol_TeeDown, &S::Rotates>),
-    SameField("Symbol_TeeDown_Scales", false, &BindSymbol<&M::Symbol_TeeDown, &S::Scales>),
-    SameField("Symbol_EllUp", "", &BindSymbol<&M::Symbol_EllUp, &S::Name>),
-    SameField("Symbol_EllUp_Rotates", true, &BindSymbol<&M::Symbol_EllUp, &S::Rotates>),
-    SameField("Symbol_EllUp_Scales", false, &BindSymbol<&M::Symbol_EllUp, &S::Scales>),
-    SameField("Symbol_EllDown", "", &BindSymbol<&M::Symbol_EllDown, &S::Name>),
-    SameField("Symbol_EllDown_Rotates", true, &BindSymbol<&M::Symbol_EllDown, &S::Rotates>),
-    SameField("Symbol_EllDown_Scales", false, &BindSymbol<&M::Symbol_EllDown, &S::Scales>),
-    SameField("PhaseLabel_L1", "L1", &BindPhaseLabel<&P::PhaseLabel_L1>),
-    SameField("PhaseLabel_L2", "L2", &BindPhaseLabel<&P::PhaseLabel_L2>),
-    SameField("PhaseLabel_L3", "L3", &BindPhaseLabel<&P::PhaseLabel_L3>),
-    SameField("CircuitRange", 1, &BindSetting<&M::CircuitRange>),
-    SameField("TickMark_HotWire", "", &BindSetting<&M::TickMark_HotWire>),
-    SameField("TickMark_NeutralWire", "", &BindSetting<&M::TickMark_NeutralWire>),
-    SameField("TickMark_GroundWire", "", &BindSetting<&M::TickMark_GroundWire>),
-    SameField("SlantedLineAcrossTickMarks", true, &BindSetting<&M::SlantedLineAcrossTickMarks>),
-    SameField("TickMarkOrder", "123", &BindSetting<&M::TickMarkOrder>),
-    SameField("ShowTickmarks", true, &BindSetting<&M::ShowTickmarks>),
-    SameField("TickMark_Spacing", 10.0, &BindSetting<&M::TickMark_Spacing>),
-    SameField("ShowFittingLines", true, &BindSetting<&M::ShowFittingLines>),
-    SameField("FittingLines_BySize", true, &BindSetting<&M::FittingLines_BySize>),
-    SameField("FittingLines_Length", 25.0, &BindSetting<&M::FittingLines_Length>),
-    SameField("DoResponsiveDragging", true, &BindSetting<&M::DoResponsiveDragging>),
+// The rows only the electrical settings hold.
+constexpr std::array kOptions = {
+    Field<&M::Performance_ExtrudeContent>("Performance_ExtrudeContent", true),
+    Field<&M::Performance_IFCSupport>("Performance_IFCSupport", true),
+    Field<&M::Segmentise>("Segmentise", false),
+    Field<&M::AttachedRecord>("AttachedRecord", ""),
+    Field<&M::PerformanceMode>("PerformanceMode", false),
 };
-static_assert(std::size(kFields) == 46);
+constexpr std::array kCircuits = {
+    Field<&M::PhaseLabels, &P::PhaseLabel_L1>("PhaseLabel_L1", "L1"),
+    Field<&M::PhaseLabels, &P::PhaseLabel_L2>("PhaseLabel_L2", "L2"),
+    Field<&M::PhaseLabels, &P::PhaseLabel_L3>("PhaseLabel_L3", "L3"),
+    Field<&M::CircuitRange>("CircuitRange", 1),
+    Field<&M::TickMark_HotWire>("TickMark_HotWire", ""),
+    Field<&M::TickMark_NeutralWire>("TickMark_NeutralWire", ""),
+    Field<&M::TickMark_GroundWire>("TickMark_GroundWire", ""),
+    Field<&M::SlantedLineAcrossTickMarks>("SlantedLineAcrossTickMarks", true),
+    Field<&M::TickMarkOrder>("TickMarkOrder", "123"),
+    Field<&M::ShowTickmarks>("ShowTickmarks", true),
+    Field<&M::TickMark_Spacing>("TickMark_Spacing", 10.0),
+};
+constexpr std::array kDragging = {Field<&M::DoResponsiveDragging>("DoResponsiveDragging", true)};
+
+// In the order Verify appends them.
+constexpr auto kFields = JoinFields(Shared::kDuctSizes, kOptions, Shared::kAngles, Shared::kSymbols, kCircuits,
+                                    Shared::kFittingLines, kDragging);
+static_assert(kFields.size() == 46);
+static_assert(IsSoundFieldTable(kFields));
 
 constexpr SettingsFormatDescription kFormat{
     "ElectricalSettings",

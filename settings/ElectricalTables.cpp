@@ -115,6 +115,17 @@ bool Save(const Table<Row>& table, const std::vector<Row>& rows) {
     return WriteResourceTable(kFolder, table.fileName, lines);
 }
 
+// The rows take their new indices only once the file holds them, so that a
+// refused save leaves the caller's list as it was.
+template <class Row>
+bool SaveIndexed(const Table<Row>& table, std::vector<Row>& rows) {
+    std::vector<Row> indexed = rows;
+    AssignLowestFreeIndices(indexed);
+    if (!Save(table, indexed)) return false;
+    rows = std::move(indexed);
+    return true;
+}
+
 template <class Row>
 Row FindByIndex(int32_t index, const std::vector<Row>& rows) {
     for (const Row& row : rows)
@@ -133,20 +144,9 @@ std::vector<DistributionSystem> LoadDistributionSystems() { return Load(kDistrib
 bool SaveCircuitBreakerSizes(const std::vector<CircuitBreakerSize>& rows) { return Save(kCircuitBreakers, rows); }
 bool SaveDemandFactors(const std::vector<DemandFactor>& rows) { return Save(kDemandFactors, rows); }
 
-bool SaveLoadClassifications(std::vector<LoadClassification>& rows) {
-    AssignLowestFreeIndices(rows);
-    return Save(kLoadClassifications, rows);
-}
-
-bool SaveVoltageDefinitions(std::vector<VoltageDefinition>& rows) {
-    AssignLowestFreeIndices(rows);
-    return Save(kVoltageDefinitions, rows);
-}
-
-bool SaveDistributionSystems(std::vector<DistributionSystem>& rows) {
-    AssignLowestFreeIndices(rows);
-    return Save(kDistributionSystems, rows);
-}
+bool SaveLoadClassifications(std::vector<LoadClassification>& rows) { return SaveIndexed(kLoadClassifications, rows); }
+bool SaveVoltageDefinitions(std::vector<VoltageDefinition>& rows) { return SaveIndexed(kVoltageDefinitions, rows); }
+bool SaveDistributionSystems(std::vector<DistributionSystem>& rows) { return SaveIndexed(kDistributionSystems, rows); }
 
 DemandFactor FindDemandFactor(int32_t index, std::vector<DemandFactor> rows) {
     if (rows.empty()) rows = LoadDemandFactors();

@@ -74,21 +74,22 @@ struct DistributionSystem {
 };
 
 // The valid rows of a table in file order; empty when it cannot be read.
-std::vector<CircuitBreakerSize> LoadCircuitBreakerSizes();
-std::vector<DemandFactor> LoadDemandFactors();
-std::vector<LoadClassification> LoadLoadClassifications();
-std::vector<VoltageDefinition> LoadVoltageDefinitions();
-std::vector<DistributionSystem> LoadDistributionSystems();
+[[nodiscard]] std::vector<CircuitBreakerSize> LoadCircuitBreakerSizes();
+[[nodiscard]] std::vector<DemandFactor> LoadDemandFactors();
+[[nodiscard]] std::vector<LoadClassification> LoadLoadClassifications();
+[[nodiscard]] std::vector<VoltageDefinition> LoadVoltageDefinitions();
+[[nodiscard]] std::vector<DistributionSystem> LoadDistributionSystems();
 
 // Replace a table's file with a header line and one line per row. The three
-// that take the list by reference first give every row without an index the
-// lowest free one, in the caller's list. False, with the file as it was,
-// when it could not be written or a name holds ";" or a line break.
-bool SaveCircuitBreakerSizes(const std::vector<CircuitBreakerSize>& rows);
-bool SaveDemandFactors(const std::vector<DemandFactor>& rows);
-bool SaveLoadClassifications(std::vector<LoadClassification>& rows);
-bool SaveVoltageDefinitions(std::vector<VoltageDefinition>& rows);
-bool SaveDistributionSystems(std::vector<DistributionSystem>& rows);
+// that take the list by reference give every row without an index the
+// lowest free one, in the caller's list once the file is written. False,
+// with the file and the caller's list as they were, when it could not be
+// written or a name holds ";" or a line break.
+[[nodiscard]] bool SaveCircuitBreakerSizes(const std::vector<CircuitBreakerSize>& rows);
+[[nodiscard]] bool SaveDemandFactors(const std::vector<DemandFactor>& rows);
+[[nodiscard]] bool SaveLoadClassifications(std::vector<LoadClassification>& rows);
+[[nodiscard]] bool SaveVoltageDefinitions(std::vector<VoltageDefinition>& rows);
+[[nodiscard]] bool SaveDistributionSystems(std::vector<DistributionSystem>& rows);
 
 // The first row with the index, else a default row. The first two read their
 // table when the given list is empty.

@@ -1,6 +1,6 @@
 #include "settings/FamilyTypeSettings.h"
 
-#include <variant>
+#include <array>
 
 #include "core/host/RecordOperations.h"
 #include "core/host/UndoScope.h"
@@ -8,6 +8,7 @@
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/Families.h"
+#include "settings/FieldTable.h"
 
 namespace Norvaskel {
 
@@ -15,75 +16,39 @@ using RVFC::RVObjects::RVRecordFormatObj;
 
 namespace {
 
-// One field of a settings format and the member it holds. A format's fields
-// are its table's rows in order: the row number is the field's position.
-template <class Settings>
-struct SettingsField {
-    const char* name;
-    std::variant<int32_t Settings::*, double Settings::*, bool Settings::*, TXString Settings::*> member;
+using P = PipingFamilyTypeSettings;
+using E = ElectricalFamilyTypeSettings;
+
+// A format's fields are its table's rows in order: they are read and
+// written by position, and a new format takes the defaults of new settings.
+constexpr std::array kPipingFields = {
+    MemberDefaultField<&P::FluidIndex>("FluidIndex"),
+    MemberDefaultField<&P::FluidDataIndex>("FluidDataIndex"),
+    MemberDefaultField<&P::DegreeOfFilling>("DegreeOfFilling"),
 };
+static_assert(IsSoundFieldTable(kPipingFields));
 
-constexpr SettingsField<PipingFamilyTypeSettings> kPipingFields[] = {
-    {"FluidIndex", &PipingFamilyTypeSettings::FluidIndex},
-    {"FluidDataIndex", &PipingFamilyTypeSettings::FluidDataIndex},
-    {"DegreeOfFilling", &PipingFamilyTypeSettings::DegreeOfFilling},
+constexpr std::array kElectricalFields = {
+    MemberDefaultField<&E::CircuitType>("CircuitType"),
+    MemberDefaultField<&E::CircuitPrefix>("CircuitPrefix"),
+    MemberDefaultField<&E::CircuitSeparator>("CircuitSeparator"),
+    MemberDefaultField<&E::MaxComponents>("MaxComponents"),
+    MemberDefaultField<&E::CreateCircuits>("CreateCircuits"),
+    MemberDefaultField<&E::TagAlignment>("TagAlignment"),
+    MemberDefaultField<&E::MaxCircuitsPerCircuitBreaker>("MaxCircuitsPerCircuitBreaker"),
+    MemberDefaultField<&E::MinCircuitBreakerSize>("MinCircuitBreakerSize"),
+    MemberDefaultField<&E::CircuitBreakerSpareFactor>("CircuitBreakerSpareFactor"),
 };
+static_assert(IsSoundFieldTable(kElectricalFields));
 
-constexpr SettingsField<ElectricalFamilyTypeSettings> kElectricalFields[] = {
-    {"CircuitType", &ElectricalFamilyTypeSettings::CircuitType},
-    {"CircuitPrefix", &ElectricalFamilyTypeSettings::CircuitPrefix},
-    {"CircuitSeparator", &ElectricalFamilyTypeSettings::CircuitSeparator},
-    {"MaxComponents", &ElectricalFamilyTypeSettings::MaxComponents},
-    {"CreateCircuits", &ElectricalFamilyTypeSettings::CreateCircuits},
-    {"TagAlignment", &ElectricalFamilyTypeSettings::TagAlignment},
-    {"MaxCircuitsPerCircuitBreaker", &ElectricalFamilyTypeSettings::MaxCircuitsPerCircuitBreaker},
-    {"MinCircuitBreakerSize", &ElectricalFamilyTypeSettings::MinCircuitBreakerSize},
-    {"CircuitBreakerSpareFactor", &ElectricalFamilyTypeSettings::CircuitBreakerSpareFactor},
-};
-
-void AddField(const RVRecordFormatObj& format, const char* name, int32_t value) { format.AddIntField(name, value); }
-void AddField(const RVRecordFormatObj& format, const char* name, double value) { format.AddRealField(name, value); }
-void AddField(const RVRecordFormatObj& format, const char* name, bool value) { format.AddBoolField(name, value); }
-void AddField(const RVRecordFormatObj& format, const char* name, const TXString& value) {
-    format.AddTextField(name, value);
-}
-
-// A field the format lacks leaves the member as it is.
-void GetField(RVHandle format, int32_t index, int32_t& value) { gSDK->GetFieldInt(format, index, value); }
-void GetField(RVHandle format, int32_t index, double& value) { gSDK->GetFieldReal(format, index, value); }
-void GetField(RVHandle format, int32_t index, bool& value) { gSDK->GetFieldBool(format, index, value); }
-void GetField(RVHandle format, int32_t index, TXString& value) { gSDK->GetFieldText(format, index, value); }
-
-void SetField(RVHandle format, int32_t index, int32_t value) { gSDK->SetFieldInt(format, index, value); }
-void SetField(RVHandle format, int32_t index, double value) { gSDK->SetFieldReal(format, index, value); }
-void SetField(RVHandle format, int32_t index, bool value) { gSDK->SetFieldBool(format, index, value); }
-void SetField(RVHandle format, int32_t index, const TXString& value) { gSDK->SetFieldText(format, index, value); }
-
-// The fields with the members' defaults as their defaults.
-template <class Settings, size_t N>
-void AddFields(const RVRecordFormatObj& format, const SettingsField<Settings> (&fields)[N]) {
-    const Settings defaults;
-    for (const SettingsField<Settings>& field : fields)
-        std::visit([&](auto member) { AddField(format, field.name, defaults.*member); }, field.member);
-}
-
-template <class Settings, size_t N>
-void ReadFields(RVHandle format, const SettingsField<Settings> (&fields)[N], Settings& settings) {
-    for (size_t i = 0; i < N; ++i)
-        std::visit([&](auto member) { GetField(format, int32_t(i), settings.*member); }, fields[i].member);
-}
-
-template <class Settings, size_t N>
-void WriteFields(RVHandle format, const SettingsField<Settings> (&fields)[N], const Settings& settings) {
-    for (size_t i = 0; i < N; ++i)
-        std::visit([&](auto member) { SetField(format, int32_t(i), settings.*member); }, fields[i].member);
-}
+// Family types have no unit profile: every default comes from the members.
+constexpr int32_t kNoProfile = 0;
 
 void AddSettingsFields(const RVRecordFormatObj& format, Discipline discipline) {
     if (discipline == Discipline::kPiping)
-        AddFields(format, kPipingFields);
+        AddFields(format, kPipingFields, PipingFamilyTypeSettings(), kNoProfile);
     else if (discipline == Discipline::kElectrical)
-        AddFields(format, kElectricalFields);
+        AddFields(format, kElectricalFields, ElectricalFamilyTypeSettings(), kNoProfile);
 }
 
 // The type's settings format when the name belongs to one; null otherwise.
@@ -127,7 +92,7 @@ void ReadPipingFamilyTypeSettings(int32_t familyTypeId, PipingFamilyTypeSettings
     const RVHandle format = SettingsFormat(Discipline::kPiping, familyTypeId);
     if (!format) return;
     settings.Id = familyTypeId;
-    ReadFields(format, kPipingFields, settings);
+    ReadFields(RVRecordFormatObj(format), kPipingFields, FieldLookup::ByPosition, settings);
 }
 
 void ReadDuctingFamilyTypeSettings(int32_t familyTypeId, DuctingFamilyTypeSettings& settings) {
@@ -140,14 +105,14 @@ void ReadElectricalFamilyTypeSettings(int32_t familyTypeId, ElectricalFamilyType
     const RVHandle format = SettingsFormat(Discipline::kElectrical, familyTypeId);
     if (!format) return;
     settings.Id = familyTypeId;
-    ReadFields(format, kElectricalFields, settings);
+    ReadFields(RVRecordFormatObj(format), kElectricalFields, FieldLookup::ByPosition, settings);
 }
 
 void PipingFamilyTypeSettings::Save() const {
     if (!IsValid()) return;
     const RVHandle format = FormatToWrite(Discipline::kPiping, Id);
     if (!format) return;
-    WriteFields(format, kPipingFields, *this);
+    WriteFields(RVRecordFormatObj(format), kPipingFields, FieldLookup::ByPosition, *this);
 }
 
 void PipingFamilyTypeSettings::Delete() const {
@@ -166,7 +131,7 @@ void ElectricalFamilyTypeSettings::Save() const {
     if (!IsValid()) return;
     const RVHandle format = FormatToWrite(Discipline::kElectrical, Id);
     if (!format) return;
-    WriteFields(format, kElectricalFields, *this);
+    WriteFields(RVRecordFormatObj(format), kElectricalFields, FieldLookup::ByPosition, *this);
 }
 
 void ElectricalFamilyTypeSettings::Delete() const {

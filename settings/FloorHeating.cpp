@@ -34,15 +34,19 @@ std::vector<CorrectionFactor> LoadCorrectionFactors() {
 }
 
 bool SaveCorrectionFactors(std::vector<CorrectionFactor>& rows) {
-    AssignLowestFreeIndices(rows);
+    // The rows take their new indices only once the file holds them.
+    std::vector<CorrectionFactor> indexed = rows;
+    AssignLowestFreeIndices(indexed);
     TXStringArray lines{"Index;Name;Description;Factor"};
-    for (const CorrectionFactor& row : rows) {
+    for (const CorrectionFactor& row : indexed) {
         // A text holding the separator or a line break would split the row.
         if (!IsStorableTableText(row.Name) || !IsStorableTableText(row.Description)) return false;
         lines.push_back(
             JoinTableFields({TXString::FromInteger(row.Index), row.Name, row.Description, WriteTableReal(row.Factor)}));
     }
-    return WriteResourceTable(kFolder, kCorrectionFactors, lines);
+    if (!WriteResourceTable(kFolder, kCorrectionFactors, lines)) return false;
+    rows = std::move(indexed);
+    return true;
 }
 
 std::vector<FloorHeatingMaterial> LoadFloorHeatingMaterials() {

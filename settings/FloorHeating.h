@@ -32,16 +32,17 @@ struct FloorHeatingMaterial {
 };
 
 // The valid rows in file order; empty when the file cannot be read.
-std::vector<CorrectionFactor> LoadCorrectionFactors();
-// Gives rows without an index the lowest free ones, then replaces the file.
-// False, with the file as it was, when it could not be written or a text
-// holds ";" or a line break.
-bool SaveCorrectionFactors(std::vector<CorrectionFactor>& rows);
+[[nodiscard]] std::vector<CorrectionFactor> LoadCorrectionFactors();
+// Replaces the file, then gives the caller's rows without an index the
+// lowest free ones (those the file holds). False, with the file and the rows
+// as they were, when it could not be written or a text holds ";" or a line
+// break.
+[[nodiscard]] bool SaveCorrectionFactors(std::vector<CorrectionFactor>& rows);
 
 // One material per table file of "Materials/", in the folder's order; empty
 // when the folder cannot be listed.
-std::vector<FloorHeatingMaterial> LoadFloorHeatingMaterials();
+[[nodiscard]] std::vector<FloorHeatingMaterial> LoadFloorHeatingMaterials();
 // The cells of one table file; empty when it cannot be read.
-std::map<FloorHeatingMaterial::Key, double> ReadFloorHeatingMaterialTable(const TXString& fileName);
+[[nodiscard]] std::map<FloorHeatingMaterial::Key, double> ReadFloorHeatingMaterialTable(const TXString& fileName);
 
 }  // namespace Norvaskel

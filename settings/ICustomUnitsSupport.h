@@ -12,7 +12,7 @@ class ICustomUnitsSupport : public RVCOMImmediateImpl<IRVUnknown> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{AAA567DB-89C4-4F34-9BC9-0FBBB5B6E046}");
 
-    explicit ICustomUnitsSupport(HostCallback* callback) : m_callback(callback) {}
+    explicit ICustomUnitsSupport(HostCallback*) {}
 
     // Empty for a discipline other than 1 to 3 and a quantity without a mark.
     virtual TXString GetUnitMark(Norvaskel::CustomUnitKey key);
@@ -26,9 +26,6 @@ public:
     // The number the text holds as the host reads it, unconverted; 0 when it
     // holds none. The host decides whether it converts it further.
     virtual double ParseValue(Norvaskel::CustomUnitKey key, const TXString& text);
-
-private:
-    HostCallback* m_callback;
 };
 
 }  // namespace RerureVidez::Objects

@@ -8,9 +8,8 @@ namespace RerureVidez::Objects {
 using Norvaskel::Discipline;
 using Norvaskel::MaterialFolder;
 
-IMEPMaterialSupport::IMEPMaterialSupport(HostCallback* callback)
-    : m_callback(callback),
-      m_ducting(std::make_shared<const MaterialList>()),
+IMEPMaterialSupport::IMEPMaterialSupport(HostCallback*)
+    : m_ducting(std::make_shared<const MaterialList>()),
       m_piping(std::make_shared<const MaterialList>()),
       m_electrical(std::make_shared<const MaterialList>()),
       m_floorHeating(std::make_shared<const FloorHeatingList>()) {

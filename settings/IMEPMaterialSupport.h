@@ -53,7 +53,6 @@ private:
     std::shared_ptr<const MaterialList>* Held(int32_t discipline);
     const std::shared_ptr<const MaterialList>* Held(int32_t discipline) const;
 
-    HostCallback* m_callback;
     std::shared_ptr<const MaterialList> m_ducting;
     std::shared_ptr<const MaterialList> m_piping;
     std::shared_ptr<const MaterialList> m_electrical;

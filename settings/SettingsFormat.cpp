@@ -1,6 +1,5 @@
 #include "settings/SettingsFormat.h"
 
-#include <cassert>
 #include <string>
 #include <unordered_map>
 
@@ -16,46 +15,7 @@ using RVFC::RVObjects::RVRecordFormatObj;
 
 namespace {
 
-constexpr int32_t kImperialProfile = 1;
-constexpr const char* kUnitBlockKey = "Unit_Flow_Volume";
 constexpr const char* kLegacyUnitType = "UnitType";
-
-// The member the field stores, if any.
-SettingsMember MemberOf(const SettingsField& field, MEPSettings& settings) {
-    return field.member ? field.member(settings) : SettingsMember{};
-}
-
-// The value Verify gives a new field: the profile's default, or for a field
-// that takes it from its member, the member's current number or flag.
-SettingsDefault DefaultOf(const SettingsField& field, MEPSettings& settings, int32_t profile) {
-    if (field.role == SettingsFieldRole::DefaultFromMember) {
-        const SettingsMember member = MemberOf(field, settings);
-        if (auto* flag = std::get_if<bool*>(&member)) return **flag;
-        if (auto* integer = std::get_if<int32_t*>(&member)) return **integer;
-        if (auto* real = std::get_if<double*>(&member)) return **real;
-    }
-    return profile == kImperialProfile ? field.imperial : field.metric;
-}
-
-void AddField(const RVRecordFormatObj& format, const char* name, const SettingsMember& member,
-              const SettingsDefault& value) {
-    // A table whose default kind disagrees with its member is a programming error.
-    assert(std::holds_alternative<std::monostate>(member) || member.index() == value.index() + 1);
-    (void)member;
-    std::visit(
-        [&](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>)
-                format.AddBoolField(name, v);
-            else if constexpr (std::is_same_v<T, int32_t>)
-                format.AddIntField(name, v);
-            else if constexpr (std::is_same_v<T, double>)
-                format.AddRealField(name, v);
-            else
-                format.AddTextField(name, TXString(v));
-        },
-        value);
-}
 
 void SetSymbolKinds(MEPSettings& settings) {
     settings.Symbol_Rise.Kind = MEPSettingsSymbol::kRise;
@@ -94,18 +54,7 @@ RVHandle GetOrCreateSettingsFormat(const SettingsFormatDescription& description,
 void LoadSettings(const SettingsFormatDescription& description, MEPSettings& settings) {
     const RVRecordFormatObj format = FormatForStep(description, settings, description.alerts.reload);
     if (!format) return;
-    for (const SettingsField& field : description.fields) {
-        const SettingsMember member = MemberOf(field, settings);
-        const int32_t index = format.GetFieldIndex(field.name);
-        if (auto* text = std::get_if<TXString*>(&member))
-            **text = format.GetFieldText(index);
-        else if (auto* flag = std::get_if<bool*>(&member))
-            **flag = format.GetFieldBool(index);
-        else if (auto* integer = std::get_if<int32_t*>(&member))
-            **integer = format.GetFieldInt(index);
-        else if (auto* real = std::get_if<double*>(&member))
-            **real = format.GetFieldReal(index);
-    }
+    ReadFields(format, description.fields, FieldLookup::ByName, settings);
     SetSymbolKinds(settings);
 }
 
@@ -113,35 +62,18 @@ void SaveSettings(const SettingsFormatDescription& description, MEPSettings& set
     const RVRecordFormatObj format = FormatForStep(description, settings, description.alerts.update);
     if (!format) return;
     UndoScope().RecordBeforeModify(format.GetHandle());
-    for (const SettingsField& field : description.fields) {
-        const SettingsMember member = MemberOf(field, settings);
-        const int32_t index = format.GetFieldIndex(field.name);
-        if (index < 0) continue;  // Save never adds a field
-        if (auto* text = std::get_if<TXString*>(&member))
-            format.SetFieldText(index, **text);
-        else if (auto* flag = std::get_if<bool*>(&member))
-            format.SetFieldBool(index, **flag);
-        else if (auto* integer = std::get_if<int32_t*>(&member))
-            format.SetFieldInt(index, **integer);
-        else if (auto* real = std::get_if<double*>(&member))
-            format.SetFieldReal(index, **real);
-    }
+    WriteFields(format, description.fields, FieldLookup::ByName, settings);
 }
 
 void VerifySettings(const SettingsFormatDescription& description, MEPSettings& settings, int32_t profile) {
     const RVRecordFormatObj format = FormatForStep(description, settings, description.alerts.verify);
     if (!format) return;
     UndoScope().RecordBeforeModify(format.GetHandle());
-    const bool addUnitBlock = format.GetFieldIndex(kUnitBlockKey) < 0;
-    if (addUnitBlock && description.dropsLegacyUnitType) {
+    if (description.dropsLegacyUnitType && LacksUnitBlock<MEPSettings>(format, description.fields)) {
         const int32_t legacy = format.GetFieldIndex(kLegacyUnitType);
         if (legacy >= 0) format.DeleteField(legacy);
     }
-    for (const SettingsField& field : description.fields) {
-        if (field.role == SettingsFieldRole::UnitBlock && !addUnitBlock) continue;
-        if (format.GetFieldIndex(field.name) >= 0) continue;
-        AddField(format, field.name, MemberOf(field, settings), DefaultOf(field, settings, profile));
-    }
+    AddMissingFields(format, description.fields, settings, profile);
 }
 
 void ShowSettingsAlert(const TXString& advice) {

@@ -1,60 +1,15 @@
 #pragma once
 // How a discipline's settings class is stored: one table of its format's
-// fields, in the order Verify appends them, that loading, saving and
-// completing all walk. A field names the member it stores (none for fields
-// that only Verify makes) and its defaults for the metric and imperial unit
-// profiles.
+// fields (settings/FieldTable.h), in the order Verify appends them, that
+// loading, saving and completing all walk, finding each field by its name.
 #include <cstdint>
 #include <span>
-#include <variant>
 
 #include "sdk/SDKTypes.h"
+#include "settings/FieldTable.h"
 #include "settings/MEPSettings.h"
 
 namespace Norvaskel {
-
-using SettingsMember = std::variant<std::monostate, TXString*, bool*, int32_t*, double*>;
-using SettingsMemberAccess = SettingsMember (*)(MEPSettings&);
-using SettingsDefault = std::variant<const char*, bool, int32_t, double>;
-
-template <auto Member>
-SettingsMember BindSetting(MEPSettings& settings) {
-    return &(settings.*Member);
-}
-template <auto Symbol, auto Part>
-SettingsMember BindSymbol(MEPSettings& settings) {
-    return &((settings.*Symbol).*Part);
-}
-template <auto Part>
-SettingsMember BindPhaseLabel(MEPSettings& settings) {
-    return &(settings.PhaseLabels.*Part);
-}
-
-enum class SettingsFieldRole : uint8_t {
-    Plain,
-    // Added only while the format lacks "Unit_Flow_Volume", so that the unit
-    // choices of older formats are kept as a whole.
-    UnitBlock,
-    // Added with the member's current value rather than a fixed default.
-    DefaultFromMember,
-};
-
-struct SettingsField {
-    const char* name;
-    SettingsDefault metric;
-    SettingsDefault imperial;
-    SettingsMemberAccess member;  // null: only Verify makes the field
-    SettingsFieldRole role;
-};
-
-constexpr SettingsField SameField(const char* name, SettingsDefault value, SettingsMemberAccess member,
-                                  SettingsFieldRole role = SettingsFieldRole::Plain) {
-    return {name, value, value, member, role};
-}
-constexpr SettingsField ProfileField(const char* name, SettingsDefault metric, SettingsDefault imperial,
-                                     SettingsMemberAccess member, SettingsFieldRole role = SettingsFieldRole::Plain) {
-    return {name, metric, imperial, member, role};
-}
 
 // Advice texts of the "Norvaskel Error" alerts, one per failed step.
 struct SettingsFormatAlerts {
@@ -66,7 +21,7 @@ struct SettingsFormatAlerts {
 
 struct SettingsFormatDescription {
     const char* formatName;
-    std::span<const SettingsField> fields;
+    std::span<const FieldRow<MEPSettings>> fields;
     SettingsFormatAlerts alerts;
     // Verify deletes the older versions' field "UnitType" when it adds the
     // unit block.

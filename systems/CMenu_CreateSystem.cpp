@@ -15,6 +15,7 @@
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKUndo.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/MEPSystems.h"
 #include "systems/IMEPSystemSupport.h"
@@ -23,8 +24,6 @@ namespace Norvaskel {
 namespace {
 
 using RerureVidez::Objects::IMEPSystemSupport;
-
-constexpr int16_t kUndoTypeCommand = 21;
 
 bool IsSystemEquipment(RVHandle object) {
     int32_t kind = 0;
@@ -64,7 +63,7 @@ void CMenu_AddSystem_EventSink::OnExecute(int32_t chunk) {
     const Discipline discipline = DisciplineFromCode(chunk).value_or(Discipline::kNone);
     RVFC::RVUI::CMEPSettingsDialog_NewSystem dialog(discipline, true);
     if (dialog.RunDialog({}) != 1) return;
-    UndoScope step = UndoScope::Begin(kUndoTypeCommand, "Create System");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Create System");
     MEPSystemRecord system = dialog.GetSystem();
     bool openEditor = dialog.GetOpenInSystemEditor();
     AddSystem(discipline, system);

@@ -35,7 +35,7 @@ public:
     static constexpr int32_t kNoPanel = 2;
     static constexpr int32_t kInvalidCircuit = 15;
 
-    explicit IElectricalSystemSupport(HostCallback* callback) : m_callback(callback) {}
+    explicit IElectricalSystemSupport(HostCallback*) {}
 
     // The panels of the family (-1 all, 0 power, 1 data) ordered so that
     // each stands before the panel that feeds it; `fed` and each panel's
@@ -56,9 +56,6 @@ public:
     // limits its circuits and feeds as many others refuses with the
     // panel-full alert.
     int32_t AssignCircuitToPanel(const Norvaskel::MEPSystemRecord& circuit, const int32_t& panelID) const;
-
-private:
-    HostCallback* m_callback;
 };
 
 }  // namespace RerureVidez::Objects

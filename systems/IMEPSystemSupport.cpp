@@ -14,6 +14,7 @@
 #include "model/systems/SystemConnections.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKUndo.h"
 #include "settings/MEPSystems.h"
 
 namespace RerureVidez::Objects {
@@ -34,8 +35,6 @@ constexpr const char* kAirTerminal = "NK_AirTerminal";
 constexpr int32_t kAirTerminalKind = 0;
 constexpr int32_t kOtherEquipmentKind = 3;
 
-constexpr int16_t kUndoTypeCommand = 21;
-
 bool IsParametric(HostSDK& sdk, RVHandle object) {
     return object && sdk.GetObjectTypeCode(object) == RVObjectType::kParametric;
 }
@@ -49,7 +48,7 @@ bool IsStoredSystem(Discipline discipline, const MEPSystemRecord& system) {
 
 }  // namespace
 
-IMEPSystemSupport::IMEPSystemSupport(HostCallback* callback) : m_callback(callback) {
+IMEPSystemSupport::IMEPSystemSupport(HostCallback*) {
     for (const char* name : kElectricalObjectNames) m_electricalObjectNames.emplace_back(name);
     m_mechanicalObjectNames.emplace_back(kAirTerminal);
     m_systemObjectNames = m_electricalObjectNames;
@@ -92,7 +91,7 @@ bool IMEPSystemSupport::EditActiveSystem(int32_t& code) {
     const bool stored = IsStoredSystem(discipline, active);
     RVFC::RVUI::CMEPSettingsDialog_NewSystem dialog(discipline, active);
     if (dialog.RunDialog({}) != 1) return false;
-    const Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(kUndoTypeCommand, "Edit active system");
+    const Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(RVUndoEvent::kCommand, "Edit active system");
     active = dialog.GetSystem();
     if (active.Id != -1 && stored) Norvaskel::UpdateSystem(discipline, active);
     return true;

@@ -57,7 +57,6 @@ public:
     void ResetElectricalObjectsOnLevels(const std::vector<int32_t>& levels);
 
 private:
-    HostCallback* m_callback;
     std::vector<TXString> m_systemObjectNames;
     std::vector<TXString> m_electricalObjectNames;
     std::vector<TXString> m_mechanicalObjectNames;

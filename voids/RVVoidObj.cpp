@@ -13,6 +13,7 @@
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVLayerObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKDocumentContext.h"
 #include "sdk/SDKTraversal.h"
 #include "voids/VoidNames.h"
 #include "voids/VoidStorage.h"
@@ -99,7 +100,7 @@ RVVoidObj::RVVoidObj(RVHandle object) : RVPathObj(object) {
         p.identifications.push_back(std::move(identification));
     }
 
-    p.referenced = sdk->IsObjectInDefinition(object) || sdk->IsObjectNested(object, 1);
+    p.referenced = sdk->IsObjectInDefinition(object) || sdk->IsObjectNested(object, RVNesting::kInContainer);
     if (p.layer) p.referenced = RVLayerObj(p.layer).GetName().str().find("RUZ") != std::string::npos;
 }
 
@@ -135,7 +136,7 @@ int32_t RVVoidObj::Recalculate() {
     if (p.status == kVoidPending || p.status == kVoidAccepted) {
         SetObjectIfcEntity(m_handle, "IfcOpeningElement", {{"Name", p.strId}}, true);
     } else if (const RVCOMPtr<IfcDataInterface> ifc(IfcDataInterface::kID); ifc) {
-        ifc->Clear(m_handle, 1);
+        ifc->Clear(m_handle, IfcDataInterface::kClearAll);
     }
     return result;
 }

@@ -84,10 +84,7 @@ void VoidSettingsRecord::RoundToStep(double& halfSize) {
     halfSize = std::ceil(halfSize / roundingStep - 1e-9) * roundingStep;
 }
 
-TXString NewVoidIdentifier() {
-    HostSDK* sdk = gSDK;
-    return sdk ? TXString(sdk->CreateSequentialIdentifier().ToString()) : TXString();
-}
+TXString NewVoidIdentifier() { return TXString(gSDK->CreateSequentialIdentifier().ToString()); }
 
 RVHandle GetVoidSettingsStore() {
     HostSDK* sdk = gSDK;

@@ -12,18 +12,18 @@ namespace Norvaskel {
 
 // Appends the file's lines to `lines`. False, with `lines` unchanged, when
 // the location cannot be resolved or the file cannot be opened.
-bool ReadTextFileLines(int32_t selector, uint8_t userFlag, const TXString& folder, const TXString& fileName,
-                       TXStringArray& lines);
+[[nodiscard]] bool ReadTextFileLines(int32_t selector, uint8_t userFlag, const TXString& folder,
+                                     const TXString& fileName, TXStringArray& lines);
 // Replaces the file with `lines`, atomically. False when the location cannot
 // be resolved or the file could not be written completely; the previous
 // content then stays.
-bool WriteTextFileLines(int32_t selector, uint8_t userFlag, const TXString& folder, const TXString& fileName,
-                        const TXStringArray& lines);
+[[nodiscard]] bool WriteTextFileLines(int32_t selector, uint8_t userFlag, const TXString& folder,
+                                      const TXString& fileName, const TXStringArray& lines);
 // Names of the folder's subfolders and files, in the order the host reports
 // them; both lists are replaced. False, with the lists unchanged, when the
 // folder cannot be found.
-bool ListFolderContents(int32_t selector, uint8_t userFlag, const TXString& folder, uint8_t enumerationFlag,
-                        TXStringArray& folderNames, TXStringArray& fileNames);
+[[nodiscard]] bool ListFolderContents(int32_t selector, uint8_t userFlag, const TXString& folder,
+                                      uint8_t enumerationFlag, TXStringArray& folderNames, TXStringArray& fileNames);
 
 // Collects the names of the entries the host reports while walking a folder.
 class CMyFolderListener : public RerureVidez::Filing::IFolderContentListener {

@@ -4,14 +4,11 @@
 #include "rvfc/RVCOMPtr.h"
 
 namespace Norvaskel {
-namespace {
-constexpr int16_t kClearAll = 1;
-}  // namespace
 
 void SetObjectIfcEntity(RVHandle object, const TXString& entity, const IfcPropertyMap& properties, bool clearFirst) {
     RVFC::RVCOMPtr<IfcDataInterface> ifc(IfcDataInterface::kID);
     if (!ifc) return;
-    if (clearFirst) ifc->Clear(object, kClearAll);
+    if (clearFirst) ifc->Clear(object, IfcDataInterface::kClearAll);
     TXString current;
     ifc->GetEntity(object, current);
     if (!current.EqualNoCase(entity)) ifc->SetEntity(object, entity);

@@ -2,11 +2,9 @@
 
 #include "rvfc/RVObject.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKStyles.h"
 
 namespace Norvaskel {
-namespace {
-constexpr int16_t kFromStyle = 1;
-}  // namespace
 
 int32_t RegisterStyleParameters(RVHandle definition, const StyleParameterList& parameters) {
     HostSDK* sdk = gSDK;
@@ -35,7 +33,7 @@ void EnableWidgetByStyle(RVHandle object, IWidgetsProvider* provider, const bool
     bool enabled = !hasStyle || editingStyle;
     if (!parameter.IsEmpty()) {
         const int16_t mode = gSDK->GetParameterStyleMode(object, parameter);
-        enabled = !hasStyle || mode != kFromStyle || editingStyle;
+        enabled = !hasStyle || mode != RVParameterStyleMode::kFromStyle || editingStyle;
     }
     if (!provider) return;
     if (IWidgetRecord* widget = provider->GetWidgetByID(widgetID)) widget->SetEnabled(enabled);

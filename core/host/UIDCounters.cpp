@@ -23,10 +23,10 @@ RVHandle GetOrCreateUIDCounterFormat(const TXString& name) {
 
 int32_t NextUID(const TXString& counterName) {
     const RVRecordFormatObj counter(GetOrCreateUIDCounterFormat(counterName));
-    if (!counter) return -1;
-    const int32_t next = counter.GetFieldInt(0) + 1;
     // A format without a first field cannot count: handing out the same
     // number again would give two objects one identifier.
+    if (!counter || counter.GetFieldCount() == 0) return -1;
+    const int32_t next = counter.GetFieldInt(0) + 1;
     if (!counter.SetFieldInt(0, next)) return -1;
     return next;
 }

@@ -10,7 +10,7 @@ UndoScope UndoScope::Begin(int16_t eventType, const TXString& name) {
     sdk->CloseUndoEvent();
     sdk->BeginUndoEvent(eventType);
     if (!name.IsEmpty()) sdk->NameUndoEvent(name);
-    return UndoScope(true, true, eventType);
+    return UndoScope(true, true);
 }
 
 int32_t UndoScope::End() {

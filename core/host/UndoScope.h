@@ -33,11 +33,10 @@ public:
     int32_t RecordSelectionState(RVHandle object) const;
 
 private:
-    UndoScope(bool commit, bool open, int16_t eventType) : m_commit(commit), m_open(open), m_eventType(eventType) {}
+    UndoScope(bool commit, bool open) : m_commit(commit), m_open(open) {}
 
     bool m_commit = false;
     bool m_open = false;
-    int16_t m_eventType = -1;
 };
 
 }  // namespace Norvaskel

@@ -5,6 +5,7 @@
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKNumbers.h"
 #include "settings/Families.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
@@ -57,7 +58,7 @@ TXString NameOf(const std::vector<TXString>& names, int32_t index) {
 }  // namespace
 
 CMEPSettingsDialog_ChooseConnector::CMEPSettingsDialog_ChooseConnector(std::vector<RVHandle> connectors,
-                                                                       Discipline& discipline,
+                                                                       Discipline discipline,
                                                                        Norvaskel::MEPSystemRecord system)
     : m_connectors(std::move(connectors)), m_discipline(discipline), m_system(std::move(system)) {
     SetSavedSettingsKey(DialogTexts::SettingsCategory("/MEPSettings"), "ChooseConnector");
@@ -132,7 +133,7 @@ void CMEPSettingsDialog_ChooseConnector::OnSetup() {
             m_list.GetCell(row, 2).SetText(NameOf(directions, facts.direction));
             m_list.GetCell(row, 3).SetText(NameOf(configurations, facts.configuration));
             TXString flow;
-            gSDK->NumberToText(0, 0, 0, facts.flow, flow);
+            gSDK->NumberToText(RVNumberFormat::kPlain, 0, 0, facts.flow, flow);
             m_list.GetCell(row, 4).SetText(flow);
         }
         m_list.GetCell(row, family).SetText(GetFamilyName(m_discipline, facts.family));

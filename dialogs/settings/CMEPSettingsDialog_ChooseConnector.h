@@ -16,7 +16,7 @@ namespace RVFC::RVUI {
 
 class CMEPSettingsDialog_ChooseConnector : public RVHandlerTableDialog<CMEPSettingsDialog_ChooseConnector> {
 public:
-    CMEPSettingsDialog_ChooseConnector(std::vector<RVHandle> connectors, Norvaskel::Discipline& discipline,
+    CMEPSettingsDialog_ChooseConnector(std::vector<RVHandle> connectors, Norvaskel::Discipline discipline,
                                        Norvaskel::MEPSystemRecord system);
 
     // After OK the ticked connectors, in the order given.

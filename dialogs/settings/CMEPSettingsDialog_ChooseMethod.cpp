@@ -5,13 +5,13 @@
 #include "core/host/Units.h"
 #include "model/sizing/IMEPCalculationSupport.h"
 #include "rvfc/RVCOMPtr.h"
+#include "sdk/SDKDialogs.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {
 
 using RerureVidez::Objects::IMEPCalculationSupport;
-constexpr int32_t kPlainNumber = 1;
 
 RVFC::RVCOMPtr<IMEPCalculationSupport> CalculationSupport() {
     return RVFC::RVCOMPtr<IMEPCalculationSupport>(IMEPCalculationSupport::kID);
@@ -55,9 +55,9 @@ bool CMEPSettingsDialog_ChooseMethod::CreateDialogLayout() {
                       m_list.Create(this, 45, 10) && m_and.Create(this, Caption("param_And")) &&
                       m_or.Create(this, Caption("param_Or")) &&
                       m_velocityLabel.Create(this, Caption("param_MaxVelocity") + " (" + velocityMark + ")", 30) &&
-                      m_velocity.Create(this, 0, 30, kPlainNumber) &&
+                      m_velocity.Create(this, 0, 30, RVEditRealKind::kNumber) &&
                       m_pressureDropLabel.Create(this, Caption("param_MaxPressureDrop") + " (" + dropMark + ")", 30) &&
-                      m_pressureDrop.Create(this, 0, 30, kPlainNumber) &&
+                      m_pressureDrop.Create(this, 0, 30, RVEditRealKind::kNumber) &&
                       m_constraints.Create(this, Caption("param_Constraints"), true) &&
                       m_lockWidth.Create(this, Caption("param_LockWidth")) && m_widthSizes.Create(this, 30) &&
                       m_lockHeight.Create(this, Caption("param_LockHeight")) && m_heightSizes.Create(this, 30);
@@ -97,10 +97,10 @@ void CMEPSettingsDialog_ChooseMethod::OnSetup() {
     m_or.SetState(!kept.CombineWithAnd);
     m_velocity.SetValue(
         ConvertVelocityFromBase(kept.MaxVelocity, m_settings.Unit_Velocity_Length, m_settings.Unit_Velocity_Time, -1),
-        kPlainNumber);
+        RVEditRealKind::kNumber);
     m_pressureDrop.SetValue(ConvertPressureGradientFromBase(kept.MaxPressureDrop, m_settings.Unit_Pressure,
                                                             m_settings.Unit_PressureDrop_Length, -1),
-                            kPlainNumber);
+                            RVEditRealKind::kNumber);
 
     m_list.EnableSorting(false);
     m_list.EnableSingleLineSelection(true);
@@ -178,10 +178,11 @@ void CMEPSettingsDialog_ChooseMethod::OnDefaultButton() {
         kept.LockHeight = m_lockHeight.GetState();
         kept.WidthName = m_widthSizes.GetSelectedIndex() < 0 ? TXString() : m_widthSizes.GetSelectedText();
         kept.HeightName = m_heightSizes.GetSelectedIndex() < 0 ? TXString() : m_heightSizes.GetSelectedText();
-        kept.MaxVelocity = ConvertVelocityToBase(m_velocity.GetValue(kPlainNumber), m_settings.Unit_Velocity_Length,
-                                                 m_settings.Unit_Velocity_Time);
-        kept.MaxPressureDrop = ConvertPressureGradientToBase(
-            m_settings.Unit_Pressure, m_settings.Unit_PressureDrop_Length, m_pressureDrop.GetValue(kPlainNumber));
+        kept.MaxVelocity = ConvertVelocityToBase(m_velocity.GetValue(RVEditRealKind::kNumber),
+                                                 m_settings.Unit_Velocity_Length, m_settings.Unit_Velocity_Time);
+        kept.MaxPressureDrop =
+            ConvertPressureGradientToBase(m_settings.Unit_Pressure, m_settings.Unit_PressureDrop_Length,
+                                          m_pressureDrop.GetValue(RVEditRealKind::kNumber));
         kept.CombineWithAnd = m_and.GetState();
     }
     RVDialog::OnDefaultButton();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKDialogs.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -11,8 +12,6 @@ using namespace Norvaskel;
 
 namespace {
 
-constexpr int32_t kAngleKind = 2;
-constexpr int32_t kLengthKind = 3;
 constexpr int16_t kFieldWidth = 25;
 
 TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
@@ -39,11 +38,11 @@ bool CMEPSettingsDialog_NewOperatingArea::CreateDialogLayout() {
         m_name.Create(this, m_area.Name, kFieldWidth, 1) &&
         m_classLabel.Create(this, Global("param_Class"), kFieldWidth) && m_class.Create(this, kFieldWidth) &&
         m_radiusLabel.Create(this, Global("param_Radius"), kFieldWidth) &&
-        m_radius.Create(this, m_area.Radius, kFieldWidth, kLengthKind) &&
+        m_radius.Create(this, m_area.Radius, kFieldWidth, RVEditRealKind::kLength) &&
         m_angleLabel.Create(this, Global("param_Angle"), kFieldWidth) &&
-        m_angle.Create(this, m_area.Angle, kFieldWidth, kAngleKind) &&
+        m_angle.Create(this, m_area.Angle, kFieldWidth, RVEditRealKind::kAngle) &&
         m_directionLabel.Create(this, Global("param_Direction"), kFieldWidth) &&
-        m_direction.Create(this, m_area.Direction, kFieldWidth, kAngleKind) &&
+        m_direction.Create(this, m_area.Direction, kFieldWidth, RVEditRealKind::kAngle) &&
         m_active.Create(this, Global("param_Active"));
     if (!made) return false;
     PlaceFirst(m_typeGroup);
@@ -100,7 +99,7 @@ void CMEPSettingsDialog_NewOperatingArea::OnUpdateUI() {
     const bool opening = shape == OperatingAreaShape::kSector || shape == OperatingAreaShape::kDiamond;
     m_angle.Enable(opening);
     m_direction.Enable(opening);
-    EnableDefaultButton(!m_name.GetText().IsEmpty() && m_radius.GetValue(kLengthKind) > 0);
+    EnableDefaultButton(!m_name.GetText().IsEmpty() && m_radius.GetValue(RVEditRealKind::kLength) > 0);
 }
 
 void CMEPSettingsDialog_NewOperatingArea::OnDefaultButton() {
@@ -113,9 +112,9 @@ void CMEPSettingsDialog_NewOperatingArea::OnDefaultButton() {
     m_area.Active = m_active.GetState();
     // Angle and direction are kept for every shape, so a circle turned back
     // into a sector finds them again.
-    m_area.Angle = m_angle.GetValue(kAngleKind);
-    m_area.Radius = m_radius.GetValue(kLengthKind);
-    m_area.Direction = m_direction.GetValue(kAngleKind);
+    m_area.Angle = m_angle.GetValue(RVEditRealKind::kAngle);
+    m_area.Radius = m_radius.GetValue(RVEditRealKind::kLength);
+    m_area.Direction = m_direction.GetValue(RVEditRealKind::kAngle);
     const int32_t chosenClass = m_class.GetSelectedIndex();
     m_area.ClassName = chosenClass >= 0 ? m_class.GetItemText(chosenClass) : TXString();
     m_area.Shape = SelectedShape();

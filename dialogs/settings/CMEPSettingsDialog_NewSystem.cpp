@@ -9,6 +9,7 @@
 #include "model/systems/ActiveSystems.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKDialogs.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -21,7 +22,6 @@ using namespace Norvaskel;
 
 namespace {
 
-constexpr int32_t kPlainNumber = 1;
 constexpr int32_t kPowerFamily = 0;
 constexpr int16_t kFieldWidth = 25;
 constexpr int16_t kListWidth = 50;
@@ -90,7 +90,7 @@ bool CMEPSettingsDialog_NewSystem::CreateControls() {
            m_circuitGroup.Create(this, TXString::LoadLocalized("Global", "param_Circuit"), true) &&
            m_additionalLoadLabel.Create(this, CaptionWithUnit("AdditionalLoad", GetApparentPowerUnitMark(0)),
                                         kFieldWidth) &&
-           m_additionalLoad.Create(this, m_system.AdditionalLoad, kFieldWidth, kPlainNumber) &&
+           m_additionalLoad.Create(this, m_system.AdditionalLoad, kFieldWidth, RVEditRealKind::kNumber) &&
            m_voltageLabel.Create(this, CaptionWithUnit("Voltage", GetVoltageUnitMark(0)), kFieldWidth) &&
            m_voltage.Create(this, kFieldWidth) &&
            m_polesLabel.Create(this, TXString::LoadLocalized("MEPSettings", "NumberOfPoles"), kFieldWidth) &&
@@ -240,7 +240,7 @@ void CMEPSettingsDialog_NewSystem::OnDefaultButton() {
     m_system.NeutralWire = m_neutralWire.GetState();
     m_system.GroundWire = m_groundWire.GetState();
     if (IsElectrical()) {
-        m_system.AdditionalLoad = m_additionalLoad.GetValue(kPlainNumber);
+        m_system.AdditionalLoad = m_additionalLoad.GetValue(RVEditRealKind::kNumber);
         const int32_t poles = m_poles.GetSelectedIndex();
         m_system.NumberOfPoles = poles >= 0 ? static_cast<uint64_t>(poles) + 1 : 1;
         // No voltage chosen, or none offered for these poles: the system has none.

@@ -5,13 +5,13 @@
 
 #include "core/host/NameTables.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKDialogs.h"
 #include "sdk/SDKNumbers.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {
 
-constexpr int32_t kLength = 3;
 constexpr int32_t kStartColumn = 0;
 constexpr int32_t kThicknessColumn = 1;
 constexpr double kLeastRemembered = 0.001;
@@ -66,9 +66,9 @@ bool CMEPSettingsDialog_SelectInsulation::CreateDialogLayout() {
     SetCancelButtonHelpText(DialogTexts::CancelHelp());
     const bool made = m_group.Create(this, {}, true) && m_typeLabel.Create(this, Caption("param_Type"), 25) &&
                       m_type.Create(this, 25) && m_materialSizeLabel.Create(this, Caption("param_MaterialSize"), 25) &&
-                      m_materialSizeField.Create(this, m_materialSize, 25, kLength) &&
+                      m_materialSizeField.Create(this, m_materialSize, 25, RVEditRealKind::kLength) &&
                       m_thicknessLabel.Create(this, Caption("param_Thickness"), 25) &&
-                      m_thicknessField.Create(this, 0, 25, kLength) &&
+                      m_thicknessField.Create(this, 0, 25, RVEditRealKind::kLength) &&
                       m_byRangeBox.Create(this, Caption("param_ThicknessByRange")) && m_ranges.Create(this, 60, 15);
     if (!made) return false;
     PlaceFirst(m_group);
@@ -98,7 +98,7 @@ double CMEPSettingsDialog_SelectInsulation::LoadRememberedThickness() {
     if (!gSDK->ReadSavedSetting(RememberedCategory(entry), kThicknessKey, text)) return 0;
     double value = 0;
     if (!gSDK->TextToNumber(RVNumberFormat::kPlain, text, value)) return 0;
-    if (std::abs(value) >= kLeastRemembered) m_thicknessField.SetValue(value, kLength);
+    if (std::abs(value) >= kLeastRemembered) m_thicknessField.SetValue(value, RVEditRealKind::kLength);
     return value;
 }
 
@@ -122,7 +122,7 @@ void CMEPSettingsDialog_SelectInsulation::FillTypeList(int32_t selectId) {
     m_type.AddItem("-");
     m_type.AddItem(
         TXString::LoadLocalized("MEPSettings", m_lining ? "dialog_NewLiningTitle" : "dialog_NewInsulationTitle"));
-    m_thicknessField.SetValue(LoadRememberedThickness(), kLength);
+    m_thicknessField.SetValue(LoadRememberedThickness(), RVEditRealKind::kLength);
 }
 
 void CMEPSettingsDialog_SelectInsulation::FillRangeList() {
@@ -153,7 +153,7 @@ void CMEPSettingsDialog_SelectInsulation::ApplyRangeForMaterialSize() {
         if (range.StartingFrom > m_materialSize) break;
         fitting = &range;
     }
-    if (fitting) m_thicknessField.SetValue(fitting->Thickness, kLength);
+    if (fitting) m_thicknessField.SetValue(fitting->Thickness, RVEditRealKind::kLength);
 }
 
 void CMEPSettingsDialog_SelectInsulation::OnSetup() {
@@ -190,7 +190,7 @@ void CMEPSettingsDialog_SelectInsulation::OnUpdateUI() {
 void CMEPSettingsDialog_SelectInsulation::OnDefaultButton() {
     m_byRange = m_byRangeBox.GetState();
     m_chosen = m_type.GetSelectedIndex();
-    m_thickness = m_thicknessField.GetValue(kLength);
+    m_thickness = m_thicknessField.GetValue(RVEditRealKind::kLength);
     SaveRememberedThickness();
     RVDialog::OnDefaultButton();
 }

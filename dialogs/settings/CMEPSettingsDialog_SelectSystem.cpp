@@ -7,6 +7,7 @@
 #include "core/records/ComponentCodes.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
 #include "model/circuits/CircuitLookups.h"
+#include "sdk/SDKUndo.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
@@ -21,7 +22,6 @@ using namespace Norvaskel;
 namespace {
 
 constexpr int16_t kFieldWidth = 25;
-constexpr int16_t kUndoTypeCommand = 21;
 
 template <class T>
 const T* At(const std::vector<T>& list, int32_t position) {
@@ -135,7 +135,7 @@ void CMEPSettingsDialog_SelectSystem::CreateSystem() {
     }
     MEPSystemRecord made = dialog.GetSystem();
     {
-        const UndoScope step = UndoScope::Begin(kUndoTypeCommand, "Create System");
+        const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Create System");
         AddSystem(m_discipline, made);
         if (m_discipline == Discipline::kElectrical) {
             ElectricalFamilyTypeSettings settings;

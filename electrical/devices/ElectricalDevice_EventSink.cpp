@@ -1,13 +1,12 @@
 #include "electrical/devices/ElectricalDevice_EventSink.h"
 
-#include "HostExtensionServices.h"
 #include "core/host/PluginStyles.h"
 #include "core/records/ElectricalDeviceTypes.h"
 #include "model/electrical/DeviceWrappers.h"
 #include "model/electrical/RVPanelObj.h"
 #include "objects/shared/ExtendedProperties.h"
-#include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKStyles.h"
 #include "settings/OperatingAreas.h"
 #include "systems/IElectricalSystemSupport.h"
 
@@ -16,21 +15,23 @@ namespace {
 
 using namespace Norvaskel;
 
-struct Property {
-    int32_t id;
-    bool isByte;
-    uint8_t value;
-};
-
 // In the order the host is told them.
-constexpr Property kProperties[] = {
-    {49, false, 1}, {54, false, 0}, {55, false, 0}, {1, true, 1},   {2, false, 0},  {3, true, 1},   {4, false, 1},
-    {5, false, 0},  {6, false, 0},  {7, false, 0},  {8, false, 1},  {10, true, 0},  {11, true, 8},  {12, false, 1},
-    {14, false, 0}, {15, false, 0}, {17, false, 1}, {18, false, 1}, {19, false, 1}, {20, false, 1}, {21, false, 0},
-    {22, false, 0}, {23, false, 0}, {24, true, 3},  {25, false, 1}, {26, false, 0}, {27, false, 0}, {28, false, 0},
-    {29, false, 0}, {30, false, 0}, {31, false, 0}, {32, true, 2},  {35, false, 0}, {36, false, 0}, {38, false, 0},
-    {39, false, 0}, {40, false, 1}, {41, false, 0}, {42, false, 0}, {44, false, 1}, {45, false, 0}, {9, false, 1},
-    {53, false, 1}, {81, true, 2},
+constexpr ExtendedProperty kProperties[] = {
+    kSetExtendedPropertiesMode,           Flag(RVExtendedProperty::k49, true),  Flag(RVExtendedProperty::k54, false),
+    Flag(RVExtendedProperty::k55, false), Byte(RVExtendedProperty::k1, 1),      Flag(RVExtendedProperty::k2, false),
+    Byte(RVExtendedProperty::k3, 1),      Flag(RVExtendedProperty::k4, true),   Flag(RVExtendedProperty::k5, false),
+    Flag(RVExtendedProperty::k6, false),  Flag(RVExtendedProperty::k7, false),  Flag(RVExtendedProperty::k8, true),
+    Byte(RVExtendedProperty::k10, 0),     Byte(RVExtendedProperty::k11, 8),     Flag(RVExtendedProperty::k12, true),
+    Flag(RVExtendedProperty::k14, false), Flag(RVExtendedProperty::k15, false), Flag(RVExtendedProperty::k17, true),
+    Flag(RVExtendedProperty::k18, true),  Flag(RVExtendedProperty::k19, true),  Flag(RVExtendedProperty::k20, true),
+    Flag(RVExtendedProperty::k21, false), Flag(RVExtendedProperty::k22, false), Flag(RVExtendedProperty::k23, false),
+    Byte(RVExtendedProperty::k24, 3),     Flag(RVExtendedProperty::k25, true),  Flag(RVExtendedProperty::k26, false),
+    Flag(RVExtendedProperty::k27, false), Flag(RVExtendedProperty::k28, false), Flag(RVExtendedProperty::k29, false),
+    Flag(RVExtendedProperty::k30, false), Flag(RVExtendedProperty::k31, false), Byte(RVExtendedProperty::k32, 2),
+    Flag(RVExtendedProperty::k35, false), Flag(RVExtendedProperty::k36, false), Flag(RVExtendedProperty::k38, false),
+    Flag(RVExtendedProperty::k39, false), Flag(RVExtendedProperty::k40, true),  Flag(RVExtendedProperty::k41, false),
+    Flag(RVExtendedProperty::k42, false), Flag(RVExtendedProperty::k44, true),  Flag(RVExtendedProperty::k45, false),
+    Flag(RVExtendedProperty::k9, true),   Flag(RVExtendedProperty::k53, true),  Byte(RVExtendedProperty::k81, 2),
 };
 
 // What the host is answered once the properties are declared.
@@ -104,17 +105,8 @@ int32_t ElectricalDevice_EventSink::OnRecalculate() {
 }
 
 int32_t ElectricalDevice_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
-    const uint16_t mode = kExtendedPropertiesMode;
-    gSDK->SetHostSettingByCode(RVHostSetting::kExtendedProperties, &mode, sizeof mode);
     // A host without the interface keeps its own defaults.
-    const RVFC::RVCOMPtr<HostExtensionServices> services(HostExtensionServices::kID);
-    if (!services) return kPropertiesDeclared;
-    for (const Property& p : kProperties) {
-        if (p.isByte)
-            services->SetExtendedPropertyByte(objectCodeId, p.id, p.value);
-        else
-            services->SetExtendedPropertyFlag(objectCodeId, p.id, p.value != 0);
-    }
+    DeclareExtendedProperties(objectCodeId, kProperties);
     return kPropertiesDeclared;
 }
 
@@ -136,7 +128,8 @@ int32_t ElectricalDevice_EventSink::OnEditPluginStyle(intptr_t argument) { retur
 int32_t ElectricalDevice_EventSink::OnUpdatePluginStyleObject(intptr_t argument) {
     const RVHandle object = GetObject();
     auto* const definition = reinterpret_cast<RVHandle>(argument);  // NOLINT(performance-no-int-to-ptr)
-    if (object && definition && gSDK->GetParameterStyleMode(object, "__ManageOperatingAreas") == 1) {
+    if (object && definition &&
+        gSDK->GetParameterStyleMode(object, "__ManageOperatingAreas") == RVParameterStyleMode::kFromStyle) {
         const RVHandle first = gSDK->GetFirstMemberObject(definition);
         if (first && GetElectricalDeviceType(first) != 0) {
             OperatingAreaList areas;

@@ -322,7 +322,7 @@ std::vector<ComponentConnection> SearchNeighbours(const RVMEPComponentObj& own,
 }
 
 std::vector<RVHandle> ComponentsNearPoints(const std::vector<RVPoint3D>& points, Discipline discipline) {
-    if (points.empty() || !gSDK) return {};
+    if (points.empty()) return {};
     const ConnectionIndex& index = IndexOf(discipline);
     std::vector<uint32_t> positions;
     for (const RVPoint3D& p : points) index.cells.Near(p, positions);

@@ -10,10 +10,6 @@
 
 namespace Norvaskel {
 
-// Value kinds of the number dialogs of the fitting edits.
-inline constexpr int32_t kAngleValueKind = 2;
-inline constexpr int32_t kLengthValueKind = 3;
-
 // One neighbour and how far (world coordinates) its touching end moves.
 struct NeighbourShift {
     ComponentConnection Connection;

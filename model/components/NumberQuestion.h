@@ -6,11 +6,16 @@
 #include <optional>
 
 #include "TXString.h"
+#include "sdk/SDKDialogs.h"
 
 namespace Norvaskel {
 
-// How the number is edited and shown.
-enum class NumberKind : int32_t { kPlain = 1, kAngle = 2, kLength = 3 };
+// How the number is edited and shown: the host's edit kind.
+enum class NumberKind : int32_t {
+    kPlain = RVEditRealKind::kNumber,
+    kAngle = RVEditRealKind::kAngle,
+    kLength = RVEditRealKind::kLength
+};
 
 // Shows `caption` with `prefilled`; the number given, nothing on a cancel.
 using NumberAsker = std::optional<double> (*)(const TXString& caption, double prefilled, NumberKind kind);

@@ -28,7 +28,7 @@ RVVector3D Unit(const RVPoint3D& from, const RVPoint3D& to) {
 }  // namespace
 
 RVHandle CreateInsulationObject(RVHandle path, Discipline discipline, const InsulationLayer& layer) {
-    if (!path || !gSDK || layer.Thickness <= 0) return nullptr;
+    if (!path || layer.Thickness <= 0) return nullptr;
     const RVHandle copy = gSDK->DuplicateObject(path);
     if (!copy) return nullptr;
     const RVHandle object = gSDK->CreateParametricOnPath(layer.IsLining ? kLiningName : kInsulationName, copy, nullptr);

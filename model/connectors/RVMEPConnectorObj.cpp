@@ -9,6 +9,7 @@
 #include "core/host/Units.h"
 #include "model/systems/SystemConnections.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKNumbers.h"
 #include "sdk/SDKProperties.h"
 #include "settings/DuctSettings.h"
 #include "settings/ElectricalTables.h"
@@ -29,7 +30,7 @@ constexpr double kBalanceTolerance = 1.0;
 
 TXString NumberText(double value) {
     TXString text;
-    gSDK->NumberToText(0, 0, 0, value, text);
+    gSDK->NumberToText(RVNumberFormat::kPlain, 0, 0, value, text);
     return text;
 }
 

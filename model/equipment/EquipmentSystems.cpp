@@ -54,7 +54,7 @@ int32_t GeneralFamily(Discipline discipline) {
     }
 }
 
-int32_t FindConnectorsForSystem(const RVMEPEquipmentObj& equipment, const Discipline& discipline,
+int32_t FindConnectorsForSystem(const RVMEPEquipmentObj& equipment, Discipline discipline,
                                 const MEPSystemRecord& system, std::vector<RVHandle>& out) {
     if (discipline == Discipline::kNone) return 0;
     int32_t count = 0;
@@ -72,7 +72,7 @@ int32_t FindConnectorsForSystem(const RVMEPEquipmentObj& equipment, const Discip
     return count;
 }
 
-bool AssignEquipmentToSystem(RVHandle equipment, const Discipline& discipline, const MEPSystemRecord& system,
+bool AssignEquipmentToSystem(RVHandle equipment, Discipline discipline, const MEPSystemRecord& system,
                              const ConnectorChooser& choose) {
     const UndoScope recording;
     recording.RecordBeforeModify(equipment);
@@ -103,7 +103,7 @@ bool AssignEquipmentToSystem(RVHandle equipment, const Discipline& discipline, c
     return true;
 }
 
-void RemoveEquipmentFromSystem(RVHandle equipment, const Discipline& discipline, const MEPSystemRecord& system) {
+void RemoveEquipmentFromSystem(RVHandle equipment, Discipline discipline, const MEPSystemRecord& system) {
     const RVMEPEquipmentObj wrapper(equipment);
     std::vector<RVHandle> connectors;
     wrapper.GetConnectorHandles(connectors, Discipline::kNone);

@@ -17,6 +17,7 @@
 #include "model/components/PointCells.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
+#include "model/equipment/EquipmentRedraw.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"
@@ -89,6 +90,80 @@ struct TerminalIndex {
     }
 };
 
+// ---- The steps of a redraw.
+
+// The symbol inside the object, aligned as the object asks; false when no
+// instance could be made.
+bool PlaceSymbol(const RVMEPEquipmentObj& equipment, RVHandle definition) {
+    const RVHandle instance = gSDK->CreateSymbolInstance(definition, {0, 0, 0}, 0);
+    if (!instance) return false;
+    gSDK->AddObjectToContainer(instance, equipment.GetHandle());
+    gSDK->SetObjectPropertyByCode(instance, RVPropertyCode::kCurvePlaneFlag, false);
+    equipment.AlignSymbolVertically(instance);
+    return true;
+}
+
+// Copies of the connectors the symbol definition holds, into the group;
+// true when there was any.
+bool CopySymbolConnectors(RVHandle definition, RVHandle group) {
+    bool found = false;
+    for (RVHandle member = gSDK->GetFirstMemberObject(definition); member; member = gSDK->GetNextObject(member)) {
+        if (!IsContent(member) || !IsConnectorObject(member)) continue;
+        if (const RVHandle copy = gSDK->DuplicateObject(member)) {
+            gSDK->AddObjectToContainer(copy, group);
+            found = true;
+        }
+    }
+    return found;
+}
+
+// An electrical device whose symbol brings no connector gets a default one.
+bool AddDefaultConnector(RVHandle object, RVHandle group) {
+    if (GetElectricalDeviceType(object) == 0) return false;
+    const RVHandle connector = CreateElectricalConnectorObject(-1);
+    if (!connector) return false;
+    gSDK->AddObjectToContainer(connector, group);
+    return true;
+}
+
+// A group with connectors becomes the object's connector group; an empty one goes.
+void AttachConnectorGroup(RVHandle object, RVHandle group, bool found) {
+    if (!found) {
+        gSDK->DeleteObject(group, 1);
+        return;
+    }
+    gSDK->SetParametricProfileGroup(object, group);
+    // The group is no object the host recalculates: its connectors are.
+    for (RVHandle member = gSDK->GetFirstMemberObject(group); member; member = gSDK->GetNextObject(member))
+        gSDK->RegenerateObject(member);
+}
+
+// A snap point on every connector of a discipline the object publishes.
+void PublishConnectorSnapPoints(const std::vector<RVHandle>& connectors, const std::vector<Discipline>& published) {
+    for (RVHandle connector : connectors) {
+        Discipline own = Discipline::kNone;
+        if (!PublishesConnector(published, GetConnectorKind(connector, own))) continue;
+        RVTransformMatrix matrix;
+        gSDK->GetObjectMatrix(connector, matrix);
+        gSDK->CreateLocus3D({matrix.offset.x, matrix.offset.y, matrix.offset.z});
+    }
+}
+
+// One control point per connector, where it stands: its cursor handle.
+void PlaceConnectorHandles(RVHandle object, const std::vector<RVHandle>& connectors) {
+    if (connectors.empty()) {
+        gSDK->ClearControlPoints(object);
+        return;
+    }
+    if (!gSDK->CreateControlPoints(object, static_cast<int32_t>(connectors.size()))) return;
+    for (size_t i = 0; i < connectors.size(); ++i) {
+        RVTransformMatrix matrix;
+        gSDK->GetObjectMatrix(connectors[i], matrix);
+        gSDK->SetControlPoint(object, static_cast<int32_t>(i), {matrix.offset.x, matrix.offset.y, matrix.offset.z},
+                              false, false, 0);
+    }
+}
+
 }  // namespace
 
 std::vector<RVHandle> AirTerminalsNearPoints(const std::vector<RVPoint3D>& points) {
@@ -135,16 +210,18 @@ int32_t ReadUnassignedConnectorCount(RVHandle object) {
 }
 
 RVMEPEquipmentObj::RVMEPEquipmentObj(RVHandle object) : RVParametricObj(object) {
-    m_name = GetParamText("Name");
+    // The wrapper serves every equipment type; not every type has each of
+    // these parameters, and a missing one reads empty.
+    m_name = GetOptionalParamText("Name");
     const int32_t controlPoint = GetParamIndex("CONTROLPOINT01X");
     if (controlPoint >= 0) {
         m_secondSymbolPoint = {GetParamReal(controlPoint), GetParamReal(controlPoint + 1)};
-        m_rotation = GetParamReal("Rotation");
+        m_rotation = GetOptionalParamReal("Rotation");
     }
-    m_symbol = GetParamText("Symbol");
-    m_customType = GetParamText("CustomType");
-    m_verticalAlignment = static_cast<int32_t>(GetParamText("Symbol_VAlign").ToInteger());
-    m_showOperatingAreas = GetParamBool("ShowOperatingareas");
+    m_symbol = GetOptionalParamText("Symbol");
+    m_customType = GetOptionalParamText("CustomType");
+    m_verticalAlignment = static_cast<int32_t>(GetOptionalParamText("Symbol_VAlign").ToInteger());
+    m_showOperatingAreas = GetOptionalParamBool("ShowOperatingareas");
     ReloadConnectorList();
 }
 
@@ -168,7 +245,7 @@ TXString RVMEPEquipmentObj::GetDisplaySymbolName() const {
     return FindSymbolDefinition(m_secondSymbol) ? m_secondSymbol : m_symbol;
 }
 
-RVHandle RVMEPEquipmentObj::FindPrimaryConnector(const Discipline& discipline) const {
+RVHandle RVMEPEquipmentObj::FindPrimaryConnector(Discipline discipline) const {
     RVHandle first = nullptr;
     for (RVHandle connector : m_connectors) {
         Discipline own = Discipline::kNone;
@@ -187,7 +264,7 @@ void RVMEPEquipmentObj::GetConnectorHandles(std::vector<RVHandle>& out, Discipli
     }
 }
 
-bool RVMEPEquipmentObj::GetConnectorData(std::vector<MEPConnectorData>& out, const Discipline& discipline) const {
+bool RVMEPEquipmentObj::GetConnectorData(std::vector<MEPConnectorData>& out, Discipline discipline) const {
     const RVTransformMatrix matrix = GetTransformMatrix();
     for (RVHandle connector : m_connectors) {
         Discipline own = Discipline::kNone;
@@ -227,89 +304,31 @@ int32_t RVMEPEquipmentObj::Regenerate(bool reload) {
     const RVHandle object = GetHandle();
     SetParamInt("NumUnassignedConnectors", m_unassigned);
     SetObjectClass(object, GetParamText("Class"), false);
-    if (reload && !m_connectors.empty()) {
-        const int16_t answer =
-            gSDK->AskQuestion(TXString::LoadLocalized("MEPSystem", "Alert_RemoveConnectors_Title"),
-                              TXString::LoadLocalized("MEPSystem", "Alert_RemoveConnectors_Advice"), 0,
-                              TXString::LoadLocalized("Dialog", "Yes"), TXString::LoadLocalized("Dialog", "No"));
-        if (answer != 1) reload = false;
-    }
+    if (ReloadNeedsConsent(reload, m_connectors.size()) && !AgreesToReloadConnectors()) reload = false;
     DeleteParametricContents(object, false, reload);
     // The connector group is attached to the object: a reload replaces it.
-    RVHandle group = GetProfileGroup();
-    if (reload && group) {
-        gSDK->DeleteObject(group, 1);
-        group = nullptr;
-    }
+    if (const RVHandle old = GetProfileGroup(); reload && old) gSDK->DeleteObject(old, 1);
     if (m_showOperatingAreas) DrawOperatingAreas(object, object, {0, 0});
     // Only a reload fills a group; without one the existing group is kept.
-    if (reload) group = gSDK->CreateEmptyGroup();
+    const RVHandle group = reload ? gSDK->CreateEmptyGroup() : nullptr;
+
     bool found = false;
     bool symbolPlaced = false;
     if (const RVHandle definition = FindSymbolDefinition(m_symbol)) {
-        if (const RVHandle instance = gSDK->CreateSymbolInstance(definition, {0, 0, 0}, 0)) {
-            gSDK->AddObjectToContainer(instance, object);
-            gSDK->SetObjectPropertyByCode(instance, RVPropertyCode::kCurvePlaneFlag, false);
-            AlignSymbolVertically(instance);
-            symbolPlaced = true;
-        }
-        if (reload && group) {
-            for (RVHandle member = gSDK->GetFirstMemberObject(definition); member;
-                 member = gSDK->GetNextObject(member)) {
-                if (!IsContent(member) || !IsConnectorObject(member)) continue;
-                if (const RVHandle copy = gSDK->DuplicateObject(member)) {
-                    gSDK->AddObjectToContainer(copy, group);
-                    found = true;
-                }
-            }
-        }
+        symbolPlaced = PlaceSymbol(*this, definition);
+        if (group) found = CopySymbolConnectors(definition, group);
     }
     bool secondPlaced = false;
     if (const RVHandle second = FindSymbolDefinition(m_secondSymbol))
         secondPlaced = gSDK->CreateSymbolInstance(second, {m_secondSymbolPoint.x, m_secondSymbolPoint.y, 0},
                                                   m_rotation) != nullptr;
-    // An electrical device whose symbol brings no connector gets a default one.
-    if (reload && group && !found && GetElectricalDeviceType(object) != 0) {
-        if (const RVHandle connector = CreateElectricalConnectorObject(-1)) {
-            gSDK->AddObjectToContainer(connector, group);
-            found = true;
-        }
-    }
-    if (reload && group) {
-        if (found) {
-            gSDK->SetParametricProfileGroup(object, group);
-            // The group is no object the host recalculates: its connectors are.
-            for (RVHandle member = gSDK->GetFirstMemberObject(group); member; member = gSDK->GetNextObject(member))
-                gSDK->RegenerateObject(member);
-        } else {
-            gSDK->DeleteObject(group, 1);
-        }
-    }
+    if (group && !found) found = AddDefaultConnector(object, group);
+    if (group) AttachConnectorGroup(object, group, found);
+
     ReloadConnectorList();
-    // A snap point on every pipe and duct connector.
-    for (RVHandle connector : m_connectors) {
-        Discipline own = Discipline::kNone;
-        const ConnectorKind kind = GetConnectorKind(connector, own);
-        const bool published =
-            m_publishedDisciplines.empty() ||
-            std::ranges::any_of(m_publishedDisciplines, [kind](Discipline d) { return DisciplineSelects(d, kind); });
-        if (!published) continue;
-        RVTransformMatrix matrix;
-        gSDK->GetObjectMatrix(connector, matrix);
-        gSDK->CreateLocus3D({matrix.offset.x, matrix.offset.y, matrix.offset.z});
-    }
-    if (symbolPlaced || !secondPlaced) gSDK->CreateLocus3D({0, 0, 0});
-    // One control point per connector, where it stands: its cursor handle.
-    if (m_connectors.empty()) {
-        gSDK->ClearControlPoints(object);
-    } else if (gSDK->CreateControlPoints(object, static_cast<int32_t>(m_connectors.size()))) {
-        for (size_t i = 0; i < m_connectors.size(); ++i) {
-            RVTransformMatrix matrix;
-            gSDK->GetObjectMatrix(m_connectors[i], matrix);
-            gSDK->SetControlPoint(object, static_cast<int32_t>(i), {matrix.offset.x, matrix.offset.y, matrix.offset.z},
-                                  false, false, 0);
-        }
-    }
+    PublishConnectorSnapPoints(m_connectors, m_publishedDisciplines);
+    if (SnapsAtOrigin(symbolPlaced, secondPlaced)) gSDK->CreateLocus3D({0, 0, 0});
+    PlaceConnectorHandles(object, m_connectors);
     return 0;
 }
 
@@ -423,7 +442,7 @@ std::vector<ComponentConnection> RVMEPEquipmentObj::FindConnectedComponents(
 }
 
 std::vector<EquipmentConnection> RVMEPEquipmentObj::FindConnectedEquipment(
-    const Discipline& discipline, const std::vector<RVHandle>& candidates) const {
+    Discipline discipline, const std::vector<RVHandle>& candidates) const {
     std::vector<MEPConnectorData> own;
     if (!GetConnectorData(own, discipline)) return {};
     std::vector<RVHandle> list = candidates;

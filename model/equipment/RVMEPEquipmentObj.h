@@ -34,11 +34,11 @@ public:
     const std::vector<RVHandle>& Connectors() const { return m_connectors; }
     bool GetShowConnectors() const { return GetParamBool("__ShowConnectors"); }
     TXString GetDisplaySymbolName() const;
-    RVHandle FindPrimaryConnector(const Discipline& discipline) const;
+    RVHandle FindPrimaryConnector(Discipline discipline) const;
     Discipline GetDiscipline() const { return m_discipline; }
 
     virtual void GetConnectorHandles(std::vector<RVHandle>& out, Discipline discipline) const;
-    virtual bool GetConnectorData(std::vector<MEPConnectorData>& out, const Discipline& discipline) const;
+    virtual bool GetConnectorData(std::vector<MEPConnectorData>& out, Discipline discipline) const;
     virtual bool GetElectricalConnectorData(std::vector<ElectricalConnectorData>& out,
                                             const MEPSystemRecord& system) const;
     virtual bool GetPipeConnectorData(std::vector<PipeConnectorData>& out, const MEPSystemRecord& system) const;
@@ -60,7 +60,7 @@ public:
     std::vector<ComponentConnection> FindConnectedComponents(const std::vector<RVHandle>& candidates) const;
     // Other equipment (air terminals when no candidates are given) with a
     // connector of the discipline on one of this one's.
-    std::vector<EquipmentConnection> FindConnectedEquipment(const Discipline& discipline,
+    std::vector<EquipmentConnection> FindConnectedEquipment(Discipline discipline,
                                                             const std::vector<RVHandle>& candidates) const;
 
 protected:

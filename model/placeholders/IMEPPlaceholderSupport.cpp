@@ -4,10 +4,10 @@
 
 namespace RerureVidez::Objects {
 
-IMEPPlaceholderSupport::IMEPPlaceholderSupport(HostCallback* callback) : m_callback(callback) {
-    for (const auto discipline :
-         {Norvaskel::Discipline::kPiping, Norvaskel::Discipline::kDucting, Norvaskel::Discipline::kCableCarrier}) {
-        int32_t kind = ToCode(discipline);
+IMEPPlaceholderSupport::IMEPPlaceholderSupport(HostCallback*) {
+    using Norvaskel::Discipline;
+    for (const Discipline discipline : {Discipline::kPiping, Discipline::kDucting, Discipline::kCableCarrier}) {
+        int32_t kind = Norvaskel::ToCode(discipline);
         ClearStartPoint(kind);
     }
 }

@@ -40,7 +40,6 @@ private:
         return discipline && *discipline != Norvaskel::Discipline::kNone;
     }
 
-    HostCallback* m_callback;
     std::array<RVPoint3D, 3> m_startPoints{};
     std::array<bool, 3> m_pending{};
     RVHandle m_notified = nullptr;

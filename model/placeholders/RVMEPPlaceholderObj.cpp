@@ -16,6 +16,7 @@
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKAttributes.h"
+#include "sdk/SDKHostSettings.h"
 #include "settings/DuctSettings.h"
 #include "settings/ElectricalSettings.h"
 #include "settings/FamilyTypes.h"
@@ -89,7 +90,7 @@ TXString GetPlaceholderToolName(Discipline discipline) {
 
 bool IdentifyMEPPlaceholder(RVHandle object, Discipline& discipline, ComponentType& componentType) {
     componentType = ComponentType::kUnknown;
-    if (!object || !gSDK) return false;
+    if (!object) return false;
     const int16_t type = gSDK->GetObjectTypeCode(object);
     TXString name;
     if (type == RVObjectType::kParametric)
@@ -186,7 +187,7 @@ void GetPlaceholderSection(RVHandle object, TXString& material, int32_t& shape, 
     shape = TextToInt(parametric.GetParamText("Shape"));
 }
 
-std::vector<RVPoint3D> PlaceholderControlPoints(const RVPolygon3D& path, double hostVariable500) {
+std::vector<RVPoint3D> PlaceholderControlPoints(const RVPolygon3D& path, double markerSize) {
     if (path.vertices.size() < 2) return {};
     const RVPoint3D start = path.vertices.front();
     const RVPoint3D end = path.vertices.back();
@@ -194,7 +195,7 @@ std::vector<RVPoint3D> PlaceholderControlPoints(const RVPolygon3D& path, double 
     const RVVector3D dir =
         length > 0 ? RVVector3D{(end.x - start.x) / length, (end.y - start.y) / length, (end.z - start.z) / length}
                    : RVVector3D{};
-    const double d = hostVariable500 != 0 ? 25 / hostVariable500 : 0;
+    const double d = markerSize != 0 ? 25 / markerSize : 0;
     return {start,
             end,
             {start.x - d * dir.x, start.y - d * dir.y, start.z - d * dir.z},
@@ -311,7 +312,7 @@ void RVMEPPlaceholderObj::ReloadPath() {
 void RVMEPPlaceholderObj::UpdateControlPoints() {
     if (!m_handle || gSDK->GetObjectTypeCode(m_handle) != RVObjectType::kParametric) return;
     double scale = 1;
-    gSDK->GetHostSettingByCode(500, &scale, sizeof scale);
+    gSDK->GetHostSettingByCode(RVHostSetting::kMarkerSize, &scale, sizeof scale);
     const std::vector<RVPoint3D> points = PlaceholderControlPoints(m_path3D, scale);
     if (points.empty()) {
         gSDK->ClearControlPoints(m_handle);

@@ -139,7 +139,8 @@ void SetPlaceholderSection(RVHandle object, const TXString& material, const Sect
 void GetPlaceholderSection(RVHandle object, TXString& material, int32_t& shape, TXString& width, TXString& height);
 
 // Control points 0 start, 1 end, 2 before the start and 3 beyond the end by
-// 25 / host variable 500 along the run; none for under two vertices.
-std::vector<RVPoint3D> PlaceholderControlPoints(const RVPolygon3D& path, double hostVariable500);
+// 25 / the host's marker size (RVHostSetting::kMarkerSize) along the run;
+// none for under two vertices.
+std::vector<RVPoint3D> PlaceholderControlPoints(const RVPolygon3D& path, double markerSize);
 
 }  // namespace Norvaskel

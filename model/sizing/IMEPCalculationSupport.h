@@ -14,7 +14,7 @@ class IMEPCalculationSupport : public RVCOMImpl<IRVSingletonUnknown> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{A035C004-D645-4925-87F2-92C729785A03}");
 
-    explicit IMEPCalculationSupport(HostCallback* callback) : m_callback(callback) {}
+    explicit IMEPCalculationSupport(HostCallback*) {}
 
     // The criteria (identifiers of the dimensioning-criteria group) last chosen
     // for piping, ducting or electrical; null for kNone.
@@ -24,9 +24,6 @@ public:
     std::vector<RVGUID> m_electricalCriteria;
     std::vector<RVGUID> m_ductingCriteria;
     std::vector<RVGUID> m_pipingCriteria;
-
-private:
-    HostCallback* m_callback;
 };
 
 }  // namespace RerureVidez::Objects

@@ -13,7 +13,7 @@ constexpr int32_t kListIndex = 0;
 }  // namespace
 
 CMEPSystemConnected::CMEPSystemConnected(RVHandle owner)
-    : m_owner(owner), m_ownIndex(GetInternalIndex(owner)), m_data(owner, kMembershipTag) {
+    : m_ownIndex(GetInternalIndex(owner)), m_data(owner, kMembershipTag) {
     Load();
 }
 

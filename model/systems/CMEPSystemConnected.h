@@ -34,7 +34,6 @@ public:
     static int32_t GetInternalIndex(RVHandle object);
 
 private:
-    RVHandle m_owner;
     int32_t m_ownIndex;
     CTaggedDataContainer m_data;
     std::vector<int32_t> m_indices;

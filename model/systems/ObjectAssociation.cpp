@@ -40,21 +40,18 @@ bool RemoveFirst(std::vector<int32_t>& list, int32_t index) {
     return true;
 }
 
-RVHandle ObjectOfIndex(int32_t index) { return index > 0 && gSDK ? gSDK->GetObjectByInternalIndex(index) : nullptr; }
+RVHandle ObjectOfIndex(int32_t index) { return index > 0 ? gSDK->GetObjectByInternalIndex(index) : nullptr; }
 
 }  // namespace
 
 CBaseAssociation::CBaseAssociation(RVHandle owner, uint32_t tag, std::vector<int32_t> keys)
-    : RVParametricObj(owner), m_data(owner, tag), m_tag(tag), m_keys(std::move(keys)) {
+    : RVParametricObj(owner), m_data(owner, tag), m_keys(std::move(keys)) {
     Load();
     m_ownIndex = GetInternalIndex(owner);
 }
 
 CBaseAssociation::CBaseAssociation(int32_t ownerIndex, uint32_t tag, std::vector<int32_t> keys)
-    : RVParametricObj(ObjectOfIndex(ownerIndex)),
-      m_data(ObjectOfIndex(ownerIndex), tag),
-      m_tag(tag),
-      m_keys(std::move(keys)) {
+    : RVParametricObj(ObjectOfIndex(ownerIndex)), m_data(ObjectOfIndex(ownerIndex), tag), m_keys(std::move(keys)) {
     Load();
     m_ownIndex = ownerIndex;
 }

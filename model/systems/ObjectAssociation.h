@@ -37,7 +37,6 @@ public:
 private:
     int32_t m_ownIndex = 0;
     CTaggedDataContainer m_data;
-    uint32_t m_tag;
     std::vector<int32_t> m_keys;
     std::vector<std::vector<int32_t>> m_lists;
 };

@@ -28,12 +28,12 @@ void ChangeBothSides(RVHandle object, Discipline discipline, const MEPSystemReco
 
 }  // namespace
 
-void AddToSystemConnections(RVHandle object, const Discipline& discipline, const MEPSystemRecord& system) {
+void AddToSystemConnections(RVHandle object, Discipline discipline, const MEPSystemRecord& system) {
     ChangeBothSides(object, discipline, system,
                     [](CMEPSystemConnected& list, RVHandle other) { list.AddObject(other); });
 }
 
-void RemoveFromSystemConnections(RVHandle object, const Discipline& discipline, const MEPSystemRecord& system) {
+void RemoveFromSystemConnections(RVHandle object, Discipline discipline, const MEPSystemRecord& system) {
     ChangeBothSides(object, discipline, system,
                     [](CMEPSystemConnected& list, RVHandle other) { list.RemoveObject(other); });
 }

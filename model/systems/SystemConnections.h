@@ -10,9 +10,9 @@
 
 namespace Norvaskel {
 
-void AddToSystemConnections(RVHandle object, const Discipline& discipline, const MEPSystemRecord& system);
+void AddToSystemConnections(RVHandle object, Discipline discipline, const MEPSystemRecord& system);
 // An object that was not listed leaves both lists as they were.
-void RemoveFromSystemConnections(RVHandle object, const Discipline& discipline, const MEPSystemRecord& system);
+void RemoveFromSystemConnections(RVHandle object, Discipline discipline, const MEPSystemRecord& system);
 
 // The parametric objects that own the system's members (the equipment of a
 // connector; an owner stands once per member), and the members themselves;

@@ -2,8 +2,10 @@
 #include "module/entry/PluginEntry.h"
 
 #include "model/components/NumberQuestion.h"
+#include "model/equipment/EquipmentRedraw.h"
 #include "model/systems/ActiveSystems.h"
 #include "module/entry/RegistrationList.h"
+#include "objects/equipment/ConnectorReloadAlert.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/CRealDialog.h"
 
@@ -15,6 +17,7 @@ NK_EXPORT int32_t plugin_module_main(int32_t action, void* context, const RVGUID
                                      HostCallback* callback) {
     RVFC::BeginEntryCall(callback, Norvaskel::kSDKVersion);
     Norvaskel::SetNumberAsker(&RVFC::RVUI::AskRealNumber);
+    Norvaskel::SetConnectorReloadAsker(&Norvaskel::AskToReloadConnectors);
     int32_t reply = PluginModule::kReplyOK;
     for (const Norvaskel::RegistrationEntry& entry : Norvaskel::RegistrationList())
         entry.Handle(action, context, id, object, callback, reply);
@@ -23,6 +26,7 @@ NK_EXPORT int32_t plugin_module_main(int32_t action, void* context, const RVGUID
 
 NK_EXPORT void plugin_module_deinit() {
     Norvaskel::SetNumberAsker(nullptr);
+    Norvaskel::SetConnectorReloadAsker(nullptr);
     Norvaskel::ResetActiveSystems();
     RVFC::EndHostConnection();
 }

@@ -8,9 +8,7 @@
 
 namespace RerureVidez::Objects {
 
-IRecordAttachSupport::IRecordAttachSupport(HostCallback* callback) : m_callback(callback) {
-    Norvaskel::LoadRecordMappings(*this);
-}
+IRecordAttachSupport::IRecordAttachSupport(HostCallback*) { Norvaskel::LoadRecordMappings(*this); }
 
 Norvaskel::RecordMappingList IRecordAttachSupport::GetMappings() { return m_mappings; }
 

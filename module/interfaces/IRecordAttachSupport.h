@@ -26,7 +26,6 @@ public:
     const Norvaskel::RecordMappingList& Mappings() const { return m_mappings; }
 
 private:
-    HostCallback* m_callback;
     Norvaskel::RecordMappingList m_mappings;
 };
 

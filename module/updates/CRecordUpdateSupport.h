@@ -14,7 +14,7 @@ class CRecordUpdateSupport : public RVCOMImmediateImpl<IObjUpdateSupport> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{3313E9DB-1D32-4621-81D7-8333A716C454}");
 
-    explicit CRecordUpdateSupport(HostCallback* callback) : m_callback(callback) {}
+    explicit CRecordUpdateSupport(HostCallback*) {}
 
     // Watches every mapped object type; tells the user which names the host
     // does not know, or that an earlier mapping took.
@@ -28,7 +28,6 @@ public:
     const Norvaskel::RecordMappingList& GetMappings() const { return m_mappings; }
 
 private:
-    HostCallback* m_callback;
     Norvaskel::RecordMappingList m_mappings;
     std::vector<Norvaskel::RecordMappingObject> m_registered;
 };

@@ -10,13 +10,10 @@ class IObjUpdateSupport_Tools : public RVCOMImmediateImpl<IObjUpdateSupport> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{AAF80C75-5084-4E95-8024-0E515094AC83}");
 
-    explicit IObjUpdateSupport_Tools(HostCallback* callback) : m_callback(callback) {}
+    explicit IObjUpdateSupport_Tools(HostCallback*) {}
 
     void Init(IObjUpdateSupportContext* context) override;
     bool GetCreatingTool(IObjUpdateSupportContext* context, TXString& toolName) override;
-
-private:
-    HostCallback* m_callback;
 };
 
 }  // namespace RerureVidez::Extension

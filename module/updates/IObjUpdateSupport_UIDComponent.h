@@ -12,7 +12,7 @@ class IObjUpdateSupport_UIDComponent : public RVCOMImpl<IObjUpdateSupport> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{949B4ADD-4124-4B3B-B506-5316974E18A0}");
 
-    explicit IObjUpdateSupport_UIDComponent(HostCallback* callback) : m_callback(callback) {}
+    explicit IObjUpdateSupport_UIDComponent(HostCallback*) {}
 
     void Init(IObjUpdateSupportContext* context) override;
     void OnObjectEvent(IObjUpdateSupportContext* context) override;
@@ -20,7 +20,6 @@ public:
 private:
     void AssignVoidId(RVHandle object) const;
 
-    HostCallback* m_callback;
     int16_t m_voidId = -1;
     int16_t m_pipeComponentId = -1;
     int16_t m_ductComponentId = -1;

@@ -14,7 +14,7 @@ class IObjUpdateSupport_Units : public RVCOMImpl<IObjUpdateSupport> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{1D9204D4-5D69-47B6-B47B-44E80780C6B9}");
 
-    explicit IObjUpdateSupport_Units(HostCallback* callback) : m_callback(callback) {}
+    explicit IObjUpdateSupport_Units(HostCallback*) {}
 
     // Fills the universal names of the three disciplines; a second Init
     // keeps them as they are.
@@ -26,7 +26,6 @@ private:
     // to case); 0 for another.
     Norvaskel::Discipline DisciplineOf(const TXString& formatName) const;
 
-    HostCallback* m_callback;
     std::vector<TXString> m_ducting;
     std::vector<TXString> m_piping;
     std::vector<TXString> m_electrical;

@@ -11,6 +11,7 @@
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"
+#include "sdk/SDKTraversal.h"
 #include "sdk/SDKUndo.h"
 
 namespace Norvaskel {
@@ -20,7 +21,6 @@ using RVFC::RVObjects::RVLayerObj;
 using RVFC::RVObjects::RVObject;
 using RVFC::RVObjects::RVParametricObj;
 
-constexpr int16_t kSelectedObjects = 0;
 constexpr double kLeastRaise = 1.0;
 constexpr double kSameHeight = 1e-9;
 
@@ -65,7 +65,7 @@ void CMenu_ConvertToMEPComponent_EventSink::OnExecute(int32_t chunk) {
 void ConvertSelectionToMEPComponents(const TXString& universalName, ComponentType componentType) {
     ObjectCollector collector;
     ObjectHandleList selected;
-    if (collector.CollectAll(selected, kSelectedObjects).empty()) {
+    if (collector.CollectAll(selected, RVTraversal::kAllSelected).empty()) {
         ShowNoObjectsSelectedAlert();
         return;
     }

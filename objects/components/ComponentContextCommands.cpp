@@ -4,13 +4,13 @@
 #include "model/components/ConnectionSearch.h"
 #include "model/path/RVPathObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKDialogs.h"
 #include "sdk/SDKUndo.h"
 #include "ui/dialogs/CRealDialog.h"
 
 namespace Norvaskel {
 namespace {
 
-constexpr int32_t kPlainNumber = 1;
 constexpr double kPercent = 100;
 
 // The slope is stored as rise over run; the dialog shows the fall in
@@ -18,7 +18,7 @@ constexpr double kPercent = 100;
 void ApplySlopeFromDialog(RVHandle component) {
     const RVPathObj path(component);
     RVFC::RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "dialog_ChooseSlope"),
-                                   -(path.GetParamReal("Slope") * kPercent), kPlainNumber);
+                                   -(path.GetParamReal("Slope") * kPercent), RVEditRealKind::kNumber);
     if (dialog.RunDialog({}) != 1) return;
     const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Apply Slope");
     (void)step.RecordBeforeModify(component);

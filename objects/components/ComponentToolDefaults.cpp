@@ -35,7 +35,7 @@ void ApplyComponentToolDefaults(MEPComponentProperties& p) {
     p.Radius = format.GetFieldReal("Radius");
     p.TaperAngle = format.GetFieldReal("TaperAngle");
     p.Width = format.GetFieldText("Width");
-    p.Height = format.GetFieldText("Height");
+    p.Height = format.GetOptionalFieldText("Height");  // pipes have no height
     p.Material = format.GetFieldText("Material");
     p.RoundElbow = format.GetFieldBool("RoundElbow");
     p.numElbowSegments = format.GetFieldInt("numElbowSegments");
@@ -43,7 +43,7 @@ void ApplyComponentToolDefaults(MEPComponentProperties& p) {
     p.ShowDirection = format.GetFieldBool("ShowDirection");
     p.StartSection.Shape = static_cast<int32_t>(format.GetFieldText("Shape").ToInteger());
     p.LockWidth = format.GetFieldBool("LockWidth");
-    p.LockHeight = format.GetFieldBool("LockHeight");
+    p.LockHeight = format.GetOptionalFieldBool("LockHeight");
     p.ProfileRotation = format.GetFieldReal("ProfileRotation");
     p.InheritConnectorSettings = format.GetFieldBool("InheritConnectorSettings");
     p.ConstraintConnectorDirection = format.GetFieldBool("ConstraintConnectorDirection");
@@ -65,7 +65,7 @@ void StoreComponentToolDefaults(const MEPComponentProperties& p) {
     format.SetFieldReal("Radius", p.Radius);
     format.SetFieldReal("TaperAngle", p.TaperAngle);
     format.SetFieldText("Width", p.Width);
-    format.SetFieldText("Height", p.Height);
+    if (format.HasField("Height")) format.SetFieldText("Height", p.Height);
     format.SetFieldText("Material", p.Material);
     format.SetFieldBool("RoundElbow", p.RoundElbow);
     format.SetFieldInt("numElbowSegments", static_cast<int32_t>(p.numElbowSegments));
@@ -73,7 +73,7 @@ void StoreComponentToolDefaults(const MEPComponentProperties& p) {
     format.SetFieldBool("ShowDirection", p.ShowDirection);
     format.SetFieldText("Shape", TXString::FromInteger(p.StartSection.Shape));
     format.SetFieldBool("LockWidth", p.LockWidth);
-    format.SetFieldBool("LockHeight", p.LockHeight);
+    if (format.HasField("LockHeight")) format.SetFieldBool("LockHeight", p.LockHeight);
     format.SetFieldReal("ProfileRotation", p.ProfileRotation);
     format.SetFieldBool("InheritConnectorSettings", p.InheritConnectorSettings);
     format.SetFieldBool("ConstraintConnectorDirection", p.ConstraintConnectorDirection);

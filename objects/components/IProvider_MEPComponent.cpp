@@ -187,7 +187,7 @@ std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const WidgetLine& line,
 // The parameters of a placed component or of the type's default record.
 RVHandle ParameterSource(RVHandle object) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !object) return nullptr;
+    if (!object) return nullptr;
     if (const RVHandle record = sdk->GetParametricRecord(object)) return record;
     return sdk->GetObjectTypeCode(object) == RVObjectType::kRecordFormat ? object : nullptr;
 }
@@ -198,9 +198,7 @@ public:
     bool Has(const TXString& name) const { return GetFieldIndex(name) >= 0; }
 };
 
-bool IsParametric(RVHandle object) {
-    return object && gSDK && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric;
-}
+bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
 
 // A number typed into the pane; false when the text is none.
 bool ReadNumber(const WidgetEventMessage& event, double& value) {
@@ -263,7 +261,7 @@ void IProvider_MEPComponent::DetachObject() {
 }
 
 bool IProvider_MEPComponent::IsDefaultRecord() const {
-    return m_object && gSDK && gSDK->GetObjectTypeCode(m_object) == RVObjectType::kRecordFormat;
+    return m_object && gSDK->GetObjectTypeCode(m_object) == RVObjectType::kRecordFormat;
 }
 
 bool IProvider_MEPComponent::IsParametricObject() const { return IsParametric(m_object); }

@@ -2,11 +2,22 @@
 
 #include "core/geometry/ParametricContents.h"
 #include "model/components/RVInsulationObj.h"
-#include "objects/shared/ExtendedProperties.h"
+#include "objects/shared/ComponentExtendedProperties.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/InsulationTypes.h"
 
 namespace Norvaskel {
+namespace {
+
+// Where the insulation and lining objects differ from the components.
+constexpr ExtendedProperty kLayerChanges[] = {
+    Flag(RVExtendedProperty::k20, false),
+    Flag(RVExtendedProperty::k21, false),
+    Flag(RVExtendedProperty::k47, false),
+    Omitted(RVExtendedProperty::k57),
+};
+
+}  // namespace
 
 int32_t LayerObject_EventSink::OnRecalculate() {
     const RVFC::RVObjects::RVParametricObj layer(GetObject());
@@ -28,7 +39,7 @@ int32_t LayerObject_EventSink::OnRecalculate() {
 }
 
 int32_t LayerObject_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
-    DeclareExtendedProperties(objectCodeId, LayerObjectProperties::kInsulationOrLining);
+    DeclareExtendedProperties(objectCodeId, kComponentExtendedProperties, kLayerChanges);
     return 0;
 }
 

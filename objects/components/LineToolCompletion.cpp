@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 
 #include "core/geometry/GeometryHelpers.h"
 #include "core/host/StandardAlerts.h"
@@ -19,6 +20,7 @@
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/path/RVPathObj.h"
 #include "objects/components/ComponentToolDefaults.h"
+#include "objects/components/LineJoinRules.h"
 #include "objects/components/RVToolDefault3DLine_EventSink.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -146,42 +148,16 @@ RVHandle RVToolDefault3DLine_EventSink::MakeComponent(const std::vector<RVPoint3
 void RVToolDefault3DLine_EventSink::CreateComponents(bool& created) {
     if (m_objectName.IsEmpty() || !gSDK->GetParametricDefinition(m_objectName, RVParametricDefinitionMode::kFind))
         return;
-    const int32_t n = GetToolPointsCount();
-    if (n < 2) return;
+    if (GetToolPointsCount() < 2) return;
     EnsureDisciplineSettings(m_discipline);
     const bool plan = gSDK->GetLayerProjection(gSDK->GetActiveLayer()) == RVProjection::kPlan;
     m_elevation = gSDK->GetObjectLayerElevation(nullptr);
 
-    RVPolygon3D reference;
-    for (int32_t i = 0; i < n; ++i) {
-        RVPoint3D p;
-        GetToolPt3D(i, p);
-        reference.vertices.push_back(p);
-    }
-
-    // The ends on connector hot spots.
-    const sHotSpotData* startSpot = nullptr;
-    const RVPoint3D first = {reference.vertices.front().x, reference.vertices.front().y,
-                             reference.vertices.front().z + m_elevation};
-    if (plan && m_currentHotSpot >= 0) {
-        startSpot = m_hotSpots.GetHotSpotData(static_cast<size_t>(m_currentHotSpot));
-    } else {
-        for (size_t i = 0; i < m_hotSpots.size(); ++i) {
-            const sHotSpotData* data = m_hotSpots.GetHotSpotData(i);
-            if (Length(Sub(data->position, first)) < kConnectionTolerance) startSpot = data;
-        }
-    }
+    RVPolygon3D reference = ClickedLine();
+    const sHotSpotData* startSpot = StartHotSpot(plan, reference.vertices.front());
     if (plan && m_currentHotSpot >= 0 && startSpot)
         for (RVPoint3D& p : reference.vertices) p.z = startSpot->position.z - m_elevation;
-
-    if (m_horizontalAlignment != LineAlignment::kCenter || m_verticalAlignment != LineAlignment::kCenter ||
-        m_slope != 0) {
-        // A centred line is not moved sideways, whatever offset was typed.
-        const double side = m_horizontalAlignment == LineAlignment::kCenter ? 0 : m_totalHorizontalOffset;
-        const double up = m_verticalAlignment == LineAlignment::kCenter ? 0 : m_totalVerticalOffset;
-        reference = OffsetPolyline3D(reference, m_horizontalAlignment, side, m_verticalAlignment, up, m_slope);
-        if (reference.vertices.size() < 2) return;
-    }
+    if (!AlignLine(reference)) return;
     std::vector<RVPoint3D> world;
     for (const RVPoint3D& p : reference.vertices) world.push_back({p.x, p.y, p.z + m_elevation});
     m_runStart = world.front();
@@ -193,14 +169,76 @@ void RVToolDefault3DLine_EventSink::CreateComponents(bool& created) {
         InheritConnectorSettings(*startSpot);
     m_properties.ComponentType = ComponentType::kSegmentGroup;
 
+    const std::optional<std::vector<ComponentConnection>> connections = FindLineNeighbours(world);
+    if (!connections) return;
+    const SectionSize runSection = ChooseRunSection();
+    RunJoin join;
+    join.CarriedRotation = connections->empty() ? m_properties.ProfileRotation : 0;
+    for (const ComponentConnection& c : *connections) {
+        const bool done = c.OnRun ? ConnectMidRun(c, runSection) : ConnectEndToEnd(c, runSection, join);
+        if (!done) return;
+    }
+    if (join.CreateRun) PlaceRun(world, join);
+    created = true;
+}
+
+RVPolygon3D RVToolDefault3DLine_EventSink::ClickedLine() {
+    RVPolygon3D line;
+    const int32_t n = GetToolPointsCount();
+    for (int32_t i = 0; i < n; ++i) {
+        RVPoint3D p;
+        GetToolPt3D(i, p);
+        line.vertices.push_back(p);
+    }
+    return line;
+}
+
+const sHotSpotData* RVToolDefault3DLine_EventSink::StartHotSpot(bool plan, const RVPoint3D& first) const {
+    // In plan the hot spot the first click took; otherwise any at the
+    // line's first point (the last one listed wins).
+    if (plan && m_currentHotSpot >= 0) return m_hotSpots.GetHotSpotData(static_cast<size_t>(m_currentHotSpot));
+    const RVPoint3D start = {first.x, first.y, first.z + m_elevation};
+    const sHotSpotData* found = nullptr;
+    for (size_t i = 0; i < m_hotSpots.size(); ++i) {
+        const sHotSpotData* data = m_hotSpots.GetHotSpotData(i);
+        if (Length(Sub(data->position, start)) < kConnectionTolerance) found = data;
+    }
+    return found;
+}
+
+bool RVToolDefault3DLine_EventSink::AlignLine(RVPolygon3D& line) const {
+    if (m_horizontalAlignment == LineAlignment::kCenter && m_verticalAlignment == LineAlignment::kCenter &&
+        m_slope == 0)
+        return true;
+    // A centred line is not moved sideways, whatever offset was typed.
+    const double side = m_horizontalAlignment == LineAlignment::kCenter ? 0 : m_totalHorizontalOffset;
+    const double up = m_verticalAlignment == LineAlignment::kCenter ? 0 : m_totalVerticalOffset;
+    line = OffsetPolyline3D(line, m_horizontalAlignment, side, m_verticalAlignment, up, m_slope);
+    return line.vertices.size() >= 2;
+}
+
+std::optional<std::vector<ComponentConnection>> RVToolDefault3DLine_EventSink::FindLineNeighbours(
+    const std::vector<RVPoint3D>& world) const {
     // A temporary run finds what the line's ends meet.
     const int32_t stateFlag = gSDK->GetToolStateFlag();
     gSDK->SetToolStateFlag(0);
     const RVHandle temporary = MakeComponent(world, m_properties);
     if (!temporary) {
         gSDK->SetToolStateFlag(stateFlag);
-        return;
+        return std::nullopt;
     }
+    std::vector<ComponentConnection> connections;
+    {
+        const RVMEPSegmentGroupObj run(temporary, m_materials);
+        connections = run.FindConnectedNeighbours();
+    }
+    gSDK->DeleteObject(temporary, 1);
+    gSDK->SetToolStateFlag(stateFlag);
+    return connections;
+}
+
+SectionSize RVToolDefault3DLine_EventSink::ChooseRunSection() {
+    // A material the catalogue no longer lists gives way to its first.
     MaterialRecord material = CopyMaterialByName(m_materials, m_properties.Material);
     if (material.Dimensions.empty() && !m_materials.empty()) {
         material = m_materials.front();
@@ -210,37 +248,19 @@ void RVToolDefault3DLine_EventSink::CreateComponents(bool& created) {
     runSection.Width = FindDimensionByNominal(material.Dimensions, m_properties.Width, 0);
     runSection.Height = FindDimensionByNominal(material.Dimensions, m_properties.Height, 1);
     runSection.Shape = m_properties.StartSection.Shape;
-    std::vector<ComponentConnection> connections;
-    {
-        const RVMEPSegmentGroupObj run(temporary, m_materials);
-        connections = run.FindConnectedNeighbours();
-    }
-    gSDK->DeleteObject(temporary, 1);
-    gSDK->SetToolStateFlag(stateFlag);
+    return runSection;
+}
 
-    bool createRun = true;
-    double carriedRotation = connections.empty() ? m_properties.ProfileRotation : 0;
-    double startAngle = 0;
-    bool runNotHorizontal = false;
-    for (const ComponentConnection& c : connections) {
-        const bool done =
-            c.OnRun ? ConnectMidRun(c, runSection)
-                    : ConnectEndToEnd(c, runSection, carriedRotation, startAngle, runNotHorizontal, createRun);
-        if (!done) return;
-    }
-
-    if (createRun) {
-        DeselectAll();
-        world.front() = m_runStart;
-        world.back() = m_runEnd;
-        double profileRotation = m_profileTurn ? (m_clockwise ? -90 : 90) : 0;
-        profileRotation += carriedRotation;
-        MEPComponentProperties properties = m_properties;
-        properties.ProfileRotation = profileRotation;
-        properties.ComponentType = ComponentType::kSegmentGroup;
-        (void)MakeComponent(world, properties, runNotHorizontal ? startAngle : 0);
-    }
-    created = true;
+void RVToolDefault3DLine_EventSink::PlaceRun(std::vector<RVPoint3D> world, const RunJoin& join) {
+    DeselectAll();
+    world.front() = m_runStart;
+    world.back() = m_runEnd;
+    double profileRotation = m_profileTurn ? (m_clockwise ? -90 : 90) : 0;
+    profileRotation += join.CarriedRotation;
+    MEPComponentProperties properties = m_properties;
+    properties.ProfileRotation = profileRotation;
+    properties.ComponentType = ComponentType::kSegmentGroup;
+    (void)MakeComponent(world, properties, join.RunNotHorizontal ? join.StartAngle : 0);
 }
 
 void RVToolDefault3DLine_EventSink::InheritConnectorSettings(const sHotSpotData& start) {
@@ -331,10 +351,53 @@ bool RVToolDefault3DLine_EventSink::ConnectMidRun(const ComponentConnection& c, 
 }
 
 bool RVToolDefault3DLine_EventSink::ConnectEndToEnd(const ComponentConnection& c, const SectionSize& runSection,
-                                                    double& carriedRotation, double& startAngle, bool& runNotHorizontal,
-                                                    bool& createRun) {
+                                                    RunJoin& join) {
+    if (c.Path.vertices.size() < 2) return true;
+    ReadNeighbourSegment(c);
+    const RVParametricObj neighbour(c.Other);
+    FollowNeighbourProfile(c, neighbour, join);
+
+    // Ids read "0" when missing, on both sides.
+    const bool sameFamily = SameId(neighbour.GetParamText("Family"), m_properties.Family) &&
+                            SameId(neighbour.GetParamText("FamilyType"), m_properties.FamilyType);
+    const bool turn = !SameDirection(m_runDirection, m_neighbourDirection) &&
+                      !SameDirection(m_runDirection, Neg(m_neighbourDirection));
+    const EndJoinPlan plan = PlanEndJoin({.NeighbourIsTransition = c.OtherComponentType == ComponentType::kTransition,
+                                          .NeighbourIsGroup = c.OtherComponentType == ComponentType::kSegmentGroup,
+                                          .SizeDiffers = !SameSize(runSection.Width, JoinedSection(c).Width),
+                                          .Turn = turn,
+                                          .SameFamily = sameFamily});
+    const UndoScope record;
+    if (plan.AdjustTransition) {
+        record.RecordBeforeModify(c.Other);
+        AdjustTransition(c, runSection);
+    }
+    if (plan.InsertElbow) {
+        join.CreateRun = InsertElbow(c, JoinedSection(c), join.CarriedRotation,
+                                     c.OtherComponentType != ComponentType::kSegmentGroup);
+        if (!join.CreateRun) return false;
+    }
+    // A group that took the line at an earlier end ends the joins here.
+    if (!join.CreateRun) return true;
+    if (plan.InsertTransition) {
+        join.CreateRun = InsertTransition(runSection, m_properties.Width, m_properties.Height, c);
+        if (!join.CreateRun) return false;
+    }
+    if (!plan.MeetsGroup) return true;
+    if (m_properties.FamilyType.IsEmpty()) m_properties.FamilyType = "0";
+    if (m_properties.Family.IsEmpty()) m_properties.Family = "0";
+    if (plan.Group == EndJoinPlan::GroupEnd::kKept) return true;
+    record.RecordBeforeModify(c.Other);
+    RVMEPSegmentGroupObj group(c.Other, m_materials);
+    const double distance = GroupEndMove(turn, c.OtherPointIndex, m_properties.Radius, Length(m_runVector));
+    const bool moved = group.ExtendEnd(distance, c.OtherPointIndex == 1);
+    if (plan.Group == EndJoinPlan::GroupEnd::kPulledBack) return moved;
+    if (moved) join.CreateRun = false;
+    return true;
+}
+
+void RVToolDefault3DLine_EventSink::ReadNeighbourSegment(const ComponentConnection& c) {
     const std::vector<RVPoint3D>& v = c.Path.vertices;
-    if (v.size() < 2) return true;
     const double elevation = gSDK->GetObjectLayerElevation(c.Other);
     // The neighbour's segment at the end the run joins, pointing from the
     // neighbour's start towards its end.
@@ -342,6 +405,7 @@ bool RVToolDefault3DLine_EventSink::ConnectEndToEnd(const ComponentConnection& c
     m_neighbourStart = World(c, joinedAtStart ? v[0] : v[v.size() - 2], elevation);
     m_neighbourEnd = World(c, joinedAtStart ? v[1] : v.back(), elevation);
     if (c.OtherPointIndex >= 2) {
+        // A junction's leg: from the junction's middle to the leg's point.
         const RVPoint3D a = m_neighbourStart;
         const RVPoint3D b = m_neighbourEnd;
         m_neighbourStart = {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
@@ -354,73 +418,24 @@ bool RVToolDefault3DLine_EventSink::ConnectEndToEnd(const ComponentConnection& c
     }
     m_neighbourVector = Sub(m_neighbourEnd, m_neighbourStart);
     m_neighbourDirection = Unit(m_neighbourVector);
+}
 
+void RVToolDefault3DLine_EventSink::FollowNeighbourProfile(const ComponentConnection& c,
+                                                           const RVParametricObj& neighbour, RunJoin& join) {
     bool neighbourUp = false;
     bool neighbourDown = false;
     const bool neighbourNotHorizontal = CheckVerticalDirection(m_neighbourDirection, neighbourUp, neighbourDown, 1);
     bool runUp = false;
     bool runDown = false;
-    runNotHorizontal = CheckVerticalDirection(m_runDirection, runUp, runDown, 1);
+    join.RunNotHorizontal = CheckVerticalDirection(m_runDirection, runUp, runDown, 1);
 
-    const RVParametricObj neighbour(c.Other);
-    if (neighbour.HasParam("ProfileRotation")) carriedRotation = neighbour.GetParamReal("ProfileRotation");
-    if (runNotHorizontal) {
-        startAngle = AngleToAxis(m_neighbourDirection, 0) * kDegrees;
-        if (m_neighbourDirection.y < 0) startAngle = -startAngle;
+    if (neighbour.HasParam("ProfileRotation")) join.CarriedRotation = neighbour.GetParamReal("ProfileRotation");
+    if (join.RunNotHorizontal) join.StartAngle = SignedAngleToX(m_neighbourDirection);
+    if (!neighbourNotHorizontal || join.RunNotHorizontal || SameDirection(m_neighbourDirection, m_runDirection)) return;
+    if (const std::optional<bool> clockwise = ProfileTurnClockwise(c.Matrix, neighbourDown, m_runDirection)) {
+        m_profileTurn = true;
+        m_clockwise = *clockwise;
     }
-    if (neighbourNotHorizontal && !runNotHorizontal && !SameDirection(m_neighbourDirection, m_runDirection)) {
-        const RVTransformMatrix& m = c.Matrix;
-        double r = std::atan2(m.row1.y, m.row1.x) * kDegrees;
-        if (r < 0) r += 360;
-        if (neighbourDown) r += 180;
-        double a = AngleToAxis({m_runDirection.x, m_runDirection.y, 0}, 0) * kDegrees;
-        if (m_runDirection.y < 0) a = -a;
-        if (a < 0) a += 360;
-        if (std::abs(std::fmod(a - r + 720, 360)) > 1e-6) {
-            m_profileTurn = true;
-            const double rad = r / kDegrees;
-            m_clockwise = IsClockwise2D({std::cos(rad), std::sin(rad)}, {m_runDirection.x, m_runDirection.y});
-        }
-    }
-
-    const bool isTransition = c.OtherComponentType == ComponentType::kTransition;
-    const bool sizeDiffers = !SameSize(runSection.Width, JoinedSection(c).Width);
-    const bool turn = !SameDirection(m_runDirection, m_neighbourDirection) &&
-                      !SameDirection(m_runDirection, Neg(m_neighbourDirection));
-    const UndoScope record;
-    bool adjusted = false;
-    if (isTransition && sizeDiffers && !turn) {
-        record.RecordBeforeModify(c.Other);
-        AdjustTransition(c, runSection);
-        adjusted = true;
-    }
-    if (turn) {
-        createRun =
-            InsertElbow(c, JoinedSection(c), carriedRotation, c.OtherComponentType != ComponentType::kSegmentGroup);
-        if (!createRun) return false;
-    }
-    if (!createRun) return true;
-    if (sizeDiffers && !adjusted) {
-        createRun = InsertTransition(runSection, m_properties.Width, m_properties.Height, c);
-        if (!createRun) return false;
-    }
-    if (c.OtherComponentType != ComponentType::kSegmentGroup) return true;
-    if (!turn && sizeDiffers) return true;
-    double distance = turn ? m_properties.Radius : Length(m_runVector);
-    if ((turn && c.OtherPointIndex == 1) || (!turn && c.OtherPointIndex == 0)) distance = -distance;
-    if (m_properties.FamilyType.IsEmpty()) m_properties.FamilyType = "0";
-    if (m_properties.Family.IsEmpty()) m_properties.Family = "0";
-    // The elbow takes the group's last radius whatever its family; only a
-    // straight continuation of the same family lengthens the group.
-    const bool sameFamily = SameId(neighbour.GetParamText("Family"), m_properties.Family) &&
-                            SameId(neighbour.GetParamText("FamilyType"), m_properties.FamilyType);
-    if (!turn && !sameFamily) return true;
-    record.RecordBeforeModify(c.Other);
-    RVMEPSegmentGroupObj group(c.Other, m_materials);
-    const bool moved = group.ExtendEnd(distance, c.OtherPointIndex == 1);
-    if (turn) return moved;
-    if (moved) createRun = false;
-    return true;
 }
 
 bool RVToolDefault3DLine_EventSink::InsertElbow(const ComponentConnection& c, const SectionSize& neighbourSection,

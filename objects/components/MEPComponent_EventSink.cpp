@@ -11,7 +11,7 @@
 #include "model/components/ConnectionSearch.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "objects/components/ComponentContextCommands.h"
-#include "objects/shared/ExtendedProperties.h"
+#include "objects/shared/ComponentExtendedProperties.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
@@ -71,7 +71,7 @@ int32_t MEPComponent_EventSink::OnRecalculate() {
 }
 
 int32_t MEPComponent_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
-    DeclareExtendedProperties(objectCodeId, LayerObjectProperties::kComponent);
+    DeclareExtendedProperties(objectCodeId, kComponentExtendedProperties);
     return 0;
 }
 

@@ -14,7 +14,9 @@
 #include "objects/components/RunToolHelpTexts.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKNumbers.h"
 #include "sdk/SDKRecords.h"
+#include "sdk/SDKTools.h"
 #include "sdk/SDKTraversal.h"
 #include "sdk/SDKTypes.h"
 #include "sdk/SDKUndo.h"
@@ -27,24 +29,23 @@ namespace {
 
 using namespace Norvaskel;
 
-constexpr int16_t kConnectorHotSpot = 1;
 constexpr const char* kImages = "Norvaskel/Images/ModeViewBar/";
 
 TXString Image(const char* name) { return TXString(kImages) + name; }
 
 TXString NumberText(double value) {
     TXString text;
-    gSDK->NumberToText(0, 0, 0, value, text);
+    gSDK->NumberToText(RVNumberFormat::kPlain, 0, 0, value, text);
     return text;
 }
 
 // A typed number; a unit mark after it is allowed. 0 for no number.
 double TypedNumber(const TXString& text) {
     double value = 0;
-    if (gSDK->TextToNumber(0, text, value)) return value;
+    if (gSDK->TextToNumber(RVNumberFormat::kPlain, text, value)) return value;
     std::string digits = text.str();
     while (!digits.empty() && !std::isdigit(static_cast<unsigned char>(digits.back()))) digits.pop_back();
-    return gSDK->TextToNumber(0, TXString(digits), value) ? value : 0;
+    return gSDK->TextToNumber(RVNumberFormat::kPlain, TXString(digits), value) ? value : 0;
 }
 
 TXString EditText(int32_t group) {
@@ -207,7 +208,7 @@ void RVToolDefault3DLine_EventSink::BuildConnectorHotSpots() {
         data.snap = gSDK->AddToolSnapObject(spot.connector, spot.local);
         data.tip = spot.tip;
         data.direction = spot.direction;
-        const int64_t index = m_hotSpots.AddHotSpot(kConnectorHotSpot, data.position,
+        const int64_t index = m_hotSpots.AddHotSpot(RVHotSpotType::k1, data.position,
                                                     RVFC::RVTool_EventSink::kHandCursorImage, data.tip, data);
         m_hotSpotCount = static_cast<int32_t>(index + 1);
     }

@@ -5,6 +5,7 @@
 // highlight of the runs of its discipline under the cursor, and on
 // completion turns the line into a run joined to what it meets.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "RVGeometry.h"
@@ -14,6 +15,10 @@
 #include "objects/components/CParametricHotSpotArray.h"
 #include "rvfc/RVToolDefaultEventSink.h"
 #include "settings/MaterialRecord.h"
+
+namespace RVFC::RVObjects {
+class RVParametricObj;
+}  // namespace RVFC::RVObjects
 
 namespace RVFC::PluginSupport {
 
@@ -79,12 +84,37 @@ public:
 
 private:
     // The completion's steps.
+    // What the joins to the line's neighbours hand on to the run made last.
+    struct RunJoin {
+        double CarriedRotation = 0;  // the profile rotation the run continues
+        double StartAngle = 0;       // a sloping run's rotation: its neighbour's plan angle
+        bool RunNotHorizontal = false;
+        bool CreateRun = true;  // false once a group took the line
+    };
     void CreateComponents(bool& created);
+    // The clicked points, above the active layer.
+    [[nodiscard]] static RVPolygon3D ClickedLine();
+    // The connector hot spot the line starts on; null for none.
+    [[nodiscard]] const sHotSpotData* StartHotSpot(bool plan, const RVPoint3D& first) const;
+    // The line moved by the alignment offsets and the slope; false when
+    // nothing of it is left.
+    bool AlignLine(RVPolygon3D& line) const;
+    // What the line's ends meet; none when no temporary run could be made.
+    [[nodiscard]] std::optional<std::vector<Norvaskel::ComponentConnection>> FindLineNeighbours(
+        const std::vector<RVPoint3D>& world) const;
+    [[nodiscard]] Norvaskel::SectionSize ChooseRunSection();
+    void PlaceRun(std::vector<RVPoint3D> world, const RunJoin& join);
     void InheritConnectorSettings(const sHotSpotData& start);
     bool ConnectMidRun(const Norvaskel::ComponentConnection& c, const Norvaskel::SectionSize& runSection);
     // False when the completion cannot go on (a cancelled prompt, no room).
     bool ConnectEndToEnd(const Norvaskel::ComponentConnection& c, const Norvaskel::SectionSize& runSection,
-                         double& carriedRotation, double& startAngle, bool& runNotHorizontal, bool& createRun);
+                         RunJoin& join);
+    // The neighbour's segment at the joined end, world coordinates.
+    void ReadNeighbourSegment(const Norvaskel::ComponentConnection& c);
+    // The rotation the run carries on from the neighbour, and the turn of its
+    // profile where it leaves a vertical neighbour level.
+    void FollowNeighbourProfile(const Norvaskel::ComponentConnection& c,
+                                const RVFC::RVObjects::RVParametricObj& neighbour, RunJoin& join);
     bool InsertElbow(const Norvaskel::ComponentConnection& c, const Norvaskel::SectionSize& neighbourSection,
                      double carriedRotation, bool notSegmentGroup);
     bool InsertTransition(const Norvaskel::SectionSize& runSection, const TXString& width, const TXString& height,

@@ -16,6 +16,7 @@
 #include "rvfc/RVObjectIterator.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKParametricObjects.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
 #include "systems/IMEPSystemSupport.h"
@@ -368,7 +369,7 @@ void CProviderShapePane_MEPEquipment::OnWidgetEvent(const WidgetEventMessage& ev
         Step(static_cast<size_t>(g), event);
         recalculate = false;
     } else if (m_widgets.IsWidget(event.widgetID, "ButtonManageConnectors")) {
-        if (IsParametric(m_object)) gSDK->RequestObjectEdit(m_object, 4);
+        if (IsParametric(m_object)) gSDK->RequestObjectEdit(m_object, RVEditRequest::kContents);
     } else if (const int32_t e = GroupOf(event.widgetID, "ButtonEditSystem"); e >= 0) {
         recalculate = false;
         EditSystem(static_cast<size_t>(e));

@@ -1,33 +1,35 @@
 #include "objects/equipment/Connector_EventSink.h"
 
 #include <array>
+#include <span>
 
-#include "HostExtensionServices.h"
 #include "model/connectors/RVMEPConnectorObj.h"
-#include "rvfc/RVCOMPtr.h"
+#include "objects/shared/ExtendedProperties.h"
 
 namespace Norvaskel {
 namespace {
 
-struct Property {
-    int32_t id;
-    bool isByte;
-    uint8_t value;
-};
-
 // In the order the host is told them.
-constexpr Property kProperties[] = {
-    {2, false, 0},  {3, true, 0},   {4, false, 0},  {5, false, 0},  {6, false, 0},  {7, false, 1},  {8, false, 0},
-    {9, false, 0},  {10, true, 3},  {11, true, 8},  {14, false, 0}, {15, false, 0}, {17, false, 1}, {18, false, 0},
-    {19, false, 0}, {20, false, 0}, {21, false, 0}, {22, false, 0}, {23, false, 0}, {24, true, 3},  {25, false, 1},
-    {26, false, 0}, {27, false, 0}, {28, false, 0}, {29, false, 0}, {30, false, 0}, {31, false, 0}, {32, true, 0},
-    {35, false, 0}, {36, false, 0}, {38, false, 0}, {39, false, 0}, {40, false, 1}, {41, false, 0}, {42, false, 0},
-    {44, false, 1}, {45, false, 0}, {46, true, 1},  {47, false, 0}, {53, false, 1}, {54, false, 1}, {55, false, 1},
-    {81, true, 2},
+constexpr ExtendedProperty kProperties[] = {
+    Flag(RVExtendedProperty::k2, false),  Byte(RVExtendedProperty::k3, 0),      Flag(RVExtendedProperty::k4, false),
+    Flag(RVExtendedProperty::k5, false),  Flag(RVExtendedProperty::k6, false),  Flag(RVExtendedProperty::k7, true),
+    Flag(RVExtendedProperty::k8, false),  Flag(RVExtendedProperty::k9, false),  Byte(RVExtendedProperty::k10, 3),
+    Byte(RVExtendedProperty::k11, 8),     Flag(RVExtendedProperty::k14, false), Flag(RVExtendedProperty::k15, false),
+    Flag(RVExtendedProperty::k17, true),  Flag(RVExtendedProperty::k18, false), Flag(RVExtendedProperty::k19, false),
+    Flag(RVExtendedProperty::k20, false), Flag(RVExtendedProperty::k21, false), Flag(RVExtendedProperty::k22, false),
+    Flag(RVExtendedProperty::k23, false), Byte(RVExtendedProperty::k24, 3),     Flag(RVExtendedProperty::k25, true),
+    Flag(RVExtendedProperty::k26, false), Flag(RVExtendedProperty::k27, false), Flag(RVExtendedProperty::k28, false),
+    Flag(RVExtendedProperty::k29, false), Flag(RVExtendedProperty::k30, false), Flag(RVExtendedProperty::k31, false),
+    Byte(RVExtendedProperty::k32, 0),     Flag(RVExtendedProperty::k35, false), Flag(RVExtendedProperty::k36, false),
+    Flag(RVExtendedProperty::k38, false), Flag(RVExtendedProperty::k39, false), Flag(RVExtendedProperty::k40, true),
+    Flag(RVExtendedProperty::k41, false), Flag(RVExtendedProperty::k42, false), Flag(RVExtendedProperty::k44, true),
+    Flag(RVExtendedProperty::k45, false), Byte(RVExtendedProperty::k46, 1),     Flag(RVExtendedProperty::k47, false),
+    Flag(RVExtendedProperty::k53, true),  Flag(RVExtendedProperty::k54, true),  Flag(RVExtendedProperty::k55, true),
+    Byte(RVExtendedProperty::k81, 2),
 };
 // The pipe connector declares 9 as true; only the duct connector adds 57.
-constexpr int32_t kTrueForPipes = 9;
-constexpr Property kDuctOnly{57, false, 1};
+constexpr ExtendedProperty kPipeChanges[] = {Flag(RVExtendedProperty::k9, true)};
+constexpr ExtendedProperty kDuctOnly[] = {Flag(RVExtendedProperty::k57, true)};
 
 constexpr std::array<const char*, 4> kToolNames{"tz_ElectricalConnector Tool", "tz_DuctConnector Tool",
                                                 "tz_PipeConnector Tool", "tz_CableCarrierConnector Tool"};
@@ -40,17 +42,10 @@ int32_t MEPConnector_EventSink::OnRecalculate() {
 }
 
 int32_t MEPConnector_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
-    const RVFC::RVCOMPtr<HostExtensionServices> services(HostExtensionServices::kID);
-    if (!services) return 0;
-    const auto declare = [&](const Property& p, bool value) {
-        if (p.isByte)
-            services->SetExtendedPropertyByte(objectCodeId, p.id, p.value);
-        else
-            services->SetExtendedPropertyFlag(objectCodeId, p.id, value);
-    };
-    for (const Property& p : kProperties)
-        declare(p, p.value != 0 || (p.id == kTrueForPipes && m_kind == ConnectorKind::kPipe));
-    if (m_kind == ConnectorKind::kDuct) declare(kDuctOnly, true);
+    DeclareExtendedProperties(objectCodeId, kProperties,
+                              m_kind == ConnectorKind::kPipe ? std::span<const ExtendedProperty>(kPipeChanges)
+                                                             : std::span<const ExtendedProperty>());
+    if (m_kind == ConnectorKind::kDuct) DeclareExtendedProperties(objectCodeId, kDuctOnly);
     return 0;
 }
 

@@ -1,59 +1,47 @@
 #include "objects/equipment/MEPEquipment_EventSink.h"
 
-#include "HostExtensionServices.h"
 #include "core/host/PluginStyles.h"
 #include "model/equipment/EquipmentKinds.h"
 #include "objects/equipment/AccessoryAlignment.h"
 #include "objects/shared/ExtendedProperties.h"
-#include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {
 namespace {
 
-struct Property {
-    int32_t id;
-    bool isByte;
-    uint8_t value;
-};
-
 // In the order the host is told them.
-constexpr Property kProperties[] = {
-    {49, false, 1}, {54, false, 0}, {55, false, 0}, {1, true, 1},   {2, false, 0},  {3, true, 0},   {4, false, 0},
-    {5, false, 0},  {6, false, 0},  {7, false, 1},  {8, false, 1},  {10, true, 0},  {11, true, 8},  {12, false, 1},
-    {14, false, 0}, {15, false, 0}, {17, false, 1}, {18, false, 1}, {19, false, 1}, {20, false, 1}, {21, false, 0},
-    {22, false, 0}, {23, false, 0}, {24, true, 3},  {25, false, 1}, {26, false, 0}, {27, false, 0}, {28, false, 0},
-    {29, false, 0}, {30, false, 0}, {31, false, 0}, {32, true, 2},  {35, false, 0}, {36, false, 0}, {38, false, 0},
-    {39, false, 0}, {40, false, 1}, {41, false, 0}, {42, false, 0}, {44, false, 1}, {45, false, 0}, {50, false, 1},
-    {53, false, 1}, {81, true, 2},
+constexpr ExtendedProperty kProperties[] = {
+    kSetExtendedPropertiesMode,           Flag(RVExtendedProperty::k49, true),  Flag(RVExtendedProperty::k54, false),
+    Flag(RVExtendedProperty::k55, false), Byte(RVExtendedProperty::k1, 1),      Flag(RVExtendedProperty::k2, false),
+    Byte(RVExtendedProperty::k3, 0),      Flag(RVExtendedProperty::k4, false),  Flag(RVExtendedProperty::k5, false),
+    Flag(RVExtendedProperty::k6, false),  Flag(RVExtendedProperty::k7, true),   Flag(RVExtendedProperty::k8, true),
+    Byte(RVExtendedProperty::k10, 0),     Byte(RVExtendedProperty::k11, 8),     Flag(RVExtendedProperty::k12, true),
+    Flag(RVExtendedProperty::k14, false), Flag(RVExtendedProperty::k15, false), Flag(RVExtendedProperty::k17, true),
+    Flag(RVExtendedProperty::k18, true),  Flag(RVExtendedProperty::k19, true),  Flag(RVExtendedProperty::k20, true),
+    Flag(RVExtendedProperty::k21, false), Flag(RVExtendedProperty::k22, false), Flag(RVExtendedProperty::k23, false),
+    Byte(RVExtendedProperty::k24, 3),     Flag(RVExtendedProperty::k25, true),  Flag(RVExtendedProperty::k26, false),
+    Flag(RVExtendedProperty::k27, false), Flag(RVExtendedProperty::k28, false), Flag(RVExtendedProperty::k29, false),
+    Flag(RVExtendedProperty::k30, false), Flag(RVExtendedProperty::k31, false), Byte(RVExtendedProperty::k32, 2),
+    Flag(RVExtendedProperty::k35, false), Flag(RVExtendedProperty::k36, false), Flag(RVExtendedProperty::k38, false),
+    Flag(RVExtendedProperty::k39, false), Flag(RVExtendedProperty::k40, true),  Flag(RVExtendedProperty::k41, false),
+    Flag(RVExtendedProperty::k42, false), Flag(RVExtendedProperty::k44, true),  Flag(RVExtendedProperty::k45, false),
+    Flag(RVExtendedProperty::k50, true),  Flag(RVExtendedProperty::k53, true),  Byte(RVExtendedProperty::k81, 2),
 };
 // What accessories declare after the list.
-constexpr Property kAccessoryProperties[] = {
-    {50, false, 0}, {47, false, 1}, {49, false, 1}, {54, false, 0}, {55, false, 0}, {81, true, 2},
+constexpr ExtendedProperty kAccessoryProperties[] = {
+    Flag(RVExtendedProperty::k50, false), Flag(RVExtendedProperty::k47, true),  Flag(RVExtendedProperty::k49, true),
+    Flag(RVExtendedProperty::k54, false), Flag(RVExtendedProperty::k55, false), Byte(RVExtendedProperty::k81, 2),
 };
 
 // The code the sink records once it has reloaded a new object's connectors.
 constexpr int32_t kHandled = 16;
-// What the air terminal answers the host's special-edit question.
-constexpr int32_t kAirTerminalSpecialEdit = 5;
 
 }  // namespace
 
 int32_t MEPEquipment_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
-    const uint16_t mode = kExtendedPropertiesMode;
-    gSDK->SetHostSettingByCode(RVHostSetting::kExtendedProperties, &mode, sizeof mode);
-    const RVFC::RVCOMPtr<HostExtensionServices> services(HostExtensionServices::kID);
-    if (!services) return 0;
-    const auto declare = [&](const Property& p) {
-        if (p.isByte)
-            services->SetExtendedPropertyByte(objectCodeId, p.id, p.value);
-        else
-            services->SetExtendedPropertyFlag(objectCodeId, p.id, p.value != 0);
-    };
-    for (const Property& p : kProperties) declare(p);
-    if (IsAccessory())
-        for (const Property& p : kAccessoryProperties) declare(p);
+    DeclareExtendedProperties(objectCodeId, kProperties);
+    if (IsAccessory()) DeclareExtendedProperties(objectCodeId, kAccessoryProperties);
     return 0;
 }
 
@@ -146,7 +134,7 @@ std::unique_ptr<RVMEPEquipmentObj> MechanicalEquipment_EventSink::CreateWrapper(
     return std::make_unique<RVMechanicalEquipmentObj>(GetObject());
 }
 int32_t DuctAirTerminal_EventSink::OnSpecialEdit(RVSpecialEditEvent& event) {
-    event.answer = kAirTerminalSpecialEdit;
+    event.answer = RVSpecialEditAnswer::k5;
     return 0;
 }
 

@@ -20,8 +20,8 @@ namespace {
 
 // The host's event kinds after which a placeholder's place or shape may
 // have changed.
-constexpr int32_t kReshapedKinds[] = {1, 2, 5, 6, 18, 20};
-constexpr int32_t kDeletingKind = 14;
+constexpr int32_t kReshapedKinds[] = {RVObjectEvent::kChanged, RVObjectEvent::k2,  RVObjectEvent::k5,
+                                      RVObjectEvent::k6,       RVObjectEvent::k18, RVObjectEvent::k20};
 
 bool IsReshaped(int32_t kind) {
     for (int32_t k : kReshapedKinds)
@@ -66,7 +66,7 @@ void IObjUpdateSupport_MEPPlaceholder::OnObjectEvent(IObjUpdateSupportContext* c
         Norvaskel::DetachPlaceholderAssociations(object);
         Norvaskel::RVMEPPlaceholderObj(object, true).UpdateAssociations();
         Norvaskel::SpreadClassification(object);
-    } else if (kind == kDeletingKind) {
+    } else if (kind == RVObjectEvent::kDeleted) {
         Norvaskel::DetachPlaceholderAssociations(object);
     }
 }

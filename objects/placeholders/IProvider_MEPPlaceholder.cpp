@@ -11,6 +11,7 @@
 #include "rvfc/RVFieldListObj.h"
 #include "rvfc/RVObjectIterator.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKNumbers.h"
 #include "settings/FamilyTypes.h"
 #include "settings/InsulationTypes.h"
 #include "settings/MaterialRecord.h"
@@ -146,7 +147,7 @@ std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const WidgetLine& line,
 // The parameters of a placed placeholder or of the type's default record.
 RVHandle ParameterSource(RVHandle object) {
     HostSDK* sdk = gSDK;
-    if (!sdk || !object) return nullptr;
+    if (!object) return nullptr;
     if (const RVHandle record = sdk->GetParametricRecord(object)) return record;
     return sdk->GetObjectTypeCode(object) == RVObjectType::kRecordFormat ? object : nullptr;
 }
@@ -156,9 +157,7 @@ public:
     explicit Parameters(RVHandle object) : RVFieldListObj(ParameterSource(object)) {}
 };
 
-bool IsParametric(RVHandle object) {
-    return object && gSDK && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric;
-}
+bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
 
 }  // namespace
 
@@ -179,7 +178,7 @@ void IProvider_MEPPlaceholder::AttachObject(RVHandle object, const ShapePaneAtta
 void IProvider_MEPPlaceholder::DetachObject() { m_object = nullptr; }
 
 bool IProvider_MEPPlaceholder::IsDefaultRecord() const {
-    return m_object && gSDK && gSDK->GetObjectTypeCode(m_object) == RVObjectType::kRecordFormat;
+    return m_object && gSDK->GetObjectTypeCode(m_object) == RVObjectType::kRecordFormat;
 }
 
 bool IProvider_MEPPlaceholder::FillPopup(IWidgetsProvider* widgets, const TXString& name, const TXString& parameter) {
@@ -363,7 +362,7 @@ bool IProvider_MEPPlaceholder::OnWidgetChange(const WidgetChangeMessage& change)
         const int32_t id = IsParametric(change.object) ? Parameters(change.object).GetFieldInt("LiningID") : -1;
         const LiningRecord lining = FindLining(m_discipline, id);
         TXString text;
-        gSDK->NumberToText(0, 0, 0, lining.IsValid() ? lining.Roughness : 0.0, text);
+        gSDK->NumberToText(RVNumberFormat::kPlain, 0, 0, lining.IsValid() ? lining.Roughness : 0.0, text);
         change.access->SetText(change.value, text);
         return true;
     }

@@ -9,14 +9,21 @@
 #include "model/placeholders/PlaceholderAssociation.h"
 #include "model/placeholders/PlaceholderRuns.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "objects/shared/ExtendedProperties.h"
+#include "objects/shared/ComponentExtendedProperties.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKDialogs.h"
 #include "sdk/SDKUndo.h"
 #include "ui/dialogs/CRealDialog.h"
 
 namespace Norvaskel {
+namespace {
+
+// Placeholders declare the components' properties without property 57.
+constexpr ExtendedProperty kPlaceholderChanges[] = {Omitted(RVExtendedProperty::k57)};
+
+}  // namespace
 
 int32_t MEPPlaceholder_EventSink::OnRecalculate() {
     Discipline discipline = Discipline::kNone;
@@ -27,7 +34,7 @@ int32_t MEPPlaceholder_EventSink::OnRecalculate() {
 }
 
 int32_t MEPPlaceholder_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
-    DeclareExtendedProperties(objectCodeId, LayerObjectProperties::kPlaceholder);
+    DeclareExtendedProperties(objectCodeId, kComponentExtendedProperties, kPlaceholderChanges);
     return 0;
 }
 
@@ -217,7 +224,7 @@ void MEPPlaceholder_EventSink::OnContextMenuCommand(const RVContextMenuEvent& ev
     const double slope = RVFC::RVObjects::RVParametricObj(object).GetParamReal("Slope");
     // A falling run shows a positive percentage.
     RVFC::RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "dialog_ChooseSlope"),
-                                   -ConvertPercentFromBase(0, slope, -1), 1);
+                                   -ConvertPercentFromBase(0, slope, -1), RVEditRealKind::kNumber);
     if (dialog.RunDialog({}) != 1) return;
     const double entered = dialog.GetValue() / 100;
     // A slope of a vertical run or beyond has no plan run to fall along.

@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
 #include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "model/placeholders/PlaceholderRuns.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
+#include "model/placeholders/RunPoints.h"
 #include "objects/components/RunToolHelpTexts.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKDialogs.h"
+#include "sdk/SDKNumbers.h"
+#include "sdk/SDKUndo.h"
 #include "settings/IMEPMaterialSupport.h"
 #include "ui/dialogs/CRealDialog.h"
 
@@ -25,7 +30,6 @@ using RerureVidez::Objects::IMEPPlaceholderSupport;
 
 namespace {
 
-constexpr int16_t kUndoTypeTool = 21;
 constexpr double kTolerance = 0.1;  // the module's connection tolerance
 constexpr int32_t kWidthDirection = 0;
 constexpr int32_t kHeightDirection = 1;
@@ -38,21 +42,6 @@ bool NearlyEqual(double a, double b) {
 
 bool SamePoint(const RVPoint3D& a, const RVPoint3D& b) {
     return NearlyEqual(a.x, b.x) && NearlyEqual(a.y, b.y) && NearlyEqual(a.z, b.z);
-}
-
-RVVector3D Minus(const RVPoint3D& a, const RVPoint3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-double Dot(const RVVector3D& a, const RVVector3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double Length(const RVVector3D& v) { return std::sqrt(Dot(v, v)); }
-RVPoint3D Along(const RVPoint3D& p, const RVVector3D& v, double t) {
-    return {p.x + t * v.x, p.y + t * v.y, p.z + t * v.z};
-}
-
-// The point lies on the segment, ends included, within the tolerance.
-bool OnSegment(const RVPoint3D& p, const RVPoint3D& a, const RVPoint3D& b) {
-    const RVVector3D ab = Minus(b, a);
-    const double length2 = Dot(ab, ab);
-    const double t = length2 > 0 ? std::clamp(Dot(Minus(p, a), ab) / length2, 0.0, 1.0) : 0.0;
-    return Length(Minus(p, Along(a, ab, t))) <= kTolerance;
 }
 
 double ActiveElevation() { return gSDK->GetObjectLayerElevation(nullptr); }
@@ -77,6 +66,30 @@ TXString ReadDefault(RVHandle definition, const char* field) {
     return text;
 }
 
+// The pieces split off each crossed placeholder so far: (crossed
+// placeholder, piece), in the order they were made.
+using SplitHalves = std::vector<std::pair<RVHandle, RVHandle>>;
+
+// Splits the crossed placeholder at the crossing; one crossed twice is split
+// again in whichever of its pieces holds the second crossing. The piece made,
+// or null when no piece takes the split.
+RVHandle SplitAtCrossing(const UndoScope& step, const PlaceholderCrossing& crossing, SplitHalves& halves,
+                         std::vector<RVHandle>& touched) {
+    std::vector<RVHandle> pieces{crossing.Object};
+    for (const auto& [original, piece] : halves)
+        if (original == crossing.Object) pieces.push_back(piece);
+    for (RVHandle piece : pieces) {
+        if (!gSDK->GetObjectTypeCode(piece)) continue;
+        step.RecordBeforeModify(piece);
+        const RVHandle made = RVMEPPlaceholderObj(piece, true).SplitAtPoint(crossing.Point);
+        if (!made) continue;
+        if (std::find(touched.begin(), touched.end(), piece) == touched.end()) touched.push_back(piece);
+        halves.emplace_back(crossing.Object, made);
+        return made;
+    }
+    return nullptr;
+}
+
 TXString LocalizedTypeName(Discipline discipline) {
     switch (discipline) {
         case Norvaskel::Discipline::kPiping:
@@ -99,7 +112,7 @@ RVToolMEPPlaceholder_EventSink::RVToolMEPPlaceholder_EventSink(HostCallback* con
 }
 
 void RVToolMEPPlaceholder_EventSink::InitDefaultTool() {
-    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Init");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Init");
     DeselectAll();
     if (RVCOMPtr<IMEPMaterialSupport> materials(IMEPMaterialSupport::kID); materials)
         m_materials = materials->GetMaterialsCopy(ToCode(m_discipline));
@@ -158,7 +171,7 @@ void RVToolMEPPlaceholder_EventSink::OnToolDeactivate() {
 }
 
 void RVToolMEPPlaceholder_EventSink::LoadToolDefaults(int16_t mode) {
-    UndoScope step = UndoScope::Begin(kUndoTypeTool, "");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "");
     const RVHandle definition = gSDK->GetParametricDefinition(m_objectName, mode);
     if (definition) {
         m_defaultFamily = ReadDefault(definition, "Family");
@@ -202,7 +215,7 @@ void RVToolMEPPlaceholder_EventSink::FillSizePullDowns() {
 
 void RVToolMEPPlaceholder_EventSink::StoreSectionDefaults() {
     {
-        UndoScope step = UndoScope::Begin(kUndoTypeTool, "");
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "");
         const RVHandle definition = gSDK->GetParametricDefinition(m_objectName, RVParametricDefinitionMode::kFind);
         if (definition) {
             step.RecordBeforeModify(definition);
@@ -266,12 +279,13 @@ void RVToolMEPPlaceholder_EventSink::OnModeBarChange(int32_t group, int32_t newV
             TXString text;
             double slope = 0;
             // A text that is no number keeps the slope there was.
-            if (gSDK->GetModeBarEditText(kSlope, text) && gSDK->TextToNumber(0, text, slope) && std::isfinite(slope))
+            if (gSDK->GetModeBarEditText(kSlope, text) && gSDK->TextToNumber(RVNumberFormat::kPlain, text, slope) &&
+                std::isfinite(slope))
                 m_slope = slope;
             break;
         }
         case kOptions: {
-            UndoScope step = UndoScope::Begin(kUndoTypeTool, "MEP Placeholder Properties");
+            UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "MEP Placeholder Properties");
             LoadToolDefaults(RVParametricDefinitionMode::kEditDefaults);
             // The slope belongs in its own field, not on the Options button.
             gSDK->SetModeBarEditText(kSlope, gSDK->LengthToText(m_slope));
@@ -292,7 +306,7 @@ void RVToolMEPPlaceholder_EventSink::ChooseOffset(int32_t entry, int32_t oldValu
         m_offset = m_offsetValues[static_cast<size_t>(entry)];
         return;
     }
-    RVUI::CRealDialog dialog("Offset", 0, 3);
+    RVUI::CRealDialog dialog("Offset", 0, RVEditRealKind::kLength);
     if (dialog.RunDialog({}) != 1) {
         gSDK->SetModeBarGroupValue(PlaceholderToolGroup::kOffset, oldValue);
         return;
@@ -377,81 +391,87 @@ void RVToolMEPPlaceholder_EventSink::OnCancel() {
 void RVToolMEPPlaceholder_EventSink::OnComplete() {
     DeselectAll();
     const RVHandle definition = gSDK->GetParametricDefinition(m_objectName, RVParametricDefinitionMode::kFind);
-    if (definition && !m_objectName.IsEmpty() && m_clickedPoints.size() > 1) {
-        const double z0 = ActiveElevation();
-        std::vector<RVPoint3D> run = m_clickedPoints;
-        // In plan a run started on a connector lies at the connector's height.
-        if (const sHotSpotData* start = InPlan() ? HotSpotRecord(m_activeHotSpot) : nullptr)
-            for (RVPoint3D& p : run) p.z = start->position.z - z0;
-        // Every segment splits what it crosses, not only the first.
-        m_crossings.clear();
-        for (size_t k = 0; k + 1 < run.size(); ++k)
-            for (PlaceholderCrossing& crossing : FindCrossings(run[k], run[k + 1]))
-                m_crossings.push_back(std::move(crossing));
-
-        UndoScope step = UndoScope::Begin(kUndoTypeTool, TXString("Creating ") + m_localizedName);
-        std::vector<RVHandle> touched;
-        std::vector<std::pair<RVHandle, RVHandle>> halves;  // (crossed placeholder, piece split off it)
-        for (const PlaceholderCrossing& crossing : m_crossings) {
-            // A placeholder crossed twice is split again in the piece that
-            // holds the second crossing.
-            std::vector<RVHandle> pieces{crossing.Object};
-            for (const auto& [original, piece] : halves)
-                if (original == crossing.Object) pieces.push_back(piece);
-            RVHandle made = nullptr;
-            for (RVHandle piece : pieces) {
-                if (!gSDK->GetObjectTypeCode(piece)) continue;
-                step.RecordBeforeModify(piece);
-                made = RVMEPPlaceholderObj(piece, true).SplitAtPoint(crossing.Point);
-                if (!made) continue;
-                if (std::find(touched.begin(), touched.end(), piece) == touched.end()) touched.push_back(piece);
-                halves.emplace_back(crossing.Object, made);
-                break;
-            }
-            if (!made) continue;
-            step.RecordNewObject(made);
-            gSDK->SetObjectSelected(made, 0);
-            m_placeholders.push_back(made);
-            touched.push_back(made);
-            const RVPoint3D d = Raised(crossing.Point, -z0);
-            for (size_t k = 0; k + 1 < run.size(); ++k)
-                if (OnSegment(d, run[k], run[k + 1])) {
-                    run.insert(run.begin() + static_cast<std::ptrdiff_t>(k) + 1, d);
-                    break;
-                }
-        }
-        std::vector<RVHandle> created;
-        for (size_t l = 0; l + 1 < run.size(); ++l) {
-            const RVHandle path = gSDK->CreatePolygon3D({{run[l], run[l + 1]}, false});
-            if (!path) continue;
-            step.RecordNewObject(path);
-            const RVHandle placeholder = Norvaskel::CreateMEPPlaceholderOnPath(path, m_discipline);
-            if (!placeholder) continue;
-            step.RecordNewObject(placeholder);
-            Norvaskel::SetPlaceholderSection(placeholder, m_material.Name, m_section);
-            gSDK->RegenerateObject(placeholder);
-            // Only the run's last placeholder stays selected.
-            gSDK->SetObjectSelected(placeholder, l + 2 < run.size() ? 0 : 1);
-            m_placeholders.push_back(placeholder);
-            created.push_back(placeholder);
-        }
-        // The touches are recorded within this step, so undoing it leaves no
-        // neighbour listing a placeholder that is gone.
-        for (RVHandle split : touched) Norvaskel::DetachPlaceholderAssociations(split);
-        for (RVHandle split : touched) RVMEPPlaceholderObj(split, true).UpdateAssociations();
-        for (RVHandle placeholder : created) RVMEPPlaceholderObj(placeholder, true).UpdateAssociations();
-        m_crossings.clear();
-    }
-    if (!m_clickedPoints.empty()) {
-        if (m_support) {
-            int32_t kind = ToCode(m_discipline);
-            m_support->SetStartPoint(kind, Raised(m_clickedPoints.back(), ActiveElevation()));
-        }
-    }
+    if (definition && !m_objectName.IsEmpty() && m_clickedPoints.size() > 1) CreateRun();
+    if (!m_clickedPoints.empty()) LeaveRunEndPending();
     m_activeHotSpot = 0;
     // The next run starts from its own first click.
     m_clickedPoints.clear();
     RemoveRunPreview();
+}
+
+void RVToolMEPPlaceholder_EventSink::CreateRun() {
+    const double elevation = ActiveElevation();
+    std::vector<RVPoint3D> run = RunToCreate(elevation);
+    CollectRunCrossings(run);
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, TXString("Creating ") + m_localizedName);
+    const std::vector<RVHandle> touched = SplitCrossedPlaceholders(step, run, elevation);
+    const std::vector<RVHandle> created = PlaceRunPlaceholders(step, run);
+    // The touches are recorded within this step, so undoing it leaves no
+    // neighbour listing a placeholder that is gone.
+    for (RVHandle split : touched) Norvaskel::DetachPlaceholderAssociations(split);
+    for (RVHandle split : touched) RVMEPPlaceholderObj(split, true).UpdateAssociations();
+    for (RVHandle placeholder : created) RVMEPPlaceholderObj(placeholder, true).UpdateAssociations();
+    m_crossings.clear();
+}
+
+std::vector<RVPoint3D> RVToolMEPPlaceholder_EventSink::RunToCreate(double elevation) const {
+    std::vector<RVPoint3D> run = m_clickedPoints;
+    // In plan a run started on a connector lies at the connector's height.
+    if (const sHotSpotData* start = InPlan() ? HotSpotRecord(m_activeHotSpot) : nullptr)
+        for (RVPoint3D& p : run) p.z = start->position.z - elevation;
+    return run;
+}
+
+void RVToolMEPPlaceholder_EventSink::CollectRunCrossings(const std::vector<RVPoint3D>& run) {
+    // Every segment splits what it crosses, not only the first.
+    m_crossings.clear();
+    for (size_t k = 0; k + 1 < run.size(); ++k)
+        for (PlaceholderCrossing& crossing : FindCrossings(run[k], run[k + 1]))
+            m_crossings.push_back(std::move(crossing));
+}
+
+std::vector<RVHandle> RVToolMEPPlaceholder_EventSink::SplitCrossedPlaceholders(const UndoScope& step,
+                                                                               std::vector<RVPoint3D>& run,
+                                                                               double elevation) {
+    std::vector<RVHandle> touched;
+    SplitHalves halves;
+    for (const PlaceholderCrossing& crossing : m_crossings) {
+        const RVHandle made = SplitAtCrossing(step, crossing, halves, touched);
+        if (!made) continue;
+        step.RecordNewObject(made);
+        gSDK->SetObjectSelected(made, 0);
+        m_placeholders.push_back(made);
+        touched.push_back(made);
+        // The run ends where the split does, so the two join there.
+        (void)Norvaskel::InsertPointOnRun(run, Raised(crossing.Point, -elevation));
+    }
+    return touched;
+}
+
+std::vector<RVHandle> RVToolMEPPlaceholder_EventSink::PlaceRunPlaceholders(const UndoScope& step,
+                                                                           const std::vector<RVPoint3D>& run) {
+    std::vector<RVHandle> created;
+    for (size_t l = 0; l + 1 < run.size(); ++l) {
+        const RVHandle path = gSDK->CreatePolygon3D({{run[l], run[l + 1]}, false});
+        if (!path) continue;
+        step.RecordNewObject(path);
+        const RVHandle placeholder = Norvaskel::CreateMEPPlaceholderOnPath(path, m_discipline);
+        if (!placeholder) continue;
+        step.RecordNewObject(placeholder);
+        Norvaskel::SetPlaceholderSection(placeholder, m_material.Name, m_section);
+        gSDK->RegenerateObject(placeholder);
+        // Only the run's last placeholder stays selected.
+        gSDK->SetObjectSelected(placeholder, l + 2 < run.size() ? 0 : 1);
+        m_placeholders.push_back(placeholder);
+        created.push_back(placeholder);
+    }
+    return created;
+}
+
+void RVToolMEPPlaceholder_EventSink::LeaveRunEndPending() const {
+    if (!m_support) return;
+    int32_t kind = ToCode(m_discipline);
+    m_support->SetStartPoint(kind, Raised(m_clickedPoints.back(), ActiveElevation()));
 }
 
 }  // namespace RVFC::PluginSupport

@@ -19,6 +19,10 @@
 #include "sdk/SDKHostSettings.h"
 #include "settings/MaterialRecord.h"
 
+namespace Norvaskel {
+class UndoScope;
+}  // namespace Norvaskel
+
 namespace RVFC::PluginSupport {
 
 // A placeholder the run being drawn crosses: its world path, the crossing
@@ -99,6 +103,21 @@ private:
     // to `r` (layer coordinates) crosses away from its ends.
     [[nodiscard]] std::vector<PlaceholderCrossing> FindCrossings(const RVPoint3D& f, const RVPoint3D& r) const;
     [[nodiscard]] bool SameFamilyType(RVHandle placeholder) const;
+
+    // The completion's steps: one placeholder per segment of the run, the
+    // crossed placeholders split into it, the touches recorded on both
+    // sides, all in one undo step; the run's end left pending for the next.
+    void CreateRun();
+    // The clicked points; in plan, at the height of the connector the run
+    // starts on.
+    [[nodiscard]] std::vector<RVPoint3D> RunToCreate(double elevation) const;
+    void CollectRunCrossings(const std::vector<RVPoint3D>& run);
+    // Splits what the run crosses, giving the run a vertex at each split;
+    // the placeholders split and the pieces made.
+    std::vector<RVHandle> SplitCrossedPlaceholders(const Norvaskel::UndoScope& step, std::vector<RVPoint3D>& run,
+                                                   double elevation);
+    std::vector<RVHandle> PlaceRunPlaceholders(const Norvaskel::UndoScope& step, const std::vector<RVPoint3D>& run);
+    void LeaveRunEndPending() const;
 
     // Held for the sink's life, so the pending start points live as long.
     RVCOMPtr<RerureVidez::Objects::IMEPPlaceholderSupport> m_support{RerureVidez::Objects::IMEPPlaceholderSupport::kID};

@@ -15,6 +15,7 @@
 #include "objects/components/RunToolConnectors.h"
 #include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKTools.h"
 #include "sdk/SDKTraversal.h"
 #include "settings/FamilyTypes.h"
 #include "settings/FeedbackColors.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr double kTolerance = 0.1;
 constexpr double kNearFirstPoint = 5;
 constexpr double kMarkLength = 100;
-constexpr int16_t kConnectorHotSpot = 1;
 
 RVVector3D Minus(const RVPoint3D& a, const RVPoint3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 double Dot(const RVVector3D& a, const RVVector3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -194,7 +194,7 @@ void RVToolMEPPlaceholder_EventSink::BuildConnectorHotSpots() {
         data.position = spot.position;
         data.tip = spot.tip;
         data.direction = spot.direction;
-        const int64_t index = m_hotSpots.AddHotSpot(kConnectorHotSpot, data.position,
+        const int64_t index = m_hotSpots.AddHotSpot(RVHotSpotType::k1, data.position,
                                                     RVFC::RVTool_EventSink::kHandCursorImage, data.tip, data);
         if (index != -1) m_hotSpotCount = static_cast<uint64_t>(index) + 1;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "Filing.h"
 #include "core/geometry/ParametricContents.h"
 #include "core/host/HostRoutines.h"
 #include "core/host/ModuleRecordFormats.h"
@@ -15,6 +16,7 @@
 #include "rvfc/RVRecordObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"
+#include "sdk/SDKResourceLists.h"
 
 namespace RVFC::RVObjects {
 namespace {
@@ -22,10 +24,7 @@ namespace {
 constexpr const char* kLayersFormat = "SymbolObject_Layers";
 constexpr const char* kLibrarySymbol = "SymbolObject_Symbol";
 constexpr const char* kLibraryLabel = "SymbolObject_LabelSymbol";
-constexpr int16_t kSymbolResource = 16;
-constexpr int32_t kModuleResourceFolder = 13;
 constexpr int32_t kInitialLayerFields = 10;
-constexpr int32_t kSymbolScaleZ = 104;
 
 RVHandle FindDefinition(const TXString& name) {
     if (name.IsEmpty()) return nullptr;
@@ -61,7 +60,7 @@ void ApplyScale(RVHandle instance, int32_t kind, const RVPoint3D& scale) {
     gSDK->SetObjectPropertyByCode(instance, RVPropertyCode::kSymbolScaleMode, kind + 1);
     gSDK->SetObjectPropertyByCode(instance, RVPropertyCode::kSymbolScaleX, scale.x);
     gSDK->SetObjectPropertyByCode(instance, RVPropertyCode::kSymbolScaleY, scale.y);
-    gSDK->SetObjectPropertyByCode(instance, kSymbolScaleZ, scale.z);
+    gSDK->SetObjectPropertyByCode(instance, RVPropertyCode::kSymbolScaleZ, scale.z);
 }
 
 TXString JoinComma(std::initializer_list<TXString> parts) {
@@ -116,10 +115,10 @@ void RVSymbolObjectObj::Update() {
     UpdatePolygonLink();
 
     if (!FindDefinition(m_referenceSymbol) && m_referenceSymbol.EqualNoCase(kLibrarySymbol))
-        Norvaskel::ImportResourceByName(kSymbolResource, kModuleResourceFolder,
+        Norvaskel::ImportResourceByName(RVResourceType::kSymbolDefinition, RVFolderSelector::kResources,
                                         TXString("Norvaskel") + "/SymbolObject - Symbols/", m_referenceSymbol);
     if (m_showLabel && !FindDefinition(m_labelSymbol) && m_labelSymbol.EqualNoCase(kLibraryLabel))
-        Norvaskel::ImportResourceByName(kSymbolResource, kModuleResourceFolder,
+        Norvaskel::ImportResourceByName(RVResourceType::kSymbolDefinition, RVFolderSelector::kResources,
                                         TXString("Norvaskel") + "/SymbolObject - Symbols/", kLibraryLabel);
     DrawSymbols();
 

@@ -10,7 +10,6 @@ constexpr const char* kNames = "Rerurevidez/Strings/4501 Localized Object Names.
 constexpr const char* kPalette = "Rerurevidez/Strings/700 ObjInfo Palette.rvstrings";
 // The class default the object has always been stored with.
 constexpr const char kClassDefault[] = "\x02@SFB,8";
-constexpr int32_t kHostType30 = 30;
 
 constexpr RVParametricDefinition kDefinition{
     "SymbolObject", "localized_name", RVObjectKind::kOther, {1, 1, 0, 0, 0, 0}};
@@ -50,7 +49,7 @@ constexpr RVParameterEntry kParameters[] = {
     ROW("Poly_Name", "Global", "param_Name", "", Type::kText, 0),
     ROW("ControlPoint01X", Type::kHostCaptionTable, "10", "0", Type::kXCoordinate, 0),
     ROW("ControlPoint01Y", Type::kHostCaptionTable, "11", "0", Type::kYCoordinate, 0),
-    ROW("test", "Global", "grrgrgrgrg", "", kHostType30, 0),
+    ROW("test", "Global", "grrgrgrgrg", "", Type::k30, 0),
     ROW("__Version", "Global", "param_DoNotChange", "2023.04.01", Type::kText, 0),
     ROW("", "", "", "", 0, 0),
 };

@@ -1,26 +1,21 @@
 #include "objects/symbols/SymbolObject_EventSink.h"
 
-#include "HostExtensionServices.h"
 #include "objects/shared/ExtendedProperties.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "objects/symbols/SymbolObjectParameters.h"
-#include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKStyles.h"
 
 namespace Norvaskel {
 namespace {
 
-constexpr int32_t kStateTransformed = 2;
-constexpr int32_t kStateCopied = 13;
-
-struct Flag {
-    int32_t id;
-    bool value;
+constexpr ExtendedProperty kExtendedProperties[] = {
+    Flag(RVExtendedProperty::k30, true),  Flag(RVExtendedProperty::k49, true), Flag(RVExtendedProperty::k54, false),
+    Flag(RVExtendedProperty::k55, false), Flag(RVExtendedProperty::k8, true),  Flag(RVExtendedProperty::k12, true),
+    Flag(RVExtendedProperty::k17, false), kSetExtendedPropertiesMode,          Flag(RVExtendedProperty::k18, true),
+    Flag(RVExtendedProperty::k19, false), Flag(RVExtendedProperty::k40, true), Flag(RVExtendedProperty::k45, false),
+    Flag(RVExtendedProperty::k53, true),  Byte(RVExtendedProperty::k81, 2),
 };
-constexpr Flag kFlagsBefore[] = {{30, true}, {49, true}, {54, false}, {55, false}, {8, true}, {12, true}, {17, false}};
-constexpr Flag kFlagsAfter[] = {{18, true}, {19, false}, {40, true}, {45, false}, {53, true}};
-constexpr int32_t kByteProperty = 81;
-constexpr uint8_t kByteValue = 2;
 
 }  // namespace
 
@@ -34,23 +29,16 @@ int32_t SymbolObject_EventSink::OnRecalculate() {
 }
 
 int32_t SymbolObject_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
-    const RVFC::RVCOMPtr<HostExtensionServices> services(HostExtensionServices::kID);
-    if (services)
-        for (const Flag& f : kFlagsBefore) services->SetExtendedPropertyFlag(objectCodeId, f.id, f.value);
-    const uint16_t mode = kExtendedPropertiesMode;
-    gSDK->SetHostSettingByCode(RVHostSetting::kExtendedProperties, &mode, sizeof mode);
-    if (!services) return 0;
-    for (const Flag& f : kFlagsAfter) services->SetExtendedPropertyFlag(objectCodeId, f.id, f.value);
-    services->SetExtendedPropertyByte(objectCodeId, kByteProperty, kByteValue);
+    DeclareExtendedProperties(objectCodeId, kExtendedProperties);
     return 0;
 }
 
 int32_t SymbolObject_EventSink::OnObjectStateChange(const RVObjectStateEvent& event) {
     const RVHandle object = GetObject();
-    if (event.kind == kStateTransformed) {
+    if (event.kind == RVObjectStateKind::kTransformed) {
         RVFC::RVObjects::RVSymbolObjectObj symbolObject(object);
         if (symbolObject) symbolObject.TransformControlPoint(event.transform);
-    } else if (event.kind == kStateCopied) {
+    } else if (event.kind == RVObjectStateKind::kCopied) {
         const RVFC::RVObjects::RVParametricObj copy(object);
         if (copy) copy.SetParamInt("ID", 0);
     }
@@ -68,7 +56,7 @@ int32_t SymbolObject_EventSink::OnEditPluginStyle(intptr_t argument) { return Ed
 
 int32_t SymbolObject_EventSink::OnUpdatePluginStyleObject(intptr_t argument) {
     const RVHandle object = GetObject();
-    if (gSDK->GetParameterStyleMode(object, "numReferencedObjects") == 1) {
+    if (gSDK->GetParameterStyleMode(object, "numReferencedObjects") == RVParameterStyleMode::kFromStyle) {
         const RVHandle style = gSDK->GetObjectStyleDefinition(object);
         const RVHandle first = style ? gSDK->GetFirstMemberObject(style) : nullptr;
         const RVHandle layers = IsSymbolObject(first)

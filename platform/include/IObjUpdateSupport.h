@@ -18,6 +18,14 @@ constexpr int32_t kReset = 0;             // the object was regenerated
 constexpr int32_t kChanged = 1;           // the object was moved or edited
 constexpr int32_t kParameterChanged = 3;  // one parameter changed (GetChangedParameter)
 constexpr int32_t kCreated = 13;          // the object was made, pasted or duplicated
+constexpr int32_t kDeleted = 14;          // the object is being deleted
+// Further kinds after which an object's place or shape may have changed; their
+// finer meaning is the host's.
+constexpr int32_t k2 = 2;
+constexpr int32_t k5 = 5;
+constexpr int32_t k6 = 6;
+constexpr int32_t k18 = 18;
+constexpr int32_t k20 = 20;
 }  // namespace RVObjectEvent
 
 class IObjUpdateSupportContext {

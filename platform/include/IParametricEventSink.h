@@ -15,10 +15,13 @@ struct RVDragEvent {
     RVHandle object = nullptr;
 };
 
+// The kinds of the object state changes the host sends the sink.
 namespace RVObjectStateKind {
-constexpr int32_t kCreated = 0;   // the object was just made
-constexpr int32_t kMoved = 1;     // the object was moved by the event's transform
-constexpr int32_t kDeleted = 14;  // the object is being deleted
+constexpr int32_t kCreated = 0;      // the object was just made
+constexpr int32_t kMoved = 1;        // the object was moved by the event's transform
+constexpr int32_t kTransformed = 2;  // the object was transformed by the event's matrix
+constexpr int32_t kCopied = 13;      // the object was made as a copy (pasted or duplicated)
+constexpr int32_t kDeleted = 14;     // the object is being deleted
 }  // namespace RVObjectStateKind
 
 struct RVObjectStateEvent {
@@ -31,6 +34,12 @@ struct RVObjectStateEvent {
 struct RVSpecialEditEvent {
     int32_t answer = 0;
 };
+
+// Answers a sink may write to the special-edit question; what each means is
+// the host's.
+namespace RVSpecialEditAnswer {
+constexpr int32_t k5 = 5;
+}  // namespace RVSpecialEditAnswer
 
 // The host's plug-in style events.
 namespace RVStyleMessage {

@@ -10,6 +10,8 @@
 class IResourceContent : public IRVUnknown {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{FB62237A-C7F5-4B41-9E01-E3860D997657}");
+    // The import mode that brings a resource in as it is, without asking.
+    static constexpr int32_t kImportAsItIs = 3;
 
     virtual void SetResourceType(int16_t type) = 0;
     // A library folder: the host folder selector (user flag 1) and a folder

@@ -12,10 +12,12 @@
 class IfcDataInterface : public IRVUnknown {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{E2B50992-BE66-46A8-AA5E-48756374B462}");
+    // The flag of Clear that also forgets the values the user typed.
+    static constexpr int16_t kClearAll = 1;
 
     // Every operation answers 0 on success, non-zero for no object or no such
     // entity.
-    // Removes every entity of the object; flag 1 also forgets the values
+    // Removes every entity of the object; kClearAll also forgets the values
     // the user typed, which is all the stand-in keeps.
     virtual int32_t Clear(RVHandle object, int16_t flag) = 0;
     // The main entity; empty (and non-zero) when the object carries none.

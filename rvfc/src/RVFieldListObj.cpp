@@ -11,6 +11,12 @@ T Read(RVHandle object, int32_t index, Getter getter) {
     if (object) (gSDK->*getter)(object, index, value);
     return value;
 }
+template <class T, class Getter>
+T ReadByName(RVHandle object, const TXString& name, Getter getter) {
+    T value{};
+    if (object) (gSDK->*getter)(object, name, value);
+    return value;
+}
 }  // namespace
 
 int32_t RVFieldListObj::GetFieldCount() const { return m_handle ? gSDK->GetFieldCount(m_handle) : 0; }
@@ -37,10 +43,37 @@ double RVFieldListObj::GetFieldReal(int32_t index) const {
 TXString RVFieldListObj::GetFieldText(int32_t index) const {
     return Read<TXString>(m_handle, index, &HostSDK::GetFieldText);
 }
-int32_t RVFieldListObj::GetFieldInt(const TXString& name) const { return GetFieldInt(GetFieldIndex(name)); }
-bool RVFieldListObj::GetFieldBool(const TXString& name) const { return GetFieldBool(GetFieldIndex(name)); }
-double RVFieldListObj::GetFieldReal(const TXString& name) const { return GetFieldReal(GetFieldIndex(name)); }
-TXString RVFieldListObj::GetFieldText(const TXString& name) const { return GetFieldText(GetFieldIndex(name)); }
+// By name the host is told the name, so that it can tell a misnamed field
+// (a fault) from a field asked about (GetFieldIndex).
+int32_t RVFieldListObj::GetFieldInt(const TXString& name) const {
+    return ReadByName<int32_t>(m_handle, name, &HostSDK::GetFieldIntByName);
+}
+bool RVFieldListObj::GetFieldBool(const TXString& name) const {
+    return ReadByName<bool>(m_handle, name, &HostSDK::GetFieldBoolByName);
+}
+double RVFieldListObj::GetFieldReal(const TXString& name) const {
+    return ReadByName<double>(m_handle, name, &HostSDK::GetFieldRealByName);
+}
+TXString RVFieldListObj::GetFieldText(const TXString& name) const {
+    return ReadByName<TXString>(m_handle, name, &HostSDK::GetFieldTextByName);
+}
+
+int32_t RVFieldListObj::GetOptionalFieldInt(const TXString& name) const {
+    const int32_t index = GetFieldIndex(name);
+    return index >= 0 ? GetFieldInt(index) : 0;
+}
+bool RVFieldListObj::GetOptionalFieldBool(const TXString& name) const {
+    const int32_t index = GetFieldIndex(name);
+    return index >= 0 && GetFieldBool(index);
+}
+double RVFieldListObj::GetOptionalFieldReal(const TXString& name) const {
+    const int32_t index = GetFieldIndex(name);
+    return index >= 0 ? GetFieldReal(index) : 0.0;
+}
+TXString RVFieldListObj::GetOptionalFieldText(const TXString& name) const {
+    const int32_t index = GetFieldIndex(name);
+    return index >= 0 ? GetFieldText(index) : TXString();
+}
 
 bool RVFieldListObj::SetFieldInt(int32_t index, int32_t value) const {
     return m_handle && gSDK->SetFieldInt(m_handle, index, value);
@@ -55,16 +88,16 @@ bool RVFieldListObj::SetFieldText(int32_t index, const TXString& value) const {
     return m_handle && gSDK->SetFieldText(m_handle, index, value);
 }
 bool RVFieldListObj::SetFieldInt(const TXString& name, int32_t value) const {
-    return SetFieldInt(GetFieldIndex(name), value);
+    return m_handle && gSDK->SetFieldIntByName(m_handle, name, value);
 }
 bool RVFieldListObj::SetFieldBool(const TXString& name, bool value) const {
-    return SetFieldBool(GetFieldIndex(name), value);
+    return m_handle && gSDK->SetFieldBoolByName(m_handle, name, value);
 }
 bool RVFieldListObj::SetFieldReal(const TXString& name, double value) const {
-    return SetFieldReal(GetFieldIndex(name), value);
+    return m_handle && gSDK->SetFieldRealByName(m_handle, name, value);
 }
 bool RVFieldListObj::SetFieldText(const TXString& name, const TXString& value) const {
-    return SetFieldText(GetFieldIndex(name), value);
+    return m_handle && gSDK->SetFieldTextByName(m_handle, name, value);
 }
 
 }  // namespace RVFC::RVObjects

@@ -17,9 +17,9 @@ TXString RVParametricObj::GetFormatName() const { return m_record.GetFormatName(
 
 bool RVParametricObj::SetParamText(const TXString& name, const TXString& value) const {
     const int32_t index = GetParamIndex(name);
-    if (index < 0) return false;
-    if (m_record.GetFieldText(index) == value) return true;
-    return m_record.SetFieldText(index, value);
+    if (index >= 0 && m_record.GetFieldText(index) == value) return true;
+    // By name, so that the host hears of a parameter the object does not have.
+    return m_record.SetFieldText(name, value);
 }
 
 TXString RVParametricObj::GetParamDisplayName(int32_t index) const {

@@ -42,9 +42,11 @@ ObjectId Document::Create(int16_t type, ObjectId container, const TXString& name
     if (!name.IsEmpty() && !FindByName(name)) data.name = name;
     m_slots.push_back(std::make_unique<ObjectData>(std::move(data)));
     Index(id);
+    Touch(id);
     if (Alive(container)) {
         m_slots[id]->parent = container;
         m_slots[container]->members.push_back(id);
+        Touch(container);
     }
     return id;
 }
@@ -75,6 +77,7 @@ bool Document::Rename(ObjectId id, const TXString& name) {
     Unindex(id);
     m_slots[id]->name = name;
     Index(id);
+    Touch(id);
     return true;
 }
 
@@ -116,6 +119,8 @@ bool Document::PutBack(ObjectId id, const Place& place) {
                         : place.position;
     list.insert(list.begin() + at, id);
     m_slots[id]->parent = place.parent;
+    Touch(id);
+    Touch(place.parent);
     return true;
 }
 
@@ -134,6 +139,8 @@ bool Document::Move(ObjectId id, ObjectId container, int64_t position) {
     if (position < 0 || position > static_cast<int64_t>(list.size())) position = static_cast<int64_t>(list.size());
     list.insert(list.begin() + position, id);
     m_slots[id]->parent = container;
+    Touch(id);
+    Touch(container);
     return true;
 }
 
@@ -143,6 +150,8 @@ bool Document::Attach(ObjectId id, ObjectId owner) {
     Unlink(id);
     m_slots[owner]->aux.push_back(id);
     m_slots[id]->parent = owner;
+    Touch(id);
+    Touch(owner);
     return true;
 }
 
@@ -182,8 +191,10 @@ void Document::Unlink(ObjectId id) {
     if (Alive(data.parent)) {
         for (auto* list : {&m_slots[data.parent]->members, &m_slots[data.parent]->aux})
             list->erase(std::remove(list->begin(), list->end(), id), list->end());
+        Touch(data.parent);
     }
     data.parent = 0;
+    Touch(id);
 }
 
 void Document::Remove(ObjectId id) {
@@ -220,6 +231,7 @@ void Document::RestoreSlot(ObjectId id, const ObjectData& data) {
         m_slots[id] = std::make_unique<ObjectData>(data);
     }
     Index(id);
+    Touch(id);
 }
 
 void Document::ClearSlot(ObjectId id) {
@@ -227,6 +239,7 @@ void Document::ClearSlot(ObjectId id) {
     if (!Alive(id)) return;
     Unindex(id);
     m_slots[id].reset();
+    Touch(id);
 }
 
 std::string Document::Dump() const {

@@ -43,11 +43,18 @@ public:
     ObjectData* Edit(ObjectId id) {
         if (!Alive(id)) return nullptr;
         ++m_changes;
+        Touch(id);
         return m_slots[id].get();
     }
     // Grows with every change of an object (every mutable access counts), so
     // an equal count means nothing changed in between.
     uint64_t ChangeCount() const { return m_changes; }
+    // The change count at the object's last change: every mutable access, a
+    // new name, place or member, and undo putting it back raise it, so an
+    // equal mark means the object is as it was, at the cost of one number
+    // however much the object holds. Session state, not saved: a reopened
+    // document is another document (another serial), its marks start at 0.
+    uint64_t ObjectChangeMark(ObjectId id) const { return id < m_objectMarks.size() ? m_objectMarks[id] : 0; }
 
     ObjectId FindByName(const TXString& name) const;
     ObjectId FindByInternalIndex(int32_t index) const;
@@ -128,6 +135,12 @@ public:
 private:
     friend class DocumentFile;
 
+    // Marks the object changed by the change just counted.
+    void Touch(ObjectId id) {
+        if (id >= m_slots.size()) return;
+        if (m_objectMarks.size() < m_slots.size()) m_objectMarks.resize(m_slots.size());
+        m_objectMarks[id] = m_changes;
+    }
     void Unlink(ObjectId id);
     bool Inside(ObjectId container, ObjectId id) const;
     void Index(ObjectId id);
@@ -152,6 +165,7 @@ private:
     int32_t m_lengthDecimals = 2;
     RVPoint2D m_userOrigin;
     uint64_t m_changes = 0;
+    std::vector<uint64_t> m_objectMarks;  // by slot; see ObjectChangeMark
     std::vector<TXString> m_classes{"None"};
     std::map<int32_t, RVLineMarker> m_classArrows;  // by class id
 };

@@ -1,7 +1,10 @@
 #include "DrawingViews.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 #include "GeometryObjects.h"
 #include "geometry/Outline.h"
@@ -50,10 +53,13 @@ void Walk(const Document& doc, const std::vector<ObjectId>& members, const RVTra
     }
 }
 
+uint64_t CountDrawn(const Document& doc);
+
+// Visits every object the drawing shows, or nothing when it shows too many.
 template <typename Visit>
 void WalkDrawing(const Document& doc, Visit visit) {
     const ObjectData* root = doc.Get(doc.Root());
-    if (!root) return;
+    if (!root || CountDrawn(doc) > kMostDrawnObjects) return;
     for (ObjectId layer : root->members) {
         const ObjectData* data = doc.Get(layer);
         if (!data || data->type != RVObjectType::kLayer) continue;
@@ -77,24 +83,104 @@ void Include(Geometry::Box3D& box, const Geometry::Box3D& other, const RVTransfo
             for (double z : {other.min.z, other.max.z}) Include(box, m.TransformPoint({x, y, z}));
 }
 
-Geometry::Box3D LocalBounds(const Document& doc, SolidCache& solids, ObjectId id, double elevation, int depth) {
-    Geometry::Box3D box;
-    const ObjectData* data = doc.Get(id);
-    if (!data || depth > kMaxDepth || Is2DKind(data->type)) return box;
-    if (IsBodyKind(data->type)) return solids.BoundsOf(doc, id);
-    if (data->type == RVObjectType::kGroup) {
-        for (ObjectId m : data->members) Include(box, LocalBounds(doc, solids, m, elevation, depth + 1), data->matrix);
+// The box of what an object draws in 3D, in its container's coordinates. A
+// symbol draws its definition, whose box is worked out once per walk however
+// many instances show it: definitions that nest instances of one another
+// would otherwise be walked once per copy.
+class BoxWalk {
+public:
+    BoxWalk(const Document& doc, SolidCache& solids) : m_doc(doc), m_solids(solids) {}
+
+    Geometry::Box3D Of(ObjectId id, double elevation, int depth) {
+        Geometry::Box3D box;
+        const ObjectData* data = m_doc.Get(id);
+        if (!data || depth > kMaxDepth || Is2DKind(data->type)) return box;
+        if (IsBodyKind(data->type)) return m_solids.BoundsOf(m_doc, id);
+        if (data->type == RVObjectType::kGroup) {
+            for (ObjectId m : data->members) Include(box, Of(m, elevation, depth + 1), data->matrix);
+            return box;
+        }
+        if (IsPlacedKind(data->type)) {
+            const RVTransformMatrix placement = Lift(elevation).After(data->matrix);
+            if (const SymbolData* symbol = data->As<SymbolData>()) {
+                Include(box, Definition(symbol->definition, depth), placement);
+                return box;
+            }
+            for (ObjectId m : data->members) Include(box, Of(m, 0, depth + 1), placement);
+            return box;
+        }
+        for (const RVPoint3D& p : OutlinePointsOf(*data)) Include(box, data->matrix.TransformPoint(p));
         return box;
     }
-    if (IsPlacedKind(data->type)) {
-        const auto* shown = ShownMembers(doc, *data);
-        if (!shown) return box;
-        const RVTransformMatrix placement = Lift(elevation).After(data->matrix);
-        for (ObjectId m : *shown) Include(box, LocalBounds(doc, solids, m, 0, depth + 1), placement);
+
+private:
+    // The box of the definition's members in its own coordinates; its
+    // members lie one level below the instance at `depth`.
+    Geometry::Box3D Definition(ObjectId id, int depth) {
+        if (const auto it = m_definitions.find(id); it != m_definitions.end()) return it->second;
+        Geometry::Box3D box;
+        if (const ObjectData* definition = m_doc.Get(id))
+            for (ObjectId m : definition->members) Include(box, Of(m, 0, depth + 1), {});
+        m_definitions.emplace(id, box);
         return box;
     }
-    for (const RVPoint3D& p : OutlinePointsOf(*data)) Include(box, data->matrix.TransformPoint(p));
-    return box;
+
+    const Document& m_doc;
+    SolidCache& m_solids;
+    std::unordered_map<ObjectId, Geometry::Box3D> m_definitions;
+};
+
+// How many objects a walk of the drawing visits, each symbol definition
+// counted once and its count taken for every instance; stops counting past
+// `most`.
+class CopyCount {
+public:
+    explicit CopyCount(const Document& doc, uint64_t most) : m_doc(doc), m_most(most) {}
+
+    uint64_t Of(const std::vector<ObjectId>& members, int depth) {
+        uint64_t count = 0;
+        if (depth > kMaxDepth) return count;
+        for (ObjectId id : members) {
+            const ObjectData* data = m_doc.Get(id);
+            if (!data) continue;
+            if (data->type == RVObjectType::kGroup)
+                count += Of(data->members, depth + 1);
+            else if (const SymbolData* symbol = data->As<SymbolData>())
+                count += Definition(symbol->definition, depth + 1);
+            else if (IsPlacedKind(data->type))
+                count += Of(data->members, depth + 1);
+            else
+                ++count;
+            if (count > m_most) return m_most + 1;
+        }
+        return count;
+    }
+
+private:
+    uint64_t Definition(ObjectId id, int depth) {
+        if (const auto it = m_definitions.find(id); it != m_definitions.end()) return it->second;
+        const ObjectData* definition = m_doc.Get(id);
+        const uint64_t count = definition ? Of(definition->members, depth) : 0;
+        m_definitions.emplace(id, count);
+        return count;
+    }
+
+    const Document& m_doc;
+    uint64_t m_most;
+    std::unordered_map<ObjectId, uint64_t> m_definitions;
+};
+
+uint64_t CountDrawn(const Document& doc) {
+    const ObjectData* root = doc.Get(doc.Root());
+    if (!root) return 0;
+    CopyCount count(doc, kMostDrawnObjects);
+    uint64_t total = 0;
+    for (ObjectId layer : root->members) {
+        const ObjectData* data = doc.Get(layer);
+        if (!data || data->type != RVObjectType::kLayer) continue;
+        total = std::min(total + count.Of(data->members, 0), kMostDrawnObjects + 1);
+    }
+    return total;
 }
 
 std::vector<RVPoint2D> Ring(const Geometry::Outline2D& outline, const RVTransformMatrix& m) {
@@ -141,6 +227,12 @@ std::vector<Geometry::PlanItem> DrawingPlan(const Document& doc) {
             item.rings.push_back(std::move(ring));
         }
         item.filled = item.closed && data.attributes.fill != RVFillStyle::kNone;
+        // The markers of a line's ends, where class arrows land too.
+        const auto marker = [](const RVLineMarker& m) { return Geometry::PlanMarker{m.shown && m.style != 0, m.size}; };
+        if (!item.closed) {
+            item.begin = marker(data.attributes.begin);
+            item.end = marker(data.attributes.end);
+        }
         items.push_back(std::move(item));
     });
     return items;
@@ -148,7 +240,17 @@ std::vector<Geometry::PlanItem> DrawingPlan(const Document& doc) {
 
 Geometry::Box3D Bounds3DOf(const Document& doc, SolidCache& solids, ObjectId id) {
     const ObjectId layer = LayerFrameOf(doc, id);
-    return LocalBounds(doc, solids, id, layer ? ElevationOfContainer(doc, layer) : 0, 0);
+    return BoxWalk(doc, solids).Of(id, layer ? ElevationOfContainer(doc, layer) : 0, 0);
+}
+
+uint64_t DrawnObjectCount(const Document& doc) { return CountDrawn(doc); }
+
+std::string DrawingRefusal(const Document& doc) {
+    if (CountDrawn(doc) <= kMostDrawnObjects) return {};
+    return fmt::format(
+        "the drawing would show more than {} objects: its symbol definitions place instances of one another too "
+        "many times over",
+        kMostDrawnObjects);
 }
 
 }  // namespace StandIn

@@ -3,6 +3,8 @@
 // seen from above, and the 3D box of any object. The drawing is what the
 // layers hold, with the contents of groups, parametric objects and symbol
 // instances (a definition drawn where each instance stands).
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Document.h"
@@ -16,11 +18,24 @@ struct PlacedSolid {
     Geometry::Solid solid;
 };
 
+// A view draws every copy of a symbol definition that an instance shows, so
+// definitions that nest instances of one another multiply its work: forty
+// levels of two instances each make 2^40 copies. A drawing that would show
+// more objects than this is refused, and its views draw nothing.
+inline constexpr uint64_t kMostDrawnObjects = 200000;
+// How many objects the views of the drawing visit (the objects of its layers,
+// groups, parametric objects and symbol instances, each copy counted), worked
+// out once per definition; counting stops just past kMostDrawnObjects.
+uint64_t DrawnObjectCount(const Document& doc);
+// Why the views refuse the drawing; empty when they draw it.
+std::string DrawingRefusal(const Document& doc);
+
 std::vector<PlacedSolid> DrawingSolids(const Document& doc, SolidCache& solids);
 std::vector<Geometry::PlanItem> DrawingPlan(const Document& doc);
 
 // The box of the object's 3D drawing in its container's coordinates; for an
-// object in a layer, absolute heights. 2D objects draw nothing in 3D.
+// object in a layer, absolute heights. 2D objects draw nothing in 3D. Each
+// symbol definition is measured once, however many instances show it.
 Geometry::Box3D Bounds3DOf(const Document& doc, SolidCache& solids, ObjectId id);
 
 }  // namespace StandIn

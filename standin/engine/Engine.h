@@ -29,6 +29,7 @@
 #include "StringTables.h"
 #include "ToolHost.h"
 #include "UndoManager.h"
+#include "UnknownFieldLog.h"
 #include "UpdateSupports.h"
 #include "dialogs/DialogHost.h"
 
@@ -126,6 +127,9 @@ public:
     std::vector<std::string>& UndoCalls() { return m_undoCalls; }
     // Every object the module asked to regenerate, in order, in the open document.
     std::vector<ObjectId>& Regenerations() { return m_regenerations; }
+    // Every read or write the module made of a field its object's format
+    // does not have, in order.
+    UnknownFieldLog& UnknownFields() { return m_unknownFields; }
     // How the open document is viewed; starts over with every document.
     LayerViews& Views() { return m_views; }
     // The parametric object types modules declared, their recalculation and
@@ -179,6 +183,7 @@ private:
     std::unique_ptr<ParametricHost> m_parametrics;
     std::vector<std::string> m_undoCalls;
     std::vector<ObjectId> m_regenerations;
+    UnknownFieldLog m_unknownFields;
     LayerViews m_views;
     HostSession m_session;
     ProgressLog m_progress;

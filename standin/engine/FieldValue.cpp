@@ -4,32 +4,34 @@
 #include <cmath>
 #include <limits>
 
+#include "sdk/SDKRecords.h"
+
 namespace StandIn {
 
 FieldStorage StorageOf(int16_t fieldType) {
     switch (fieldType) {
-        case 1:
-        case 23:
-        case 24:
-        case 25:
-        case 26:
-        case 27:
-        case 28:
-        case 29:
-        case 30:
+        case RVFieldType::kInteger:
+        case RVFieldType::k23:
+        case RVFieldType::k24:
+        case RVFieldType::kPatternA:
+        case RVFieldType::kPatternB:
+        case RVFieldType::kByte:
+        case RVFieldType::kShort:
+        case RVFieldType::k29:
+        case RVFieldType::k30:
             return FieldStorage::Integer;
-        case 2:
+        case RVFieldType::kBoolean:
             return FieldStorage::Boolean;
-        case 3:
-        case 6:
-        case 7:
-        case 10:
-        case 11:
-        case 12:
-        case 15:
-        case 20:
-        case 21:
-        case 22:
+        case RVFieldType::kReal:
+        case RVFieldType::k6:
+        case RVFieldType::kLength:
+        case RVFieldType::kXCoordinate:
+        case RVFieldType::kYCoordinate:
+        case RVFieldType::k12:
+        case RVFieldType::k15:
+        case RVFieldType::kAngle:
+        case RVFieldType::kArea:
+        case RVFieldType::kVolume:
             return FieldStorage::Real;
         default:
             return FieldStorage::Text;
@@ -97,8 +99,8 @@ Value ValueForField(int16_t fieldType, const Value& value) {
     switch (StorageOf(fieldType)) {
         case FieldStorage::Integer: {
             const int32_t n = ValueAsInt(value);
-            if (fieldType == 27) return int32_t(uint8_t(n));
-            if (fieldType == 28) return int32_t(int16_t(n));
+            if (fieldType == RVFieldType::kByte) return int32_t(uint8_t(n));
+            if (fieldType == RVFieldType::kShort) return int32_t(int16_t(n));
             return n;
         }
         case FieldStorage::Boolean:

@@ -112,6 +112,8 @@ struct RecordData {
 struct ShapeData {
     static constexpr std::array kTypes{RVObjectType::kOval, RVObjectType::kArc, RVObjectType::kRectangle,
                                        RVObjectType::kRoundedRectangle};
+    // An arc sweeps one turn at most either way.
+    static constexpr double kWholeTurnDegrees = 360;
     RVRect2D box;
     double startAngle = 0;
     double sweepAngle = 0;

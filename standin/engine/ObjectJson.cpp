@@ -247,6 +247,9 @@ struct StateFile<ShapeData> {
         s.box = {RealFromJson(box[0]), RealFromJson(box[1]), RealFromJson(box[2]), RealFromJson(box[3])};
         s.startAngle = RealFromJson(j.at("start"));
         s.sweepAngle = RealFromJson(j.at("sweep"));
+        // No arc is made going round more than once, so a file holding one
+        // was damaged; drawing it would cost a span per quarter turn.
+        if (!(std::abs(s.sweepAngle) <= ShapeData::kWholeTurnDegrees)) Malformed("arc sweep beyond one turn");
         if (j.contains("corners")) {
             const json& corners = j.at("corners");
             if (!corners.is_array() || corners.size() != 2) Malformed("shape corners");

@@ -24,10 +24,10 @@ Geometry::Solid Build(const ObjectData& data) {
 SolidCache::Entry* SolidCache::Current(const Document& doc, ObjectId id) {
     const ObjectData* data = doc.Get(id);
     if (!data) return nullptr;
+    const uint64_t mark = doc.ObjectChangeMark(id);
     auto it = m_entries.find(id);
-    if (it != m_entries.end() && it->second.state == data->state && it->second.matrix == data->matrix)
-        return &it->second;
-    Entry entry{data->state, data->matrix, Build(*data), std::nullopt};
+    if (it != m_entries.end() && it->second.document == doc.Serial() && it->second.mark == mark) return &it->second;
+    Entry entry{doc.Serial(), mark, Build(*data), std::nullopt};
     ++m_builds;
     return &(m_entries.insert_or_assign(id, std::move(entry)).first->second);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The solids of the document's bodies, built by the geometry kernel on the
 // first query and kept until the body changes: a kept solid is reused while
-// the body's state and placement equal those it was built from, so undo,
-// reopening and edits need no bookkeeping.
+// the body's change mark (Document::ObjectChangeMark) and the document are
+// those it was built from. Comparing the mark costs the same however much
+// the body holds; undo putting a body back marks it changed too.
 #include <unordered_map>
 
 #include "Document.h"
@@ -24,8 +25,8 @@ public:
 
 private:
     struct Entry {
-        KindState state;
-        RVTransformMatrix matrix;
+        uint32_t document = 0;  // serial
+        uint64_t mark = 0;      // the body's change mark when built
         Geometry::Solid solid;
         std::optional<Geometry::Box3D> bounds;
     };

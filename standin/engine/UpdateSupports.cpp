@@ -124,7 +124,7 @@ void UpdateSupports::RaiseObjectEvent(RVHandle object, int32_t kind, int32_t cha
                                       const RVObjectStateEvent* state) {
     HostSDK& sdk = m_engine.SDK();
     const int16_t type = sdk.GetObjectTypeCode(object);
-    if (type == 0) return;
+    if (type == RVObjectType::kNone) return;
     const TXString universalName = type == RVObjectType::kParametric
                                        ? sdk.GetObjectName(sdk.GetRecordFormat(sdk.GetParametricRecord(object)))
                                        : TXString();

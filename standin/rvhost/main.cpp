@@ -10,6 +10,7 @@
 #include "DrawingViews.h"
 #include "Engine.h"
 #include "HostRegistrationListing.h"
+#include "geometry/HiddenLineView.h"
 #include "geometry/PlanSvg.h"
 
 namespace {
@@ -39,6 +40,22 @@ std::string LowerExtension(const std::filesystem::path& file) {
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension;
+}
+
+// Opens a document to look at: a drawing whose symbols would make a view draw
+// too many copies is refused with the reason.
+bool OpenDrawing(StandIn::Engine& engine, const std::string& file, std::string& error) {
+    if (!engine.OpenDocument(file, error)) return false;
+    const std::string refusal = StandIn::DrawingRefusal(engine.GetDocument());
+    if (!refusal.empty()) error = file + ": " + refusal;
+    return refusal.empty();
+}
+
+std::vector<StandIn::Geometry::Solid> DrawingBodies(StandIn::Engine& engine) {
+    std::vector<StandIn::Geometry::Solid> solids;
+    for (const StandIn::PlacedSolid& placed : StandIn::DrawingSolids(engine.GetDocument(), engine.Solids()))
+        solids.push_back(placed.solid);
+    return solids;
 }
 
 }  // namespace
@@ -72,6 +89,12 @@ int main(int argc, char** argv) try {
     plan->add_option("file", planSource, "document file to read")->required()->check(CLI::ExistingFile);
     plan->add_option("target", planTarget, "SVG file to write")->required();
 
+    std::string viewSource, viewTarget;
+    CLI::App* view = app.add_subcommand(
+        "view", "draw a document's solids seen from above at an angle, hidden lines removed, as SVG");
+    view->add_option("file", viewSource, "document file to read")->required()->check(CLI::ExistingFile);
+    view->add_option("target", viewTarget, "SVG file to write")->required();
+
     std::string modelSource, modelTarget;
     CLI::App* model = app.add_subcommand("model", "write a document's solids as STL or STEP (by the extension)");
     model->add_option("file", modelSource, "document file to read")->required()->check(CLI::ExistingFile);
@@ -102,18 +125,21 @@ int main(int argc, char** argv) try {
         if (!engine.OpenDocument(sourcePath, error)) return Fail(error);
         if (!engine.SaveDocument(targetPath, error)) return Fail(error);
     } else if (plan->parsed()) {
-        if (!engine.OpenDocument(planSource, error)) return Fail(error);
+        if (!OpenDrawing(engine, planSource, error)) return Fail(error);
         const auto items = StandIn::DrawingPlan(engine.GetDocument());
         if (!WriteText(planTarget, StandIn::Geometry::PlanSvg(items), error)) return Fail(error);
         std::cout << planTarget << ": " << items.size() << " outlines\n";
+    } else if (view->parsed()) {
+        if (!OpenDrawing(engine, viewSource, error)) return Fail(error);
+        const auto items = StandIn::Geometry::VisibleEdges(DrawingBodies(engine));
+        if (!WriteText(viewTarget, StandIn::Geometry::PlanSvg(items), error)) return Fail(error);
+        std::cout << viewTarget << ": " << items.size() << " visible edges\n";
     } else if (model->parsed()) {
         const std::string extension = LowerExtension(modelTarget);
         if (extension != ".stl" && extension != ".step" && extension != ".stp")
             return Fail("cannot tell the format of \"" + modelTarget + "\": name it .stl, .step or .stp");
-        if (!engine.OpenDocument(modelSource, error)) return Fail(error);
-        std::vector<StandIn::Geometry::Solid> solids;
-        for (const StandIn::PlacedSolid& placed : StandIn::DrawingSolids(engine.GetDocument(), engine.Solids()))
-            solids.push_back(placed.solid);
+        if (!OpenDrawing(engine, modelSource, error)) return Fail(error);
+        const std::vector<StandIn::Geometry::Solid> solids = DrawingBodies(engine);
         const bool written = extension == ".stl" ? StandIn::Geometry::WriteStl(solids, modelTarget, error)
                                                  : StandIn::Geometry::WriteStep(solids, modelTarget, error);
         if (!written) return Fail(error);

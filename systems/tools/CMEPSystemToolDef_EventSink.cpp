@@ -16,6 +16,7 @@
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKUndo.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FeedbackColors.h"
 #include "settings/MEPSystems.h"
@@ -26,12 +27,6 @@ namespace Norvaskel {
 
 using RerureVidez::Objects::IElectricalSystemSupport;
 using RerureVidez::Objects::IMEPSystemSupport;
-
-namespace {
-
-constexpr int16_t kUndoTypeTool = 21;
-
-}  // namespace
 
 CMEPSystemToolDef_EventSink::CMEPSystemToolDef_EventSink(HostCallback* context, Discipline discipline)
     : RVTool_EventSink(context), m_discipline(discipline) {}
@@ -64,7 +59,7 @@ void CMEPSystemToolDef_EventSink::ChooseSystem() {
 }
 
 void CMEPSystemToolDef_EventSink::EditSystem() {
-    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Edit system");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Edit system");
     RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
     if (!support) return;
     int32_t discipline = ToCode(m_discipline);
@@ -136,7 +131,7 @@ bool CMEPSystemToolDef_EventSink::HasFreeConnector(RVHandle object) const {
 }
 
 bool CMEPSystemToolDef_EventSink::OnToolActivate(bool restored) {
-    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Init");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Init");
     if (!restored) LoadSystem();
     gSDK->SetToolMessage(DescribeSystem(m_discipline, m_system));
     BuildModeBar();
@@ -192,7 +187,7 @@ void CMEPSystemToolDef_EventSink::AssignPanel(int32_t item, int32_t previousItem
         gSDK->SetModeBarGroupValue(SystemToolGroup::kPanel, previousItem);
         return;
     }
-    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Assign panel");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Assign panel");
     if (support->AssignCircuitToPanel(m_system, panelID) != IElectricalSystemSupport::kDone) {
         gSDK->SetModeBarGroupValue(SystemToolGroup::kPanel, previousItem);
         return;
@@ -265,14 +260,13 @@ void CMEPSystemToolDef_EventSink::OnMouseMove() {
 
 void CMEPSystemToolDef_EventSink::OnAddPoint() {
     if (!m_hovered || gSDK->GetToolPointCount() != 1 || !gSDK->GetObjectTypeCode(m_hovered)) return;
-    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Modify system equipment");
-    const Discipline discipline = m_discipline;
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Modify system equipment");
     if (m_mode == SystemToolMode::kRemove) {
-        RemoveEquipmentFromSystem(m_hovered, discipline, m_system);
+        RemoveEquipmentFromSystem(m_hovered, m_discipline, m_system);
     } else if (const int32_t most = MaxComponents(); most > 0 && MemberCount() >= most) {
         ShowCircuitFullAlert();
     } else {
-        AssignEquipmentToSystem(m_hovered, discipline, m_system, RVFC::RVUI::ChooseConnectorsInDialog);
+        AssignEquipmentToSystem(m_hovered, m_discipline, m_system, RVFC::RVUI::ChooseConnectorsInDialog);
     }
     if (m_discipline == Discipline::kElectrical) {
         if (const RVHandle circuit = FindOrCreateCircuitObject(m_system.FamilyType, m_system.Id)) {
@@ -375,7 +369,7 @@ void CMEPSystemToolDef_EventSink::OnModeBarChange(int32_t group, int32_t newValu
     // Viewing the equipment and removing the system are actions, not modes.
     gSDK->SetModeBarGroupValue(SystemToolGroup::kMode, oldValue);
     if (newValue != SystemToolMode::kRemoveSystem) return;
-    UndoScope step = UndoScope::Begin(kUndoTypeTool, "Remove system");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Remove system");
     RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
     if (!support) return;
     int32_t discipline = ToCode(m_discipline);

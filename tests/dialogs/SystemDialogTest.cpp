@@ -48,7 +48,7 @@ protected:
                       "Index;Name;Phase;PhaseConfiguration;NumWires;LToL;LToG\n1;230/400 V;1;0;4;1;2\n");
     }
 
-    MEPSystemRecord Store(int32_t discipline, int32_t familyType, const TXString& name) {
+    MEPSystemRecord Store(Discipline discipline, int32_t familyType, const TXString& name) {
         MEPSystemRecord system;
         system.Name = name;
         system.FamilyType = familyType;
@@ -57,7 +57,7 @@ protected:
         AddSystem(discipline, system);
         return system;
     }
-    int32_t PositionOf(int32_t discipline, int32_t familyType) {
+    int32_t PositionOf(Discipline discipline, int32_t familyType) {
         const std::vector<FamilyTypeRecord> types = LoadFamilyTypes(discipline);
         for (size_t i = 0; i < types.size(); ++i)
             if (types[i].Id == familyType) return static_cast<int32_t>(i);
@@ -191,7 +191,7 @@ TEST_F(SystemDialogTest, ElectricalPresetsComeFromTheActiveSystemAndNoVoltageCho
     MEPSystemRecord active = Store(Discipline::kElectrical, 0, "Power 1");
     active.NumberOfPoles = 1;
     active.VoltageId = 2;
-    int32_t electrical = Discipline::kElectrical;
+    int32_t electrical = ToCode(Discipline::kElectrical);
     support->SetActiveSystem(electrical, active);
     int32_t poles = -1, voltage = -1;
     engine.Dialogs().Script(DialogScript()
@@ -211,7 +211,7 @@ TEST_F(SystemDialogTest, ElectricalPresetsComeFromTheActiveSystemAndNoVoltageCho
 }
 
 TEST_F(SystemDialogTest, DisciplineZeroFailsTheLayoutAndIsNeverShown) {
-    Dialog dialog(0, true);
+    Dialog dialog(Discipline::kNone, true);
     EXPECT_EQ(dialog.RunDialog({}), 0);
     EXPECT_TRUE(engine.Dialogs().Runs().empty());
 }

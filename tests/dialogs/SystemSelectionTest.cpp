@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CircuitType.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
@@ -49,13 +50,16 @@ protected:
         }
     }
     // The position of a family type among its family's types.
-    int32_t TypePosition(int32_t discipline, const FamilyTypeRecord& type) {
+    int32_t TypePosition(Discipline discipline, const FamilyTypeRecord& type) {
         const std::vector<FamilyTypeRecord> types = GetFamilyTypesOfFamily(discipline, type.Family);
         for (size_t i = 0; i < types.size(); ++i)
             if (types[i].Id == type.Id) return static_cast<int32_t>(i);
         return -1;
     }
-    MEPSystemRecord Active(int32_t discipline) { return support->GetActiveSystem(discipline); }
+    MEPSystemRecord Active(Discipline discipline) {
+        int32_t code = ToCode(discipline);
+        return support->GetActiveSystem(code);
+    }
 
     RVFC::RVCOMPtr<IMEPSystemSupport> support;
     FamilyTypeRecord supply;
@@ -63,7 +67,7 @@ protected:
 };
 
 TEST_F(SystemSelectionTest, TheActiveSystemIsPreselectedAndSystemsAreListedByNumber) {
-    int32_t ducting = Discipline::kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     support->SetActiveSystem(ducting, second);
     int32_t family = -1, type = -1, system = -1;
     std::vector<TXString> systems;
@@ -109,7 +113,7 @@ TEST_F(SystemSelectionTest, AFamilyTypeWithoutSystemsOffersOnlyCreatingOneAndKee
                                 .Choose(Select::kSystem, 0)
                                 .Check([&](const DialogModel& d) { okWithSystem = d.Find(1)->enabled; })
                                 .OK());
-    int32_t ducting = Discipline::kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     ASSERT_TRUE(support->SelectActiveSystem(ducting));
     EXPECT_FALSE(okWithoutSystem);
     EXPECT_EQ(entries, 2u);
@@ -118,7 +122,7 @@ TEST_F(SystemSelectionTest, AFamilyTypeWithoutSystemsOffersOnlyCreatingOneAndKee
 }
 
 TEST_F(SystemSelectionTest, ANewSystemIsStoredAtOnceAndStaysWhenTheSelectionIsCancelled) {
-    int32_t ducting = Discipline::kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     support->SetActiveSystem(ducting, second);
     const size_t before = GetSystems(Discipline::kDucting).size();
     int32_t afterCancel = -1, selected = -1;
@@ -150,9 +154,8 @@ TEST_F(SystemSelectionTest, ANewSystemIsStoredAtOnceAndStaysWhenTheSelectionIsCa
 
 TEST_F(SystemSelectionTest, ANewCircuitGetsItsCircuitObjectOnlyWhereItsTypeCreatesCircuits) {
     LoadFamilyTypes(Discipline::kElectrical);  // seeded: every type but "other" creates circuits
-    const StandIn::ObjectId format = StandIn::DefineParametricFormat(doc(), "NK_ElectricalCircuit", "Circuit");
-    StandIn::AddField(doc(), format, "SystemID", RVFieldType::kInteger, int32_t(-1));
-    int32_t electrical = Discipline::kElectrical;
+    DefineCircuitType(doc());
+    int32_t electrical = ToCode(Discipline::kElectrical);
     for (const int32_t family : {0, 8}) {
         const size_t circuits = GetAllCircuitObjects().size();
         engine.Dialogs().Script(DialogScript().Choose(Select::kFamily, family).Choose(Select::kSystem, 1).OK());
@@ -165,7 +168,7 @@ TEST_F(SystemSelectionTest, ANewCircuitGetsItsCircuitObjectOnlyWhereItsTypeCreat
 }
 
 TEST_F(SystemSelectionTest, EditingTheActiveSystemRewritesItInOneStep) {
-    int32_t ducting = Discipline::kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     EXPECT_FALSE(support->EditActiveSystem(ducting)) << "no valid active system";
     EXPECT_TRUE(engine.Dialogs().Runs().empty());
 
@@ -197,7 +200,7 @@ TEST_F(SystemSelectionTest, ANewSystemOfAnotherFamilyTypeIsStoredThereAndNotChos
     AddFamilyType(Discipline::kDucting, exhaust);
     const std::vector<FamilyTypeRecord> all = LoadFamilyTypes(Discipline::kDucting);
     const auto at = std::find(all.begin(), all.end(), exhaust) - all.begin();
-    int32_t ducting = Discipline::kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     support->SetActiveSystem(ducting, second);
     TXString chosenAfter;
     engine.Dialogs().Script(DialogScript()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CircuitType.h"
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
@@ -33,12 +34,7 @@ ElectricalConnectorData Connector(int32_t familyType, int32_t system) {
 class CircuitLookupsTest : public ModuleFixture {
 protected:
     CircuitLookupsTest() {
-        const StandIn::ObjectId format = StandIn::DefineParametricFormat(doc(), "NK_ElectricalCircuit", "Circuit");
-        StandIn::AddField(doc(), format, "SystemID", RVFieldType::kInteger, int32_t(-1));
-        StandIn::AddField(doc(), format, "RefreshControlpoints", RVFieldType::kBoolean, false);
-        StandIn::AddField(doc(), format, "AutoAlignTag", RVFieldType::kBoolean, false);
-        StandIn::AddField(doc(), format, "TagAlignment", RVFieldType::kInteger, int32_t(22));
-        StandIn::AddField(doc(), format, "Type", RVFieldType::kPopup, TXString("3"));
+        DefineCircuitType(doc());
         LoadFamilyTypes(Discipline::kElectrical);
     }
     // A stored circuit of the family type (power family unless data).

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "CircuitType.h"
 #include "DocumentChecks.h"
 #include "HostExtensionServices.h"
 #include "IProviderShapePane.h"
@@ -116,9 +117,12 @@ TEST_F(ElectricalDevicesTest, TypedDevicesKeepTheStoredOrderAndTheGenericDeviceH
         EXPECT_EQ(object.GetParamIndex("CONTROLPOINT01X"), c.x);
         EXPECT_EQ(object.GetParamIndex("CONTROLPOINT01Y"), c.x + 1);
         EXPECT_EQ(object.GetParamIndex("__Version"), c.x + 3);
-        EXPECT_EQ(object.GetParamIndex("Type") != -1, c.typed);
-        EXPECT_EQ(object.GetParamText("Type"), TXString(c.kind));
-        EXPECT_EQ(object.GetParamText("Description"), TXString(""));
+        EXPECT_EQ(object.HasParam("Type"), c.typed);
+        EXPECT_EQ(object.HasParam("Description"), c.typed);
+        if (c.typed) {
+            EXPECT_EQ(object.GetParamText("Type"), TXString(c.kind));
+            EXPECT_EQ(object.GetParamText("Description"), TXString(""));
+        }
         EXPECT_EQ(object.GetParamText("Symbol_VAlign"), TXString("1"));
         EXPECT_EQ(object.GetParamText("ReferenceLevel"), TXString("-1"));
         EXPECT_EQ(object.GetParamInt("UID"), -1);
@@ -380,8 +384,7 @@ TEST_F(PanelRecalculationTest, ADeviceOnACircuitThatIsDrawnMakesItsCircuitObject
     settings.CreateCircuits = true;
     settings.Save();
     // The circuit object's own type, as a plain format.
-    const ObjectId circuitType = StandIn::DefineParametricFormat(doc(), "NK_ElectricalCircuit", "Circuit");
-    StandIn::AddField(doc(), circuitType, "SystemID", RVFieldType::kInteger, int32_t(-1));
+    DefineCircuitType(doc());
     const RVHandle light = Place("tz_LightingFixture Tool", {0, 0, 0});
     ASSERT_NE(light, nullptr);
     const MEPSystemRecord circuit = Circuit("Lights", -1);

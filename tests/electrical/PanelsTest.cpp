@@ -162,7 +162,7 @@ TEST_F(PanelsTest, PanelsAreNumberedOnFirstReadAcrossKindsFromTheHighestNumber) 
 
     EXPECT_EQ(RVBranchPanelObj(branch).GetDeviceType(), 12);
     EXPECT_EQ(RVPanelObj(branch).GetDeviceType(), 11);
-    EXPECT_EQ(RVPanelObj(branch).GetDiscipline(), 3);
+    EXPECT_EQ(RVPanelObj(branch).GetDiscipline(), Discipline::kElectrical);
 }
 
 TEST_F(PanelsTest, ALimitBelowOneIsReadAndWrittenAsOne) {

@@ -22,7 +22,7 @@ namespace {
 
 class ComponentWrapperTest : public ModuleFixture {
 protected:
-    RVHandle Make(int32_t discipline, const char* type = "1") {
+    RVHandle Make(Discipline discipline, const char* type = "1") {
         const RVHandle object = engine.SDK().CreateParametricAtPoint(GetMEPComponentObjectName(discipline), 0, 0, 0, 0);
         RVParametricObj(object).SetParamText("ComponentType", type);
         return object;
@@ -74,9 +74,9 @@ TEST_F(ComponentWrapperTest, OnlyParametricObjectsAreIdentifiedAsComponents) {
     EXPECT_EQ(type, ComponentType::kElbow);
     // The type's definition carries the same name but is no component.
     const RVHandle definition = engine.SDK().GetParametricDefinition("NK_DuctComponent", 0);
-    discipline = 0;
+    discipline = Discipline::kNone;
     EXPECT_FALSE(IdentifyMEPComponent(definition, discipline, type));
-    EXPECT_EQ(discipline, 0);
+    EXPECT_EQ(discipline, Discipline::kNone);
     EXPECT_EQ(type, ComponentType::kUnknown);
     EXPECT_FALSE(CreateMEPComponentObj(definition, discipline, type));
     EXPECT_FALSE(IdentifyMEPComponent(engine.SDK().CreateEmptyGroup(), discipline, type));
@@ -84,7 +84,7 @@ TEST_F(ComponentWrapperTest, OnlyParametricObjectsAreIdentifiedAsComponents) {
 
 TEST_F(ComponentWrapperTest, TheFactoryMakesKindZeroASegmentAndRefusesUnknownKinds) {
     struct Case {
-        int32_t discipline;
+        Discipline discipline;
         const char* type;
         bool made;
         ComponentType reported;
@@ -216,8 +216,8 @@ TEST_F(ComponentWrapperTest, TheSinkGuardsTheParametersTheModuleWrites) {
     for (const char* name : {"Material", "MATERIAL", "flow", "ComponentType", "strFamilyType"})
         EXPECT_FALSE(sink.AllowWorksheetEdit(name)) << name;
     EXPECT_TRUE(sink.AllowWorksheetEdit("Width"));
-    EXPECT_EQ(MEPComponent_EventSink(engine.Callback(), 3).GetToolUniversalName(), TXString("tz_Cable Carrier Tool"));
-    EXPECT_TRUE(MEPComponent_EventSink(engine.Callback(), 4).GetToolUniversalName().IsEmpty());
+    EXPECT_EQ(MEPComponent_EventSink(engine.Callback(), Discipline::kCableCarrier).GetToolUniversalName(), TXString("tz_Cable Carrier Tool"));
+    EXPECT_TRUE(MEPComponent_EventSink(engine.Callback(), static_cast<Discipline>(4)).GetToolUniversalName().IsEmpty());
 }
 
 TEST_F(ComponentWrapperTest, TheComponentTypesDeclareTheirExtendedProperties) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,8 +37,7 @@ protected:
         return false;
     }
     std::string Host(const std::string& command, const std::filesystem::path& file, const std::filesystem::path& out) {
-        return std::string("'") + NK_RVHOST + "' " + command + " '" + file.string() + "' '" + out.string() +
-               "' >/dev/null";
+        return fmt::format("'{}' {} '{}' '{}' >/dev/null", NK_RVHOST, command, file.string(), out.string());
     }
 };
 

@@ -24,7 +24,7 @@ protected:
     std::vector<MaterialRecord> Catalogue() {
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> support(
             RerureVidez::Objects::IMEPMaterialSupport::kID);
-        return support->GetMaterialsCopy(Discipline::kDucting);
+        return support->GetMaterialsCopy(ToCode(Discipline::kDucting));
     }
     RVHandle Group(std::vector<RVPoint3D> points) {
         return Run(Discipline::kDucting, std::move(points), "200", "200", ComponentType::kSegmentGroup);

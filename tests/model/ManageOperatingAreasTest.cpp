@@ -16,8 +16,8 @@ using Area = RVFC::RVUI::CMEPSettingsDialog_NewOperatingArea;
 class ManageOperatingAreasTest : public ModuleFixture {
 protected:
     ManageOperatingAreasTest() {
-        const StandIn::ObjectId format = StandIn::DefineParametricFormat(doc(), "NK_LightingFixture", "Lighting");
-        StandIn::AddField(doc(), format, "ShowOperatingareas", RVFieldType::kBoolean, StandIn::Value(true));
+        // The device type as the module declares it: it shows its operating areas.
+        engine.Parametrics().EnsureDefinition(doc(), "NK_LightingFixture");
         // A type without operating areas.
         StandIn::DefineParametricFormat(doc(), "NK_DuctComponent", "Duct");
     }

@@ -103,7 +103,7 @@ TEST_F(SegmentDrawingTest, ALadderOfMoreThanTwoVerticesOrNoLengthIsReported) {
         ASSERT_TRUE(wrapper);
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
             RerureVidez::Objects::IMEPMaterialSupport::kID);
-        wrapper->SetMaterialCatalogue(*materials->GetMaterials(discipline));
+        wrapper->SetMaterialCatalogue(*materials->GetMaterials(ToCode(discipline)));
         EXPECT_EQ(wrapper->Update(true), -2);
     }
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 
 #include "ResourceFolderFixture.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/RVMEPComponentObj.h"
+#include "model/sizing/CandidateChoice.h"
 #include "model/sizing/IDuctSizingSupport_AltshulTsal.h"
 #include "model/sizing/IMEPCalculationSupport.h"
 #include "model/sizing/INRSK_Dimensioning_Friction.h"
@@ -70,6 +73,81 @@ TEST(SizeCandidatesTest, LocksFlagsAndShapeDecideWhichSizesAreTried) {
               (std::vector<std::string>{"100x", "200x"}));
 }
 
+// Which criteria accept which candidates: row = candidate, column = criterion.
+struct CandidateChoiceCase {
+    const char* what;
+    std::vector<std::vector<bool>> verdicts;
+    bool everyCriterion;
+    std::optional<size_t> chosen;
+    size_t questions;  // verdicts asked for
+};
+
+TEST(CandidateChoiceTest, TheFirstCandidateTheCriteriaAcceptIsChosenAndOneAcceptanceEndsTheQuestionsForAny) {
+    const CandidateChoiceCase cases[] = {
+        {"every criterion: the first accepted by both", {{true, false}, {true, true}, {true, true}}, true, 1, 4},
+        {"every criterion: none accepted by both", {{true, false}, {false, true}}, true, std::nullopt, 4},
+        {"any criterion: the first accepted by one", {{false, false}, {false, true}, {true, true}}, false, 1, 4},
+        {"any criterion: the first criterion accepts", {{true, false}}, false, 0, 1},
+        {"any criterion: nothing accepted", {{false, false}, {false, false}}, false, std::nullopt, 4},
+        {"no criteria: nothing is accepted", {{}, {}}, true, std::nullopt, 0},
+        {"no criteria, any: nothing is accepted", {{}, {}}, false, std::nullopt, 0},
+        {"no candidates", {}, true, std::nullopt, 0},
+    };
+    for (const CandidateChoiceCase& c : cases) {
+        size_t asked = 0;
+        const size_t criteria = c.verdicts.empty() ? 2 : c.verdicts.front().size();
+        const std::optional<size_t> chosen =
+            FirstAcceptedCandidate(c.verdicts.size(), criteria, c.everyCriterion, [&](size_t row, size_t column) {
+                ++asked;
+                return bool(c.verdicts[row][column]);
+            });
+        EXPECT_EQ(chosen, c.chosen) << c.what;
+        EXPECT_EQ(asked, c.questions) << c.what;
+    }
+}
+
+TEST(CandidateChoiceTest, ARoundSizeChangesWithItsWidthAloneAndAnyOtherWithEitherSizeOrTheShape) {
+    const auto section = [](int32_t shape, const char* width, const char* height) {
+        SectionSize s;
+        s.Shape = shape;
+        s.Width = Size(width, std::atof(width));
+        s.Height = Size(height, std::atof(height));
+        return s;
+    };
+    const struct {
+        SectionSize chosen;
+        SectionSize current;
+        bool changes;
+    } cases[] = {
+        {section(SectionShape::kRound, "100", "100"), section(SectionShape::kRound, "100", "200"), false},
+        {section(SectionShape::kRound, "200", "100"), section(SectionShape::kRound, "100", "100"), true},
+        {section(SectionShape::kRectangular, "100", "100"), section(SectionShape::kRectangular, "100", "200"), true},
+        {section(SectionShape::kRectangular, "100", "200"), section(SectionShape::kRectangular, "100", "200"), false},
+        {section(SectionShape::kRound, "100", "100"), section(SectionShape::kRectangular, "100", "100"), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SizeChanges(c.chosen, c.current), c.changes)
+            << c.chosen.Width.Nominal.str() << "x" << c.chosen.Height.Nominal.str() << " shape " << c.chosen.Shape
+            << " from " << c.current.Width.Nominal.str() << "x" << c.current.Height.Nominal.str() << " shape "
+            << c.current.Shape;
+}
+
+TEST(CandidateChoiceTest, TheFamilyTypesMethodIsFoundByItsIdentifierElseTheFirstIsTaken) {
+    std::vector<SizingMethodInfo> methods(2);
+    methods[0].GuidText = "11111111-2222-3333-4444-555555555555";
+    methods[1].GuidText = "AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE";
+    const struct {
+        const char* named;
+        size_t chosen;
+    } cases[] = {
+        {"AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE", 1},   {"{aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee}", 1},
+        {"11111111-2222-3333-4444-555555555555", 0},   {"", 0},
+        {"{00000000-0000-0000-0000-000000000000}", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ChooseSizingMethod(methods, c.named), &methods[c.chosen]) << c.named;
+    EXPECT_EQ(ChooseSizingMethod({}, "AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE"), nullptr);
+}
+
 // A ducting family type calculated by Altshul-Tsal, a round galvanised
 // catalogue of 100 to 1000 and ducts carrying the flow the transfer from an
 // air terminal leaves on them.
@@ -91,7 +169,7 @@ protected:
         std::filesystem::create_directories(temp.path() / "Norvaskel" / "Ducting - Materials");
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
             RerureVidez::Objects::IMEPMaterialSupport::kID);
-        EXPECT_TRUE(materials->SaveMaterials(Discipline::kDucting, {galvanised}));
+        EXPECT_TRUE(materials->SaveMaterials(ToCode(Discipline::kDucting), {galvanised}));
         Keep({RerureVidez::Extension::INRSK_Dimensioning_Velocity::kID}, 5000);  // 5 m/s
     }
 
@@ -177,7 +255,7 @@ TEST_F(SizingCommandTest, EachDuctGetsTheSmallestSizeWithinTheVelocityAndItsHydr
         // The hydraulics of the new size, as the recalculation computes them.
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
             RerureVidez::Objects::IMEPMaterialSupport::kID);
-        RVMEPComponentObj(duct, *materials->GetMaterials(Discipline::kDucting)).UpdateHydraulicResults();
+        RVMEPComponentObj(duct, *materials->GetMaterials(ToCode(Discipline::kDucting))).UpdateHydraulicResults();
         const double velocity = RVParametricObj(duct).GetParamReal("Velocity");
         EXPECT_NEAR(velocity, kFlow / (std::numbers::pi * expected * expected / 4), 1e-6 * velocity);
         EXPECT_GT(RVParametricObj(duct).GetParamReal("ReynoldsNumber"), 0.0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CircuitType.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
@@ -31,8 +32,7 @@ protected:
         for (const char* name : {"NK_LightingFixture", "NK_Junctionbox", "NK_ElectricalSwitch", "NK_DataSwitch"})
             if (!engine.Parametrics().EnsureDefinition(d, name)) StandIn::DefineParametricFormat(d, name, name);
         engine.Parametrics().EnsureDefinition(d, "NK_ElectricalConnector");
-        const ObjectId circuit = StandIn::DefineParametricFormat(d, "NK_ElectricalCircuit", "Circuit");
-        StandIn::AddField(d, circuit, "SystemID", RVFieldType::kInteger, int32_t(-1));
+        DefineCircuitType(d);
         LoadFamilyTypes(Discipline::kElectrical);
     }
 
@@ -68,7 +68,7 @@ protected:
     }
 
     size_t MemberCount(const MEPSystemRecord& system) {
-        int32_t electrical = Discipline::kElectrical;
+        int32_t electrical = ToCode(Discipline::kElectrical);
         return support->GetSystemObjects(electrical, system).size();
     }
 
@@ -87,7 +87,7 @@ TEST_F(SystemCircuitsTest, SwitchesAndJunctionBoxesAreNoLoadsOfAPowerCircuitData
 TEST_F(SystemCircuitsTest, TheComponentsFieldCountsLoadsAgainstTheLimitAndAFullCircuitRefusesMore) {
     LimitTo(8);
     const MEPSystemRecord circuit = Circuit("Power 1");
-    int32_t electrical = Discipline::kElectrical;
+    int32_t electrical = ToCode(Discipline::kElectrical);
     support->SetActiveSystem(electrical, circuit);
     StandIn::ToolHost& tools = engine.Tools();
     ASSERT_TRUE(tools.Choose("tz_ElectricalSystem Tool"));
@@ -129,10 +129,10 @@ TEST_F(SystemCircuitsTest, CreatingACircuitBeyondItsLimitStartsASecondCircuitUnd
 
     engine.Dialogs().Script(DialogScript().SetText(NewSystem::kName, "Lights 1").OK());
     engine.Dialogs().Script(DialogScript().SetText(NewSystem::kName, "Lights 2").OK());
-    ASSERT_TRUE(engine.Menus().Run("CreateSystem", Discipline::kElectrical));
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kElectrical)));
 
     ASSERT_EQ(GetSystems(Discipline::kElectrical).size(), systems + 2);
-    int32_t electrical = Discipline::kElectrical;
+    int32_t electrical = ToCode(Discipline::kElectrical);
     const MEPSystemRecord active = support->GetActiveSystem(electrical);
     EXPECT_EQ(active.Name, TXString("Lights 2"));
     EXPECT_EQ(support->GetSystemObjects(electrical, active), std::vector<RVHandle>{third});
@@ -154,9 +154,9 @@ TEST_F(SystemCircuitsTest, CancellingTheSecondCircuitKeepsTheFullOneActiveAndNam
     for (int i = 0; i < 4; ++i) Device("NK_LightingFixture", 200.0 * i, true);
     engine.Dialogs().Script(DialogScript().SetText(NewSystem::kName, "Lights 1").OK());
     engine.Dialogs().Script(DialogScript().Cancel());
-    ASSERT_TRUE(engine.Menus().Run("CreateSystem", Discipline::kElectrical));
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kElectrical)));
 
-    int32_t electrical = Discipline::kElectrical;
+    int32_t electrical = ToCode(Discipline::kElectrical);
     const MEPSystemRecord active = support->GetActiveSystem(electrical);
     EXPECT_TRUE(active.IsValid());
     EXPECT_EQ(active.Name, TXString("Lights 1"));

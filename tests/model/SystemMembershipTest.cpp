@@ -43,7 +43,7 @@ TEST_F(SystemMembershipTest, BothSidesListEachJoin) {
     EXPECT_EQ(Listed(supplyAnchor), (std::vector<int32_t>{Index(connector)}));
     EXPECT_TRUE(Listed(other).empty());
     AddToSystemConnections(nullptr, Discipline::kDucting, supply);
-    AddToSystemConnections(connector, 7, supply);
+    AddToSystemConnections(connector, static_cast<Discipline>(7), supply);
     EXPECT_EQ(Listed(supplyAnchor), (std::vector<int32_t>{Index(connector)}));
 }
 

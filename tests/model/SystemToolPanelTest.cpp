@@ -60,7 +60,7 @@ protected:
         return panel;
     }
     void Activate() {
-        int32_t electrical = Discipline::kElectrical;
+        int32_t electrical = ToCode(Discipline::kElectrical);
         support->SetActiveSystem(electrical, circuit);
         ASSERT_TRUE(engine.Tools().Choose("tz_ElectricalSystem Tool"));
     }

@@ -51,7 +51,7 @@ protected:
 
     // The active systems live as long as the support instance held here.
     void MakeSupplyActive() {
-        int32_t ducting = Discipline::kDucting;
+        int32_t ducting = ToCode(Discipline::kDucting);
         support->SetActiveSystem(ducting, supply);
     }
 
@@ -145,7 +145,7 @@ TEST_F(SystemToolTest, AClickAddsOrRemovesTheEquipmentUnderTheCursorInOneStep) {
     ASSERT_TRUE(tools.Click({550, 50, 0}));
     EXPECT_EQ(tools.Group(3)->text, "2");
     EXPECT_TRUE(engine.SDK().IsObjectSelected(handle(free)));
-    int32_t ducting = Discipline::kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     EXPECT_EQ(support->GetSystemObjects(ducting, supply).size(), 2u);
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(doc().Dump(), before);
@@ -173,7 +173,7 @@ TEST_F(SystemToolTest, EquipmentWithoutAFreeConnectorLightsYellow) {
     other.FamilyType = 0;
     AddSystem(Discipline::kDucting, other);
     // Active system "Exhaust": the terminal's one connector is in "Supply air".
-    int32_t ducting = Discipline::kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     support->SetActiveSystem(ducting, other);
     StandIn::ToolHost& tools = engine.Tools();
     ASSERT_TRUE(tools.Choose("tz_DuctSystem Tool"));
@@ -212,13 +212,13 @@ TEST_F(SystemToolTest, CreatingASystemPutsTheSelectedEquipmentIntoItInOneStep) {
     LoadFamilyTypes(Discipline::kDucting);
     const std::string before = doc().Dump();
     const size_t systems = GetSystems(Discipline::kDucting).size();
-    ASSERT_TRUE(engine.Menus().Run("CreateSystem", Discipline::kDucting));
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kDucting)));
     EXPECT_TRUE(doc().Dump() == before);
 
     engine.Dialogs().Script(StandIn::DialogScript().SetText(6, "Supply 2").OK());
-    ASSERT_TRUE(engine.Menus().Run("CreateSystem", Discipline::kDucting));
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kDucting)));
     ASSERT_EQ(GetSystems(Discipline::kDucting).size(), systems + 1);
-    int32_t ducting = Discipline::kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     const MEPSystemRecord made = support->GetActiveSystem(ducting);
     EXPECT_EQ(made.Name, TXString("Supply 2"));
     EXPECT_EQ(support->GetSystemObjects(ducting, made).size(), 2u);
@@ -241,7 +241,7 @@ TEST_F(SystemToolTest, ChoosingASystemFromTheToolMakesItActiveAndOffersItsTools)
     using Select = RVFC::RVUI::CMEPSettingsDialog_SelectSystem;
     engine.Dialogs().Script(StandIn::DialogScript().ChooseText(Select::kSystem, supply.Name).OK());
     ASSERT_TRUE(tools.SetModeBar(1, 0));
-    int32_t ducting = Discipline::kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     EXPECT_EQ(support->GetActiveSystem(ducting), supply);
     EXPECT_EQ(tools.Message(), DescribeSystem(Discipline::kDucting, supply));
     EXPECT_EQ(tools.Group(3)->text, "1");
@@ -273,9 +273,9 @@ TEST_F(SystemToolTest, CreatingASystemWithTheEditorTickedEndsInTheSystemToolOnTh
     using Edit = RVFC::RVUI::CMEPSettingsDialog_NewSystem;
     engine.Dialogs().Script(
         StandIn::DialogScript().SetText(Edit::kName, "Return 1").Click(Edit::kOpenInSystemEditor).OK());
-    ASSERT_TRUE(engine.Menus().Run("CreateSystem", Discipline::kDucting));
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kDucting)));
     EXPECT_EQ(engine.Session().activeTool, "tz_DuctSystem Tool");
-    int32_t ducting = Discipline::kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     const MEPSystemRecord made = support->GetActiveSystem(ducting);
     EXPECT_EQ(made.Name, TXString("Return 1"));
     EXPECT_EQ(engine.Tools().Message(), DescribeSystem(Discipline::kDucting, made));

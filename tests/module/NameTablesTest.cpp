@@ -10,25 +10,25 @@ class NameTablesTest : public ModuleFixture {};
 
 TEST_F(NameTablesTest, ComponentTypeNames) {
     struct Case {
-        int discipline;
+        Discipline discipline;
         ComponentType type;
         const char* expected;
     } cases[] = {
-        {1, ComponentType::kSegment, "Pipe Segment"},
-        {2, ComponentType::kSegmentGroup, "Duct Segment Group"},
-        {3, ComponentType::kElbow, "Cable Carrier Elbow"},
-        {3, ComponentType::kFlexible, ""},
-        {5, ComponentType::kSegment, ""},
-        {2, StoredComponentType(7), ""},
-        {1, ComponentType::kPlaceholder, "NK_PipePlaceholder"},
-        {3, ComponentType::kPlaceholder, "NK_CablecarrierPlaceholder"},
-        {0, ComponentType::kSegmentGroup, "Segment Group"},
-        {0, ComponentType::kSegment, "Segment"},
-        {2, ComponentType::kUnknown, "Unknown Component"},
+        {Discipline::kPiping, ComponentType::kSegment, "Pipe Segment"},
+        {Discipline::kDucting, ComponentType::kSegmentGroup, "Duct Segment Group"},
+        {Discipline::kCableCarrier, ComponentType::kElbow, "Cable Carrier Elbow"},
+        {Discipline::kCableCarrier, ComponentType::kFlexible, ""},
+        {static_cast<Discipline>(5), ComponentType::kSegment, ""},
+        {Discipline::kDucting, StoredComponentType(7), ""},
+        {Discipline::kPiping, ComponentType::kPlaceholder, "NK_PipePlaceholder"},
+        {Discipline::kCableCarrier, ComponentType::kPlaceholder, "NK_CablecarrierPlaceholder"},
+        {Discipline::kNone, ComponentType::kSegmentGroup, "Segment Group"},
+        {Discipline::kNone, ComponentType::kSegment, "Segment"},
+        {Discipline::kDucting, ComponentType::kUnknown, "Unknown Component"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetComponentTypeName(c.discipline, c.type), TXString(c.expected))
-            << c.discipline << "/" << ToCode(c.type);
+            << ToCode(c.discipline) << "/" << ToCode(c.type);
 }
 
 TEST_F(NameTablesTest, CodeTexts) {
@@ -38,9 +38,9 @@ TEST_F(NameTablesTest, CodeTexts) {
     EXPECT_EQ(GetShapeName(1), TXString("Rectangular"));
     EXPECT_EQ(GetShapeName(3), TXString());
     EXPECT_EQ(GetFlowDirectionName(2), TXString("Bidirectional"));
-    EXPECT_EQ(GetDisciplineName(0), TXString("UnKnown"));
-    EXPECT_EQ(GetDisciplineName(2), TXString("Ducting"));
-    EXPECT_EQ(GetDisciplineName(4), TXString());
+    EXPECT_EQ(GetDisciplineName(Discipline::kNone), TXString("UnKnown"));
+    EXPECT_EQ(GetDisciplineName(Discipline::kDucting), TXString("Ducting"));
+    EXPECT_EQ(GetDisciplineName(static_cast<Discipline>(4)), TXString());
     EXPECT_EQ(GetConnectorKindName(ConnectorKind::kDuct), TXString("Duct Connector"));
     EXPECT_EQ(GetConnectorKindName(ConnectorKind::kNone), TXString("None"));
     EXPECT_EQ(GetConnectorKindName(static_cast<ConnectorKind>(-1)), TXString("None"));

@@ -33,7 +33,7 @@ protected:
         const StandIn::ObjectId costs = StandIn::CreateRecordFormat(d, "Costs");
         StandIn::AddField(d, costs, "Price", RVFieldType::kReal, StandIn::Value(12.5));
         StandIn::CreateRecordFormat(d, "Maintenance");
-        StandIn::DefineParametricFormat(d, "NK_DuctComponent", "Duct Component");
+        engine.Parametrics().EnsureDefinition(d, "NK_DuctComponent");
     }
     void Start(const std::string& records) {
         temp.Write("Norvaskel/RecordMapping.xml", "<Norvaskel><Records>" + records + "</Records></Norvaskel>");

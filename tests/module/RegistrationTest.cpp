@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -164,7 +166,7 @@ TEST(ModuleLibraryTest, MissingLibraryIsReported) {
 }
 
 TEST(RvhostTest, ListsTheRegistrations) {
-    const std::string out = RunCommand(std::string("'") + NK_RVHOST + "' list");
+    const std::string out = RunCommand(fmt::format("'{}' list", NK_RVHOST));
     size_t lines = 0;
     for (char c : out) lines += c == '\n';
     EXPECT_EQ(lines, 139u);

@@ -56,7 +56,7 @@ TEST_F(SystemSupportTest, ActiveSystemsStartEmptyAndLastAsLongAsTheInstance) {
         EXPECT_EQ(active.Id, -1);
         EXPECT_TRUE(active.Name.IsEmpty());
     }
-    int32_t ducting = Discipline::kDucting, unknown = 9;
+    int32_t ducting = ToCode(Discipline::kDucting), unknown = 9;
     support->SetActiveSystem(ducting, supply);
     support->SetActiveSystem(unknown, supply);
     EXPECT_EQ(support->GetActiveSystem(unknown), MEPSystemRecord());
@@ -81,12 +81,12 @@ TEST_F(SystemSupportTest, ObjectNamesAndSystemObjectsByDiscipline) {
             EXPECT_EQ(names.back(), "NK_AirTerminal");
         }
     }
-    int32_t electrical = 3;
+    int32_t electrical = ToCode(Discipline::kElectrical);
     EXPECT_EQ(support->GetSystemObjectNames(electrical).front(), "NK_SwitchBoard");
 
     const RVHandle terminal = Terminal(0);
     const RVHandle fixture = gSDK->CreateParametricObject("NK_LightingFixture");
-    int32_t ducting = Discipline::kDucting, kind = 7;
+    int32_t ducting = ToCode(Discipline::kDucting), kind = 7;
     EXPECT_TRUE(support->IsSystemObject(ducting, terminal, kind));
     EXPECT_EQ(kind, 0);
     EXPECT_TRUE(support->IsSystemObject(electrical, fixture, kind));
@@ -106,7 +106,7 @@ TEST_F(SystemSupportTest, SystemObjectsAreTheOwnersOfTheMembers) {
     std::vector<RVHandle> connectors;
     const RVHandle twice = Terminal(2, &connectors);
     const RVHandle once = Terminal(1, &connectors);
-    int32_t ducting = Discipline::kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     EXPECT_EQ(support->GetSystemObjects(ducting, supply), (std::vector<RVHandle>{twice, twice, once}));
     EXPECT_EQ(support->GetSystemMembers(ducting, supply), connectors);
     // A member that is gone is skipped; an invalid system has none.
@@ -116,7 +116,7 @@ TEST_F(SystemSupportTest, SystemObjectsAreTheOwnersOfTheMembers) {
 }
 
 TEST_F(SystemSupportTest, RemovingASystemWithoutObjectsAsksNothing) {
-    int32_t ducting = Discipline::kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     support->SetActiveSystem(ducting, supply);
     EXPECT_TRUE(support->RemoveActiveSystem(ducting));
     EXPECT_TRUE(engine.Alerts().Entries().empty());
@@ -127,7 +127,7 @@ TEST_F(SystemSupportTest, RemovingASystemWithoutObjectsAsksNothing) {
 TEST_F(SystemSupportTest, RemovingASystemWithObjectsTakesThemOutOnlyWhenTheUserAgrees) {
     std::vector<RVHandle> connectors;
     Terminal(1, &connectors);
-    int32_t ducting = Discipline::kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     support->SetActiveSystem(ducting, supply);
     const std::string before = doc().Dump();
     engine.Alerts().ScriptAnswer(0);
@@ -147,7 +147,7 @@ TEST_F(SystemSupportTest, RemovingASystemWithObjectsTakesThemOutOnlyWhenTheUserA
 }
 
 TEST_F(SystemSupportTest, AnActiveSystemOfAnotherDocumentRemovesNothingHere) {
-    int32_t ducting = Discipline::kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     support->SetActiveSystem(ducting, supply);
     engine.NewDocument();
     MEPSystemRecord other;
@@ -163,12 +163,12 @@ TEST_F(SystemSupportTest, AnActiveSystemOfAnotherDocumentRemovesNothingHere) {
 
 TEST_F(SystemSupportTest, ActivatesTheSystemToolOfTheDiscipline) {
     struct Case {
-        int32_t discipline;
+        Discipline discipline;
         const char* tool;
     };
-    for (const Case c :
-         {Case{1, "tz_PipeSystem Tool"}, Case{2, "tz_DuctSystem Tool"}, Case{3, "tz_ElectricalSystem Tool"}}) {
-        int32_t discipline = c.discipline;
+    for (const Case c : {Case{Discipline::kPiping, "tz_PipeSystem Tool"}, Case{Discipline::kDucting, "tz_DuctSystem Tool"},
+                         Case{Discipline::kElectrical, "tz_ElectricalSystem Tool"}}) {
+        int32_t discipline = ToCode(c.discipline);
         support->ActivateSystemTool(discipline);
         EXPECT_EQ(engine.Session().activeTool, c.tool);
     }
@@ -211,4 +211,5 @@ TEST(GrandparentParametricTest, FindsTheEquipmentThatOwnsAConnector) {
     EXPECT_EQ(GetGrandparentParametric(engine.Handle(member)), engine.Handle(terminal));
     EXPECT_EQ(GetGrandparentParametric(engine.Handle(loose)), nullptr);
     EXPECT_EQ(GetGrandparentParametric(nullptr), nullptr);
+    ExpectNoUnknownFields(engine);
 }

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(ComponentPaneTest, EachDisciplineDeclaresItsOwnRows) {
     struct Case {
-        int32_t discipline;
+        Discipline discipline;
         std::vector<const char*> present;
         std::vector<const char*> absent;
     };

@@ -28,12 +28,12 @@ protected:
         FamilyTypeRecord type;
         type.Family = 0;
         type.Name = "Supply";
-        AddFamilyType(2, type);
+        AddFamilyType(Discipline::kDucting, type);
         MEPSystemRecord system;
         system.Family = 0;
         system.FamilyType = type.Id;
         system.Name = "SA 1";
-        AddSystem(2, system);
+        AddSystem(Discipline::kDucting, system);
         return system;
     }
 };

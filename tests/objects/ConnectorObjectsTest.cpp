@@ -102,17 +102,17 @@ TEST_F(ConnectorObjectsTest, KindsAndDisciplinesAreToldByTheUniversalName) {
                                   gSDK->CreateEmptyGroup()};
     Discipline discipline = Discipline::kNone;
     EXPECT_EQ(GetConnectorKind(handles[3], discipline), ConnectorKind::kCableCarrier);
-    EXPECT_EQ(discipline, 3);
+    EXPECT_EQ(discipline, Discipline::kCableCarrier);
     EXPECT_EQ(GetConnectorKind(handles[0], discipline), ConnectorKind::kElectrical);
-    EXPECT_EQ(discipline, 3);
+    EXPECT_EQ(discipline, Discipline::kElectrical);
     EXPECT_EQ(GetConnectorKind(handles[4], discipline), ConnectorKind::kNone);
-    EXPECT_EQ(discipline, 0);
+    EXPECT_EQ(discipline, Discipline::kNone);
     EXPECT_EQ(CreateMEPConnectorObj(handles[4]), nullptr);
     EXPECT_EQ(GetConnectorSystemIndex(handles[4]), -1);
     EXPECT_TRUE(IsDuctConnectorObject(handles[1]));
     EXPECT_FALSE(IsDuctConnectorObject(handles[2]));
     std::vector<RVHandle> electrical = handles;
-    EXPECT_EQ(RemoveHandlesOfOtherDiscipline(electrical, 3), 2u);
+    EXPECT_EQ(RemoveHandlesOfOtherDiscipline(electrical, Discipline::kElectrical), 2u);
     EXPECT_EQ(electrical, (std::vector<RVHandle>{handles[0], handles[3]}));
 }
 
@@ -237,7 +237,7 @@ TEST_F(ConnectorObjectsTest, ARoundConnectorOfNoSizeDrawsOnlyItsAxis) {
 
 TEST_F(ConnectorObjectsTest, ANonRoundPipeSizeKeepsWidthAndHeightApart) {
     const PipingSettings piping;
-    EXPECT_EQ(FormatSizeText(1, 400, 200, 1, piping), TXString("400x200"));
+    EXPECT_EQ(FormatSizeText(1, 400, 200, Discipline::kPiping, piping), TXString("400x200"));
 }
 
 TEST_F(ConnectorObjectsTest, ASystemThatIsGoneIsClearedExceptOnCableCarriers) {
@@ -324,11 +324,11 @@ TEST_F(ConnectorObjectsTest, ALabelStartsWithTheFamilyAndTheFamilyTypeIsNeverRea
     const RVDuctConnectorObj wrapper(connector);
     EXPECT_EQ(wrapper.GetData().FamilyType, -1) << "no system, no family type";
     const TXString label = wrapper.BuildLabelText(true, false, false, false);
-    EXPECT_EQ(label, GetFamilyName(2, 0));
+    EXPECT_EQ(label, GetFamilyName(Discipline::kDucting, 0));
     EXPECT_FALSE(label.IsEmpty());
     object.SetParamText("Description", "Outlet");
     const TXString described = RVDuctConnectorObj(connector).BuildLabelText(true, false, true, false);
-    EXPECT_EQ(described, TXString("Outlet | ") + GetFamilyName(2, 0) + " | " + GetFlowDirectionName(0));
+    EXPECT_EQ(described, TXString("Outlet | ") + GetFamilyName(Discipline::kDucting, 0) + " | " + GetFlowDirectionName(0));
     EXPECT_TRUE(RVCableCarrierConnectorObj(Make(ConnectorKind::kCableCarrier))
                     .BuildLabelText(true, true, true, true)
                     .IsEmpty());

@@ -57,7 +57,7 @@ protected:
         return Equipment("NK_DuctAccessory", at, ports);
     }
 
-    RVHandle Placeholder(std::vector<RVPoint3D> points, int32_t discipline = Discipline::kDucting) {
+    RVHandle Placeholder(std::vector<RVPoint3D> points, Discipline discipline = Discipline::kDucting) {
         return CreateMEPPlaceholderOnPath(gSDK->CreatePolygon3D({std::move(points), false}), discipline);
     }
 
@@ -154,11 +154,11 @@ TEST_F(EquipmentSinksTest, AnAccessoryAlreadyTurnedIsTurnedFromHowItLies) {
 TEST_F(EquipmentSinksTest, OnlyAPlaceholderOfAKindItHasConnectorsForTurnsAnAccessory) {
     const struct {
         const char* what;
-        int32_t placeholderDiscipline;  // 0: no placeholder, only empty space
+        Discipline placeholderDiscipline;  // none: no placeholder, only empty space
         std::vector<Port> ports;
         bool aligned;
     } cases[] = {
-        {"empty space", 0, {{.at = {-100, 0, 0}}, {.at = {100, 0, 0}}}, false},
+        {"empty space", Discipline::kNone, {{.at = {-100, 0, 0}}, {.at = {100, 0, 0}}}, false},
         {"a pipe run under duct connectors", Discipline::kPiping, {{.at = {-100, 0, 0}}, {.at = {100, 0, 0}}}, false},
         {"a duct run under duct connectors", Discipline::kDucting, {{.at = {-100, 0, 0}}, {.at = {100, 0, 0}}}, true},
         {"a duct run under one duct connector", Discipline::kDucting, {{.at = {-100, 0, 0}}}, false},
@@ -178,7 +178,7 @@ TEST_F(EquipmentSinksTest, OnlyAPlaceholderOfAKindItHasConnectorsForTurnsAnAcces
         SCOPED_TRACE(c.what);
         // Each case on a spot of its own.
         x += 10000;
-        if (c.placeholderDiscipline != 0) Placeholder({{x, -1000, 0}, {x, 1000, 0}}, c.placeholderDiscipline);
+        if (c.placeholderDiscipline != Discipline::kNone) Placeholder({{x, -1000, 0}, {x, 1000, 0}}, c.placeholderDiscipline);
         const RVHandle accessory =
             Equipment(c.ports.size() > 2 ? "NK_PipeAccessory" : "NK_DuctAccessory", {x + 600, 3000, 0}, c.ports);
         const RVTransformMatrix before = RVParametricObj(accessory).GetTransformMatrix();
@@ -253,8 +253,8 @@ TEST_F(EquipmentSinksTest, EachSinkNamesItsToolAndAnswersTheSpecialEdit) {
 TEST_F(EquipmentSinksTest, AFamilySinkOfNoKindNamesNoToolAndRecalculatesNothing) {
     const RVHandle object = Equipment("NK_DuctAccessory", {}, {{.at = {-100, 0, 0}}});
     RVParametricObj(object).SetParamInt("NumUnassignedConnectors", 9);
-    MEPAccessory_EventSink accessory(nullptr, 0);
-    MEPFixture_EventSink fixture(nullptr, 0);
+    MEPAccessory_EventSink accessory(nullptr, Discipline::kNone);
+    MEPFixture_EventSink fixture(nullptr, Discipline::kNone);
     for (IParametricEventSink* sink : std::vector<IParametricEventSink*>{&accessory, &fixture}) {
         EXPECT_TRUE(sink->GetToolUniversalName().IsEmpty());
         sink->SetCurrentObject(object);

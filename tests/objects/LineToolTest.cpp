@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 
 #include "../model/ComponentDrawingFixture.h"
 #include "DocumentChecks.h"
+#include "Pictures.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "model/components/RVMEPJunctionObj.h"
@@ -457,6 +459,7 @@ TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReo
     EXPECT_EQ(OfType(ComponentType::kTransition).size(), 1u);
     EXPECT_EQ(OfType(ComponentType::kJunction).size(), 1u);
     EXPECT_EQ(Components().size(), 6u);
+    EXPECT_TRUE(DrawPictures(engine, "line-tool-branched-run"));
 
     // A look at the plan.
     const char* keep = std::getenv("NK_RUN_OUTPUT");
@@ -465,8 +468,8 @@ TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReo
     std::filesystem::create_directories(folder);
     std::string error;
     ASSERT_TRUE(engine.SaveDocument(folder / "session.rvdoc", error)) << error;
-    const std::string plan = std::string("'") + NK_RVHOST + "' plan '" + (folder / "session.rvdoc").string() + "' '" +
-                             (folder / "session.svg").string() + "' >/dev/null";
+    const std::string plan = fmt::format("'{}' plan '{}' '{}' >/dev/null", NK_RVHOST,
+                                         (folder / "session.rvdoc").string(), (folder / "session.svg").string());
     ASSERT_EQ(std::system(plan.c_str()), 0);
     std::ifstream svg(folder / "session.svg");
     const std::string drawing((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
@@ -582,6 +585,7 @@ TEST_F(LineToolTest, ASessionOfDrawingPaneEditsAndAHandleTurnUndoesToTheEmptyDra
 
     const std::multiset<std::string> joints = Joints(Components());
     EXPECT_FALSE(joints.empty());
+    EXPECT_TRUE(DrawPictures(engine, "duct-run-elbow-junction-transition"));
     const TempFolder folder;
     std::string error;
     ASSERT_TRUE(engine.SaveDocument(folder.path() / "session.rvdoc", error)) << error;

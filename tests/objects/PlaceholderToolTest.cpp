@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "DocumentChecks.h"
+#include "Pictures.h"
 #include "RecordFormats.h"
 #include "ResourceFolderFixture.h"
 #include "Symbols.h"
@@ -49,7 +50,7 @@ protected:
             d.Nominal = TXString::FromInteger(size);
             steel.Dimensions.push_back(d);
         }
-        EXPECT_TRUE(materials->SaveMaterials(Discipline::kDucting, {steel, Split()}));
+        EXPECT_TRUE(materials->SaveMaterials(ToCode(Discipline::kDucting), {steel, Split()}));
         SetDefault("Material", "Steel");
         LoadFamilyTypes(Discipline::kDucting);  // reading them first makes their format
     }
@@ -244,7 +245,7 @@ TEST_F(PlaceholderToolTest, ARunMakesOnePlaceholderPerSegmentAndLeavesItsEndPend
     EXPECT_TRUE(Tool().ClickedPoints().empty()) << "the next run starts afresh";
 
     const RVFC::RVCOMPtr<IMEPPlaceholderSupport> support(IMEPPlaceholderSupport::kID);
-    int32_t duct = Discipline::kDucting;
+    int32_t duct = ToCode(Discipline::kDucting);
     RVPoint3D pending;
     ASSERT_TRUE(support->GetStartPoint(duct, pending));
     EXPECT_EQ(pending, (RVPoint3D{2000, 1500, 0}));
@@ -601,7 +602,9 @@ protected:
 };
 
 TEST_F(PlaceholderToolSessionTest, TheDrawnRunKeepsItsTouchesFamilyAndDraggedEndThroughSaving) {
+    SetDefault("Display", "2");  // an outline in plan for the picture, beside the 3D path
     const std::vector<RVHandle> run = Session();
+    EXPECT_TRUE(DrawPictures(engine, "placeholder-session"));
     for (RVHandle p : run) EXPECT_EQ(RVParametricObj(p).GetParamText("Family"), TXString("1"));
     EXPECT_EQ(World(run[2]), (std::vector<RVPoint3D>{{2000, 0, 0}, {2000, -2500, 0}}));
     const int32_t a = sdk.GetObjectInternalIndex(run[0]);

@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "rvfc/RVParametricObj.h"
@@ -35,10 +37,16 @@ TEST_F(RecordWrappersTest, FormatWrapperOpensOnlyFormats) {
     EXPECT_TRUE(created.GetFieldBool(3));
     EXPECT_TRUE(created.SetFieldReal("1_ROUGHNESS", 0.75));
     EXPECT_EQ(created.GetFieldReal(2), 0.75);
-    // Absent fields read empty and refuse writes.
+    // Absent fields read empty and refuse writes; the host notes each, and
+    // asking whether a field exists is no read.
+    EXPECT_FALSE(created.HasField("2"));
     EXPECT_EQ(created.GetFieldText("2"), TXString());
     EXPECT_EQ(created.GetFieldInt("2"), 0);
     EXPECT_FALSE(created.SetFieldInt("2", 1));
+    EXPECT_EQ(TakeUnknownFieldNotes(engine),
+              (std::vector<std::string>{R"(GetFieldText "2" of format "Piping_Lining")",
+                                        R"(GetFieldInt "2" of format "Piping_Lining")",
+                                        R"(SetFieldInt "2" of format "Piping_Lining")"}));
     EXPECT_TRUE(created.DeleteField(0));
     EXPECT_EQ(created.GetFieldName(0), TXString("1_CLASS"));
     EXPECT_FALSE(created.IsParametricFormat());
@@ -85,8 +93,14 @@ TEST_F(RecordWrappersTest, ParametricParametersByNameAndIndex) {
     EXPECT_EQ(device.GetParamText("UID"), TXString("4"));
     EXPECT_TRUE(device.HasParam("__Version"));
     EXPECT_FALSE(device.HasParam("Missing"));
+    EXPECT_TRUE(TakeUnknownFieldNotes(engine).empty());
     EXPECT_EQ(device.GetParamText("Missing"), TXString());
     EXPECT_FALSE(device.SetParamText("Missing", "x"));
+    EXPECT_EQ(device.GetParamReal(7), 0.0);
+    EXPECT_EQ(TakeUnknownFieldNotes(engine),
+              (std::vector<std::string>{R"(GetFieldText "Missing" of format "NK_ElectricalDevice")",
+                                        R"(SetFieldText "Missing" of format "NK_ElectricalDevice")",
+                                        R"(GetFieldReal "#7" of format "NK_ElectricalDevice")"}));
     EXPECT_EQ(device.GetParamType("__Version"), RVFieldType::kText);
 
     // An unchanged text is not written again: nothing is recorded as changed.
@@ -95,6 +109,19 @@ TEST_F(RecordWrappersTest, ParametricParametersByNameAndIndex) {
     EXPECT_EQ(doc().Dump(), before);
     EXPECT_TRUE(device.SetParamText("__Version", "2024.01.01"));
     EXPECT_EQ(device.GetParamText("__Version"), TXString("2024.01.01"));
+}
+
+// The strict stand-in: a test that leaves a note fails once, naming each
+// distinct call, field and format.
+TEST_F(RecordWrappersTest, AMisnamedParameterFailsTheTestWithTheCallTheNameAndTheFormat) {
+    const RVParametricObj device(gSDK->CreateParametricObject("NK_ElectricalDevice"));
+    for (int i = 0; i < 2; ++i) device.GetParamInt("Uid ");
+    device.SetParamReal("ControlPoint1X", 3.0);
+    EXPECT_NONFATAL_FAILURE(ExpectNoUnknownFields(engine),
+                            "SetFieldReal \"ControlPoint1X\" of format \"NK_ElectricalDevice\"");
+    EXPECT_TRUE(engine.UnknownFields().Notes().empty());
+    device.GetParamInt("Uid ");
+    EXPECT_NONFATAL_FAILURE(ExpectNoUnknownFields(engine), "GetFieldInt \"Uid \" of format \"NK_ElectricalDevice\"");
 }
 
 TEST_F(RecordWrappersTest, WrappersOfDeletedObjectsAnswerEmpty) {

@@ -188,23 +188,26 @@ TEST_F(ElectricalTablesTest, RealsSurviveASaveWhateverTheDocumentsNumberFormat) 
     EXPECT_EQ(LoadCircuitBreakerSizes()[0].Value, 15.75);
 }
 
-TEST_F(ElectricalTablesTest, ANameThatWouldBreakItsLineIsRefusedAndTheFileKept) {
+TEST_F(ElectricalTablesTest, ANameThatWouldBreakItsLineIsRefusedAndTheFileAndRowsKept) {
     const std::string original = "Index;Name;Value;Min;Max\n1;230 V;230;207;253\n";
     WriteTable("Voltage definitions.csv", original);
     for (const char* name : {"230;400 V", "two\nlines", "cr\r"}) {
         std::vector<VoltageDefinition> voltages{Voltage(1, "230 V", 230), Voltage(-1, name, 400)};
         EXPECT_FALSE(SaveVoltageDefinitions(voltages)) << name;
-        EXPECT_EQ(voltages[1].Index, 2);  // the new row keeps its index
+        EXPECT_EQ(IndicesOf(voltages), (std::vector<int32_t>{1, -1})) << "a refused save leaves the rows as they were";
         EXPECT_EQ(ReadTable("Voltage definitions.csv"), original);
     }
     EXPECT_FALSE(SaveDemandFactors({{1, "a;b", 100, 0}}));
 }
 
-TEST_F(ElectricalTablesTest, AFailedWriteIsReported) {
+TEST_F(ElectricalTablesTest, AFailedWriteIsReportedAndLeavesTheRowsAsTheyWere) {
     // No "Electrical" folder to write into.
-    std::vector<DistributionSystem> systems{{-1, "Single", 0, 2, -1, 1, 2}};
+    std::vector<DistributionSystem> systems{{-1, "Single", 0, 2, -1, 1, 2}, {3, "Three", 1, 0, 2, 1, 4}};
     EXPECT_FALSE(SaveDistributionSystems(systems));
-    EXPECT_EQ(systems[0].Index, 1);
+    EXPECT_EQ(IndicesOf(systems), (std::vector<int32_t>{-1, 3}));
+    std::vector<LoadClassification> classifications{{-1, 0, "Pumps", 1}};
+    EXPECT_FALSE(SaveLoadClassifications(classifications));
+    EXPECT_EQ(classifications[0].Index, -1);
     EXPECT_FALSE(SaveCircuitBreakerSizes({{1, 16}}));
 }
 

@@ -41,13 +41,14 @@ TEST_F(FamilyTypesTest, FamilyNamesByDisciplineAndIndex) {
     EXPECT_EQ(ListFamilies(Discipline::kPiping).size(), 12u);
     EXPECT_EQ(ListFamilyNames(Discipline::kDucting).size(), 4u);
     EXPECT_EQ(ListFamilies(Discipline::kElectrical).size(), 9u);
-    EXPECT_TRUE(ListFamilies(4).empty());
-    EXPECT_TRUE(ListFamilyChoices(0).empty());
+    EXPECT_TRUE(ListFamilies(static_cast<Discipline>(4)).empty());
+    EXPECT_TRUE(ListFamilyChoices(Discipline::kNone).empty());
 
     const TXString undefined = Global("FamilyType_Undefined");
     ASSERT_FALSE(undefined.IsEmpty());
     struct Case {
-        int32_t discipline, index;
+        Discipline discipline;
+        int32_t index;
         TXString expected;
     };
     const Case cases[] = {
@@ -61,11 +62,11 @@ TEST_F(FamilyTypesTest, FamilyNamesByDisciplineAndIndex) {
         {Discipline::kElectrical, 9, undefined},
         {Discipline::kElectrical, 10, ""},
         {Discipline::kElectrical, -1, ""},
-        {4, 0, ""},
-        {0, 0, ""},
+        {static_cast<Discipline>(4), 0, ""},
+        {Discipline::kNone, 0, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GetFamilyName(c.discipline, c.index), c.expected) << c.discipline << "/" << c.index;
+        EXPECT_EQ(GetFamilyName(c.discipline, c.index), c.expected) << ToCode(c.discipline) << "/" << c.index;
         EXPECT_EQ(GetFamily(c.discipline, c.index).Index, c.index);
     }
     EXPECT_EQ(GetPipeFamilyName(2), Global("PipeFamily_Sanitary"));
@@ -206,9 +207,9 @@ TEST_F(FamilyTypesTest, UpdateOverwritesTheTypeOfItsId) {
 }
 
 TEST_F(FamilyTypesTest, OtherDisciplinesAndNamesHeldByOtherObjects) {
-    EXPECT_EQ(GetFamilyTypesFormat(4), nullptr);
-    EXPECT_TRUE(LoadFamilyTypes(0).empty());
-    EXPECT_EQ(GetFamilyTypeSettingsFormat(5, 1), nullptr);
+    EXPECT_EQ(GetFamilyTypesFormat(static_cast<Discipline>(4)), nullptr);
+    EXPECT_TRUE(LoadFamilyTypes(Discipline::kNone).empty());
+    EXPECT_EQ(GetFamilyTypeSettingsFormat(static_cast<Discipline>(5), 1), nullptr);
 
     // Names taken by objects that are not record formats are left alone.
     const RVHandle group = gSDK->CreateEmptyGroup();
@@ -283,6 +284,44 @@ TEST_F(FamilyTypesTest, SettingsFormatsAreMadeOnFirstUse) {
     EXPECT_EQ(readDucting.Id, 2);
     DeleteDuctingFamilyTypeSettings(readDucting);
     EXPECT_FALSE(Exists("FTSettings_Ducting_2"));
+}
+
+TEST_F(FamilyTypesTest, NewSettingsFormatsHoldTheDefaultsOfNewSettingsByPosition) {
+    const auto fields = [](const char* name) {
+        const RVRecordFormatObj format{TXString(name)};
+        std::string out;
+        for (int32_t i = 0; i < format.GetFieldCount(); ++i)
+            out += format.GetFieldName(i).str() + ":" + std::to_string(format.GetFieldType(i)) + "=" +
+                   format.GetFieldText(i).str() + " ";
+        return out;
+    };
+    PipingFamilyTypeSettings piping;
+    ReadPipingFamilyTypeSettings(30, piping);
+    EXPECT_EQ(fields("FTSettings_Piping_30"), "FluidIndex:1=-1 FluidDataIndex:1=-1 DegreeOfFilling:3=1 ");
+    ElectricalFamilyTypeSettings electrical;
+    ReadElectricalFamilyTypeSettings(30, electrical);
+    EXPECT_EQ(fields("FTSettings_Electrical_30"),
+              "CircuitType:1=3 CircuitPrefix:4= CircuitSeparator:4= MaxComponents:1=-1 CreateCircuits:2=False "
+              "TagAlignment:1=-1 MaxCircuitsPerCircuitBreaker:1=1 MinCircuitBreakerSize:3=0 "
+              "CircuitBreakerSpareFactor:3=0 ");
+
+    // Fields are found by position, not by name; those past the format's
+    // last field leave the members at their defaults.
+    const RVRecordFormatObj older = RVRecordFormatObj::Create("FTSettings_Electrical_31");
+    older.AddIntField("Type", 1);
+    older.AddTextField("Prefix", "C");
+    ElectricalFamilyTypeSettings read;
+    read.MaxComponents = 12;
+    ReadElectricalFamilyTypeSettings(31, read);
+    EXPECT_EQ(read.Id, 31);
+    EXPECT_EQ(read.CircuitType, 1);
+    EXPECT_EQ(read.CircuitPrefix, TXString("C"));
+    EXPECT_TRUE(read.CircuitSeparator.IsEmpty());
+    EXPECT_EQ(read.MaxComponents, 12);
+    EXPECT_EQ(read.MaxCircuitsPerCircuitBreaker, 1);
+    read.CircuitSeparator = ".";
+    read.Save();
+    EXPECT_EQ(older.GetFieldCount(), 2) << "saving never adds a field";
 }
 
 TEST_F(FamilyTypesTest, EveryChangeIsUndoneByItsStep) {

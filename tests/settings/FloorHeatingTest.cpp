@@ -72,20 +72,21 @@ TEST_F(FloorHeatingTest, SavingGivesNewRowsTheLowestFreeIndices) {
     EXPECT_EQ(read[0].Description, TXString("Thin bed"));
 }
 
-TEST_F(FloorHeatingTest, TextsThatWouldBreakALineAreRefused) {
+TEST_F(FloorHeatingTest, ARefusedSaveKeepsTheFileAndTheCallersRows) {
     const std::string original = "Index;Name;Description;Factor\n1;Tiles;;1\n";
     WriteFactors(original);
     for (const CorrectionFactor& bad :
          {CorrectionFactor{-1, "a;b", "", 1}, CorrectionFactor{-1, "Carpet", "soft\nthick", 1}}) {
         std::vector<CorrectionFactor> rows{{1, "Tiles", "", 1}, bad};
         EXPECT_FALSE(SaveCorrectionFactors(rows));
-        EXPECT_EQ(rows[1].Index, 2);
+        EXPECT_EQ(rows[1].Index, -1) << "a refused save leaves the rows as they were";
         EXPECT_EQ(ReadResource("Piping/FloorHeating/CorrectionFactors.csv"), original);
     }
     // Without the folder nothing can be written, and the caller is told.
     std::filesystem::remove_all(temp.path() / "Norvaskel/Piping");
-    std::vector<CorrectionFactor> rows{{1, "Tiles", "", 1}};
+    std::vector<CorrectionFactor> rows{{1, "Tiles", "", 1}, {-1, "Carpet", "", 0.625}};
     EXPECT_FALSE(SaveCorrectionFactors(rows));
+    EXPECT_EQ(IndicesOf(rows), (std::vector<int32_t>{1, -1}));
 }
 
 TEST_F(FloorHeatingTest, MaterialTableCellsByRowValuesAndColumn) {

@@ -29,7 +29,7 @@ std::vector<int32_t> Ids(const std::vector<Record>& types) {
 
 class InsulationTypesTest : public ModuleFixture {
 protected:
-    int32_t AddInsulationNamed(const char* name, InsulationRangeList ranges = {}, int32_t discipline = Discipline::kPiping) {
+    int32_t AddInsulationNamed(const char* name, InsulationRangeList ranges = {}, Discipline discipline = Discipline::kPiping) {
         InsulationRecord record;
         record.Name = name;
         record.ClassId = 2;
@@ -44,7 +44,7 @@ protected:
         AddLining(Discipline::kDucting, record, none);
         return record.ID;
     }
-    InsulationRangeList Ranges(bool lining = false, int32_t discipline = Discipline::kPiping) {
+    InsulationRangeList Ranges(bool lining = false, Discipline discipline = Discipline::kPiping) {
         InsulationRangeList ranges;
         ReadInsulationRanges(discipline, ranges, lining);
         return ranges;
@@ -152,11 +152,11 @@ TEST_F(InsulationTypesTest, OtherDisciplinesHaveNone) {
     InsulationRecord record;
     record.Name = "Tape";
     InsulationRangeList ranges{{0, 1, -1}};
-    AddInsulation(3, record, ranges);
+    AddInsulation(Discipline::kElectrical, record, ranges);
     EXPECT_EQ(record.ID, -1);
-    EXPECT_EQ(GetInsulationFormat(3), nullptr);
-    EXPECT_TRUE(LoadLinings(3).empty());
-    EXPECT_FALSE(ReadInsulationRanges(3, ranges, false));
+    EXPECT_EQ(GetInsulationFormat(Discipline::kElectrical), nullptr);
+    EXPECT_TRUE(LoadLinings(Discipline::kElectrical).empty());
+    EXPECT_FALSE(ReadInsulationRanges(Discipline::kElectrical, ranges, false));
     EXPECT_TRUE(ranges.empty());
 }
 

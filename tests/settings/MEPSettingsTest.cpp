@@ -13,12 +13,21 @@
 #include "settings/DocumentSettingsCheck.h"
 #include "settings/DuctSettings.h"
 #include "settings/ElectricalSettings.h"
+#include "settings/FieldTable.h"
 #include "settings/PipingSettings.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVRecordFormatObj;
 
 namespace {
+
+// Every table is checked when it compiles; the check itself refuses a name
+// taken twice in any case and a default of another type than its field.
+static_assert(IsSoundFieldTable(std::array{UnstoredField<MEPSettings>("A", 0), UnstoredField<MEPSettings>("B", 0.0)}));
+static_assert(!IsSoundFieldTable(std::array{UnstoredField<MEPSettings>("Name", 0),
+                                            UnstoredField<MEPSettings>("NAME", "")}));
+static_assert(!IsSoundFieldTable(std::array{
+    FieldRow<MEPSettings>{"Real", RVFieldType::kReal, nullptr, int32_t(1), 1.0, FieldRole::Plain}}));
 
 // Every field of a format as "name=value" with a type letter (i, b, r, t),
 // in field order.
@@ -135,7 +144,7 @@ protected:
 };
 
 TEST_F(MEPSettingsTest, WithoutAProfileANewFormatIsEmptyHiddenAndReadsAsCleared) {
-    for (const Discipline& d : kDisciplines) {
+    for (Discipline d : kDisciplines) {
         const auto settings = d.make();
         const RVRecordFormatObj format{TXString(d.format)};
         ASSERT_TRUE(format) << d.format;
@@ -245,7 +254,7 @@ TEST_F(MEPSettingsTest, AnUnansweredQuestionGivesMetricSettings) {
 
 TEST_F(MEPSettingsTest, VerifyAddsOnlyWhatIsMissingAndTwiceChangesNothing) {
     SaveProfile(0);
-    for (const Discipline& d : kDisciplines) {
+    for (Discipline d : kDisciplines) {
         auto settings = d.make();
         const std::string complete = doc().Dump();
         settings->Verify(1);
@@ -378,7 +387,7 @@ TEST_F(MEPSettingsTest, PipingAddsResponsiveDraggingWithTheMembersValue) {
 
 TEST_F(MEPSettingsTest, AnotherObjectHoldingTheNameGivesInitialValuesAndOneAlertPerCommand) {
     SaveProfile(0);
-    for (const Discipline& d : kDisciplines) ASSERT_TRUE(gSDK->SetObjectName(gSDK->CreateEmptyGroup(), d.format));
+    for (Discipline d : kDisciplines) ASSERT_TRUE(gSDK->SetObjectName(gSDK->CreateEmptyGroup(), d.format));
     {
         UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Recalculate");
         for (int i = 0; i < 20; ++i) {

@@ -36,7 +36,7 @@ std::vector<int32_t> Ids(const MEPSystemList& systems) {
 
 class MEPSystemsTest : public ModuleFixture {
 protected:
-    MEPSystemRecord Add(int32_t discipline, MEPSystemRecord system) {
+    MEPSystemRecord Add(Discipline discipline, MEPSystemRecord system) {
         AddSystem(discipline, system);
         return system;
     }
@@ -50,7 +50,7 @@ TEST_F(MEPSystemsTest, ReadingMakesTheEmptyStorage) {
     EXPECT_EQ(gSDK->FindObjectByName("Systems_Piping"), nullptr);
 
     // Other disciplines have no storage at all.
-    for (int32_t discipline : {0, 4, -1}) {
+    for (Discipline discipline : {Discipline::kNone, static_cast<Discipline>(4), static_cast<Discipline>(-1)}) {
         EXPECT_EQ(GetSystemsStorage(discipline), nullptr);
         MEPSystemRecord system = System("SA 1");
         AddSystem(discipline, system);
@@ -246,14 +246,14 @@ TEST_F(MEPSystemsTest, DescriptionsNameSystemTypeAndFamily) {
               TXString("SYSTEM: SA 1 | FAMILY TYPE: Supply | FAMILY: ") + GetFamilyName(Discipline::kDucting, 0));
 
     struct Case {
-        int32_t discipline;
+        Discipline discipline;
         TXString prompt;
     };
     for (const Case& c :
          {Case{Discipline::kPiping, TXString::LoadLocalized("ManagePipeSystems", "SelectSystem")},
           Case{Discipline::kDucting, TXString::LoadLocalized("ManageDuctSystems", "SelectSystem")},
-          Case{Discipline::kElectrical, TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical")}, Case{4, ""}}) {
-        SCOPED_TRACE(c.discipline);
+          Case{Discipline::kElectrical, TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical")}, Case{static_cast<Discipline>(4), ""}}) {
+        SCOPED_TRACE(ToCode(c.discipline));
         EXPECT_EQ(DescribeSystem(c.discipline, System("")), c.prompt);
     }
     EXPECT_FALSE(TXString::LoadLocalized("ManageDuctSystems", "SelectSystem").IsEmpty());

@@ -52,7 +52,7 @@ const char* const kHeader =
 TEST(MaterialSizeLineTest, EachFormGivesItsSizeAndDerivesTheMissingMeasure) {
     struct Case {
         const char* line;
-        int32_t discipline;
+        Discipline discipline;
         bool valid;
         const char* size;
     };
@@ -135,7 +135,7 @@ TEST_F(MaterialCatalogueTest, AnEmptyFolderGivesOnlyThePlaceholder) {
         ASSERT_EQ(materials[0].Dimensions.size(), 1u);
         EXPECT_EQ(Describe(materials[0].Dimensions[0]), "|50|50.000|46.000|2.000|0.000|WHLS");
     }
-    EXPECT_TRUE(MaterialFolder(0).ReadMaterials().size() == 1u);
+    EXPECT_TRUE(MaterialFolder(Discipline::kNone).ReadMaterials().size() == 1u);
 }
 
 TEST_F(MaterialCatalogueTest, FilesAreReadInFolderOrderAndAnUnrecognisedOneIsNamedAndLeftOut) {
@@ -170,16 +170,16 @@ TEST_F(MaterialCatalogueTest, WhatIsSavedIsReadBackWithEverySizeAndFlag) {
         std::filesystem::create_directories(Folder(folder));
     auto support = Support();
     ASSERT_TRUE(support);
-    for (const int32_t discipline : {Discipline::kDucting, Discipline::kPiping, Discipline::kElectrical}) {
+    for (const Discipline discipline : {Discipline::kDucting, Discipline::kPiping, Discipline::kElectrical}) {
         const std::vector<MaterialRecord> saved = Catalogue();
-        ASSERT_TRUE(support->SaveMaterials(discipline, saved)) << discipline;
-        EXPECT_EQ(support->GetMaterialsCopy(discipline).size(), saved.size()) << "the held list is the saved one";
-        support->ReloadMaterials(discipline);
-        const auto read = support->GetMaterialsCopy(discipline);
+        ASSERT_TRUE(support->SaveMaterials(ToCode(discipline), saved)) << ToCode(discipline);
+        EXPECT_EQ(support->GetMaterialsCopy(ToCode(discipline)).size(), saved.size()) << "the held list is the saved one";
+        support->ReloadMaterials(ToCode(discipline));
+        const auto read = support->GetMaterialsCopy(ToCode(discipline));
         EXPECT_EQ(Names(read), (std::vector<std::string>{"---", "Copper", "New", "Steel"})) << "the host's file order";
         for (const MaterialRecord& original : saved) {
             if (original.Name == TXString("---")) continue;
-            const MaterialRecord back = support->GetMaterial(discipline, original.Name);
+            const MaterialRecord back = support->GetMaterial(ToCode(discipline), original.Name);
             EXPECT_EQ(back.Roughness, original.Roughness) << original.Name.str();
             ASSERT_EQ(back.Dimensions.size(), original.Dimensions.size()) << original.Name.str();
             for (size_t i = 0; i < back.Dimensions.size(); ++i) {
@@ -206,7 +206,7 @@ TEST_F(MaterialCatalogueTest, SavingDeletesOnlyTheFilesOfRemovedMaterials) {
     WriteMaterial(folder, "Readme.txt", "kept");
     std::filesystem::create_directories(Folder(folder) / "Archive.csv");
     auto support = Support();
-    ASSERT_TRUE(support->SaveMaterials(Discipline::kElectrical, Catalogue()));
+    ASSERT_TRUE(support->SaveMaterials(ToCode(Discipline::kElectrical), Catalogue()));
     std::set<std::string> names;
     for (const auto& [name, content] : Contents(folder)) names.insert(name);
     EXPECT_EQ(names, (std::set<std::string>{"Archive.csv", "Copper.csv", "New.csv", "Readme.txt", "Steel.csv",
@@ -219,13 +219,13 @@ TEST_F(MaterialCatalogueTest, ANameThatWouldLeaveTheFolderRefusesTheWholeSave) {
     WriteMaterial(folder, "Old.csv", std::string("Roughness;1\n") + kHeader + "O;1;1;0;0;1;TRUE;TRUE;TRUE;TRUE\n");
     auto support = Support();
     const auto before = Contents(folder);
-    const auto held = support->GetMaterials(Discipline::kDucting);
+    const auto held = support->GetMaterials(ToCode(Discipline::kDucting));
     for (const char* bad : {"../Piping - Materials/Steel", "", "a/b"}) {
         auto materials = Catalogue();
         materials.push_back({bad, 0, {Size("1", 1, 0)}});
-        EXPECT_FALSE(support->SaveMaterials(Discipline::kDucting, materials)) << bad;
+        EXPECT_FALSE(support->SaveMaterials(ToCode(Discipline::kDucting), materials)) << bad;
         EXPECT_EQ(Contents(folder), before) << bad;
-        EXPECT_EQ(support->GetMaterials(Discipline::kDucting), held) << "the held list stays with the folder";
+        EXPECT_EQ(support->GetMaterials(ToCode(Discipline::kDucting)), held) << "the held list stays with the folder";
         EXPECT_EQ(engine.Alerts().Entries().back().advice,
                   TXString::LoadLocalized("Global", "Alert_InvalidMaterialName_Advice") + "\n\n\"" + bad + "\"\n");
     }
@@ -235,7 +235,7 @@ TEST_F(MaterialCatalogueTest, ANameThatWouldLeaveTheFolderRefusesTheWholeSave) {
     // A size text that would split its line refuses the save too.
     auto materials = Catalogue();
     materials[1].Dimensions[0].Nominal = "100;200";
-    EXPECT_FALSE(support->SaveMaterials(Discipline::kDucting, materials));
+    EXPECT_FALSE(support->SaveMaterials(ToCode(Discipline::kDucting), materials));
     EXPECT_EQ(Contents(folder), before);
 }
 
@@ -248,13 +248,13 @@ TEST_F(MaterialCatalogueTest, AFileThatCannotBeWrittenLeavesTheFolderAsItWas) {
     std::filesystem::create_directories(Folder(folder) / "New.csv");
     auto support = Support();
     const auto before = Contents(folder);
-    const auto held = support->GetMaterialsCopy(Discipline::kDucting);
-    EXPECT_FALSE(support->SaveMaterials(Discipline::kDucting, Catalogue()));
+    const auto held = support->GetMaterialsCopy(ToCode(Discipline::kDucting));
+    EXPECT_FALSE(support->SaveMaterials(ToCode(Discipline::kDucting), Catalogue()));
     EXPECT_EQ(Contents(folder), before) << "nothing replaced, nothing deleted, nothing left aside";
-    EXPECT_EQ(Names(support->GetMaterialsCopy(Discipline::kDucting)), Names(held));
+    EXPECT_EQ(Names(support->GetMaterialsCopy(ToCode(Discipline::kDucting))), Names(held));
 
     std::filesystem::remove_all(Folder(folder));
-    EXPECT_FALSE(support->SaveMaterials(Discipline::kDucting, Catalogue())) << "no folder to write into";
+    EXPECT_FALSE(support->SaveMaterials(ToCode(Discipline::kDucting), Catalogue())) << "no folder to write into";
 }
 
 TEST_F(MaterialCatalogueTest, OnlyTheThreeDisciplinesHaveCatalogues) {
@@ -275,26 +275,26 @@ TEST_F(MaterialCatalogueTest, OnlyTheThreeDisciplinesHaveCatalogues) {
         EXPECT_TRUE(support->GetMaterial(other, "").Name.IsEmpty());
         EXPECT_TRUE(support->GetFloorHeatingMaterialsCopy(other).empty());
     }
-    EXPECT_EQ(support->GetMaterial(Discipline::kPiping, "").Name, TXString("---"));
-    EXPECT_EQ(support->GetMaterial(Discipline::kPiping, "COPPER").Name, TXString("Copper"));
-    EXPECT_TRUE(support->GetMaterial(Discipline::kPiping, "Galvanised").Name.IsEmpty());
+    EXPECT_EQ(support->GetMaterial(ToCode(Discipline::kPiping), "").Name, TXString("---"));
+    EXPECT_EQ(support->GetMaterial(ToCode(Discipline::kPiping), "COPPER").Name, TXString("Copper"));
+    EXPECT_TRUE(support->GetMaterial(ToCode(Discipline::kPiping), "Galvanised").Name.IsEmpty());
     std::vector<MaterialRecord> list;
-    EXPECT_TRUE(support->FillMaterials(Discipline::kDucting, list));
+    EXPECT_TRUE(support->FillMaterials(ToCode(Discipline::kDucting), list));
     EXPECT_EQ(Names(list), (std::vector<std::string>{"---", "Galvanised"}));
-    ASSERT_EQ(support->GetFloorHeatingMaterialsCopy(Discipline::kPiping).size(), 1u);
-    EXPECT_EQ(support->GetFloorHeatingMaterials(Discipline::kPiping)->front().Name, TXString("Screed.csv"));
-    EXPECT_EQ(support->GetFloorHeatingMaterials(Discipline::kDucting), nullptr);
+    ASSERT_EQ(support->GetFloorHeatingMaterialsCopy(ToCode(Discipline::kPiping)).size(), 1u);
+    EXPECT_EQ(support->GetFloorHeatingMaterials(ToCode(Discipline::kPiping))->front().Name, TXString("Screed.csv"));
+    EXPECT_EQ(support->GetFloorHeatingMaterials(ToCode(Discipline::kDucting)), nullptr);
 }
 
 TEST_F(MaterialCatalogueTest, AHeldListStaysValidForItsHolderAfterReloadsAndSaves) {
     WriteMaterial("Ducting - Materials", "Steel.csv", std::string("Roughness;0.15\n") + kHeader);
     auto support = Support();
-    const std::shared_ptr<const std::vector<MaterialRecord>> first = support->GetMaterials(Discipline::kDucting);
-    EXPECT_EQ(first, support->GetMaterials(Discipline::kDucting)) << "shared, not copied";
+    const std::shared_ptr<const std::vector<MaterialRecord>> first = support->GetMaterials(ToCode(Discipline::kDucting));
+    EXPECT_EQ(first, support->GetMaterials(ToCode(Discipline::kDucting))) << "shared, not copied";
     WriteMaterial("Ducting - Materials", "Zinc.csv", std::string("Roughness;0.2\n") + kHeader);
-    support->ReloadMaterials(Discipline::kDucting);
-    ASSERT_TRUE(support->SaveMaterials(Discipline::kDucting, Catalogue()));
+    support->ReloadMaterials(ToCode(Discipline::kDucting));
+    ASSERT_TRUE(support->SaveMaterials(ToCode(Discipline::kDucting), Catalogue()));
     support->LoadMaterials(0);
     EXPECT_EQ(Names(*first), (std::vector<std::string>{"---", "Steel"}));
-    EXPECT_EQ(Names(*support->GetMaterials(Discipline::kDucting)), (std::vector<std::string>{"---", "Copper", "New", "Steel"}));
+    EXPECT_EQ(Names(*support->GetMaterials(ToCode(Discipline::kDucting))), (std::vector<std::string>{"---", "Copper", "New", "Steel"}));
 }

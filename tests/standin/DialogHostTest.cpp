@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "Engine.h"
 #include "HostSDK.h"
@@ -262,3 +265,44 @@ TEST_F(DialogHostTest, TabsAndThumbnailsChooseAmongWhatTheyHold) {
     EXPECT_EQ(closed.Find(3)->selected, 1);
     EXPECT_EQ(closed.Find(6)->choices[closed.Find(6)->selected].text, TXString("Damper"));
 }
+
+namespace {
+
+TEST(DialogScriptTest, EachStepHoldsOnlyItsOwnValuesAndIsNamedWithThemInARefusal) {
+    const DialogScript script = DialogScript()
+                                    .SetText(8, "x")
+                                    .SetReal(4, 2.5)
+                                    .SetInteger(5, 12)
+                                    .Click(9)
+                                    .SetState(6, 1)
+                                    .Choose(10, 7)
+                                    .ChooseText(11, "Steel")
+                                    .SelectRows(3, {0, 2})
+                                    .ClickCell(3, 1, 0)
+                                    .Event(12, 42)
+                                    .Move(20, 30)
+                                    .Resize(640, 480)
+                                    .Check([](const DialogModel&) {})
+                                    .OK();
+    const std::vector<std::string> expected{"SetText 8 \"x\"",
+                                            "SetReal 4 2.5",
+                                            "SetInteger 5 12",
+                                            "Click 9",
+                                            "SetState 6 1",
+                                            "Choose 10 7",
+                                            "ChooseText 11 \"Steel\"",
+                                            "SelectRows 3 [0,2]",
+                                            "ClickCell 3 1 0",
+                                            "Event 12 42",
+                                            "Move 20 30",
+                                            "Resize 640 480",
+                                            "Check",
+                                            "Click 1"};
+    std::vector<std::string> described;
+    for (const DialogStep& step : script.Steps()) described.push_back(Describe(step));
+    EXPECT_EQ(described, expected);
+    EXPECT_TRUE(std::holds_alternative<DialogSteps::Move>(script.Steps()[10]));
+    EXPECT_EQ(std::get<DialogSteps::ClickCell>(script.Steps()[8]).column, 0);
+}
+
+}  // namespace

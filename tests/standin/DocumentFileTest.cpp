@@ -221,6 +221,14 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndTheOpenDocumentStays) {
              for (auto& o : j["objects"])
                  if (o["type"] == RVObjectType::kRecord) o["points"] = nlohmann::ordered_json::array();
          })},
+        {"arc sweeping more than one turn", edited([](auto& j) {
+             for (auto& o : j["objects"])
+                 if (o["type"] == RVObjectType::kArc) o["shape"]["sweep"] = 1e12;
+         })},
+        {"arc sweeping no number", edited([](auto& j) {
+             for (auto& o : j["objects"])
+                 if (o["type"] == RVObjectType::kArc) o["shape"]["sweep"] = "nan";
+         })},
         {"bad matrix", edited([](auto& j) {
              for (auto& o : j["objects"])
                  if (o.contains("matrix")) o["matrix"].erase(0);

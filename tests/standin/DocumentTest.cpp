@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "Engine.h"
 #include "HostSDK.h"
 #include "StringTables.h"
@@ -56,6 +60,43 @@ TEST(DocumentTest, ContainersAndMemberChains) {
     EXPECT_EQ(sdk.GetParentObject(first), outer);
     EXPECT_TRUE(sdk.DeleteObject(outer, 1));
     EXPECT_EQ(sdk.GetObjectTypeCode(first), 0);
+}
+
+TEST(DocumentTest, EveryChangeOfAnObjectRaisesItsOwnChangeMarkOnly) {
+    Engine engine;
+    Document& doc = engine.GetDocument();
+    const ObjectId group = doc.Create(RVObjectType::kGroup, doc.ActiveLayer());
+    const ObjectId line = doc.Create(RVObjectType::kLine2D, doc.ActiveLayer());
+    const ObjectId other = doc.Create(RVObjectType::kLine2D, doc.ActiveLayer());
+    const ObjectData kept = *doc.Get(line);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"an edit",
+         [&] {
+             doc.Edit(line)->As<LineData>()->points = {{0, 0, 0}, {1, 0, 0}};
+         }},
+        {"a new name", [&] { doc.Rename(line, "Axis"); }},
+        {"a move into a group", [&] { doc.Move(line, group); }},
+        {"being taken out", [&] { doc.Detach(line); }},
+        {"being put back",
+         [&] {
+             doc.PutBack(line, {doc.ActiveLayer(), false, 0});
+         }},
+        {"undo restoring it", [&] { doc.RestoreSlot(line, kept); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const uint64_t before = doc.ObjectChangeMark(line), untouched = doc.ObjectChangeMark(other);
+        doc.Get(line);  // reading changes nothing
+        EXPECT_EQ(doc.ObjectChangeMark(line), before);
+        change();
+        EXPECT_GT(doc.ObjectChangeMark(line), before);
+        EXPECT_EQ(doc.ObjectChangeMark(other), untouched);
+        EXPECT_EQ(doc.ObjectChangeMark(line), doc.ChangeCount()) << "the mark is the change's count";
+    }
+    // Its container's members changed too.
+    const uint64_t groupMark = doc.ObjectChangeMark(group);
+    doc.Move(line, group);
+    EXPECT_GT(doc.ObjectChangeMark(group), groupMark);
 }
 
 TEST(DocumentTest, EachObjectCarriesTheStateOfItsKindOnly) {

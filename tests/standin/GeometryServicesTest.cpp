@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "DocumentChecks.h"
 #include "DrawingViews.h"
 #include "Engine.h"
+#include "GeometryObjects.h"
 #include "HostSDK.h"
 #include "Layers.h"
 #include "RecordFormats.h"
@@ -326,6 +328,50 @@ TEST_F(GeometryServicesTest, PlanShowsTheTwoDimensionalObjectsFromAbove) {
     EXPECT_FALSE(plan[2].closed);
 }
 
+TEST_F(GeometryServicesTest, AnArcGoesRoundOnceAtMostWhateverItIsGiven) {
+    // Ten million degrees would be a hundred thousand spans to draw.
+    const std::vector<std::pair<double, double>> sweeps = {{1e7, 360}, {-1e12, -360}, {90.5, 90.5}, {-360, -360}};
+    for (const auto& [given, kept] : sweeps) {
+        SCOPED_TRACE(given);
+        const RVHandle arc = sdk.CreateArc({10, -10, -10, 10}, 45, given);
+        ASSERT_NE(arc, nullptr);
+        EXPECT_EQ(doc().Get(engine.Resolve(arc))->As<ShapeData>()->sweepAngle, kept);
+        EXPECT_LE(OutlinePointsOf(*doc().Get(engine.Resolve(arc))).size(), 4u * 16 + 1);
+    }
+    EXPECT_EQ(sdk.CreateArc({10, -10, -10, 10}, 45, std::nan("")), nullptr);
+    // A whole turn's plan is the circle.
+    const auto plan = DrawingPlan(doc());
+    ASSERT_EQ(plan.size(), sweeps.size());
+    const RVRect2D box = Geometry::BoundsOf(plan[0].rings[0]);
+    EXPECT_NEAR(box.left, -10, 1e-9);
+    EXPECT_NEAR(box.right, 10, 1e-9);
+    EXPECT_NEAR(box.top, 10, 1e-9);
+    EXPECT_NEAR(box.bottom, -10, 1e-9);
+}
+
+TEST_F(GeometryServicesTest, PlanCarriesTheMarkersAtTheEndsOfLines) {
+    const int32_t duct = sdk.CreateClass("Ducts");
+    ASSERT_TRUE(sdk.SetClassAttributes(duct, {{3, 20, true}}));
+    RVClassAttributes arrow;
+    ASSERT_TRUE(sdk.GetClassFillAttributes(duct, arrow));
+    const RVHandle line = sdk.CreateLine2D({0, 0}, {500, 0});
+    ASSERT_TRUE(sdk.SetObjectFillAttributes(line, arrow, true));  // the class's arrow at the end
+    ASSERT_TRUE(sdk.SetObjectPenAttributes(line, arrow, false));  // not at the beginning
+    const RVHandle box = sdk.CreateRectangle({50, -100, -50, 100});
+    ASSERT_TRUE(sdk.SetObjectMarkers(box, {2, 10, true}, {2, 10, true}));
+    const RVHandle plain = sdk.CreateLine2D({0, 100}, {500, 100});
+    ASSERT_TRUE(sdk.SetObjectMarkers(plain, {0, 10, true}, {0, 10, true}));
+
+    const auto plan = DrawingPlan(doc());
+    ASSERT_EQ(plan.size(), 3u);
+    EXPECT_TRUE(plan[0].end.shown);
+    EXPECT_EQ(plan[0].end.size, 20);
+    EXPECT_FALSE(plan[0].begin.shown);
+    EXPECT_FALSE(plan[1].end.shown) << "a closed outline has no ends";
+    EXPECT_FALSE(plan[2].end.shown) << "a marker of no style draws nothing";
+    EXPECT_NE(Geometry::PlanSvg(plan).find("fill=\"black\""), std::string::npos) << "the arrow is drawn";
+}
+
 TEST_F(GeometryServicesTest, RvhostWritesTheSolidsAndThePlanOfASavedDocument) {
     // A run on a raised layer, a bend, a transition loft and their plan.
     sdk.SetLayerElevation(sdk.GetActiveLayer(), 3000);
@@ -341,7 +387,7 @@ TEST_F(GeometryServicesTest, RvhostWritesTheSolidsAndThePlanOfASavedDocument) {
     std::string error;
     ASSERT_TRUE(engine.SaveDocument(folder.path() / "run.rvdoc", error)) << error;
 
-    const std::string host = std::string("'") + NK_RVHOST + "' ";
+    const std::string host = fmt::format("'{}' ", NK_RVHOST);
     const std::string file = "'" + (folder.path() / "run.rvdoc").string() + "' ";
     ASSERT_EQ(
         std::system((host + "model " + file + "'" + (folder.path() / "run.step").string() + "' >/dev/null").c_str()),
@@ -365,6 +411,13 @@ TEST_F(GeometryServicesTest, RvhostWritesTheSolidsAndThePlanOfASavedDocument) {
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_EQ(std::count(svg.begin(), svg.end(), '\n') > 3, true);
     EXPECT_NE(svg.find("<path"), std::string::npos);
+
+    // The view: the solids seen from above at an angle, written whole.
+    ASSERT_EQ(
+        std::system((host + "view " + file + "'" + (folder.path() / "view.svg").string() + "' >/dev/null").c_str()), 0);
+    const std::string view = folder.Read("view.svg");
+    EXPECT_GT(std::count(view.begin(), view.end(), '\n'), 20) << "an edge a line";
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "view.svg.writing"));
 }
 
 }  // namespace

@@ -272,3 +272,44 @@ TEST_F(RecordStorageTest, RegenerationRequestsAreLogged) {
     EXPECT_FALSE(sdk.RegenerateObject(nullptr));
     EXPECT_EQ(engine.Regenerations(), std::vector<ObjectId>{engine.Resolve(group)});
 }
+
+// A read or write of a field the format does not have is answered as before
+// (false, the value untouched) and noted with the format, the name and the
+// call; asking whether the field exists is no read and is never noted.
+TEST_F(RecordStorageTest, AccessToAFieldTheFormatLacksIsNotedButAQuestionIsNot) {
+    const RVHandle format = sdk.CreateRecordFormat("Pipe");
+    sdk.AddFieldReal(format, "Width", RVFieldType::kLength, 100.0);
+    const RVHandle record = sdk.CreateRecord(format, sdk.CreateEmptyGroup());
+    ASSERT_NE(record, nullptr);
+
+    double width = 0;
+    EXPECT_TRUE(sdk.GetFieldRealByName(record, "WIDTH", width));
+    EXPECT_EQ(width, 100.0);
+    EXPECT_TRUE(sdk.SetFieldRealByName(record, "width", 80.0));
+    EXPECT_EQ(sdk.FindField(record, "Widht"), -1);
+    EXPECT_TRUE(engine.UnknownFields().Notes().empty());
+
+    double misspelt = 7;
+    EXPECT_FALSE(sdk.GetFieldRealByName(record, "Widht", misspelt));
+    EXPECT_EQ(misspelt, 7.0);
+    EXPECT_FALSE(sdk.SetFieldTextByName(format, "Heigth", "1"));
+    int32_t beyond = 0;
+    EXPECT_FALSE(sdk.GetFieldInt(record, 1, beyond));
+    EXPECT_FALSE(sdk.SetFieldBool(format, -1, true));
+    // A handle that names no format or record is not a misnamed field.
+    EXPECT_FALSE(sdk.GetFieldRealByName(nullptr, "Width", misspelt));
+
+    struct Expected {
+        const char* field;
+        const char* call;
+    };
+    const std::vector<Expected> expected{
+        {"Widht", "GetFieldReal"}, {"Heigth", "SetFieldText"}, {"#1", "GetFieldInt"}, {"#-1", "SetFieldBool"}};
+    const auto& notes = engine.UnknownFields().Notes();
+    ASSERT_EQ(notes.size(), expected.size());
+    for (size_t i = 0; i < notes.size(); ++i) {
+        EXPECT_EQ(notes[i].format, TXString("Pipe"));
+        EXPECT_EQ(notes[i].field, TXString(expected[i].field));
+        EXPECT_EQ(notes[i].call, expected[i].call);
+    }
+}

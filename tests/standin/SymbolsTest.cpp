@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "DocumentFile.h"
+#include "DrawingViews.h"
 #include "Engine.h"
 #include "HostSDK.h"
 #include "Symbols.h"
+#include "TempFolder.h"
 
 using namespace StandIn;
 
@@ -70,6 +74,70 @@ TEST_F(SymbolsTest, AnInstanceShowsOnlyASymbolDefinition) {
     std::string error;
     EXPECT_FALSE(Opens(error));
     EXPECT_NE(error.find("no symbol definition"), std::string::npos) << error;
+}
+
+// Each definition holds two instances of the one before, the second 1 to
+// the right; level 0 holds a line and a box 1 x 1 x 1. The top instance
+// stands at x = 100.
+class NestedSymbolsTest : public SymbolsTest {
+protected:
+    RVHandle Nest(int levels) {
+        ObjectId previous = CreateSymbolDefinition(doc(), "Level 0");
+        const ObjectId line = doc().Create(RVObjectType::kLine2D, previous);
+        doc().Edit(line)->As<LineData>()->points = {{0, 0, 0}, {1, 1, 0}};
+        const ObjectId box = doc().Create(RVObjectType::kExtrusion, previous);
+        *doc().Edit(box)->As<ExtrusionData>() = {{Geometry::RectangleCurve({1, 0, 0, 1}), {}}, 0, 1};
+        for (int level = 1; level <= levels; ++level) {
+            const ObjectId definition = CreateSymbolDefinition(doc(), TXString("Level " + std::to_string(level)));
+            EXPECT_NE(CreateSymbolInstance(doc(), previous, definition, {0, 0, 0}, 0), 0u);
+            EXPECT_NE(CreateSymbolInstance(doc(), previous, definition, {1, 0, 0}, 0), 0u);
+            previous = definition;
+        }
+        return sdk.CreateSymbolInstance(engine.Handle(previous), {100, 0, 0}, 0);
+    }
+};
+
+TEST_F(NestedSymbolsTest, ViewsDrawEveryCopyANestedSymbolShows) {
+    Nest(5);
+    EXPECT_EQ(DrawnObjectCount(doc()), 64u);
+    EXPECT_EQ(DrawingRefusal(doc()), "");
+    const auto plan = DrawingPlan(doc());
+    ASSERT_EQ(plan.size(), 32u);
+    EXPECT_EQ(plan.back().rings[0].front().x, 105) << "the last copy is 5 to the right";
+    EXPECT_EQ(DrawingSolids(doc(), engine.Solids()).size(), 32u);
+}
+
+TEST_F(NestedSymbolsTest, ViewsRefuseADrawingWhoseNestedSymbolsShowTooManyCopiesAndMeasureItOncePerDefinition) {
+    // Forty levels: 2^40 copies of the line and of the box.
+    const RVHandle top = Nest(40);
+    EXPECT_GT(DrawnObjectCount(doc()), kMostDrawnObjects);
+    const std::string refusal = DrawingRefusal(doc());
+    EXPECT_NE(refusal.find("more than 200000 objects"), std::string::npos) << refusal;
+    EXPECT_TRUE(DrawingPlan(doc()).empty());
+    EXPECT_TRUE(DrawingSolids(doc(), engine.Solids()).empty());
+    // Its box is the copies' reach: 41 long, 1 deep and high.
+    RVBox3D box;
+    ASSERT_TRUE(sdk.GetObjectBounds3D(top, box));
+    EXPECT_EQ(box.min, (RVPoint3D{100, 0, 0}));
+    EXPECT_EQ(box.max, (RVPoint3D{141, 1, 1}));
+    EXPECT_EQ(engine.Solids().Builds(), 1u) << "one box, measured once";
+
+    // rvhost refuses the file with the reason and writes nothing.
+    const TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(engine.SaveDocument(folder.path() / "nested.rvdoc", error)) << error;
+    for (const char* command : {"plan", "view", "model"}) {
+        SCOPED_TRACE(command);
+        const std::filesystem::path target =
+            folder.path() / (std::string("nested.") + (command[0] == 'm' ? "stl" : "svg"));
+        const std::string run = std::string("'") + NK_RVHOST + "' " + command + " '" +
+                                (folder.path() / "nested.rvdoc").string() + "' '" + target.string() + "' 2>'" +
+                                (folder.path() / "error.txt").string() + "'";
+        EXPECT_NE(std::system(run.c_str()), 0);
+        EXPECT_NE(folder.Read("error.txt").find("nested.rvdoc: the drawing would show more than"), std::string::npos)
+            << folder.Read("error.txt");
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
 }
 
 TEST_F(SymbolsTest, TheBoxOfDeeplyNestedSymbolsIsWorkedOutOncePerDefinition) {

@@ -1,14 +1,54 @@
 #pragma once
 // Checks every catalogue of the settings model faces: its changes are one
-// undo step, and the document keeps it through a save and a reopen.
+// undo step, and the document keeps it through a save and a reopen; and what
+// differs between two states of a document, for the messages of such checks.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Engine.h"
 #include "TempFolder.h"
 #include "core/host/UndoScope.h"
 #include "sdk/SDKUndo.h"
+
+// What differs between two dumps of a document (Document::Dump), object by
+// object: the objects only one holds, and for each object both hold, the
+// members that differ with their values before and after. Empty when equal.
+inline std::string DocumentDifference(const std::string& before, const std::string& after) {
+    if (before == after) return {};
+    using Json = nlohmann::ordered_json;
+    const auto byId = [](const std::string& dump) {
+        std::map<std::string, Json> objects;
+        for (const Json& object : Json::parse(dump))
+            objects[object.contains("id") ? object["id"].dump() : std::string("document")] = object;
+        return objects;
+    };
+    const auto shown = [](const Json& value) {
+        std::string text = value.dump();
+        return text.size() > 300 ? text.substr(0, 300) + "..." : text;
+    };
+    const std::map<std::string, Json> was = byId(before);
+    const std::map<std::string, Json> is = byId(after);
+    std::string out;
+    for (const auto& [id, object] : was) {
+        const auto now = is.find(id);
+        if (now == is.end()) {
+            out += "object " + id + " is gone: " + shown(object) + "\n";
+            continue;
+        }
+        for (const auto& [key, value] : object.items())
+            if (!now->second.contains(key) || now->second[key] != value)
+                out += "object " + id + " " + key + ": " + shown(value) + " -> " +
+                       (now->second.contains(key) ? shown(now->second[key]) : std::string("(none)")) + "\n";
+        for (const auto& [key, value] : now->second.items())
+            if (!object.contains(key)) out += "object " + id + " " + key + ": (none) -> " + shown(value) + "\n";
+    }
+    for (const auto& [id, object] : is)
+        if (!was.count(id)) out += "object " + id + " is new: " + shown(object) + "\n";
+    return out;
+}
 
 // Writes the open document to a file and opens that file in its place.
 inline ::testing::AssertionResult SaveAndReopen(StandIn::Engine& engine) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine.h"
+#include "StrictFields.h"
 #include "module/entry/PluginEntry.h"
 
 class ModuleFixture : public ::testing::Test {
@@ -13,6 +14,11 @@ protected:
     explicit ModuleFixture(StandIn::Engine::Config config)
         : engine(std::move(config)),
           module(engine.AddModule({&plugin_module_ver, &plugin_module_main, &plugin_module_deinit}, "Norvaskel")) {}
+    // Strict: the test fails on any read or write of a field that its
+    // object's format does not have. Checked here rather than in TearDown so
+    // that no fixture's own TearDown can skip it, and so that what the
+    // fixture's members do as they go is checked too.
+    ~ModuleFixture() override { ExpectNoUnknownFields(engine); }
 
     StandIn::Document& doc() { return engine.GetDocument(); }
     RVHandle handle(StandIn::ObjectId id) { return engine.Handle(id); }

@@ -17,12 +17,12 @@ class ParamWidgetTest : public ModuleFixture {
 protected:
     ParamWidgetTest() {
         StandIn::Document& d = doc();
-        const StandIn::ObjectId format = StandIn::DefineParametricFormat(d, "NK_DuctConnector", "Duct Connector");
+        const StandIn::ObjectId format = StandIn::DefineParametricFormat(d, "WidgetTestObject", "Widget Test Object");
         StandIn::AddField(d, format, "ShowLeader", RVFieldType::kBoolean, false);
         StandIn::AddField(d, format, "Flow", RVFieldType::kReal, 250.5);
         StandIn::AddField(d, format, "Reference", RVFieldType::kText, TXString("A-1"));
         StandIn::AddField(d, format, "__Version", RVFieldType::kText, TXString("2023.04.01"));
-        connector = StandIn::CreateParametricObject(d, "NK_DuctConnector", d.ActiveLayer());
+        connector = StandIn::CreateParametricObject(d, "WidgetTestObject", d.ActiveLayer());
     }
 
     RVParametricObj Connector() { return RVParametricObj(handle(connector)); }

@@ -17,6 +17,7 @@
 #include "ui/widgets/WidgetLookups.h"
 
 using namespace RVFC::PluginSupport;
+using Norvaskel::Discipline;
 using RVFC::RVObjects::RVParametricObj;
 using Lines = std::vector<std::string>;
 using Choices = std::vector<std::string>;
@@ -44,7 +45,7 @@ protected:
                           "c;C;300;296;2;3000;TRUE;FALSE;FALSE;TRUE\n");
         WriteResource("Ducting - Materials/Steel.csv", std::string("Roughness;0.05\n") + kHeader);
         StandIn::Document& d = doc();
-        const StandIn::ObjectId format = StandIn::DefineParametricFormat(d, "NK_DuctComponent", "Duct");
+        const StandIn::ObjectId format = StandIn::DefineParametricFormat(d, "WidgetTestDuct", "Duct");
         StandIn::AddField(d, format, "Flow", RVFieldType::kReal, 1000000.0);
         StandIn::AddField(d, format, "PressureDrop", RVFieldType::kReal, 120.0);
         StandIn::AddField(d, format, "Slope", RVFieldType::kInteger, 0);
@@ -53,7 +54,7 @@ protected:
         StandIn::AddField(d, format, "Height", RVFieldType::kPopup, TXString("B"));
         StandIn::AddField(d, format, "FamilyType", RVFieldType::kPopup, TXString("-1"));
         StandIn::AddField(d, format, "Leg_Shape", RVFieldType::kPopup, TXString("1"));
-        duct = StandIn::CreateParametricObject(d, "NK_DuctComponent", d.ActiveLayer());
+        duct = StandIn::CreateParametricObject(d, "WidgetTestDuct", d.ActiveLayer());
     }
 
     RVParametricObj Duct() { return RVParametricObj(handle(duct)); }
@@ -175,7 +176,7 @@ TEST_F(SettingsWidgetsTest, FillingKeepsAnOfferedValueAndReplacesAnotherByTheFir
     EXPECT_EQ(types->GetChoices()[0].second, TXString::LoadLocalized("Global", "FamilyType_Undefined"));
 
     // Without a material name or for another discipline the sizes stay.
-    CShapePaneWidgetCustomPopup other("Width", "", CShapePaneWidgetCustomPopup::kSizes, 0, true, false);
+    CShapePaneWidgetCustomPopup other("Width", "", CShapePaneWidgetCustomPopup::kSizes, Discipline::kNone, true, false);
     value = "A";
     EXPECT_FALSE(other.FillChoices(&engine.Panes(), value)) << "not declared: the host has no popup for it";
     EXPECT_TRUE(other.GetChoices().empty());
@@ -192,7 +193,7 @@ TEST_F(SettingsWidgetsTest, AUnitWidgetShowsTheDocumentsFlowUnitAndStoresWhatIsT
         c.AddWidget(editor, 0, "PressureDrop",
                     std::make_unique<CShapePaneWidgetUnit>(8, "PressureDrop", "Pressure drop", Discipline::kDucting));
         c.AddWidget(editor, 0, "Slope", std::make_unique<CShapePaneWidgetUnit>(10, "Slope", "Slope", Discipline::kDucting));
-        c.AddWidget(editor, 0, "Raw", std::make_unique<CShapePaneWidgetUnit>(2, "Flow", "Raw flow", 0));
+        c.AddWidget(editor, 0, "Raw", std::make_unique<CShapePaneWidgetUnit>(2, "Flow", "Raw flow", Discipline::kNone));
     });
     ASSERT_TRUE(engine.Panes().Show(duct, &pane));
     const TXString flowMark = Norvaskel::GetFlowUnitMark(7, 2);
@@ -222,9 +223,9 @@ TEST_F(SettingsWidgetsTest, PipingFlowIsShownInLitresPerSecondWithTwoDecimals) {
     Norvaskel::PipingSettings settings;
     settings.UnitPrecision_Flow = 2;
     settings.Save();
-    const StandIn::ObjectId format = StandIn::DefineParametricFormat(doc(), "NK_PipeComponent", "Pipe");
+    const StandIn::ObjectId format = StandIn::DefineParametricFormat(doc(), "WidgetTestPipe", "Pipe");
     StandIn::AddField(doc(), format, "Flow", RVFieldType::kReal, 1000000.0);
-    const StandIn::ObjectId pipe = StandIn::CreateParametricObject(doc(), "NK_PipeComponent", doc().ActiveLayer());
+    const StandIn::ObjectId pipe = StandIn::CreateParametricObject(doc(), "WidgetTestPipe", doc().ActiveLayer());
     ScriptedPane pane([](CShapePaneWidgetContainer& c, CWidgetsEditProvider& editor) {
         c.AddWidget(editor, 0, "Flow", std::make_unique<CShapePaneWidgetUnit>(2, "Flow", "Flow", Discipline::kPiping));
     });

@@ -12,6 +12,7 @@ public:
     ~RVCustomPullDownMenuCtrl() override = default;
 
     // The flag is not used. False, with no host call, when the dialog is missing.
+    using RVPullDownMenuCtrl::Create;
     virtual bool Create(RVDialog* dialog, int16_t width, bool unused);
 
     // Each fill appends its items, named as the units are, without clearing

@@ -12,10 +12,6 @@ using namespace Norvaskel;
 
 TXString DefaultTitle() { return LoadHostString("Rerurevidez/Strings/5300 Dialog Titles.rvstrings", "1"); }
 
-// Result of the host's import, brought in as it is into the document
-// (mode 3) without further options.
-constexpr int32_t kImportMode = 3;
-
 // The text given, or the default for an empty one.
 TXString Or(TXString text, TXString fallback) { return text.IsEmpty() ? std::move(fallback) : std::move(text); }
 
@@ -82,7 +78,8 @@ void CChooseResourceDialog::OnUpdateUI() {
 void CChooseResourceDialog::OnDefaultButton() {
     if (m_content && m_content->HasSelection()) {
         // A symbol the document has already is used as it is.
-        if (!IsSymbolDefinitionName(GetSelectedResourceName())) m_content->ImportSelected(kImportMode, 0);
+        if (!IsSymbolDefinitionName(GetSelectedResourceName()))
+            m_content->ImportSelected(IResourceContent::kImportAsItIs, 0);
     }
     RVDialog::OnDefaultButton();
 }

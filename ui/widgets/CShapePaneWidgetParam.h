@@ -11,7 +11,6 @@ public:
     // A widget of that type for the parameter, with that caption.
     CShapePaneWidgetParam(int32_t widgetType, TXString parameter, TXString caption)
         : m_parameter(std::move(parameter)),
-          m_hasCaption(true),
           m_caption(std::move(caption)),
           m_hasExplicitType(true),
           m_explicitType(widgetType) {}
@@ -27,7 +26,6 @@ public:
 
 private:
     TXString m_parameter;
-    bool m_hasCaption = false;
     TXString m_caption;
     bool m_hasExplicitType = false;
     int32_t m_explicitType = 0;

@@ -122,7 +122,6 @@ CShapePaneWidgetUnit::CShapePaneWidgetUnit(int32_t unitKind, TXString parameter,
     : m_unitKind(unitKind),
       m_parameter(std::move(parameter)),
       m_caption(std::move(caption)),
-      m_discipline(discipline),
       m_settings(LoadSettings(discipline)) {}
 
 CWidgetsEditProvider::CWidget CShapePaneWidgetUnit::CreateWidget(CWidgetsEditProvider& editor, int16_t indentLevel) {
@@ -148,7 +147,7 @@ double CShapePaneWidgetUnit::ToStored(double shown) const {
 
 bool CShapePaneWidgetUnit::OnWidgetChange(const WidgetChangeMessage& change) {
     HostSDK* sdk = gSDK;
-    if (change.widgetID != GetWidgetID() || !change.access || !sdk) return false;
+    if (change.widgetID != GetWidgetID() || !change.access) return false;
     const WidgetParameters parameters(change);
     const int16_t type = parameters.GetFieldType(m_parameter);
     if (change.objectToWidget) {

@@ -33,7 +33,6 @@ private:
     TXString m_parameter;
     TXString m_caption;
     int32_t m_hostWidgetType = RVWidgetType::kText;
-    Norvaskel::Discipline m_discipline;
     // Those of the discipline; none for a code other than 1 to 3.
     std::unique_ptr<const Norvaskel::MEPSettings> m_settings;
 };

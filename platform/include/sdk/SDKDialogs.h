@@ -27,6 +27,15 @@ enum class RVDialogItemKind : int16_t {
     ClassPopup,   // a pull-down the host fills with the document's classes
 };
 
+// How an edit-real item shows and reads its value.
+namespace RVEditRealKind {
+constexpr int32_t kNumber = 1;  // a plain number
+constexpr int32_t kAngle = 2;
+constexpr int32_t kLength = 3;  // in the document's length unit
+constexpr int32_t kXCoordinate = 4;
+constexpr int32_t kYCoordinate = 5;
+}  // namespace RVEditRealKind
+
 // What the host needs to create one item. Widths are in characters, heights
 // in lines.
 struct RVDialogItemDesc {
@@ -36,7 +45,7 @@ struct RVDialogItemDesc {
     int16_t width = 0;
     int16_t height = 0;
     double real = 0;       // edit real: initial value
-    int32_t editKind = 0;  // edit real: 1 number, 2 angle, 3 length, 4 x, 5 y
+    int32_t editKind = 0;  // edit real: an RVEditRealKind
     int64_t integer = 0;   // edit integer: initial value
     bool flag = false;     // static text: right-aligned; group boxes: framed
 };

@@ -11,6 +11,7 @@ namespace RVHostSetting {
 constexpr int16_t kMarkerSize = 500;          // a real: tenths of a point per pixel
 constexpr int16_t kHighlightColor = 1809;     // an RVRGBColor: the feedback colour
 constexpr int16_t kExtendedProperties = 590;  // a 16-bit mode, set before a sink declares its extended properties
+constexpr uint16_t kExtendedPropertiesDeclared = 3;  // the mode of kExtendedProperties the sinks set
 // 16-bit drawing settings that tools change while they draw their feedback.
 constexpr int16_t k250 = 250;
 constexpr int16_t k251 = 251;

@@ -5,12 +5,17 @@
 #include "TXString.h"
 #include "sdk/SDKTypes.h"
 
+// Request codes of RequestObjectEdit.
+namespace RVEditRequest {
+constexpr int16_t kContents = 4;  // the host's editing of what the object holds
+}  // namespace RVEditRequest
+
 class SDKParametricObjects {
 public:
     // Asks the host to recalculate the object (as RegenerateObject does).
     virtual bool ResetObject(RVHandle object) = 0;
-    // Hands the object to the host's own editing with a request code (4: the
-    // host's editing of what the object holds); no result.
+    // Hands the object to the host's own editing with a request code
+    // (RVEditRequest); no result.
     virtual void RequestObjectEdit(RVHandle object, int16_t code) = 0;
 
     // Where the active tool's cursor is, and where it was clicked (index 0:

@@ -23,6 +23,19 @@ constexpr int32_t kLocusPathEndFlag = 1403;   // the flag the module passes with
 constexpr int32_t kSymbolScaleZ = 104;
 }  // namespace RVPropertyCode
 
+// Irrigation object numbers (RVPropertyCode::kObjectNumber) the module tells
+// apart.
+namespace RVObjectNumber {
+constexpr int32_t kController = 530;
+constexpr int32_t kPointOfConnection = 531;
+constexpr int32_t kOutlet = 533;
+constexpr int32_t kPipe = 534;
+constexpr int32_t kSystemComponent = 535;
+constexpr int32_t k536 = 536;
+constexpr int32_t kDrip = 539;  // drip areas and drip lines, told apart by their "Type"
+constexpr int32_t kValve = 540;
+}  // namespace RVObjectNumber
+
 class SDKProperties {
 public:
     virtual bool GetObjectPropertyByCode(RVHandle object, int32_t code, bool& value) = 0;

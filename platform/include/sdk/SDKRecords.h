@@ -38,6 +38,15 @@ constexpr int16_t kPatternA = 25;
 constexpr int16_t kPatternB = 26;
 constexpr int16_t kByte = 27;
 constexpr int16_t kShort = 28;
+// Further types, which the host stores as reals (6, 12, 15) or as integers
+// (23, 24, 29, 30); what each shows is the host's.
+constexpr int16_t k6 = 6;
+constexpr int16_t k12 = 12;
+constexpr int16_t k15 = 15;
+constexpr int16_t k23 = 23;
+constexpr int16_t k24 = 24;
+constexpr int16_t k29 = 29;
+constexpr int16_t k30 = 30;
 }  // namespace RVFieldType
 
 // Document lists reached from the document root (57: the resources, among
@@ -92,6 +101,18 @@ public:
     virtual bool SetFieldBool(RVHandle formatOrRecord, int32_t index, bool value) = 0;
     virtual bool SetFieldReal(RVHandle formatOrRecord, int32_t index, double value) = 0;
     virtual bool SetFieldText(RVHandle formatOrRecord, int32_t index, const TXString& value) = 0;
+    // The same by the field's name (the first field of that name). A name the
+    // format does not have is the caller's fault, not a question: it gives
+    // false and the value untouched, and a strict host notes it. Code that
+    // expects a field may be missing asks FindField first.
+    virtual bool GetFieldIntByName(RVHandle formatOrRecord, const TXString& name, int32_t& value) = 0;
+    virtual bool GetFieldBoolByName(RVHandle formatOrRecord, const TXString& name, bool& value) = 0;
+    virtual bool GetFieldRealByName(RVHandle formatOrRecord, const TXString& name, double& value) = 0;
+    virtual bool GetFieldTextByName(RVHandle formatOrRecord, const TXString& name, TXString& value) = 0;
+    virtual bool SetFieldIntByName(RVHandle formatOrRecord, const TXString& name, int32_t value) = 0;
+    virtual bool SetFieldBoolByName(RVHandle formatOrRecord, const TXString& name, bool value) = 0;
+    virtual bool SetFieldRealByName(RVHandle formatOrRecord, const TXString& name, double value) = 0;
+    virtual bool SetFieldTextByName(RVHandle formatOrRecord, const TXString& name, const TXString& value) = 0;
 
     // A new record of the format, holding its defaults, attached to the
     // object as its last attached object; null when either is missing.

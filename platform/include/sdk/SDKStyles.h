@@ -9,6 +9,11 @@
 #include "TXString.h"
 #include "sdk/SDKTypes.h"
 
+// Style modes of a parameter; the others (0 and 2) are the host's.
+namespace RVParameterStyleMode {
+constexpr int16_t kFromStyle = 1;  // a styled object takes the value from its style
+}  // namespace RVParameterStyleMode
+
 class SDKStyles {
 public:
     // False for an object that cannot use styles. `style` is the object's

@@ -11,6 +11,11 @@
 #include "TXString.h"
 #include "sdk/SDKTypes.h"
 
+// Types of the hot spots a tool registers; what each means is the host's.
+namespace RVHotSpotType {
+constexpr int16_t k1 = 1;
+}  // namespace RVHotSpotType
+
 // One field of the data bar shown beside the cursor; the flags mean what
 // the host makes of them.
 struct RVDataBarField {
@@ -77,8 +82,9 @@ public:
     // Takes back the last point clicked in the current action; false when
     // there is none.
     virtual bool RemoveLastToolPoint() = 0;
-    // A hot spot the host shows while the active tool runs; the answer is the
-    // host's reference to it (0: none registered, no tool runs).
+    // A hot spot the host shows while the active tool runs (type: an
+    // RVHotSpotType); the answer is the host's reference to it (0: none
+    // registered, no tool runs).
     virtual int32_t AddToolHotSpot(int16_t type, const RVPoint3D& location, const TXString& cursorImage,
                                    const TXString& tip, int32_t data) = 0;
     // False for a reference the host does not hold.

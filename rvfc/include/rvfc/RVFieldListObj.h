@@ -1,7 +1,9 @@
 #pragma once
 // The field operations that record formats and records share: on a format
 // they read and write the fields' defaults, on a record its values. Reading
-// a field that does not exist gives 0, false, 0.0 or the empty text.
+// a field that does not exist gives 0, false, 0.0 or the empty text, and the
+// host notes it as a misnamed field: where a field may be missing, ask
+// HasField first.
 #include "rvfc/RVObject.h"
 
 namespace RVFC::RVObjects {
@@ -15,6 +17,7 @@ public:
     int16_t GetFieldType(const TXString& name) const;
     // The first field of that name (ASCII case ignored); -1 when none.
     int32_t GetFieldIndex(const TXString& name) const;
+    bool HasField(const TXString& name) const { return GetFieldIndex(name) >= 0; }
 
     int32_t GetFieldInt(int32_t index) const;
     bool GetFieldBool(int32_t index) const;
@@ -24,6 +27,13 @@ public:
     bool GetFieldBool(const TXString& name) const;
     double GetFieldReal(const TXString& name) const;
     TXString GetFieldText(const TXString& name) const;
+    // For code that serves several formats, some without the field: the
+    // field when the format has it, else 0, false, 0.0 or the empty text,
+    // without a note.
+    int32_t GetOptionalFieldInt(const TXString& name) const;
+    bool GetOptionalFieldBool(const TXString& name) const;
+    double GetOptionalFieldReal(const TXString& name) const;
+    TXString GetOptionalFieldText(const TXString& name) const;
 
     // False when the field does not exist.
     bool SetFieldInt(int32_t index, int32_t value) const;

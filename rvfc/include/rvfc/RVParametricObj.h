@@ -30,11 +30,20 @@ public:
     int32_t GetParamIndex(const TXString& name) const { return m_record.GetFieldIndex(name); }
     bool HasParam(const TXString& name) const { return GetParamIndex(name) >= 0; }
 
-    // A missing parameter reads as 0, false, 0.0 or the empty text.
+    // A missing parameter reads as 0, false, 0.0 or the empty text, and the
+    // host notes it as a misnamed one: ask HasParam first where it may be
+    // missing.
     int32_t GetParamInt(const TXString& name) const { return m_record.GetFieldInt(name); }
     bool GetParamBool(const TXString& name) const { return m_record.GetFieldBool(name); }
     double GetParamReal(const TXString& name) const { return m_record.GetFieldReal(name); }
     TXString GetParamText(const TXString& name) const { return m_record.GetFieldText(name); }
+    // For code that serves several object types, some without the parameter:
+    // the parameter when the object has it, else 0, false, 0.0 or the empty
+    // text, without a note.
+    int32_t GetOptionalParamInt(const TXString& name) const { return m_record.GetOptionalFieldInt(name); }
+    bool GetOptionalParamBool(const TXString& name) const { return m_record.GetOptionalFieldBool(name); }
+    double GetOptionalParamReal(const TXString& name) const { return m_record.GetOptionalFieldReal(name); }
+    TXString GetOptionalParamText(const TXString& name) const { return m_record.GetOptionalFieldText(name); }
     int32_t GetParamInt(int32_t index) const { return m_record.GetFieldInt(index); }
     bool GetParamBool(int32_t index) const { return m_record.GetFieldBool(index); }
     double GetParamReal(int32_t index) const { return m_record.GetFieldReal(index); }

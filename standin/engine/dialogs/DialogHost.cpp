@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 
 #include "HostCallback.h"
 
@@ -28,6 +29,161 @@ void TurnRadioOn(DialogModel& model, DialogItem& radio) {
     for (DialogItem& other : model.items)
         if (&other != &radio && IsRadio(other.kind) && other.container == radio.container) other.state = 0;
     radio.state = 1;
+}
+
+// ---- The user's steps. Each changes the item or window as the user would,
+// or refuses with the reason; an item step answers the event data to send.
+
+bool ChangeWindow(DialogModel& model, const DialogSteps::Check& step, std::string& /*why*/) {
+    if (step.check) step.check(model);
+    return true;
+}
+
+bool ChangeWindow(DialogModel& model, const DialogSteps::Move& step, std::string& /*why*/) {
+    const int32_t width = model.bounds.right - model.bounds.left;
+    const int32_t height = model.bounds.bottom - model.bounds.top;
+    model.bounds = {step.x, step.y, step.x + width, step.y + height};
+    return true;
+}
+
+bool ChangeWindow(DialogModel& model, const DialogSteps::Resize& step, std::string& why) {
+    if ((step.width != model.bounds.right - model.bounds.left && !model.widthResizable) ||
+        (step.height != model.bounds.bottom - model.bounds.top && !model.heightResizable)) {
+        why = "the dialog cannot be resized that way";
+        return false;
+    }
+    model.bounds.right = model.bounds.left + step.width;
+    model.bounds.bottom = model.bounds.top + step.height;
+    return true;
+}
+
+// The item a step addresses, when the user can reach it.
+DialogItem* UsableItem(DialogModel& model, int32_t id, std::string& why) {
+    DialogItem* item = model.Find(id);
+    if (!item) {
+        why = "no such item";
+        return nullptr;
+    }
+    if (!item->enabled || !item->visible) {
+        why = item->enabled ? "the item is hidden" : "the item is disabled";
+        return nullptr;
+    }
+    return item;
+}
+
+std::optional<intptr_t> Refuse(std::string& why, const char* reason) {
+    why = reason;
+    return std::nullopt;
+}
+
+std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, const DialogSteps::SetText& step,
+                                   std::string& why) {
+    if (item.kind == Kind::EditText)
+        item.text = step.text;
+    else if (item.kind == Kind::EditReal)
+        item.real = step.text.ToReal();
+    else if (item.kind == Kind::EditInteger)
+        item.integer = step.text.ToInteger();
+    else
+        return Refuse(why, "not an edit field");
+    return 0;
+}
+
+std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, const DialogSteps::SetReal& step,
+                                   std::string& why) {
+    if (item.kind != Kind::EditReal) return Refuse(why, "not a real number field");
+    item.real = step.value;
+    return 0;
+}
+
+std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, const DialogSteps::SetInteger& step,
+                                   std::string& why) {
+    if (item.kind != Kind::EditInteger) return Refuse(why, "not an integer field");
+    item.integer = step.value;
+    return 0;
+}
+
+std::optional<intptr_t> ChangeItem(DialogModel& model, DialogItem& item, const DialogSteps::Click& /*step*/,
+                                   std::string& why) {
+    if (IsCheck(item.kind))
+        item.state = item.state == 1 ? 0 : 1;
+    else if (IsRadio(item.kind))
+        TurnRadioOn(model, item);
+    else if (item.kind != Kind::PushButton && item.kind != Kind::ImageButton)
+        return Refuse(why, "not a button");
+    return 0;
+}
+
+std::optional<intptr_t> ChangeItem(DialogModel& model, DialogItem& item, const DialogSteps::SetState& step,
+                                   std::string& why) {
+    if (!IsCheck(item.kind) && !IsRadio(item.kind)) return Refuse(why, "not a check or radio button");
+    if (IsRadio(item.kind) && step.state == 1)
+        TurnRadioOn(model, item);
+    else
+        item.state = step.state;
+    return 0;
+}
+
+std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, const DialogSteps::Choose& step,
+                                   std::string& why) {
+    const int32_t index = step.index;
+    if (item.kind == Kind::ListBrowser) {
+        if (index < 0 || index >= item.list.RowCount()) return Refuse(why, "no such row");
+        item.list.ClearSelection();
+        item.list.Select(index, true);
+        item.list.lastEvent = {RVListEvent::kSelectionChanged, index, -1};
+        return RVDialogEvent::kListBrowser;
+    }
+    if (item.kind != Kind::PullDownMenu && item.kind != Kind::ClassPopup && item.kind != Kind::TabControl &&
+        item.kind != Kind::ThumbnailPopup)
+        return Refuse(why, "nothing to choose from");
+    if (index < 0 || index >= static_cast<int32_t>(item.choices.size())) return Refuse(why, "no such choice");
+    item.selected = index;
+    if (item.resources) item.resources->SelectByName(item.choices[index].text);
+    return 0;
+}
+
+std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, const DialogSteps::ChooseText& step,
+                                   std::string& why) {
+    const auto it = std::find_if(item.choices.begin(), item.choices.end(),
+                                 [&](const MenuChoice& c) { return c.text == step.text; });
+    if ((item.kind != Kind::PullDownMenu && item.kind != Kind::ClassPopup && item.kind != Kind::ThumbnailPopup) ||
+        it == item.choices.end())
+        return Refuse(why, "no such choice");
+    item.selected = static_cast<int32_t>(it - item.choices.begin());
+    if (item.resources) item.resources->SelectByName(it->text);
+    return 0;
+}
+
+std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, const DialogSteps::SelectRows& step,
+                                   std::string& why) {
+    if (item.kind != Kind::ListBrowser) return Refuse(why, "not a list browser");
+    ListBrowserModel& list = item.list;
+    const bool valid =
+        std::all_of(step.rows.begin(), step.rows.end(), [&](int32_t r) { return r >= 0 && r < list.RowCount(); });
+    if (!valid) return Refuse(why, "no such row");
+    if (list.singleLineSelection && step.rows.size() > 1) return Refuse(why, "the list selects one row at a time");
+    list.ClearSelection();
+    for (int32_t row : step.rows) list.Select(row, true);
+    list.lastEvent = {RVListEvent::kSelectionChanged, step.rows.empty() ? -1 : step.rows.back(), -1};
+    return RVDialogEvent::kListBrowser;
+}
+
+std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, const DialogSteps::ClickCell& step,
+                                   std::string& why) {
+    ListBrowserModel& list = item.list;
+    if (item.kind != Kind::ListBrowser || step.row < 0 || step.row >= list.RowCount() || !list.GetColumn(step.column))
+        return Refuse(why, "no such cell");
+    list.ClearSelection();
+    list.Select(step.row, true);
+    if (!list.IsContainer(step.row)) list.CycleChoice(step.row, step.column);
+    list.lastEvent = {RVListEvent::kCellClicked, step.row, step.column};
+    return RVDialogEvent::kListBrowser;
+}
+
+std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& /*item*/, const DialogSteps::Event& step,
+                                   std::string& /*why*/) {
+    return static_cast<intptr_t>(step.data);
 }
 
 }  // namespace
@@ -133,7 +289,7 @@ int32_t DialogHost::RunModal(int32_t dialog, RVDialogEventHandler handler, void*
         for (const DialogStep& step : script->Steps()) {
             if (loop.ended) break;
             std::string why;
-            if (!Apply(loop, step, why)) loop.run.refused.push_back(step.Describe() + ": " + why);
+            if (!Apply(loop, step, why)) loop.run.refused.push_back(Describe(step) + ": " + why);
         }
     if (!loop.ended) {
         loop.run.cancelledByHost = true;
@@ -154,167 +310,20 @@ int32_t DialogHost::RunModal(int32_t dialog, RVDialogEventHandler handler, void*
 }
 
 bool DialogHost::Apply(Loop& loop, const DialogStep& step, std::string& why) {
-    using S = DialogStep::Kind;
-    DialogModel& model = *loop.model;
-    switch (step.kind) {
-        case S::Check:
-            if (step.check) step.check(model);
-            return true;
-        case S::Move: {
-            const int32_t width = model.bounds.right - model.bounds.left;
-            const int32_t height = model.bounds.bottom - model.bounds.top;
-            model.bounds = {step.row, step.column, step.row + width, step.column + height};
-            return true;
-        }
-        case S::Resize:
-            if ((step.row != model.bounds.right - model.bounds.left && !model.widthResizable) ||
-                (step.column != model.bounds.bottom - model.bounds.top && !model.heightResizable)) {
-                why = "the dialog cannot be resized that way";
-                return false;
-            }
-            model.bounds.right = model.bounds.left + step.row;
-            model.bounds.bottom = model.bounds.top + step.column;
-            return true;
-        default:
-            break;
-    }
-
-    DialogItem* item = model.Find(step.item);
-    if (!item) {
-        why = "no such item";
-        return false;
-    }
-    if (!item->enabled || !item->visible) {
-        why = item->enabled ? "the item is hidden" : "the item is disabled";
-        return false;
-    }
-    const Kind kind = item->kind;
-    intptr_t data = 0;
-    switch (step.kind) {
-        case S::SetText:
-            if (kind == Kind::EditText) {
-                item->text = step.text;
-            } else if (kind == Kind::EditReal) {
-                item->real = step.text.ToReal();
-            } else if (kind == Kind::EditInteger) {
-                item->integer = step.text.ToInteger();
+    return std::visit(
+        [&](const auto& s) {
+            if constexpr (requires { s.item; }) {
+                DialogItem* item = UsableItem(*loop.model, s.item, why);
+                if (!item) return false;
+                const std::optional<intptr_t> data = ChangeItem(*loop.model, *item, s, why);
+                if (!data) return false;
+                Deliver(loop, s.item, *data);
+                return true;
             } else {
-                why = "not an edit field";
-                return false;
+                return ChangeWindow(*loop.model, s, why);
             }
-            break;
-        case S::SetReal:
-            if (kind != Kind::EditReal) {
-                why = "not a real number field";
-                return false;
-            }
-            item->real = step.real;
-            break;
-        case S::SetInteger:
-            if (kind != Kind::EditInteger) {
-                why = "not an integer field";
-                return false;
-            }
-            item->integer = step.integer;
-            break;
-        case S::Click:
-            if (IsCheck(kind)) {
-                item->state = item->state == 1 ? 0 : 1;
-            } else if (IsRadio(kind)) {
-                TurnRadioOn(model, *item);
-            } else if (kind != Kind::PushButton && kind != Kind::ImageButton) {
-                why = "not a button";
-                return false;
-            }
-            break;
-        case S::SetState:
-            if (!IsCheck(kind) && !IsRadio(kind)) {
-                why = "not a check or radio button";
-                return false;
-            }
-            if (IsRadio(kind) && step.integer == 1)
-                TurnRadioOn(model, *item);
-            else
-                item->state = static_cast<int32_t>(step.integer);
-            break;
-        case S::Choose: {
-            const auto index = static_cast<int32_t>(step.integer);
-            if (kind == Kind::ListBrowser) {
-                if (index < 0 || index >= item->list.RowCount()) {
-                    why = "no such row";
-                    return false;
-                }
-                item->list.ClearSelection();
-                item->list.Select(index, true);
-                item->list.lastEvent = {RVListEvent::kSelectionChanged, index, -1};
-                data = RVDialogEvent::kListBrowser;
-                break;
-            }
-            if (kind != Kind::PullDownMenu && kind != Kind::ClassPopup && kind != Kind::TabControl &&
-                kind != Kind::ThumbnailPopup) {
-                why = "nothing to choose from";
-                return false;
-            }
-            if (index < 0 || index >= static_cast<int32_t>(item->choices.size())) {
-                why = "no such choice";
-                return false;
-            }
-            item->selected = index;
-            if (item->resources) item->resources->SelectByName(item->choices[index].text);
-            break;
-        }
-        case S::ChooseText: {
-            const auto it = std::find_if(item->choices.begin(), item->choices.end(),
-                                         [&](const MenuChoice& c) { return c.text == step.text; });
-            if ((kind != Kind::PullDownMenu && kind != Kind::ClassPopup && kind != Kind::ThumbnailPopup) ||
-                it == item->choices.end()) {
-                why = "no such choice";
-                return false;
-            }
-            item->selected = static_cast<int32_t>(it - item->choices.begin());
-            if (item->resources) item->resources->SelectByName(it->text);
-            break;
-        }
-        case S::SelectRows: {
-            if (kind != Kind::ListBrowser) {
-                why = "not a list browser";
-                return false;
-            }
-            ListBrowserModel& list = item->list;
-            const bool valid = std::all_of(step.rows.begin(), step.rows.end(),
-                                           [&](int32_t r) { return r >= 0 && r < list.RowCount(); });
-            if (!valid || (list.singleLineSelection && step.rows.size() > 1)) {
-                why = valid ? "the list selects one row at a time" : "no such row";
-                return false;
-            }
-            list.ClearSelection();
-            for (int32_t row : step.rows) list.Select(row, true);
-            list.lastEvent = {RVListEvent::kSelectionChanged, step.rows.empty() ? -1 : step.rows.back(), -1};
-            data = RVDialogEvent::kListBrowser;
-            break;
-        }
-        case S::ClickCell: {
-            ListBrowserModel& list = item->list;
-            if (kind != Kind::ListBrowser || step.row < 0 || step.row >= list.RowCount() ||
-                !list.GetColumn(step.column)) {
-                why = "no such cell";
-                return false;
-            }
-            list.ClearSelection();
-            list.Select(step.row, true);
-            if (!list.IsContainer(step.row)) list.CycleChoice(step.row, step.column);
-            list.lastEvent = {RVListEvent::kCellClicked, step.row, step.column};
-            data = RVDialogEvent::kListBrowser;
-            break;
-        }
-        case S::Event:
-            data = static_cast<intptr_t>(step.integer);
-            break;
-        default:
-            break;
-    }
-    Deliver(loop, step.item, data);
-    return true;
+        },
+        step);
 }
 
 int32_t DialogHost::HostFunction(int32_t function, void* block) {

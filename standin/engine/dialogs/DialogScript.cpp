@@ -3,37 +3,28 @@
 #include <fmt/format.h>
 
 namespace StandIn {
+namespace {
 
-std::string DialogStep::Describe() const {
-    switch (kind) {
-        case Kind::SetText:
-            return fmt::format("SetText {} \"{}\"", item, text.str());
-        case Kind::SetReal:
-            return fmt::format("SetReal {} {}", item, real);
-        case Kind::SetInteger:
-            return fmt::format("SetInteger {} {}", item, integer);
-        case Kind::Click:
-            return fmt::format("Click {}", item);
-        case Kind::SetState:
-            return fmt::format("SetState {} {}", item, integer);
-        case Kind::Choose:
-            return fmt::format("Choose {} {}", item, integer);
-        case Kind::ChooseText:
-            return fmt::format("ChooseText {} \"{}\"", item, text.str());
-        case Kind::SelectRows:
-            return fmt::format("SelectRows {} [{}]", item, fmt::join(rows, ","));
-        case Kind::ClickCell:
-            return fmt::format("ClickCell {} {} {}", item, row, column);
-        case Kind::Event:
-            return fmt::format("Event {} {}", item, integer);
-        case Kind::Move:
-            return fmt::format("Move {} {}", row, column);
-        case Kind::Resize:
-            return fmt::format("Resize {} {}", row, column);
-        case Kind::Check:
-            return "Check";
-    }
-    return {};
+using namespace DialogSteps;
+
+std::string Text(const SetText& s) { return fmt::format("SetText {} \"{}\"", s.item, s.text.str()); }
+std::string Text(const SetReal& s) { return fmt::format("SetReal {} {}", s.item, s.value); }
+std::string Text(const SetInteger& s) { return fmt::format("SetInteger {} {}", s.item, s.value); }
+std::string Text(const Click& s) { return fmt::format("Click {}", s.item); }
+std::string Text(const SetState& s) { return fmt::format("SetState {} {}", s.item, s.state); }
+std::string Text(const Choose& s) { return fmt::format("Choose {} {}", s.item, s.index); }
+std::string Text(const ChooseText& s) { return fmt::format("ChooseText {} \"{}\"", s.item, s.text.str()); }
+std::string Text(const SelectRows& s) { return fmt::format("SelectRows {} [{}]", s.item, fmt::join(s.rows, ",")); }
+std::string Text(const ClickCell& s) { return fmt::format("ClickCell {} {} {}", s.item, s.row, s.column); }
+std::string Text(const Event& s) { return fmt::format("Event {} {}", s.item, s.data); }
+std::string Text(const Move& s) { return fmt::format("Move {} {}", s.x, s.y); }
+std::string Text(const Resize& s) { return fmt::format("Resize {} {}", s.width, s.height); }
+std::string Text(const Check& /*s*/) { return "Check"; }
+
+}  // namespace
+
+std::string Describe(const DialogStep& step) {
+    return std::visit([](const auto& s) { return Text(s); }, step);
 }
 
 DialogScript& DialogScript::Add(DialogStep step) {
@@ -41,42 +32,30 @@ DialogScript& DialogScript::Add(DialogStep step) {
     return *this;
 }
 
-using Kind = DialogStep::Kind;
-
 DialogScript& DialogScript::SetText(int32_t item, const TXString& text) {
-    return Add({.kind = Kind::SetText, .item = item, .text = text});
+    return Add(DialogSteps::SetText{item, text});
 }
-DialogScript& DialogScript::SetReal(int32_t item, double value) {
-    return Add({.kind = Kind::SetReal, .item = item, .real = value});
-}
+DialogScript& DialogScript::SetReal(int32_t item, double value) { return Add(DialogSteps::SetReal{item, value}); }
 DialogScript& DialogScript::SetInteger(int32_t item, int64_t value) {
-    return Add({.kind = Kind::SetInteger, .item = item, .integer = value});
+    return Add(DialogSteps::SetInteger{item, value});
 }
-DialogScript& DialogScript::Click(int32_t item) { return Add({.kind = Kind::Click, .item = item}); }
-DialogScript& DialogScript::SetState(int32_t item, int32_t state) {
-    return Add({.kind = Kind::SetState, .item = item, .integer = state});
-}
-DialogScript& DialogScript::Choose(int32_t item, int32_t index) {
-    return Add({.kind = Kind::Choose, .item = item, .integer = index});
-}
+DialogScript& DialogScript::Click(int32_t item) { return Add(DialogSteps::Click{item}); }
+DialogScript& DialogScript::SetState(int32_t item, int32_t state) { return Add(DialogSteps::SetState{item, state}); }
+DialogScript& DialogScript::Choose(int32_t item, int32_t index) { return Add(DialogSteps::Choose{item, index}); }
 DialogScript& DialogScript::ChooseText(int32_t item, const TXString& text) {
-    return Add({.kind = Kind::ChooseText, .item = item, .text = text});
+    return Add(DialogSteps::ChooseText{item, text});
 }
 DialogScript& DialogScript::SelectRows(int32_t item, std::vector<int32_t> rows) {
-    return Add({.kind = Kind::SelectRows, .item = item, .rows = std::move(rows)});
+    return Add(DialogSteps::SelectRows{item, std::move(rows)});
 }
 DialogScript& DialogScript::ClickCell(int32_t item, int32_t row, int32_t column) {
-    return Add({.kind = Kind::ClickCell, .item = item, .row = row, .column = column});
+    return Add(DialogSteps::ClickCell{item, row, column});
 }
-DialogScript& DialogScript::Event(int32_t item, int64_t data) {
-    return Add({.kind = Kind::Event, .item = item, .integer = data});
-}
-DialogScript& DialogScript::Move(int32_t x, int32_t y) { return Add({.kind = Kind::Move, .row = x, .column = y}); }
-DialogScript& DialogScript::Resize(int32_t width, int32_t height) {
-    return Add({.kind = Kind::Resize, .row = width, .column = height});
-}
+DialogScript& DialogScript::Event(int32_t item, int64_t data) { return Add(DialogSteps::Event{item, data}); }
+DialogScript& DialogScript::Move(int32_t x, int32_t y) { return Add(DialogSteps::Move{x, y}); }
+DialogScript& DialogScript::Resize(int32_t width, int32_t height) { return Add(DialogSteps::Resize{width, height}); }
 DialogScript& DialogScript::Check(std::function<void(const DialogModel&)> check) {
-    return Add({.kind = Kind::Check, .check = std::move(check)});
+    return Add(DialogSteps::Check{std::move(check)});
 }
 
 }  // namespace StandIn

@@ -3,42 +3,95 @@
 // host plays a script in the next dialog that runs; each step changes the
 // item as the user's action would and sends the dialog its event. A dialog
 // whose script runs out, or that has none, is cancelled.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "DialogModel.h"
 
 namespace StandIn {
 
-struct DialogStep {
-    enum class Kind {
-        SetText,     // type into an edit field
-        SetReal,     // edit real
-        SetInteger,  // edit integer
-        Click,       // push, check and radio buttons, check and radio group boxes, OK and Cancel
-        SetState,    // check and radio buttons to a given state
-        Choose,      // pull-down item, tab pane, thumbnail or list row by index
-        ChooseText,  // pull-down item or thumbnail by text
-        SelectRows,  // list browser: these rows selected
-        ClickCell,   // list browser: select the row; a choice cell moves to its next choice
-        Event,       // a raw event for the item, with the given data
-        Move,        // the dialog window to (x, y)
-        Resize,      // the dialog window to width x height
-        Check,       // look at the dialog as it is now
-    };
-    Kind kind = Kind::Click;
-    int32_t item = 0;
-    TXString text{};
-    double real = 0;
-    int64_t integer = 0;
-    int32_t row = -1;     // Move: x; Resize: width
-    int32_t column = -1;  // Move: y; Resize: height
-    std::vector<int32_t> rows{};
-    std::function<void(const DialogModel&)> check{};
+// One struct per kind of step, each with only what that step needs; the
+// steps on an item name it as `item`, the steps on the window do not.
+namespace DialogSteps {
 
-    std::string Describe() const;
+// Types into an edit field (text, real or integer).
+struct SetText {
+    int32_t item = 0;
+    TXString text;
 };
+// An edit-real field to the value.
+struct SetReal {
+    int32_t item = 0;
+    double value = 0;
+};
+// An edit-integer field to the value.
+struct SetInteger {
+    int32_t item = 0;
+    int64_t value = 0;
+};
+// Push, check and radio buttons, check and radio group boxes, OK and Cancel.
+struct Click {
+    int32_t item = 0;
+};
+// A check or radio button to the state.
+struct SetState {
+    int32_t item = 0;
+    int32_t state = 0;
+};
+// A pull-down item, tab pane, thumbnail or list row by index.
+struct Choose {
+    int32_t item = 0;
+    int32_t index = 0;
+};
+// A pull-down item or thumbnail by its text.
+struct ChooseText {
+    int32_t item = 0;
+    TXString text;
+};
+// A list browser with exactly these rows selected.
+struct SelectRows {
+    int32_t item = 0;
+    std::vector<int32_t> rows;
+};
+// A list browser's cell: the row is selected; a choice cell moves to its
+// next choice.
+struct ClickCell {
+    int32_t item = 0;
+    int32_t row = -1;
+    int32_t column = -1;
+};
+// A raw event for the item, with the given data.
+struct Event {
+    int32_t item = 0;
+    int64_t data = 0;
+};
+// The dialog window to (x, y).
+struct Move {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+// The dialog window to width x height.
+struct Resize {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+// A look at the dialog as it is now.
+struct Check {
+    std::function<void(const DialogModel&)> check;
+};
+
+}  // namespace DialogSteps
+
+using DialogStep = std::variant<DialogSteps::SetText, DialogSteps::SetReal, DialogSteps::SetInteger, DialogSteps::Click,
+                                DialogSteps::SetState, DialogSteps::Choose, DialogSteps::ChooseText,
+                                DialogSteps::SelectRows, DialogSteps::ClickCell, DialogSteps::Event, DialogSteps::Move,
+                                DialogSteps::Resize, DialogSteps::Check>;
+
+// The step as a refusal names it, e.g. `SetText 8 "x"` or `Choose 10 7`.
+[[nodiscard]] std::string Describe(const DialogStep& step);
 
 class DialogScript {
 public:

@@ -19,6 +19,39 @@ RVPoint3D OnEllipse(const RVPoint3D& center, double rx, double ry, double angle)
 
 NurbsPiece Line(const RVPoint3D& a, const RVPoint3D& b) { return MakePiece(1, {a, b}); }
 
+// The span at or before k that has a positive length: where a point at the
+// end of a span before repeated knots is evaluated.
+size_t SpanOfPositiveLength(const std::vector<double>& t, size_t p, size_t k) {
+    while (k > p && t[k] == t[k + 1]) --k;
+    return k;
+}
+
+// The point at u of span k (t[k] <= u <= t[k + 1]) of a valid piece, by de
+// Boor's algorithm on the weighted vertices.
+std::optional<RVPoint3D> EvaluateInSpan(const NurbsPiece& piece, size_t k, double u) {
+    const auto& t = piece.knots;
+    const size_t p = static_cast<size_t>(piece.degree);
+    std::vector<Weighted> d(p + 1);
+    for (size_t j = 0; j <= p; ++j) {
+        const RVPoint3D& v = piece.vertices[k - p + j];
+        const double w = piece.weights[k - p + j];
+        d[j] = {v.x * w, v.y * w, v.z * w, w};
+    }
+    for (size_t r = 1; r <= p; ++r) {
+        for (size_t j = p; j >= r; --j) {
+            const size_t i = k - p + j;
+            const double left = t[i];
+            const double right = t[i + p + 1 - r];
+            const double alpha = right > left ? (u - left) / (right - left) : 0.0;
+            d[j] = {(1 - alpha) * d[j - 1].x + alpha * d[j].x, (1 - alpha) * d[j - 1].y + alpha * d[j].y,
+                    (1 - alpha) * d[j - 1].z + alpha * d[j].z, (1 - alpha) * d[j - 1].w + alpha * d[j].w};
+        }
+    }
+    const Weighted& r = d[p];
+    if (!(r.w > 0)) return std::nullopt;
+    return RVPoint3D{r.x / r.w, r.y / r.w, r.z / r.w};
+}
+
 }  // namespace
 
 bool IsValidPiece(const NurbsPiece& piece) {
@@ -67,31 +100,13 @@ std::optional<RVPoint3D> EvaluatePiece(const NurbsPiece& piece, double u) {
     const size_t p = static_cast<size_t>(piece.degree);
     const size_t n = piece.vertices.size();
     if (u < t[p] || u > t[n]) return std::nullopt;
-    // The span k with t[k] <= u < t[k + 1]; the domain's end belongs to the
-    // last span of positive length.
-    size_t k = p;
-    while (k + 1 < n && t[k + 1] <= u) ++k;
-    while (k > p && t[k] == t[k + 1]) --k;
-
-    std::vector<Weighted> d(p + 1);
-    for (size_t j = 0; j <= p; ++j) {
-        const RVPoint3D& v = piece.vertices[k - p + j];
-        const double w = piece.weights[k - p + j];
-        d[j] = {v.x * w, v.y * w, v.z * w, w};
-    }
-    for (size_t r = 1; r <= p; ++r) {
-        for (size_t j = p; j >= r; --j) {
-            const size_t i = k - p + j;
-            const double left = t[i];
-            const double right = t[i + p + 1 - r];
-            const double alpha = right > left ? (u - left) / (right - left) : 0.0;
-            d[j] = {(1 - alpha) * d[j - 1].x + alpha * d[j].x, (1 - alpha) * d[j - 1].y + alpha * d[j].y,
-                    (1 - alpha) * d[j - 1].z + alpha * d[j].z, (1 - alpha) * d[j - 1].w + alpha * d[j].w};
-        }
-    }
-    const Weighted& r = d[p];
-    if (!(r.w > 0)) return std::nullopt;
-    return RVPoint3D{r.x / r.w, r.y / r.w, r.z / r.w};
+    // The span k with t[k] <= u < t[k + 1], found by halving: a long curve
+    // has as many spans as vertices. The domain's end belongs to the last
+    // span of positive length.
+    const auto first = t.begin() + static_cast<std::ptrdiff_t>(p);
+    const auto last = t.begin() + static_cast<std::ptrdiff_t>(n);
+    const size_t k = static_cast<size_t>(std::upper_bound(first, last, u) - t.begin()) - 1;
+    return EvaluateInSpan(piece, SpanOfPositiveLength(t, p, k), u);
 }
 
 std::optional<RVPoint3D> EvaluateCurve(const NurbsCurve& curve, double t) {
@@ -117,13 +132,22 @@ std::vector<RVPoint3D> SampleCurve(const NurbsCurve& curve, int32_t samplesPerSp
             for (const RVPoint3D& v : piece.vertices) add(v);
             continue;
         }
+        // The points come in order along the piece, so the span of each is
+        // found by stepping on from the span of the one before: the piece
+        // is checked once and its knots walked once.
+        const auto& t = piece.knots;
         const size_t p = static_cast<size_t>(piece.degree);
-        for (size_t k = p; k < piece.vertices.size(); ++k) {
-            const double a = piece.knots[k], b = piece.knots[k + 1];
+        const size_t n = piece.vertices.size();
+        size_t cursor = p;
+        for (size_t k = p; k < n; ++k) {
+            const double a = t[k], b = t[k + 1];
             if (!(b > a)) continue;
             const int32_t steps = std::max(samplesPerSpan, 1);
-            for (int32_t s = 0; s <= steps; ++s)
-                if (auto q = EvaluatePiece(piece, a + (b - a) * s / steps)) add(*q);
+            for (int32_t s = 0; s <= steps; ++s) {
+                const double u = a + (b - a) * s / steps;
+                while (cursor + 1 < n && t[cursor + 1] <= u) ++cursor;
+                if (auto q = EvaluateInSpan(piece, SpanOfPositiveLength(t, p, cursor), u)) add(*q);
+            }
         }
     }
     return points;
@@ -138,6 +162,10 @@ NurbsCurve PolylineCurve(const std::vector<RVPoint3D>& points, bool closed) {
 }
 
 NurbsPiece EllipticArcPiece(const RVPoint3D& center, double rx, double ry, double startAngle, double sweepAngle) {
+    // An arc goes round once at most, whatever it was given: more turns
+    // draw the same circle, and each would cost four spans.
+    constexpr double kTurn = 2 * std::numbers::pi;
+    sweepAngle = std::isfinite(sweepAngle) ? std::clamp(sweepAngle, -kTurn, kTurn) : 0.0;
     // A quarter turn or less per span keeps the middle weight cos(half span)
     // well away from zero.
     const int32_t spans =

@@ -56,7 +56,8 @@ std::vector<RVPoint3D> SampleCurve(const NurbsCurve& curve, int32_t samplesPerSp
 NurbsCurve PolylineCurve(const std::vector<RVPoint3D>& points, bool closed);
 // The arc of the circle about `center` in the plane z = center.z from
 // `startAngle` sweeping `sweepAngle` (radians, counter-clockwise positive):
-// one rational quadratic piece with a span per quarter turn or less.
+// one rational quadratic piece with a span per quarter turn or less. A sweep
+// beyond a whole turn draws the whole turn.
 NurbsPiece ArcPiece(const RVPoint3D& center, double radius, double startAngle, double sweepAngle);
 // The arc as above, stretched to radii rx along x and ry along y.
 NurbsPiece EllipticArcPiece(const RVPoint3D& center, double rx, double ry, double startAngle, double sweepAngle);

@@ -35,6 +35,18 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
+// The arrowhead of a marker at `tip`, coming from `from` (page points): a
+// filled triangle a third as wide as it is long.
+std::string Arrowhead(const PlanMarker& marker, double tipX, double tipY, double fromX, double fromY) {
+    const double length = std::clamp(marker.size > 0 ? marker.size : 10.0, 2.0, 100.0);
+    const double dx = tipX - fromX, dy = tipY - fromY, run = std::hypot(dx, dy);
+    if (!(run > 1e-9)) return {};
+    const double ux = dx / run, uy = dy / run;
+    const double baseX = tipX - ux * length, baseY = tipY - uy * length, half = length / 3;
+    return fmt::format("<path d=\"M{:.3f},{:.3f} L{:.3f},{:.3f} L{:.3f},{:.3f} Z\" fill=\"black\" stroke=\"none\"/>\n",
+                       tipX, tipY, baseX - uy * half, baseY + ux * half, baseX + uy * half, baseY - ux * half);
+}
+
 }  // namespace
 
 std::string PlanSvg(const std::vector<PlanItem>& items) {
@@ -76,6 +88,24 @@ std::string PlanSvg(const std::vector<PlanItem>& items) {
             path, item.filled && item.closed ? "#c8d8e8" : "none");
         if (!item.title.empty()) svg += "<title>" + Escaped(item.title) + "</title>";
         svg += "</path>\n";
+        // Markers point out of the line's ends, along its first and last
+        // stretch of any length.
+        const auto& line = item.rings.front();
+        if (item.closed || line.size() < 2) continue;
+        const auto page = [&](const RVPoint2D& p) { return std::make_pair(x(p.x), y(p.y)); };
+        const auto markAt = [&](const PlanMarker& marker, auto tip, auto from, auto end) {
+            if (!marker.shown) return;
+            const auto [tipX, tipY] = page(*tip);
+            for (auto it = from; it != end; ++it) {
+                const auto [fromX, fromY] = page(*it);
+                if (std::hypot(tipX - fromX, tipY - fromY) > 1e-9) {
+                    svg += Arrowhead(marker, tipX, tipY, fromX, fromY);
+                    return;
+                }
+            }
+        };
+        markAt(item.begin, line.begin(), line.begin() + 1, line.end());
+        markAt(item.end, line.rbegin(), line.rbegin() + 1, line.rend());
     }
     svg += "</svg>\n";
     return svg;

@@ -5,13 +5,15 @@
 #include <BRepBuilderAPI_GTransform.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeSolid.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRepLib.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepOffsetAPI_MakePipe.hxx>
-#include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepTools.hxx>
@@ -37,7 +39,9 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopoDS_Wire.hxx>
+#include <algorithm>
 #include <cmath>
 #include <gp_GTrsf.hxx>
 #include <gp_Trsf.hxx>
@@ -179,28 +183,207 @@ TopoDS_Shape EachFace(const TopoDS_Shape& region, Sweep sweep) {
     return count ? TopoDS_Shape(bodies) : TopoDS_Shape();
 }
 
-// A face swept along a polyline with mitred corners: the kernel's pipe does
-// not turn corners, so each boundary is swept as a closed shell and the inner
-// ones are cut from the outer one.
-TopoDS_Shape MitredSweep(const TopoDS_Wire& spine, const TopoDS_Face& face) {
-    const auto sweepWire = [&spine](const TopoDS_Wire& wire) -> TopoDS_Shape {
-        BRepOffsetAPI_MakePipeShell shell(spine);
-        shell.SetTransitionMode(BRepBuilderAPI_RightCorner);
-        shell.Add(wire);
-        shell.Build();
-        if (!shell.IsDone() || !shell.MakeSolid()) return {};
-        return shell.Shape();
-    };
-    const TopoDS_Wire outerWire = BRepTools::OuterWire(face);
-    TopoDS_Shape body = sweepWire(outerWire);
-    for (TopExp_Explorer it(face, TopAbs_WIRE); it.More() && !body.IsNull(); it.Next()) {
-        if (it.Current().IsSame(outerWire)) continue;
-        const TopoDS_Shape inner = sweepWire(TopoDS::Wire(it.Current()));
-        if (inner.IsNull()) return {};
-        BRepAlgoAPI_Cut cut(body, inner);
-        body = cut.IsDone() ? cut.Shape() : TopoDS_Shape();
+// ---- A profile swept along a polyline -------------------------------------
+//
+// The kernel's pipe trims its corners by intersecting the swept surfaces,
+// which takes seconds for a round profile and has no bound at sharp or tiny
+// corners. Here every section is an affine image of the profile: across the
+// start, across each corner's mitre plane (the plane halving the turn) and
+// across the end, joined by ruled surfaces; the profile turns at each corner
+// about the corner's axis, so it never twists. Work is one loft per boundary
+// of the profile, whatever the corners.
+
+// Stretches shorter than this are dropped: the vertices are one point.
+constexpr double kShortest = 1e-6;
+
+RVVector3D Scaled(const RVVector3D& v, double f) { return {v.x * f, v.y * f, v.z * f}; }
+RVVector3D Sum(const RVVector3D& a, const RVVector3D& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+
+// The vertices of a degree-1 piece without repeated points (stretches
+// shorter than kShortest) and without straight-through vertices.
+std::vector<RVPoint3D> PolylineCorners(const std::vector<RVPoint3D>& vertices) {
+    std::vector<RVPoint3D> kept;
+    for (const RVPoint3D& v : vertices)
+        if (kept.empty() || Length(Minus(v, kept.back())) >= kShortest) kept.push_back(v);
+    std::vector<RVPoint3D> corners;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (i > 0 && i + 1 < kept.size()) {
+            const RVVector3D in = Unit(Minus(kept[i], corners.back())), out = Unit(Minus(kept[i + 1], kept[i]));
+            if (Dot(in, out) > 1 - 1e-12) continue;
+        }
+        corners.push_back(kept[i]);
     }
+    return corners;
+}
+
+// Rodrigues' rotation of v about the unit axis by the angle of (cos, sin).
+RVVector3D Rotated(const RVVector3D& v, const RVVector3D& axis, double c, double s) {
+    return Sum(Sum(Scaled(v, c), Scaled(Cross(axis, v), s)), Scaled(axis, Dot(axis, v) * (1 - c)));
+}
+
+// The frame of the next stretch: the frame turned about the corner's axis
+// from `from` to `to` (a reversal turns about the profile's own y axis, so
+// what was up stays up).
+RVTransformMatrix TurnedFrame(const RVTransformMatrix& frame, const RVVector3D& from, const RVVector3D& to) {
+    RVVector3D axis = Cross(from, to);
+    const double s = Length(axis), c = Dot(from, to);
+    axis = s > kTiny ? Unit(axis) : frame.row2;
+    const double sine = s > kTiny ? s : 0.0;
+    RVTransformMatrix turned = frame;
+    turned.row1 = Rotated(frame.row1, axis, c, sine);
+    turned.row2 = Rotated(frame.row2, axis, c, sine);
+    turned.row3 = to;
+    return turned;
+}
+
+// The section of the profile set by `frame` carried along `along` (the
+// direction of one of the stretches at the corner) onto the mitre plane
+// through `corner` that halves the turn from `in` to `out`: an affine map of
+// the profile's plane, its z axis left along `along` so that it stays
+// invertible and keeps the frame's handedness.
+RVTransformMatrix MitreSection(const RVTransformMatrix& frame, const RVPoint3D& corner, const RVVector3D& in,
+                               const RVVector3D& out, const RVVector3D& along) {
+    const RVVector3D normal = Unit(Sum(in, out));
+    const double across = Dot(along, normal);
+    const auto onPlane = [&](const RVVector3D& v) { return Sum(v, Scaled(along, -Dot(v, normal) / across)); };
+    RVTransformMatrix section;
+    section.row1 = onPlane(frame.row1);
+    section.row2 = onPlane(frame.row2);
+    section.row3 = along;
+    section.offset = corner;
+    return section;
+}
+
+// The largest distance of the profile from its origin, from its vertices (a
+// rational curve lies in the hull of its vertices).
+double ProfileReach(const Profile& profile) {
+    double reach = 0;
+    const auto take = [&reach](const NurbsCurve& curve) {
+        for (const NurbsPiece& piece : curve.pieces)
+            for (const RVPoint3D& v : piece.vertices) reach = std::max(reach, std::hypot(v.x, v.y, v.z));
+    };
+    take(profile.outer);
+    for (const NurbsCurve& hole : profile.holes) take(hole);
+    return reach;
+}
+
+// The places a run of stretches takes the profile at: across its start, at
+// each mitred corner, across its end.
+using Sections = std::vector<RVTransformMatrix>;
+
+// One solid through the face's sections: a prism between two that only
+// move it, else one ruled loft per boundary of the face.
+TopoDS_Shape LoftedRun(const TopoDS_Face& face, const Sections& sections) {
+    if (sections.size() == 2 && IsRigid(sections[0]) && IsRigid(sections[1])) {
+        const RVVector3D run = Minus(sections[1].offset, sections[0].offset);
+        BRepPrimAPI_MakePrism prism(Apply(face, sections[0]), gp_Vec(run.x, run.y, run.z));
+        return prism.IsDone() ? prism.Shape() : TopoDS_Shape();
+    }
+    std::vector<TopoDS_Shape> placed;
+    for (const RVTransformMatrix& section : sections) placed.push_back(Apply(face, section));
+    const auto loftOfWire = [&](int index, bool solid) -> TopoDS_Shape {
+        BRepOffsetAPI_ThruSections loft(solid, true, 1e-6);
+        loft.CheckCompatibility(false);
+        for (const TopoDS_Shape& section : placed) {
+            TopExp_Explorer it(section, TopAbs_WIRE);
+            for (int i = 0; i < index && it.More(); ++i) it.Next();
+            if (!it.More()) return {};
+            loft.AddWire(TopoDS::Wire(it.Current()));
+        }
+        loft.Build();
+        return loft.IsDone() ? loft.Shape() : TopoDS_Shape();
+    };
+    // The outer boundary comes first in every copy, as in the face.
+    const TopoDS_Wire outer = BRepTools::OuterWire(face);
+    int outerIndex = 0, wires = 0;
+    for (TopExp_Explorer it(face, TopAbs_WIRE); it.More(); it.Next(), ++wires)
+        if (it.Current().IsSame(outer)) outerIndex = wires;
+    if (wires == 1) return loftOfWire(outerIndex, true);
+    // With holes: the ruled sides of every boundary and the two end faces
+    // sewn into one closed shell (cutting the holes' bodies out of the outer
+    // one costs a boolean operation on curved faces each).
+    BRepBuilderAPI_Sewing sewing(1e-6);
+    sewing.Add(placed.front());
+    sewing.Add(placed.back());
+    for (int i = 0; i < wires; ++i) {
+        const TopoDS_Shape sides = loftOfWire(i, false);
+        if (sides.IsNull()) return {};
+        sewing.Add(sides);
+    }
+    sewing.Perform();
+    const TopoDS_Shape sewn = sewing.SewedShape();
+    TopExp_Explorer shells(sewn, TopAbs_SHELL);
+    if (!shells.More()) return {};
+    BRepBuilderAPI_MakeSolid solid(TopoDS::Shell(shells.Current()));
+    if (!solid.IsDone()) return {};
+    TopoDS_Solid body = solid.Solid();
+    BRepLib::OrientClosedSolid(body);
     return body;
+}
+
+// The profile's region swept along the corners of a polyline. A corner is
+// mitred when its mitre stays within half of each stretch beside it (all of
+// a stretch that ends the path); a sharper corner, or one between stretches
+// too short for it, ends one run square and starts the next square, and the
+// body holds the runs as separate solids, which overlap inside that corner:
+// fusing them would cost a boolean operation per corner on curved faces. A
+// path that closes on itself is mitred where it closes too.
+TopoDS_Shape PolylineSweep(const TopoDS_Shape& region, double reach, const std::vector<RVPoint3D>& corners) {
+    const size_t n = corners.size();
+    std::vector<RVVector3D> directions;
+    std::vector<double> lengths;
+    for (size_t i = 1; i < n; ++i) {
+        const RVVector3D d = Minus(corners[i], corners[i - 1]);
+        directions.push_back(Unit(d));
+        lengths.push_back(Length(d));
+    }
+    const size_t stretches = lengths.size();
+    const bool closed = stretches >= 3 && Length(Minus(corners[n - 1], corners[0])) < kShortest;
+    const auto room = [&](size_t stretch) {
+        const bool endsThePath = !closed && (stretch == 0 || stretch + 1 == stretches);
+        return endsThePath ? lengths[stretch] : lengths[stretch] / 2;
+    };
+    // The mitre plane leans by half the turn: it reaches tan(turn / 2) times
+    // the profile's reach along the stretches beside the corner.
+    const auto mitred = [&](size_t before, size_t after) {
+        const double cosine = std::clamp(Dot(directions[before], directions[after]), -1.0, 1.0);
+        const double mitreReach = reach * std::tan(std::acos(cosine) / 2);
+        return mitreReach <= room(before) && mitreReach <= room(after);
+    };
+    const bool mitredWhereItCloses = closed && mitred(stretches - 1, 0);
+
+    std::vector<Sections> runs(1);
+    RVTransformMatrix frame = ProfileFrame(corners[0], directions[0]);
+    runs.back().push_back(
+        mitredWhereItCloses ? MitreSection(frame, corners[0], directions.back(), directions[0], directions[0]) : frame);
+    for (size_t i = 1; i < stretches; ++i) {
+        const RVVector3D& in = directions[i - 1];
+        const RVVector3D& out = directions[i];
+        frame.offset = corners[i];
+        const RVTransformMatrix turned = TurnedFrame(frame, in, out);
+        if (mitred(i - 1, i)) {
+            runs.back().push_back(MitreSection(frame, corners[i], in, out, in));
+        } else {
+            runs.back().push_back(frame);
+            runs.emplace_back(1, turned);
+        }
+        frame = turned;
+    }
+    frame.offset = corners[n - 1];
+    runs.back().push_back(mitredWhereItCloses
+                              ? MitreSection(frame, corners[n - 1], directions.back(), directions[0], directions.back())
+                              : frame);
+
+    BRep_Builder builder;
+    TopoDS_Compound bodies;
+    builder.MakeCompound(bodies);
+    for (const Sections& run : runs) {
+        const TopoDS_Shape part = EachFace(region, [&](const TopoDS_Face& face) { return LoftedRun(face, run); });
+        if (part.IsNull()) return {};
+        if (runs.size() == 1) return part;
+        builder.Add(bodies, part);
+    }
+    return bodies;
 }
 
 // Where a piece starts and the direction it leaves in: the first vertex
@@ -225,22 +408,20 @@ Solid Guarded(Build build) {
     }
 }
 
-Solid SweepPiece(const TopoDS_Shape& region, const NurbsPiece& piece) {
+Solid SweepPiece(const TopoDS_Shape& region, double reach, const NurbsPiece& piece) {
+    if (piece.degree == 1) {
+        const std::vector<RVPoint3D> corners = PolylineCorners(piece.vertices);
+        if (corners.size() < 2) return {};
+        return Guarded([&] { return PolylineSweep(region, reach, corners); });
+    }
     const auto start = StartOf(piece);
     if (!start) return {};
     return Guarded([&]() -> TopoDS_Shape {
         const TopoDS_Shape placed = Apply(region, ProfileFrame(start->first, start->second));
-        if (piece.degree == 1 && piece.vertices.size() == 2) {
-            const RVVector3D run = Minus(piece.vertices[1], piece.vertices[0]);
-            BRepPrimAPI_MakePrism prism(placed, gp_Vec(run.x, run.y, run.z));
-            return prism.IsDone() ? prism.Shape() : TopoDS_Shape();
-        }
         BRepBuilderAPI_MakeWire spineBuilder;
         AddPiece(spineBuilder, piece);
         if (!spineBuilder.IsDone()) return {};
         const TopoDS_Wire spine = spineBuilder.Wire();
-        if (piece.degree == 1)
-            return EachFace(placed, [&](const TopoDS_Face& face) { return MitredSweep(spine, face); });
         return EachFace(placed, [&](const TopoDS_Face& face) -> TopoDS_Shape {
             BRepOffsetAPI_MakePipe pipe(spine, face, GeomFill_IsCorrectedFrenet, false);
             return pipe.IsDone() ? pipe.Shape() : TopoDS_Shape();
@@ -368,8 +549,9 @@ std::vector<Solid> SweepAlongPath(const Profile& profile, const NurbsCurve& path
         region.Nullify();
     }
     if (region.IsNull()) return bodies;
+    const double reach = ProfileReach(profile);
     for (size_t i = 0; i < path.pieces.size(); ++i)
-        if (IsValidPiece(path.pieces[i])) bodies[i] = SweepPiece(region, path.pieces[i]);
+        if (IsValidPiece(path.pieces[i])) bodies[i] = SweepPiece(region, reach, path.pieces[i]);
     return bodies;
 }
 

@@ -50,8 +50,12 @@ Solid Extrude(const Profile& profile, double bottom, double top);
 // The profile swept along the path, one body per piece of the path, in the
 // path's order. Each piece takes the profile across its start in the frame of
 // ProfileFrame; curved pieces carry it along with the least twist, and the
-// stretches of a degree-1 piece meet in mitred corners. A piece that cannot be
-// swept gives an empty body.
+// stretches of a degree-1 piece meet in mitred corners, turning the profile
+// about each corner's axis. Points of a degree-1 piece closer than a micron
+// are one point. A corner whose mitre would reach past half of a stretch
+// beside it (a turn back, a tiny stretch between corners) ends one solid
+// square and starts the next: that body holds several solids, which overlap
+// inside the corner. A piece that cannot be swept gives an empty body.
 std::vector<Solid> SweepAlongPath(const Profile& profile, const NurbsCurve& path);
 
 // The body through closed sections already placed in space, in their order:

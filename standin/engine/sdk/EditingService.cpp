@@ -196,10 +196,12 @@ RVHandle EditingService::DuplicateObject(RVHandle object) {
             if (*group) *group = copies.count(*group) ? copies.at(*group) : 0;
     }
     // The copy of an attached object (a record) is free, to be attached
-    // wherever the caller wants it.
+    // wherever the caller wants it; so is the copy of a free record, which no
+    // container takes among its members.
     const ObjectData* source = doc.Get(top);
     const ObjectData* owner = source ? doc.Get(source->parent) : nullptr;
-    if (owner && std::find(owner->aux.begin(), owner->aux.end(), top) != owner->aux.end()) doc.Detach(copies.at(top));
+    const bool attached = owner && std::find(owner->aux.begin(), owner->aux.end(), top) != owner->aux.end();
+    if (attached || (source && source->As<RecordData>())) doc.Detach(copies.at(top));
     return doc.ToHandle(copies.at(top));
 }
 

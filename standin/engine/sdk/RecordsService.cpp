@@ -15,6 +15,12 @@ bool ReadField(Engine& engine, RVHandle object, int32_t index, T& value, Convert
 
 bool IsRecord(const ObjectData* data) { return data && data->As<RecordData>(); }
 
+// The name under which a note shows the object's format.
+TXString FormatName(const Document& doc, ObjectId formatOrRecord) {
+    const ObjectData* format = doc.Get(FormatOf(doc, formatOrRecord));
+    return format ? format->name : TXString();
+}
+
 // A format read without counting as a change of the document.
 const RecordFormatData* ReadFormat(Engine& engine, RVHandle format) {
     const ObjectData* data = engine.GetDocument().Get(engine.Resolve(format));
@@ -25,6 +31,30 @@ const RecordFormatData* ReadFormat(Engine& engine, RVHandle format) {
 RecordFormatData* RecordsService::Format(RVHandle format) {
     ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(format));
     return data ? data->As<RecordFormatData>() : nullptr;
+}
+
+bool RecordsService::WriteField(RVHandle formatOrRecord, int32_t index, const Value& value) {
+    return SetFieldValue(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord), index, value);
+}
+
+int32_t RecordsService::FieldForAccess(RVHandle formatOrRecord, const TXString& name, const char* call) {
+    const Document& doc = m_engine.GetDocument();
+    const ObjectId id = m_engine.Resolve(formatOrRecord);
+    // No format at all is a stale or foreign handle, not a misnamed field.
+    const RecordFormatData* format = FieldsOf(doc, id);
+    if (!format) return -1;
+    const int32_t index = StandIn::FindField(*format, name);
+    if (index < 0) m_engine.UnknownFields().Add({FormatName(doc, id), name, call});
+    return index;
+}
+
+int32_t RecordsService::FieldForAccess(RVHandle formatOrRecord, int32_t index, const char* call) {
+    const Document& doc = m_engine.GetDocument();
+    const ObjectId id = m_engine.Resolve(formatOrRecord);
+    const RecordFormatData* format = FieldsOf(doc, id);
+    if (format && (index < 0 || index >= static_cast<int32_t>(format->fields.size())))
+        m_engine.UnknownFields().Add({FormatName(doc, id), TXString("#" + std::to_string(index)), call});
+    return index;
 }
 
 RVHandle RecordsService::CreateRecordFormat(const TXString& name) {
@@ -99,28 +129,59 @@ bool RecordsService::DeleteField(RVHandle format, int32_t index) {
 }
 
 bool RecordsService::GetFieldInt(RVHandle formatOrRecord, int32_t index, int32_t& value) {
-    return ReadField(m_engine, formatOrRecord, index, value, ValueAsInt);
+    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, index, "GetFieldInt"), value, ValueAsInt);
 }
 bool RecordsService::GetFieldBool(RVHandle formatOrRecord, int32_t index, bool& value) {
-    return ReadField(m_engine, formatOrRecord, index, value, ValueAsBool);
+    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, index, "GetFieldBool"), value,
+                     ValueAsBool);
 }
 bool RecordsService::GetFieldReal(RVHandle formatOrRecord, int32_t index, double& value) {
-    return ReadField(m_engine, formatOrRecord, index, value, ValueAsReal);
+    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, index, "GetFieldReal"), value,
+                     ValueAsReal);
 }
 bool RecordsService::GetFieldText(RVHandle formatOrRecord, int32_t index, TXString& value) {
-    return ReadField(m_engine, formatOrRecord, index, value, ValueAsText);
+    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, index, "GetFieldText"), value,
+                     ValueAsText);
 }
 bool RecordsService::SetFieldInt(RVHandle formatOrRecord, int32_t index, int32_t value) {
-    return SetFieldValue(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord), index, value);
+    return WriteField(formatOrRecord, FieldForAccess(formatOrRecord, index, "SetFieldInt"), value);
 }
 bool RecordsService::SetFieldBool(RVHandle formatOrRecord, int32_t index, bool value) {
-    return SetFieldValue(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord), index, value);
+    return WriteField(formatOrRecord, FieldForAccess(formatOrRecord, index, "SetFieldBool"), value);
 }
 bool RecordsService::SetFieldReal(RVHandle formatOrRecord, int32_t index, double value) {
-    return SetFieldValue(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord), index, value);
+    return WriteField(formatOrRecord, FieldForAccess(formatOrRecord, index, "SetFieldReal"), value);
 }
 bool RecordsService::SetFieldText(RVHandle formatOrRecord, int32_t index, const TXString& value) {
-    return SetFieldValue(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord), index, value);
+    return WriteField(formatOrRecord, FieldForAccess(formatOrRecord, index, "SetFieldText"), value);
+}
+
+bool RecordsService::GetFieldIntByName(RVHandle formatOrRecord, const TXString& name, int32_t& value) {
+    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, name, "GetFieldInt"), value, ValueAsInt);
+}
+bool RecordsService::GetFieldBoolByName(RVHandle formatOrRecord, const TXString& name, bool& value) {
+    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, name, "GetFieldBool"), value,
+                     ValueAsBool);
+}
+bool RecordsService::GetFieldRealByName(RVHandle formatOrRecord, const TXString& name, double& value) {
+    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, name, "GetFieldReal"), value,
+                     ValueAsReal);
+}
+bool RecordsService::GetFieldTextByName(RVHandle formatOrRecord, const TXString& name, TXString& value) {
+    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, name, "GetFieldText"), value,
+                     ValueAsText);
+}
+bool RecordsService::SetFieldIntByName(RVHandle formatOrRecord, const TXString& name, int32_t value) {
+    return WriteField(formatOrRecord, FieldForAccess(formatOrRecord, name, "SetFieldInt"), value);
+}
+bool RecordsService::SetFieldBoolByName(RVHandle formatOrRecord, const TXString& name, bool value) {
+    return WriteField(formatOrRecord, FieldForAccess(formatOrRecord, name, "SetFieldBool"), value);
+}
+bool RecordsService::SetFieldRealByName(RVHandle formatOrRecord, const TXString& name, double value) {
+    return WriteField(formatOrRecord, FieldForAccess(formatOrRecord, name, "SetFieldReal"), value);
+}
+bool RecordsService::SetFieldTextByName(RVHandle formatOrRecord, const TXString& name, const TXString& value) {
+    return WriteField(formatOrRecord, FieldForAccess(formatOrRecord, name, "SetFieldText"), value);
 }
 
 RVHandle RecordsService::CreateRecord(RVHandle format, RVHandle object) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "FieldValue.h"
 #include "HostSDK.h"
 
 namespace StandIn {
@@ -32,6 +33,14 @@ public:
     bool SetFieldBool(RVHandle formatOrRecord, int32_t index, bool value) override;
     bool SetFieldReal(RVHandle formatOrRecord, int32_t index, double value) override;
     bool SetFieldText(RVHandle formatOrRecord, int32_t index, const TXString& value) override;
+    bool GetFieldIntByName(RVHandle formatOrRecord, const TXString& name, int32_t& value) override;
+    bool GetFieldBoolByName(RVHandle formatOrRecord, const TXString& name, bool& value) override;
+    bool GetFieldRealByName(RVHandle formatOrRecord, const TXString& name, double& value) override;
+    bool GetFieldTextByName(RVHandle formatOrRecord, const TXString& name, TXString& value) override;
+    bool SetFieldIntByName(RVHandle formatOrRecord, const TXString& name, int32_t value) override;
+    bool SetFieldBoolByName(RVHandle formatOrRecord, const TXString& name, bool value) override;
+    bool SetFieldRealByName(RVHandle formatOrRecord, const TXString& name, double value) override;
+    bool SetFieldTextByName(RVHandle formatOrRecord, const TXString& name, const TXString& value) override;
 
     RVHandle CreateRecord(RVHandle format, RVHandle object) override;
     bool AttachRecordToObject(RVHandle record, RVHandle object) override;
@@ -44,6 +53,11 @@ public:
 
 private:
     RecordFormatData* Format(RVHandle format);
+    // The field of the object's format that a read or write names; a field
+    // the format does not have is noted with the call that named it.
+    int32_t FieldForAccess(RVHandle formatOrRecord, const TXString& name, const char* call);
+    int32_t FieldForAccess(RVHandle formatOrRecord, int32_t index, const char* call);
+    bool WriteField(RVHandle formatOrRecord, int32_t index, const Value& value);
     Engine& m_engine;
 };
 

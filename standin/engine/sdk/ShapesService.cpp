@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "Engine.h"
@@ -28,6 +29,10 @@ RVHandle ShapesService::Create(int16_t type, const ShapeData& shape) {
 RVHandle ShapesService::CreateOval(const RVRect2D& box) { return Create(RVObjectType::kOval, {box}); }
 
 RVHandle ShapesService::CreateArc(const RVRect2D& box, double startAngle, double sweepAngle) {
+    // More than one turn draws the same circle: the arc keeps one turn, so
+    // what it costs to draw stays bounded whatever it was given.
+    constexpr double kTurn = ShapeData::kWholeTurnDegrees;
+    if (std::isfinite(sweepAngle)) sweepAngle = std::clamp(sweepAngle, -kTurn, kTurn);
     return Create(RVObjectType::kArc, {box, startAngle, sweepAngle});
 }
 

@@ -95,6 +95,46 @@ TEST(NurbsTest, ArcsAndOvalsAreExact) {
     }
 }
 
+TEST(NurbsTest, AnArcGoesRoundOnceAtMostWhateverItIsGiven) {
+    // Ten million turns would be forty million spans.
+    for (const double sweep : {2e7 * std::numbers::pi, -1e12, 2 * std::numbers::pi}) {
+        SCOPED_TRACE(sweep);
+        const NurbsPiece arc = ArcPiece({0, 0, 0}, 100, 0, sweep);
+        ASSERT_TRUE(IsValidPiece(arc));
+        EXPECT_EQ(arc.vertices.size(), 9u) << "four spans of a quarter turn";
+        ExpectNear(EvaluatePiece(arc, 0.25), {0, sweep > 0 ? 100.0 : -100.0, 0}, "a quarter turn on");
+        ExpectNear(EvaluatePiece(arc, 1), {100, 0, 0}, "back at the start");
+    }
+    EXPECT_TRUE(IsValidPiece(ArcPiece({0, 0, 0}, 100, 0, std::nan(""))));
+}
+
+TEST(NurbsTest, ALongCurveIsSampledSpanBySpanWithEachPointInItsSpan) {
+    // A cubic through 64,000 vertices along a wave: searching every
+    // sample's span from the start would walk the knots a million times.
+    std::vector<RVPoint3D> vertices;
+    for (int i = 0; i < 64000; ++i) vertices.push_back({10.0 * i, 100 * std::sin(i / 10.0), 0});
+    NurbsPiece piece = MakePiece(3, vertices);
+    // Two repeated inner knots: the spans around them are walked over too.
+    piece.knots[1000] = piece.knots[1001] = piece.knots[1002];
+    ASSERT_TRUE(IsValidPiece(piece));
+    const std::vector<RVPoint3D> points = SampleCurve(NurbsCurve{{piece}}, 4);
+    ASSERT_EQ(points.size(), (64000u - 3 - 2) * 4 + 1) << "each span's points, shared ends once";
+    ExpectNear(points.front(), vertices.front(), "the start");
+    ExpectNear(points.back(), vertices.back(), "the end");
+    // Every sample is the curve's point at its parameter; x grows throughout.
+    for (size_t i = 0; i + 1 < points.size(); ++i) ASSERT_LT(points[i].x, points[i + 1].x) << i;
+    for (size_t i = 0; i < points.size(); i += 997) {
+        const RVPoint3D& p = points[i];
+        EXPECT_GE(p.x, 0);
+        EXPECT_LE(std::abs(p.y), 100 + 1e-9);
+    }
+    const double u = piece.knots[40000] + 0.25 * (piece.knots[40001] - piece.knots[40000]);
+    const auto exact = EvaluatePiece(piece, u);
+    ASSERT_TRUE(exact);
+    const size_t sample = (40000 - 3 - 2) * 4 + 1;
+    ExpectNear(points[sample], *exact, "one sample against the piece evaluated on its own");
+}
+
 TEST(NurbsTest, ReversedCurveRunsBackwards) {
     const NurbsCurve curve{{MakePiece(1, {{1000, 0, 0}, {500, 0, 0}}), QuarterCircle()}};
     const NurbsCurve back = Reversed(curve);

@@ -26,3 +26,29 @@ TEST(PlanSvgTest, AnEmptyDrawingIsAnEmptyPage) {
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_EQ(svg.find("<path"), std::string::npos);
 }
+
+TEST(PlanSvgTest, MarkersDrawArrowheadsOutOfTheLinesEnds) {
+    // From (0, 0) to (200, 0) and on to (200, 100): 200 units over 960.
+    PlanItem line;
+    line.rings = {{{0, 0}, {200, 0}, {200, 100}}};
+    line.end = {true, 30};
+    line.begin = {true, 0};
+    const std::string svg = PlanSvg({line});
+    // The end's arrow points up the page from (980, 20), 30 long and 10 to
+    // each side; the beginning's points left from (20, 500), 10 long.
+    EXPECT_NE(svg.find("<path d=\"M980.000,20.000 L990.000,50.000 L970.000,50.000 Z\" fill=\"black\""),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find("<path d=\"M20.000,500.000 L30.000,496.667 L30.000,503.333 Z\" fill=\"black\""),
+              std::string::npos)
+        << svg;
+
+    // Closed outlines and markers not shown carry none.
+    line.end.shown = line.begin.shown = false;
+    PlanItem box;
+    box.rings = {{{0, 0}, {10, 0}, {10, 10}}};
+    box.closed = true;
+    box.end = {true, 30};
+    const std::string plain = PlanSvg({line, box});
+    EXPECT_EQ(plain.find("fill=\"black\""), std::string::npos) << plain;
+}

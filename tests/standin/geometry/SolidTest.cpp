@@ -107,6 +107,63 @@ TEST(SolidTest, PolylineRunIsMitredAtItsCornersAndEachPieceIsABody) {
     EXPECT_TRUE(two[0].IsValidClosedSolid() && two[1].IsValidClosedSolid());
 }
 
+TEST(SolidTest, RoundPolylineRunsAreMitredAndTheirRepeatedPointsDropped) {
+    // The kernel's own corner trimming takes seconds for a round profile;
+    // mitred sections joined by ruled faces are exact and take no search.
+    const double area = std::numbers::pi * 100 * 100;
+    const std::vector<std::pair<const char*, std::vector<RVPoint3D>>> runs = {
+        {"an L", {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}},
+        {"an L with its corner twice", {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}},
+        {"an L with a step of a thousandth of a micron", {{0, 0, 0}, {1000, 0, 0}, {1000, 1e-9, 0}, {1000, 1000, 0}}},
+        {"a rise and a turn", {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 1000}, {1000, 1000, 1000}}},
+        {"stairs of nineteen corners", {}},
+        {"a closed square", {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}, {0, 0, 0}}},
+    };
+    for (auto [what, points] : runs) {
+        SCOPED_TRACE(what);
+        if (points.empty())
+            for (int i = 0; i < 20; ++i) points.push_back({1000.0 * i, 1000.0 * (i % 2), 0});
+        const NurbsCurve path = PolylineCurve(points, false);
+        double length = 0;
+        for (size_t i = 1; i < points.size(); ++i)
+            length +=
+                std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y, points[i].z - points[i - 1].z);
+        const auto bodies = SweepAlongPath(Circle(200), path);
+        ASSERT_EQ(bodies.size(), 1u);
+        EXPECT_TRUE(bodies[0].IsValidClosedSolid());
+        // A mitre cuts off as much as it adds: the centre line's length.
+        EXPECT_NEAR(bodies[0].Volume() / (area * length), 1, 1e-6);
+    }
+    // A hollow one too: every boundary lofted, the end faces sewn on.
+    Profile ring = Circle(200);
+    ring.holes.push_back(OvalCurve({98, -98, -98, 98}));
+    const auto hollow = SweepAlongPath(ring, PolylineCurve({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, false));
+    ASSERT_TRUE(hollow[0].IsValidClosedSolid());
+    EXPECT_NEAR(hollow[0].Volume() / (std::numbers::pi * (100 * 100 - 98 * 98) * 2000), 1, 1e-6);
+}
+
+TEST(SolidTest, CornersTooSharpForTheirStretchesEndOneSolidAndStartTheNext) {
+    // Turning back, or turning on a stretch shorter than the mitre reaches,
+    // a run ends square at the corner and the next starts square: each is a
+    // prism, so the body's volume is the sum of theirs.
+    const double area = 200 * 100;
+    const std::vector<std::pair<const char*, std::vector<RVPoint3D>>> runs = {
+        {"turning back", {{0, 0, 0}, {1000, 0, 0}, {0, 300, 0}}},
+        {"a zigzag", {{0, 0, 0}, {1000, 0, 0}, {0, 150, 0}, {1000, 300, 0}, {0, 450, 0}, {1000, 600, 0}}},
+        {"a kink of 10 between two long stretches", {{0, 0, 0}, {1000, 0, 0}, {1000, 10, 0}, {2000, 10, 0}}},
+    };
+    for (const auto& [what, points] : runs) {
+        SCOPED_TRACE(what);
+        double length = 0;
+        for (size_t i = 1; i < points.size(); ++i)
+            length += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+        const auto bodies = SweepAlongPath(Rectangle(200, 100), PolylineCurve(points, false));
+        ASSERT_EQ(bodies.size(), 1u);
+        EXPECT_TRUE(bodies[0].IsValidClosedSolid());
+        EXPECT_NEAR(bodies[0].Volume() / (area * length), 1, 1e-9);
+    }
+}
+
 TEST(SolidTest, HoleReachingTheOutlineOpensTheProfile) {
     // A tray without cover: the cut runs from the inside bottom out through
     // the top, so the body is a U.

@@ -1,0 +1,87 @@
+#include "settings/FieldTable.h"
+
+#include "rvfc/SDKLayer.h"
+
+namespace Norvaskel {
+
+using RVFC::RVObjects::RVRecordFormatObj;
+
+int32_t FindFieldOfRow(const RVRecordFormatObj& format, const char* name, std::size_t position, FieldLookup lookup) {
+    return lookup == FieldLookup::ByName ? format.GetFieldIndex(name) : static_cast<int32_t>(position);
+}
+
+void ReadField(const RVRecordFormatObj& format, int32_t index, FieldLookup lookup, const FieldMember& member) {
+    HostSDK* sdk = gSDK;
+    // A field looked up by name that the format lacks (Verify adds it) reads
+    // as empty, false or 0; by position the host leaves the value as it is.
+    const auto read = [&](auto* target, auto get) {
+        auto value = lookup == FieldLookup::ByName ? std::remove_pointer_t<decltype(target)>{} : *target;
+        if (index >= 0) (sdk->*get)(format.GetHandle(), index, value);
+        *target = value;
+    };
+    std::visit(
+        [&](auto* target) {
+            using T = std::remove_pointer_t<decltype(target)>;
+            if constexpr (std::is_same_v<T, TXString>)
+                read(target, &HostSDK::GetFieldText);
+            else if constexpr (std::is_same_v<T, bool>)
+                read(target, &HostSDK::GetFieldBool);
+            else if constexpr (std::is_same_v<T, int32_t>)
+                read(target, &HostSDK::GetFieldInt);
+            else
+                read(target, &HostSDK::GetFieldReal);
+        },
+        member);
+}
+
+void WriteField(const RVRecordFormatObj& format, int32_t index, const FieldMember& member) {
+    if (index < 0) return;
+    std::visit(
+        [&](auto* source) {
+            using T = std::remove_pointer_t<decltype(source)>;
+            if constexpr (std::is_same_v<T, TXString>)
+                format.SetFieldText(index, *source);
+            else if constexpr (std::is_same_v<T, bool>)
+                format.SetFieldBool(index, *source);
+            else if constexpr (std::is_same_v<T, int32_t>)
+                format.SetFieldInt(index, *source);
+            else
+                format.SetFieldReal(index, *source);
+        },
+        member);
+}
+
+void AddField(const RVRecordFormatObj& format, const char* name, int16_t type, const FieldDefault& value) {
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, TXString>)
+                format.AddTextField(name, v, type);
+            else if constexpr (std::is_same_v<T, bool>)
+                format.AddBoolField(name, v);
+            else if constexpr (std::is_same_v<T, int32_t>)
+                format.AddIntField(name, v, type);
+            else
+                format.AddRealField(name, v, type);
+        },
+        value);
+}
+
+FieldDefault ValueOf(const FieldMember& member) {
+    return std::visit([](auto* source) { return FieldDefault(*source); }, member);
+}
+
+FieldDefault ProfileDefault(const FieldValue& metric, const FieldValue& imperial, int32_t profile) {
+    constexpr int32_t kImperialProfile = 1;
+    return std::visit(
+        [](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, const char*>)
+                return FieldDefault(TXString(v));
+            else
+                return FieldDefault(v);
+        },
+        profile == kImperialProfile ? imperial : metric);
+}
+
+}  // namespace Norvaskel
