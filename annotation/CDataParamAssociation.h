@@ -2,6 +2,9 @@
 // The tag-label field mappings stored on a tag label object or on a symbol
 // definition used as a tag's graphic (attached data 'TgLb'): one parameter
 // map, and one map per kind of annotated object.
+//
+// The chunk is an RVTaggedDataStream written from one table of a mapping's
+// fields, which reading and writing both walk.
 #include <map>
 #include <utility>
 

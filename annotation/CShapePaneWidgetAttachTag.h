@@ -1,6 +1,8 @@
 #pragma once
 // The check box that attaches a tag label to the object shown, or removes its
 // tag labels.
+//
+// The tag labels it places are the host's own "Tag Label" objects.
 #include "ui/widgets/CShapePaneWidgetRaw.h"
 
 namespace RVFC::PluginSupport {

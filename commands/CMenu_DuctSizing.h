@@ -2,6 +2,14 @@
 // Menu command "MEPSizing": gives the selected ducts and pipes of the first
 // one's family the first catalogue size the chosen dimensioning criteria
 // accept, in one undo step.
+//
+// The criteria, limits and locks come from CMEPSettingsDialog_ChooseMethod;
+// each component's candidates (SizeCandidates) are tried in order and the
+// first the criteria accept is taken, in the undo step "MEP Sizing". Per
+// component the flow is brought up to date once, and the medium is read once
+// per family type. Components without a medium keep their size, and those left
+// without an accepted size get the last candidate; both are named in one
+// message at the end.
 #include <vector>
 
 #include "core/records/SectionSize.h"

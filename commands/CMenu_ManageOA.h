@@ -2,6 +2,10 @@
 // Menu command "ManageOperationArea": edits the operating areas of the first
 // selected object in the operating-area list and gives the result to every
 // other selected object that can hold operating areas, in one undo step.
+//
+// Objects that can hold operating areas are parametric objects whose type has
+// "ShowOperatingareas". The dialog's write and the copies share the one step;
+// a first object left without areas gives nothing to copy.
 #include "rvfc/RVExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 

@@ -6,6 +6,12 @@
 // written as plain decimals with "." and read back with "." or "," as the
 // decimal point, whatever number format a document uses, since one table
 // serves every document.
+//
+// The tables: "Electrical/*.csv", "Piping/FloorHeating/CorrectionFactors.csv"
+// and the material tables of "Piping/FloorHeating/Materials/". A row whose
+// text holds ";" or a line break is refused: the save answers false and the
+// file stays as it was. Files are replaced whole (written beside, then
+// renamed).
 #include <cstdint>
 #include <unordered_set>
 #include <vector>

@@ -7,7 +7,9 @@ namespace Norvaskel {
 using RVFC::RVObjects::RVRecordFormatObj;
 
 int32_t FindFieldOfRow(const RVRecordFormatObj& format, const char* name, std::size_t position, FieldLookup lookup) {
-    return lookup == FieldLookup::ByName ? format.GetFieldIndex(name) : static_cast<int32_t>(position);
+    if (lookup == FieldLookup::ByName) return format.GetFieldIndex(name);
+    // An older format may end before the table does.
+    return position < static_cast<std::size_t>(format.GetFieldCount()) ? static_cast<int32_t>(position) : -1;
 }
 
 void ReadField(const RVRecordFormatObj& format, int32_t index, FieldLookup lookup, const FieldMember& member) {

@@ -7,7 +7,9 @@
 namespace RerureVidez::Objects {
 
 // Unit marks and display texts of values in a discipline's units. Keeps no
-// state: every call reads the discipline's settings from the document.
+// state: every call builds the asked discipline's settings object, which
+// creates a missing format like every settings object (electrical settings
+// hold no units).
 class ICustomUnitsSupport : public RVCOMImmediateImpl<IRVUnknown> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{AAA567DB-89C4-4F34-9BC9-0FBBB5B6E046}");

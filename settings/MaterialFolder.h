@@ -12,6 +12,9 @@
 //   Outer, Thickness, MaxLength. Flags are "TRUE" exactly, anything else is
 //   false. Lengths are millimetres, written as plain decimals with "." and
 //   read with "." or ",".
+//
+// The folders are "Piping - Materials/", "Ducting - Materials/" and
+// "Electrical - Materials/" in the resource folder.
 #include <cstdint>
 #include <vector>
 

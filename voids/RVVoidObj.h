@@ -3,6 +3,15 @@
 // reads the void's parameters into a VoidProperties block, sizes the opening
 // from the net size and the void settings, draws the void, keeps its IFC
 // entity, changes its status with a history comment, and makes new voids.
+//
+// The gross size adds the clearances of the discipline's column, each half
+// size rounded up to the settings' step; the opening's body is swept along the
+// first segment of the path; the IFC entity is "IfcOpeningElement" while the
+// void is pending or accepted. A status change records the void before it
+// changes it. Not built yet: the slab clipping on accepting and the hole solid
+// handed to the host (the stand-in has no "Clip Surface" command and no hole
+// geometry), the void's Object Info pane, the provision-for-voids command and
+// the void dialogs.
 #include <optional>
 #include <vector>
 

@@ -1,6 +1,9 @@
 #pragma once
 // Localized names of void statuses and disciplines, and the timestamps of
 // void comments.
+//
+// Comment timestamps are seconds taken from the clock itself, shown in local
+// time.
 #include <cstdint>
 
 #include "TXString.h"

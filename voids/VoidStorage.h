@@ -3,6 +3,12 @@
 // data chunks on the document's hidden record format "VoidSettings", a void's
 // own settings and its comments as chunks on the void object. Nothing is
 // cached; every call reads or writes the document.
+//
+// Chunks: definitions 'NKVD', mappings 'NKVM', settings 'NKVS' and owners
+// 'NKVO' on "VoidSettings", which is created on first use; a void's own
+// settings 'NKVS' and its comments 'NKVC' on the void. A loaded settings set
+// without a document identifier is given one and written back whole, so the
+// identifier reads back the same.
 #include <vector>
 
 #include "TXString.h"

@@ -3,6 +3,9 @@
 // direction: vectors, 3 x 3 and 4 x 4 matrices stored by columns, rotation
 // quaternions, their conversions and spherical interpolation, and a
 // right-handed look-at matrix. Nothing here allocates or touches the host.
+//
+// Eigen does the vector and matrix work inside Rotation.cpp; the conversions
+// between quaternions and matrices follow their own rules.
 #include <array>
 #include <cstddef>
 

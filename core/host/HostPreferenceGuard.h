@@ -2,6 +2,9 @@
 // Changes the host's feedback colour and five 16-bit drawing settings for the
 // length of a tool, drag or dialog, and gives back exactly the groups that
 // were changed through it, however the operation ends.
+//
+// The colour is the highlight colour (host setting 1809); the drawing settings
+// are 250, 251, 260, 262 and 263.
 #include <cstdint>
 
 #include "RVColor.h"

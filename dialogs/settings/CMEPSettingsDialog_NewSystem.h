@@ -5,6 +5,9 @@
 // family type already has. With the add-system command it also asks whether
 // the system tool opens on the new system. It edits a copy; the caller
 // stores the result.
+//
+// Run by the create-system command and by IMEPSystemSupport::EditActiveSystem,
+// which the system tools call.
 #include <cstdint>
 #include <vector>
 

@@ -3,6 +3,8 @@
 // down family, family type and system, or creates a new system on the spot.
 // A system created here is stored at once, in its own undo step, whatever
 // the user does afterwards.
+//
+// Run by IMEPSystemSupport::SelectActiveSystem, which the system tools call.
 #include <cstdint>
 #include <vector>
 

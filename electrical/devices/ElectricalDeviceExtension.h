@@ -4,6 +4,9 @@
 // (select similar, the connector group's presentation, the connector handles
 // and the tag label), each made on the first request and kept; the tool is
 // the host's default point tool for the object.
+//
+// Sixteen device families build on it, each binding only its device type code.
+// The device families offer no Object Info pane yet.
 #include <memory>
 
 #include "IProviderTagLabel.h"

@@ -11,7 +11,7 @@
 
 namespace Norvaskel {
 
-// Every circuit object of the drawing, in the host's walk order.
+// Every circuit object of the drawing, in the host's walk order (traversal 3).
 std::vector<RVHandle> GetAllCircuitObjects();
 // The first circuit object of the system; when there is none and the family
 // type creates circuits, a new one. Null for system -1.

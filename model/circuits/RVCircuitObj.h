@@ -26,7 +26,7 @@ public:
     // in "Type", forces the family type's tag alignment, and with the flag
     // draws the circuit in plan view. The drawing's result, or 0 without it.
     virtual int32_t Update(bool regenerate);
-    // Draws the circuit; 0.
+    // Draws nothing yet: the circuit drawing comes with its own work; 0.
     virtual int32_t Regenerate();
 
     const MEPSystemRecord& GetSystem() const { return m_system; }

@@ -1,6 +1,9 @@
 #pragma once
 // Drawing steps the kinds of component share: the plan outline of the path,
 // the rise and drop symbols, end loci and the body swept along the path.
+//
+// Also here: the insulation and lining objects a component carries
+// (RVInsulationObj builds their bodies).
 #include <cstdint>
 
 #include "RVGeometry.h"

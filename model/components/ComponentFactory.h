@@ -2,6 +2,9 @@
 // Finding, making and gathering component objects, and the host work their
 // wrapper leaves to small helpers: the path it reads, the contents it
 // deletes before redrawing, the height range of what it drew.
+//
+// Identification takes parametric component objects only; the factory also
+// makes components on a path, collects them and resets them all.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -4,6 +4,10 @@
 // an index of every component's connection points, made once and kept while
 // the document does not change; it gives exactly the connections, in the
 // order, that a walk over every candidate would.
+//
+// The index files connection points in cells of the tolerance and is kept
+// while the host's document change mark stays; a search examines only the
+// candidates in cells that can touch, in drawing order.
 #include <cstdint>
 #include <vector>
 

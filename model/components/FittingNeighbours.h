@@ -2,6 +2,11 @@
 // Neighbour runs that follow a fitting when its ends move: each touching end
 // moves by the fitting end's own displacement, in world coordinates, so a
 // turned or raised fitting moves them the right way.
+//
+// The fitting edits (RVMEPElbowObj::SetRadius, RVMEPJunctionObj::SetRadius,
+// RVMEPTransitionObj::SetTaperAngle and SetLength) go through here. A
+// neighbour that would turn round, or is no run, refuses the edit before
+// anything changes.
 #include <cstdint>
 #include <vector>
 

@@ -3,6 +3,19 @@
 // its handle for the length of one event: it identifies the discipline and
 // the kind of component, reads the discipline's settings and the object's
 // parameters, and on update brings every derived parameter up to date.
+//
+// It reads its path through the path wrapper (ReadComponentPath) and the
+// height of what it drew from the bounds of its bodies (BodyHeightRange).
+// Hydraulic results come through the family type's calculation method.
+//
+// Each kind of routed component has its leaf class per discipline
+// (RVMEPSegmentObj, RVMEPSegmentGroupObj, RVMEPFlexibleSegmentObj,
+// RVMEPElbowObj, RVMEPJunctionObj, RVMEPTransitionObj), chosen by
+// CreateMEPComponentObj. The event sink's update deletes what the object drew
+// (never its path object) and runs the leaf's Regenerate over the shared
+// drawing steps of ComponentDrawing. Elbows, junctions and transitions place
+// their control points in their update, moving a point only when it stands 0.1
+// or more from its place.
 #include <cstdint>
 #include <memory>
 #include <vector>

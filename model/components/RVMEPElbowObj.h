@@ -2,6 +2,9 @@
 // Elbows: a bend between two straight legs, a path of three vertices (leg
 // start, corner, leg end), drawn as an arc in plan and as a body swept along
 // a conic curve, or lofted through profiles when it is made of pieces.
+//
+// The curve's middle weight is cos(turn / 2), so a body of any angle is a
+// circular arc that ends on the leg ends.
 #include "model/components/FittingPrompts.h"
 #include "model/components/RVMEPComponentObj.h"
 

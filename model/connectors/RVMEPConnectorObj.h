@@ -3,6 +3,10 @@
 // for the length of one event, and the free functions that recognise, create
 // and classify connector objects. Building a wrapper only reads the object;
 // every write happens in an operation.
+//
+// An unset family reads as 0 and is stored by the next recalculation. A
+// connector's recalculation draws its outline, cross and axis; its group of
+// drawn copies is its profile group (SDKPaths::SetParametricProfileGroup).
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -2,6 +2,11 @@
 // Panels: the electrical devices that feed circuits. A panel is numbered
 // (PanelID) the first time a wrapper is built on it; a circuit names its
 // feeding panel by that number.
+//
+// Three kinds: branch panel, switchboard and data panel, with one numbering
+// for all. Because a wrapper numbers an unnumbered panel when it is built, the
+// panel queries below write PanelID as they read. UpdateAllPanelLoads lives
+// beside the electrical system support (systems/IElectricalSystemSupport.h).
 #include <array>
 #include <cstdint>
 #include <vector>

@@ -4,6 +4,10 @@
 // connectors as handles or as value records in world coordinates, redraws
 // the object (copying the connectors from the symbol when asked), resets it
 // with its companion label, and finds what is joined to its connectors.
+//
+// The companion label is the object named "<name>LABEL", reset only when it is
+// a parametric object. Joined components are found through the
+// connection-point index of ConnectionSearch.
 #include <cstdint>
 #include <vector>
 

@@ -4,6 +4,10 @@
 // it. Built over the handle for one event, it reads the path once into a 3D
 // and a 2D polygon, and offers the path, its end directions, section
 // profiles, lofted bodies and the commands that rewrite the path.
+//
+// A rewritten path is a new 3D polygon lowered by the active layer's elevation
+// (and turned into a curve where asked), in the object's own coordinates, so
+// an edit on a raised layer keeps heights; temporary polygons are deleted.
 #include "RVGeometry.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/SectionSize.h"

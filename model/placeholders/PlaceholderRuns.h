@@ -2,6 +2,13 @@
 // Runs of placeholders: the index of their ends that searches share, the
 // associations recorded on both sides of every touch, the walks over a run,
 // spreading a classification along it and the crossing of two runs.
+//
+// PlaceholderEndIndex files every placeholder's ends in cells of the tolerance
+// and its straight run in cells about a run long, so a search examines only
+// candidates that can touch, in drawing order, with the result of a walk over
+// all. Walks over associations use a visited set and an explicit stack, so a
+// long run cannot overflow the call stack. Splitting hands the new half every
+// parameter of the old one.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>

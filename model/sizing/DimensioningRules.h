@@ -1,6 +1,10 @@
 #pragma once
 // How the two dimensioning criteria judge one candidate section of a duct or
 // pipe, over plain values and the component's calculation method.
+//
+// The criteria take the component as a DimensioningSubject (discipline,
+// properties, the medium's viscosity and density), which a component wrapper
+// gives (AsDimensioningSubject, CheckSize), so the rules test on plain values.
 #include <cstdint>
 
 #include "core/records/MEPComponentProperties.h"

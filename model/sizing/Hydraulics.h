@@ -7,6 +7,10 @@
 // None of them yields a value that is not a number or infinite: where a
 // formula would divide by a zero (or negative) size, flow or viscosity, the
 // result is the neutral value its comment names.
+//
+// The calculation methods and the dimensioning criteria (RVCOM interfaces)
+// only forward to these functions and to FrictionFactors, so every formula
+// tests without a host.
 #include <cstdint>
 
 #include "core/records/SectionSize.h"

@@ -3,6 +3,9 @@
 // owner's tagged data: one array of internal indices per key that has any.
 // `ObjectAssociation` is the tag 'NKME' with keys 0 (objects at the start of
 // a run), 1 (at its end) and 2 (air terminals on it).
+//
+// The same store keeps the 'NKCA' pairs of connectors. Detaching rewrites only
+// parametric objects.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -2,6 +2,8 @@
 // Menu command "tz_ManageInsulation": adds or removes insulation or lining on
 // the selected components and placeholders of the first selected one's
 // discipline, in one undo step.
+//
+// A cancelled insulation choice discards the step.
 #include <cstdint>
 
 #include "rvfc/RVExtension.h"

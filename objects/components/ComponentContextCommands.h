@@ -3,6 +3,8 @@
 // upwards or downwards, reverse the path, spread the height difference
 // evenly, or apply a slope the user enters. The path commands are each one
 // undo step; the selections change no drawing data and record nothing.
+//
+// The slope dialog's cancel changes nothing.
 #include <cstdint>
 
 #include "sdk/SDKTypes.h"

@@ -5,6 +5,12 @@
 // with a stored choice no longer offered corrected; radius, length and taper
 // angle typed in as geometric edits; the legs of a junction stepped through
 // and edited; a width written along the selection.
+//
+// A settings popup is refilled only when the document's change mark, the
+// catalogue or the listed material or family changed since its last filling,
+// so a refresh does not read the settings again while nothing changed. A
+// corrected choice, a width written along the selection and a leg edit are
+// written inside the host's open undo step, or one of the pane's own.
 #include <cstdint>
 #include <map>
 #include <vector>

@@ -3,6 +3,9 @@
 // component through its wrapper, declares the type's extended properties,
 // names the type's tool, guards the parameters a worksheet may not edit, and
 // keeps connected components together while the user drags one.
+//
+// Recalculation uses the shared material list of IMEPMaterialSupport. The
+// highlight colour set during a drag is given back by a HostPreferenceGuard.
 #include <array>
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,8 @@
 #pragma once
 // The flexible duct and pipe tools: the user clicks a polyline; on
 // completion a curve through the clicked points becomes a flexible segment.
+//
+// The curve is of degree 3.
 #include <cstdint>
 
 #include "core/records/ComponentCodes.h"

@@ -4,6 +4,15 @@
 // mode bar, hot spots on the connectors of the drawing's equipment, a
 // highlight of the runs of its discipline under the cursor, and on
 // completion turns the line into a run joined to what it meets.
+//
+// The hot spots are a CParametricHotSpotArray over
+// RVFC::PluginSupport::CParametricHotSpot. The completion
+// (LineToolCompletion.cpp) makes one segment group per line joined by elbows,
+// transitions, junctions or a lengthened group, in one step "Create MEP
+// Component"; one that cannot finish (a cancelled prompt, no room) is rolled
+// back whole. Neighbours with longer paths are read at the segment of the
+// joined end. The tool defaults are the object type's default values
+// (ComponentToolDefaults); the fitting prompts are FittingPrompts.
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -1,6 +1,12 @@
 #pragma once
 // Turning a dragged duct or pipe accessory so that it lies along the
 // placeholder it is dragged over.
+//
+// On each drag step the turn lays the accessory's axis (its reference
+// connector to the next one of the discipline facing the same way) along the
+// placeholder under the cursor. It is the shortest turn, so the accessory
+// stays upright; the move that ends the drag gives it once, about the object's
+// own insertion point.
 #include "RVGeometry.h"
 #include "sdk/SDKTypes.h"
 

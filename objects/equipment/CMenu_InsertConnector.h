@@ -6,7 +6,10 @@ namespace Norvaskel {
 
 // Adds one connector of the chosen kind to the connector group of every
 // selected object, as one undo step "Insert Connectors". Items: 1 pipe,
-// 2 duct, 3 electrical, 4 cable carrier.
+// 2 duct, 3 electrical, 4 cable carrier. Connectors go only into the
+// object's group of connectors, never into another first attached object; a
+// group the command makes is part of its step, and an object that cannot
+// keep one is left as it was.
 class CMenu_InsertConnector_EventSink final : public RVFC::RVMenu_EventSink {
 public:
     using RVMenu_EventSink::RVMenu_EventSink;

@@ -4,6 +4,8 @@
 // dimensions; rows shown by the connector's shape, flow configuration, loss
 // method, system and electrical family; a warning when the flow leaves the
 // connector's own bounds; one primary connector of a kind per equipment.
+//
+// One leaf per kind.
 #include <cstdint>
 
 #include "IProviderShapePane.h"

@@ -4,6 +4,9 @@
 // rows per connector kind (duct, pipe, electrical). Each group shows one
 // connector of its kind, the current one, which the group's stepper moves;
 // the group's rows read and write that connector object, not the equipment.
+//
+// Five leaves, one per type, set by their constructors. Walks that write
+// "Symbol" reach only equipment of the pane's type.
 #include <array>
 #include <cstdint>
 #include <set>

@@ -3,6 +3,11 @@
 // through the equipment wrapper of the type; the first one after the object
 // was made copies the connectors from its symbol. A dragged accessory turns
 // to lie along the placeholder under the cursor.
+//
+// The five equipment tools each make an RVToolDefaultPoint_EventSink for their
+// object. The sinks also answer the special edit and the plug-in style events
+// (IParametricEventSink::OnSpecialEdit, OnCreatePluginStyle ...
+// OnStyleMessage64).
 #include <cstdint>
 #include <memory>
 

@@ -2,6 +2,9 @@
 // What the host shows over the connector handles of equipment and devices:
 // the connector's label as help text and the control-point image of its
 // kind and state. The handles change nothing.
+//
+// Equipment has one control point per connector, published by the equipment's
+// regeneration.
 #include "IProviderCursorHandles.h"
 #include "RVCOM.h"
 

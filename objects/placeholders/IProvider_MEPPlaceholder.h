@@ -5,6 +5,10 @@
 // chosen sizes and lining, a width written along the selection and a family
 // change that moves the family type to the family's first type. Every value
 // lives in the object's parameters.
+//
+// The widgets are one row table with the disciplines that show each row. A
+// width written along the selection walk reaches placeholders of the pane's
+// kind only.
 #include <cstdint>
 
 #include "IProviderShapePane.h"

@@ -2,6 +2,11 @@
 // The one event sink of each placeholder object type: it recalculates the
 // placeholder through its full wrapper, declares the type's extended
 // properties and names the type's tool.
+//
+// A drag works out the straight run that moves along and the neighbour ends
+// that follow; the move that ends that drag (same placeholder, same offset)
+// applies them in the host's move step and records every touch again, so a
+// drag given up leaves nothing for the next move.
 #include <cstdint>
 #include <vector>
 

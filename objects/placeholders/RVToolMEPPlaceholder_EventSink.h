@@ -4,6 +4,17 @@
 // section and material chosen in the mode bar, splitting the placeholders of
 // the same family type that the run crosses. The mode bar edits the object
 // type's defaults and the run's height above the active layer.
+//
+// The completion's step is named "Creating ...". The tool offers a hot spot at
+// each free connector of its discipline on the drawing's equipment (cable
+// carriers also at electrical connectors); a click on one lands on the
+// connector, the action's first click starts the run there (at the connector's
+// height in plan, along its axis while host setting 257 is set) and the
+// completed run lists the terminal under that end, announced ('NKRN') to the
+// update support. The rubber band is the host's temporary 3D polygon
+// (SDKToolInteraction), removed on cancel, completion and deactivation. Every
+// change of the clicked points points host settings 436/438 and the working
+// plane at the first point; host setting 1034 is given back at deactivation.
 #include <array>
 #include <cstdint>
 #include <vector>

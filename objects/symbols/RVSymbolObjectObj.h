@@ -2,6 +2,12 @@
 // The wrapper of one symbol object for the length of a host event: it draws
 // the reference symbol, the label symbol on its leader, numbers the object
 // and writes its coordinates.
+//
+// On each recalculation it deletes what it drew, takes over the records of its
+// reference symbol once, numbers the object (AssignNextFreeNumber) and links
+// it to the Space and the polygon it stands in (IsInsideObjectBoundary, in the
+// candidate's turned plan). A style update replaces the object's layer list
+// rather than adding a second one.
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,8 @@
 #pragma once
 // Every alert and question the module shows, in order. Questions take their
 // answers from a script; with none scripted they get the safe answer 0.
+//
+// The safe answer 0 is the second, non-default button.
 #include <deque>
 #include <vector>
 

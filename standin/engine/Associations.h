@@ -1,5 +1,11 @@
 #pragma once
 // Links between objects, kept on the object that lists them.
+//
+// The module makes them through HostCallback::kObjectAssociation (kAddLink,
+// kRemoveLink): (object, 16-bit kind, linked) makes the object list the linked
+// one under that kind (17 for tag labels); (object, other) makes the other
+// list the object as its linked copy (kind 6). A link to a deleted object is
+// kept but not listed, so undoing the deletion brings it back.
 #include <vector>
 
 #include "Document.h"

@@ -1,6 +1,12 @@
 #pragma once
 // The host's component model: what modules registered, in order, and the live
 // interface objects the host handed out.
+//
+// Registrations are kept in order with their groups; objects are created
+// through the module's entry call (PluginModule::kActionCreate) and released
+// through kActionRelease when the last reference goes. One shared instance is
+// made of each interface marked IRVSingletonUnknown. A create reply of
+// kReplyFailed with an object made counts as success: the object decides.
 #include <functional>
 #include <memory>
 #include <optional>

@@ -3,6 +3,10 @@
 // as the right click does, and the sink of its type adds its items; choosing
 // one sends the item's id back to that sink. The host opens no undo step for
 // the command: a command that changes the document opens its own.
+//
+// Items selects the object alone, unless it is selected already, and has its
+// type's sink add its items (OnContextMenuInit, IContextMenuBuilder); Choose
+// sends the item's id (OnContextMenuCommand).
 #include <vector>
 
 #include "ObjectData.h"

@@ -3,6 +3,23 @@
 // deleted objects stay empty (their number is never reused), so undo can bring
 // an object back under its old handle and a stale handle never names another
 // object.
+//
+// Objects sit in numbered slots with type code, name, container, ordered
+// members, attached objects, internal index, class, selection and properties
+// by code. A handle carries the document's serial and the slot number and the
+// engine checks both, so a stale handle (deleted object), a handle of another
+// document or a made-up value names no object. Name and internal-index
+// look-ups are hash look-ups. Names are unique and compared without regard to
+// ASCII case everywhere (look-up, renaming, collisions), as the host compares
+// them.
+//
+// The document also keeps what is document-wide rather than an object's: the
+// class list (ids are places in the list, 0 is "None"; saved, not undone), the
+// length decimals (0 to 10, 2 by default; LengthToText writes that many,
+// GetDocumentUnits reports them), the user origin (GetUserOrigin), the decimal
+// separator ("." by default) and the unit system (ImperialUnits), all saved.
+// The change count backs GetDocumentChangeMark: with the serial it lets the
+// module keep what it read while nothing changed.
 #include <map>
 #include <memory>
 #include <string>

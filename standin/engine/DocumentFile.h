@@ -4,6 +4,13 @@
 // save leaves the previous file as it was. Opening checks the whole file
 // before anything uses it; a damaged or truncated file gives an error and no
 // document.
+//
+// The file holds all of ObjectData for every object and every member of
+// Document. Opening checks syntax, ids, links both ways, the absence of cycles
+// and unique names and indices before it replaces the open document, whose
+// undo history goes with it. Reopened objects keep slots, internal indices and
+// names; their handles are new. rvhost new, open and save create, inspect and
+// copy documents through it.
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>

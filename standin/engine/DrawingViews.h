@@ -3,6 +3,18 @@
 // seen from above, and the 3D box of any object. The drawing is what the
 // layers hold, with the contents of groups, parametric objects and symbol
 // instances (a definition drawn where each instance stands).
+//
+// rvhost plan FILE OUT.svg draws the 2D objects seen from above, holes cut
+// out, with an arrowhead at each end of an open line whose marker is shown
+// (class arrows land there through
+// SetObjectFillAttributes/SetObjectPenAttributes; a marker's size is its
+// length on the page, whose longer side is 1000). rvhost view FILE OUT.svg
+// draws the bodies isometrically from east, south and above (HiddenLineView):
+// the visible sharp edges and outlines, the seams between faces that meet
+// smoothly left out. rvhost model FILE OUT.stl|.step writes the bodies in
+// absolute coordinates (STL one mesh, STEP one solid per body). Each writes
+// beside the target and renames, and all three refuse, naming the file and the
+// reason, a drawing past kMostDrawnObjects.
 #include <cstdint>
 #include <string>
 #include <vector>

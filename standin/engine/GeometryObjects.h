@@ -9,6 +9,26 @@
 // (3D polygons, 3D loci, curves, extrusions) is raised by it when made and
 // keeps absolute heights. Bodies derived from other objects (sweeps, lofts,
 // converted curves) take their sources' coordinates as they are.
+//
+// Kinds: lines, rectangles, rounded rectangles, ovals and arcs (kept as their
+// box), 2D polygons and polylines (an outline of corner and arc vertices with
+// holes; a hole reaching the outline opens it), 3D polygons, 2D and 3D loci,
+// NURBS curves, extrusions, swept bodies (one per piece of the path) and
+// solids lofted through a group's closed sections. Moving and transforming map
+// the vertices of an unplaced geometry object and compose the matrix of
+// anything else; turning a box-shaped object by other than right angles
+// replaces it by a polygon. Path-based parametric objects keep their path
+// object in a group among their members and their own profiles in a group
+// attached first.
+//
+// The boxes of parametric objects and symbols in a layer (GetObjectBounds3D)
+// add the elevation. Duplicates take their sources' coordinates as they are,
+// and moving an object between containers changes no coordinate; so a path the
+// module rewrites (a new 3D polygon lowered by the active layer's elevation)
+// stays where it was on a layer at any elevation, and a path object given to
+// CreateParametricOnPath keeps its absolute place. While the host recalculates
+// an object (Engine::Regeneration) new objects land inside it, in its
+// coordinates, raised by nothing.
 #include <optional>
 #include <vector>
 

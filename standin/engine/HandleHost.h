@@ -4,6 +4,14 @@
 // host asks the provider of the object's type in the host's order (see
 // IProviderCursorHandles.h); a release is one undo step of the host's, into
 // which the module records what it changes.
+//
+// The provider is IProviderCursorHandles, offered by the object type's
+// extension. Hover asks cursor, help text, message and mode in that order;
+// Press asks CanStartHandleDrag and OnHandleDragStart (false ends the gesture:
+// a click handle acted); DragTo/DragBy move the host tool's cursor
+// (GetToolCursorPoint3D/2D) and send OnHandleDragEnd; Release opens the host's
+// step "Edit Handle", sends OnHandleDrag and OnHandleDragFinished, runs the
+// recalculations it asked for, and closes the step.
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -1,5 +1,8 @@
 #pragma once
 // The host's own parametric object types, loaded into a document on request.
+//
+// "Tag Label" comes with its fifteen parameters, loaded through
+// HostCallback::kLoadHostDefinition.
 #include <vector>
 
 #include "Document.h"

@@ -1,6 +1,11 @@
 #pragma once
 // Small host interfaces obtained by identifier: the extension directory and
 // the file lookup.
+//
+// The extension of an object type is that of the object group whose universal
+// name matches, made once and kept; IExtensionParametric::GetProvider answers
+// the providers an extension offers. FileLookupInterface finds a file by plain
+// name in a folder kind (199: tag symbol files, user flag 0).
 #include <filesystem>
 #include <map>
 #include <unordered_map>

@@ -1,5 +1,16 @@
 #pragma once
 // Host settings by code, each held as the bytes of its value.
+//
+// Defaults: 500 (real), 1809 (a colour of three 16-bit channels), 250, 251,
+// 260, 262 and 263 (16-bit); the tool settings 1034 (a nul-ended text of
+// RVHostSetting::kHostTextSize bytes), 257 (byte), 436 (RVHostAnchorPoint, y
+// then x) and 438 (bool) start empty, 0, the origin and false. A setting keeps
+// the size of its value and every write is logged, so tests see what a tool or
+// dialog changed and gave back.
+//
+// The user's identity is "Engineer" unless a test sets another; identifiers
+// carry a time-based count in their leading fields and a random node per run
+// in the trailing ones.
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>

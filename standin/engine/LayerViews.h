@@ -3,6 +3,8 @@
 // projection, render mode and view matrix. It is session state: it is
 // neither saved with the document nor undone, and starts over with every
 // document.
+//
+// The current view code is 1 by default, each layer's projection 6 (the plan).
 #include <cstdint>
 #include <unordered_map>
 #include <vector>

@@ -1,5 +1,7 @@
 #pragma once
 // A host memory partition: allocations are counted so leaks show.
+//
+// The module's partition is "RVMainPartition".
 #include <cstdlib>
 #include <string>
 

@@ -2,6 +2,10 @@
 // Runs the modules' menu commands as the user chooses them: the command's
 // event sink gets the execution inside one host call, so what it asks the
 // host to recalculate is recalculated when the command returns.
+//
+// Run(universal name, item) finds the command among the registered menus (each
+// extension made once and kept), asks it for its event sink and sends
+// OnExecute.
 #include <cstdint>
 #include <unordered_map>
 

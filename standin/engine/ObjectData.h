@@ -2,6 +2,18 @@
 // The plain value state of one document object: what every object has, and
 // the state of its kind alone (a record its values, a line its points, ...).
 // Undo snapshots copy both, so an object costs what it holds.
+//
+// What every object has: type, name, container, members, attached objects,
+// index, class, selection, properties by code (typed: boolean, integer, real,
+// text), attached data (byte chunks under 32-bit tags, first character in the
+// top byte), tagged data (arrays of 32-bit integers, kind 15, by tag and
+// index, zero-filled when made), links, placement matrix and drawing
+// attributes. The kind's own state is one alternative of KindState, chosen by
+// the type when the object is made; As<State>() gives it or null. A new kind
+// is one more alternative listing its types and one StateFile entry in
+// ObjectJson.cpp naming its key in the file; a file that gives an object
+// another kind's state is refused. All of it is saved and undone with the
+// object.
 #include <array>
 #include <cstdint>
 #include <map>

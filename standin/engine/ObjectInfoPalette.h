@@ -3,6 +3,27 @@
 // pane provider of its kind, keeps the declared widgets with their captions,
 // values and states, and carries the user's edits and clicks to the provider
 // the way the host does. Tests read the pane and act on it as a user would.
+//
+// A pane provider (IProviderShapePane) declares its widgets once
+// (IWidgetsProvider), is attached to the object with the second attach flag
+// set (shown) and the host's selection context, and is refreshed: update,
+// states, then every widget's value object-to-widget. A parameter widget the
+// pane declares gets the widget its parameter's type calls for (boolean: check
+// box, pop-up, number, text) and the name the object type shows, and the
+// parameter record is passed to it; the palette moves its value itself when
+// the pane leaves it (answers false). Tests read Lines() as the user sees them
+// and act with Check, Type, Choose, Press and Step. Hidden or disabled widgets
+// refuse the user.
+//
+// An edit is one host undo step (type 21, named after the widget, the shown
+// object recorded first) around the widget-to-object change and the widget
+// event; a changed parameter or a recalculation request regenerates the
+// object, and a changed parameter is reported to the update supports
+// (RVObjectEvent::kParameterChanged with its position). The shown object is
+// attached again after every edit. A button press only sends the event, and
+// the pane does its work in the following update. Widget events carry the walk
+// flags walkNext/walkPrevious; the palette sets neither, so a walk ends after
+// the shown object.
 #include <memory>
 #include <optional>
 #include <string>

@@ -5,6 +5,34 @@
 // objects to recalculate and drains it at the end of each host call through
 // the type's event sink; and it plays the drag of an object by a vector, with
 // the tool state and the preview the sink sees and draws.
+//
+// Reading a type's tables (IExtensionParametric::GetTables) gives its
+// localised name, its fields in table order with their imperial and metric
+// defaults, types and choice sets, and the names and choices shown
+// (ObjectTypes). Module tables are looked up in "<module>/Strings/"; a table
+// whose name differs from the file's in the case of its first letter is found
+// too. The type's event sink (IParametricEventSink, asked of the extension
+// once through GetProvider and kept by RVExtensionParametric) declares its
+// extended properties when the type is read; they are kept on the
+// ParametricType. A document gets the type's definition, a parametric format
+// whose defaults are the tool defaults, when first asked:
+// GetParametricDefinition in any mode, or creation at a point or on a path.
+//
+// Recalculation: the queue is drained when the outermost host call ends
+// (HostCall; palette edits and drags are host calls, and tests open one around
+// what they do) by sending the type's sink OnRecalculate with the object as
+// current. The object, with everything inside it, is recorded in the undo
+// event open when the request is made and in the one open when it runs
+// (BeforeRebuild), so a command's resets are undone with its step, and a
+// result other than 0 (or an exception) puts it back exactly as it was.
+//
+// A drag runs the host's tool with the object's origin as click point; each
+// step moves the cursor along the vector and sends OnDrag, the lines the sink
+// draws (DrawPreviewLine3D) being the preview; the object under the cursor is
+// read at the drag's cursor, and highlights are taken and go when the drag
+// ends. Then the host opens its own undo step "Move", moves the object, sends
+// the state change of kind 1 carrying the translation, and recalculates within
+// that step.
 #include <array>
 #include <deque>
 #include <functional>

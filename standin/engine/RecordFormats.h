@@ -2,6 +2,18 @@
 // Record formats, records and parametric objects over the document: the
 // engine side of SDKRecords, also used directly by tests and by the host's
 // own set-up of parametric object types.
+//
+// A format (type 47) lives in the document's resource list (list kind 57) and
+// holds ordered typed fields with defaults, names repeatable, with a
+// case-insensitive name-to-positions index; a parametric flag and a localised
+// display name mark the definitions of parametric object types. A record (type
+// 48) is attached to an object and keeps its format's slot and its values
+// keyed by field id, so fields added to the format later read their default
+// and deleted ones vanish from it; undoing the format's change brings them
+// back. A parametric object (type 86) is created from its parametric format
+// and carries a record of it flagged as its parameter record; its parameters
+// are that record's fields. Values convert between integer, boolean, real and
+// text on read and write (FieldValue).
 #include <optional>
 
 #include "Document.h"

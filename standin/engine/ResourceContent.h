@@ -1,6 +1,10 @@
 #pragma once
 // The host's resource content: what the resource browser lists, and the
 // resource the user picked in it.
+//
+// IResourceContent makes a new object per query and imports its current
+// resource. A dialog's thumbnail pop-up shows it (SDKResourcePopups), and the
+// user's pick becomes its current resource.
 #include <utility>
 #include <vector>
 

@@ -2,6 +2,13 @@
 // Resources that can be brought into the active document: its own, and those
 // of library documents (saved document files) in host folders. A library
 // document is read once and kept while its file stays unchanged.
+//
+// Library documents are the saved document files of a host folder (selector
+// with user flag 1) or named by full path. Resource lists (SDKResourceLists)
+// list the resources of a type of the active document (folder 0) or of the
+// libraries. Importing copies a resource with its members, records and data
+// into the resource list, bringing the record formats and symbol definitions
+// it refers to along by name; a taken name refuses the import.
 #include <filesystem>
 #include <map>
 #include <memory>

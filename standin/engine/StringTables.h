@@ -8,6 +8,12 @@
 // ignored, as is a line without "=". In a text, "\n", "\t", "\s" (a space that
 // must stay) and "\\" stand for a line break, a tab, a space and a backslash.
 // A key repeated later in the file replaces the earlier text.
+//
+// A relative path starting "Rerurevidez/" is the host's own resource; any
+// other first component names a module folder in the modules' resource root.
+// Paths that are absolute or contain ".." are refused. The host's unit
+// description files ("Rerurevidez/Units/...", keys "name" and "unitMark") and
+// the precision popup strings are read the same way.
 #include <filesystem>
 #include <string>
 #include <unordered_map>

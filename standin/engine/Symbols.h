@@ -1,6 +1,11 @@
 #pragma once
 // Symbol definitions and folders among the document's resources, symbol
 // instances in the drawing, and the copying of resources between documents.
+//
+// Symbol definitions and folders are type 92 resources. A new instance carries
+// copies of its definition's records; the duplicate of an attached record is a
+// free record, to be attached elsewhere. HostCallback::kSetParametricGroup
+// puts a group (a symbol instance) first into a parametric object.
 #include <vector>
 
 #include "Document.h"

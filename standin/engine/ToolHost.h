@@ -5,6 +5,24 @@
 // the host's order, each inside one host call; the host keeps the mode bar,
 // the message, the highlights and the preview the tool draws for tests, the
 // hot spots and snap points the tool registers, and the data bar.
+//
+// Choose(universal name) finds the tool among the registered tools: each
+// extension is made once and kept, its sink made on the first request and
+// kept, so a tool brought back keeps its state; it deactivates the running
+// tool and sends OnToolActivate (the module's ActivateTool does the same for a
+// tool with a sink). The cursor (3D, its plan point in 2D), the action's
+// clicks and the object under the cursor are read through the SDK. A tool
+// declares its points per action: the click that reaches them completes the
+// action and drops its points, the tool staying active; 0 leaves completing to
+// the user. The mode bar is a list of groups numbered from 1 (button, radio,
+// edit field, pull-down) with values, items, texts and enabled flags that the
+// tool builds while it activates; a user's change sends OnModeBarChange with
+// the zero-based group. Tool message, help texts, highlights (object and
+// colour) and the preview lines drawn since the last move are kept for tests;
+// deactivation clears them. The host also keeps the point a tool fixes with
+// the direction the next click keeps to, the tool-state flag, the preferences
+// event, the temporary objects (a rubber band is a temporary 3D polygon) and
+// the working plane.
 #include <cstdint>
 #include <map>
 #include <optional>

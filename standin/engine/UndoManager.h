@@ -5,6 +5,13 @@
 // an event is open belongs to it, as in a host: whoever made it (the module
 // through the SDK, the host importing a resource or loading a definition),
 // undoing the event removes it.
+//
+// A record snapshots the object with its attached objects, a deletion with its
+// members too. Restoring puts each object back at its place among its
+// container's members or its owner's attached objects, makes the active layer
+// a deletion took away active again, and removes the objects made in the event
+// last. A record only hangs on an object: moving one into a container is
+// refused. Redo is not modelled.
 #include <optional>
 #include <vector>
 

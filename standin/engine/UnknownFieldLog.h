@@ -3,8 +3,18 @@
 // SDK answers such a call with false and leaves the value as it was, so a
 // misspelt name would read 0 and write nothing without a trace; the log keeps
 // the trace, and the module's test fixture fails a test that leaves any.
-// Asking whether a field exists (FindField) is a question, not a read, and is
-// never noted.
+// Asking whether a field exists (FindField, HasParam, HasField) is a question,
+// not a read, and is never noted.
+//
+// Noted: a read or write by name through the SDK's field calls by name (which
+// the framework's GetParam*, SetParam*, GetField* and SetField* by name use),
+// by an index outside the format, and the choices of a parameter the object
+// lacks; each with the format's name, the field and the call. Code that serves
+// several types of which only some have a parameter reads it with
+// GetOptionalParam*/GetOptionalField*, which ask first. ModuleFixture checks
+// the log in its destructor, so that no fixture's own TearDown skips it; a
+// test that reads a missing field on purpose takes the notes out
+// (tests/support/StrictFields.h).
 #include <string>
 #include <vector>
 

@@ -2,6 +2,9 @@
 // What the three system tools share: the active system of the discipline,
 // its members, the mode bar, and the highlight of the equipment a click
 // would add or remove.
+//
+// The electrical tool's Panel pull-down lists GetPanelsForSystem of the
+// circuit and is filled again whenever a circuit is chosen from the tool.
 #include <vector>
 
 #include "core/records/ComponentCodes.h"

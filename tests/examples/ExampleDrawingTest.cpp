@@ -81,16 +81,19 @@ protected:
         doc().Edit(connector)->matrix = axis;
         engine.Parametrics().EnsureDefinition(doc(), "NK_AirTerminal");
         const StandIn::ObjectId format = doc().FindByName("NK_AirTerminal");
-        ASSERT_TRUE(StandIn::SetFieldValue(doc(), format,
-                                           StandIn::FindField(*StandIn::FieldsOf(doc(), format), "Symbol"),
-                                           TXString("Supply Grille")));
+        ASSERT_TRUE(StandIn::SetFieldValue(
+            doc(), format, StandIn::FindField(*StandIn::FieldsOf(doc(), format), "Symbol"), TXString("Supply Grille")));
     }
 
     void DuctDefaults(const char* width) {
         ASSERT_TRUE(sdk.GetParametricDefinition("NK_DuctComponent", RVParametricDefinitionMode::kEnsure));
         const RVRecordFormatObj format("NK_DuctComponent");
-        for (const auto& [field, value] : {std::pair{"Width", width}, {"Height", "200"}, {"Shape", "1"},
-                                           {"Radius", "400"}, {"Material", "Steel"}, {"Display", "2"}})
+        for (const auto& [field, value] : {std::pair{"Width", width},
+                                           {"Height", "200"},
+                                           {"Shape", "1"},
+                                           {"Radius", "400"},
+                                           {"Material", "Steel"},
+                                           {"Display", "2"}})
             ASSERT_TRUE(format.SetFieldText(field, value)) << field;
     }
     void Line(const std::vector<RVPoint3D>& points) {
@@ -124,8 +127,8 @@ protected:
         const int32_t supply = sdk.CreateClass("Ducts-Supply");
         ASSERT_TRUE(sdk.SetClassAttributes(supply, {{1, 15, true}}));
         const RVHandle placeholders = sdk.GetParametricDefinition("NK_DuctPlaceholder", 2);
-        for (const auto& [field, value] : {std::pair{"Material", "Steel"}, {"Display", "2"}, {"ShowDirection", "True"},
-                                           {"Class", "Ducts-Supply"}})
+        for (const auto& [field, value] :
+             {std::pair{"Material", "Steel"}, {"Display", "2"}, {"ShowDirection", "True"}, {"Class", "Ducts-Supply"}})
             ASSERT_TRUE(sdk.SetFieldText(placeholders, sdk.FindField(placeholders, field), value)) << field;
         LoadFamilyTypes(Discipline::kDucting);
         ASSERT_TRUE(engine.Tools().Choose("tz_DuctPlaceholder Tool"));

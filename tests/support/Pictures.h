@@ -2,6 +2,9 @@
 // Pictures of a test's drawing for people to look at: the session's document
 // saved into the build folder's "pictures" folder, with its plan and its view
 // (the solids seen from above at an angle) drawn by rvhost beside it.
+//
+// The session tests (the line tool's drawing sessions, the placeholder tool's
+// session, the example drawing) take their pictures here.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

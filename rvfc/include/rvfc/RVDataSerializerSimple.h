@@ -4,7 +4,14 @@
 // key and index again replaces the value. A read gives false, and leaves its
 // out value alone, when nothing of that type is stored there.
 //
-// The chunk's bytes are this class's own (docs/architecture.md).
+// Chunk layout, little-endian through ByteOrder.h: the bytes "RVDS", a
+// version byte (1), the number of values (u32), then each value as item
+// (i16), sub-item (i16), index (u32), a kind byte and the payload: 1 i32,
+// 2 i16, 3 IEEE-754 double, 4 one byte 0 or 1, 5 a u32 byte length and the
+// UTF-8 text, 6 eight raw bytes. Values are sorted by (item, sub-item,
+// index), each key once. A chunk that breaks any of this, or has bytes left
+// over, loads as an empty stream: a decoder refuses, it never guesses. A
+// value reads back only as the kind it was written as.
 #include <array>
 #include <map>
 #include <tuple>

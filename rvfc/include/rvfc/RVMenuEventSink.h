@@ -1,6 +1,8 @@
 #pragma once
 // Base of the event sinks of a module's menu commands: a command that does
-// not handle the execution does nothing.
+// not handle the execution does nothing. RVExtensionMenu::CreateEventSink
+// makes the sink on the host's first request and the extension keeps it; the
+// host sends OnExecute(chunk), chunk 1 for the first item.
 #include "HostCallback.h"
 #include "IMenuEventSink.h"
 #include "RVCOM.h"

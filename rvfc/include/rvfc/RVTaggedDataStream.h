@@ -5,8 +5,8 @@
 // Byte layout: "TGS1", the value count (32-bit), then per value its group,
 // entry and value numbers (16-bit each), a type byte (1 int32, 2 int16,
 // 3 boolean, 4 text) and the value: 4 or 2 bytes, one byte, or a 32-bit
-// length followed by the UTF-8 bytes. Numbers are little-endian; values come
-// in ascending key order, each key once.
+// length followed by the UTF-8 bytes. Numbers are little-endian (through
+// ByteOrder.h); values come in ascending key order, each key once.
 #include <cstdint>
 #include <map>
 #include <tuple>

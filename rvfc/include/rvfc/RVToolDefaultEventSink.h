@@ -46,7 +46,9 @@ private:
 };
 
 // The host's default tool for placing a point object of the type it was made
-// for: one click places it.
+// for: one click places it. Its completion hands the click to the host
+// (SDKTools::CompleteDefaultPointTool), which makes the object in its own
+// undo step.
 class RVToolDefaultPoint_EventSink : public RVToolDefault_EventSink {
 public:
     RVToolDefaultPoint_EventSink(HostCallback* context, const TXString& universalName)

@@ -6,6 +6,15 @@
 // with its result (OK 1, Cancel 2); then it sends close (-12607). A dialog
 // without a script, or whose script runs out, gets Cancel; one that refuses
 // even that is closed with result 2 all the same, so no run can hang.
+//
+// Each dialog the module creates (through the host callback's dialog, layout,
+// right static text and pull-down functions; items through SDKDialogs) is a
+// DialogModel; a step on a list browser is followed by the list-browser event
+// (kListBrowser). Scripts are queued with Script(DialogScript()...) and taken
+// by dialogs in the order they run.
+// Steps on missing, disabled or hidden items are refused and noted. Each run
+// leaves a DialogRun: the dialog as shown after setup and as closed, the
+// events, the refused steps, the result.
 #include <deque>
 #include <memory>
 #include <string>

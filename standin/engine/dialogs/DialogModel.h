@@ -1,6 +1,11 @@
 #pragma once
 // What the host holds of one dialog: the window and its items with their
 // values, states and layout. Plain values: a run's record copies it whole.
+//
+// Items the host makes itself: image buttons (RVImageButtonCtrl) are clicked
+// like push buttons; a class pop-up (RVChooseClassPopupCtrl) is a pull-down
+// that the host fills with the document's classes, in class order, when it is
+// made.
 #include <array>
 #include <map>
 #include <vector>

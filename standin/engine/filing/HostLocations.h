@@ -1,6 +1,13 @@
 #pragma once
 // Host file locations: a folder selector and a user flag choose a configured
 // directory, and a relative path is resolved inside it.
+//
+// The directories are Engine::Config::folders, which tests point at temporary
+// folders. Relative paths that are absolute or hold "..", and full paths with
+// "..", are refused. A folder's full path ends with "/". FolderInterface,
+// FileInterface and RawFileInterface work over these real directories; each
+// query makes a new object that the registry deletes at its last release
+// (ComponentRegistry::AddHostFactory).
 #include <cstdint>
 #include <filesystem>
 #include <string>

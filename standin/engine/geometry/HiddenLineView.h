@@ -1,8 +1,9 @@
 #pragma once
 // Solids as a person sees them from above at an angle: an axonometric view
 // with the hidden lines removed by the geometry kernel (OpenCASCADE's
-// hidden-line algorithm on the meshed solids), given as plan items for
-// PlanSvg. The kernel's types stay inside HiddenLineView.cpp.
+// polygonal hidden-line algorithm, HLRBRep_PolyAlgo of library TKHLR, on the
+// meshed solids), given as plan items for PlanSvg. The kernel's types stay
+// inside HiddenLineView.cpp.
 #include <vector>
 
 #include "RVGeometry.h"

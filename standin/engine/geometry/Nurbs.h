@@ -3,6 +3,10 @@
 // rational B-spline of its own degree with its vertices, weights and knots.
 // Consecutive pieces share their joining vertex. Plain values and pure
 // functions; 2D shapes lie in the plane z = 0.
+//
+// A piece holds the highest degree its vertices allow until it has enough;
+// adding a vertex makes its knots the clamped even ones again. Sampling steps
+// from span to span, so its cost follows the vertices.
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -3,6 +3,15 @@
 // profile, profiles swept along a path and lofts through placed sections,
 // with their volume, exact bounds and validity, and STL and STEP files of
 // them. The kernel's types stay inside Solid.cpp.
+//
+// This is the library rvgeometry; OpenCASCADE is reached only from Solid.cpp
+// and HiddenLineView.cpp. A profile swept along a polyline drops stretches
+// shorter than a micron and straight-through vertices, then takes the profile
+// across the start, across each corner's mitre plane and across the end, as
+// affine images joined by ruled faces (one loft per boundary of the profile; a
+// hollow profile's boundaries and end faces are sewn into one shell): no
+// corner is trimmed by intersecting surfaces. A path that closes on itself is
+// mitred where it closes.
 #include <filesystem>
 #include <memory>
 #include <string>

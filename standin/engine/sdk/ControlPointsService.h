@@ -1,4 +1,8 @@
 #pragma once
+// A parametric object's custom control points (ParametricData::controlPoints)
+// are in its own coordinates, each with two flags and a kind, saved and undone
+// with the object. CreateControlPoints sets their count: places kept, new ones
+// at the origin.
 #include "HostSDK.h"
 
 namespace StandIn {

@@ -1,4 +1,6 @@
 #pragma once
+// Lengths (mm), angles, areas (m²) and volumes (m³) as texts in the stand-in's
+// document units, with unit marks while host setting 163 is on (the default).
 #include "HostSDK.h"
 
 namespace StandIn {

@@ -1,4 +1,8 @@
 #pragma once
+// The host's number texts. Format 0 writes the shortest fixed-point text that
+// reads back exactly, with the document's decimal separator
+// (Document::DecimalSeparator). Reading takes the whole text or nothing, so a
+// number followed by stray characters is no number.
 #include "HostSDK.h"
 
 namespace StandIn {

@@ -1,4 +1,6 @@
 #pragma once
+// RegenerateObject logs the request (Engine::Regenerations) and queues it with
+// the ParametricHost.
 #include "HostSDK.h"
 
 namespace StandIn {

@@ -1,4 +1,8 @@
 #pragma once
+// ResetObject, like RegenerateObject, logs the request (Engine::Regenerations)
+// and queues it with the ParametricHost, which runs it when the outermost host
+// call ends. RequestObjectEdit is logged (ParametricHost's edit requests).
+// GetDocumentChangeMark is the document's serial with its change count.
 #include "HostSDK.h"
 
 namespace StandIn {

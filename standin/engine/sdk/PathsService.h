@@ -1,4 +1,9 @@
 #pragma once
+// CreateParametricOnPath makes the object in the active layer, places it at
+// the path's first vertex, makes the path relative to it and attaches the path
+// (and the profile group) to it as its own (ParametricData, saved; the file
+// check refuses a path not attached to its object). SetParametricPath replaces
+// the path and deletes the old one.
 #include "HostSDK.h"
 
 namespace StandIn {

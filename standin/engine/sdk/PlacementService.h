@@ -1,4 +1,9 @@
 #pragma once
+// CreateParametricAtPoint gives the new object its matrix from the point and
+// the rotation in degrees; flag 1 records it as new with the open undo event.
+// SetObjectSelected sets the selection flag. Boxes (GetObjectBounds2D) come
+// from points and from members placed by each matrix, a symbol instance
+// drawing its definition.
 #include "HostSDK.h"
 
 namespace StandIn {

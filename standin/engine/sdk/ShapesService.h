@@ -1,4 +1,9 @@
 #pragma once
+// Ovals (type 4) and arcs (type 6) are made in the active layer and keep the
+// box and angles they were made from. An arc sweeps one turn at most:
+// CreateArc keeps a longer sweep as one turn, and the document file refuses an
+// arc sweeping more than 360 degrees (or no number) as damaged, since the
+// stand-in never writes one.
 #include "HostSDK.h"
 #include "ObjectData.h"
 

@@ -22,17 +22,6 @@ ObjectId StyleOf(const Document& doc, ObjectId id) {
     return style && style->type == RVObjectType::kSymbolDefinition ? parametric->style : 0;
 }
 
-// The parameter's field in the type's format; one the type does not have is
-// a misnamed parameter and noted.
-int32_t ParameterField(Engine& engine, ObjectId format, const TXString& parameter, const char* call) {
-    const ObjectData* data = engine.GetDocument().Get(format);
-    const RecordFormatData* fields = data ? data->As<RecordFormatData>() : nullptr;
-    if (!fields) return -1;
-    const int32_t index = FindField(*fields, parameter);
-    if (index < 0) engine.UnknownFields().Add({data->name, parameter, call});
-    return index;
-}
-
 }  // namespace
 
 bool StylesService::GetObjectStyle(RVHandle object, int32_t& style) {
@@ -63,20 +52,20 @@ bool StylesService::SetObjectStyle(RVHandle object, RVHandle styleDefinition) {
 
 bool StylesService::SetParameterStyleMode(RVHandle definition, const TXString& parameter, int16_t mode) {
     Document& doc = m_engine.GetDocument();
-    const ObjectId formatId = FormatOfType(doc, m_engine.Resolve(definition));
-    const int32_t index = ParameterField(m_engine, formatId, parameter, "SetParameterStyleMode");
+    ObjectData* data = doc.Edit(FormatOfType(doc, m_engine.Resolve(definition)));
+    RecordFormatData* format = data ? data->As<RecordFormatData>() : nullptr;
+    const int32_t index = format ? FindField(*format, parameter) : -1;
     if (index < 0 || mode < 0 || mode > 2) return false;
-    RecordFormatData* format = doc.Edit(formatId)->As<RecordFormatData>();
     format->styleModes[format->fields[static_cast<size_t>(index)].id] = mode;
     return true;
 }
 
 int16_t StylesService::GetParameterStyleMode(RVHandle object, const TXString& parameter) {
     const Document& doc = m_engine.GetDocument();
-    const ObjectId formatId = FormatOfType(doc, m_engine.Resolve(object));
-    const int32_t index = ParameterField(m_engine, formatId, parameter, "GetParameterStyleMode");
+    const ObjectData* data = doc.Get(FormatOfType(doc, m_engine.Resolve(object)));
+    const RecordFormatData* format = data ? data->As<RecordFormatData>() : nullptr;
+    const int32_t index = format ? FindField(*format, parameter) : -1;
     if (index < 0) return 0;
-    const RecordFormatData* format = doc.Get(formatId)->As<RecordFormatData>();
     const auto mode = format->styleModes.find(format->fields[static_cast<size_t>(index)].id);
     return mode == format->styleModes.end() ? int16_t{0} : mode->second;
 }

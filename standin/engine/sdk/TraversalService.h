@@ -1,4 +1,12 @@
 #pragma once
+// ForEachObjectInTraversal walks the members of the root's layers in order.
+// Selector 0 takes the selected objects of every layer, 1 the objects of the
+// active layer, 2 and 3 those of every layer, 4 the symbol definitions among
+// the resources, 5 the selected objects of the active layer, 6 every object of
+// every layer with the members of containers; a descent flag (32, 64, 128,
+// 256) adds the members of each container right after it. The walk is fixed
+// before the first call, so the callback may create or delete objects (deleted
+// ones are skipped).
 #include "HostSDK.h"
 
 namespace StandIn {

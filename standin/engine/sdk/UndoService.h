@@ -1,4 +1,6 @@
 #pragma once
+// The host's undo calls over the open document's UndoManager. IsUndoEventOpen
+// is for code that must know whether a command's step is open.
 #include "HostSDK.h"
 
 namespace StandIn {

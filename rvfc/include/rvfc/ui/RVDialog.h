@@ -2,9 +2,21 @@
 // A modal dialog: the module builds its window and items in
 // CreateDialogLayout, the host runs it and delivers its events (setup, item
 // events each followed by the update call, OK or Cancel, close), and
-// RunDialog answers the item that ended it. The framework keeps the window's
-// position and size, list column widths and remembered values in the host's
-// saved settings under the dialog's saved-settings category.
+// RunDialog answers the item that ended it.
+//
+// A module dialog derives from this class (or RVUndoDialog), holds its
+// controls as members with fixed item ids and answers the events through the
+// RVControlsContainer operations: OnSetup (this base restores the window and
+// remembered values, sets up child containers and transfers bound data, then
+// calls OnAfterSetup), OnUpdateUI after setup and after every item event,
+// OnDefaultButton/OnCancelButton, and OnClose (this base saves the window's
+// position and size and the list column widths). Item events are forwarded
+// to a handler table by deriving from RVHandlerTableDialog.
+//
+// Everything a dialog remembers is saved in the host's saved settings under
+// its saved-settings category: the window under its name (the title when it
+// has none), column widths under their keys, bound values under their
+// remembered names.
 #include <vector>
 
 #include "rvfc/ui/RVControlsContainer.h"
