@@ -4,8 +4,8 @@
 #include <map>
 #include <utility>
 
-#include "core/records/ComponentCodes.h"
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 
 namespace RVFC::PluginSupport {
 

@@ -33,7 +33,8 @@ void BM_FindSystemById(benchmark::State& state) {
         Norvaskel::AddSystem(Norvaskel::Discipline::kElectrical, system);
     }
     Norvaskel::MEPSystemRecord found;
-    for (auto _ : state) benchmark::DoNotOptimize(Norvaskel::FindSystemById(Norvaskel::Discipline::kElectrical, count - 1, found));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Norvaskel::FindSystemById(Norvaskel::Discipline::kElectrical, count - 1, found));
     ReportGrowth(state);
 }
 BENCHMARK(BM_FindSystemById)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
@@ -46,7 +47,8 @@ void BM_JoinMembers(benchmark::State& state) {
         Norvaskel::MEPSystemRecord system = Named(1);
         Norvaskel::AddSystem(Norvaskel::Discipline::kDucting, system);
         state.ResumeTiming();
-        for (int64_t i = 0; i < members; ++i) Norvaskel::AddToSystemConnections(gSDK->CreateEmptyGroup(), Norvaskel::Discipline::kDucting, system);
+        for (int64_t i = 0; i < members; ++i)
+            Norvaskel::AddToSystemConnections(gSDK->CreateEmptyGroup(), Norvaskel::Discipline::kDucting, system);
     }
     ReportGrowth(state, members);
 }

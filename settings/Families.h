@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/records/ComponentCodes.h"
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 
 namespace Norvaskel {
 

@@ -157,7 +157,9 @@ RVHandle GetLiningFormat(Discipline discipline) { return FormatOf(discipline, tr
 
 std::vector<InsulationRecord> LoadInsulations(Discipline discipline) { return LoadTypes<InsulationRecord>(discipline); }
 std::vector<LiningRecord> LoadLinings(Discipline discipline) { return LoadTypes<LiningRecord>(discipline); }
-InsulationRecord FindInsulation(Discipline discipline, int32_t id) { return FindType<InsulationRecord>(discipline, id); }
+InsulationRecord FindInsulation(Discipline discipline, int32_t id) {
+    return FindType<InsulationRecord>(discipline, id);
+}
 LiningRecord FindLining(Discipline discipline, int32_t id) { return FindType<LiningRecord>(discipline, id); }
 
 void AddInsulation(Discipline discipline, InsulationRecord& record, InsulationRangeList& ranges) {

@@ -18,8 +18,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/records/ComponentCodes.h"
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 #include "settings/MaterialRecord.h"
 
 namespace Norvaskel {

@@ -16,7 +16,6 @@ using Norvaskel::PanelInfo;
 
 namespace {
 
-
 bool IsPanelOfFamily(int32_t deviceType, int32_t family) {
     using namespace Norvaskel::ElectricalDeviceType;
     switch (family) {

@@ -45,7 +45,8 @@ private:
 };
 
 // The connectors the user chose in the dialog; none on a cancel.
-std::vector<RVHandle> ChooseConnectorsInDialog(const std::vector<RVHandle>& connectors, Norvaskel::Discipline discipline,
+std::vector<RVHandle> ChooseConnectorsInDialog(const std::vector<RVHandle>& connectors,
+                                               Norvaskel::Discipline discipline,
                                                const Norvaskel::MEPSystemRecord& system);
 
 }  // namespace RVFC::RVUI

@@ -65,8 +65,8 @@ public:
     };
 
 private:
-    CMEPSettingsDialog_NewSystem(Norvaskel::Discipline discipline, Norvaskel::MEPSystemRecord system, int32_t familyTypeId,
-                                 bool familyTypeGiven, bool offerOpenInSystemEditor);
+    CMEPSettingsDialog_NewSystem(Norvaskel::Discipline discipline, Norvaskel::MEPSystemRecord system,
+                                 int32_t familyTypeId, bool familyTypeGiven, bool offerOpenInSystemEditor);
 
     [[nodiscard]] bool IsElectrical() const;
     // The family type at the pull-down's position; null without one.

@@ -3,8 +3,8 @@
 // number dialog until the answer is usable, or until the user cancels.
 #include <cstdint>
 
-#include "core/records/ComponentCodes.h"
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 #include "sdk/SDKTypes.h"
 
 namespace Norvaskel {

@@ -110,8 +110,8 @@ int32_t RVInsulationObj::DrawBody() {
     if (m_layer.ID == -1) return 0;
     // A category that names no discipline finds no type, as kNone.
     const Discipline category = Norvaskel::DisciplineFromCode(m_layer.MEPCategory).value_or(Discipline::kNone);
-    const InsulationRecord type = m_layer.IsLining ? InsulationRecord(FindLining(category, m_layer.ID))
-                                                   : FindInsulation(category, m_layer.ID);
+    const InsulationRecord type =
+        m_layer.IsLining ? InsulationRecord(FindLining(category, m_layer.ID)) : FindInsulation(category, m_layer.ID);
     if (type.IsValid()) SetParamText("strMaterial", type.Name);
     if (m_layer.MEPCategory == ToCode(Discipline::kNone)) return 0;
     int32_t classId = -1;

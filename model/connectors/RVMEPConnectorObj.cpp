@@ -409,7 +409,8 @@ TXString RVElectricalConnectorObj::BuildLabelText(bool withSystem, bool, bool, b
     return LabelStart(m_data, FamilyAndSystemText(), withSystem);
 }
 
-TXString FormatSizeText(int32_t shape, double width, double height, Discipline discipline, const MEPSettings& settings) {
+TXString FormatSizeText(int32_t shape, double width, double height, Discipline discipline,
+                        const MEPSettings& settings) {
     const TXString w = NumberText(width);
     if (shape != SectionShape::kRound) {
         // Without a separator of their own (pipes have none) the two numbers
@@ -418,8 +419,7 @@ TXString FormatSizeText(int32_t shape, double width, double height, Discipline d
             settings.RectDuctSizeSeparator.IsEmpty() ? TXString("x") : settings.RectDuctSizeSeparator;
         return settings.RectDuctSizePrefix + w + separator + NumberText(height) + settings.RectDuctSizeSuffix;
     }
-    if (discipline == Discipline::kPiping)
-        return settings.RoundPipeSizePrefix + w + settings.RoundPipeSizeSuffix;
+    if (discipline == Discipline::kPiping) return settings.RoundPipeSizePrefix + w + settings.RoundPipeSizeSuffix;
     return settings.RoundDuctSizePrefix + w + settings.RoundDuctSizeSuffix;
 }
 

@@ -154,10 +154,16 @@ RVPlumbingFixtureObj::RVPlumbingFixtureObj(RVHandle object) : RVDuctFittingObj(o
     m_type = TypeCode(*this);
 }
 
-RVMechanicalEquipmentObj::RVMechanicalEquipmentObj(RVHandle object) : RVDuctFittingObj(object) { m_discipline = Discipline::kDucting; }
+RVMechanicalEquipmentObj::RVMechanicalEquipmentObj(RVHandle object) : RVDuctFittingObj(object) {
+    m_discipline = Discipline::kDucting;
+}
 RVMEPAccessoryObj::RVMEPAccessoryObj(RVHandle object) : RVDuctFittingObj(object) { m_discipline = Discipline::kNone; }
-RVDuctAccessoryObj::RVDuctAccessoryObj(RVHandle object) : RVMEPAccessoryObj(object) { m_discipline = Discipline::kDucting; }
-RVPipeAccessoryObj::RVPipeAccessoryObj(RVHandle object) : RVMEPAccessoryObj(object) { m_discipline = Discipline::kPiping; }
+RVDuctAccessoryObj::RVDuctAccessoryObj(RVHandle object) : RVMEPAccessoryObj(object) {
+    m_discipline = Discipline::kDucting;
+}
+RVPipeAccessoryObj::RVPipeAccessoryObj(RVHandle object) : RVMEPAccessoryObj(object) {
+    m_discipline = Discipline::kPiping;
+}
 
 bool IsAirTerminalObject(RVHandle object) { return HasFormatName(object, "NK_AirTerminal"); }
 bool IsPlumbingFixtureObject(RVHandle object) { return HasFormatName(object, "NK_PlumbingFixture"); }

@@ -3,8 +3,8 @@
 
 #include "HostCallback.h"
 #include "RVCOM.h"
-#include "core/records/ComponentCodes.h"
 #include "RVGeometry.h"
+#include "core/records/ComponentCodes.h"
 #include "sdk/SDKTypes.h"
 
 namespace RerureVidez::Objects {

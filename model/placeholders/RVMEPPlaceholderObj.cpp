@@ -207,7 +207,8 @@ RVMEPPlaceholderObj::RVMEPPlaceholderObj(RVHandle object, bool light)
     IdentifyMEPPlaceholder(m_handle, m_discipline, m_componentType);
     RVMEPPlaceholderObj::CollectConnectionPoints();
     m_settings = CreateSettings(m_discipline);
-    if (m_discipline == Discipline::kNone || !m_handle || gSDK->GetObjectTypeCode(m_handle) != RVObjectType::kParametric) {
+    if (m_discipline == Discipline::kNone || !m_handle ||
+        gSDK->GetObjectTypeCode(m_handle) != RVObjectType::kParametric) {
         m_fullyLoaded = false;
         return;
     }

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "core/records/ComponentCodes.h"
 #include "HostCallback.h"
 #include "RVCOM.h"
+#include "core/records/ComponentCodes.h"
 #include "core/records/SizingChoice.h"
 
 namespace RerureVidez::Objects {

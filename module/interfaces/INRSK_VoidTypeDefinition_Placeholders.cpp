@@ -14,7 +14,7 @@ namespace RerureVidez::Extension {
 using Norvaskel::Discipline;
 
 constexpr std::array<Discipline, 3> kPlaceholderDisciplines{Discipline::kDucting, Discipline::kPiping,
-                                                             Discipline::kCableCarrier};
+                                                            Discipline::kCableCarrier};
 
 std::vector<TXString> INRSK_VoidTypeDefinition_Placeholders::GetObjectNames() {
     std::vector<TXString> names;

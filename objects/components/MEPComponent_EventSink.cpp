@@ -21,9 +21,10 @@
 namespace Norvaskel {
 namespace {
 
-constexpr std::array<std::pair<Discipline, const char*>, 3> kToolNames{{{Discipline::kPiping, "tz_PipeComponent Tool"},
-                                                                          {Discipline::kDucting, "tz_DuctComponent Tool"},
-                                                                          {Discipline::kCableCarrier, "tz_Cable Carrier Tool"}}};
+constexpr std::array<std::pair<Discipline, const char*>, 3> kToolNames{
+    {{Discipline::kPiping, "tz_PipeComponent Tool"},
+     {Discipline::kDucting, "tz_DuctComponent Tool"},
+     {Discipline::kCableCarrier, "tz_Cable Carrier Tool"}}};
 // Written by the module itself, never by a worksheet.
 constexpr std::array<const char*, 6> kProtectedParameters{"ComponentType", "Flow",      "AdditionalFlow",
                                                           "Material",      "strFamily", "strFamilyType"};

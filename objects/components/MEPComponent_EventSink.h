@@ -67,7 +67,8 @@ public:
 };
 class CableCarrierComponent_EventSink final : public MEPComponent_EventSink {
 public:
-    explicit CableCarrierComponent_EventSink(HostCallback* context) : MEPComponent_EventSink(context, Discipline::kCableCarrier) {}
+    explicit CableCarrierComponent_EventSink(HostCallback* context)
+        : MEPComponent_EventSink(context, Discipline::kCableCarrier) {}
 };
 
 // Moving a connection's object along its run: v has a component of at least

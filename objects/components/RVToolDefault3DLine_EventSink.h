@@ -61,7 +61,8 @@ constexpr int32_t kBottom = 3;
 
 class RVToolDefault3DLine_EventSink : public RVToolDefault_EventSink {
 public:
-    RVToolDefault3DLine_EventSink(HostCallback* context, const TXString& universalName, Norvaskel::Discipline discipline);
+    RVToolDefault3DLine_EventSink(HostCallback* context, const TXString& universalName,
+                                  Norvaskel::Discipline discipline);
 
     void InitDefaultTool(const TXString& universalName) override;
     bool OnToolActivate(bool restored) override;

@@ -4,9 +4,9 @@
 // is on one.
 #include <vector>
 
-#include "core/records/ComponentCodes.h"
 #include "HostSDK.h"
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 
 namespace Norvaskel {
 

@@ -98,7 +98,8 @@ bool CProviderShapePane_MEPEquipment::DefineWidgets(int32_t objectTypeCode, IWid
     const auto check = [](const char* name, const TXString& caption) {
         return std::make_unique<CShapePaneWidgetParam>(RVWidgetType::kCheckBox, name, caption);
     };
-    const bool typeRows = (m_discipline == Discipline::kPiping || m_discipline == Discipline::kDucting) && m_typeRows == 0;
+    const bool typeRows =
+        (m_discipline == Discipline::kPiping || m_discipline == Discipline::kDucting) && m_typeRows == 0;
 
     add(0, "UID", param("UID"));
     add(0, "Warning_UnassignedConnectors",
@@ -284,7 +285,8 @@ void CProviderShapePane_MEPEquipment::UpdateWidgets(IWidgetsProvider* widgets) {
     Enable(widgets, "UID", false);
     if ((m_discipline == Discipline::kPiping || m_discipline == Discipline::kDucting) && m_typeRows == 0) {
         const auto type = parameters.GetFieldText("Type").ToInteger();
-        Show(widgets, "CustomType", (m_paneKind == 0 && type == 4) || (m_discipline == Discipline::kPiping && type == 10));
+        Show(widgets, "CustomType",
+             (m_paneKind == 0 && type == 4) || (m_discipline == Discipline::kPiping && type == 10));
     }
     Show(widgets, "Attach Tag", !record);
     Show(widgets, "Warning_UnassignedConnectors", unassigned);

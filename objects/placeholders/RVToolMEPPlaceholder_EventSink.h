@@ -19,9 +19,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/records/ComponentCodes.h"
 #include "RVGeometry.h"
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 #include "core/records/SectionSize.h"
 #include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "objects/components/CParametricHotSpotArray.h"

@@ -7,8 +7,8 @@
 // circuit and is filled again whenever a circuit is chosen from the tool.
 #include <vector>
 
-#include "core/records/ComponentCodes.h"
 #include "core/host/HostPreferenceGuard.h"
+#include "core/records/ComponentCodes.h"
 #include "model/electrical/RVPanelObj.h"
 #include "rvfc/RVToolEventSink.h"
 #include "sdk/SDKTypes.h"
@@ -90,15 +90,18 @@ private:
 
 class CPipeSystemToolDef_EventSink : public CMEPSystemToolDef_EventSink {
 public:
-    explicit CPipeSystemToolDef_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, Discipline::kPiping) {}
+    explicit CPipeSystemToolDef_EventSink(HostCallback* context)
+        : CMEPSystemToolDef_EventSink(context, Discipline::kPiping) {}
 };
 class CDuctSystemToolDef_EventSink : public CMEPSystemToolDef_EventSink {
 public:
-    explicit CDuctSystemToolDef_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, Discipline::kDucting) {}
+    explicit CDuctSystemToolDef_EventSink(HostCallback* context)
+        : CMEPSystemToolDef_EventSink(context, Discipline::kDucting) {}
 };
 class CElectricalSystemToolDef_EventSink : public CMEPSystemToolDef_EventSink {
 public:
-    explicit CElectricalSystemToolDef_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, Discipline::kElectrical) {}
+    explicit CElectricalSystemToolDef_EventSink(HostCallback* context)
+        : CMEPSystemToolDef_EventSink(context, Discipline::kElectrical) {}
 };
 
 }  // namespace Norvaskel

@@ -37,7 +37,6 @@ using StandIn::ObjectId;
 
 namespace {
 
-
 // Every device family: its code, object and tool.
 struct Family {
     int32_t code;

@@ -79,7 +79,8 @@ protected:
     }
     // The device's connector joins the circuit.
     void Join(RVHandle device, const MEPSystemRecord& circuit) {
-        ASSERT_TRUE(AssignEquipmentToSystem(device, Discipline::kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog));
+        ASSERT_TRUE(
+            AssignEquipmentToSystem(device, Discipline::kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog));
     }
     static int32_t IdOf(RVHandle panel) { return RVParametricObj(panel).GetParamInt("PanelID"); }
     static std::vector<TXString> NamesOf(const std::vector<PanelInfo>& panels) {

@@ -216,7 +216,8 @@ TEST_F(ComponentWrapperTest, TheSinkGuardsTheParametersTheModuleWrites) {
     for (const char* name : {"Material", "MATERIAL", "flow", "ComponentType", "strFamilyType"})
         EXPECT_FALSE(sink.AllowWorksheetEdit(name)) << name;
     EXPECT_TRUE(sink.AllowWorksheetEdit("Width"));
-    EXPECT_EQ(MEPComponent_EventSink(engine.Callback(), Discipline::kCableCarrier).GetToolUniversalName(), TXString("tz_Cable Carrier Tool"));
+    EXPECT_EQ(MEPComponent_EventSink(engine.Callback(), Discipline::kCableCarrier).GetToolUniversalName(),
+              TXString("tz_Cable Carrier Tool"));
     EXPECT_TRUE(MEPComponent_EventSink(engine.Callback(), static_cast<Discipline>(4)).GetToolUniversalName().IsEmpty());
 }
 

@@ -92,7 +92,8 @@ TEST_F(EquipmentConnectionSearchTest, AirTerminalsOnOnePointFindEachOther) {
     const RVHandle second = Terminal({100, 100, 0});
     const RVHandle third = Terminal({100, 100, 0});
     Terminal({900, 100, 0});
-    const std::vector<EquipmentConnection> found = RVMEPEquipmentObj(first).FindConnectedEquipment(Discipline::kDucting, {});
+    const std::vector<EquipmentConnection> found =
+        RVMEPEquipmentObj(first).FindConnectedEquipment(Discipline::kDucting, {});
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].Other, second);
     EXPECT_EQ(found[1].Other, third);

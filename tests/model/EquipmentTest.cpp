@@ -202,7 +202,8 @@ TEST_F(EquipmentTest, AnAirTerminalPlacedFromItsSymbolKeepsConnectorsSystemAndFl
     const MEPSystemRecord system = SupplySystem();
     bool assigned = false;
     ASSERT_TRUE(UndoneByItsStep(engine, [&] {
-        assigned = AssignEquipmentToSystem(terminal, Discipline::kDucting, system, RVFC::RVUI::ChooseConnectorsInDialog);
+        assigned =
+            AssignEquipmentToSystem(terminal, Discipline::kDucting, system, RVFC::RVUI::ChooseConnectorsInDialog);
     }));
     EXPECT_TRUE(assigned);
     {
@@ -210,7 +211,8 @@ TEST_F(EquipmentTest, AnAirTerminalPlacedFromItsSymbolKeepsConnectorsSystemAndFl
         step.SetCommit(true);
         // The host recalculates the joined connector when the command ends.
         const StandIn::HostCall call(engine.Parametrics());
-        ASSERT_TRUE(AssignEquipmentToSystem(terminal, Discipline::kDucting, system, RVFC::RVUI::ChooseConnectorsInDialog));
+        ASSERT_TRUE(
+            AssignEquipmentToSystem(terminal, Discipline::kDucting, system, RVFC::RVUI::ChooseConnectorsInDialog));
     }
     ASSERT_TRUE(SaveAndReopen(engine));
     const RVHandle reopenedTerminal = gSDK->FindObjectByName("Terminal");

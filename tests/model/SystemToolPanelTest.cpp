@@ -147,7 +147,8 @@ TEST_F(SystemToolPanelTest, TheNearestMemberIsJoinedToTheCircuitsPanel) {
     gSDK->MoveObject3D(nearA, 3000, 1000, 0, false);
     gSDK->MoveObject3D(nearB, 3000, -1000, 0, false);
     for (RVHandle device : {far, nearA, nearB})
-        ASSERT_TRUE(AssignEquipmentToSystem(device, Discipline::kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog));
+        ASSERT_TRUE(
+            AssignEquipmentToSystem(device, Discipline::kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog));
     circuit.PanelId = RVPanelObj(panel).GetPanelID();
     UpdateSystem(Discipline::kElectrical, circuit);
     Activate();

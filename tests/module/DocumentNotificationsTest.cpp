@@ -253,7 +253,9 @@ protected:
         RVParametricObj(connector).SetParamInt("__SystemIndex", systemIndex);
         return handle(terminal);
     }
-    std::vector<int32_t> Members() { return CMEPSystemConnected(GetSystemSettingsFormat(Discipline::kDucting, system)).GetIndices(); }
+    std::vector<int32_t> Members() {
+        return CMEPSystemConnected(GetSystemSettingsFormat(Discipline::kDucting, system)).GetIndices();
+    }
 
     MEPSystemRecord system;
 };

@@ -57,7 +57,8 @@ TEST_F(PlaceholderSupportTest, StartPointsArePendingUntilCleared) {
     ASSERT_TRUE(support);
     RVPoint3D point{7, 7, 7};
     for (int32_t kind = 1; kind <= 3; ++kind) EXPECT_FALSE(support->GetStartPoint(kind, point));
-    int32_t duct = ToCode(Discipline::kDucting), pipe = ToCode(Discipline::kPiping), tray = ToCode(Discipline::kCableCarrier);
+    int32_t duct = ToCode(Discipline::kDucting), pipe = ToCode(Discipline::kPiping),
+            tray = ToCode(Discipline::kCableCarrier);
     const RVPoint3D p{100, 200, 3000};
     support->SetStartPoint(duct, p);
     EXPECT_TRUE(support->GetStartPoint(duct, point));

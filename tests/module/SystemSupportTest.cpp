@@ -166,8 +166,9 @@ TEST_F(SystemSupportTest, ActivatesTheSystemToolOfTheDiscipline) {
         Discipline discipline;
         const char* tool;
     };
-    for (const Case c : {Case{Discipline::kPiping, "tz_PipeSystem Tool"}, Case{Discipline::kDucting, "tz_DuctSystem Tool"},
-                         Case{Discipline::kElectrical, "tz_ElectricalSystem Tool"}}) {
+    for (const Case c :
+         {Case{Discipline::kPiping, "tz_PipeSystem Tool"}, Case{Discipline::kDucting, "tz_DuctSystem Tool"},
+          Case{Discipline::kElectrical, "tz_ElectricalSystem Tool"}}) {
         int32_t discipline = ToCode(c.discipline);
         support->ActivateSystemTool(discipline);
         EXPECT_EQ(engine.Session().activeTool, c.tool);

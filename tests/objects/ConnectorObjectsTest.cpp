@@ -328,7 +328,8 @@ TEST_F(ConnectorObjectsTest, ALabelStartsWithTheFamilyAndTheFamilyTypeIsNeverRea
     EXPECT_FALSE(label.IsEmpty());
     object.SetParamText("Description", "Outlet");
     const TXString described = RVDuctConnectorObj(connector).BuildLabelText(true, false, true, false);
-    EXPECT_EQ(described, TXString("Outlet | ") + GetFamilyName(Discipline::kDucting, 0) + " | " + GetFlowDirectionName(0));
+    EXPECT_EQ(described,
+              TXString("Outlet | ") + GetFamilyName(Discipline::kDucting, 0) + " | " + GetFlowDirectionName(0));
     EXPECT_TRUE(RVCableCarrierConnectorObj(Make(ConnectorKind::kCableCarrier))
                     .BuildLabelText(true, true, true, true)
                     .IsEmpty());

@@ -178,7 +178,8 @@ TEST_F(EquipmentSinksTest, OnlyAPlaceholderOfAKindItHasConnectorsForTurnsAnAcces
         SCOPED_TRACE(c.what);
         // Each case on a spot of its own.
         x += 10000;
-        if (c.placeholderDiscipline != Discipline::kNone) Placeholder({{x, -1000, 0}, {x, 1000, 0}}, c.placeholderDiscipline);
+        if (c.placeholderDiscipline != Discipline::kNone)
+            Placeholder({{x, -1000, 0}, {x, 1000, 0}}, c.placeholderDiscipline);
         const RVHandle accessory =
             Equipment(c.ports.size() > 2 ? "NK_PipeAccessory" : "NK_DuctAccessory", {x + 600, 3000, 0}, c.ports);
         const RVTransformMatrix before = RVParametricObj(accessory).GetTransformMatrix();

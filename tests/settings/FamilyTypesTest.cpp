@@ -14,7 +14,6 @@ using RVFC::RVObjects::RVRecordFormatObj;
 
 namespace {
 
-
 TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
 
 FamilyTypeRecord Type(int32_t family, const char* name, const char* abbreviation = "") {
@@ -137,7 +136,8 @@ TEST_F(FamilyTypesTest, ListsByFamilyThenByNameIgnoringCase) {
     AddFamilyType(Discipline::kDucting, later);
     AddFamilyType(Discipline::kDucting, b);
     AddFamilyType(Discipline::kDucting, a);
-    EXPECT_EQ(Names(GetFamilyTypesOfFamily(Discipline::kDucting, 0)), (std::vector<std::string>{"A", "b", "Supply Air"}));
+    EXPECT_EQ(Names(GetFamilyTypesOfFamily(Discipline::kDucting, 0)),
+              (std::vector<std::string>{"A", "b", "Supply Air"}));
     const auto all = Names(LoadFamilyTypes(Discipline::kDucting));
     EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 5),
               (std::vector<std::string>{"A", "b", "Supply Air", "Aaa", "Return Air"}));
@@ -336,7 +336,8 @@ TEST_F(FamilyTypesTest, EveryChangeIsUndoneByItsStep) {
         changed.Name = "Flow";
         UpdateFamilyType(Discipline::kPiping, changed);
     }));
-    EXPECT_TRUE(UndoneByItsStep(engine, [] { ClearFamilyType(Discipline::kPiping, FindFamilyType(Discipline::kPiping, 3, 3)); }));
+    EXPECT_TRUE(UndoneByItsStep(
+        engine, [] { ClearFamilyType(Discipline::kPiping, FindFamilyType(Discipline::kPiping, 3, 3)); }));
     EXPECT_TRUE(UndoneByItsStep(engine, [] {
         PipingFamilyTypeSettings settings;
         ReadPipingFamilyTypeSettings(4, settings);

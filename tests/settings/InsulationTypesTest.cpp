@@ -10,7 +10,6 @@ using RVFC::RVObjects::RVRecordFormatObj;
 
 namespace {
 
-
 std::vector<TXString> FieldNames(RVHandle format) {
     const RVRecordFormatObj fields(format);
     std::vector<TXString> names;
@@ -29,7 +28,8 @@ std::vector<int32_t> Ids(const std::vector<Record>& types) {
 
 class InsulationTypesTest : public ModuleFixture {
 protected:
-    int32_t AddInsulationNamed(const char* name, InsulationRangeList ranges = {}, Discipline discipline = Discipline::kPiping) {
+    int32_t AddInsulationNamed(const char* name, InsulationRangeList ranges = {},
+                               Discipline discipline = Discipline::kPiping) {
         InsulationRecord record;
         record.Name = name;
         record.ClassId = 2;
@@ -55,7 +55,8 @@ TEST_F(InsulationTypesTest, TypesAreRunsOfFieldsNamedByTheirId) {
     EXPECT_EQ(AddInsulationNamed("Mineral wool"), 1);
     EXPECT_EQ(FieldNames(GetInsulationFormat(Discipline::kPiping)), (std::vector<TXString>{"1", "1_CLASS"}));
     EXPECT_EQ(AddLiningNamed("Acoustic", 0.9), 1);
-    EXPECT_EQ(FieldNames(GetLiningFormat(Discipline::kDucting)), (std::vector<TXString>{"1", "1_CLASS", "1_ROUGHNESS"}));
+    EXPECT_EQ(FieldNames(GetLiningFormat(Discipline::kDucting)),
+              (std::vector<TXString>{"1", "1_CLASS", "1_ROUGHNESS"}));
     EXPECT_EQ(gSDK->FindObjectByName("Ducting_Insulation"), nullptr);
 
     const InsulationRecord found = FindInsulation(Discipline::kPiping, 1);

@@ -15,7 +15,6 @@ using RVFC::Tools::RVDataSerializerSimple;
 
 namespace {
 
-
 MEPSystemRecord System(const char* name, int32_t familyType = 0, int32_t id = -1, int32_t number = -1) {
     MEPSystemRecord system;
     system.Id = id;
@@ -171,7 +170,8 @@ TEST_F(MEPSystemsTest, AnchorFormatsAreNamedByDisciplineAndId) {
     EXPECT_EQ(gSDK->GetObjectTypeCode(anchor), RVObjectType::kRecordFormat);
     EXPECT_EQ(gSDK->GetFieldCount(anchor), 0);
     EXPECT_EQ(GetSystemSettingsFormat(Discipline::kElectrical, circuit), anchor);
-    EXPECT_EQ(gSDK->GetObjectName(GetSystemSettingsFormat(Discipline::kPiping, System("x"))), TXString("SSettings_Piping_-1"));
+    EXPECT_EQ(gSDK->GetObjectName(GetSystemSettingsFormat(Discipline::kPiping, System("x"))),
+              TXString("SSettings_Piping_-1"));
 }
 
 TEST_F(MEPSystemsTest, ANewSystemDoesNotTakeOverTheMembersOfARemovedOne) {
@@ -183,8 +183,9 @@ TEST_F(MEPSystemsTest, ANewSystemDoesNotTakeOverTheMembersOfARemovedOne) {
 
     const MEPSystemRecord fresh = Add(Discipline::kDucting, System("SA 3"));
     EXPECT_EQ(fresh.Id, 2);
-    EXPECT_TRUE(
-        RVFC::PluginSupport::CMEPSystemConnected(GetSystemSettingsFormat(Discipline::kDucting, fresh)).GetIndices().empty());
+    EXPECT_TRUE(RVFC::PluginSupport::CMEPSystemConnected(GetSystemSettingsFormat(Discipline::kDucting, fresh))
+                    .GetIndices()
+                    .empty());
     // Without an anchor left behind, the id is free again.
     RemoveSystem(Discipline::kDucting, fresh);
     EXPECT_EQ(Add(Discipline::kDucting, System("SA 4")).Id, 3);  // the anchor of 2 was made above
@@ -249,10 +250,10 @@ TEST_F(MEPSystemsTest, DescriptionsNameSystemTypeAndFamily) {
         Discipline discipline;
         TXString prompt;
     };
-    for (const Case& c :
-         {Case{Discipline::kPiping, TXString::LoadLocalized("ManagePipeSystems", "SelectSystem")},
-          Case{Discipline::kDucting, TXString::LoadLocalized("ManageDuctSystems", "SelectSystem")},
-          Case{Discipline::kElectrical, TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical")}, Case{static_cast<Discipline>(4), ""}}) {
+    for (const Case& c : {Case{Discipline::kPiping, TXString::LoadLocalized("ManagePipeSystems", "SelectSystem")},
+                          Case{Discipline::kDucting, TXString::LoadLocalized("ManageDuctSystems", "SelectSystem")},
+                          Case{Discipline::kElectrical, TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical")},
+                          Case{static_cast<Discipline>(4), ""}}) {
         SCOPED_TRACE(ToCode(c.discipline));
         EXPECT_EQ(DescribeSystem(c.discipline, System("")), c.prompt);
     }

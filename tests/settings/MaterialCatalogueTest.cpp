@@ -14,7 +14,6 @@ using RerureVidez::Objects::IMEPMaterialSupport;
 
 namespace {
 
-
 // Article, nominal, outer, inner, thickness, max length, flags width/height/lists/sizing.
 std::string Describe(const DimensionRecord& s) {
     auto number = [](double v) { return TXString::FromReal(v, 3).str(); };
@@ -57,13 +56,18 @@ TEST(MaterialSizeLineTest, EachFormGivesItsSizeAndDerivesTheMissingMeasure) {
         const char* size;
     };
     const Case cases[] = {
-        {"P1;110;110;0;3;6000;TRUE;TRUE;TRUE;TRUE", Discipline::kDucting, true, "P1|110|110.000|104.000|3.000|6000.000|WHLS"},
-        {"P2;110;110;100;7;6000;TRUE;FALSE;TRUE;FALSE", Discipline::kDucting, true, "P2|110|110.000|100.000|5.000|6000.000|W-L-"},
+        {"P1;110;110;0;3;6000;TRUE;TRUE;TRUE;TRUE", Discipline::kDucting, true,
+         "P1|110|110.000|104.000|3.000|6000.000|WHLS"},
+        {"P2;110;110;100;7;6000;TRUE;FALSE;TRUE;FALSE", Discipline::kDucting, true,
+         "P2|110|110.000|100.000|5.000|6000.000|W-L-"},
         {";110;110;0;0;6000;TRUE;TRUE;TRUE;TRUE", Discipline::kDucting, true, "|110|110.000|0.000|0.000|6000.000|WHLS"},
-        {"P3;110;110;3;6000;TRUE;FALSE;TRUE;TRUE", Discipline::kDucting, true, "P3|110|110.000|104.000|3.000|6000.000|W-LS"},
-        {"P3;110;110;3;6000;TRUE;TRUE;TRUE;TRUE", Discipline::kPiping, true, "P3|110|110.000|104.000|3.000|6000.000|W-LS"},
+        {"P3;110;110;3;6000;TRUE;FALSE;TRUE;TRUE", Discipline::kDucting, true,
+         "P3|110|110.000|104.000|3.000|6000.000|W-LS"},
+        {"P3;110;110;3;6000;TRUE;TRUE;TRUE;TRUE", Discipline::kPiping, true,
+         "P3|110|110.000|104.000|3.000|6000.000|W-LS"},
         {"P4;50;50;2;3000", Discipline::kDucting, true, "P4|50|50.000|46.000|2.000|3000.000|WHLS"},
-        {"P5;50;50,5;0;2;3000;FALSE;true;yes;TRUE", Discipline::kElectrical, true, "P5|50|50.500|46.500|2.000|3000.000|---S"},
+        {"P5;50;50,5;0;2;3000;FALSE;true;yes;TRUE", Discipline::kElectrical, true,
+         "P5|50|50.500|46.500|2.000|3000.000|---S"},
         {"P6;50;50;2;3000;TRUE;TRUE;TRUE", Discipline::kDucting, false, ""},       // 8 fields
         {"P7;;50;0;2;3000;TRUE;TRUE;TRUE;TRUE", Discipline::kDucting, false, ""},  // no nominal
         {"P8;50;50;0;2;;TRUE;TRUE;TRUE;TRUE", Discipline::kDucting, false, ""},    // no maximum length
@@ -173,7 +177,8 @@ TEST_F(MaterialCatalogueTest, WhatIsSavedIsReadBackWithEverySizeAndFlag) {
     for (const Discipline discipline : {Discipline::kDucting, Discipline::kPiping, Discipline::kElectrical}) {
         const std::vector<MaterialRecord> saved = Catalogue();
         ASSERT_TRUE(support->SaveMaterials(ToCode(discipline), saved)) << ToCode(discipline);
-        EXPECT_EQ(support->GetMaterialsCopy(ToCode(discipline)).size(), saved.size()) << "the held list is the saved one";
+        EXPECT_EQ(support->GetMaterialsCopy(ToCode(discipline)).size(), saved.size())
+            << "the held list is the saved one";
         support->ReloadMaterials(ToCode(discipline));
         const auto read = support->GetMaterialsCopy(ToCode(discipline));
         EXPECT_EQ(Names(read), (std::vector<std::string>{"---", "Copper", "New", "Steel"})) << "the host's file order";
@@ -289,12 +294,14 @@ TEST_F(MaterialCatalogueTest, OnlyTheThreeDisciplinesHaveCatalogues) {
 TEST_F(MaterialCatalogueTest, AHeldListStaysValidForItsHolderAfterReloadsAndSaves) {
     WriteMaterial("Ducting - Materials", "Steel.csv", std::string("Roughness;0.15\n") + kHeader);
     auto support = Support();
-    const std::shared_ptr<const std::vector<MaterialRecord>> first = support->GetMaterials(ToCode(Discipline::kDucting));
+    const std::shared_ptr<const std::vector<MaterialRecord>> first =
+        support->GetMaterials(ToCode(Discipline::kDucting));
     EXPECT_EQ(first, support->GetMaterials(ToCode(Discipline::kDucting))) << "shared, not copied";
     WriteMaterial("Ducting - Materials", "Zinc.csv", std::string("Roughness;0.2\n") + kHeader);
     support->ReloadMaterials(ToCode(Discipline::kDucting));
     ASSERT_TRUE(support->SaveMaterials(ToCode(Discipline::kDucting), Catalogue()));
     support->LoadMaterials(0);
     EXPECT_EQ(Names(*first), (std::vector<std::string>{"---", "Steel"}));
-    EXPECT_EQ(Names(*support->GetMaterials(ToCode(Discipline::kDucting))), (std::vector<std::string>{"---", "Copper", "New", "Steel"}));
+    EXPECT_EQ(Names(*support->GetMaterials(ToCode(Discipline::kDucting))),
+              (std::vector<std::string>{"---", "Copper", "New", "Steel"}));
 }

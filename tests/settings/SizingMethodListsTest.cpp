@@ -117,7 +117,8 @@ TEST_F(SizingMethodListsTest, MembersOtherModulesRegisterAreListedByTheirOwnAnsw
     EXPECT_EQ(MethodNames({ToCode(Discipline::kElectrical)}), std::vector<TXString>{"Any discipline"});
 
     // A criterion without scopes serves everything, and the ones after it are still examined.
-    EXPECT_EQ(CriterionNames(Discipline::kDucting, {1}), (std::vector<TXString>{"Velocity", "Friction", "No scopes", "Some families"}));
+    EXPECT_EQ(CriterionNames(Discipline::kDucting, {1}),
+              (std::vector<TXString>{"Velocity", "Friction", "No scopes", "Some families"}));
     EXPECT_EQ(CriterionNames(Discipline::kDucting, {2}), (std::vector<TXString>{"Velocity", "No scopes"}));
     EXPECT_EQ(CriterionNames(Discipline::kElectrical, {}), std::vector<TXString>{"No scopes"});
 }

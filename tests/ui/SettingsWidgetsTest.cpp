@@ -75,9 +75,10 @@ protected:
     std::unique_ptr<ScriptedPane> DuctPane() {
         auto pane = std::make_unique<ScriptedPane>(
             [](CShapePaneWidgetContainer& c, CWidgetsEditProvider& editor) {
-                c.AddWidget(editor, 0, "FamilyType",
-                            std::make_unique<CShapePaneWidgetCustomPopup>(
-                                "FamilyType", "", Discipline::kDucting, CShapePaneWidgetCustomPopup::kFamilyTypes, false));
+                c.AddWidget(
+                    editor, 0, "FamilyType",
+                    std::make_unique<CShapePaneWidgetCustomPopup>("FamilyType", "", Discipline::kDucting,
+                                                                  CShapePaneWidgetCustomPopup::kFamilyTypes, false));
                 c.AddWidget(editor, 0, "Material",
                             std::make_unique<CShapePaneWidgetCustomPopup>(
                                 "Material", "", Discipline::kDucting, CShapePaneWidgetCustomPopup::kMaterials, false));
@@ -165,7 +166,8 @@ TEST_F(SettingsWidgetsTest, FillingKeepsAnOfferedValueAndReplacesAnotherByTheFir
     EXPECT_EQ(value, TXString("-1"));
 
     // A family without family types offers only the undefined type.
-    for (const auto& type : Norvaskel::GetFamilyTypesOfFamily(Discipline::kDucting, 1)) Norvaskel::ClearFamilyType(Discipline::kDucting, type);
+    for (const auto& type : Norvaskel::GetFamilyTypesOfFamily(Discipline::kDucting, 1))
+        Norvaskel::ClearFamilyType(Discipline::kDucting, type);
     CShapePaneWidgetCustomPopup* types = GetCustomPopupWidget(pane->container, "FamilyType");
     types->SetFamilyIndex(1);
     types->MarkForRefill();
@@ -192,7 +194,8 @@ TEST_F(SettingsWidgetsTest, AUnitWidgetShowsTheDocumentsFlowUnitAndStoresWhatIsT
         c.AddWidget(editor, 0, "Flow", std::make_unique<CShapePaneWidgetUnit>(2, "Flow", "", Discipline::kDucting));
         c.AddWidget(editor, 0, "PressureDrop",
                     std::make_unique<CShapePaneWidgetUnit>(8, "PressureDrop", "Pressure drop", Discipline::kDucting));
-        c.AddWidget(editor, 0, "Slope", std::make_unique<CShapePaneWidgetUnit>(10, "Slope", "Slope", Discipline::kDucting));
+        c.AddWidget(editor, 0, "Slope",
+                    std::make_unique<CShapePaneWidgetUnit>(10, "Slope", "Slope", Discipline::kDucting));
         c.AddWidget(editor, 0, "Raw", std::make_unique<CShapePaneWidgetUnit>(2, "Flow", "Raw flow", Discipline::kNone));
     });
     ASSERT_TRUE(engine.Panes().Show(duct, &pane));

@@ -31,13 +31,13 @@ public:
 
     // `plainPopup`: a popup of its own with the caption, rather than the
     // parameter's widget.
-    CShapePaneWidgetCustomPopup(TXString parameter, TXString caption, Norvaskel::Discipline discipline, int32_t choiceKind,
-                                bool plainPopup);
+    CShapePaneWidgetCustomPopup(TXString parameter, TXString caption, Norvaskel::Discipline discipline,
+                                int32_t choiceKind, bool plainPopup);
     // The electrical discipline.
     CShapePaneWidgetCustomPopup(TXString parameter, TXString caption, int32_t choiceKind, bool plainPopup);
     // Sizes usable as widths (`widthSizes`) or as heights.
-    CShapePaneWidgetCustomPopup(TXString parameter, TXString caption, int32_t choiceKind, Norvaskel::Discipline discipline,
-                                bool widthSizes, bool plainPopup);
+    CShapePaneWidgetCustomPopup(TXString parameter, TXString caption, int32_t choiceKind,
+                                Norvaskel::Discipline discipline, bool widthSizes, bool plainPopup);
 
     // The material whose sizes are listed; the next fill rebuilds the choices.
     virtual void SetMaterialName(const TXString& name);

@@ -118,7 +118,8 @@ int32_t CutToInteger(double value) {
 
 }  // namespace
 
-CShapePaneWidgetUnit::CShapePaneWidgetUnit(int32_t unitKind, TXString parameter, TXString caption, Discipline discipline)
+CShapePaneWidgetUnit::CShapePaneWidgetUnit(int32_t unitKind, TXString parameter, TXString caption,
+                                           Discipline discipline)
     : m_unitKind(unitKind),
       m_parameter(std::move(parameter)),
       m_caption(std::move(caption)),
