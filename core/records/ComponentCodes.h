@@ -86,16 +86,18 @@ constexpr std::optional<ComponentType> ComponentTypeFromCode(int32_t code) {
 // type matters, as before the code had a type.
 constexpr ComponentType StoredComponentType(int32_t code) { return static_cast<ComponentType>(code); }
 
-// The popup choice sets of the routed components' parameter tables (duct,
-// pipe and cable-carrier components and placeholders, insulation and lining
-// objects). A set id means something only within one object type's table;
-// these types share this numbering.
+// The popup choice sets of the parameter tables of the routed components
+// (duct, pipe and cable-carrier components and placeholders, insulation and
+// lining objects) and of the point objects' "Type". A set id means something
+// only within one object type's table; these types share this numbering.
 enum class ChoiceSet : int16_t {
     kNone = 0,            // a parameter without fixed choices; ends a choice table
     kSectionShape = 128,  // SectionShape
-    // Duct families in duct components, pipe component kinds in pipe
-    // components and in placeholders; no parameter refers to it.
-    kDuctFamilyOrPipeKind = 129,
+    // Each object type's own kinds, listed by the type itself: the "Type" of
+    // equipment, electrical devices and panels; duct families in duct
+    // components and pipe component kinds in pipe components and
+    // placeholders, where no parameter refers to it.
+    kType = 129,
     kCableCarrierType = 130,  // CableCarrierType
     kDisplayMode = 133,       // DisplayMode
     kFlowState = 134,         // FlowState

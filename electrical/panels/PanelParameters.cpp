@@ -13,7 +13,6 @@ namespace Type = RVParameterType;
 using ParameterTables::JoinChoiceSets;
 using ParameterTables::kAlignmentChoices;
 using ParameterTables::kAlignmentSet;
-using ParameterTables::kTypeSet;
 using ParameterTables::SelectParameters;
 
 struct Row {
@@ -29,7 +28,7 @@ struct Row {
 constexpr Row kRows[] = {
     {"Class", "Global", "param_Class", "", Type::kClass, 0, false},
     {"UID", "Global", "param_UID", "-1", Type::kInteger, 0, false},
-    {"Type", "Global", "param_Type", "5", Type::kPopup, kTypeSet, false},
+    {"Type", "Global", "param_Type", "5", Type::kPopup, ToCode(ChoiceSet::kType), false},
     {"ReferenceLevel", "Global", "param_ReferenceLevel", "-1", Type::kPopup, 0, false},
     {"Symbol_VAlign", "Global", "param_VAlign", "1", Type::kPopup, kAlignmentSet, false},
     {"CustomType", "Global", "param_Type", "", Type::kShownText, 0, false},

@@ -131,18 +131,18 @@ constexpr auto kCableCarrierParameters = ParametersOf<kCable>();
 
 // Set 129 of ducts: no parameter refers to it, but the host is handed it.
 constexpr std::array<RVChoiceEntry, 4> kDuctFamilyChoices{{
-    {ToCode(ChoiceSet::kDuctFamilyOrPipeKind), "0", "Global", "DuctFamily_SupplyAir"},
-    {ToCode(ChoiceSet::kDuctFamilyOrPipeKind), "1", "Global", "DuctFamily_ReturnAir"},
-    {ToCode(ChoiceSet::kDuctFamilyOrPipeKind), "2", "Global", "DuctFamily_ExhaustAir"},
-    {ToCode(ChoiceSet::kDuctFamilyOrPipeKind), "3", "Global", "DuctFamily_Other"},
+    {ToCode(ChoiceSet::kType), "0", "Global", "DuctFamily_SupplyAir"},
+    {ToCode(ChoiceSet::kType), "1", "Global", "DuctFamily_ReturnAir"},
+    {ToCode(ChoiceSet::kType), "2", "Global", "DuctFamily_ExhaustAir"},
+    {ToCode(ChoiceSet::kType), "3", "Global", "DuctFamily_Other"},
 }};
 
 // Set 129 of pipes, the same id with other choices; unused as well.
 constexpr std::array<RVChoiceEntry, 4> kPipeKindChoices{{
-    {ToCode(ChoiceSet::kDuctFamilyOrPipeKind), "0", "PipeSegment", "localized_name"},
-    {ToCode(ChoiceSet::kDuctFamilyOrPipeKind), "1", "PipeElbow", "localized_name"},
-    {ToCode(ChoiceSet::kDuctFamilyOrPipeKind), "2", "PipeTransition", "localized_name"},
-    {ToCode(ChoiceSet::kDuctFamilyOrPipeKind), "3", "PipeJunction", "localized_name"},
+    {ToCode(ChoiceSet::kType), "0", "PipeSegment", "localized_name"},
+    {ToCode(ChoiceSet::kType), "1", "PipeElbow", "localized_name"},
+    {ToCode(ChoiceSet::kType), "2", "PipeTransition", "localized_name"},
+    {ToCode(ChoiceSet::kType), "3", "PipeJunction", "localized_name"},
 }};
 
 constexpr std::array<RVChoiceEntry, 5> kCableCarrierTypeChoices{{

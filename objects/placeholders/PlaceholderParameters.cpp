@@ -118,10 +118,10 @@ static_assert(kDuctParameters.size() == 53 + 1 && kPipeParameters.size() == 53 +
 
 // Set 129, the pipe component kinds: no placeholder parameter uses it.
 constexpr std::array<RVChoiceEntry, 4> kPipeKindChoices{{
-    {ToCode(ChoiceSet::kDuctFamilyOrPipeKind), "0", "PipeSegment", "localized_name"},
-    {ToCode(ChoiceSet::kDuctFamilyOrPipeKind), "1", "PipeElbow", "localized_name"},
-    {ToCode(ChoiceSet::kDuctFamilyOrPipeKind), "2", "PipeTransition", "localized_name"},
-    {ToCode(ChoiceSet::kDuctFamilyOrPipeKind), "3", "PipeJunction", "localized_name"},
+    {ToCode(ChoiceSet::kType), "0", "PipeSegment", "localized_name"},
+    {ToCode(ChoiceSet::kType), "1", "PipeElbow", "localized_name"},
+    {ToCode(ChoiceSet::kType), "2", "PipeTransition", "localized_name"},
+    {ToCode(ChoiceSet::kType), "3", "PipeJunction", "localized_name"},
 }};
 
 constexpr std::array<RVChoiceEntry, 5> kCableCarrierTypeChoices{{

@@ -38,10 +38,6 @@ constexpr auto JoinChoiceSets(const std::array<RVChoiceEntry, N>&... sets) {
     return table;
 }
 
-// Set 129 of the point objects (equipment, electrical devices and panels):
-// their "Type", whose choices each object type lists itself.
-inline constexpr int16_t kTypeSet = 129;
-
 // Set 135, where a symbol stands against the object's height.
 inline constexpr int16_t kAlignmentSet = 135;
 inline constexpr std::array<RVChoiceEntry, 3> kAlignmentChoices{{
