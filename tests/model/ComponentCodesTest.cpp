@@ -51,9 +51,9 @@ TEST(ComponentCodesTest, EveryComponentTypeKeepsItsStoredCodeBothWays) {
         ComponentType type;
         int32_t code;
     } cases[] = {
-        {ComponentType::kUnknown, 0},    {ComponentType::kSegment, 1}, {ComponentType::kSegmentGroup, 2},
-        {ComponentType::kFlexible, 3},   {ComponentType::kElbow, 4},   {ComponentType::kTransition, 5},
-        {ComponentType::kJunction, 6},   {ComponentType::kPlaceholder, 8},
+        {ComponentType::kUnknown, 0},  {ComponentType::kSegment, 1},     {ComponentType::kSegmentGroup, 2},
+        {ComponentType::kFlexible, 3}, {ComponentType::kElbow, 4},       {ComponentType::kTransition, 5},
+        {ComponentType::kJunction, 6}, {ComponentType::kPlaceholder, 8},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToCode(c.type), c.code);
