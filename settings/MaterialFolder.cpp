@@ -15,6 +15,10 @@ namespace {
 
 constexpr const char* kExtension = ".csv";
 constexpr size_t kExtensionLength = 4;
+// The bytes a file name may hold on the file systems a resource folder lives
+// on (NAME_MAX); a material's file name is its name and the extension.
+constexpr size_t kMaxFileNameBytes = 255;
+constexpr size_t kMaxMaterialNameBytes = kMaxFileNameBytes - kExtensionLength;
 constexpr const char* kHeader =
     "Article;Nominal;Outer;Inner;Thickness;MaxLength;UseAsWidth;UseAsHeight;UseInLists;UseForSizing";
 
@@ -51,10 +55,19 @@ void ShowUnrecognizedMaterialAlert(const TXString& fileName) {
         TXString::LoadLocalized("Global", "Alert_UnrecognizedMaterial_Advice") + "\n\n" + fileName + "\n");
 }
 
+bool FitsAFileName(const TXString& name) { return name.str().size() <= kMaxMaterialNameBytes; }
+
 void ShowRefusedMaterialNameAlert(const TXString& name) {
-    gSDK->ShowErrorAlert(
-        TXString::LoadLocalized("Global", "Alert_InvalidMaterialName_Title"),
-        TXString::LoadLocalized("Global", "Alert_InvalidMaterialName_Advice") + "\n\n\"" + name + "\"\n");
+    const char* advice = FitsAFileName(name) ? "Alert_InvalidMaterialName_Advice" : "Alert_MaterialNameTooLong_Advice";
+    gSDK->ShowErrorAlert(TXString::LoadLocalized("Global", "Alert_InvalidMaterialName_Title"),
+                         TXString::LoadLocalized("Global", advice) + "\n\n\"" + name + "\"\n");
+}
+
+// A file whose name no material can have: the catalogue can neither hold it
+// nor write it back, so it is left out and left alone.
+void ShowUnusableMaterialFileAlert(const TXString& fileName) {
+    gSDK->ShowErrorAlert(TXString::LoadLocalized("Global", "Alert_UnrecognizedMaterial_Title"),
+                         TXString::LoadLocalized("Global", "Alert_MaterialFileName_Advice") + "\n\n" + fileName + "\n");
 }
 
 bool SizeTextsStorable(const MaterialRecord& material) {
@@ -150,7 +163,7 @@ bool IsMaterialFileName(const TXString& fileName) {
 
 bool IsStorableMaterialName(const TXString& name) {
     const std::string& text = name.str();
-    if (text.empty() || name == TXString(kPlaceholderMaterialName)) return false;
+    if (text.empty() || name == TXString(kPlaceholderMaterialName) || !FitsAFileName(name)) return false;
     if (text.find("..") != std::string::npos) return false;
     for (const char c : text)
         if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
@@ -212,6 +225,10 @@ std::vector<MaterialRecord> MaterialFolder::ReadMaterials() const {
         return result;
     for (const TXString& fileName : files) {
         if (!IsMaterialFileName(fileName)) continue;
+        if (!IsStorableMaterialName(StemOf(fileName))) {
+            ShowUnusableMaterialFileAlert(fileName);
+            continue;
+        }
         TXStringArray lines;
         if (!FolderFile(Path, fileName).ReadLines(lines) || lines.empty()) continue;
 
@@ -251,7 +268,8 @@ bool MaterialFolder::WriteMaterials(const std::vector<MaterialRecord>& materials
     if (!ListFolderContents(RVFolderSelector::kResources, RVFolderUser::kUser, Path, 0, folders, files)) return false;
     FolderChange change;
     for (const TXString& fileName : files) {
-        if (!IsMaterialFileName(fileName)) continue;
+        // Only the files a material of the list could have are the list's.
+        if (!IsMaterialFileName(fileName) || !IsStorableMaterialName(StemOf(fileName))) continue;
         TXStringArray lines;
         // A file whose content cannot be kept could not be put back.
         if (!FolderFile(Path, fileName).ReadLines(lines)) return false;

@@ -35,12 +35,14 @@ struct MaterialFolder {
     Norvaskel::Discipline Discipline = Norvaskel::Discipline::kNone;
 
     // The placeholder "---", then one material per readable material file in
-    // the host's order. A file whose size lines are not all valid is left out
-    // and named in an error alert.
+    // the host's order. A file whose size lines are not all valid, or whose
+    // name no material can have ("---.csv"), is left out and named in an
+    // error alert.
     std::vector<MaterialRecord> ReadMaterials() const;
     // Replaces the folder's material files by the list ("---" is skipped).
     // Every file is written aside first and only then put in place, and the
-    // files of materials no longer listed are deleted last; when any step
+    // files of materials no longer listed are deleted last (a file whose name
+    // no material can have is never the list's, and stays); when any step
     // fails, what was done is undone and false comes back. A name that would
     // not make a file of this folder refuses the whole list with an alert.
     [[nodiscard]] bool WriteMaterials(const std::vector<MaterialRecord>& materials) const;
@@ -49,7 +51,8 @@ struct MaterialFolder {
 // A material file: its name ends with ".csv" after at least one character.
 bool IsMaterialFileName(const TXString& fileName);
 // A name a material file can be made of in its folder: not empty, not the
-// placeholder, no ".." and no path separator or control character.
+// placeholder, no ".." and no path separator or control character, and at
+// most 251 bytes, so the file name with ".csv" fits in 255.
 bool IsStorableMaterialName(const TXString& name);
 // The size a line gives; false for a line of no known form or one that
 // lacks a required field. Piping sizes are never heights.

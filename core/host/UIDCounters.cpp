@@ -14,7 +14,9 @@ RVHandle GetOrCreateUIDCounterFormat(const TXString& name) {
     if (name.IsEmpty()) return nullptr;
     if (const RVHandle existing = sdk->FindObjectByName(name))
         return sdk->GetObjectTypeCode(existing) == RVObjectType::kRecordFormat ? existing : nullptr;
-    const RVRecordFormatObj format = RVRecordFormatObj::Create(name);
+    // Made outside the caller's step: undoing the step that first counted
+    // must not take the counter, or its numbers would be given again.
+    const RVRecordFormatObj format = RVRecordFormatObj::CreateLasting(name);
     if (!format) return nullptr;
     format.AddIntField("UIDCounter", 0);
     sdk->SetObjectPropertyByCode(format.GetHandle(), RVPropertyCode::kShownInFormatLists, false);

@@ -2,13 +2,14 @@
 // Document-wide counters that hand out unique identifiers ("MEP_UID" numbers
 // MEP objects, "VoidCounter" voids). A counter is a record format whose first
 // field's default holds the last identifier handed out; identifiers are
-// never reused.
+// never reused. Neither the counter nor its count belongs to an undo step:
+// undoing the step that numbered an object leaves the count where it was.
 #include "rvfc/RVParametricObj.h"
 
 namespace Norvaskel {
 
-// The counter format of that name, created with its field "UIDCounter"
-// (integer, 0) when no object has the name. Null for an empty name, and for a
+// The counter format of that name, created outside every undo step with its
+// field "UIDCounter" (integer, 0) when no object has the name. Null for an empty name, and for a
 // name held by an object that is not a record format.
 RVHandle GetOrCreateUIDCounterFormat(const TXString& name);
 

@@ -53,6 +53,9 @@ void RVMEPJunctionObj::ReadRun() {
     m_properties.ComponentType = ComponentType::kJunction;
     if (m_path.vertices.size() == 2) m_radius = Length(Minus(m_path.vertices[1], m_path.vertices[0])) / 2;
     (void)ReadLegs(m_legs);
+    // Built directly, not only through the factory, the wrapper knows where
+    // it joins.
+    RVMEPJunctionObj::CollectConnectionPoints();
 }
 
 RVPoint3D RVMEPJunctionObj::GetCentre() const {
@@ -89,6 +92,7 @@ bool RVMEPJunctionObj::ReadLegs(std::vector<JunctionLeg>& legs) const {
 
 void RVMEPJunctionObj::WriteLegs(const std::vector<JunctionLeg>& legs) {
     m_legs = legs;
+    CollectConnectionPoints();
     RVDataSerializerSimple chunk(m_handle, kLegsTag);
     for (uint32_t i = 0; i < legs.size(); ++i) {
         const JunctionLeg& leg = legs[i];

@@ -66,6 +66,9 @@ void RVMEPTransitionObj::ReadEnd() {
     if (m_path.vertices.size() == 2) m_endPoint = m_path.vertices[1];
     RVPoint3D stored;
     if (gSDK->GetControlPoint(m_handle, kEndPointHandle, stored)) m_endPoint = stored;
+    // Built directly, not only through the factory, the wrapper knows where
+    // it joins.
+    RVMEPTransitionObj::CollectConnectionPoints();
 }
 
 void RVMEPTransitionObj::SetEndPoint(const RVPoint3D& point) {

@@ -15,11 +15,30 @@ using RVFC::RVObjects::RVParametricObj;
 namespace Direction {
 constexpr int32_t kIn = 0;
 constexpr int32_t kOut = 1;
+constexpr int32_t kBoth = 2;
 }  // namespace Direction
 namespace Configuration {
 constexpr int32_t kCalculated = 0;
 constexpr int32_t kPreset = 1;
 }  // namespace Configuration
+
+// An air terminal colours its arrows by the flow direction of its reference
+// connector; without a duct connector it colours them not at all.
+constexpr int32_t kNoColouring = 3;
+
+// The colouring mode is the reference connector's flow direction: air in
+// takes the class's fill group (its arrow at the line's end), air out its pen
+// group (the arrow at the beginning), both ways both.
+void CopyArrowClassGroups(RVHandle line, int32_t classId, int32_t colouring) {
+    HostSDK* sdk = gSDK;
+    RVClassAttributes attributes;
+    if ((colouring == Direction::kIn || colouring == Direction::kBoth) &&
+        sdk->GetClassFillAttributes(classId, attributes))
+        sdk->SetObjectFillAttributes(line, attributes, true);
+    if ((colouring == Direction::kOut || colouring == Direction::kBoth) &&
+        sdk->GetClassPenAttributes(classId, attributes))
+        sdk->SetObjectPenAttributes(line, attributes, true);
+}
 
 // Duct families 0 to 3, then anything else.
 constexpr std::array<const char*, 4> kAirflowTypes{"SUPPLYAIR", "RETURNAIR", "EXHAUSTAIR", "OTHER"};
@@ -99,6 +118,7 @@ int32_t RVDuctAirTerminalObj::Reset() {
     m_totalFlow = 0;
     const int32_t result = RVDuctFittingObj::Reset();
     int32_t arrowClass = gSDK->GetObjectClassId(GetHandle());
+    int32_t colouring = kNoColouring;
     std::vector<DuctConnectorData> ducts;
     if (!m_connectors.empty() && GetDuctConnectorData(ducts, MEPSystemRecord{})) {
         bool in = false;
@@ -113,6 +133,7 @@ int32_t RVDuctAirTerminalObj::Reset() {
         if (in && out)
             gSDK->ShowErrorAlert(TXString::LoadLocalized("MEPSystem", "Alert_AirTerminalAirDirectionMismatch_Title"),
                                  TXString::LoadLocalized("MEPSystem", "Alert_AirTerminalAirDirectionMismatch_Advice"));
+        colouring = reference->FlowDirection;
         const FamilyTypeRecord type = FindFamilyType(Discipline::kDucting, reference->Family, reference->FamilyType);
         if (type.IsValid() && type.ClassIndex >= 0) arrowClass = type.ClassIndex;
     }
@@ -135,7 +156,9 @@ int32_t RVDuctAirTerminalObj::Reset() {
                 gSDK->CreateLine2D({d.x * m_arrowOffset, d.y * m_arrowOffset}, {d.x * far, d.y * far});
             if (!line) continue;
             gSDK->SetObjectClassId(line, arrowClass);
+            CopyArrowClassGroups(line, arrowClass, colouring);
             if (flatSymbol) gSDK->SetObjectPropertyByCode(line, RVPropertyCode::kCurvePlaneFlag, false);
+            gSDK->ResetObject(line);
         }
     }
     SetParamReal("Flow", m_totalFlow);

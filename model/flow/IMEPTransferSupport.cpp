@@ -39,6 +39,8 @@ void FeedComponent(RVMEPComponentObj& next, double flow) {
     next.UpdateHydraulicResults();
 }
 
+RVHandle HandleOf(const RVFC::RVObjects::RVParametricObj* object) { return object ? object->GetHandle() : nullptr; }
+
 // Leg numbers count from 2: the two ends of the junction's run come first.
 constexpr uint64_t kFirstLeg = 2;
 
@@ -63,9 +65,13 @@ void FeedJunctionLeg(RVHandle object, Norvaskel::Discipline discipline, uint64_t
 void IMEPTransferSupport::TransferFlow(RVMEPComponentObj* firstComponent, RVMEPConnectorObj* firstConnector,
                                        RVMEPComponentObj* nextComponent, RVMEPConnectorObj* nextConnector,
                                        uint64_t leg) {
+    // Every object written is recorded in the caller's step first: the first
+    // object takes "OnPrevious", the next one its flow.
     const Norvaskel::UndoScope recording;
+    for (const RVHandle written :
+         {HandleOf(firstComponent), HandleOf(firstConnector), HandleOf(nextComponent), HandleOf(nextConnector)})
+        if (written) recording.RecordBeforeModify(written);
     if (firstComponent && nextComponent) {
-        recording.RecordBeforeModify(nextComponent->GetHandle());
         firstComponent->SetParamText("OnPrevious", nextComponent->GetName());
         const Norvaskel::ComponentFlowSum* sum = firstComponent->FlowSum(firstComponent->GetDiscipline());
         if (!sum) return;
@@ -76,7 +82,6 @@ void IMEPTransferSupport::TransferFlow(RVMEPComponentObj* firstComponent, RVMEPC
         return;
     }
     if (firstComponent && nextConnector) {
-        recording.RecordBeforeModify(nextConnector->GetHandle());
         firstComponent->SetParamText("OnPrevious", nextConnector->GetName());
         const Norvaskel::ComponentFlowSum* sum = firstComponent->FlowSum(firstComponent->GetDiscipline());
         double flow = 0;
@@ -86,7 +91,6 @@ void IMEPTransferSupport::TransferFlow(RVMEPComponentObj* firstComponent, RVMEPC
         return;
     }
     if (firstConnector && nextComponent) {
-        recording.RecordBeforeModify(nextComponent->GetHandle());
         firstConnector->SetParamText("OnPrevious", nextComponent->GetName());
         double flow = 0;
         int32_t configuration = -1;
@@ -94,17 +98,14 @@ void IMEPTransferSupport::TransferFlow(RVMEPComponentObj* firstComponent, RVMEPC
         return;
     }
     if (firstConnector && nextConnector) {
-        recording.RecordBeforeModify(nextConnector->GetHandle());
         firstConnector->SetParamText("OnPrevious", nextConnector->GetName());
         return;
     }
     if (nextComponent) {
-        recording.RecordBeforeModify(nextComponent->GetHandle());
         nextComponent->SetParamReal("__Flow", 0);
         return;
     }
     if (nextConnector) {
-        recording.RecordBeforeModify(nextConnector->GetHandle());
         nextConnector->SetParamReal("Flow", 0);
     }
 }

@@ -19,6 +19,10 @@ RVRecordFormatObj RVRecordFormatObj::Create(const TXString& name) {
     return RVRecordFormatObj(gSDK->CreateRecordFormat(name));
 }
 
+RVRecordFormatObj RVRecordFormatObj::CreateLasting(const TXString& name) {
+    return RVRecordFormatObj(gSDK->CreateLastingRecordFormat(name));
+}
+
 TXString RVRecordFormatObj::GetDisplayName() const {
     return m_handle ? gSDK->GetFormatDisplayName(m_handle) : TXString();
 }

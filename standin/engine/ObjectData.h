@@ -100,6 +100,7 @@ struct RecordFormatData {
     // How each parameter of a parametric format takes part in plug-in styles
     // (0, 1 from the style, 2), by field id; a field not listed is in mode 0.
     std::map<uint32_t, int16_t> styleModes;
+    static bool IsStyleMode(int64_t mode) { return mode >= 0 && mode <= 2; }
     // Positions of the fields of each name, ascending; looked up on every
     // access by name.
     std::unordered_map<TXString, std::vector<uint32_t>, TXStringNoCaseHash, TXStringNoCaseEqual> positions;
@@ -256,6 +257,12 @@ struct WorksheetData {
     int32_t rows = 0;
     int32_t columns = 0;
     std::vector<TXString> cells;
+
+    // Larger sheets are refused rather than allocated.
+    static constexpr int64_t kMaxCells = int64_t(1) << 24;
+    // A size a worksheet can have, made or read: at least one cell, since
+    // every row and column the module writes counts from the first.
+    static bool IsSize(int64_t rows, int64_t columns) { return rows > 0 && columns > 0 && rows * columns <= kMaxCells; }
 
     friend bool operator==(const WorksheetData&, const WorksheetData&) = default;
 };

@@ -205,9 +205,13 @@ struct StateFile<RecordFormatData> {
         }
         if (j.contains("styleModes"))
             for (const json& m : j.at("styleModes")) {
-                const auto fieldId = m.at("field").get<uint32_t>();
+                // Only what SetParameterStyleMode could have written: a field
+                // the format gave out, once, in a mode the host knows.
+                const auto fieldId = IntegerFromJson<uint32_t>(m.at("field"));
                 if (fieldId == 0 || fieldId >= f.nextFieldId) Malformed("style mode field");
-                f.styleModes[fieldId] = m.at("mode").get<int16_t>();
+                const auto mode = IntegerFromJson<int16_t>(m.at("mode"));
+                if (!RecordFormatData::IsStyleMode(mode)) Malformed("style mode");
+                if (!f.styleModes.emplace(fieldId, mode).second) Malformed("repeated style mode");
             }
         ReindexFields(f);
     }
@@ -403,10 +407,12 @@ struct StateFile<WorksheetData> {
         return {{"rows", w.rows}, {"columns", w.columns}, {"cells", cells}};
     }
     static void Read(const json& j, WorksheetData& w) {
-        w.rows = j.at("rows").get<int32_t>();
-        w.columns = j.at("columns").get<int32_t>();
+        w.rows = IntegerFromJson<int32_t>(j.at("rows"));
+        w.columns = IntegerFromJson<int32_t>(j.at("columns"));
+        // Only what CreateWorksheet could have made.
+        if (!WorksheetData::IsSize(w.rows, w.columns)) Malformed("worksheet size");
         for (const json& cell : j.at("cells")) w.cells.emplace_back(cell.get<std::string>());
-        if (w.rows < 0 || w.columns < 0 || w.cells.size() != size_t(w.rows) * size_t(w.columns)) Malformed("worksheet");
+        if (w.cells.size() != size_t(w.rows) * size_t(w.columns)) Malformed("worksheet");
     }
 };
 

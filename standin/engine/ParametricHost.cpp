@@ -332,8 +332,13 @@ bool ParametricHost::Move(ObjectId object, const RVVector3D& vector) {
     moved.offset = vector;
     RVPoint3D& offset = doc.Edit(object)->matrix.offset;
     offset = {offset.x + vector.x, offset.y + vector.y, offset.z + vector.z};
-    sink->SetCurrentObject(doc.ToHandle(object));
-    sink->OnObjectStateChange({RVObjectStateKind::kMoved, moved});
+    const RVHandle handle = doc.ToHandle(object);
+    sink->SetCurrentObject(handle);
+    const RVObjectStateEvent state{RVObjectStateKind::kMoved, moved};
+    sink->OnObjectStateChange(state);
+    // The watchers hear of a nudge as of a drag's move: what follows the
+    // object (its label, its circuits) follows either way.
+    m_engine.Updates().RaiseObjectEvent(handle, RerureVidez::Extension::RVObjectEvent::kChanged, 0, &state);
     Request(object);
     Drain();
     undo.End();

@@ -136,8 +136,9 @@ public:
     // object stays where it was. False for an object of no declared type.
     bool DragAndCancel(ObjectId object, const RVVector3D& vector, int32_t steps = 1);
     // A move by `vector` that is no drag (typed into the Object Info palette,
-    // a nudge): in an undo step of its own the state change, then the
-    // recalculation. False for an object of no declared type.
+    // a nudge): in an undo step of its own the state change, the object event
+    // a drag's move raises, then the recalculation. False for an object of no
+    // declared type.
     bool Move(ObjectId object, const RVVector3D& vector);
     // The host's point tool for a type, clicked once at `at`: in an undo step
     // of its own the object is made in the active layer, its sink hears that

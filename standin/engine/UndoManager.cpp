@@ -16,7 +16,7 @@ UndoManager::UndoManager(Document& document) : m_document(document), m_serial(Ne
 
 void UndoManager::Begin(int16_t type) {
     if (m_open) End();
-    m_open = Event{type, {}, {}, static_cast<ObjectId>(m_document.SlotCount()), 0, {}};
+    m_open = Event{type, {}, {}, static_cast<ObjectId>(m_document.SlotCount()), 0};
     m_serial = NextSerial();
 }
 
@@ -56,8 +56,7 @@ bool UndoManager::UndoLast() {
 }
 
 void UndoManager::LeaveOut(ObjectId id) {
-    if (!m_open) return;
-    for (ObjectId each : m_document.Subtree(id, true)) m_open->scratch.push_back(each);
+    for (ObjectId each : m_document.Subtree(id, true)) m_leftOut.insert(each);
 }
 
 int32_t UndoManager::Record(RecordKind kind, ObjectId id) {
@@ -149,7 +148,7 @@ void UndoManager::Rollback(const Event& event) {
         }
     }
     for (ObjectId id = event.madeUntil; id-- > event.madeFrom;)
-        if (std::find(event.scratch.begin(), event.scratch.end(), id) == event.scratch.end()) made.push_back(id);
+        if (!m_leftOut.contains(id)) made.push_back(id);
     for (ObjectId id : made) doc.Remove(id);
 }
 

@@ -4,7 +4,8 @@
 // as it was when first recorded, newest record first. Every object made while
 // an event is open belongs to it, as in a host: whoever made it (the module
 // through the SDK, the host importing a resource or loading a definition),
-// undoing the event removes it.
+// undoing the event removes it; only an object left out on purpose (a
+// scratch object, a lasting format) stays.
 //
 // A record snapshots the object with its attached objects, a deletion with its
 // members too. Restoring puts each object back at its place among its
@@ -13,6 +14,7 @@
 // last. A record only hangs on an object: moving one into a container is
 // refused. Redo is not modelled.
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "Document.h"
@@ -54,7 +56,6 @@ public:
         // as slots are numbered in the order objects are made.
         ObjectId madeFrom = 0;
         ObjectId madeUntil = 0;
-        std::vector<ObjectId> scratch;  // made but not part of the event
     };
 
     // The history of one document; the engine makes a new one with each
@@ -78,8 +79,9 @@ public:
 
     // 1 when recorded in the open event, 0 without one or for no object.
     int32_t Record(RecordKind kind, ObjectId id);
-    // Leaves a scratch object just made (with what it holds) out of the open
-    // event: undoing the event keeps it.
+    // Leaves an object just made (with what it holds) out of every event:
+    // undoing the event open now, or the step whose rebuilds made it
+    // (KeepMadeInLastStep), keeps it.
     void LeaveOut(ObjectId id);
 
     // The object with its members and attached objects, recursively.
@@ -105,6 +107,8 @@ private:
     Document& m_document;
     std::optional<Event> m_open;
     std::vector<Event> m_history;
+    // Slots are never given again, so a slot left out stays out.
+    std::unordered_set<ObjectId> m_leftOut;
     uint32_t m_serial = 0;
 };
 

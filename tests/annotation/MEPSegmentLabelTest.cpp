@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "../model/ComponentDrawingFixture.h"
+#include "ComponentDrawingFixture.h"
 #include "DocumentChecks.h"
 #include "annotation/IObjUpdateSupport_Labels.h"
 #include "annotation/RVMEPLabelObj.h"
@@ -156,22 +157,33 @@ TEST_F(MEPSegmentLabelTest, ALabelWhoseSegmentWasRenamedMarksOnlyItsOwnOrigin) {
     EXPECT_EQ(at.y, 0);
 }
 
-TEST_F(MEPSegmentLabelTest, DraggingALabelledSegmentTakesItsLabelAlongInPlan) {
+TEST_F(MEPSegmentLabelTest, DraggingOrNudgingALabelledSegmentTakesItsLabelAlongInPlan) {
     const RVHandle duct = Run(Discipline::kDucting, {{0, 0, 0}, {2000, 0, 0}});
     Label({1000, 0, 0});
     const RVHandle label = LabelOf(duct);
     ASSERT_NE(label, nullptr);
     engine.Updates().Start();
-    const RVPoint3D before = Insertion(label);
-    ASSERT_TRUE(engine.Parametrics().Drag(engine.Resolve(duct), {100, 50, 30}));
-    const RVPoint3D after = Insertion(label);
-    EXPECT_NEAR(after.x - before.x, 100, 1e-9);
-    EXPECT_NEAR(after.y - before.y, 50, 1e-9);
-    // The label stands on the top of its segment, which rose by 30.
-    EXPECT_NEAR(after.z, before.z + 30, 1e-9);
-    // The label's move is part of the drag's step.
-    ASSERT_TRUE(engine.Undo().UndoLast());
-    EXPECT_NEAR(Insertion(label).x, before.x, 1e-9);
+    StandIn::ParametricHost& host = engine.Parametrics();
+    const struct {
+        const char* gesture;
+        std::function<bool(StandIn::ObjectId, const RVVector3D&)> move;
+    } gestures[] = {
+        {"drag", [&](StandIn::ObjectId object, const RVVector3D& by) { return host.Drag(object, by); }},
+        {"nudge", [&](StandIn::ObjectId object, const RVVector3D& by) { return host.Move(object, by); }},
+    };
+    for (const auto& g : gestures) {
+        SCOPED_TRACE(g.gesture);
+        const RVPoint3D before = Insertion(label);
+        ASSERT_TRUE(g.move(engine.Resolve(duct), {100, 50, 30}));
+        const RVPoint3D after = Insertion(label);
+        EXPECT_NEAR(after.x - before.x, 100, 1e-9);
+        EXPECT_NEAR(after.y - before.y, 50, 1e-9);
+        // The label stands on the top of its segment, which rose by 30.
+        EXPECT_NEAR(after.z, before.z + 30, 1e-9);
+        // The label's move is part of the move's step.
+        ASSERT_TRUE(engine.Undo().UndoLast());
+        EXPECT_NEAR(Insertion(label).x, before.x, 1e-9);
+    }
 }
 
 TEST_F(MEPSegmentLabelTest, TheCompanionLabelFollowsOnlyRealMovesOfNamedObjects) {

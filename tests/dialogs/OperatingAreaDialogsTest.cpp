@@ -1,3 +1,4 @@
+#include "DialogReaders.h"
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
@@ -44,10 +45,6 @@ protected:
     int32_t RunList() {
         CMEPSettingsDialog_ManageOA dialog(device);
         return dialog.RunDialog({});
-    }
-    void ExpectNothingRefused() {
-        for (const StandIn::DialogRun& run : engine.Dialogs().Runs())
-            for (const std::string& refused : run.refused) ADD_FAILURE() << refused;
     }
 
     const OperatingAreaList three = {MakeArea("Service", 1, 800, 0, 0, true, "Areas"),
@@ -117,7 +114,7 @@ TEST_F(OperatingAreaDialogsTest, AnAddedAreaReachesTheObjectOnOkInOneStep) {
                                 .Click(Area::kActive)
                                 .OK());
     EXPECT_EQ(RunList(), 1);
-    ExpectNothingRefused();
+    ExpectNoRefusedSteps(engine);
     EXPECT_EQ(Read(device), OperatingAreaList{MakeArea("Door", 2, 900, 90, 45, false, "Doors")});
     ASSERT_EQ(engine.Undo().History().size(), 1u);
     EXPECT_EQ(engine.Undo().History().back().name, TXString("Manage Operating Areas"));
@@ -154,7 +151,7 @@ TEST_F(OperatingAreaDialogsTest, DuplicateAppendsTheEditedCopyAndEditReplacesThe
             .SetReal(Area::kRadius, 1250)
             .OK());
     EXPECT_EQ(RunList(), 1);
-    ExpectNothingRefused();
+    ExpectNoRefusedSteps(engine);
     OperatingAreaList expected = three;
     expected[0].Radius = 1250;
     OperatingArea copy = three[1];
@@ -178,7 +175,7 @@ TEST_F(OperatingAreaDialogsTest, ClickingTheActiveCellSwitchesTheAreaAndKeepsThe
                                 .ClickCell(List::kList, 2, 2)  // not the Active column: nothing switches
                                 .OK());
     EXPECT_EQ(RunList(), 1);
-    ExpectNothingRefused();
+    ExpectNoRefusedSteps(engine);
     OperatingAreaList expected = three;
     expected[0].Active = false;
     expected[1].Active = true;
@@ -196,7 +193,7 @@ TEST_F(OperatingAreaDialogsTest, RemovingTheLastAreaLeavesTheObjectWithNone) {
                                 })
                                 .OK());
     EXPECT_EQ(RunList(), 1);
-    ExpectNothingRefused();
+    ExpectNoRefusedSteps(engine);
     OperatingAreaList left;
     EXPECT_FALSE(ReadOperatingAreas(device, left));
 }
@@ -213,7 +210,7 @@ TEST_F(OperatingAreaDialogsTest, CancelForgetsEveryChangeMadeInTheList) {
                                 .Cancel());
     engine.Dialogs().Script(DialogScript().SetText(Area::kName, "New").SetReal(Area::kRadius, 10).OK());
     EXPECT_EQ(RunList(), 2);
-    ExpectNothingRefused();
+    ExpectNoRefusedSteps(engine);
     EXPECT_EQ(doc().Dump(), before);
     EXPECT_EQ(engine.Undo().History().size(), steps);
 }
@@ -231,7 +228,7 @@ TEST_F(OperatingAreaDialogsTest, ACancelledAreaDialogChangesNoRow) {
     engine.Dialogs().Script(DialogScript().SetText(Area::kName, "Gone").Cancel());
     engine.Dialogs().Script(DialogScript().SetText(Area::kName, "Gone").Cancel());
     EXPECT_EQ(RunList(), 1);
-    ExpectNothingRefused();
+    ExpectNoRefusedSteps(engine);
     EXPECT_EQ(Read(device), three);
 }
 
@@ -264,7 +261,7 @@ TEST_F(OperatingAreaDialogsTest, AngleAndDirectionAreOpenOnlyToSectorsAndDiamond
                                 .OK());
     CMEPSettingsDialog_NewOperatingArea dialog(three[1]);
     ASSERT_EQ(dialog.RunDialog({}), 1);
-    ExpectNothingRefused();
+    ExpectNoRefusedSteps(engine);
     // Kept for a circle too, where they are not shown.
     OperatingArea expected = three[1];
     expected.Shape = OperatingAreaShape::kCircle;

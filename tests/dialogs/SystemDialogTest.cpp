@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DialogReaders.h"
 #include "ResourceFolderFixture.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
 #include "rvfc/RVCOMPtr.h"
@@ -16,20 +17,6 @@ using StandIn::DialogScript;
 namespace {
 
 using Dialog = CMEPSettingsDialog_NewSystem;
-
-std::vector<TXString> Rows(const DialogModel& dialog, int32_t item) {
-    std::vector<TXString> rows;
-    const StandIn::ListBrowserModel& list = dialog.Find(item)->list;
-    rows.reserve(static_cast<size_t>(list.RowCount()));
-    for (int32_t row = 0; row < list.RowCount(); ++row) rows.push_back(list.Text(row, 0));
-    return rows;
-}
-
-std::vector<TXString> Choices(const DialogModel& dialog, int32_t item) {
-    std::vector<TXString> texts;
-    for (const StandIn::MenuChoice& choice : dialog.Find(item)->choices) texts.push_back(choice.text);
-    return texts;
-}
 
 class SystemDialogTest : public ResourceFolderFixture {
 protected:
@@ -75,7 +62,7 @@ TEST_F(SystemDialogTest, TheProposedNameTakesTheNextNumberOfTheAbbreviationAndTh
     engine.Dialogs().Script(DialogScript()
                                 .Check([&](const DialogModel& d) {
                                     proposed = d.Find(Dialog::kName)->text;
-                                    listed = Rows(d, Dialog::kSystems);
+                                    listed = ColumnTexts(d, Dialog::kSystems);
                                 })
                                 .OK());
     Dialog dialog(Discipline::kPiping, heating.Id);
@@ -109,7 +96,7 @@ TEST_F(SystemDialogTest, ChangingTheFamilyTypeReplacesATypedNameAndListsThatType
                                 .Choose(Dialog::kFamilyType, PositionOf(Discipline::kPiping, heating.Id))
                                 .Check([&](const DialogModel& d) {
                                     name = d.Find(Dialog::kName)->text;
-                                    listed = Rows(d, Dialog::kSystems);
+                                    listed = ColumnTexts(d, Dialog::kSystems);
                                 })
                                 .Click(Dialog::kOpenInSystemEditor)
                                 .OK());
@@ -162,11 +149,11 @@ TEST_F(SystemDialogTest, ElectricalPolesChooseTheVoltageListAndOnlyPowerTypesTak
             .Choose(Dialog::kFamilyType, power)
             .Check([&](const DialogModel& d) {
                 powerEnabled = d.Find(Dialog::kCircuitGroup)->enabled;
-                onePole = Choices(d, Dialog::kVoltage);
+                onePole = ChoiceTexts(d, Dialog::kVoltage);
             })
             .Choose(Dialog::kPoles, 1)
             .Check([&](const DialogModel& d) {
-                twoPoles = Choices(d, Dialog::kVoltage);
+                twoPoles = ChoiceTexts(d, Dialog::kVoltage);
                 selectedAfterSwitch = d.Find(Dialog::kVoltage)->selected;
             })
             .Choose(Dialog::kVoltage, 0)

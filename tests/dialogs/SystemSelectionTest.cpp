@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CircuitType.h"
+#include "DialogReaders.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
@@ -23,12 +24,6 @@ namespace {
 
 using Select = CMEPSettingsDialog_SelectSystem;
 using NewSystem = RVFC::RVUI::CMEPSettingsDialog_NewSystem;
-
-std::vector<TXString> Choices(const DialogModel& dialog, int32_t item) {
-    std::vector<TXString> texts;
-    for (const StandIn::MenuChoice& choice : dialog.Find(item)->choices) texts.push_back(choice.text);
-    return texts;
-}
 
 class SystemSelectionTest : public ModuleFixture {
 protected:
@@ -76,7 +71,7 @@ TEST_F(SystemSelectionTest, TheActiveSystemIsPreselectedAndSystemsAreListedByNum
                                     family = d.Find(Select::kFamily)->selected;
                                     type = d.Find(Select::kFamilyType)->selected;
                                     system = d.Find(Select::kSystem)->selected;
-                                    systems = Choices(d, Select::kSystem);
+                                    systems = ChoiceTexts(d, Select::kSystem);
                                 })
                                 .Choose(Select::kSystem, 2)
                                 .OK());

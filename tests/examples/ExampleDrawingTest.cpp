@@ -13,7 +13,7 @@
 #include <regex>
 #include <string>
 
-#include "../model/ComponentDrawingFixture.h"
+#include "ComponentDrawingFixture.h"
 #include "Pictures.h"
 #include "RecordFormats.h"
 #include "Symbols.h"

@@ -155,6 +155,56 @@ TEST_F(EquipmentTest, TheAirTerminalWritesItsAirflowTypeArrowsAndOneDirectionAle
     EXPECT_EQ(lines[0].second.x, 0);
 }
 
+TEST_F(EquipmentTest, AirTerminalArrowsTakeTheClassGroupsTheReferenceConnectorsFlowDirectionCallsFor) {
+    const int32_t arrows = gSDK->CreateClass("Throw arrows");
+    RVClassAttributes attributes;
+    attributes.arrow = {2, 120, true};
+    ASSERT_TRUE(gSDK->SetClassAttributes(arrows, attributes));
+    // Air into the terminal leaves it at the arrow's far end (the fill group);
+    // air drawn out comes in at its near end (the pen group).
+    struct Case {
+        const char* what;
+        std::vector<ConnectorSetup> connectors;
+        bool atStart;
+        bool atEnd;
+    };
+    const Case cases[] = {
+        {"supplied", {{.direction = 0}}, false, true},
+        {"extracting", {{.direction = 1}}, true, false},
+        {"both ways", {{.direction = 2}}, true, true},
+        {"the last primary connector decides",
+         {{.direction = 1, .primary = true}, {.direction = 0, .primary = true}},
+         false,
+         true},
+        {"no duct connector", {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RVHandle terminal = Equipment("NK_AirTerminal", c.connectors);
+        const RVParametricObj object(terminal);
+        object.SetParamText("Class", "Throw arrows");
+        object.SetParamReal("Arrow_Length", 200);
+        object.SetParamReal("Arrow_Offset", 50);
+        object.SetParamBool("Arrow_Right", true);
+        Reset(terminal);
+        std::vector<RVHandle> lines;
+        for (RVHandle m = gSDK->GetFirstMemberObject(terminal); m; m = gSDK->GetNextObject(m))
+            if (gSDK->GetObjectTypeCode(m) == RVObjectType::kLine2D) lines.push_back(m);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(gSDK->GetObjectClassId(lines[0]), arrows);
+        RVLineMarker start;
+        RVLineMarker end;
+        ASSERT_TRUE(gSDK->GetObjectMarkers(lines[0], start, end));
+        EXPECT_EQ(start.shown, c.atStart);
+        EXPECT_EQ(end.shown, c.atEnd);
+        for (const auto& [marker, shown] : {std::pair{start, c.atStart}, std::pair{end, c.atEnd}})
+            if (shown) {
+                EXPECT_EQ(marker.style, 2);
+                EXPECT_EQ(marker.size, 120);
+            }
+    }
+}
+
 TEST_F(EquipmentTest, APrimaryConnectorIsFoundFirstElseTheFirstOfTheDiscipline) {
     const RVHandle equipment = Equipment("NK_MechanicalEquipment", {{}, {.primary = true}, {}});
     const RVMEPEquipmentObj wrapper(equipment);

@@ -13,6 +13,7 @@
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVMEPJunctionObj;
+using RVFC::RVObjects::RVMEPTransitionObj;
 using RVFC::RVObjects::RVParametricObj;
 
 namespace {
@@ -84,6 +85,28 @@ TEST_F(FittingDrawingTest, LegsAreWrittenInTheCallersUndoStepAndIncompleteLegsSt
     EXPECT_EQ(read.Legs()[0].Flow, 5);
     EXPECT_EQ(read.Legs()[0].Shape, -1) << "absent items keep their defaults";
     EXPECT_EQ(read.Legs()[0].Length, -1);
+}
+
+TEST_F(FittingDrawingTest, FittingWrappersBuiltDirectlyKnowTheConnectionPointsTheFactoryFinds) {
+    const RVHandle junction = Junction();
+    RVMEPJunctionObj(junction).WriteLegs({Leg({0, 1, 0})});
+    const RVHandle transition = Run(Discipline::kDucting, {{0, 1000, 0}, {150, 1000, 0}}, "300", "200",
+                                    ComponentType::kTransition, SectionShape::kRound);
+    auto points = [](const RVMEPComponentObj& wrapper) {
+        std::vector<RVPoint3D> out;
+        wrapper.GetConnectionPoints(out);
+        return out;
+    };
+    auto viaFactory = [&](RVHandle object) {
+        int32_t discipline = 0;
+        int32_t type = 0;
+        return points(*CreateMEPComponentObj(object, discipline, type));
+    };
+    EXPECT_EQ(points(RVMEPJunctionObj(junction)), (std::vector<RVPoint3D>{{0, 0, 0}, {600, 0, 0}, {300, 300, 0}}));
+    EXPECT_EQ(points(RVMEPJunctionObj(junction)), viaFactory(junction));
+    EXPECT_EQ(points(RVFC::RVObjects::RVDuctJunctionObj(junction)), viaFactory(junction));
+    EXPECT_EQ(points(RVMEPTransitionObj(transition)).size(), 2u);
+    EXPECT_EQ(points(RVMEPTransitionObj(transition)), viaFactory(transition));
 }
 
 TEST_F(FittingDrawingTest, ATransitionsTaperFollowsItsWidthsAndItsBodyIsTheLoft) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "core/records/ComponentCodes.h"
 #include "model/components/ComponentFactory.h"
@@ -126,6 +129,28 @@ TEST_F(FlowTransferTest, ACableCarrierOnlyNamesWhatFollowsIt) {
     transfer.TransferFlow(first.get(), nullptr, next.get(), nullptr, 0);
     EXPECT_EQ(RVParametricObj(tray).GetParamText("OnPrevious"), TXString("After"));
     EXPECT_EQ(RVParametricObj(second).GetParamReal("__Flow"), 33);
+}
+
+TEST_F(FlowTransferTest, EveryObjectATransferWritesIsUndoneWithTheCallersStep) {
+    const RVHandle first = Duct("First");
+    RVParametricObj(first).SetParamReal("__Flow", 100);
+    auto component = Wrap(first);
+    component->UpdateTotalFlow();
+    auto duct = Wrap(Duct("Next duct"));
+    auto tee = Wrap(Junction("Next tee"));
+    RVDuctConnectorObj outlet(Connector("Outlet", "1", 300));
+    RVDuctConnectorObj preset(Connector("Preset", "1", 7));
+    const struct {
+        const char* what;
+        std::function<void()> transfer;
+    } cases[] = {
+        {"component to component", [&] { transfer.TransferFlow(component.get(), nullptr, duct.get(), nullptr, 0); }},
+        {"component to junction leg", [&] { transfer.TransferFlow(component.get(), nullptr, tee.get(), nullptr, 2); }},
+        {"component to connector", [&] { transfer.TransferFlow(component.get(), nullptr, nullptr, &preset, 0); }},
+        {"connector to component", [&] { transfer.TransferFlow(nullptr, &outlet, duct.get(), nullptr, 0); }},
+        {"connector to connector", [&] { transfer.TransferFlow(nullptr, &outlet, nullptr, &preset, 0); }},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(UndoneByItsStep(engine, c.transfer)) << c.what;
 }
 
 TEST_F(FlowTransferTest, OnlyANextObjectHasItsIncomingFlowZeroed) {

@@ -92,12 +92,27 @@ TEST(HydraulicsTest, PerimeterReadsOuterOrInnerSizes) {
 
 TEST(HydraulicsTest, EquivalentDiameterOfTheThreeShapes) {
     EXPECT_EQ(EquivalentDiameter(Section(SectionShape::kRound, 250)), 250.0);
-    EXPECT_DOUBLE_EQ(EquivalentDiameter(Section(SectionShape::kRectangular, 400, 200)),
-                     1.30 * std::pow(80000.0, 0.625) / std::pow(600.0, 0.25));
-    const double area = 200 * 200 + std::numbers::pi * 100 * 100;
-    const double perimeter = std::numbers::pi * 200 + 400;
-    EXPECT_DOUBLE_EQ(EquivalentDiameter(Section(SectionShape::kOval, 400, 200)),
-                     1.55 * std::pow(area, 0.625) / std::pow(perimeter, 0.25));
+    // Published values of the rectangular duct's circular equivalent for
+    // equal friction and capacity, to the precision they are printed
+    // (Engineering ToolBox, "Equivalent Diameter - Rectangular vs. Circular
+    // HVAC Ducts"): its worked example, 300 x 500 mm gives 420 mm; its table,
+    // 4 x 6, 8 x 12, 10 x 10 and 12 x 12 inches give 5.33, 10.7, 10.9 and 13.1.
+    const struct {
+        double width, height, published, printedTo;
+    } rectangles[] = {
+        {500, 300, 420, 1}, {6, 4, 5.33, 0.01}, {12, 8, 10.7, 0.1}, {10, 10, 10.9, 0.1}, {12, 12, 13.1, 0.1}};
+    for (const auto& r : rectangles)
+        EXPECT_NEAR(EquivalentDiameter(Section(SectionShape::kRectangular, r.width, r.height)), r.published,
+                    r.printedTo / 2)
+            << r.width << " x " << r.height;
+    // A flat oval whose axes are equal is a round duct: the flat-oval
+    // equivalent gives back its diameter to within its coefficient's rounding.
+    EXPECT_NEAR(EquivalentDiameter(Section(SectionShape::kOval, 250, 250)), 250, 250 * 0.002);
+    // A flat oval lies inside the rectangle of its axes and around the round
+    // duct of its minor axis: its equivalent lies between theirs.
+    const double oval = EquivalentDiameter(Section(SectionShape::kOval, 400, 200));
+    EXPECT_LT(oval, EquivalentDiameter(Section(SectionShape::kRectangular, 400, 200)));
+    EXPECT_GT(oval, 200);
 }
 
 TEST(HydraulicsTest, TallFlatOvalHasTheEquivalentDiameterOfTheSameOvalLyingDown) {

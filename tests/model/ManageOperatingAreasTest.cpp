@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "DialogReaders.h"
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
@@ -41,8 +42,7 @@ protected:
     }
     void Run() {
         ASSERT_TRUE(engine.Menus().Run("ManageOperationArea"));
-        for (const StandIn::DialogRun& run : engine.Dialogs().Runs())
-            for (const std::string& refused : run.refused) ADD_FAILURE() << refused;
+        ExpectNoRefusedSteps(engine);
     }
     // The list dialog adds one circle named `name` and closes with OK.
     void ScriptAddingACircle(const char* name) {

@@ -364,10 +364,10 @@ TEST_F(PlaceholderSessionTest, AnLWithABranchKeepsItsTouchesAndFamilyThroughSavi
 }
 
 TEST_F(PlaceholderSessionTest, UndoingEveryStepGivesBackTheEmptyDrawing) {
-    const std::string empty = doc().Dump();
+    const std::string empty = DumpApartFromCounters(doc());
     Session();
     for (int step = 0; step < 4; ++step) ASSERT_TRUE(engine.Undo().UndoLast()) << step;
-    EXPECT_EQ(doc().Dump(), empty);
+    EXPECT_EQ(DumpApartFromCounters(doc()), empty);
 }
 
 TEST_F(PlaceholderSessionTest, DraggingTheMiddleOfAStraightRunTakesTheRunAlongAndKeepsItJoined) {

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 
+#include "DialogReaders.h"
 #include "ResourceFolderFixture.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/RVMEPComponentObj.h"
@@ -206,7 +207,7 @@ protected:
         ASSERT_FALSE(engine.Dialogs().Runs().empty());
         const StandIn::DialogRun& run = engine.Dialogs().Runs().back();
         EXPECT_EQ(run.result, 1);
-        for (const std::string& refused : run.refused) ADD_FAILURE() << refused;
+        ExpectNoRefusedSteps(run);
     }
 
     bool WasReset(RVHandle object) {

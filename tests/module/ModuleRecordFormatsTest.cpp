@@ -1,3 +1,4 @@
+#include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "core/host/ModuleRecordFormats.h"
@@ -153,6 +154,43 @@ TEST_F(ModuleRecordFormatsTest, CountersHandOutIdentifiersInTurn) {
     gSDK->CreateRecordFormat("Fieldless");
     EXPECT_EQ(NextUID("Fieldless"), -1);
     EXPECT_EQ(NextUID("Fieldless"), -1);
+}
+
+TEST_F(ModuleRecordFormatsTest, ACounterFirstUsedInAnUndoneStepNeverGivesItsNumbersAgain) {
+    {
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Place");
+        step.SetCommit(true);
+        EXPECT_EQ(NextUID("MEP_UID"), 1);
+        EXPECT_EQ(NextUID("MEP_UID"), 2);
+    }
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    ASSERT_NE(gSDK->FindObjectByName("MEP_UID"), nullptr) << "the counter outlives the step";
+    EXPECT_EQ(NextUID("MEP_UID"), 3);
+
+    // A step that only counts on an existing counter leaves it counted on too.
+    {
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Place");
+        step.SetCommit(true);
+        EXPECT_EQ(NextUID("MEP_UID"), 4);
+    }
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(NextUID("MEP_UID"), 5);
+    EXPECT_TRUE(SaveAndReopen(engine));
+    EXPECT_EQ(NextUID("MEP_UID"), 6);
+}
+
+TEST_F(ModuleRecordFormatsTest, AnObjectNumberedInAnUndoneStepLeavesItsNumberUsed) {
+    const StandIn::ObjectId type = StandIn::DefineParametricFormat(doc(), "NK_Void", "Void");
+    StandIn::AddField(doc(), type, "ID", 1, int32_t(-1));
+    {
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Place");
+        step.SetCommit(true);
+        const RVParametricObj first(gSDK->CreateParametricObject("NK_Void"));
+        EXPECT_EQ(AssignUIDIfUnset(first, "VoidCounter", "ID"), 1);
+    }
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    const RVParametricObj second(gSDK->CreateParametricObject("NK_Void"));
+    EXPECT_EQ(AssignUIDIfUnset(second, "VoidCounter", "ID"), 2);
 }
 
 TEST_F(ModuleRecordFormatsTest, AssignUIDOnlyToUnnumberedObjects) {

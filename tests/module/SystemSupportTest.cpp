@@ -1,10 +1,12 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
+#include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
 #include "model/systems/CMEPSystemConnected.h"
 #include "model/systems/SystemConnections.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
 #include "systems/IMEPSystemSupport.h"
 
@@ -213,4 +215,45 @@ TEST(GrandparentParametricTest, FindsTheEquipmentThatOwnsAConnector) {
     EXPECT_EQ(GetGrandparentParametric(engine.Handle(loose)), nullptr);
     EXPECT_EQ(GetGrandparentParametric(nullptr), nullptr);
     ExpectNoUnknownFields(engine);
+}
+
+// Nothing here holds the system support: every caller takes it and lets it go,
+// as the host's commands and tools do.
+class ActiveSystemLifetimeTest : public ModuleFixture {
+protected:
+    static MEPSystemRecord ActiveDuctSystem() {
+        const RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
+        int32_t ducting = kDucting;
+        return support ? support->GetActiveSystem(ducting) : MEPSystemRecord();
+    }
+
+    static constexpr int32_t kDucting = 2;
+};
+
+TEST_F(ActiveSystemLifetimeTest, TheActiveSystemOutlivesEveryHolderOfTheSystemSupport) {
+    MEPSystemRecord supply;
+    supply.Name = "Supply air";
+    supply.Family = 1;
+    supply.FamilyType = 0;
+    AddSystem(kDucting, supply);
+    const size_t live = engine.Components().LiveObjectCount();
+    {
+        const RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
+        ASSERT_TRUE(support);
+        int32_t ducting = kDucting;
+        support->SetActiveSystem(ducting, supply);
+    }
+    ASSERT_EQ(engine.Components().LiveObjectCount(), live) << "the support was let go";
+    EXPECT_EQ(ActiveDuctSystem(), supply) << "between calls";
+
+    // "Create System" takes the support only for as long as it runs. (A
+    // first, cancelled run makes what the menu keeps for itself.)
+    LoadFamilyTypes(kDucting);
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", kDucting));
+    const size_t kept = engine.Components().LiveObjectCount();
+    engine.Dialogs().Script(
+        StandIn::DialogScript().SetText(RVFC::RVUI::CMEPSettingsDialog_NewSystem::kName, "Supply 2").OK());
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", kDucting));
+    ASSERT_EQ(engine.Components().LiveObjectCount(), kept) << "the support was let go";
+    EXPECT_EQ(ActiveDuctSystem().Name, TXString("Supply 2"));
 }

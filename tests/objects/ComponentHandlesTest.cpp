@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "../model/ComponentDrawingFixture.h"
+#include "ComponentDrawingFixture.h"
 #include "core/records/ComponentCodes.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPTransitionObj.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../model/ComponentDrawingFixture.h"
+#include "ComponentDrawingFixture.h"
 #include "core/records/ComponentCodes.h"
 #include "model/components/RVMEPElbowObj.h"
 #include "model/components/RVMEPJunctionObj.h"

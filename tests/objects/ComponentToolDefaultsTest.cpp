@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "../model/ComponentDrawingFixture.h"
+#include "ComponentDrawingFixture.h"
 #include "objects/components/CParametricHotSpotArray.h"
 #include "objects/components/ComponentToolDefaults.h"
 #include "rvfc/PluginSupport/CParametricCustomBar.h"

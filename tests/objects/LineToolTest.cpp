@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/ComponentDrawingFixture.h"
+#include "ComponentDrawingFixture.h"
 #include "DocumentChecks.h"
 #include "Pictures.h"
 #include "RecordFormats.h"

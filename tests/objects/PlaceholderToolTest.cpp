@@ -624,11 +624,11 @@ TEST_F(PlaceholderToolSessionTest, TheDrawnRunKeepsItsTouchesFamilyAndDraggedEnd
 }
 
 TEST_F(PlaceholderToolSessionTest, UndoingEveryStepGivesBackTheDrawingExactly) {
-    const std::string empty = doc().Dump();
+    const std::string empty = DumpApartFromCounters(doc());
     const size_t earlier = engine.Undo().History().size();
     Session();
     while (engine.Undo().History().size() > earlier) ASSERT_TRUE(engine.Undo().UndoLast());
-    EXPECT_TRUE(doc().Dump() == empty);
+    EXPECT_TRUE(DumpApartFromCounters(doc()) == empty);
     EXPECT_TRUE(Placeholders().empty());
     EXPECT_EQ(engine.Resolve(m_terminal), StandIn::ObjectId{0}) << "the terminal's placing is a step too";
 }

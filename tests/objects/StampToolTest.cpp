@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../model/ComponentDrawingFixture.h"
+#include "ComponentDrawingFixture.h"
 #include "annotation/CMEPLabelToolDef.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"

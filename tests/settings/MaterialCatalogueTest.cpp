@@ -88,6 +88,8 @@ TEST(MaterialSizeLineTest, EachFormGivesItsSizeAndDerivesTheMissingMeasure) {
 TEST(MaterialNameTest, NamesThatWouldNotMakeAFileOfTheFolderAreRefused) {
     for (const char* name : {"", "---", "..", "../Piping - Materials/Steel", "a/b", "a\\b", "sub..name", "tab\tname"})
         EXPECT_FALSE(IsStorableMaterialName(name)) << name;
+    EXPECT_FALSE(IsStorableMaterialName(TXString(std::string(252, 'x')))) << "no file name of 256 bytes";
+    EXPECT_TRUE(IsStorableMaterialName(TXString(std::string(251, 'x'))));
     for (const char* name : {"Steel", "Galvanised steel 1.5", ".hidden", "PVC-U (DIN 8062)", "--"})
         EXPECT_TRUE(IsStorableMaterialName(name)) << name;
     for (const char* file : {"Steel.csv", "a.csv", ".csv.csv"}) EXPECT_TRUE(IsMaterialFileName(file)) << file;
@@ -242,6 +244,58 @@ TEST_F(MaterialCatalogueTest, ANameThatWouldLeaveTheFolderRefusesTheWholeSave) {
     materials[1].Dimensions[0].Nominal = "100;200";
     EXPECT_FALSE(support->SaveMaterials(ToCode(Discipline::kDucting), materials));
     EXPECT_EQ(Contents(folder), before);
+}
+
+TEST_F(MaterialCatalogueTest, ANameTooLongForAFileNameRefusesTheSaveAndSaysSo) {
+    const char* folder = "Ducting - Materials";
+    WriteMaterial(folder, "Old.csv", std::string("Roughness;1\n") + kHeader);
+    auto support = Support();
+    const auto before = Contents(folder);
+    // A file name holds 255 bytes, ".csv" included.
+    const std::string longest(251, 'x');
+    const std::string umlauts = [] {
+        std::string text;
+        for (int i = 0; i < 126; ++i) text += "\xc3\xa4";  // 252 bytes
+        return text;
+    }();
+    for (const std::string& bad : {std::string(300, 'x'), longest + "y", umlauts}) {
+        auto materials = Catalogue();
+        materials.push_back({TXString(bad), 0, {Size("1", 1, 0)}});
+        const size_t alerts = engine.Alerts().Entries().size();
+        EXPECT_FALSE(support->SaveMaterials(kDucting, materials));
+        EXPECT_EQ(Contents(folder), before);
+        ASSERT_EQ(engine.Alerts().Entries().size(), alerts + 1) << "the refusal is told";
+        const auto& alert = engine.Alerts().Entries().back();
+        EXPECT_EQ(alert.message, TXString::LoadLocalized("Global", "Alert_InvalidMaterialName_Title"));
+        EXPECT_EQ(alert.advice, TXString::LoadLocalized("Global", "Alert_MaterialNameTooLong_Advice") + "\n\n\"" +
+                                    TXString(bad) + "\"\n");
+    }
+    EXPECT_EQ(ErrorAlerts(), 3u);
+
+    auto materials = Catalogue();
+    materials.push_back({TXString(longest), 0, {Size("1", 1, 0)}});
+    ASSERT_TRUE(support->SaveMaterials(kDucting, materials));
+    support->ReloadMaterials(kDucting);
+    EXPECT_EQ(support->GetMaterial(kDucting, TXString(longest)).Name, TXString(longest));
+}
+
+TEST_F(MaterialCatalogueTest, AFileNamedLikeThePlaceholderIsNeitherReadNorDeleted) {
+    const char* folder = "Ducting - Materials";
+    const std::string placeholder = std::string("Roughness;1\n") + kHeader + "X;1;1;0;0;1;TRUE;TRUE;TRUE;TRUE\n";
+    WriteMaterial(folder, "---.csv", placeholder);
+    WriteMaterial(folder, "Old.csv", std::string("Roughness;1\n") + kHeader);
+    auto support = Support();
+    const auto read = support->GetMaterialsCopy(kDucting);
+    EXPECT_EQ(Names(read), (std::vector<std::string>{"---", "Old"}));
+    EXPECT_EQ(Describe(read[0].Dimensions.at(0)), "|50|50.000|46.000|2.000|0.000|WHLS") << "the module's own";
+    ASSERT_EQ(ErrorAlerts(), 1u);
+    EXPECT_EQ(engine.Alerts().Entries().back().advice,
+              TXString::LoadLocalized("Global", "Alert_MaterialFileName_Advice") + "\n\n---.csv\n");
+    ASSERT_TRUE(support->SaveMaterials(kDucting, read));
+    EXPECT_EQ(ReadResource(std::string(folder) + "/---.csv"), placeholder);
+    ASSERT_TRUE(support->SaveMaterials(kDucting, Catalogue()));
+    EXPECT_EQ(ReadResource(std::string(folder) + "/---.csv"), placeholder);
+    EXPECT_FALSE(std::filesystem::exists(Folder(folder) / "Old.csv"));
 }
 
 TEST_F(MaterialCatalogueTest, AFileThatCannotBeWrittenLeavesTheFolderAsItWas) {

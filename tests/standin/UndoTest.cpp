@@ -37,6 +37,33 @@ protected:
     ObjectId format = 0;
 };
 
+TEST_F(UndoTest, ALastingFormatStaysWhenTheStepItWasMadeInOrForIsUndone) {
+    sdk.BeginUndoEvent(RVUndoEvent::kCommand);
+    const RVHandle plain = sdk.CreateRecordFormat("Plain");
+    const RVHandle lasting = sdk.CreateLastingRecordFormat("Counter");
+    ASSERT_NE(lasting, nullptr);
+    sdk.AddFieldInt(lasting, "UIDCounter", RVFieldType::kInteger, 0);
+    sdk.SetFieldInt(lasting, 0, 7);
+    EXPECT_EQ(sdk.CreateLastingRecordFormat("counter"), nullptr) << "the name is taken";
+    EXPECT_EQ(sdk.CreateLastingRecordFormat(""), nullptr);
+    sdk.EndUndoEvent();
+    // The host's rebuilds of what the step changed run after it closed and
+    // belong to it.
+    const auto from = static_cast<ObjectId>(doc().SlotCount());
+    const RVHandle rebuilt = sdk.CreateRecordFormat("Rebuilt");
+    const RVHandle lateLasting = sdk.CreateLastingRecordFormat("Late counter");
+    engine.Undo().KeepMadeInLastStep(from);
+
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(sdk.GetObjectTypeCode(plain), 0);
+    EXPECT_EQ(sdk.GetObjectTypeCode(rebuilt), 0);
+    EXPECT_EQ(sdk.FindObjectByName("Counter"), lasting);
+    int32_t count = 0;
+    EXPECT_TRUE(sdk.GetFieldInt(lasting, 0, count));
+    EXPECT_EQ(count, 7) << "what was written into it stays too";
+    EXPECT_EQ(sdk.FindObjectByName("Late counter"), lateLasting);
+}
+
 TEST_F(UndoTest, AnAttachedObjectWhoseDeletionIsCancelledGoesBackToItsPlace) {
     const ObjectId group = GroupWithRecords(3);
     const std::string before = doc().Dump();

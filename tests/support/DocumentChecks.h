@@ -4,9 +4,11 @@
 // differs between two states of a document, for the messages of such checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "TempFolder.h"
@@ -60,18 +62,48 @@ inline ::testing::AssertionResult SaveAndReopen(StandIn::Engine& engine) {
     return ::testing::AssertionSuccess();
 }
 
+// The document as undoing must give it back: all of it but the identifier
+// counters (formats whose one field is "UIDCounter"), which outlive the steps
+// that count on them so that no identifier is handed out twice.
+inline std::string DumpApartFromCounters(const StandIn::Document& document) {
+    nlohmann::ordered_json objects = nlohmann::ordered_json::parse(document.Dump());
+    std::vector<nlohmann::ordered_json> counters;
+    auto isCounter = [](const nlohmann::ordered_json& object) {
+        if (!object.contains("format")) return false;
+        const auto& fields = object["format"]["fields"];
+        return fields.size() == 1 && fields[0]["name"] == "UIDCounter";
+    };
+    for (const auto& object : objects)
+        if (isCounter(object)) counters.push_back(object["id"]);
+    objects.erase(std::remove_if(objects.begin(), objects.end(), isCounter), objects.end());
+    for (auto& object : objects)
+        for (const char* list : {"members", "aux"}) {
+            if (!object.contains(list)) continue;
+            auto& ids = object[list];
+            ids.erase(std::remove_if(ids.begin(), ids.end(),
+                                     [&](const auto& id) {
+                                         return std::find(counters.begin(), counters.end(), id) != counters.end();
+                                     }),
+                      ids.end());
+        }
+    return objects.dump(1);
+}
+
 // Runs `change` inside one command step; the change must alter the document,
-// and undoing the step must bring back exactly the document before it.
+// and undoing the step must bring back exactly the document before it (the
+// identifier counters apart).
 template <class Change>
 ::testing::AssertionResult UndoneByItsStep(StandIn::Engine& engine, Change change) {
-    const std::string before = engine.GetDocument().Dump();
+    const std::string before = DumpApartFromCounters(engine.GetDocument());
     {
         Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(RVUndoEvent::kCommand, "MEPSettings");
         step.SetCommit(true);
         change();
     }
-    if (engine.GetDocument().Dump() == before) return ::testing::AssertionFailure() << "the change changed nothing";
+    if (DumpApartFromCounters(engine.GetDocument()) == before)
+        return ::testing::AssertionFailure() << "the change changed nothing";
     if (!engine.Undo().UndoLast()) return ::testing::AssertionFailure() << "no step was kept";
-    if (engine.GetDocument().Dump() != before) return ::testing::AssertionFailure() << "undo left the document changed";
+    if (DumpApartFromCounters(engine.GetDocument()) != before)
+        return ::testing::AssertionFailure() << "undo left the document changed";
     return ::testing::AssertionSuccess();
 }

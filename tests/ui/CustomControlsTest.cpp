@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "DialogReaders.h"
 #include "ModuleFixture.h"
 #include "core/host/Units.h"
 #include "rvfc/HostStrings.h"
@@ -60,9 +61,7 @@ protected:
         UnitDialog dialog(std::move(fill));
         dialog.RunDialog({});
         const StandIn::DialogItem& menu = *engine.Dialogs().LastRun()->shown.Find(3);
-        std::vector<TXString> texts;
-        for (const StandIn::MenuChoice& choice : menu.choices) texts.push_back(choice.text);
-        return {texts, menu.selected};
+        return {ChoiceTexts(menu), menu.selected};
     }
 };
 

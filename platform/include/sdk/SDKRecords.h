@@ -67,6 +67,11 @@ public:
     // A new plain format without fields in the document's resource list; null
     // for an empty name or one another object holds.
     virtual RVHandle CreateRecordFormat(const TXString& name) = 0;
+    // The same, made outside every undo step: undoing the step open while it
+    // is made, or the step whose rebuilds make it, keeps it. Only for what
+    // must outlive the steps that first need it, such as the counters whose
+    // numbers are never given again.
+    virtual RVHandle CreateLastingRecordFormat(const TXString& name) = 0;
     virtual bool IsParametricFormat(RVHandle format) = 0;
     virtual bool SetParametricFormat(RVHandle format, bool parametric) = 0;
     // The localised name of a parametric format; empty for a plain one.

@@ -13,6 +13,8 @@ public:
     explicit RVRecordFormatObj(const TXString& name);
     // A new format without fields; null when the name is empty or taken.
     static RVRecordFormatObj Create(const TXString& name);
+    // The same, kept when the undo step it is made in is undone.
+    static RVRecordFormatObj CreateLasting(const TXString& name);
 
     TXString GetFormatName() const { return GetName(); }
     // The localised name of a parametric format; empty for a plain one.

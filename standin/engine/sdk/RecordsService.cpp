@@ -62,6 +62,13 @@ RVHandle RecordsService::CreateRecordFormat(const TXString& name) {
     return doc.ToHandle(StandIn::CreateRecordFormat(doc, name));
 }
 
+RVHandle RecordsService::CreateLastingRecordFormat(const TXString& name) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId id = StandIn::CreateRecordFormat(doc, name);
+    if (id) m_engine.Undo().LeaveOut(id);
+    return doc.ToHandle(id);
+}
+
 bool RecordsService::IsParametricFormat(RVHandle format) {
     const RecordFormatData* data = ReadFormat(m_engine, format);
     return data && data->parametric;

@@ -10,6 +10,7 @@ class RecordsService : public virtual SDKRecords {
 public:
     explicit RecordsService(Engine& engine) : m_engine(engine) {}
     RVHandle CreateRecordFormat(const TXString& name) override;
+    RVHandle CreateLastingRecordFormat(const TXString& name) override;
     bool IsParametricFormat(RVHandle format) override;
     bool SetParametricFormat(RVHandle format, bool parametric) override;
     TXString GetFormatDisplayName(RVHandle format) override;

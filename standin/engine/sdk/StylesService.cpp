@@ -55,7 +55,7 @@ bool StylesService::SetParameterStyleMode(RVHandle definition, const TXString& p
     ObjectData* data = doc.Edit(FormatOfType(doc, m_engine.Resolve(definition)));
     RecordFormatData* format = data ? data->As<RecordFormatData>() : nullptr;
     const int32_t index = format ? FindField(*format, parameter) : -1;
-    if (index < 0 || mode < 0 || mode > 2) return false;
+    if (index < 0 || !RecordFormatData::IsStyleMode(mode)) return false;
     format->styleModes[format->fields[static_cast<size_t>(index)].id] = mode;
     return true;
 }

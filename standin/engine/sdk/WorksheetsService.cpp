@@ -2,15 +2,10 @@
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
-namespace {
-// Larger sheets are refused rather than allocated.
-constexpr int64_t kMaxCells = int64_t(1) << 24;
-}  // namespace
 
 RVHandle WorksheetsService::CreateWorksheet(const TXString& name, int32_t rows, int32_t columns) {
     Document& doc = m_engine.GetDocument();
-    if (name.IsEmpty() || doc.FindByName(name) || rows <= 0 || columns <= 0 || int64_t(rows) * columns > kMaxCells)
-        return nullptr;
+    if (name.IsEmpty() || doc.FindByName(name) || !WorksheetData::IsSize(rows, columns)) return nullptr;
     const ObjectId id = doc.Create(RVObjectType::kWorksheet, doc.ResourceList(), name);
     WorksheetData* sheet = doc.Edit(id)->As<WorksheetData>();
     sheet->rows = rows;
