@@ -223,11 +223,9 @@ class ActiveSystemLifetimeTest : public ModuleFixture {
 protected:
     static MEPSystemRecord ActiveDuctSystem() {
         const RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
-        int32_t ducting = kDucting;
+        int32_t ducting = ToCode(Discipline::kDucting);
         return support ? support->GetActiveSystem(ducting) : MEPSystemRecord();
     }
-
-    static constexpr int32_t kDucting = 2;
 };
 
 TEST_F(ActiveSystemLifetimeTest, TheActiveSystemOutlivesEveryHolderOfTheSystemSupport) {
@@ -235,12 +233,12 @@ TEST_F(ActiveSystemLifetimeTest, TheActiveSystemOutlivesEveryHolderOfTheSystemSu
     supply.Name = "Supply air";
     supply.Family = 1;
     supply.FamilyType = 0;
-    AddSystem(kDucting, supply);
+    AddSystem(Discipline::kDucting, supply);
     const size_t live = engine.Components().LiveObjectCount();
     {
         const RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
         ASSERT_TRUE(support);
-        int32_t ducting = kDucting;
+        int32_t ducting = ToCode(Discipline::kDucting);
         support->SetActiveSystem(ducting, supply);
     }
     ASSERT_EQ(engine.Components().LiveObjectCount(), live) << "the support was let go";
@@ -248,12 +246,12 @@ TEST_F(ActiveSystemLifetimeTest, TheActiveSystemOutlivesEveryHolderOfTheSystemSu
 
     // "Create System" takes the support only for as long as it runs. (A
     // first, cancelled run makes what the menu keeps for itself.)
-    LoadFamilyTypes(kDucting);
-    ASSERT_TRUE(engine.Menus().Run("CreateSystem", kDucting));
+    LoadFamilyTypes(Discipline::kDucting);
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kDucting)));
     const size_t kept = engine.Components().LiveObjectCount();
     engine.Dialogs().Script(
         StandIn::DialogScript().SetText(RVFC::RVUI::CMEPSettingsDialog_NewSystem::kName, "Supply 2").OK());
-    ASSERT_TRUE(engine.Menus().Run("CreateSystem", kDucting));
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kDucting)));
     ASSERT_EQ(engine.Components().LiveObjectCount(), kept) << "the support was let go";
     EXPECT_EQ(ActiveDuctSystem().Name, TXString("Supply 2"));
 }

@@ -262,7 +262,7 @@ TEST_F(MaterialCatalogueTest, ANameTooLongForAFileNameRefusesTheSaveAndSaysSo) {
         auto materials = Catalogue();
         materials.push_back({TXString(bad), 0, {Size("1", 1, 0)}});
         const size_t alerts = engine.Alerts().Entries().size();
-        EXPECT_FALSE(support->SaveMaterials(kDucting, materials));
+        EXPECT_FALSE(support->SaveMaterials(ToCode(Discipline::kDucting), materials));
         EXPECT_EQ(Contents(folder), before);
         ASSERT_EQ(engine.Alerts().Entries().size(), alerts + 1) << "the refusal is told";
         const auto& alert = engine.Alerts().Entries().back();
@@ -274,9 +274,9 @@ TEST_F(MaterialCatalogueTest, ANameTooLongForAFileNameRefusesTheSaveAndSaysSo) {
 
     auto materials = Catalogue();
     materials.push_back({TXString(longest), 0, {Size("1", 1, 0)}});
-    ASSERT_TRUE(support->SaveMaterials(kDucting, materials));
-    support->ReloadMaterials(kDucting);
-    EXPECT_EQ(support->GetMaterial(kDucting, TXString(longest)).Name, TXString(longest));
+    ASSERT_TRUE(support->SaveMaterials(ToCode(Discipline::kDucting), materials));
+    support->ReloadMaterials(ToCode(Discipline::kDucting));
+    EXPECT_EQ(support->GetMaterial(ToCode(Discipline::kDucting), TXString(longest)).Name, TXString(longest));
 }
 
 TEST_F(MaterialCatalogueTest, AFileNamedLikeThePlaceholderIsNeitherReadNorDeleted) {
@@ -285,15 +285,15 @@ TEST_F(MaterialCatalogueTest, AFileNamedLikeThePlaceholderIsNeitherReadNorDelete
     WriteMaterial(folder, "---.csv", placeholder);
     WriteMaterial(folder, "Old.csv", std::string("Roughness;1\n") + kHeader);
     auto support = Support();
-    const auto read = support->GetMaterialsCopy(kDucting);
+    const auto read = support->GetMaterialsCopy(ToCode(Discipline::kDucting));
     EXPECT_EQ(Names(read), (std::vector<std::string>{"---", "Old"}));
     EXPECT_EQ(Describe(read[0].Dimensions.at(0)), "|50|50.000|46.000|2.000|0.000|WHLS") << "the module's own";
     ASSERT_EQ(ErrorAlerts(), 1u);
     EXPECT_EQ(engine.Alerts().Entries().back().advice,
               TXString::LoadLocalized("Global", "Alert_MaterialFileName_Advice") + "\n\n---.csv\n");
-    ASSERT_TRUE(support->SaveMaterials(kDucting, read));
+    ASSERT_TRUE(support->SaveMaterials(ToCode(Discipline::kDucting), read));
     EXPECT_EQ(ReadResource(std::string(folder) + "/---.csv"), placeholder);
-    ASSERT_TRUE(support->SaveMaterials(kDucting, Catalogue()));
+    ASSERT_TRUE(support->SaveMaterials(ToCode(Discipline::kDucting), Catalogue()));
     EXPECT_EQ(ReadResource(std::string(folder) + "/---.csv"), placeholder);
     EXPECT_FALSE(std::filesystem::exists(Folder(folder) / "Old.csv"));
 }
