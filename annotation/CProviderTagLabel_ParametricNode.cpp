@@ -19,7 +19,7 @@ TXString CProviderTagLabel_ParametricNode::NumberText(const TXString& parameter,
     TXString text;
     RVCOMPtr<RerureVidez::Objects::ICustomUnitsSupport> units(RerureVidez::Objects::ICustomUnitsSupport::kID);
     if (units)
-        units->FormatValue(Norvaskel::MakeCustomUnitKey(row->second.discipline, row->second.quantity),
+        units->FormatValue(Norvaskel::MakeCustomUnitKey(ToCode(row->second.discipline), row->second.quantity),
                            m_object.GetParamReal(parameter), text, withUnitMarks);
     return text;
 }

@@ -57,7 +57,8 @@ RVMEPLabelObj::RVMEPLabelObj(RVHandle label) : RVParametricObj(label) {
     if (Norvaskel::IdentifyMEPComponent(found, m_discipline, m_componentType) ||
         Norvaskel::IdentifyMEPPlaceholder(found, m_discipline, m_componentType))
         return;
-    m_discipline = m_componentType = 0;
+    m_discipline = Norvaskel::Discipline::kNone;
+    m_componentType = Norvaskel::ComponentType::kUnknown;
     if (RVParametricObj(found).GetFormatName().EqualNoCase("NK_AirTerminal"))
         m_discipline = Norvaskel::Discipline::kDucting;
 }

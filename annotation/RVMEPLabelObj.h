@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVParametricObj.h"
 
 namespace RVFC::RVObjects {
@@ -18,8 +19,8 @@ public:
     void Regenerate();
 
     RVHandle LabelledObject() const { return m_labelled; }
-    int32_t Discipline() const { return m_discipline; }
-    int32_t ComponentType() const { return m_componentType; }
+    Norvaskel::Discipline Discipline() const { return m_discipline; }
+    Norvaskel::ComponentType ComponentType() const { return m_componentType; }
 
 private:
     // The label stands at the height of the top of its object.
@@ -29,8 +30,8 @@ private:
 
     TXString m_labelledName;
     RVHandle m_labelled = nullptr;
-    int32_t m_discipline = 0;
-    int32_t m_componentType = 0;
+    Norvaskel::Discipline m_discipline = Norvaskel::Discipline::kNone;
+    Norvaskel::ComponentType m_componentType = Norvaskel::ComponentType::kUnknown;
     bool m_showLeader = true;
     TXString m_className;
     TXString m_symbol;

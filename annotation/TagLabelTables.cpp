@@ -7,47 +7,49 @@
 
 namespace RVFC::PluginSupport {
 
+using Norvaskel::Discipline;
+
 const TagLabelUnitTable& GetTagLabelUnitTable() {
     static const TagLabelUnitTable table = [] {
         struct Row {
             const char* object;
             const char* parameter;
-            int32_t discipline;
+            Discipline discipline;
             int32_t quantity;
         };
         const std::initializer_list<Row> rows = {
-            {"NK_AirTerminal", "Flow", 2, 2},
-            {"NK_DuctConnector", "PressureDrop", 2, 8},
-            {"NK_DuctConnector", "MinFlow", 2, 2},
-            {"NK_DuctConnector", "Flow", 2, 2},
-            {"NK_DuctConnector", "MaxFlow", 2, 2},
-            {"NK_PipeConnector", "PressureDrop", 1, 8},
-            {"NK_PipeConnector", "MinFlow", 1, 2},
-            {"NK_PipeConnector", "Flow", 1, 2},
-            {"NK_PipeConnector", "MaxFlow", 1, 2},
-            {"NK_ElectricalConnector", "ApparentLoad_Phase1", 3, 5},
-            {"NK_ElectricalConnector", "ApparentLoad_Phase2", 3, 5},
-            {"NK_ElectricalConnector", "ApparentLoad_Phase3", 3, 5},
-            {"NK_ElectricalConnector", "RealLoad_Phase1", 3, 6},
-            {"NK_ElectricalConnector", "RealLoad_Phase2", 3, 6},
-            {"NK_ElectricalConnector", "RealLoad_Phase3", 3, 6},
-            {"NK_ElectricalConnector", "Voltage", 3, 7},
-            {"NK_PipeComponent", "Slope", 1, 10},
-            {"NK_PipeComponent", "Flow", 1, 2},
-            {"NK_PipeComponent", "FrictionLoss", 1, 11},
-            {"NK_PipeComponent", "PressureDrop", 1, 8},
-            {"NK_PipeComponent", "Velocity", 1, 4},
-            {"NK_DuctComponent", "Slope", 2, 10},
-            {"NK_DuctComponent", "Flow", 2, 2},
-            {"NK_DuctComponent", "FrictionLoss", 2, 11},
-            {"NK_DuctComponent", "PressureDrop", 2, 8},
-            {"NK_DuctComponent", "Velocity", 2, 4},
-            {"Duct Flexible Segment", "Slope", 2, 10},
-            {"Duct Flexible Segment", "Flow", 2, 2},
-            {"Duct Flexible Segment", "FrictionLoss", 2, 11},
-            {"Duct Flexible Segment", "PressureDrop", 2, 8},
-            {"Duct Flexible Segment", "Velocity", 2, 4},
-            {"NK_CablecarrierComponent", "Slope", 3, 10},
+            {"NK_AirTerminal", "Flow", Discipline::kDucting, 2},
+            {"NK_DuctConnector", "PressureDrop", Discipline::kDucting, 8},
+            {"NK_DuctConnector", "MinFlow", Discipline::kDucting, 2},
+            {"NK_DuctConnector", "Flow", Discipline::kDucting, 2},
+            {"NK_DuctConnector", "MaxFlow", Discipline::kDucting, 2},
+            {"NK_PipeConnector", "PressureDrop", Discipline::kPiping, 8},
+            {"NK_PipeConnector", "MinFlow", Discipline::kPiping, 2},
+            {"NK_PipeConnector", "Flow", Discipline::kPiping, 2},
+            {"NK_PipeConnector", "MaxFlow", Discipline::kPiping, 2},
+            {"NK_ElectricalConnector", "ApparentLoad_Phase1", Discipline::kElectrical, 5},
+            {"NK_ElectricalConnector", "ApparentLoad_Phase2", Discipline::kElectrical, 5},
+            {"NK_ElectricalConnector", "ApparentLoad_Phase3", Discipline::kElectrical, 5},
+            {"NK_ElectricalConnector", "RealLoad_Phase1", Discipline::kElectrical, 6},
+            {"NK_ElectricalConnector", "RealLoad_Phase2", Discipline::kElectrical, 6},
+            {"NK_ElectricalConnector", "RealLoad_Phase3", Discipline::kElectrical, 6},
+            {"NK_ElectricalConnector", "Voltage", Discipline::kElectrical, 7},
+            {"NK_PipeComponent", "Slope", Discipline::kPiping, 10},
+            {"NK_PipeComponent", "Flow", Discipline::kPiping, 2},
+            {"NK_PipeComponent", "FrictionLoss", Discipline::kPiping, 11},
+            {"NK_PipeComponent", "PressureDrop", Discipline::kPiping, 8},
+            {"NK_PipeComponent", "Velocity", Discipline::kPiping, 4},
+            {"NK_DuctComponent", "Slope", Discipline::kDucting, 10},
+            {"NK_DuctComponent", "Flow", Discipline::kDucting, 2},
+            {"NK_DuctComponent", "FrictionLoss", Discipline::kDucting, 11},
+            {"NK_DuctComponent", "PressureDrop", Discipline::kDucting, 8},
+            {"NK_DuctComponent", "Velocity", Discipline::kDucting, 4},
+            {"Duct Flexible Segment", "Slope", Discipline::kDucting, 10},
+            {"Duct Flexible Segment", "Flow", Discipline::kDucting, 2},
+            {"Duct Flexible Segment", "FrictionLoss", Discipline::kDucting, 11},
+            {"Duct Flexible Segment", "PressureDrop", Discipline::kDucting, 8},
+            {"Duct Flexible Segment", "Velocity", Discipline::kDucting, 4},
+            {"NK_CablecarrierComponent", "Slope", Discipline::kElectrical, 10},
         };
         TagLabelUnitTable out;
         for (const Row& row : rows) out[{row.object, row.parameter}] = {row.discipline, row.quantity};

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 
 namespace RVFC::PluginSupport {
 
-// A MEP quantity: discipline (1 piping, 2 ducting, 3 electrical and cable
-// carriers) and the units service's quantity code.
+// A MEP quantity: discipline and the units service's quantity code.
 struct TagLabelQuantity {
-    int32_t discipline = 0;
+    Norvaskel::Discipline discipline = Norvaskel::Discipline::kNone;
     int32_t quantity = 0;
 };
 

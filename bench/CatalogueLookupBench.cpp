@@ -32,9 +32,10 @@ void BM_FindFamilyType(benchmark::State& state) {
         type = {};
         type.Family = i % 4;
         type.Name = "Type " + TXString::FromInteger(i);
-        Norvaskel::AddFamilyType(2, type);
+        Norvaskel::AddFamilyType(Norvaskel::Discipline::kDucting, type);
     }
-    for (auto _ : state) benchmark::DoNotOptimize(Norvaskel::FindFamilyType(2, type.Family, type.Id));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Norvaskel::FindFamilyType(Norvaskel::Discipline::kDucting, type.Family, type.Id));
     ReportGrowth(state);
 }
 BENCHMARK(BM_FindFamilyType)->Arg(10)->Arg(100)->Arg(1000)->Complexity();

@@ -43,7 +43,7 @@ void BM_RegenerateAllComponents(benchmark::State& state) {
     {
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
             RerureVidez::Objects::IMEPMaterialSupport::kID);
-        if (!materials || !materials->SaveMaterials(Discipline::kDucting, {Steel()})) {
+        if (!materials || !materials->SaveMaterials(ToCode(Discipline::kDucting), {Steel()})) {
             state.SkipWithError("no catalogue");
             return;
         }

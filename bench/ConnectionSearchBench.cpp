@@ -33,8 +33,8 @@ void BM_FindConnectedNeighbours(benchmark::State& state) {
         made.push_back(CreateMEPComponentOnPath(engine.SDK().CreatePolygon3D({{{x, y, 0}, {x + 1000, y, 0}}, false}),
                                                 Discipline::kDucting, properties, 0, {}));
     }
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     const auto wrapper = CreateMEPComponentObj(made[made.size() / 2 + 5], discipline, type);
     benchmark::DoNotOptimize(wrapper->FindConnectedNeighbours());  // the index, built once
     for (auto _ : state) benchmark::DoNotOptimize(wrapper->FindConnectedNeighbours());

@@ -42,7 +42,7 @@ MaterialRecord Steel() {
 // Runs of the kinds a drawing holds, in turn: a round L, a rectangular
 // zigzag with sharp corners and a point given twice, a round elbow, a
 // straight rectangular run; each 2000 apart.
-RVPolygon3D RunPath(int64_t i, int32_t& type, int32_t& shape) {
+RVPolygon3D RunPath(int64_t i, ComponentType& type, int32_t& shape) {
     const double y = 2000.0 * static_cast<double>(i);
     type = ComponentType::kSegment;
     shape = i % 2 == 0 ? SectionShape::kRound : SectionShape::kRectangular;
@@ -71,7 +71,7 @@ void BM_SolidsOfADrawing(benchmark::State& state) {
     {
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
             RerureVidez::Objects::IMEPMaterialSupport::kID);
-        if (!materials || !materials->SaveMaterials(Discipline::kDucting, {Steel()})) {
+        if (!materials || !materials->SaveMaterials(ToCode(Discipline::kDucting), {Steel()})) {
             state.SkipWithError("no catalogue");
             return;
         }

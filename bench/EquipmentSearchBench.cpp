@@ -55,7 +55,7 @@ void BM_FindConnectedEquipment(benchmark::State& state) {
     for (int64_t i = 0; i < count; ++i) Terminal(host.engine, {static_cast<double>(i) * 2000, 5000, 0});
     const RVHandle terminal = Terminal(host.engine, {0, 5000, 0});
     const Norvaskel::RVMEPEquipmentObj equipment(terminal);
-    const int32_t ducting = 2;
+    const Norvaskel::Discipline ducting = Norvaskel::Discipline::kDucting;
     benchmark::DoNotOptimize(equipment.FindConnectedEquipment(ducting, {}));
     for (auto _ : state) benchmark::DoNotOptimize(equipment.FindConnectedEquipment(ducting, {}));
     ReportGrowth(state);

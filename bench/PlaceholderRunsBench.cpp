@@ -18,7 +18,7 @@ struct Run {
         for (int64_t i = 0; i < count; ++i) {
             const double x = static_cast<double>(i) * 1000;
             const RVHandle path = gSDK->CreatePolygon3D({{{x, 0, 0}, {x + 1000, 0, 0}}, false});
-            objects.push_back(Norvaskel::CreateMEPPlaceholderOnPath(path, 2));
+            objects.push_back(Norvaskel::CreateMEPPlaceholderOnPath(path, Norvaskel::Discipline::kDucting));
         }
     }
     StandIn::Engine engine;
@@ -27,7 +27,7 @@ struct Run {
 
 void BM_PlaceholderEndSearch(benchmark::State& state) {
     Run run(state.range(0));
-    const Norvaskel::PlaceholderEndIndex index(2);
+    const Norvaskel::PlaceholderEndIndex index(Norvaskel::Discipline::kDucting);
     const Norvaskel::RVMEPPlaceholderObj middle(run.objects[run.objects.size() / 2], true);
     for (auto _ : state) benchmark::DoNotOptimize(middle.FindConnectedPlaceholders(index));
     ReportGrowth(state);
@@ -37,7 +37,7 @@ BENCHMARK(BM_PlaceholderEndSearch)->Arg(1000)->Arg(10000)->Complexity()->Unit(be
 void BM_PlaceholderRunWalk(benchmark::State& state) {
     Run run(state.range(0));
     {
-        const Norvaskel::PlaceholderEndIndex index(2);
+        const Norvaskel::PlaceholderEndIndex index(Norvaskel::Discipline::kDucting);
         for (RVHandle object : run.objects) {
             const Norvaskel::RVMEPPlaceholderObj wrapper(object, true);
             Norvaskel::PlaceholderAssociation own(object);

@@ -56,7 +56,7 @@ struct Host {
         std::filesystem::create_directories(temp.path() / "Norvaskel" / "Ducting - Materials");
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
             RerureVidez::Objects::IMEPMaterialSupport::kID);
-        (void)materials->SaveMaterials(Discipline::kDucting, {steel});
+        (void)materials->SaveMaterials(ToCode(Discipline::kDucting), {steel});
         *calculation->CriteriaOf(Discipline::kDucting) = {RerureVidez::Extension::INRSK_Dimensioning_Velocity::kID,
                                                           RerureVidez::Extension::INRSK_Dimensioning_Friction::kID};
         calculation->m_lastChoice.MaxVelocity = 5000;

@@ -30,10 +30,11 @@ void BM_FindSystemById(benchmark::State& state) {
     const auto count = static_cast<int32_t>(state.range(0));
     for (int32_t i = 0; i < count; ++i) {
         Norvaskel::MEPSystemRecord system = Named(i);
-        Norvaskel::AddSystem(3, system);
+        Norvaskel::AddSystem(Norvaskel::Discipline::kElectrical, system);
     }
     Norvaskel::MEPSystemRecord found;
-    for (auto _ : state) benchmark::DoNotOptimize(Norvaskel::FindSystemById(3, count - 1, found));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Norvaskel::FindSystemById(Norvaskel::Discipline::kElectrical, count - 1, found));
     ReportGrowth(state);
 }
 BENCHMARK(BM_FindSystemById)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
@@ -44,9 +45,10 @@ void BM_JoinMembers(benchmark::State& state) {
         state.PauseTiming();
         Host host;
         Norvaskel::MEPSystemRecord system = Named(1);
-        Norvaskel::AddSystem(2, system);
+        Norvaskel::AddSystem(Norvaskel::Discipline::kDucting, system);
         state.ResumeTiming();
-        for (int64_t i = 0; i < members; ++i) Norvaskel::AddToSystemConnections(gSDK->CreateEmptyGroup(), 2, system);
+        for (int64_t i = 0; i < members; ++i)
+            Norvaskel::AddToSystemConnections(gSDK->CreateEmptyGroup(), Norvaskel::Discipline::kDucting, system);
     }
     ReportGrowth(state, members);
 }

@@ -54,7 +54,7 @@ bool DrawAndSave(StandIn::Engine& engine, int64_t count, const std::filesystem::
     VerifyDocumentSettings();
     const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
         RerureVidez::Objects::IMEPMaterialSupport::kID);
-    if (!materials || !materials->SaveMaterials(Discipline::kDucting, {Steel()})) return false;
+    if (!materials || !materials->SaveMaterials(ToCode(Discipline::kDucting), {Steel()})) return false;
     engine.Parametrics().EnsureDefinition(engine.GetDocument(), "NK_AirTerminal");
     engine.Parametrics().EnsureDefinition(engine.GetDocument(), "NK_DuctConnector");
     StandIn::HostCall call(engine.Parametrics());

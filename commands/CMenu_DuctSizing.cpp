@@ -91,13 +91,13 @@ void ReportUnsized(const std::vector<TXString>& withoutMedium, const std::vector
 
 // A component the command can size, with its discipline.
 struct SizableComponent {
-    int32_t Discipline = 0;
+    Norvaskel::Discipline Discipline = Norvaskel::Discipline::kNone;
     std::unique_ptr<RVMEPComponentObj> Component;
 };
 
 std::optional<SizableComponent> ReadSizableComponent(RVHandle object) {
     SizableComponent read;
-    int32_t type = 0;
+    ComponentType type = ComponentType::kUnknown;
     if (!IdentifyMEPComponent(object, read.Discipline, type)) return std::nullopt;
     read.Component = CreateMEPComponentObj(object, read.Discipline, type);
     if (!read.Component) return std::nullopt;
@@ -111,7 +111,7 @@ struct SizingRequest {
 };
 
 // None when the user cancels.
-std::optional<SizingRequest> AskSizingRequest(int32_t discipline, const TXString& family,
+std::optional<SizingRequest> AskSizingRequest(Discipline discipline, const TXString& family,
                                               const MaterialRecord& material, const MEPSettings& settings) {
     CMEPSettingsDialog_ChooseMethod dialog(discipline, family.ToInteger(), material, settings);
     if (dialog.RunDialog({}) != 1) return std::nullopt;
@@ -137,14 +137,14 @@ class SizingRun {
 public:
     SizingRun(const CMenu_DuctSizing_EventSink& sink, const MEPSettings& settings, const SizingChoice& choice,
               IMEPSizingSupport_Abstract* method, const std::vector<std::unique_ptr<CriterionPtr>>& criteria,
-              const RVFC::RVCOMPtr<IMEPMaterialSupport>& materials, int32_t discipline, TXString family)
+              const RVFC::RVCOMPtr<IMEPMaterialSupport>& materials, Discipline discipline, TXString family)
         : m_sink(sink),
           m_settings(settings),
           m_choice(choice),
           m_method(method),
           m_criteria(criteria),
           m_materials(materials),
-          m_catalogue(materials ? materials->GetMaterials(discipline) : nullptr),
+          m_catalogue(materials ? materials->GetMaterials(ToCode(discipline)) : nullptr),
           m_discipline(discipline),
           m_family(std::move(family)) {}
 
@@ -157,7 +157,7 @@ public:
         step.RecordBeforeModify(object);
 
         const MaterialRecord own =
-            m_materials ? m_materials->GetMaterial(m_discipline, properties.Material) : MaterialRecord{};
+            m_materials ? m_materials->GetMaterial(ToCode(m_discipline), properties.Material) : MaterialRecord{};
         if (m_catalogue) component.SetMaterialCatalogue(*m_catalogue);
         SectionSize start;
         component.GetSection(start, false);
@@ -217,7 +217,7 @@ private:
     const std::vector<std::unique_ptr<CriterionPtr>>& m_criteria;
     const RVFC::RVCOMPtr<IMEPMaterialSupport>& m_materials;
     std::shared_ptr<const IMEPMaterialSupport::MaterialList> m_catalogue;
-    int32_t m_discipline;
+    Discipline m_discipline;
     TXString m_family;
     MediumCache m_media;
     std::vector<TXString> m_withoutMedium;
@@ -241,8 +241,8 @@ void CMenu_DuctSizing_EventSink::OnExecute(int32_t /*chunk*/) {
         ShowNoObjectsSelectedAlert();
         return;
     }
-    int32_t discipline = 0;
-    int32_t componentType = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType componentType = ComponentType::kUnknown;
     if (!IdentifyMEPComponent(first, discipline, componentType) || discipline == Discipline::kCableCarrier) return;
     const std::unique_ptr<RVMEPComponentObj> firstComponent = CreateMEPComponentObj(first, discipline, componentType);
     if (!firstComponent) return;
@@ -258,7 +258,7 @@ void CMenu_DuctSizing_EventSink::OnExecute(int32_t /*chunk*/) {
         FindFamilyType(discipline, ToInt(firstProperties.Family), ToInt(firstProperties.FamilyType));
     const RVFC::RVCOMPtr<IMEPMaterialSupport> materials(IMEPMaterialSupport::kID);
     const MaterialRecord material =
-        materials ? materials->GetMaterial(discipline, firstProperties.Material) : MaterialRecord{};
+        materials ? materials->GetMaterial(ToCode(discipline), firstProperties.Material) : MaterialRecord{};
 
     const std::optional<SizingRequest> request =
         AskSizingRequest(discipline, firstProperties.Family, material, settings);

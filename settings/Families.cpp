@@ -30,7 +30,7 @@ constexpr std::array<const char*, 9> kElectricalFamilies{
     "ElectricalFamily_Security", "ElectricalFamily_FireAlarm", "ElectricalFamily_Nurse",
     "ElectricalFamily_Controls", "ElectricalFamily_Coms",      "ElectricalFamily_Other"};
 
-std::span<const char* const> FamilyKeys(int32_t discipline) {
+std::span<const char* const> FamilyKeys(Discipline discipline) {
     switch (discipline) {
         case Discipline::kPiping:
             return kPipeFamilies;
@@ -45,22 +45,22 @@ std::span<const char* const> FamilyKeys(int32_t discipline) {
 
 }  // namespace
 
-int32_t GetFamilyCount(int32_t discipline) { return static_cast<int32_t>(FamilyKeys(discipline).size()); }
+int32_t GetFamilyCount(Discipline discipline) { return static_cast<int32_t>(FamilyKeys(discipline).size()); }
 
-std::vector<FamilyRecord> ListFamilies(int32_t discipline) {
+std::vector<FamilyRecord> ListFamilies(Discipline discipline) {
     std::vector<FamilyRecord> families;
     families.reserve(FamilyKeys(discipline).size());
     for (int32_t i = 0; i < GetFamilyCount(discipline); ++i) families.push_back(GetFamily(discipline, i));
     return families;
 }
 
-TXStringArray ListFamilyNames(int32_t discipline) {
+TXStringArray ListFamilyNames(Discipline discipline) {
     TXStringArray names;
     for (const FamilyRecord& family : ListFamilies(discipline)) names.push_back(family.Name);
     return names;
 }
 
-FamilyChoiceList ListFamilyChoices(int32_t discipline) {
+FamilyChoiceList ListFamilyChoices(Discipline discipline) {
     FamilyChoiceList choices;
     const int32_t count = GetFamilyCount(discipline);
     if (count == 0) return choices;
@@ -68,7 +68,7 @@ FamilyChoiceList ListFamilyChoices(int32_t discipline) {
     return choices;
 }
 
-TXString GetFamilyName(int32_t discipline, int32_t index) {
+TXString GetFamilyName(Discipline discipline, int32_t index) {
     const auto keys = FamilyKeys(discipline);
     const int32_t count = static_cast<int32_t>(keys.size());
     if (count == 0 || index < 0 || index > count) return {};
@@ -79,9 +79,9 @@ TXString GetPipeFamilyName(int32_t index) { return GetFamilyName(Discipline::kPi
 TXString GetDuctFamilyName(int32_t index) { return GetFamilyName(Discipline::kDucting, index); }
 TXString GetElectricalFamilyName(int32_t index) { return GetFamilyName(Discipline::kElectrical, index); }
 
-FamilyRecord GetFamily(int32_t discipline, int32_t index) { return {index, GetFamilyName(discipline, index)}; }
+FamilyRecord GetFamily(Discipline discipline, int32_t index) { return {index, GetFamilyName(discipline, index)}; }
 
-TXString GetDisciplineFormatWord(int32_t discipline) {
+TXString GetDisciplineFormatWord(Discipline discipline) {
     switch (discipline) {
         case Discipline::kPiping:
             return "Piping";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 
 namespace Norvaskel {
 
@@ -19,22 +20,22 @@ struct FamilyRecord {
 using FamilyChoiceList = std::vector<std::pair<TXString, TXString>>;
 
 // Number of families proper: 12 piping, 4 ducting, 9 electrical, 0 otherwise.
-int32_t GetFamilyCount(int32_t discipline);
+int32_t GetFamilyCount(Discipline discipline);
 
-std::vector<FamilyRecord> ListFamilies(int32_t discipline);
-TXStringArray ListFamilyNames(int32_t discipline);
+std::vector<FamilyRecord> ListFamilies(Discipline discipline);
+TXStringArray ListFamilyNames(Discipline discipline);
 // One choice per family keyed by its index, then the "undefined" choice.
-FamilyChoiceList ListFamilyChoices(int32_t discipline);
+FamilyChoiceList ListFamilyChoices(Discipline discipline);
 
 // Empty for another discipline or an index out of range (-1 included).
-TXString GetFamilyName(int32_t discipline, int32_t index);
+TXString GetFamilyName(Discipline discipline, int32_t index);
 TXString GetPipeFamilyName(int32_t index);
 TXString GetDuctFamilyName(int32_t index);
 TXString GetElectricalFamilyName(int32_t index);
-FamilyRecord GetFamily(int32_t discipline, int32_t index);
+FamilyRecord GetFamily(Discipline discipline, int32_t index);
 
 // The word that names a discipline in the settings formats ("Piping",
 // "Ducting", "Electrical"); empty for another code.
-TXString GetDisciplineFormatWord(int32_t discipline);
+TXString GetDisciplineFormatWord(Discipline discipline);
 
 }  // namespace Norvaskel

@@ -44,7 +44,7 @@ static_assert(IsSoundFieldTable(kElectricalFields));
 // Family types have no unit profile: every default comes from the members.
 constexpr int32_t kNoProfile = 0;
 
-void AddSettingsFields(const RVRecordFormatObj& format, int32_t discipline) {
+void AddSettingsFields(const RVRecordFormatObj& format, Discipline discipline) {
     if (discipline == Discipline::kPiping)
         AddFields(format, kPipingFields, PipingFamilyTypeSettings(), kNoProfile);
     else if (discipline == Discipline::kElectrical)
@@ -52,20 +52,20 @@ void AddSettingsFields(const RVRecordFormatObj& format, int32_t discipline) {
 }
 
 // The type's settings format when the name belongs to one; null otherwise.
-RVHandle SettingsFormat(int32_t discipline, int32_t familyTypeId) {
+RVHandle SettingsFormat(Discipline discipline, int32_t familyTypeId) {
     const RVHandle format = GetFamilyTypeSettingsFormat(discipline, familyTypeId);
     return RVRecordFormatObj(format).GetHandle();
 }
 
 // The settings format to write, recorded with the open undo step.
-RVHandle FormatToWrite(int32_t discipline, int32_t familyTypeId) {
+RVHandle FormatToWrite(Discipline discipline, int32_t familyTypeId) {
     const RVHandle format = SettingsFormat(discipline, familyTypeId);
     if (format) UndoScope().RecordBeforeModify(format);
     return format;
 }
 
 // Deletes an existing settings format through the host.
-void DeleteSettingsFormat(int32_t discipline, int32_t familyTypeId) {
+void DeleteSettingsFormat(Discipline discipline, int32_t familyTypeId) {
     HostSDK* sdk = gSDK;
     const TXString word = GetDisciplineFormatWord(discipline);
     if (word.IsEmpty()) return;
@@ -77,7 +77,7 @@ void DeleteSettingsFormat(int32_t discipline, int32_t familyTypeId) {
 
 }  // namespace
 
-RVHandle GetFamilyTypeSettingsFormat(int32_t discipline, int32_t familyTypeId) {
+RVHandle GetFamilyTypeSettingsFormat(Discipline discipline, int32_t familyTypeId) {
     const TXString word = GetDisciplineFormatWord(discipline);
     if (word.IsEmpty()) return nullptr;
     uint8_t created = 0;

@@ -7,6 +7,7 @@
 // first time it is read or saved.
 #include <cstdint>
 
+#include "core/records/ComponentCodes.h"
 #include "sdk/SDKTypes.h"
 #include "settings/ElectricalFamilyTypeSettings.h"
 
@@ -33,7 +34,7 @@ struct DuctingFamilyTypeSettings {
 // The type's settings format, made with its fields and defaults when
 // missing; whatever object holds the name otherwise. Null for a discipline
 // other than 1 to 3.
-RVHandle GetFamilyTypeSettingsFormat(int32_t discipline, int32_t familyTypeId);
+RVHandle GetFamilyTypeSettingsFormat(Discipline discipline, int32_t familyTypeId);
 
 // Nothing for id -1; otherwise the settings get the id and the format's
 // values (a field the format lacks keeps the member's default). Nothing

@@ -82,7 +82,7 @@ int32_t SeededCircuitType(int32_t family) {
 
 // One type per family, named as the family is named now; piping and
 // electrical types get their settings.
-void Seed(const RVRecordFormatObj& format, int32_t discipline) {
+void Seed(const RVRecordFormatObj& format, Discipline discipline) {
     const int32_t count = GetFamilyCount(discipline);
     for (int32_t i = 0; i < count; ++i) {
         FamilyTypeRecord record;
@@ -109,11 +109,11 @@ void Seed(const RVRecordFormatObj& format, int32_t discipline) {
 }
 
 // The family-types format when the name belongs to a record format.
-RVRecordFormatObj TypesFormat(int32_t discipline) { return RVRecordFormatObj(GetFamilyTypesFormat(discipline)); }
+RVRecordFormatObj TypesFormat(Discipline discipline) { return RVRecordFormatObj(GetFamilyTypesFormat(discipline)); }
 
 }  // namespace
 
-RVHandle GetFamilyTypesFormat(int32_t discipline) {
+RVHandle GetFamilyTypesFormat(Discipline discipline) {
     const TXString word = GetDisciplineFormatWord(discipline);
     if (word.IsEmpty()) return nullptr;
     uint8_t created = 0;
@@ -126,7 +126,7 @@ RVHandle GetPipingFamilyTypesFormat() { return GetFamilyTypesFormat(Discipline::
 RVHandle GetDuctingFamilyTypesFormat() { return GetFamilyTypesFormat(Discipline::kDucting); }
 RVHandle GetElectricalFamilyTypesFormat() { return GetFamilyTypesFormat(Discipline::kElectrical); }
 
-std::vector<FamilyTypeRecord> LoadFamilyTypes(int32_t discipline) {
+std::vector<FamilyTypeRecord> LoadFamilyTypes(Discipline discipline) {
     std::vector<FamilyTypeRecord> types;
     const RVRecordFormatObj format = TypesFormat(discipline);
     if (!format) return types;
@@ -142,7 +142,7 @@ std::vector<FamilyTypeRecord> LoadFamilyTypes(int32_t discipline) {
     return types;
 }
 
-std::vector<FamilyTypeRecord> GetFamilyTypesOfFamily(int32_t discipline, int32_t family) {
+std::vector<FamilyTypeRecord> GetFamilyTypesOfFamily(Discipline discipline, int32_t family) {
     std::vector<FamilyTypeRecord> types;
     if (family == -1) return types;
     for (FamilyTypeRecord& type : LoadFamilyTypes(discipline))
@@ -150,17 +150,17 @@ std::vector<FamilyTypeRecord> GetFamilyTypesOfFamily(int32_t discipline, int32_t
     return types;
 }
 
-FamilyTypeRecord FindFamilyType(int32_t discipline, int32_t family, int32_t typeId) {
+FamilyTypeRecord FindFamilyType(Discipline discipline, int32_t family, int32_t typeId) {
     for (FamilyTypeRecord& type : GetFamilyTypesOfFamily(discipline, family))
         if (type.Id == typeId) return std::move(type);
     return {};
 }
 
-TXString GetFamilyTypeName(int32_t discipline, int32_t family, int32_t typeId) {
+TXString GetFamilyTypeName(Discipline discipline, int32_t family, int32_t typeId) {
     return FindFamilyType(discipline, family, typeId).Name;
 }
 
-void AddFamilyType(int32_t discipline, FamilyTypeRecord& record) {
+void AddFamilyType(Discipline discipline, FamilyTypeRecord& record) {
     if (!record.IsValid()) return;
     const RVRecordFormatObj format = TypesFormat(discipline);
     if (!format) return;
@@ -169,7 +169,7 @@ void AddFamilyType(int32_t discipline, FamilyTypeRecord& record) {
     AppendGroup(format, record.Id, record);
 }
 
-void UpdateFamilyType(int32_t discipline, const FamilyTypeRecord& record) {
+void UpdateFamilyType(Discipline discipline, const FamilyTypeRecord& record) {
     const RVRecordFormatObj format = TypesFormat(discipline);
     if (!format) return;
     bool recorded = false;
@@ -187,7 +187,7 @@ void UpdateFamilyType(int32_t discipline, const FamilyTypeRecord& record) {
 // Clearing by name alone would also blank other types whose names differ only
 // in case, so a type is cleared by its id; only a record without an id falls
 // back to the first type of its name.
-void ClearFamilyType(int32_t discipline, const FamilyTypeRecord& record) {
+void ClearFamilyType(Discipline discipline, const FamilyTypeRecord& record) {
     const RVRecordFormatObj format = TypesFormat(discipline);
     if (!format) return;
     const int32_t count = format.GetFieldCount();

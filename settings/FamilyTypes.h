@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/records/ComponentCodes.h"
 #include "sdk/SDKTypes.h"
 #include "settings/FamilyTypeRecord.h"
 
@@ -16,25 +17,25 @@ namespace Norvaskel {
 
 // The discipline's family-types format, made and seeded when missing;
 // whatever object holds the name otherwise. Null for another discipline.
-RVHandle GetFamilyTypesFormat(int32_t discipline);
+RVHandle GetFamilyTypesFormat(Discipline discipline);
 RVHandle GetPipingFamilyTypesFormat();
 RVHandle GetDuctingFamilyTypesFormat();
 RVHandle GetElectricalFamilyTypesFormat();
 
 // Every valid family type, by family, then by name without regard to case.
-std::vector<FamilyTypeRecord> LoadFamilyTypes(int32_t discipline);
-std::vector<FamilyTypeRecord> GetFamilyTypesOfFamily(int32_t discipline, int32_t family);
+std::vector<FamilyTypeRecord> LoadFamilyTypes(Discipline discipline);
+std::vector<FamilyTypeRecord> GetFamilyTypesOfFamily(Discipline discipline, int32_t family);
 // The type of that id within that family; a default record when none.
-FamilyTypeRecord FindFamilyType(int32_t discipline, int32_t family, int32_t typeId);
-TXString GetFamilyTypeName(int32_t discipline, int32_t family, int32_t typeId);
+FamilyTypeRecord FindFamilyType(Discipline discipline, int32_t family, int32_t typeId);
+TXString GetFamilyTypeName(Discipline discipline, int32_t family, int32_t typeId);
 
 // Appends a valid record as a new type and gives it its id; an invalid
 // record is ignored.
-void AddFamilyType(int32_t discipline, FamilyTypeRecord& record);
+void AddFamilyType(Discipline discipline, FamilyTypeRecord& record);
 // Overwrites the values of the type with the record's id.
-void UpdateFamilyType(int32_t discipline, const FamilyTypeRecord& record);
+void UpdateFamilyType(Discipline discipline, const FamilyTypeRecord& record);
 // Blanks the type with the record's id (by its name, case ignored, when the
 // record has no id: the first type of that name). The group stays.
-void ClearFamilyType(int32_t discipline, const FamilyTypeRecord& record);
+void ClearFamilyType(Discipline discipline, const FamilyTypeRecord& record);
 
 }  // namespace Norvaskel

@@ -20,7 +20,7 @@ using UnitSettings = Norvaskel::MEPSettings;
 // other than 1 to 3. Electrical settings hold no units, so every unit index
 // and precision is 0 there.
 std::unique_ptr<UnitSettings> LoadUnitSettings(int32_t discipline) {
-    switch (discipline) {
+    switch (Norvaskel::DisciplineFromCode(discipline).value_or(Norvaskel::Discipline::kNone)) {
         case Norvaskel::Discipline::kPiping:
             return std::make_unique<Norvaskel::PipingSettings>();
         case Norvaskel::Discipline::kDucting:

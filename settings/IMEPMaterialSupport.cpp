@@ -5,7 +5,7 @@
 
 namespace RerureVidez::Objects {
 
-namespace Discipline = Norvaskel::Discipline;
+using Norvaskel::Discipline;
 using Norvaskel::MaterialFolder;
 
 IMEPMaterialSupport::IMEPMaterialSupport(HostCallback*)
@@ -13,11 +13,11 @@ IMEPMaterialSupport::IMEPMaterialSupport(HostCallback*)
       m_piping(std::make_shared<const MaterialList>()),
       m_electrical(std::make_shared<const MaterialList>()),
       m_floorHeating(std::make_shared<const FloorHeatingList>()) {
-    LoadMaterials(Discipline::kNone);
+    LoadMaterials(ToCode(Discipline::kNone));
 }
 
 std::shared_ptr<const IMEPMaterialSupport::MaterialList>* IMEPMaterialSupport::Held(int32_t discipline) {
-    switch (discipline) {
+    switch (Norvaskel::DisciplineFromCode(discipline).value_or(Discipline::kNone)) {
         case Discipline::kPiping:
             return &m_piping;
         case Discipline::kDucting:
@@ -59,9 +59,9 @@ Norvaskel::MaterialRecord IMEPMaterialSupport::GetMaterial(int32_t discipline, c
 void IMEPMaterialSupport::ReloadMaterials(int32_t discipline) { LoadMaterials(discipline); }
 
 void IMEPMaterialSupport::LoadMaterials(int32_t discipline) {
-    for (const int32_t each : {Discipline::kDucting, Discipline::kPiping, Discipline::kElectrical}) {
-        if (discipline == each || !Held(discipline)) {
-            *Held(each) = std::make_shared<const MaterialList>(MaterialFolder(each).ReadMaterials());
+    for (const Discipline each : {Discipline::kDucting, Discipline::kPiping, Discipline::kElectrical}) {
+        if (discipline == ToCode(each) || !Held(discipline)) {
+            *Held(ToCode(each)) = std::make_shared<const MaterialList>(MaterialFolder(each).ReadMaterials());
             if (each == Discipline::kPiping)
                 m_floorHeating = std::make_shared<const FloorHeatingList>(Norvaskel::LoadFloorHeatingMaterials());
         }
@@ -71,18 +71,18 @@ void IMEPMaterialSupport::LoadMaterials(int32_t discipline) {
 bool IMEPMaterialSupport::SaveMaterials(int32_t discipline, const MaterialList& materials) {
     // Any other code would write one discipline's list into every folder.
     auto* held = Held(discipline);
-    if (!held || !MaterialFolder(discipline).WriteMaterials(materials)) return false;
+    if (!held || !MaterialFolder(*Norvaskel::DisciplineFromCode(discipline)).WriteMaterials(materials)) return false;
     *held = std::make_shared<const MaterialList>(materials);
     return true;
 }
 
 IMEPMaterialSupport::FloorHeatingList IMEPMaterialSupport::GetFloorHeatingMaterialsCopy(int32_t discipline) const {
-    return discipline == Discipline::kPiping ? *m_floorHeating : FloorHeatingList{};
+    return discipline == ToCode(Discipline::kPiping) ? *m_floorHeating : FloorHeatingList{};
 }
 
 std::shared_ptr<const IMEPMaterialSupport::FloorHeatingList> IMEPMaterialSupport::GetFloorHeatingMaterials(
     int32_t discipline) const {
-    return discipline == Discipline::kPiping ? m_floorHeating : nullptr;
+    return discipline == ToCode(Discipline::kPiping) ? m_floorHeating : nullptr;
 }
 
 }  // namespace RerureVidez::Objects

@@ -48,7 +48,8 @@ public:
     virtual std::shared_ptr<const FloorHeatingList> GetFloorHeatingMaterials(int32_t discipline) const;
 
 private:
-    // The held list of a discipline; null for another code.
+    // The held list of a discipline code; null for another code. The one
+    // place the interface's codes become disciplines.
     std::shared_ptr<const MaterialList>* Held(int32_t discipline);
     const std::shared_ptr<const MaterialList>* Held(int32_t discipline) const;
 

@@ -30,19 +30,19 @@ constexpr bool kIsLining = std::is_same_v<Record, LiningRecord>;
 
 constexpr int32_t RunLength(bool lining) { return lining ? 3 : 2; }
 
-TXString FormatName(int32_t discipline, bool lining) {
+TXString FormatName(Discipline discipline, bool lining) {
     if (discipline != Discipline::kPiping && discipline != Discipline::kDucting) return {};
     return GetDisciplineFormatWord(discipline) + (lining ? "_Lining" : "_Insulation");
 }
 
-RVHandle FormatOf(int32_t discipline, bool lining) {
+RVHandle FormatOf(Discipline discipline, bool lining) {
     const TXString name = FormatName(discipline, lining);
     return name.IsEmpty() ? nullptr : EnsureRecordFormat(name, false);
 }
 
 // The format when the document has one: reading must not add it, outside
 // any undo step, as a pane showing the types would.
-RVHandle ExistingFormatOf(int32_t discipline, bool lining) {
+RVHandle ExistingFormatOf(Discipline discipline, bool lining) {
     const TXString name = FormatName(discipline, lining);
     const RVHandle format = name.IsEmpty() ? nullptr : gSDK->FindObjectByName(name);
     return format && gSDK->GetObjectTypeCode(format) == RVObjectType::kRecordFormat ? format : nullptr;
@@ -50,7 +50,7 @@ RVHandle ExistingFormatOf(int32_t discipline, bool lining) {
 
 // The format, recorded with the current undo step before it changes; null
 // for other disciplines.
-RVRecordFormatObj FormatForChange(int32_t discipline, bool lining) {
+RVRecordFormatObj FormatForChange(Discipline discipline, bool lining) {
     const RVRecordFormatObj format(FormatOf(discipline, lining));
     if (format) UndoScope().RecordBeforeModify(format.GetHandle());
     return format;
@@ -61,7 +61,7 @@ int32_t IdOfField(const RVRecordFormatObj& format, int32_t position) {
 }
 
 template <class Record>
-std::vector<Record> LoadTypes(int32_t discipline) {
+std::vector<Record> LoadTypes(Discipline discipline) {
     std::vector<Record> types;
     const RVRecordFormatObj format(ExistingFormatOf(discipline, kIsLining<Record>));
     if (!format) return types;
@@ -80,14 +80,14 @@ std::vector<Record> LoadTypes(int32_t discipline) {
 }
 
 template <class Record>
-Record FindType(int32_t discipline, int32_t id) {
+Record FindType(Discipline discipline, int32_t id) {
     for (const Record& type : LoadTypes<Record>(discipline))
         if (type.ID == id) return type;
     return {};
 }
 
 template <class Record>
-void AddType(int32_t discipline, Record& record, InsulationRangeList& ranges) {
+void AddType(Discipline discipline, Record& record, InsulationRangeList& ranges) {
     constexpr bool lining = kIsLining<Record>;
     const RVRecordFormatObj format = FormatForChange(discipline, lining);
     if (!format) return;
@@ -107,7 +107,7 @@ void AddType(int32_t discipline, Record& record, InsulationRangeList& ranges) {
 }
 
 template <class Record>
-void UpdateType(int32_t discipline, const Record& record, InsulationRangeList& ranges) {
+void UpdateType(Discipline discipline, const Record& record, InsulationRangeList& ranges) {
     constexpr bool lining = kIsLining<Record>;
     const RVRecordFormatObj format = FormatForChange(discipline, lining);
     if (!format) return;
@@ -122,7 +122,7 @@ void UpdateType(int32_t discipline, const Record& record, InsulationRangeList& r
 }
 
 template <class Record>
-void RemoveType(int32_t discipline, const Record& record) {
+void RemoveType(Discipline discipline, const Record& record) {
     constexpr bool lining = kIsLining<Record>;
     const RVRecordFormatObj format = FormatForChange(discipline, lining);
     if (!format) return;
@@ -152,30 +152,32 @@ void SortByStart(InsulationRangeList& ranges) {
 
 }  // namespace
 
-RVHandle GetInsulationFormat(int32_t discipline) { return FormatOf(discipline, false); }
-RVHandle GetLiningFormat(int32_t discipline) { return FormatOf(discipline, true); }
+RVHandle GetInsulationFormat(Discipline discipline) { return FormatOf(discipline, false); }
+RVHandle GetLiningFormat(Discipline discipline) { return FormatOf(discipline, true); }
 
-std::vector<InsulationRecord> LoadInsulations(int32_t discipline) { return LoadTypes<InsulationRecord>(discipline); }
-std::vector<LiningRecord> LoadLinings(int32_t discipline) { return LoadTypes<LiningRecord>(discipline); }
-InsulationRecord FindInsulation(int32_t discipline, int32_t id) { return FindType<InsulationRecord>(discipline, id); }
-LiningRecord FindLining(int32_t discipline, int32_t id) { return FindType<LiningRecord>(discipline, id); }
+std::vector<InsulationRecord> LoadInsulations(Discipline discipline) { return LoadTypes<InsulationRecord>(discipline); }
+std::vector<LiningRecord> LoadLinings(Discipline discipline) { return LoadTypes<LiningRecord>(discipline); }
+InsulationRecord FindInsulation(Discipline discipline, int32_t id) {
+    return FindType<InsulationRecord>(discipline, id);
+}
+LiningRecord FindLining(Discipline discipline, int32_t id) { return FindType<LiningRecord>(discipline, id); }
 
-void AddInsulation(int32_t discipline, InsulationRecord& record, InsulationRangeList& ranges) {
+void AddInsulation(Discipline discipline, InsulationRecord& record, InsulationRangeList& ranges) {
     AddType(discipline, record, ranges);
 }
-void AddLining(int32_t discipline, LiningRecord& record, InsulationRangeList& ranges) {
+void AddLining(Discipline discipline, LiningRecord& record, InsulationRangeList& ranges) {
     AddType(discipline, record, ranges);
 }
-void UpdateInsulation(int32_t discipline, const InsulationRecord& record, InsulationRangeList& ranges) {
+void UpdateInsulation(Discipline discipline, const InsulationRecord& record, InsulationRangeList& ranges) {
     UpdateType(discipline, record, ranges);
 }
-void UpdateLining(int32_t discipline, const LiningRecord& record, InsulationRangeList& ranges) {
+void UpdateLining(Discipline discipline, const LiningRecord& record, InsulationRangeList& ranges) {
     UpdateType(discipline, record, ranges);
 }
-void RemoveInsulation(int32_t discipline, const InsulationRecord& record) { RemoveType(discipline, record); }
-void RemoveLining(int32_t discipline, const LiningRecord& record) { RemoveType(discipline, record); }
+void RemoveInsulation(Discipline discipline, const InsulationRecord& record) { RemoveType(discipline, record); }
+void RemoveLining(Discipline discipline, const LiningRecord& record) { RemoveType(discipline, record); }
 
-bool ReadInsulationRanges(int32_t discipline, InsulationRangeList& out, bool lining) {
+bool ReadInsulationRanges(Discipline discipline, InsulationRangeList& out, bool lining) {
     out.clear();
     const RVHandle format = ExistingFormatOf(discipline, lining);
     if (!format) return false;
@@ -193,7 +195,7 @@ bool ReadInsulationRanges(int32_t discipline, InsulationRangeList& out, bool lin
     return !out.empty();
 }
 
-void WriteInsulationRanges(int32_t discipline, const InsulationRangeList& ranges, bool lining) {
+void WriteInsulationRanges(Discipline discipline, const InsulationRangeList& ranges, bool lining) {
     const RVHandle format = FormatOf(discipline, lining);
     if (!format) return;
     UndoScope().RecordBeforeModify(format);
@@ -206,7 +208,7 @@ void WriteInsulationRanges(int32_t discipline, const InsulationRangeList& ranges
     out.Save(false);
 }
 
-void StoreRangesOfInsulation(int32_t discipline, const InsulationRangeList& ranges, bool lining) {
+void StoreRangesOfInsulation(Discipline discipline, const InsulationRangeList& ranges, bool lining) {
     if (ranges.empty()) return;
     InsulationRangeList stored;
     ReadInsulationRanges(discipline, stored, lining);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/records/ComponentCodes.h"
 #include "sdk/SDKTypes.h"
 #include "settings/InsulationRecords.h"
 
@@ -21,36 +22,36 @@ namespace Norvaskel {
 using InsulationRangeList = std::vector<InsulationRange>;
 
 // The format, made empty when missing; null for other disciplines.
-RVHandle GetInsulationFormat(int32_t discipline);
-RVHandle GetLiningFormat(int32_t discipline);
+RVHandle GetInsulationFormat(Discipline discipline);
+RVHandle GetLiningFormat(Discipline discipline);
 
 // The valid types, by name without regard to case.
-std::vector<InsulationRecord> LoadInsulations(int32_t discipline);
-std::vector<LiningRecord> LoadLinings(int32_t discipline);
+std::vector<InsulationRecord> LoadInsulations(Discipline discipline);
+std::vector<LiningRecord> LoadLinings(Discipline discipline);
 // The type of that ID; a default record when none.
-InsulationRecord FindInsulation(int32_t discipline, int32_t id);
-LiningRecord FindLining(int32_t discipline, int32_t id);
+InsulationRecord FindInsulation(Discipline discipline, int32_t id);
+LiningRecord FindLining(Discipline discipline, int32_t id);
 
 // Appends the type under a new ID, written into the record and into every
 // range, and stores the ranges as the type's.
-void AddInsulation(int32_t discipline, InsulationRecord& record, InsulationRangeList& ranges);
-void AddLining(int32_t discipline, LiningRecord& record, InsulationRangeList& ranges);
+void AddInsulation(Discipline discipline, InsulationRecord& record, InsulationRangeList& ranges);
+void AddLining(Discipline discipline, LiningRecord& record, InsulationRangeList& ranges);
 // Rewrites the type with the record's ID and stores the ranges as its own;
 // an empty range list leaves the stored ranges as they are.
-void UpdateInsulation(int32_t discipline, const InsulationRecord& record, InsulationRangeList& ranges);
-void UpdateLining(int32_t discipline, const LiningRecord& record, InsulationRangeList& ranges);
+void UpdateInsulation(Discipline discipline, const InsulationRecord& record, InsulationRangeList& ranges);
+void UpdateLining(Discipline discipline, const LiningRecord& record, InsulationRangeList& ranges);
 // Removes the type with the record's ID and all its ranges.
-void RemoveInsulation(int32_t discipline, const InsulationRecord& record);
-void RemoveLining(int32_t discipline, const LiningRecord& record);
+void RemoveInsulation(Discipline discipline, const InsulationRecord& record);
+void RemoveLining(Discipline discipline, const LiningRecord& record);
 
 // Every range of the insulation (or lining) format, by start; false when
 // there is none.
-bool ReadInsulationRanges(int32_t discipline, InsulationRangeList& out, bool lining);
+bool ReadInsulationRanges(Discipline discipline, InsulationRangeList& out, bool lining);
 // Replaces all ranges of the format by the list, in list order.
-void WriteInsulationRanges(int32_t discipline, const InsulationRangeList& ranges, bool lining);
+void WriteInsulationRanges(Discipline discipline, const InsulationRangeList& ranges, bool lining);
 // Replaces the stored ranges of the type that owns the first given range by
 // the given ones; nothing for an empty list.
-void StoreRangesOfInsulation(int32_t discipline, const InsulationRangeList& ranges, bool lining);
+void StoreRangesOfInsulation(Discipline discipline, const InsulationRangeList& ranges, bool lining);
 
 void AssignRangesToInsulation(InsulationRangeList& ranges, int32_t id);
 // The ranges of one type, by start; with `remove` also taken out of the list.

@@ -36,14 +36,14 @@ enum Item : int16_t {
     kNeutralWire,
 };
 
-TXString AnchorName(int32_t discipline, int32_t id) {
+TXString AnchorName(Discipline discipline, int32_t id) {
     const TXString word = GetDisciplineFormatWord(discipline);
     return word.IsEmpty() ? word : "SSettings_" + word + "_" + TXString::FromInteger(id);
 }
 
 // The system at one position; false when any of the discipline's items is
 // missing or of another kind.
-bool ReadSystemItems(int32_t discipline, const RVDataSerializerSimple& in, uint32_t index, MEPSystemRecord& out) {
+bool ReadSystemItems(Discipline discipline, const RVDataSerializerSimple& in, uint32_t index, MEPSystemRecord& out) {
     bool ok = in.ReadInt(kId, kNone, index, out.Id) && in.ReadText(kName, kNone, index, out.Name) &&
               in.ReadInt(kNumber, kNone, index, out.Number) && in.ReadInt(kFamily, kNone, index, out.Family) &&
               in.ReadInt(kFamilyType, kNone, index, out.FamilyType);
@@ -61,12 +61,12 @@ bool ReadSystemItems(int32_t discipline, const RVDataSerializerSimple& in, uint3
 
 }  // namespace
 
-RVHandle GetSystemsStorage(int32_t discipline) {
+RVHandle GetSystemsStorage(Discipline discipline) {
     const TXString word = GetDisciplineFormatWord(discipline);
     return word.IsEmpty() ? nullptr : EnsureRecordFormat("Systems_" + word, false);
 }
 
-MEPSystemList ReadSystemsChunk(int32_t discipline) {
+MEPSystemList ReadSystemsChunk(Discipline discipline) {
     MEPSystemList systems;
     const RVHandle storage = GetSystemsStorage(discipline);
     if (!storage) return systems;
@@ -80,16 +80,16 @@ MEPSystemList ReadSystemsChunk(int32_t discipline) {
     return systems;
 }
 
-MEPSystemList GetSystems(int32_t discipline) { return ReadSystemsChunk(discipline); }
+MEPSystemList GetSystems(Discipline discipline) { return ReadSystemsChunk(discipline); }
 
-MEPSystemList GetSystemsOfFamilyType(int32_t discipline, int32_t familyType) {
+MEPSystemList GetSystemsOfFamilyType(Discipline discipline, int32_t familyType) {
     MEPSystemList systems = ReadSystemsChunk(discipline);
     if (familyType != -1)
         std::erase_if(systems, [familyType](const MEPSystemRecord& s) { return s.FamilyType != familyType; });
     return systems;
 }
 
-bool FindSystemById(int32_t discipline, int32_t id, MEPSystemRecord& out) {
+bool FindSystemById(Discipline discipline, int32_t id, MEPSystemRecord& out) {
     for (const MEPSystemRecord& system : ReadSystemsChunk(discipline))
         if (system.Id == id) {
             out = system;
@@ -98,7 +98,7 @@ bool FindSystemById(int32_t discipline, int32_t id, MEPSystemRecord& out) {
     return false;
 }
 
-void AddSystem(int32_t discipline, MEPSystemRecord& record) {
+void AddSystem(Discipline discipline, MEPSystemRecord& record) {
     const RVHandle storage = GetSystemsStorage(discipline);
     if (!storage) return;
     if (record.Id == -1) {
@@ -115,7 +115,7 @@ void AddSystem(int32_t discipline, MEPSystemRecord& record) {
     chunk.Save(false);
 }
 
-void UpdateSystem(int32_t discipline, const MEPSystemRecord& record) {
+void UpdateSystem(Discipline discipline, const MEPSystemRecord& record) {
     const RVHandle storage = GetSystemsStorage(discipline);
     if (!storage) return;
     UndoScope().RecordBeforeModify(storage);
@@ -131,7 +131,7 @@ void UpdateSystem(int32_t discipline, const MEPSystemRecord& record) {
     }
 }
 
-void RemoveSystem(int32_t discipline, const MEPSystemRecord& record) {
+void RemoveSystem(Discipline discipline, const MEPSystemRecord& record) {
     const RVHandle storage = GetSystemsStorage(discipline);
     if (!storage) return;
     UndoScope().RecordBeforeModify(storage);
@@ -146,7 +146,7 @@ void RemoveSystem(int32_t discipline, const MEPSystemRecord& record) {
     chunk.Save(false);
 }
 
-void AssignNextSystemId(int32_t discipline, MEPSystemRecord& record, const MEPSystemList& list) {
+void AssignNextSystemId(Discipline discipline, MEPSystemRecord& record, const MEPSystemList& list) {
     int32_t next = 0;
     for (const MEPSystemRecord& system : list) next = std::max(next, system.Id + 1);
     // A removed system leaves its anchor format with its members behind: an
@@ -155,7 +155,7 @@ void AssignNextSystemId(int32_t discipline, MEPSystemRecord& record, const MEPSy
     record.Id = next;
 }
 
-void AssignNextSystemNumber(int32_t discipline, MEPSystemRecord& record, MEPSystemList list) {
+void AssignNextSystemNumber(Discipline discipline, MEPSystemRecord& record, MEPSystemList list) {
     if (list.empty())
         list = ElectricalSettings().CircuitRange ? GetSystemsOfFamilyType(discipline, record.FamilyType)
                                                  : GetSystems(discipline);
@@ -167,7 +167,7 @@ void AssignNextSystemNumber(int32_t discipline, MEPSystemRecord& record, MEPSyst
     record.Number = number;
 }
 
-bool GenerateSystemName(int32_t discipline, MEPSystemRecord& record) {
+bool GenerateSystemName(Discipline discipline, MEPSystemRecord& record) {
     const FamilyTypeRecord type = FindFamilyType(discipline, record.Family, record.FamilyType);
     if (!type.IsValid()) return false;
     const TXString base = type.Abbreviation.IsEmpty() ? type.Name : type.Abbreviation;
@@ -183,7 +183,7 @@ bool GenerateSystemName(int32_t discipline, MEPSystemRecord& record) {
     }
 }
 
-TXString SelectSystemPrompt(int32_t discipline) {
+TXString SelectSystemPrompt(Discipline discipline) {
     switch (discipline) {
         case Discipline::kPiping:
             return TXString::LoadLocalized("ManagePipeSystems", "SelectSystem");
@@ -196,7 +196,7 @@ TXString SelectSystemPrompt(int32_t discipline) {
     }
 }
 
-TXString DescribeSystem(int32_t discipline, const MEPSystemRecord& record) {
+TXString DescribeSystem(Discipline discipline, const MEPSystemRecord& record) {
     if (!record.IsValid()) return SelectSystemPrompt(discipline);
     auto caption = [](const char* key) { return TXString::LoadLocalized("Global", key).MakeUpper(); };
     return caption("param_System") + ": " + record.Name + " | " + caption("param_FamilyType") + ": " +
@@ -204,12 +204,12 @@ TXString DescribeSystem(int32_t discipline, const MEPSystemRecord& record) {
            GetFamilyName(discipline, record.Family);
 }
 
-RVHandle GetSystemSettingsFormat(int32_t discipline, const MEPSystemRecord& record) {
+RVHandle GetSystemSettingsFormat(Discipline discipline, const MEPSystemRecord& record) {
     const TXString name = AnchorName(discipline, record.Id);
     return name.IsEmpty() ? nullptr : EnsureRecordFormat(name, false);
 }
 
-void WriteSystemItems(int32_t discipline, RVDataSerializerSimple& serializer, uint32_t index,
+void WriteSystemItems(Discipline discipline, RVDataSerializerSimple& serializer, uint32_t index,
                       const MEPSystemRecord& record) {
     serializer.WriteInt(kId, kNone, index, record.Id);
     serializer.WriteText(kName, kNone, index, record.Name);

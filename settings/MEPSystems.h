@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "settings/MEPSystemRecord.h"
 
@@ -20,48 +21,48 @@ namespace Norvaskel {
 using MEPSystemList = std::vector<MEPSystemRecord>;
 
 // The discipline's storage format, made empty when missing.
-RVHandle GetSystemsStorage(int32_t discipline);
+RVHandle GetSystemsStorage(Discipline discipline);
 // Every stored system in stored order; reading stops at the first position
 // whose items cannot all be read.
-MEPSystemList ReadSystemsChunk(int32_t discipline);
-MEPSystemList GetSystems(int32_t discipline);
+MEPSystemList ReadSystemsChunk(Discipline discipline);
+MEPSystemList GetSystems(Discipline discipline);
 // The systems of one family type; all of them for -1.
-MEPSystemList GetSystemsOfFamilyType(int32_t discipline, int32_t familyType);
+MEPSystemList GetSystemsOfFamilyType(Discipline discipline, int32_t familyType);
 // A copy of the first system with that id; false, `out` untouched, when none.
-bool FindSystemById(int32_t discipline, int32_t id, MEPSystemRecord& out);
+bool FindSystemById(Discipline discipline, int32_t id, MEPSystemRecord& out);
 
 // Appends the system. A record without an id first gets the next id and
 // number, written into `record`.
-void AddSystem(int32_t discipline, MEPSystemRecord& record);
+void AddSystem(Discipline discipline, MEPSystemRecord& record);
 // Overwrites the stored system with the record's id, in place.
-void UpdateSystem(int32_t discipline, const MEPSystemRecord& record);
+void UpdateSystem(Discipline discipline, const MEPSystemRecord& record);
 // Takes the system with the record's id out of the list; its anchor format
 // stays.
-void RemoveSystem(int32_t discipline, const MEPSystemRecord& record);
+void RemoveSystem(Discipline discipline, const MEPSystemRecord& record);
 
 // The id after the highest of the list (0 for none), past every id whose
 // anchor format is still in the document.
-void AssignNextSystemId(int32_t discipline, MEPSystemRecord& record, const MEPSystemList& list);
+void AssignNextSystemId(Discipline discipline, MEPSystemRecord& record, const MEPSystemList& list);
 // The lowest number from 1 that no system of the list carries. An empty list
 // is taken from the document: the record's family type's systems when the
 // electrical setting "CircuitRange" is set, else the whole discipline.
-void AssignNextSystemNumber(int32_t discipline, MEPSystemRecord& record, MEPSystemList list);
+void AssignNextSystemNumber(Discipline discipline, MEPSystemRecord& record, MEPSystemList list);
 
 // Names the system after its family type (abbreviation, else name) and the
 // first number no system of that type carries in its name ("SA 3"); false,
 // the name untouched, when the family type is not found.
-bool GenerateSystemName(int32_t discipline, MEPSystemRecord& record);
+bool GenerateSystemName(Discipline discipline, MEPSystemRecord& record);
 // "SYSTEM: <name> | FAMILY TYPE: <type> | FAMILY: <family>" for a valid
 // system, else the discipline's prompt to select one.
-TXString DescribeSystem(int32_t discipline, const MEPSystemRecord& record);
+TXString DescribeSystem(Discipline discipline, const MEPSystemRecord& record);
 // The request to choose a system of the discipline.
-TXString SelectSystemPrompt(int32_t discipline);
+TXString SelectSystemPrompt(Discipline discipline);
 
 // The system's anchor format, made empty when missing; null for another
 // discipline.
-RVHandle GetSystemSettingsFormat(int32_t discipline, const MEPSystemRecord& record);
+RVHandle GetSystemSettingsFormat(Discipline discipline, const MEPSystemRecord& record);
 // Writes the record's items of the discipline at one position.
-void WriteSystemItems(int32_t discipline, RVFC::Tools::RVDataSerializerSimple& serializer, uint32_t index,
+void WriteSystemItems(Discipline discipline, RVFC::Tools::RVDataSerializerSimple& serializer, uint32_t index,
                       const MEPSystemRecord& record);
 
 }  // namespace Norvaskel

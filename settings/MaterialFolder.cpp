@@ -145,7 +145,7 @@ struct FolderChange {
 
 }  // namespace
 
-MaterialFolder::MaterialFolder(int32_t discipline) : Discipline(discipline) {
+MaterialFolder::MaterialFolder(Norvaskel::Discipline discipline) : Discipline(discipline) {
     const TXString resources = GetResourceFolderName();
     if (discipline == Discipline::kPiping)
         Path = resources + "/Piping - Materials/";
@@ -170,7 +170,7 @@ bool IsStorableMaterialName(const TXString& name) {
     return true;
 }
 
-bool ParseMaterialSizeLine(const TXString& line, int32_t discipline, DimensionRecord& size) {
+bool ParseMaterialSizeLine(const TXString& line, Discipline discipline, DimensionRecord& size) {
     const TXStringArray fields = SplitTableLine(line);
     const SizeLineForm* form = nullptr;
     for (const SizeLineForm& candidate : kForms)

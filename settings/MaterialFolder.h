@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 #include "settings/MaterialRecord.h"
 
 namespace Norvaskel {
@@ -27,11 +28,11 @@ namespace Norvaskel {
 inline constexpr const char* kPlaceholderMaterialName = "---";
 
 struct MaterialFolder {
-    // 1 piping, 2 ducting, 3 electrical; any other code names no folder.
-    explicit MaterialFolder(int32_t discipline);
+    // Piping, ducting and electrical have a folder; kNone names none.
+    explicit MaterialFolder(Norvaskel::Discipline discipline);
 
     TXString Path;  // relative to the folder that holds the resource folder; empty: none
-    int32_t Discipline = 0;
+    Norvaskel::Discipline Discipline = Norvaskel::Discipline::kNone;
 
     // The placeholder "---", then one material per readable material file in
     // the host's order. A file whose size lines are not all valid, or whose
@@ -55,7 +56,7 @@ bool IsMaterialFileName(const TXString& fileName);
 bool IsStorableMaterialName(const TXString& name);
 // The size a line gives; false for a line of no known form or one that
 // lacks a required field. Piping sizes are never heights.
-bool ParseMaterialSizeLine(const TXString& line, int32_t discipline, DimensionRecord& size);
+bool ParseMaterialSizeLine(const TXString& line, Discipline discipline, DimensionRecord& size);
 // The file's lines: roughness, header, one 10-field line per size.
 TXStringArray MaterialFileLines(const MaterialRecord& material);
 

@@ -25,8 +25,6 @@ namespace {
 
 using RerureVidez::Objects::IMEPSystemSupport;
 
-constexpr int32_t kElectrical = 3;
-
 bool IsSystemEquipment(RVHandle object) {
     int32_t kind = 0;
     return GetEquipmentKind(object, kind) || GetElectricalDeviceType(object) != 0;
@@ -42,10 +40,11 @@ std::vector<RVHandle> SelectedObjects() {
 
 // The devices of the circuit that count against its limit: the equipment
 // that holds its members, each once, switches and junction boxes left out.
-int32_t LoadDeviceCount(int32_t discipline, const MEPSystemRecord& system) {
+int32_t LoadDeviceCount(Discipline discipline, const MEPSystemRecord& system) {
     RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
     if (!support) return 0;
-    std::vector<RVHandle> owners = support->GetSystemObjects(discipline, system);
+    int32_t code = ToCode(discipline);
+    std::vector<RVHandle> owners = support->GetSystemObjects(code, system);
     std::sort(owners.begin(), owners.end());
     owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
     return CountCircuitLoadDevices(owners, system.Family == kDataFamily);
@@ -60,7 +59,8 @@ TXString Describe(RVHandle object) {
 }  // namespace
 
 void CMenu_AddSystem_EventSink::OnExecute(int32_t chunk) {
-    const int32_t discipline = chunk;
+    // The menu's items are the discipline codes; any other names none.
+    const Discipline discipline = DisciplineFromCode(chunk).value_or(Discipline::kNone);
     RVFC::RVUI::CMEPSettingsDialog_NewSystem dialog(discipline, true);
     if (dialog.RunDialog({}) != 1) return;
     UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Create System");
@@ -81,7 +81,7 @@ void CMenu_AddSystem_EventSink::OnExecute(int32_t chunk) {
         }
         gSDK->HighlightObject(object, {});
         RefreshActiveLayerSelection();
-        if (discipline == kElectrical) {
+        if (discipline == Discipline::kElectrical) {
             ElectricalFamilyTypeSettings settings;
             ReadElectricalFamilyTypeSettings(system.FamilyType, settings);
             if (settings.MaxComponents > 0 && LoadDeviceCount(discipline, system) >= settings.MaxComponents) {
@@ -102,8 +102,7 @@ void CMenu_AddSystem_EventSink::OnExecute(int32_t chunk) {
             }
         }
         step.RecordBeforeModify(object);
-        int32_t code = discipline;
-        if (AssignEquipmentToSystem(object, code, system, RVFC::RVUI::ChooseConnectorsInDialog))
+        if (AssignEquipmentToSystem(object, discipline, system, RVFC::RVUI::ChooseConnectorsInDialog))
             assigned.push_back(object);
         gSDK->ClearHighlights();
     }
@@ -111,7 +110,7 @@ void CMenu_AddSystem_EventSink::OnExecute(int32_t chunk) {
 
     RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
     if (support) {
-        int32_t code = discipline;
+        int32_t code = ToCode(discipline);
         support->SetActiveSystem(code, active);
     }
     if (!left.empty()) {
@@ -120,7 +119,7 @@ void CMenu_AddSystem_EventSink::OnExecute(int32_t chunk) {
         gSDK->ShowInformationAlert(TXString::LoadLocalized("CreateSystem", "Alert_NotAssigned"), names, 0);
     }
     if (support && openEditor) {
-        int32_t code = discipline;
+        int32_t code = ToCode(discipline);
         support->ActivateSystemTool(code);
     }
 }

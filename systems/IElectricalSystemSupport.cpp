@@ -16,8 +16,6 @@ using Norvaskel::PanelInfo;
 
 namespace {
 
-constexpr int32_t kElectrical = 3;
-
 bool IsPanelOfFamily(int32_t deviceType, int32_t family) {
     using namespace Norvaskel::ElectricalDeviceType;
     switch (family) {
@@ -84,7 +82,7 @@ void IElectricalSystemSupport::GetCircuitObjects(std::vector<RVHandle>& out, MEP
     out.clear();
     RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
     if (!support) return;
-    int32_t discipline = kElectrical;
+    int32_t discipline = ToCode(Norvaskel::Discipline::kElectrical);
     out = support->GetSystemObjects(discipline, std::move(circuit));
 }
 
@@ -112,7 +110,7 @@ int32_t IElectricalSystemSupport::AssignCircuitToPanel(const MEPSystemRecord& ci
     // The stored circuit takes the panel: a caller's older copy must not
     // undo edits made since it was read.
     MEPSystemRecord stored;
-    if (!Norvaskel::FindSystemById(kElectrical, circuit.Id, stored)) return kInvalidCircuit;
+    if (!Norvaskel::FindSystemById(Norvaskel::Discipline::kElectrical, circuit.Id, stored)) return kInvalidCircuit;
     if (panelID != -1 && stored.PanelId != panelID) {
         const PanelInfo panel = Norvaskel::FindPanelInfo(panelID);
         std::vector<MEPSystemRecord> circuits;
@@ -123,7 +121,7 @@ int32_t IElectricalSystemSupport::AssignCircuitToPanel(const MEPSystemRecord& ci
         }
     }
     stored.PanelId = panelID;
-    Norvaskel::UpdateSystem(kElectrical, stored);
+    Norvaskel::UpdateSystem(Norvaskel::Discipline::kElectrical, stored);
     return kDone;
 }
 

@@ -20,6 +20,8 @@
 namespace RerureVidez::Objects {
 namespace {
 
+using Norvaskel::Discipline;
+using Norvaskel::DisciplineFromCode;
 using Norvaskel::MEPSystemRecord;
 
 constexpr const char* kElectricalObjectNames[] = {
@@ -33,15 +35,13 @@ constexpr const char* kAirTerminal = "NK_AirTerminal";
 constexpr int32_t kAirTerminalKind = 0;
 constexpr int32_t kOtherEquipmentKind = 3;
 
-bool KnownDiscipline(int32_t discipline) { return discipline >= 0 && discipline <= 3; }
-
 bool IsParametric(HostSDK& sdk, RVHandle object) {
     return object && sdk.GetObjectTypeCode(object) == RVObjectType::kParametric;
 }
 
 // The active system names a system of this document: the same id under the
 // same name.
-bool IsStoredSystem(int32_t discipline, const MEPSystemRecord& system) {
+bool IsStoredSystem(Discipline discipline, const MEPSystemRecord& system) {
     MEPSystemRecord stored;
     return Norvaskel::FindSystemById(discipline, system.Id, stored) && stored.Name == system.Name;
 }
@@ -56,18 +56,24 @@ IMEPSystemSupport::IMEPSystemSupport(HostCallback*) {
                                m_mechanicalObjectNames.end());
 }
 
+// The interface's discipline codes become disciplines here; a code that
+// names none is refused.
 MEPSystemRecord IMEPSystemSupport::GetActiveSystem(int32_t& discipline) {
-    return Norvaskel::GetActiveSystem(discipline);
+    const auto known = DisciplineFromCode(discipline);
+    return known ? Norvaskel::GetActiveSystem(*known) : MEPSystemRecord();
 }
 
 void IMEPSystemSupport::SetActiveSystem(int32_t& discipline, MEPSystemRecord system) {
-    if (MEPSystemRecord* slot = Norvaskel::ActiveSystemOf(discipline)) *slot = std::move(system);
+    const auto known = DisciplineFromCode(discipline);
+    if (MEPSystemRecord* slot = known ? Norvaskel::ActiveSystemOf(*known) : nullptr) *slot = std::move(system);
 }
 
 void IMEPSystemSupport::ResetActiveSystems() { Norvaskel::ResetActiveSystems(); }
 
-bool IMEPSystemSupport::SelectActiveSystem(int32_t& discipline) {
-    if (!KnownDiscipline(discipline)) return false;
+bool IMEPSystemSupport::SelectActiveSystem(int32_t& code) {
+    const auto known = DisciplineFromCode(code);
+    if (!known) return false;
+    const Discipline discipline = *known;
     MEPSystemRecord& active = *Norvaskel::ActiveSystemOf(discipline);
     RVFC::RVUI::CMEPSettingsDialog_SelectSystem dialog(discipline, active);
     if (dialog.RunDialog({}) != 1) return false;
@@ -75,8 +81,10 @@ bool IMEPSystemSupport::SelectActiveSystem(int32_t& discipline) {
     return true;
 }
 
-bool IMEPSystemSupport::EditActiveSystem(int32_t& discipline) {
-    if (!KnownDiscipline(discipline)) return false;
+bool IMEPSystemSupport::EditActiveSystem(int32_t& code) {
+    const auto known = DisciplineFromCode(code);
+    if (!known) return false;
+    const Discipline discipline = *known;
     MEPSystemRecord& active = *Norvaskel::ActiveSystemOf(discipline);
     if (!active.IsValid()) return false;
     // Writing by id alone would overwrite an unrelated system of another document.
@@ -89,9 +97,11 @@ bool IMEPSystemSupport::EditActiveSystem(int32_t& discipline) {
     return true;
 }
 
-bool IMEPSystemSupport::RemoveActiveSystem(int32_t& discipline) {
+bool IMEPSystemSupport::RemoveActiveSystem(int32_t& code) {
     HostSDK* sdk = gSDK;
-    if (!KnownDiscipline(discipline)) return false;
+    const auto known = DisciplineFromCode(code);
+    if (!known) return false;
+    const Discipline discipline = *known;
     MEPSystemRecord& active = *Norvaskel::ActiveSystemOf(discipline);
     const MEPSystemRecord system = active;
     // Removing by id alone would take an unrelated system of another document.
@@ -99,7 +109,7 @@ bool IMEPSystemSupport::RemoveActiveSystem(int32_t& discipline) {
         active = MEPSystemRecord();
         return false;
     }
-    const std::vector<RVHandle> objects = GetSystemObjects(discipline, system);
+    const std::vector<RVHandle> objects = GetSystemObjects(code, system);
     if (!objects.empty()) {
         const Norvaskel::UndoScope recording;
         const int16_t answer =
@@ -107,7 +117,7 @@ bool IMEPSystemSupport::RemoveActiveSystem(int32_t& discipline) {
                                         TXString::LoadLocalized("MEPSystem", "Alert_RemoveSystem_Advice"), 1, {}, {},
                                         {}, {}, "MEP", "RemoveSystem", {}, 1);
         if (answer != 1) return false;
-        if (discipline == Norvaskel::Discipline::kElectrical)
+        if (discipline == Discipline::kElectrical)
             if (const RVHandle circuit = Norvaskel::FindOrCreateCircuitObject(system.FamilyType, system.Id)) {
                 recording.RecordBeforeDelete(circuit);
                 sdk->DeleteObject(circuit, 1);
@@ -121,14 +131,14 @@ bool IMEPSystemSupport::RemoveActiveSystem(int32_t& discipline) {
 
 void IMEPSystemSupport::ActivateSystemTool(int32_t& discipline) {
     const char* tool = "";
-    switch (discipline) {
-        case Norvaskel::Discipline::kPiping:
+    switch (DisciplineFromCode(discipline).value_or(Discipline::kNone)) {
+        case Discipline::kPiping:
             tool = "tz_PipeSystem Tool";
             break;
-        case Norvaskel::Discipline::kDucting:
+        case Discipline::kDucting:
             tool = "tz_DuctSystem Tool";
             break;
-        case Norvaskel::Discipline::kElectrical:
+        case Discipline::kElectrical:
             tool = "tz_ElectricalSystem Tool";
             break;
         default:
@@ -139,27 +149,29 @@ void IMEPSystemSupport::ActivateSystemTool(int32_t& discipline) {
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the interface takes the record by value.
 std::vector<RVHandle> IMEPSystemSupport::GetSystemObjects(int32_t& discipline, MEPSystemRecord system) {
-    return Norvaskel::SystemObjects(discipline, system);
+    // A code that names no discipline names no system, as kNone.
+    return Norvaskel::SystemObjects(DisciplineFromCode(discipline).value_or(Discipline::kNone), system);
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the interface takes the record by value.
 std::vector<RVHandle> IMEPSystemSupport::GetSystemMembers(int32_t& discipline, MEPSystemRecord system) {
-    return Norvaskel::SystemMembers(discipline, system);
+    return Norvaskel::SystemMembers(DisciplineFromCode(discipline).value_or(Discipline::kNone), system);
 }
 
 bool IMEPSystemSupport::HasText(int32_t&, const TXString& text) { return !text.IsEmpty(); }
 
 std::vector<TXString> IMEPSystemSupport::GetSystemObjectNames(int32_t& discipline) {
-    switch (discipline) {
-        case 0:
-        case Norvaskel::Discipline::kElectrical:
+    const auto known = DisciplineFromCode(discipline);
+    if (!known) return {};
+    switch (*known) {
+        case Discipline::kNone:
+        case Discipline::kElectrical:
             return m_systemObjectNames;
-        case Norvaskel::Discipline::kPiping:
-        case Norvaskel::Discipline::kDucting:
+        case Discipline::kPiping:
+        case Discipline::kDucting:
             return m_mechanicalObjectNames;
-        default:
-            return {};
     }
+    return {};
 }
 
 bool IMEPSystemSupport::IsSystemObject(int32_t& discipline, RVHandle object, int32_t& kind) {
@@ -169,7 +181,7 @@ bool IMEPSystemSupport::IsSystemObject(int32_t& discipline, RVHandle object, int
     const RVFC::RVObjects::RVObject wrapper(object);
     for (const TXString& name : GetSystemObjectNames(discipline)) {
         if (!wrapper.FindAttachedRecord(name)) continue;
-        if (discipline == Norvaskel::Discipline::kDucting)
+        if (discipline == ToCode(Discipline::kDucting))
             kind = name == kAirTerminal ? kAirTerminalKind : kOtherEquipmentKind;
         return true;
     }
@@ -181,7 +193,7 @@ void IMEPSystemSupport::CheckSystem(MEPSystemRecord system) { static_cast<void>(
 
 void IMEPSystemSupport::ResetElectricalObjectsOnLevels(const std::vector<int32_t>& levels) {
     if (levels.empty()) return;
-    int32_t electrical = Norvaskel::Discipline::kElectrical;
+    int32_t electrical = ToCode(Discipline::kElectrical);
     Norvaskel::ObjectCollector collector;
     Norvaskel::ObjectHandleList objects;
     collector.CollectByTypesAndNames(objects, RVTraversal::kAllDrawing, {RVObjectType::kParametric},
@@ -201,7 +213,7 @@ void IMEPSystemSupport::ResetElectricalObjectsOnLevels(const std::vector<int32_t
 
 namespace Norvaskel {
 
-void TakeMembersOutOfSystem(int32_t discipline, const MEPSystemRecord& system, const std::vector<RVHandle>&) {
+void TakeMembersOutOfSystem(Discipline discipline, const MEPSystemRecord& system, const std::vector<RVHandle>&) {
     HostSDK* sdk = gSDK;
     const RVHandle anchor = GetSystemSettingsFormat(discipline, system);
     if (!anchor) return;

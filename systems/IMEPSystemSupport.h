@@ -4,6 +4,7 @@
 
 #include "HostCallback.h"
 #include "RVCOM.h"
+#include "core/records/ComponentCodes.h"
 #include "settings/MEPSystemRecord.h"
 
 namespace RerureVidez::Objects {
@@ -67,7 +68,7 @@ namespace Norvaskel {
 
 // Takes every member the system's anchor format lists out of the system,
 // recording each with the host's current undo event. `objects` is not used.
-void TakeMembersOutOfSystem(int32_t discipline, const MEPSystemRecord& system, const std::vector<RVHandle>& objects);
+void TakeMembersOutOfSystem(Discipline discipline, const MEPSystemRecord& system, const std::vector<RVHandle>& objects);
 // The container two levels above the object when it is a parametric object
 // (the equipment that owns a connector); null otherwise.
 RVHandle GetGrandparentParametric(RVHandle object);

@@ -6,7 +6,7 @@ namespace Norvaskel {
 namespace {
 
 struct ComponentTypeNames {
-    int32_t type;
+    ComponentType type;
     const char* key;  // discipline 0, table "MEPSettings"
     const char* piping;
     const char* ducting;
@@ -14,34 +14,37 @@ struct ComponentTypeNames {
 };
 
 constexpr std::array<ComponentTypeNames, 6> kComponentTypes{{
-    {1, "SegmentComponent", "Pipe Segment", "Duct Segment", "Cable Carrier Segment"},
-    {2, "SegmentGroupComponent", "Pipe Segment Group", "Duct Segment Group", "Cable Carrier Segment Group"},
-    {3, "FlexibleComponent", "Pipe Flexible Segment", "Duct Flexible Segment", ""},
-    {4, "ElbowComponent", "Pipe Elbow", "Duct Elbow", "Cable Carrier Elbow"},
-    {5, "TransitionComponent", "Pipe Transition", "Duct Transition", "Cable Carrier Transition"},
-    {6, "JunctionComponent", "Pipe Junction", "Duct Junction", "Cable Carrier Junction"},
+    {ComponentType::kSegment, "SegmentComponent", "Pipe Segment", "Duct Segment", "Cable Carrier Segment"},
+    {ComponentType::kSegmentGroup, "SegmentGroupComponent", "Pipe Segment Group", "Duct Segment Group",
+     "Cable Carrier Segment Group"},
+    {ComponentType::kFlexible, "FlexibleComponent", "Pipe Flexible Segment", "Duct Flexible Segment", ""},
+    {ComponentType::kElbow, "ElbowComponent", "Pipe Elbow", "Duct Elbow", "Cable Carrier Elbow"},
+    {ComponentType::kTransition, "TransitionComponent", "Pipe Transition", "Duct Transition",
+     "Cable Carrier Transition"},
+    {ComponentType::kJunction, "JunctionComponent", "Pipe Junction", "Duct Junction", "Cable Carrier Junction"},
 }};
 
 TXString Localized(const char* table, const char* key) { return TXString::LoadLocalized(table, key); }
 
 }  // namespace
 
-TXString GetComponentTypeName(int32_t discipline, int32_t componentType) {
-    if (discipline < 0 || discipline > 3) return {};
-    if (componentType == 0) return Localized("MEPSettings", "UnKnownComponent");
-    if (componentType == 8) {
+TXString GetComponentTypeName(Discipline discipline, ComponentType componentType) {
+    if (!DisciplineFromCode(ToCode(discipline))) return {};
+    if (componentType == ComponentType::kUnknown) return Localized("MEPSettings", "UnKnownComponent");
+    if (componentType == ComponentType::kPlaceholder) {
         static constexpr std::array<const char*, 4> kPlaceholders{"Placeholder", "NK_PipePlaceholder",
                                                                   "NK_DuctPlaceholder", "NK_CablecarrierPlaceholder"};
-        return discipline == 0 ? Localized("MEPSettings", kPlaceholders[0]) : TXString(kPlaceholders[discipline]);
+        return discipline == Discipline::kNone ? Localized("MEPSettings", kPlaceholders[0])
+                                               : TXString(kPlaceholders[static_cast<size_t>(ToCode(discipline))]);
     }
     for (const ComponentTypeNames& names : kComponentTypes) {
         if (names.type != componentType) continue;
         switch (discipline) {
-            case 0:
+            case Discipline::kNone:
                 return Localized("MEPSettings", names.key);
-            case 1:
+            case Discipline::kPiping:
                 return names.piping;
-            case 2:
+            case Discipline::kDucting:
                 return names.ducting;
             default:
                 return names.cableCarrier;
@@ -50,16 +53,16 @@ TXString GetComponentTypeName(int32_t discipline, int32_t componentType) {
     return {};
 }
 
-TXString GetConnectorKindName(int32_t connectorKind) {
+TXString GetConnectorKindName(ConnectorKind connectorKind) {
     switch (connectorKind) {
-        case 0:
+        case ConnectorKind::kElectrical:
             return Localized("ElectricalConnector", "localized_name");
-        case 1:
+        case ConnectorKind::kDuct:
             return Localized("DuctConnector", "localized_name");
-        case 2:
+        case ConnectorKind::kPipe:
             return Localized("PipeConnector", "localized_name");
         // Cable-carrier connectors have their own object and name.
-        case 3:
+        case ConnectorKind::kCableCarrier:
             return Localized("CableCarrierConnector", "localized_name");
         default:
             return Localized("Global", "choice_None");
@@ -104,17 +107,21 @@ TXString GetFlowDirectionName(int32_t flowDirection) {
     }
 }
 
-TXString GetDisciplineName(int32_t discipline) {
+TXString GetDisciplineName(Discipline discipline) {
+    // In the order of the codes.
     static constexpr std::array<const char*, 4> kNames{"UnKnown", "Piping", "Ducting", "Electrical"};
-    return discipline >= 0 && discipline <= 3 ? TXString(kNames[discipline]) : TXString();
+    return DisciplineFromCode(ToCode(discipline)) ? TXString(kNames[static_cast<size_t>(ToCode(discipline))])
+                                                  : TXString();
 }
 
 TXString BoolToText(bool value) { return value ? "True" : "False"; }
 
-TXString GetControlPointImagePath(int32_t connectorKind, bool assigned) {
+TXString GetControlPointImagePath(ConnectorKind connectorKind, bool assigned) {
+    // In the order of the kinds.
     static constexpr std::array<const char*, 4> kNames{"Electrical", "Ducting", "Piping", "CableCarrier"};
-    if (connectorKind < 0 || connectorKind > 3) return {};
-    return TXString("Norvaskel/Images/Controlpoints/ControlPoint_") + kNames[connectorKind] +
+    const auto code = static_cast<size_t>(ToCode(connectorKind));
+    if (code >= kNames.size()) return {};
+    return TXString("Norvaskel/Images/Controlpoints/ControlPoint_") + kNames[code] +
            (assigned ? "_Assigned.png" : ".png");
 }
 

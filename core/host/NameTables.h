@@ -3,17 +3,18 @@
 #include <cstdint>
 
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 
 namespace Norvaskel {
 
-TXString GetComponentTypeName(int32_t discipline, int32_t componentType);
-TXString GetConnectorKindName(int32_t connectorKind);
+TXString GetComponentTypeName(Discipline discipline, ComponentType componentType);
+TXString GetConnectorKindName(ConnectorKind connectorKind);
 TXString GetShapeName(int32_t shape);
 TXString GetNominalSizeLabel(int32_t shape);
 TXString GetFlowDirectionName(int32_t flowDirection);
-TXString GetDisciplineName(int32_t discipline);
+TXString GetDisciplineName(Discipline discipline);
 TXString BoolToText(bool value);
-// Indexed by connector kind (1 duct, 2 pipe), not by discipline code.
-TXString GetControlPointImagePath(int32_t connectorKind, bool assigned);
+// By connector kind, not by discipline; empty for kNone.
+TXString GetControlPointImagePath(ConnectorKind connectorKind, bool assigned);
 
 }  // namespace Norvaskel

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "RVGeometry.h"
+#include "core/records/ComponentCodes.h"
 #include "core/records/SectionSize.h"
 #include "sdk/SDKTypes.h"
 
@@ -11,15 +12,14 @@ namespace Norvaskel {
 struct ComponentConnection {
     RVHandle Other = nullptr;  // not owned
     RVPolygon3D Path;          // the other's path in its own coordinates
-    int32_t OtherComponentType = 0;
+    ComponentType OtherComponentType = ComponentType::kUnknown;
     RVTransformMatrix Matrix;  // the other's transform
     SectionSize OtherStartSection;
     SectionSize OtherEndSection;
     int32_t OwnPointIndex = 0;
     int32_t OtherPointIndex = 0;
-    bool OnRun = false;
-    int32_t OtherDiscipline = 0;  // set by the searches from equipment: 1 pipe, 2 duct  // the point lies on the
-                                  // other's straight run, not at a connection point
+    bool OnRun = false;  // the point lies on the other's straight run, not at a connection point
+    Discipline OtherDiscipline = Discipline::kNone;  // set by the searches from equipment: piping or ducting
 
     // First and last vertex of the other's path, the vector between them and
     // its unit direction, in the other's own coordinates. False, with the

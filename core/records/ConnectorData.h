@@ -14,21 +14,12 @@
 
 namespace Norvaskel {
 
-// Connector kind codes.
-namespace ConnectorKind {
-constexpr int32_t kElectrical = 0;
-constexpr int32_t kDuct = 1;
-constexpr int32_t kPipe = 2;
-constexpr int32_t kCableCarrier = 3;
-constexpr int32_t kNone = 4;
-}  // namespace ConnectorKind
-
 struct MEPConnectorData {
     RVPoint3D Position;         // insertion point; world coordinates when collected from equipment
     RVVector3D Direction;       // the object's rotation applied to (0, 0, 1)
     RVHandle Object = nullptr;  // the connector object
     RVHandle Owner = nullptr;   // the equipment holding it; only set by the equipment code
-    int32_t Kind = ConnectorKind::kNone;
+    ConnectorKind Kind = ConnectorKind::kNone;
     int32_t Family = -1;  // "__Family"
     int32_t FamilyType = -1;
     int32_t SystemIndex = -1;  // "__SystemIndex"; -1: in no system

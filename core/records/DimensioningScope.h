@@ -9,7 +9,7 @@
 namespace Norvaskel {
 
 struct DimensioningScope {
-    int32_t Discipline = Discipline::kNone;
+    Norvaskel::Discipline Discipline = Norvaskel::Discipline::kNone;
     std::vector<int64_t> Families;  // empty: every family of the discipline
 
     bool operator==(const DimensioningScope&) const = default;

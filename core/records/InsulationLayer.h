@@ -9,10 +9,10 @@ namespace Norvaskel {
 struct InsulationLayer {
     int32_t ID = -1;  // index in the discipline's insulation (or lining) list; -1 none
     double Thickness = 0;
-    bool IsLining = false;          // drawn as "NK_Lining", else "NK_Insulation"
-    bool IsTransition = false;      // distinct start and end sizes
-    bool ThicknessByRange = false;  // the thickness follows the type's ranges
-    int32_t MEPCategory = Discipline::kPiping;
+    bool IsLining = false;                              // drawn as "NK_Lining", else "NK_Insulation"
+    bool IsTransition = false;                          // distinct start and end sizes
+    bool ThicknessByRange = false;                      // the thickness follows the type's ranges
+    int32_t MEPCategory = ToCode(Discipline::kPiping);  // the discipline code as parameter "MEPCategory" holds it
     // The wrapped section: the component's outer size for an insulation, its
     // inner size for a lining.
     double Width = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 #include "core/records/InsulationLayer.h"
 #include "core/records/SectionSize.h"
 
@@ -26,7 +27,7 @@ struct MEPComponentProperties {
     bool LockHeight = false;
     SectionSize StartSection;
     SectionSize EndSection;  // transitions only
-    int32_t ComponentType = 0;
+    Norvaskel::ComponentType ComponentType = Norvaskel::ComponentType::kUnknown;
     double Roughness = 0;        // of the material
     double ProfileRotation = 0;  // degrees; not used for piping
     double TaperAngle = 0;       // degrees

@@ -12,6 +12,8 @@
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
+
+using Norvaskel::Discipline;
 namespace {
 
 using namespace Norvaskel;
@@ -28,15 +30,15 @@ struct RowFacts {
     double flow = 0;
 };
 
-RowFacts ReadRow(RVHandle connector, int32_t discipline) {
+RowFacts ReadRow(RVHandle connector, Discipline discipline) {
     RowFacts facts;
     switch (discipline) {
-        case ConnectorDiscipline::kPipe: {
+        case Discipline::kPiping: {
             const PipeConnectorData d = RVPipeConnectorObj(connector).GetData();
             facts = {d.Description, d.PipeFamily, d.PipeSystemIndex};
             break;
         }
-        case ConnectorDiscipline::kDuct: {
+        case Discipline::kDucting: {
             const DuctConnectorData d = RVDuctConnectorObj(connector).GetData();
             facts = {d.Description, d.DuctFamily, d.DuctSystemIndex, d.FlowDirection, d.FlowConfiguration, d.Flow};
             break;
@@ -56,7 +58,7 @@ TXString NameOf(const std::vector<TXString>& names, int32_t index) {
 }  // namespace
 
 CMEPSettingsDialog_ChooseConnector::CMEPSettingsDialog_ChooseConnector(std::vector<RVHandle> connectors,
-                                                                       int32_t& discipline,
+                                                                       Discipline discipline,
                                                                        Norvaskel::MEPSystemRecord system)
     : m_connectors(std::move(connectors)), m_discipline(discipline), m_system(std::move(system)) {
     SetSavedSettingsKey(DialogTexts::SettingsCategory("/MEPSettings"), "ChooseConnector");
@@ -95,8 +97,8 @@ void CMEPSettingsDialog_ChooseConnector::OnSetup() {
     use.SetOption(1038, 2);
     use.AddChoice("no", m_noImage);
     use.AddChoice("yes", m_yesImage);
-    const bool known = m_discipline >= 1 && m_discipline <= 3;
-    const bool duct = m_discipline == ConnectorDiscipline::kDuct;
+    const bool known = m_discipline != Discipline::kNone;
+    const bool duct = m_discipline == Discipline::kDucting;
     if (known) column("Description", "param_Description", 100);
     if (duct) {
         column("direction", "param_FlowDirection", 100);
@@ -165,9 +167,9 @@ void CMEPSettingsDialog_ChooseConnector::OnDefaultButton() {
     RVDialog::OnDefaultButton();
 }
 
-std::vector<RVHandle> ChooseConnectorsInDialog(const std::vector<RVHandle>& connectors, int32_t discipline,
+std::vector<RVHandle> ChooseConnectorsInDialog(const std::vector<RVHandle>& connectors, Discipline discipline,
                                                const MEPSystemRecord& system) {
-    int32_t shown = discipline;
+    Discipline shown = discipline;
     CMEPSettingsDialog_ChooseConnector dialog(connectors, shown, system);
     if (dialog.RunDialog({}) != 1) return {};
     return dialog.GetChosenConnectors();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/records/ComponentCodes.h"
 #include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
 #include "settings/MEPSystemRecord.h"
@@ -15,7 +16,7 @@ namespace RVFC::RVUI {
 
 class CMEPSettingsDialog_ChooseConnector : public RVHandlerTableDialog<CMEPSettingsDialog_ChooseConnector> {
 public:
-    CMEPSettingsDialog_ChooseConnector(std::vector<RVHandle> connectors, int32_t& discipline,
+    CMEPSettingsDialog_ChooseConnector(std::vector<RVHandle> connectors, Norvaskel::Discipline discipline,
                                        Norvaskel::MEPSystemRecord system);
 
     // After OK the ticked connectors, in the order given.
@@ -35,7 +36,7 @@ private:
     [[nodiscard]] bool IsUsed(int32_t row) const;
 
     std::vector<RVHandle> m_connectors;
-    int32_t m_discipline;
+    Norvaskel::Discipline m_discipline;
     Norvaskel::MEPSystemRecord m_system;
     int32_t m_noImage = -1;
     int32_t m_yesImage = -1;
@@ -44,7 +45,8 @@ private:
 };
 
 // The connectors the user chose in the dialog; none on a cancel.
-std::vector<RVHandle> ChooseConnectorsInDialog(const std::vector<RVHandle>& connectors, int32_t discipline,
+std::vector<RVHandle> ChooseConnectorsInDialog(const std::vector<RVHandle>& connectors,
+                                               Norvaskel::Discipline discipline,
                                                const Norvaskel::MEPSystemRecord& system);
 
 }  // namespace RVFC::RVUI

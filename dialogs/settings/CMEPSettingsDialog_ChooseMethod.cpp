@@ -19,13 +19,13 @@ RVFC::RVCOMPtr<IMEPCalculationSupport> CalculationSupport() {
 
 TXString Caption(const char* key) { return TXString::LoadLocalized("Global", key); }
 
-TXString Title(int32_t discipline) {
+TXString Title(Discipline discipline) {
     switch (discipline) {
-        case 1:
+        case Discipline::kPiping:
             return TXString::LoadLocalized("MEPSizing", "menu_Piping");
-        case 2:
+        case Discipline::kDucting:
             return TXString::LoadLocalized("MEPSizing", "menu_Ducting");
-        case 3:
+        case Discipline::kElectrical:
             return TXString::LoadLocalized("MEPSizing", "menu_Electrical");
         default:
             return {};
@@ -34,7 +34,7 @@ TXString Title(int32_t discipline) {
 
 }  // namespace
 
-CMEPSettingsDialog_ChooseMethod::CMEPSettingsDialog_ChooseMethod(int32_t discipline, int64_t familyType,
+CMEPSettingsDialog_ChooseMethod::CMEPSettingsDialog_ChooseMethod(Discipline discipline, int64_t familyType,
                                                                  MaterialRecord material, const MEPSettings& settings)
     : m_familyType(familyType), m_discipline(discipline), m_material(std::move(material)), m_settings(settings) {
     SetSavedSettingsKey(DialogTexts::SettingsCategory("/MEPSettings"), "ChooseMethod");
@@ -132,7 +132,7 @@ void CMEPSettingsDialog_ChooseMethod::OnSetup() {
         m_list.GetCell(row, kNameColumn).SetText(criterion.Name);
     }
 
-    if (m_discipline == 1) {
+    if (m_discipline == Discipline::kPiping) {
         m_lockHeight.Show(false);
         m_heightSizes.Show(false);
     }

@@ -22,7 +22,7 @@ namespace Norvaskel {
 class CMEPSettingsDialog_ChooseMethod : public RVFC::RVUI::RVHandlerTableDialog<CMEPSettingsDialog_ChooseMethod> {
 public:
     // `settings` must outlive the dialog; only its units are read.
-    CMEPSettingsDialog_ChooseMethod(int32_t discipline, int64_t familyType, MaterialRecord material,
+    CMEPSettingsDialog_ChooseMethod(Discipline discipline, int64_t familyType, MaterialRecord material,
                                     const MEPSettings& settings);
 
     // After OK only the criteria marked for use, in list order.
@@ -59,7 +59,7 @@ private:
 
     std::vector<DimensioningCriterionInfo> m_criteria;
     int64_t m_familyType = 0;
-    int32_t m_discipline = 0;
+    Discipline m_discipline = Discipline::kNone;
     int32_t m_noImage = -1;
     int32_t m_yesImage = -1;
     MaterialRecord m_material;

@@ -16,6 +16,8 @@
 
 namespace RVFC::RVUI {
 
+using Norvaskel::Discipline;
+
 using namespace Norvaskel;
 
 namespace {
@@ -26,7 +28,7 @@ constexpr int16_t kListWidth = 50;
 constexpr int16_t kListHeight = 25;
 constexpr int16_t kColumnWidth = 250;
 
-TXString Title(int32_t discipline) {
+TXString Title(Discipline discipline) {
     switch (discipline) {
         case Discipline::kPiping:
             return TXString::LoadLocalized("CreateSystem", "menu1");
@@ -45,7 +47,7 @@ TXString CaptionWithUnit(const char* key, const TXString& mark) {
 
 }  // namespace
 
-CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(int32_t discipline, MEPSystemRecord system,
+CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(Discipline discipline, MEPSystemRecord system,
                                                            int32_t familyTypeId, bool familyTypeGiven,
                                                            bool offerOpenInSystemEditor)
     : m_discipline(discipline),
@@ -57,14 +59,14 @@ CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(int32_t discipline, M
     SetSavedSettingsKey(DialogTexts::SettingsCategory("/MEPSettings"), "NewSystem");
 }
 
-CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(int32_t discipline, bool offerOpenInSystemEditor)
+CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(Discipline discipline, bool offerOpenInSystemEditor)
     : CMEPSettingsDialog_NewSystem(discipline, {}, -1, false, offerOpenInSystemEditor) {}
 
-CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(int32_t discipline, int32_t familyTypeId)
+CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(Discipline discipline, int32_t familyTypeId)
     : CMEPSettingsDialog_NewSystem(discipline, {}, familyTypeId, true, false) {}
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the dialog takes the record by value.
-CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(int32_t discipline, MEPSystemRecord system)
+CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(Discipline discipline, MEPSystemRecord system)
     : CMEPSettingsDialog_NewSystem(discipline, system, system.FamilyType, true, false) {}
 
 void CMEPSettingsDialog_NewSystem::BuildEventHandlers(CDialogEventHandlerTable<CMEPSettingsDialog_NewSystem>& table) {

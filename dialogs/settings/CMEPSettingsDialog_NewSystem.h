@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/records/ComponentCodes.h"
 #include "rvfc/ui/RVButtonControls.h"
 #include "rvfc/ui/RVGroupControls.h"
 #include "rvfc/ui/RVHandlerTableDialog.h"
@@ -26,11 +27,11 @@ namespace RVFC::RVUI {
 class CMEPSettingsDialog_NewSystem : public RVHandlerTableDialog<CMEPSettingsDialog_NewSystem> {
 public:
     // A new system; the check box "OpenInSystemEditor" is offered when asked.
-    CMEPSettingsDialog_NewSystem(int32_t discipline, bool offerOpenInSystemEditor);
+    CMEPSettingsDialog_NewSystem(Norvaskel::Discipline discipline, bool offerOpenInSystemEditor);
     // A new system of the given family type.
-    CMEPSettingsDialog_NewSystem(int32_t discipline, int32_t familyTypeId);
+    CMEPSettingsDialog_NewSystem(Norvaskel::Discipline discipline, int32_t familyTypeId);
     // Edits a copy of a system; its family type cannot change once it has a name.
-    CMEPSettingsDialog_NewSystem(int32_t discipline, Norvaskel::MEPSystemRecord system);
+    CMEPSettingsDialog_NewSystem(Norvaskel::Discipline discipline, Norvaskel::MEPSystemRecord system);
 
     Norvaskel::MEPSystemRecord GetSystem() const { return m_system; }
     // The check box at OK when it was offered; false otherwise.
@@ -64,8 +65,8 @@ public:
     };
 
 private:
-    CMEPSettingsDialog_NewSystem(int32_t discipline, Norvaskel::MEPSystemRecord system, int32_t familyTypeId,
-                                 bool familyTypeGiven, bool offerOpenInSystemEditor);
+    CMEPSettingsDialog_NewSystem(Norvaskel::Discipline discipline, Norvaskel::MEPSystemRecord system,
+                                 int32_t familyTypeId, bool familyTypeGiven, bool offerOpenInSystemEditor);
 
     [[nodiscard]] bool IsElectrical() const;
     // The family type at the pull-down's position; null without one.
@@ -80,7 +81,7 @@ private:
     bool CreateControls();
     void PlaceControls();
 
-    int32_t m_discipline;
+    Norvaskel::Discipline m_discipline;
     bool m_offered;
     bool m_familyTypeGiven;
     bool m_openInSystemEditor = false;

@@ -27,7 +27,7 @@ TXString LengthText(double value) {
 
 }  // namespace
 
-CMEPSettingsDialog_SelectInsulation::CMEPSettingsDialog_SelectInsulation(int32_t discipline, double materialSize,
+CMEPSettingsDialog_SelectInsulation::CMEPSettingsDialog_SelectInsulation(Discipline discipline, double materialSize,
                                                                          bool lining, bool byRange)
     : m_discipline(discipline), m_lining(lining), m_materialSize(materialSize), m_byRange(byRange) {
     SetSavedSettingsKey(DialogTexts::SettingsCategory("/MEPSettings"), "SelectInsulation");

@@ -18,7 +18,7 @@ namespace Norvaskel {
 class CMEPSettingsDialog_SelectInsulation
     : public RVFC::RVUI::RVHandlerTableDialog<CMEPSettingsDialog_SelectInsulation> {
 public:
-    CMEPSettingsDialog_SelectInsulation(int32_t discipline, double materialSize, bool lining, bool byRange);
+    CMEPSettingsDialog_SelectInsulation(Discipline discipline, double materialSize, bool lining, bool byRange);
 
     // The chosen type when the dialog chose one of its mode, else an empty
     // record; thickness and flag always.
@@ -57,7 +57,7 @@ private:
     void ApplyRangeForMaterialSize();
     void OnTypeChosen();
 
-    int32_t m_discipline;
+    Discipline m_discipline;
     bool m_lining;
     std::vector<LiningRecord> m_linings;
     std::vector<InsulationRecord> m_insulations;

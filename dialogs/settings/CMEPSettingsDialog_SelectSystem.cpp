@@ -15,6 +15,8 @@
 
 namespace RVFC::RVUI {
 
+using Norvaskel::Discipline;
+
 using namespace Norvaskel;
 
 namespace {
@@ -29,7 +31,7 @@ const T* At(const std::vector<T>& list, int32_t position) {
 
 }  // namespace
 
-CMEPSettingsDialog_SelectSystem::CMEPSettingsDialog_SelectSystem(int32_t discipline, MEPSystemRecord system)
+CMEPSettingsDialog_SelectSystem::CMEPSettingsDialog_SelectSystem(Discipline discipline, MEPSystemRecord system)
     : m_discipline(discipline), m_system(std::move(system)) {
     SetSavedSettingsKey(DialogTexts::SettingsCategory("/MEPSettings"), "SelectSystem");
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/records/ComponentCodes.h"
 #include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
@@ -19,7 +20,7 @@ namespace RVFC::RVUI {
 
 class CMEPSettingsDialog_SelectSystem : public RVHandlerTableDialog<CMEPSettingsDialog_SelectSystem> {
 public:
-    CMEPSettingsDialog_SelectSystem(int32_t discipline, Norvaskel::MEPSystemRecord system);
+    CMEPSettingsDialog_SelectSystem(Norvaskel::Discipline discipline, Norvaskel::MEPSystemRecord system);
 
     Norvaskel::MEPSystemRecord GetSystem() const { return m_system; }
 
@@ -50,7 +51,7 @@ private:
     void OnSystemChosen();
     void CreateSystem();
 
-    int32_t m_discipline;
+    Norvaskel::Discipline m_discipline;
     Norvaskel::MEPSystemRecord m_system;
     std::vector<Norvaskel::FamilyRecord> m_families;
     std::vector<Norvaskel::FamilyTypeRecord> m_familyTypes;

@@ -24,15 +24,13 @@ struct Row {
     bool typedOnly;  // not on the generic electrical device
 };
 
-// Set 129, the device's sub-type, has no choices on these objects.
-constexpr int16_t kTypeSet = 129;
-
+// The device's sub-type (set 129) has no choices on these objects.
 constexpr Row kRows[] = {
     {"Class", "Global", "param_Class", "", Type::kClass, 0, false},
     {"Name", "Global", "param_Name", "", Type::kShownText, 0, false},
     {"Description", "Global", "param_Description", "", Type::kShownText, 0, true},
     {"UID", "Global", "param_UID", "-1", Type::kInteger, 0, false},
-    {"Type", "Global", "param_Type", "5", Type::kPopup, kTypeSet, true},
+    {"Type", "Global", "param_Type", "5", Type::kPopup, ToCode(ChoiceSet::kType), true},
     {"ReferenceLevel", "Global", "param_ReferenceLevel", "-1", Type::kPopup, 0, false},
     {"Symbol_VAlign", "Global", "param_VAlign", "1", Type::kPopup, kAlignmentSet, false},
     {"CustomType", "Global", "param_Type", "", Type::kShownText, 0, false},
@@ -64,7 +62,7 @@ constexpr std::array<RVParameterEntry, 24> kSwitchParameters{{
     {"Name", "Global", "param_Name", "", "", Type::kShownText, 0},
     {"Description", "Global", "param_Description", "", "", Type::kShownText, 0},
     {"UID", "Global", "param_UID", "-1", "-1", Type::kInteger, 0},
-    {"Type", "Global", "param_Type", "10", "10", Type::kPopup, kTypeSet},
+    {"Type", "Global", "param_Type", "10", "10", Type::kPopup, ToCode(ChoiceSet::kType)},
     {"CustomType", "Global", "param_Type", "", "", Type::kShownText, 0},
     {"ReferenceLevel", "Global", "param_ReferenceLevel", "-1", "-1", Type::kPopup, 0},
     {"Symbol_VAlign", "Global", "param_VAlign", "1", "1", Type::kPopup, kAlignmentSet},
@@ -88,17 +86,17 @@ constexpr std::array<RVParameterEntry, 24> kSwitchParameters{{
 
 constexpr const char* kSwitchTable = "ElectricalDevices/ElectricalSwitch";
 constexpr std::array<RVChoiceEntry, 11> kSwitchKinds{{
-    {kTypeSet, "0", kSwitchTable, "Type_Contactor"},
-    {kTypeSet, "1", kSwitchTable, "Type_DimmerSwitch"},
-    {kTypeSet, "2", kSwitchTable, "Type_EmergencyStop"},
-    {kTypeSet, "3", kSwitchTable, "Type_Keypad"},
-    {kTypeSet, "4", kSwitchTable, "Type_MomentarySwitch"},
-    {kTypeSet, "5", kSwitchTable, "Type_SelectorSwitch"},
-    {kTypeSet, "6", kSwitchTable, "Type_Starter"},
-    {kTypeSet, "7", kSwitchTable, "Type_SwitchDisconnector"},
-    {kTypeSet, "8", kSwitchTable, "Type_ToggleSwitch"},
-    {kTypeSet, "9", "Global", "Type_UserDefined"},
-    {kTypeSet, "10", "Global", "Type_Notdefined"},
+    {ToCode(ChoiceSet::kType), "0", kSwitchTable, "Type_Contactor"},
+    {ToCode(ChoiceSet::kType), "1", kSwitchTable, "Type_DimmerSwitch"},
+    {ToCode(ChoiceSet::kType), "2", kSwitchTable, "Type_EmergencyStop"},
+    {ToCode(ChoiceSet::kType), "3", kSwitchTable, "Type_Keypad"},
+    {ToCode(ChoiceSet::kType), "4", kSwitchTable, "Type_MomentarySwitch"},
+    {ToCode(ChoiceSet::kType), "5", kSwitchTable, "Type_SelectorSwitch"},
+    {ToCode(ChoiceSet::kType), "6", kSwitchTable, "Type_Starter"},
+    {ToCode(ChoiceSet::kType), "7", kSwitchTable, "Type_SwitchDisconnector"},
+    {ToCode(ChoiceSet::kType), "8", kSwitchTable, "Type_ToggleSwitch"},
+    {ToCode(ChoiceSet::kType), "9", "Global", "Type_UserDefined"},
+    {ToCode(ChoiceSet::kType), "10", "Global", "Type_Notdefined"},
 }};
 constexpr auto kSwitchChoices = JoinChoiceSets(kAlignmentChoices, kSwitchKinds);
 

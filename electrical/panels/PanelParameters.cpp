@@ -25,12 +25,10 @@ struct Row {
     bool powerOnly;  // branch panels and switchboards, not data panels
 };
 
-constexpr int16_t kTypeSet = 129;
-
 constexpr Row kRows[] = {
     {"Class", "Global", "param_Class", "", Type::kClass, 0, false},
     {"UID", "Global", "param_UID", "-1", Type::kInteger, 0, false},
-    {"Type", "Global", "param_Type", "5", Type::kPopup, kTypeSet, false},
+    {"Type", "Global", "param_Type", "5", Type::kPopup, ToCode(ChoiceSet::kType), false},
     {"ReferenceLevel", "Global", "param_ReferenceLevel", "-1", Type::kPopup, 0, false},
     {"Symbol_VAlign", "Global", "param_VAlign", "1", Type::kPopup, kAlignmentSet, false},
     {"CustomType", "Global", "param_Type", "", Type::kShownText, 0, false},

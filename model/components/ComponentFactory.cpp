@@ -22,11 +22,16 @@ namespace {
 
 using RVFC::RVObjects::RVParametricObj;
 
-constexpr std::array<const char*, 3> kComponentNames{"NK_PipeComponent", "NK_DuctComponent",
-                                                     "NK_CablecarrierComponent"};
+struct ComponentObject {
+    Discipline discipline;
+    const char* name;
+};
+constexpr std::array<ComponentObject, 3> kComponentObjects{{{Discipline::kPiping, "NK_PipeComponent"},
+                                                            {Discipline::kDucting, "NK_DuctComponent"},
+                                                            {Discipline::kCableCarrier, "NK_CablecarrierComponent"}}};
 // The wrapper class of the kind and discipline; the plain component wrapper
 // for kinds whose class is not drawn by a class of its own.
-std::unique_ptr<RVMEPComponentObj> MakeLeaf(RVHandle object, int32_t discipline, int32_t type) {
+std::unique_ptr<RVMEPComponentObj> MakeLeaf(RVHandle object, Discipline discipline, ComponentType type) {
     using namespace RVFC::RVObjects;
     if (type == ComponentType::kSegment) {
         switch (discipline) {
@@ -87,31 +92,34 @@ std::unique_ptr<RVMEPComponentObj> MakeLeaf(RVHandle object, int32_t discipline,
 
 }  // namespace
 
-TXString GetMEPComponentObjectName(int32_t discipline) {
-    if (discipline < 1 || discipline > 3) return {};
-    return kComponentNames[static_cast<size_t>(discipline - 1)];
+TXString GetMEPComponentObjectName(Discipline discipline) {
+    for (const ComponentObject& object : kComponentObjects)
+        if (object.discipline == discipline) return object.name;
+    return {};
 }
 
-bool IdentifyMEPComponent(RVHandle object, int32_t& discipline, int32_t& componentType) {
-    componentType = 0;
+bool IdentifyMEPComponent(RVHandle object, Discipline& discipline, ComponentType& componentType) {
+    componentType = ComponentType::kUnknown;
     // Only parametric objects are components: a record format of the same
     // name is the type's definition, not an object to wrap.
     if (!object || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
     const RVParametricObj parametric(object);
     const TXString name = parametric.GetFormatName();
-    for (int32_t d = 1; d <= 3; ++d) {
-        if (name == TXString(kComponentNames[static_cast<size_t>(d - 1)])) {
-            discipline = d;
-            componentType = static_cast<int32_t>(parametric.GetParamText("ComponentType").ToInteger());
+    for (const ComponentObject& each : kComponentObjects) {
+        if (name == TXString(each.name)) {
+            discipline = each.discipline;
+            componentType =
+                StoredComponentType(static_cast<int32_t>(parametric.GetParamText("ComponentType").ToInteger()));
             return true;
         }
     }
     return false;
 }
 
-std::unique_ptr<RVMEPComponentObj> CreateMEPComponentObj(RVHandle object, int32_t& discipline, int32_t& componentType) {
-    componentType = 0;
-    int32_t type = 0;
+std::unique_ptr<RVMEPComponentObj> CreateMEPComponentObj(RVHandle object, Discipline& discipline,
+                                                         ComponentType& componentType) {
+    componentType = ComponentType::kUnknown;
+    ComponentType type = ComponentType::kUnknown;
     if (!object || !IdentifyMEPComponent(object, discipline, type)) return nullptr;
     if (type == ComponentType::kUnknown) type = ComponentType::kSegment;
     componentType = type;
@@ -120,8 +128,8 @@ std::unique_ptr<RVMEPComponentObj> CreateMEPComponentObj(RVHandle object, int32_
     std::unique_ptr<RVMEPComponentObj> wrapper = MakeLeaf(object, discipline, type);
     // A plain segment inside a segment group is part of the group, which
     // connects for it.
-    int32_t parentDiscipline = 0;
-    int32_t parentType = 0;
+    Discipline parentDiscipline = Discipline::kNone;
+    ComponentType parentType = ComponentType::kUnknown;
     const bool inGroup = type == ComponentType::kSegment &&
                          IdentifyMEPComponent(gSDK->GetParentObject(object), parentDiscipline, parentType) &&
                          parentType == ComponentType::kSegmentGroup;
@@ -129,10 +137,10 @@ std::unique_ptr<RVMEPComponentObj> CreateMEPComponentObj(RVHandle object, int32_
     return wrapper;
 }
 
-std::vector<RVHandle>& CollectMEPComponentHandles(std::vector<RVHandle>& out, int32_t discipline) {
+std::vector<RVHandle>& CollectMEPComponentHandles(std::vector<RVHandle>& out, Discipline discipline) {
     std::vector<TXString> names;
-    for (int32_t d = 1; d <= 3; ++d)
-        if (discipline == 0 || discipline == d) names.push_back(GetMEPComponentObjectName(d));
+    for (const ComponentObject& object : kComponentObjects)
+        if (discipline == Discipline::kNone || discipline == object.discipline) names.emplace_back(object.name);
     out.clear();
     // An empty name list would take every object.
     if (names.empty()) return out;
@@ -140,7 +148,7 @@ std::vector<RVHandle>& CollectMEPComponentHandles(std::vector<RVHandle>& out, in
     return collector.CollectByTypesAndNames(out, RVTraversal::kAllDrawing, {RVObjectType::kParametric}, names);
 }
 
-void ResetAllMEPComponents(int32_t discipline) {
+void ResetAllMEPComponents(Discipline discipline) {
     std::vector<RVHandle> components;
     const UndoScope recording;
     for (RVHandle component : CollectMEPComponentHandles(components, discipline)) {
@@ -149,16 +157,16 @@ void ResetAllMEPComponents(int32_t discipline) {
     }
 }
 
-RVHandle CreateMEPComponentOnPath(RVHandle path, int32_t discipline, const MEPComponentProperties& properties,
+RVHandle CreateMEPComponentOnPath(RVHandle path, Discipline discipline, const MEPComponentProperties& properties,
                                   double profileRotation, const CableCarrierData& cableCarrier) {
     const TXString name = GetMEPComponentObjectName(discipline);
     if (!path || name.IsEmpty()) return nullptr;
     const RVHandle object = gSDK->CreateParametricOnPath(name, path, nullptr);
     // Nothing more to do, and nothing to report as made, without an object.
     if (!object) return nullptr;
-    RVParametricObj(object).SetParamText("ComponentType", TXString::FromInteger(properties.ComponentType));
-    int32_t madeDiscipline = discipline;
-    int32_t type = 0;
+    RVParametricObj(object).SetParamText("ComponentType", TXString::FromInteger(ToCode(properties.ComponentType)));
+    Discipline madeDiscipline = discipline;
+    ComponentType type = ComponentType::kUnknown;
     std::unique_ptr<RVMEPComponentObj> wrapper = CreateMEPComponentObj(object, madeDiscipline, type);
     if (!wrapper) return object;
     wrapper->ApplyProperties(properties);

@@ -19,30 +19,33 @@ namespace Norvaskel {
 
 class RVMEPComponentObj;
 
-// "NK_PipeComponent", "NK_DuctComponent", "NK_CablecarrierComponent" for 1, 2
-// and 3; empty otherwise.
-TXString GetMEPComponentObjectName(int32_t discipline);
+// "NK_PipeComponent", "NK_DuctComponent", "NK_CablecarrierComponent" for
+// piping, ducting and cable carriers; empty otherwise.
+TXString GetMEPComponentObjectName(Discipline discipline);
 
 // True for a parametric object of one of the three component types, with
-// its discipline and its "ComponentType" (non-numeric text gives 0).
-// Discipline is written only on success; the type is 0 on failure.
-bool IdentifyMEPComponent(RVHandle object, int32_t& discipline, int32_t& componentType);
+// its discipline and its "ComponentType" as stored, a code that names no
+// type included (non-numeric text gives kUnknown). Discipline is written
+// only on success; the type is kUnknown on failure.
+bool IdentifyMEPComponent(RVHandle object, Discipline& discipline, ComponentType& componentType);
 
 // The wrapper of a component; null for anything else, for a cable carrier
-// of the flexible kind and for a kind outside 1 to 6. Kind 0 is made (and
-// reported) as a segment. The wrapper has its connection points.
-std::unique_ptr<RVMEPComponentObj> CreateMEPComponentObj(RVHandle object, int32_t& discipline, int32_t& componentType);
+// of the flexible kind and for a kind outside segment to junction. Kind
+// kUnknown is made (and reported) as a segment. The wrapper has its
+// connection points.
+std::unique_ptr<RVMEPComponentObj> CreateMEPComponentObj(RVHandle object, Discipline& discipline,
+                                                         ComponentType& componentType);
 
-// The component objects of a discipline (all three for 0), in drawing order.
-std::vector<RVHandle>& CollectMEPComponentHandles(std::vector<RVHandle>& out, int32_t discipline);
+// The component objects of a discipline (all three for kNone), in drawing order.
+std::vector<RVHandle>& CollectMEPComponentHandles(std::vector<RVHandle>& out, Discipline discipline);
 // Asks the host to recalculate every component object of the discipline,
 // each recorded with the host's current undo event.
-void ResetAllMEPComponents(int32_t discipline);
+void ResetAllMEPComponents(Discipline discipline);
 
 // A new component of the discipline drawn along `path`, written from the
 // properties and recalculated; null (and nothing made) for no path, another
 // discipline or when the host makes no object.
-RVHandle CreateMEPComponentOnPath(RVHandle path, int32_t discipline, const MEPComponentProperties& properties,
+RVHandle CreateMEPComponentOnPath(RVHandle path, Discipline discipline, const MEPComponentProperties& properties,
                                   double profileRotation, const CableCarrierData& cableCarrier);
 // Writes the nominal sizes of a parametric object; "Height" only where it
 // has one.

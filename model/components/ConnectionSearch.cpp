@@ -37,13 +37,13 @@ bool OnSegment(const RVPoint3D& p, const RVPoint3D& a, const RVPoint3D& b) {
 
 // The run matches: a segment group's point on another group's straight run,
 // or on a junction's.
-bool RunMatchApplies(int32_t ownType, int32_t otherType) {
+bool RunMatchApplies(ComponentType ownType, ComponentType otherType) {
     return ownType == ComponentType::kSegmentGroup &&
            (otherType == ComponentType::kSegmentGroup || otherType == ComponentType::kJunction);
 }
 
 // How many connections end the search.
-size_t ConnectionLimit(int32_t ownType, size_t ownPoints) {
+size_t ConnectionLimit(ComponentType ownType, size_t ownPoints) {
     return ownType == ComponentType::kJunction ? ownPoints : 2;
 }
 
@@ -66,8 +66,8 @@ public:
 
     void Examine(RVHandle candidate) {
         if (m_stopped || candidate == m_own.GetHandle()) return;
-        int32_t discipline = 0;
-        int32_t type = 0;
+        Discipline discipline = Discipline::kNone;
+        ComponentType type = ComponentType::kUnknown;
         std::unique_ptr<RVMEPComponentObj> other = CreateMEPComponentObj(candidate, discipline, type);
         if (!other) return;
         std::vector<RVPoint3D> points;
@@ -96,7 +96,7 @@ private:
         if (m_found.size() >= m_limit) m_stopped = true;
     }
 
-    void Append(RVMEPComponentObj& other, int32_t type, size_t own, size_t others, bool onRun) {
+    void Append(RVMEPComponentObj& other, ComponentType type, size_t own, size_t others, bool onRun) {
         other.SetMaterialCatalogue(m_materials);
         ComponentConnection connection;
         connection.Other = other.GetHandle();
@@ -114,7 +114,7 @@ private:
     const RVMEPComponentObj& m_own;
     const std::vector<MaterialRecord>& m_materials;
     std::vector<RVPoint3D> m_ownPoints;
-    int32_t m_ownType = 0;
+    ComponentType m_ownType = ComponentType::kUnknown;
     size_t m_limit = 2;
     bool m_stopped = false;
     std::vector<ComponentConnection> m_found;
@@ -215,7 +215,7 @@ struct ConnectionIndex {
     // Entries with points before each position.
     std::vector<uint32_t> withPointsBefore;
 
-    void Build(int32_t discipline) {
+    void Build(Discipline discipline) {
         std::vector<RVHandle> components;
         CollectMEPComponentHandles(components, discipline);
         entries.clear();
@@ -229,8 +229,8 @@ struct ConnectionIndex {
         withPointsBefore.reserve(components.size() + 1);
         withPointsBefore.assign(1, 0);
         for (RVHandle component : components) {
-            int32_t d = 0;
-            int32_t type = 0;
+            Discipline d = Discipline::kNone;
+            ComponentType type = ComponentType::kUnknown;
             std::vector<RVPoint3D> points;
             RVPolygon3D path;
             if (IdentifyMEPComponent(component, d, type) && type == ComponentType::kSegmentGroup) {
@@ -255,9 +255,9 @@ struct ConnectionIndex {
 };
 
 // The index of a discipline, made again when the document changed.
-const ConnectionIndex& IndexOf(int32_t discipline) {
+const ConnectionIndex& IndexOf(Discipline discipline) {
     static std::array<std::optional<ConnectionIndex>, 4> indices;
-    std::optional<ConnectionIndex>& index = indices[static_cast<size_t>(std::clamp(discipline, 0, 3))];
+    std::optional<ConnectionIndex>& index = indices[static_cast<size_t>(std::clamp(ToCode(discipline), 0, 3))];
     const uint64_t mark = gSDK->GetDocumentChangeMark();
     if (!index || index->mark != mark) {
         index.emplace();
@@ -321,7 +321,7 @@ std::vector<ComponentConnection> SearchNeighbours(const RVMEPComponentObj& own,
     return walk.Take();
 }
 
-std::vector<RVHandle> ComponentsNearPoints(const std::vector<RVPoint3D>& points, int32_t discipline) {
+std::vector<RVHandle> ComponentsNearPoints(const std::vector<RVPoint3D>& points, Discipline discipline) {
     if (points.empty()) return {};
     const ConnectionIndex& index = IndexOf(discipline);
     std::vector<uint32_t> positions;
@@ -335,8 +335,8 @@ std::vector<RVHandle> ComponentsNearPoints(const std::vector<RVPoint3D>& points,
 }
 
 std::vector<ComponentConnection> ListConnectionsAtEnd(RVHandle component, bool atEnd) {
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     const std::unique_ptr<RVMEPComponentObj> wrapper = CreateMEPComponentObj(component, discipline, type);
     if (!wrapper) return {};
     std::vector<ComponentConnection> kept;
@@ -347,8 +347,8 @@ std::vector<ComponentConnection> ListConnectionsAtEnd(RVHandle component, bool a
 
 std::vector<ComponentConnection> ListConnectionsExcept(RVHandle component, RVHandle excluded,
                                                        const std::vector<RVHandle>& candidates) {
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     const std::unique_ptr<RVMEPComponentObj> wrapper = CreateMEPComponentObj(component, discipline, type);
     if (!wrapper) return {};
     std::vector<ComponentConnection> kept;
@@ -359,8 +359,8 @@ std::vector<ComponentConnection> ListConnectionsExcept(RVHandle component, RVHan
 
 void SelectConnectedComponents(bool downwards) {
     const RVHandle first = gSDK->GetFirstSelectedObject();
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     if (!first || !IdentifyMEPComponent(first, discipline, type)) return;
     // The selected objects of the layer, from the first one on.
     std::vector<RVHandle> start;

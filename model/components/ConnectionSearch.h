@@ -38,7 +38,7 @@ std::vector<ComponentConnection> SearchNeighbours(const RVMEPComponentObj& own,
 // The components of the discipline (0: every discipline) with a connection
 // point that may lie within the tolerance of one of the points, in drawing
 // order, from the same index: every other component is farther away.
-std::vector<RVHandle> ComponentsNearPoints(const std::vector<RVPoint3D>& points, int32_t discipline);
+std::vector<RVHandle> ComponentsNearPoints(const std::vector<RVPoint3D>& points, Discipline discipline);
 // The connections of a component at its end point (`atEnd`), or at its other
 // connection points; empty for anything that is no component.
 std::vector<ComponentConnection> ListConnectionsAtEnd(RVHandle component, bool atEnd);

@@ -36,7 +36,7 @@ bool ChooseJunctionRadius(double minimum, double& radius) {
     return ChooseRadius("param_JunctionRadius", minimum, radius);
 }
 
-bool ChooseTaperAngle(int32_t discipline, double angle, double& chosen) {
+bool ChooseTaperAngle(Discipline discipline, double angle, double& chosen) {
     if (angle != 0) {
         chosen = angle;
     } else {

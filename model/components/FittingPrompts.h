@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 #include "sdk/SDKTypes.h"
 
 namespace Norvaskel {
@@ -17,7 +18,7 @@ namespace Norvaskel {
 // discipline's component type (else `chosen` as given); asks
 // "param_TaperAngle" while it is below `angle`, not above 0 or not below 90
 // degrees. True when the user cancelled.
-[[nodiscard]] bool ChooseTaperAngle(int32_t discipline, double angle, double& chosen);
+[[nodiscard]] bool ChooseTaperAngle(Discipline discipline, double angle, double& chosen);
 // Writes "EndWidth" and, where the object has it, "EndHeight".
 void SetTransitionEndSize(RVHandle object, const TXString& width, const TXString& height);
 

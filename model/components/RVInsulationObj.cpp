@@ -27,7 +27,7 @@ RVVector3D Unit(const RVPoint3D& from, const RVPoint3D& to) {
 
 }  // namespace
 
-RVHandle CreateInsulationObject(RVHandle path, int32_t discipline, const InsulationLayer& layer) {
+RVHandle CreateInsulationObject(RVHandle path, Discipline discipline, const InsulationLayer& layer) {
     if (!path || layer.Thickness <= 0) return nullptr;
     const RVHandle copy = gSDK->DuplicateObject(path);
     if (!copy) return nullptr;
@@ -41,7 +41,7 @@ RVHandle CreateInsulationObject(RVHandle path, int32_t discipline, const Insulat
     parametric.SetParamReal("Height", layer.Height);
     parametric.SetParamReal("EndHeight", layer.EndHeight);
     parametric.SetParamReal("MaterialThickness", layer.Thickness);
-    parametric.SetParamText("MEPCategory", TXString::FromInteger(discipline));
+    parametric.SetParamText("MEPCategory", TXString::FromInteger(ToCode(discipline)));
     parametric.SetParamText("Shape", TXString::FromInteger(layer.Shape));
     parametric.SetParamText("EndShape", TXString::FromInteger(layer.EndShape));
     parametric.SetParamInt("NumSegments", static_cast<int32_t>(layer.NumSegments));
@@ -70,6 +70,8 @@ double ArcMiddleWeight(const RVPoint3D& p0, const RVPoint3D& p1, const RVPoint3D
 }  // namespace Norvaskel
 
 namespace RVFC::RVObjects {
+
+using Norvaskel::Discipline;
 
 using namespace Norvaskel;
 
@@ -106,10 +108,12 @@ int32_t RVInsulationObj::Draw() { return DrawBody(); }
 
 int32_t RVInsulationObj::DrawBody() {
     if (m_layer.ID == -1) return 0;
-    const InsulationRecord type = m_layer.IsLining ? InsulationRecord(FindLining(m_layer.MEPCategory, m_layer.ID))
-                                                   : FindInsulation(m_layer.MEPCategory, m_layer.ID);
+    // A category that names no discipline finds no type, as kNone.
+    const Discipline category = Norvaskel::DisciplineFromCode(m_layer.MEPCategory).value_or(Discipline::kNone);
+    const InsulationRecord type =
+        m_layer.IsLining ? InsulationRecord(FindLining(category, m_layer.ID)) : FindInsulation(category, m_layer.ID);
     if (type.IsValid()) SetParamText("strMaterial", type.Name);
-    if (m_layer.MEPCategory == 0) return 0;
+    if (m_layer.MEPCategory == ToCode(Discipline::kNone)) return 0;
     int32_t classId = -1;
     if (type.ClassId >= 0)
         if (const RVClass found(type.ClassId); found) classId = found.GetClassId();
@@ -125,7 +129,7 @@ int32_t RVInsulationObj::DrawBody() {
         DrawBentBody(classId);
         return 0;
     }
-    const RVHandle profile = CreateSectionProfile(m_start, true, false, 0, false, 0);
+    const RVHandle profile = CreateSectionProfile(m_start, true, false, 0, false, ComponentType::kUnknown);
     if (!profile) return 0;
     gSDK->SetObjectClassId(profile, classId);
     (void)GroupHostOperationResult(m_handle, m_pathHandle, profile);
@@ -159,7 +163,7 @@ void RVInsulationObj::DrawBentBody(int32_t classId) const {
     if (section.Shape != SectionShape::kRound) std::swap(section.Width, section.Height);
     section.Width.Inner = section.Height.Inner = 0;
     for (size_t j = 0; j < samples.size(); ++j) {
-        const RVHandle profile = CreateSectionProfile(section, false, false, 0, false, 0);
+        const RVHandle profile = CreateSectionProfile(section, false, false, 0, false, ComponentType::kUnknown);
         if (!profile) continue;
         gSDK->SetObjectPropertyByCode(profile, RVPropertyCode::kCurvePlaneFlag, false);
         const RVHandle outline = gSDK->ConvertToNurbsCurve(profile, 0);

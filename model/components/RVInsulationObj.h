@@ -13,7 +13,7 @@ namespace Norvaskel {
 // An "NK_Insulation" (or "NK_Lining") object along a copy of the path,
 // written from the layer and recalculated; null for no path or a layer no
 // thicker than 0.
-RVHandle CreateInsulationObject(RVHandle path, int32_t discipline, const InsulationLayer& layer);
+RVHandle CreateInsulationObject(RVHandle path, Discipline discipline, const InsulationLayer& layer);
 
 // The curve parameters at which a bent body of `segments` pieces is sampled:
 // both ends and the middle of every piece (three points for two pieces).

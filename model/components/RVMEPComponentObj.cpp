@@ -30,7 +30,7 @@ using RVFC::RVObjects::RVClass;
 constexpr const char* kDiameterMark = "Ø";
 constexpr const char* kLabelSuffix = "LABEL";
 
-std::unique_ptr<MEPSettings> CreateSettings(int32_t discipline) {
+std::unique_ptr<MEPSettings> CreateSettings(Discipline discipline) {
     switch (discipline) {
         case Discipline::kPiping:
             return std::make_unique<PipingSettings>();
@@ -45,7 +45,7 @@ std::unique_ptr<MEPSettings> CreateSettings(int32_t discipline) {
 
 // The discipline's settings, read again only when the document changed:
 // every wrapper of a search or a drag reads the same record.
-std::shared_ptr<const MEPSettings> SharedSettings(int32_t discipline) {
+std::shared_ptr<const MEPSettings> SharedSettings(Discipline discipline) {
     struct Loaded {
         uint64_t mark = 0;
         std::shared_ptr<const MEPSettings> settings;
@@ -66,7 +66,7 @@ double Distance(const RVPoint3D& a, const RVPoint3D& b) { return std::hypot(b.x 
 int32_t TextToInt(const TXString& text) { return static_cast<int32_t>(text.ToInteger()); }
 
 // The family type the properties name; an empty record for none.
-FamilyTypeRecord FamilyTypeOf(int32_t discipline, const MEPComponentProperties& properties) {
+FamilyTypeRecord FamilyTypeOf(Discipline discipline, const MEPComponentProperties& properties) {
     return FindFamilyType(discipline, TextToInt(properties.Family), TextToInt(properties.FamilyType));
 }
 
@@ -78,7 +78,7 @@ struct Medium {
 
 // What the component carries: the fluid of its piping family type, the air
 // of the ducting settings; nothing for cable carriers.
-Medium MediumOf(int32_t discipline, const MEPComponentProperties& properties, const MEPSettings* settings) {
+Medium MediumOf(Discipline discipline, const MEPComponentProperties& properties, const MEPSettings* settings) {
     Medium medium;
     if (discipline == Discipline::kPiping) {
         PipingFamilyTypeSettings piping;
@@ -137,10 +137,10 @@ TXString RVMEPComponentObj::ComposeSizeText(int32_t shape, const TXString& width
 void RVMEPComponentObj::LoadPath() { m_path = ReadComponentPath(m_handle); }
 
 void RVMEPComponentObj::LoadParameters() {
-    m_discipline = 0;
-    m_properties.ComponentType = 0;
-    int32_t discipline = 0;
-    int32_t type = 0;
+    m_discipline = Discipline::kNone;
+    m_properties.ComponentType = ComponentType::kUnknown;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     if (IdentifyMEPComponent(m_handle, discipline, type)) {
         m_discipline = discipline;
         m_properties.ComponentType = type;
@@ -213,8 +213,8 @@ bool RVMEPComponentObj::GetSection(SectionSize& section, bool end) const {
     return m_catalogueLoaded;
 }
 
-void RVMEPComponentObj::SetComponentType(int32_t type) const {
-    SetParamText("ComponentType", TXString::FromInteger(type));
+void RVMEPComponentObj::SetComponentType(ComponentType type) const {
+    SetParamText("ComponentType", TXString::FromInteger(ToCode(type)));
 }
 
 void RVMEPComponentObj::GetPath3D(RVPolygon3D& path, bool world) const {
@@ -393,7 +393,7 @@ void RVMEPComponentObj::ApplyProperties(const MEPComponentProperties& properties
     m_properties = properties;
     const bool piping = m_discipline == Discipline::kPiping;
     const bool cable = m_discipline == Discipline::kCableCarrier;
-    const int32_t type = m_properties.ComponentType;
+    const ComponentType type = m_properties.ComponentType;
     SetParamText("Material", m_properties.Material);
     SetParamText("Shape", TXString::FromInteger(m_properties.StartSection.Shape));
     SetParamText("Width", m_properties.Width);

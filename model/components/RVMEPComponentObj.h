@@ -73,16 +73,18 @@ public:
     void GetProperties(MEPComponentProperties& properties) const { properties = m_properties; }
     const MEPComponentProperties& Properties() const { return m_properties; }
     void GetConnectionPoints(std::vector<RVPoint3D>& points) const { points = m_connectionPoints; }
-    int32_t GetDiscipline() const { return m_discipline; }
+    Discipline GetDiscipline() const { return m_discipline; }
     // The flow record of piping (1) or ducting (2), as the last total-flow
     // update left it; null for another discipline.
-    const ComponentFlowSum* FlowSum(int32_t discipline) const {
-        return discipline == 1 ? &m_pipingFlow : discipline == 2 ? &m_ductingFlow : nullptr;
+    const ComponentFlowSum* FlowSum(Discipline discipline) const {
+        return discipline == Discipline::kPiping    ? &m_pipingFlow
+               : discipline == Discipline::kDucting ? &m_ductingFlow
+                                                    : nullptr;
     }
     const CableCarrierData& GetCableCarrierData() const { return m_cableCarrier; }
     const HydraulicResults& GetHydraulicResults() const { return m_hydraulics; }
     const MEPSettings* GetSettings() const { return m_settings.get(); }
-    void SetComponentType(int32_t type) const;
+    void SetComponentType(ComponentType type) const;
     bool IsThicknessByRange(bool lining) const { return lining ? m_liningByRange : m_insulationByRange; }
 
     // What the dimensioning criteria know of the component: its properties
@@ -120,7 +122,7 @@ protected:
     ComponentFlowSum m_pipingFlow;
     ComponentFlowSum m_ductingFlow;
     HydraulicResults m_hydraulics;
-    int32_t m_discipline = 0;
+    Discipline m_discipline = Discipline::kNone;
     MEPComponentProperties m_properties;
     std::vector<MaterialRecord> m_materials;
     std::vector<RVPoint3D> m_connectionPoints;

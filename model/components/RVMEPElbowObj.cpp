@@ -151,7 +151,8 @@ void RVMEPElbowObj::DrawSegmentedBody(RVHandle curve, int64_t segments) {
     const RVPathObj shape(m_handle);
     const RVHandle group = gSDK->CreateEmptyGroup();
     for (size_t j = 0; j < samples.size(); ++j) {
-        RVHandle profile = shape.CreateSectionProfile(m_properties.StartSection, false, false, 0, false, 0);
+        RVHandle profile =
+            shape.CreateSectionProfile(m_properties.StartSection, false, false, 0, false, ComponentType::kUnknown);
         if (!profile) continue;
         profile = gSDK->RotateObjectAboutPoint(profile, {0, 0}, 90 - m_properties.ProfileRotation);
         if (!profile) continue;

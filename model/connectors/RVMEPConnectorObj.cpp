@@ -61,9 +61,9 @@ void TakeFlow(const RVParametricObj& connector, Record& record, RVHandle host) {
 }
 
 TXString FlowLabel(const TXString& start, const FlowConnectorFields& flow, const MEPConnectorData& data,
-                   int32_t discipline, bool withFlow, bool withDirection, bool withSize) {
+                   Discipline discipline, bool withFlow, bool withDirection, bool withSize) {
     std::unique_ptr<MEPSettings> settings;
-    if (discipline == ConnectorDiscipline::kPipe)
+    if (discipline == Discipline::kPiping)
         settings = std::make_unique<PipingSettings>();
     else
         settings = std::make_unique<DuctSettings>();
@@ -141,7 +141,7 @@ RVDuctConnectorObj::RVDuctConnectorObj(RVHandle object) : RVMEPConnectorObj(obje
     m_duct.DuctFamily = m_data.Family;
     ReadFlowFields(*this, m_duct);
     m_duct.DuctSystemIndex = m_data.SystemIndex;
-    m_discipline = ConnectorDiscipline::kDuct;
+    m_discipline = Discipline::kDucting;
     m_duct.DuctFamilyType = m_data.FamilyType;
 }
 
@@ -151,7 +151,7 @@ RVPipeConnectorObj::RVPipeConnectorObj(RVHandle object) : RVMEPConnectorObj(obje
     m_pipe.PipeFamily = m_data.Family;
     ReadFlowFields(*this, m_pipe);
     m_pipe.PipeSystemIndex = m_data.SystemIndex;
-    m_discipline = ConnectorDiscipline::kPipe;
+    m_discipline = Discipline::kPiping;
     m_pipe.PipeFamilyType = m_data.FamilyType;
 }
 
@@ -173,7 +173,7 @@ RVElectricalConnectorObj::RVElectricalConnectorObj(RVHandle object) : RVMEPConne
     e.Voltage = GetParamReal("Voltage");
     for (size_t i = 0; i < 3; ++i) e.RealLoad[i] = e.ApparentLoad[i] * e.PowerFactor;
     e.PowerFactorState = e.PowerFactor < 0 ? 1 : 0;
-    m_discipline = ConnectorDiscipline::kElectrical;
+    m_discipline = Discipline::kElectrical;
     e.ElectricalFamilyType = m_data.FamilyType;
 }
 
@@ -182,7 +182,7 @@ RVCableCarrierConnectorObj::RVCableCarrierConnectorObj(RVHandle object) : RVMEPC
     m_cableCarrier.Kind = ConnectorKind::kCableCarrier;
     m_cableCarrier.CableCarrierFamily = m_data.Family;
     m_cableCarrier.CableCarrierSystemIndex = m_data.SystemIndex;
-    m_discipline = ConnectorDiscipline::kElectrical;
+    m_discipline = Discipline::kElectrical;
     m_cableCarrier.CableCarrierFamilyType = m_data.FamilyType;
 }
 
@@ -409,7 +409,8 @@ TXString RVElectricalConnectorObj::BuildLabelText(bool withSystem, bool, bool, b
     return LabelStart(m_data, FamilyAndSystemText(), withSystem);
 }
 
-TXString FormatSizeText(int32_t shape, double width, double height, int32_t discipline, const MEPSettings& settings) {
+TXString FormatSizeText(int32_t shape, double width, double height, Discipline discipline,
+                        const MEPSettings& settings) {
     const TXString w = NumberText(width);
     if (shape != SectionShape::kRound) {
         // Without a separator of their own (pipes have none) the two numbers
@@ -418,34 +419,32 @@ TXString FormatSizeText(int32_t shape, double width, double height, int32_t disc
             settings.RectDuctSizeSeparator.IsEmpty() ? TXString("x") : settings.RectDuctSizeSeparator;
         return settings.RectDuctSizePrefix + w + separator + NumberText(height) + settings.RectDuctSizeSuffix;
     }
-    if (discipline == ConnectorDiscipline::kPipe)
-        return settings.RoundPipeSizePrefix + w + settings.RoundPipeSizeSuffix;
+    if (discipline == Discipline::kPiping) return settings.RoundPipeSizePrefix + w + settings.RoundPipeSizeSuffix;
     return settings.RoundDuctSizePrefix + w + settings.RoundDuctSizeSuffix;
 }
 
 // ---- kinds, factory and creation ----------------------------------------
 
-int32_t GetConnectorKind(RVHandle object, int32_t& discipline) {
-    discipline = ConnectorDiscipline::kNone;
+ConnectorKind GetConnectorKind(RVHandle object, Discipline& discipline) {
+    discipline = Discipline::kNone;
     if (!IsParametric(object)) return ConnectorKind::kNone;
     const TXString name = RVParametricObj(object).GetFormatName();
-    static constexpr int32_t kDisciplines[] = {ConnectorDiscipline::kElectrical, ConnectorDiscipline::kDuct,
-                                               ConnectorDiscipline::kPipe, ConnectorDiscipline::kElectrical};
-    for (int32_t kind = 0; kind < 4; ++kind) {
-        if (name != kConnectorObjectNames[static_cast<size_t>(kind)]) continue;
-        discipline = kDisciplines[kind];
+    for (const ConnectorKind kind :
+         {ConnectorKind::kElectrical, ConnectorKind::kDuct, ConnectorKind::kPipe, ConnectorKind::kCableCarrier}) {
+        if (name != ConnectorObjectName(kind)) continue;
+        discipline = DisciplineOf(kind);
         return kind;
     }
     return ConnectorKind::kNone;
 }
 
 bool IsConnectorObject(RVHandle object) {
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     return GetConnectorKind(object, discipline) != ConnectorKind::kNone;
 }
 
 std::unique_ptr<RVMEPConnectorObj> CreateMEPConnectorObj(RVHandle object) {
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     switch (GetConnectorKind(object, discipline)) {
         case ConnectorKind::kElectrical:
             return std::make_unique<RVElectricalConnectorObj>(object);
@@ -470,17 +469,17 @@ bool IsDuctConnectorObject(RVHandle object) { return HasRecordNamed(object, "NK_
 bool IsPipeConnectorObject(RVHandle object) { return HasRecordNamed(object, "NK_PipeConnector"); }
 bool IsElectricalConnectorObject(RVHandle object) { return HasRecordNamed(object, "NK_ElectricalConnector"); }
 
-size_t RemoveHandlesOfOtherConnectorKind(std::vector<RVHandle>& handles, int32_t kind) {
+size_t RemoveHandlesOfOtherConnectorKind(std::vector<RVHandle>& handles, ConnectorKind kind) {
     std::erase_if(handles, [kind](RVHandle h) {
-        int32_t discipline = 0;
+        Discipline discipline = Discipline::kNone;
         return GetConnectorKind(h, discipline) != kind;
     });
     return handles.size();
 }
 
-size_t RemoveHandlesOfOtherDiscipline(std::vector<RVHandle>& handles, int32_t discipline) {
+size_t RemoveHandlesOfOtherDiscipline(std::vector<RVHandle>& handles, Discipline discipline) {
     std::erase_if(handles, [discipline](RVHandle h) {
-        int32_t own = 0;
+        Discipline own = Discipline::kNone;
         GetConnectorKind(h, own);
         return own != discipline;
     });
@@ -499,9 +498,10 @@ bool CheckFlowBounds(const double& minimum, const double& maximum, const double&
     return true;
 }
 
-RVHandle CreateConnectorObject(const int32_t& kind, int32_t family) {
-    if (kind < 0 || kind > 3) return nullptr;
-    const RVHandle object = gSDK->CreateParametricAtPoint(kConnectorObjectNames[static_cast<size_t>(kind)], 0, 0, 0, 1);
+RVHandle CreateConnectorObject(ConnectorKind kind, int32_t family) {
+    const TXString name = ConnectorObjectName(kind);
+    if (name.IsEmpty()) return nullptr;
+    const RVHandle object = gSDK->CreateParametricAtPoint(name, 0, 0, 0, 1);
     if (family != -1 && IsParametric(object)) {
         RVMEPConnectorObj connector(object);
         connector.SetFamily(family);

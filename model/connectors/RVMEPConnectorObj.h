@@ -20,18 +20,14 @@ namespace Norvaskel {
 
 class MEPSettings;
 
-// Connector discipline codes (not connector kinds).
-namespace ConnectorDiscipline {
-constexpr int32_t kNone = 0;
-constexpr int32_t kPipe = 1;
-constexpr int32_t kDuct = 2;
-constexpr int32_t kElectrical = 3;  // electrical and cable-carrier connectors
-}  // namespace ConnectorDiscipline
-
-// Universal names of the connector types, by kind (0 electrical, 1 duct,
-// 2 pipe, 3 cable carrier).
+// Universal names of the connector types, in the order of the kinds.
 inline constexpr std::array<const char*, 4> kConnectorObjectNames{"NK_ElectricalConnector", "NK_DuctConnector",
                                                                   "NK_PipeConnector", "NK_CableCarrierConnector"};
+// The universal name of the kind's connector type; empty for kNone.
+constexpr const char* ConnectorObjectName(ConnectorKind kind) {
+    const auto code = static_cast<size_t>(ToCode(kind));
+    return code < kConnectorObjectNames.size() ? kConnectorObjectNames[code] : "";
+}
 
 class RVMEPConnectorObj : public RVFC::RVObjects::RVParametricObj {
 public:
@@ -41,7 +37,7 @@ public:
     // Puts the object into its class, names it, takes the flow of its host
     // object and draws it; the result of the drawing (0).
     virtual int32_t Recalculate();
-    int32_t GetDiscipline() const { return m_discipline; }
+    Discipline GetDiscipline() const { return m_discipline; }
     // Reads "__SystemIndex" now, not the record.
     bool IsInSystem() const;
     void JoinSystem(const MEPSystemRecord& system);
@@ -70,7 +66,7 @@ protected:
     TXString FamilyAndSystemText() const;
 
     MEPConnectorData m_data;
-    int32_t m_discipline = ConnectorDiscipline::kNone;
+    Discipline m_discipline = Discipline::kNone;
 };
 
 class RVDuctConnectorObj : public RVMEPConnectorObj {
@@ -120,25 +116,26 @@ private:
     CableCarrierConnectorData m_cableCarrier;
 };
 
-// The connector kind of the object (4 for anything else) and its discipline.
-int32_t GetConnectorKind(RVHandle object, int32_t& discipline);
+// The connector kind of the object (kNone for anything else) and its
+// discipline.
+ConnectorKind GetConnectorKind(RVHandle object, Discipline& discipline);
 bool IsConnectorObject(RVHandle object);
 std::unique_ptr<RVMEPConnectorObj> CreateMEPConnectorObj(RVHandle object);
 bool IsDuctConnectorObject(RVHandle object);
 bool IsPipeConnectorObject(RVHandle object);
 bool IsElectricalConnectorObject(RVHandle object);
 // Keep the handles of the kind (or discipline), in order; the number left.
-size_t RemoveHandlesOfOtherConnectorKind(std::vector<RVHandle>& handles, int32_t kind);
-size_t RemoveHandlesOfOtherDiscipline(std::vector<RVHandle>& handles, int32_t discipline);
+size_t RemoveHandlesOfOtherConnectorKind(std::vector<RVHandle>& handles, ConnectorKind kind);
+size_t RemoveHandlesOfOtherDiscipline(std::vector<RVHandle>& handles, Discipline discipline);
 bool IsConnectorInSystem(RVHandle object);
 int32_t GetConnectorSystemIndex(RVHandle object);
 // A bound of 0 or less is no bound; a flow equal to a bound is within it.
 [[nodiscard]] bool CheckFlowBounds(const double& minimum, const double& maximum, const double& flow);
 // A new connector of the kind at (0, 0) in the current container; null for
-// another kind or when the host makes none.
-RVHandle CreateConnectorObject(const int32_t& kind, int32_t family);
+// kNone or when the host makes none.
+RVHandle CreateConnectorObject(ConnectorKind kind, int32_t family);
 RVHandle CreateElectricalConnectorObject(int32_t family);
 // A cross-section as the discipline's settings write it.
-TXString FormatSizeText(int32_t shape, double width, double height, int32_t discipline, const MEPSettings& settings);
+TXString FormatSizeText(int32_t shape, double width, double height, Discipline discipline, const MEPSettings& settings);
 
 }  // namespace Norvaskel

@@ -24,7 +24,7 @@ bool SameConnectors(const std::vector<ElectricalConnectorData>& a, const std::ve
 }  // namespace
 
 RVDeviceObj::RVDeviceObj(RVHandle object) : RVMEPEquipmentObj(object), m_deviceType(ElectricalDeviceType::kGeneric) {
-    m_discipline = EquipmentDiscipline::kElectrical;
+    m_discipline = Discipline::kElectrical;
 }
 
 int32_t RVDeviceObj::Reset() {

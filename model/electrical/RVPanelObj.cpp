@@ -14,7 +14,6 @@
 namespace Norvaskel {
 namespace {
 
-constexpr int32_t kElectrical = 3;
 constexpr int32_t kPowerFamily = 0;
 
 const std::vector<TXString>& PanelNames() {
@@ -92,7 +91,7 @@ void RVPanelObj::UpdatePhaseLoads() {
     const std::vector<DemandFactor> demandFactors = LoadDemandFactors();
     for (const MEPSystemRecord& circuit : GetCircuitsOfPanel(m_panelID)) {
         if (circuit.Family != kPowerFamily) continue;  // data circuits carry no load
-        int32_t discipline = kElectrical;
+        const Discipline discipline = Discipline::kElectrical;
         for (RVHandle object : SystemObjects(discipline, circuit)) {
             std::vector<ElectricalConnectorData> connectors;
             RVMEPEquipmentObj(object).GetElectricalConnectorData(connectors, circuit);
@@ -166,7 +165,7 @@ PanelInfo FindPanelInfo(int32_t panelID) {
 
 std::vector<MEPSystemRecord> GetCircuitsOfPanel(int32_t panelID) {
     std::vector<MEPSystemRecord> circuits;
-    for (MEPSystemRecord& system : GetSystems(kElectrical))
+    for (MEPSystemRecord& system : GetSystems(Discipline::kElectrical))
         if (system.PanelId == panelID) circuits.push_back(std::move(system));
     std::stable_sort(circuits.begin(), circuits.end(), [](const MEPSystemRecord& a, const MEPSystemRecord& b) {
         return a.PanelPosition != b.PanelPosition ? a.PanelPosition < b.PanelPosition : a.Number < b.Number;

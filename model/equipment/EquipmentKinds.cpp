@@ -63,7 +63,7 @@ struct FlowConnector {
 
 }  // namespace
 
-RVDuctFittingObj::RVDuctFittingObj(RVHandle object) : RVMEPEquipmentObj(object) { m_discipline = 1; }
+RVDuctFittingObj::RVDuctFittingObj(RVHandle object) : RVMEPEquipmentObj(object) { m_discipline = Discipline::kPiping; }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
 int32_t RVDuctFittingObj::Reset() {
@@ -105,7 +105,7 @@ int32_t RVDuctFittingObj::Reset() {
 }
 
 RVDuctAirTerminalObj::RVDuctAirTerminalObj(RVHandle object) : RVDuctFittingObj(object) {
-    m_discipline = 2;
+    m_discipline = Discipline::kDucting;
     m_type = TypeCode(*this);
     m_arrowLeft = GetParamBool("Arrow_Left");
     m_arrowTop = GetParamBool("Arrow_Top");
@@ -135,7 +135,7 @@ int32_t RVDuctAirTerminalObj::Reset() {
             gSDK->ShowErrorAlert(TXString::LoadLocalized("MEPSystem", "Alert_AirTerminalAirDirectionMismatch_Title"),
                                  TXString::LoadLocalized("MEPSystem", "Alert_AirTerminalAirDirectionMismatch_Advice"));
         colouring = reference->FlowDirection;
-        const FamilyTypeRecord type = FindFamilyType(2, reference->Family, reference->FamilyType);
+        const FamilyTypeRecord type = FindFamilyType(Discipline::kDucting, reference->Family, reference->FamilyType);
         if (type.IsValid() && type.ClassIndex >= 0) arrowClass = type.ClassIndex;
     }
     if (m_arrowLength > 0) {
@@ -164,8 +164,7 @@ int32_t RVDuctAirTerminalObj::Reset() {
     }
     SetParamReal("Flow", m_totalFlow);
     TXString airflow = "NOTKNOWN";
-    const int32_t ducting = EquipmentDiscipline::kDucting;
-    if (const RVHandle primary = FindPrimaryConnector(ducting)) {
+    if (const RVHandle primary = FindPrimaryConnector(Discipline::kDucting)) {
         const int32_t family = RVDuctConnectorObj(primary).GetData().Family;
         airflow = family >= 0 && family < 4 ? kAirflowTypes[static_cast<size_t>(family)] : "UNSET";
     }
@@ -175,14 +174,20 @@ int32_t RVDuctAirTerminalObj::Reset() {
 }
 
 RVPlumbingFixtureObj::RVPlumbingFixtureObj(RVHandle object) : RVDuctFittingObj(object) {
-    m_discipline = 1;
+    m_discipline = Discipline::kPiping;
     m_type = TypeCode(*this);
 }
 
-RVMechanicalEquipmentObj::RVMechanicalEquipmentObj(RVHandle object) : RVDuctFittingObj(object) { m_discipline = 2; }
-RVMEPAccessoryObj::RVMEPAccessoryObj(RVHandle object) : RVDuctFittingObj(object) { m_discipline = 0; }
-RVDuctAccessoryObj::RVDuctAccessoryObj(RVHandle object) : RVMEPAccessoryObj(object) { m_discipline = 2; }
-RVPipeAccessoryObj::RVPipeAccessoryObj(RVHandle object) : RVMEPAccessoryObj(object) { m_discipline = 1; }
+RVMechanicalEquipmentObj::RVMechanicalEquipmentObj(RVHandle object) : RVDuctFittingObj(object) {
+    m_discipline = Discipline::kDucting;
+}
+RVMEPAccessoryObj::RVMEPAccessoryObj(RVHandle object) : RVDuctFittingObj(object) { m_discipline = Discipline::kNone; }
+RVDuctAccessoryObj::RVDuctAccessoryObj(RVHandle object) : RVMEPAccessoryObj(object) {
+    m_discipline = Discipline::kDucting;
+}
+RVPipeAccessoryObj::RVPipeAccessoryObj(RVHandle object) : RVMEPAccessoryObj(object) {
+    m_discipline = Discipline::kPiping;
+}
 
 bool IsAirTerminalObject(RVHandle object) { return HasFormatName(object, "NK_AirTerminal"); }
 bool IsPlumbingFixtureObject(RVHandle object) { return HasFormatName(object, "NK_PlumbingFixture"); }

@@ -15,8 +15,8 @@ bool AgreesToReloadConnectors() { return gAsker && gAsker(); }
 
 bool ReloadNeedsConsent(bool reload, size_t connectorCount) { return reload && connectorCount > 0; }
 
-bool PublishesConnector(const std::vector<int32_t>& publishedDisciplines, int32_t connectorKind) {
-    return publishedDisciplines.empty() || std::ranges::any_of(publishedDisciplines, [connectorKind](int32_t d) {
+bool PublishesConnector(const std::vector<Discipline>& publishedDisciplines, ConnectorKind connectorKind) {
+    return publishedDisciplines.empty() || std::ranges::any_of(publishedDisciplines, [connectorKind](Discipline d) {
                return DisciplineSelects(d, connectorKind);
            });
 }

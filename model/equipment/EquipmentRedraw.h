@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/records/ComponentCodes.h"
+
 namespace Norvaskel {
 
 // Whether the user agrees that a reload replace the connectors the object
@@ -20,7 +22,7 @@ void SetConnectorReloadAsker(ConnectorReloadAsker asker);
 [[nodiscard]] bool ReloadNeedsConsent(bool reload, size_t connectorCount);
 // A connector gets a snap point when one of the disciplines the object
 // publishes selects it; an empty list publishes every connector.
-[[nodiscard]] bool PublishesConnector(const std::vector<int32_t>& publishedDisciplines, int32_t connectorKind);
+[[nodiscard]] bool PublishesConnector(const std::vector<Discipline>& publishedDisciplines, ConnectorKind connectorKind);
 // The object's origin is a snap point unless only its second symbol was placed.
 [[nodiscard]] bool SnapsAtOrigin(bool symbolPlaced, bool secondPlaced);
 

@@ -15,13 +15,13 @@ struct ConnectorFacts {
     int32_t systemIndex = -1;
 };
 
-ConnectorFacts ReadFacts(RVHandle connector, int32_t discipline) {
+ConnectorFacts ReadFacts(RVHandle connector, Discipline discipline) {
     switch (discipline) {
-        case ConnectorDiscipline::kPipe: {
+        case Discipline::kPiping: {
             const PipeConnectorData d = RVPipeConnectorObj(connector).GetData();
             return {d.PipeFamily, d.PipeSystemIndex};
         }
-        case ConnectorDiscipline::kDuct: {
+        case Discipline::kDucting: {
             const DuctConnectorData d = RVDuctConnectorObj(connector).GetData();
             return {d.DuctFamily, d.DuctSystemIndex};
         }
@@ -41,25 +41,25 @@ RVHandle HoldingEquipment(RVHandle connector) {
 
 }  // namespace
 
-int32_t GeneralFamily(int32_t discipline) {
+int32_t GeneralFamily(Discipline discipline) {
     switch (discipline) {
-        case ConnectorDiscipline::kPipe:
+        case Discipline::kPiping:
             return 12;
-        case ConnectorDiscipline::kDuct:
+        case Discipline::kDucting:
             return 4;
-        case ConnectorDiscipline::kElectrical:
+        case Discipline::kElectrical:
             return 9;
         default:
             return -1;
     }
 }
 
-int32_t FindConnectorsForSystem(const RVMEPEquipmentObj& equipment, const int32_t& discipline,
+int32_t FindConnectorsForSystem(const RVMEPEquipmentObj& equipment, Discipline discipline,
                                 const MEPSystemRecord& system, std::vector<RVHandle>& out) {
-    if (discipline < 1 || discipline > 3) return 0;
+    if (discipline == Discipline::kNone) return 0;
     int32_t count = 0;
     for (RVHandle connector : equipment.Connectors()) {
-        int32_t own = 0;
+        Discipline own = Discipline::kNone;
         GetConnectorKind(connector, own);
         if (own != discipline) continue;
         const ConnectorFacts facts = ReadFacts(connector, discipline);
@@ -72,13 +72,13 @@ int32_t FindConnectorsForSystem(const RVMEPEquipmentObj& equipment, const int32_
     return count;
 }
 
-bool AssignEquipmentToSystem(RVHandle equipment, const int32_t& discipline, const MEPSystemRecord& system,
+bool AssignEquipmentToSystem(RVHandle equipment, Discipline discipline, const MEPSystemRecord& system,
                              const ConnectorChooser& choose) {
     const UndoScope recording;
     recording.RecordBeforeModify(equipment);
     const RVMEPEquipmentObj wrapper(equipment);
     std::vector<RVHandle> connectors;
-    wrapper.GetConnectorHandles(connectors, 0);
+    wrapper.GetConnectorHandles(connectors, Discipline::kNone);
     RemoveHandlesOfOtherDiscipline(connectors, discipline);
     if (connectors.empty()) {
         ShowNoConnectorsFoundAlert();
@@ -92,7 +92,7 @@ bool AssignEquipmentToSystem(RVHandle equipment, const int32_t& discipline, cons
     if (chosen.empty()) return false;
     std::vector<ElectricalConnectorData> electrical;
     for (RVHandle connector : chosen) {
-        int32_t own = 0;
+        Discipline own = Discipline::kNone;
         if (GetConnectorKind(connector, own) == ConnectorKind::kElectrical)
             electrical.push_back(RVElectricalConnectorObj(connector).GetData());
         recording.RecordBeforeModify(connector);
@@ -103,10 +103,10 @@ bool AssignEquipmentToSystem(RVHandle equipment, const int32_t& discipline, cons
     return true;
 }
 
-void RemoveEquipmentFromSystem(RVHandle equipment, const int32_t& discipline, const MEPSystemRecord& system) {
+void RemoveEquipmentFromSystem(RVHandle equipment, Discipline discipline, const MEPSystemRecord& system) {
     const RVMEPEquipmentObj wrapper(equipment);
     std::vector<RVHandle> connectors;
-    wrapper.GetConnectorHandles(connectors, 0);
+    wrapper.GetConnectorHandles(connectors, Discipline::kNone);
     RemoveHandlesOfOtherDiscipline(connectors, discipline);
     if (connectors.empty()) return;
     const UndoScope recording;
@@ -122,10 +122,10 @@ void ClearOtherPrimaryConnectors(RVHandle connector) {
     if (!connector) return;
     const RVHandle equipment = HoldingEquipment(connector);
     if (!equipment) return;
-    int32_t discipline = 0;
-    const int32_t kind = GetConnectorKind(connector, discipline);
+    Discipline discipline = Discipline::kNone;
+    const ConnectorKind kind = GetConnectorKind(connector, discipline);
     std::vector<RVHandle> others;
-    RVMEPEquipmentObj(equipment).GetConnectorHandles(others, 0);
+    RVMEPEquipmentObj(equipment).GetConnectorHandles(others, Discipline::kNone);
     RemoveHandlesOfOtherConnectorKind(others, kind);
     // Recorded, so that the step that made one primary also undoes this.
     const UndoScope recording;
@@ -148,7 +148,7 @@ void RemoveDeviceFromSystems(RVHandle device) {
     std::vector<ElectricalConnectorData> electrical;
     wrapper.GetElectricalConnectorData(electrical, MEPSystemRecord{});
     std::vector<RVHandle> connectors;
-    wrapper.GetConnectorHandles(connectors, 0);
+    wrapper.GetConnectorHandles(connectors, Discipline::kNone);
     const UndoScope recording;
     for (RVHandle connector : connectors) {
         std::unique_ptr<RVMEPConnectorObj> c = CreateMEPConnectorObj(connector);

@@ -11,22 +11,22 @@
 namespace Norvaskel {
 
 // The family a connector of any family of the discipline may join with.
-int32_t GeneralFamily(int32_t discipline);
+int32_t GeneralFamily(Discipline discipline);
 
 // The user's choice among a piece of equipment's connectors of the
 // discipline for the system; empty when nothing was chosen.
 using ConnectorChooser = std::function<std::vector<RVHandle>(const std::vector<RVHandle>& connectors,
-                                                             int32_t discipline, const MEPSystemRecord& system)>;
+                                                             Discipline discipline, const MEPSystemRecord& system)>;
 
 // True when at least one connector joined the system. With exactly one
 // free connector of the system's family it joins alone; otherwise `choose`
 // asks the user, and without a choice nothing joins.
-bool AssignEquipmentToSystem(RVHandle equipment, const int32_t& discipline, const MEPSystemRecord& system,
+bool AssignEquipmentToSystem(RVHandle equipment, Discipline discipline, const MEPSystemRecord& system,
                              const ConnectorChooser& choose);
-void RemoveEquipmentFromSystem(RVHandle equipment, const int32_t& discipline, const MEPSystemRecord& system);
+void RemoveEquipmentFromSystem(RVHandle equipment, Discipline discipline, const MEPSystemRecord& system);
 // Connectors of the discipline in no existing system whose family is the
 // system's or the general one; the number appended.
-int32_t FindConnectorsForSystem(const RVMEPEquipmentObj& equipment, const int32_t& discipline,
+int32_t FindConnectorsForSystem(const RVMEPEquipmentObj& equipment, Discipline discipline,
                                 const MEPSystemRecord& system, std::vector<RVHandle>& out);
 void ClearOtherPrimaryConnectors(RVHandle connector);
 // Takes every connector of a device out of its system and redraws the

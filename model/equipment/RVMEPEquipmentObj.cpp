@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "IfcDataInterface.h"
@@ -83,7 +84,7 @@ struct TerminalIndex {
                                          {"NK_AirTerminal"});
         for (size_t at = 0; at < terminals.size(); ++at) {
             std::vector<MEPConnectorData> connectors;
-            RVMEPEquipmentObj(terminals[at]).GetConnectorData(connectors, EquipmentDiscipline::kAll);
+            RVMEPEquipmentObj(terminals[at]).GetConnectorData(connectors, Discipline::kNone);
             for (const MEPConnectorData& c : connectors) cells.Add(c.Position, static_cast<uint32_t>(at));
         }
     }
@@ -138,9 +139,9 @@ void AttachConnectorGroup(RVHandle object, RVHandle group, bool found) {
 }
 
 // A snap point on every connector of a discipline the object publishes.
-void PublishConnectorSnapPoints(const std::vector<RVHandle>& connectors, const std::vector<int32_t>& published) {
+void PublishConnectorSnapPoints(const std::vector<RVHandle>& connectors, const std::vector<Discipline>& published) {
     for (RVHandle connector : connectors) {
-        int32_t own = 0;
+        Discipline own = Discipline::kNone;
         if (!PublishesConnector(published, GetConnectorKind(connector, own))) continue;
         RVTransformMatrix matrix;
         gSDK->GetObjectMatrix(connector, matrix);
@@ -183,15 +184,15 @@ std::vector<RVHandle> AirTerminalsNearPoints(const std::vector<RVPoint3D>& point
     return near;
 }
 
-bool DisciplineSelects(int32_t discipline, int32_t connectorKind) {
+bool DisciplineSelects(Discipline discipline, ConnectorKind connectorKind) {
     switch (discipline) {
-        case EquipmentDiscipline::kAll:
+        case Discipline::kNone:
             return true;
-        case EquipmentDiscipline::kPiping:
+        case Discipline::kPiping:
             return connectorKind == ConnectorKind::kPipe;
-        case EquipmentDiscipline::kDucting:
+        case Discipline::kDucting:
             return connectorKind == ConnectorKind::kDuct;
-        case EquipmentDiscipline::kElectrical:
+        case Discipline::kElectrical:
             return connectorKind == ConnectorKind::kElectrical;
         default:
             return false;
@@ -244,10 +245,10 @@ TXString RVMEPEquipmentObj::GetDisplaySymbolName() const {
     return FindSymbolDefinition(m_secondSymbol) ? m_secondSymbol : m_symbol;
 }
 
-RVHandle RVMEPEquipmentObj::FindPrimaryConnector(const int32_t& discipline) const {
+RVHandle RVMEPEquipmentObj::FindPrimaryConnector(Discipline discipline) const {
     RVHandle first = nullptr;
     for (RVHandle connector : m_connectors) {
-        int32_t own = 0;
+        Discipline own = Discipline::kNone;
         if (!DisciplineSelects(discipline, GetConnectorKind(connector, own))) continue;
         if (RVParametricObj(connector).GetParamBool("Primary")) return connector;
         if (!first) first = connector;
@@ -255,19 +256,19 @@ RVHandle RVMEPEquipmentObj::FindPrimaryConnector(const int32_t& discipline) cons
     return first;
 }
 
-void RVMEPEquipmentObj::GetConnectorHandles(std::vector<RVHandle>& out, int32_t discipline) const {
+void RVMEPEquipmentObj::GetConnectorHandles(std::vector<RVHandle>& out, Discipline discipline) const {
     for (RVHandle connector : m_connectors) {
-        int32_t own = 0;
+        Discipline own = Discipline::kNone;
         GetConnectorKind(connector, own);
-        if (discipline == 0 || own == discipline) out.push_back(connector);
+        if (discipline == Discipline::kNone || own == discipline) out.push_back(connector);
     }
 }
 
-bool RVMEPEquipmentObj::GetConnectorData(std::vector<MEPConnectorData>& out, const int32_t& discipline) const {
+bool RVMEPEquipmentObj::GetConnectorData(std::vector<MEPConnectorData>& out, Discipline discipline) const {
     const RVTransformMatrix matrix = GetTransformMatrix();
     for (RVHandle connector : m_connectors) {
-        int32_t own = 0;
-        const int32_t kind = GetConnectorKind(connector, own);
+        Discipline own = Discipline::kNone;
+        const ConnectorKind kind = GetConnectorKind(connector, own);
         if (!DisciplineSelects(discipline, kind)) continue;
         MEPConnectorData data = RVMEPConnectorObj(connector).GetData();
         data.Kind = kind;
@@ -391,32 +392,36 @@ RVRect2D RVMEPEquipmentObj::GetExtendedBounds() const {
 std::vector<ComponentConnection> RVMEPEquipmentObj::FindConnectedComponents(
     const std::vector<RVHandle>& candidates) const {
     std::vector<MEPConnectorData> connectors;
-    if (!GetConnectorData(connectors, EquipmentDiscipline::kAll)) return {};
+    if (!GetConnectorData(connectors, Discipline::kNone)) return {};
     std::vector<RVHandle> list = candidates;
     if (list.empty()) {
         // Only components with a point near a connector can touch one.
         std::vector<RVPoint3D> points;
         points.reserve(connectors.size());
         for (const MEPConnectorData& c : connectors) points.push_back(c.Position);
-        list = ComponentsNearPoints(points, 0);
+        list = ComponentsNearPoints(points, Discipline::kNone);
     }
     const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
         RerureVidez::Objects::IMEPMaterialSupport::kID);
     std::vector<ComponentConnection> found;
     for (RVHandle candidate : list) {
         if (candidate == GetHandle()) continue;
-        int32_t discipline = 0;
-        int32_t type = 0;
+        Discipline discipline = Discipline::kNone;
+        ComponentType type = ComponentType::kUnknown;
         std::unique_ptr<RVMEPComponentObj> component = CreateMEPComponentObj(candidate, discipline, type);
         if (!component) continue;
         if (materials) {
-            const auto catalogue = materials->GetMaterials(component->GetDiscipline());
+            const auto catalogue = materials->GetMaterials(ToCode(component->GetDiscipline()));
             component->SetMaterialCatalogue(catalogue ? *catalogue : std::vector<MaterialRecord>{});
         }
         std::vector<RVPoint3D> points;
         component->GetConnectionPoints(points);
-        const int32_t own = component->GetDiscipline();
-        const int32_t matching = own == 1 ? ConnectorKind::kPipe : own == 2 ? ConnectorKind::kDuct : -1;
+        const Discipline own = component->GetDiscipline();
+        // Pipes join pipe connectors and ducts duct connectors; cable carriers
+        // join none.
+        const std::optional<ConnectorKind> matching = own == Discipline::kPiping    ? ConnectorKind::kPipe
+                                                      : own == Discipline::kDucting ? ConnectorKind::kDuct
+                                                                                    : std::optional<ConnectorKind>();
         for (size_t k = 0; k < points.size(); ++k) {
             for (size_t j = 0; j < connectors.size(); ++j) {
                 if (connectors[j].Kind != matching || !Coincide(connectors[j].Position, points[k])) continue;
@@ -437,7 +442,7 @@ std::vector<ComponentConnection> RVMEPEquipmentObj::FindConnectedComponents(
 }
 
 std::vector<EquipmentConnection> RVMEPEquipmentObj::FindConnectedEquipment(
-    const int32_t& discipline, const std::vector<RVHandle>& candidates) const {
+    Discipline discipline, const std::vector<RVHandle>& candidates) const {
     std::vector<MEPConnectorData> own;
     if (!GetConnectorData(own, discipline)) return {};
     std::vector<RVHandle> list = candidates;

@@ -24,16 +24,8 @@ struct EquipmentConnection {
     RVTransformMatrix Matrix;
 };
 
-// Equipment discipline codes: which connectors a discipline selects.
-namespace EquipmentDiscipline {
-constexpr int32_t kAll = 0;
-constexpr int32_t kPiping = 1;
-constexpr int32_t kDucting = 2;
-constexpr int32_t kElectrical = 3;
-}  // namespace EquipmentDiscipline
-
 // Whether a connector of the kind belongs to the discipline (0 takes all).
-bool DisciplineSelects(int32_t discipline, int32_t connectorKind);
+bool DisciplineSelects(Discipline discipline, ConnectorKind connectorKind);
 
 class RVMEPEquipmentObj : public RVFC::RVObjects::RVParametricObj {
 public:
@@ -46,11 +38,11 @@ public:
     const std::vector<RVHandle>& Connectors() const { return m_connectors; }
     bool GetShowConnectors() const { return GetParamBool("__ShowConnectors"); }
     TXString GetDisplaySymbolName() const;
-    RVHandle FindPrimaryConnector(const int32_t& discipline) const;
-    int32_t GetDiscipline() const { return m_discipline; }
+    RVHandle FindPrimaryConnector(Discipline discipline) const;
+    Discipline GetDiscipline() const { return m_discipline; }
 
-    virtual void GetConnectorHandles(std::vector<RVHandle>& out, int32_t discipline) const;
-    virtual bool GetConnectorData(std::vector<MEPConnectorData>& out, const int32_t& discipline) const;
+    virtual void GetConnectorHandles(std::vector<RVHandle>& out, Discipline discipline) const;
+    virtual bool GetConnectorData(std::vector<MEPConnectorData>& out, Discipline discipline) const;
     virtual bool GetElectricalConnectorData(std::vector<ElectricalConnectorData>& out,
                                             const MEPSystemRecord& system) const;
     virtual bool GetPipeConnectorData(std::vector<PipeConnectorData>& out, const MEPSystemRecord& system) const;
@@ -72,7 +64,7 @@ public:
     std::vector<ComponentConnection> FindConnectedComponents(const std::vector<RVHandle>& candidates) const;
     // Other equipment (air terminals when no candidates are given) with a
     // connector of the discipline on one of this one's.
-    std::vector<EquipmentConnection> FindConnectedEquipment(const int32_t& discipline,
+    std::vector<EquipmentConnection> FindConnectedEquipment(Discipline discipline,
                                                             const std::vector<RVHandle>& candidates) const;
 
 protected:
@@ -80,14 +72,14 @@ protected:
     std::vector<RVHandle> m_connectors;
     RVPoint2D m_secondSymbolPoint;
     double m_rotation = 0;
-    int32_t m_discipline = 0;
+    Discipline m_discipline = Discipline::kNone;
     TXString m_symbol;
     TXString m_secondSymbol;
     TXString m_customType;
     int32_t m_verticalAlignment = 1;
     int32_t m_unassigned = 0;
     bool m_showOperatingAreas = false;
-    std::vector<int32_t> m_publishedDisciplines{1, 2};
+    std::vector<Discipline> m_publishedDisciplines{Discipline::kPiping, Discipline::kDucting};
 };
 
 // "NumUnassignedConnectors" of a parametric object; 0 for anything else.

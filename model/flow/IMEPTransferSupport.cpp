@@ -17,13 +17,13 @@ using Norvaskel::RVMEPConnectorObj;
 // The flow record of a connector: flow and configuration, by its discipline.
 bool ConnectorFlow(const RVMEPConnectorObj& connector, double& flow, int32_t& configuration) {
     const RVHandle h = connector.GetHandle();
-    if (connector.GetDiscipline() == Norvaskel::ConnectorDiscipline::kPipe) {
+    if (connector.GetDiscipline() == Norvaskel::Discipline::kPiping) {
         const auto d = Norvaskel::RVPipeConnectorObj(h).GetData();
         flow = d.Flow;
         configuration = d.FlowConfiguration;
         return true;
     }
-    if (connector.GetDiscipline() == Norvaskel::ConnectorDiscipline::kDuct) {
+    if (connector.GetDiscipline() == Norvaskel::Discipline::kDucting) {
         const auto d = Norvaskel::RVDuctConnectorObj(h).GetData();
         flow = d.Flow;
         configuration = d.FlowConfiguration;
@@ -46,7 +46,7 @@ constexpr uint64_t kFirstLeg = 2;
 
 // The junction's leg takes the flow; the legs are written back and the
 // junction's total formed again, also when there is no such leg.
-void FeedJunctionLeg(RVHandle object, int32_t discipline, uint64_t leg, double flow) {
+void FeedJunctionLeg(RVHandle object, Norvaskel::Discipline discipline, uint64_t leg, double flow) {
     std::unique_ptr<RVFC::RVObjects::RVMEPJunctionObj> junction;
     if (discipline == Norvaskel::Discipline::kPiping)
         junction = std::make_unique<RVFC::RVObjects::RVPipeJunctionObj>(object);

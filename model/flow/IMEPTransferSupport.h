@@ -6,6 +6,7 @@
 
 #include "HostCallback.h"
 #include "RVCOM.h"
+#include "core/records/ComponentCodes.h"
 
 namespace Norvaskel {
 class RVMEPComponentObj;
@@ -29,7 +30,9 @@ class IMEPTransferSupport : public RVCOMImpl<IMEPTransferSupport_Abstract> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{88222812-A5FB-4285-9C3E-9DC30FC74340}");
     explicit IMEPTransferSupport(HostCallback* callback) : m_callback(callback) {}
-    std::vector<int64_t> GetDisciplines() override { return {2, 1}; }
+    std::vector<int64_t> GetDisciplines() override {
+        return {ToCode(Norvaskel::Discipline::kDucting), ToCode(Norvaskel::Discipline::kPiping)};
+    }
     void TransferFlow(Norvaskel::RVMEPComponentObj* firstComponent, Norvaskel::RVMEPConnectorObj* firstConnector,
                       Norvaskel::RVMEPComponentObj* nextComponent, Norvaskel::RVMEPConnectorObj* nextConnector,
                       uint64_t leg) override;

@@ -60,7 +60,7 @@ double ActiveLayerElevation(HostSDK& sdk) {
 // A section profile turned into a curve by `rotation` degrees about the
 // origin; the profile itself goes.
 RVHandle ProfileCurve(HostSDK& sdk, const RVPathObj& path, const SectionSize& section, double rotation) {
-    RVHandle profile = path.CreateSectionProfile(section, false, false, 0, false, 0);
+    RVHandle profile = path.CreateSectionProfile(section, false, false, 0, false, ComponentType::kUnknown);
     if (!profile) return nullptr;
     profile = sdk.RotateObjectAboutPoint(profile, {0, 0}, rotation);
     if (!profile) return nullptr;
@@ -139,7 +139,7 @@ void RVPathObj::GetPath3D(RVPolygon3D& out, bool world) const {
 RVVector2D RVPathObj::GetEndDirection(bool atStart) const { return EndDirection(m_path2D, atStart); }
 
 RVHandle RVPathObj::CreateSectionProfile(const SectionSize& section, bool hollow, bool cableCarrier,
-                                         int32_t cableCarrierType, bool hasCover, int32_t componentType) const {
+                                         int32_t cableCarrierType, bool hasCover, ComponentType componentType) const {
     HostSDK* sdk = gSDK;
     if (const RVHandle custom = GetProfileGroup()) {
         for (RVHandle member = sdk->GetFirstMemberObject(custom); member; member = sdk->GetNextObject(member)) {

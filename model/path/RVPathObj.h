@@ -9,6 +9,7 @@
 // (and turned into a curve where asked), in the object's own coordinates, so
 // an edit on a raised layer keeps heights; temporary polygons are deleted.
 #include "RVGeometry.h"
+#include "core/records/ComponentCodes.h"
 #include "core/records/SectionSize.h"
 #include "rvfc/RVParametricObj.h"
 
@@ -42,7 +43,8 @@ public:
     // the object's own profile when it has one; null without an outer size.
     // The caller owns it.
     [[nodiscard]] RVHandle CreateSectionProfile(const SectionSize& section, bool hollow, bool cableCarrier,
-                                                int32_t cableCarrierType, bool hasCover, int32_t componentType) const;
+                                                int32_t cableCarrierType, bool hasCover,
+                                                ComponentType componentType) const;
     // A solid lofted from the start section at the first path vertex to the
     // end section at the second (or at `endPoint` unless it is the origin),
     // both turned to the first segment's direction after a turn by

@@ -39,7 +39,7 @@ ProfileOutline InnerOutline(const SectionSize& section, bool cableCarrier, int32
 }  // namespace
 
 SectionProfileShape PlanSectionProfile(const SectionSize& section, bool hollow, bool cableCarrier,
-                                       int32_t cableCarrierType, bool hasCover, int32_t componentType) {
+                                       int32_t cableCarrierType, bool hasCover, ComponentType componentType) {
     if (cableCarrier && (componentType == ComponentType::kJunction || cableCarrierType == CableCarrierType::kConduit))
         cableCarrier = false;
     const double wo = section.Width.Outer, ho = section.Height.Outer;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "RVGeometry.h"
+#include "core/records/ComponentCodes.h"
 #include "core/records/SectionSize.h"
 
 namespace Norvaskel {
@@ -33,6 +34,6 @@ inline constexpr double kSectionSizeTolerance = 0.1;
 // The outlines of the section's profile. Without an outer outline there is
 // no profile, and no inner outline either.
 SectionProfileShape PlanSectionProfile(const SectionSize& section, bool hollow, bool cableCarrier,
-                                       int32_t cableCarrierType, bool hasCover, int32_t componentType);
+                                       int32_t cableCarrierType, bool hasCover, ComponentType componentType);
 
 }  // namespace Norvaskel

@@ -5,7 +5,11 @@
 namespace RerureVidez::Objects {
 
 IMEPPlaceholderSupport::IMEPPlaceholderSupport(HostCallback*) {
-    for (int32_t kind = 1; kind <= 3; ++kind) ClearStartPoint(kind);
+    using Norvaskel::Discipline;
+    for (const Discipline discipline : {Discipline::kPiping, Discipline::kDucting, Discipline::kCableCarrier}) {
+        int32_t kind = Norvaskel::ToCode(discipline);
+        ClearStartPoint(kind);
+    }
 }
 
 bool IMEPPlaceholderSupport::GetStartPoint(int32_t& kind, RVPoint3D& point) {

@@ -4,6 +4,7 @@
 #include "HostCallback.h"
 #include "RVCOM.h"
 #include "RVGeometry.h"
+#include "core/records/ComponentCodes.h"
 #include "sdk/SDKTypes.h"
 
 namespace RerureVidez::Objects {
@@ -33,7 +34,11 @@ public:
     virtual RVHandle TakeNotifiedObject();
 
 private:
-    static bool KnownKind(int32_t kind) { return kind >= 1 && kind <= 3; }
+    // The kinds are the codes of the placeholders' disciplines.
+    static bool KnownKind(int32_t kind) {
+        const auto discipline = Norvaskel::DisciplineFromCode(kind);
+        return discipline && *discipline != Norvaskel::Discipline::kNone;
+    }
 
     std::array<RVPoint3D, 3> m_startPoints{};
     std::array<bool, 3> m_pending{};

@@ -81,8 +81,8 @@ bool TouchOf(const std::vector<RVPoint3D>& own, const PlaceholderEndIndex::Entry
 RVHandle ObjectOfIndex(int32_t index) { return index > 0 ? gSDK->GetObjectByInternalIndex(index) : nullptr; }
 
 bool IsPlaceholder(RVHandle object) {
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     return IdentifyMEPPlaceholder(object, discipline, type) &&
            gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric;
 }
@@ -95,7 +95,7 @@ RVVector3D StartDirection(RVHandle object) {
 
 }  // namespace
 
-PlaceholderEndIndex::PlaceholderEndIndex(int32_t discipline) { Build(CollectMEPPlaceholderHandles(discipline, 3)); }
+PlaceholderEndIndex::PlaceholderEndIndex(Discipline discipline) { Build(CollectMEPPlaceholderHandles(discipline, 3)); }
 
 PlaceholderEndIndex::PlaceholderEndIndex(const std::vector<RVHandle>& placeholders) { Build(placeholders); }
 

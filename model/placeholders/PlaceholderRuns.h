@@ -23,7 +23,7 @@ namespace Norvaskel {
 // command; it reads the drawing as it was when made.
 class PlaceholderEndIndex {
 public:
-    explicit PlaceholderEndIndex(int32_t discipline);
+    explicit PlaceholderEndIndex(Discipline discipline);
     // Over the given placeholders instead of all of the discipline.
     explicit PlaceholderEndIndex(const std::vector<RVHandle>& placeholders);
 

@@ -31,14 +31,27 @@ namespace {
 using RVFC::RVObjects::RVClass;
 using RVFC::RVObjects::RVParametricObj;
 
-constexpr std::array<const char*, 3> kObjectNames{"NK_PipePlaceholder", "NK_DuctPlaceholder",
-                                                  "NK_CablecarrierPlaceholder"};
-constexpr std::array<const char*, 3> kToolNames{"tz_PipePlaceholder Tool", "tz_DuctPlaceholder Tool",
-                                                "tz_CableCarrierPlaceholder Tool"};
+// The placeholder object and its tool of each discipline.
+struct PlaceholderObject {
+    Discipline discipline;
+    const char* name;
+    const char* tool;
+};
+constexpr std::array<PlaceholderObject, 3> kPlaceholderObjects{{
+    {Discipline::kPiping, "NK_PipePlaceholder", "tz_PipePlaceholder Tool"},
+    {Discipline::kDucting, "NK_DuctPlaceholder", "tz_DuctPlaceholder Tool"},
+    {Discipline::kCableCarrier, "NK_CablecarrierPlaceholder", "tz_CableCarrierPlaceholder Tool"},
+}};
+
+const PlaceholderObject* PlaceholderObjectOf(Discipline discipline) {
+    for (const PlaceholderObject& object : kPlaceholderObjects)
+        if (object.discipline == discipline) return &object;
+    return nullptr;
+}
 constexpr double kTolerance = 0.1;
 constexpr const char* kDiameterMark = "Ø";
 
-std::shared_ptr<MEPSettings> CreateSettings(int32_t discipline) {
+std::shared_ptr<MEPSettings> CreateSettings(Discipline discipline) {
     switch (discipline) {
         case Discipline::kPiping:
             return std::make_shared<PipingSettings>();
@@ -65,18 +78,18 @@ void NoFill(RVHandle object) {
 
 }  // namespace
 
-TXString GetMEPPlaceholderObjectName(int32_t discipline) {
-    if (discipline < 1 || discipline > 3) return {};
-    return kObjectNames[static_cast<size_t>(discipline - 1)];
+TXString GetMEPPlaceholderObjectName(Discipline discipline) {
+    const PlaceholderObject* object = PlaceholderObjectOf(discipline);
+    return object ? TXString(object->name) : TXString();
 }
 
-TXString GetPlaceholderToolName(int32_t discipline) {
-    if (discipline < 1 || discipline > 3) return {};
-    return kToolNames[static_cast<size_t>(discipline - 1)];
+TXString GetPlaceholderToolName(Discipline discipline) {
+    const PlaceholderObject* object = PlaceholderObjectOf(discipline);
+    return object ? TXString(object->tool) : TXString();
 }
 
-bool IdentifyMEPPlaceholder(RVHandle object, int32_t& discipline, int32_t& componentType) {
-    componentType = 0;
+bool IdentifyMEPPlaceholder(RVHandle object, Discipline& discipline, ComponentType& componentType) {
+    componentType = ComponentType::kUnknown;
     if (!object) return false;
     const int16_t type = gSDK->GetObjectTypeCode(object);
     TXString name;
@@ -86,36 +99,37 @@ bool IdentifyMEPPlaceholder(RVHandle object, int32_t& discipline, int32_t& compo
         name = gSDK->GetObjectName(object);
     else
         return false;
-    for (int32_t d = 1; d <= 3; ++d) {
-        if (name != TXString(kObjectNames[static_cast<size_t>(d - 1)])) continue;
-        discipline = d;
+    for (const PlaceholderObject& each : kPlaceholderObjects) {
+        if (name != TXString(each.name)) continue;
+        discipline = each.discipline;
         if (type == RVObjectType::kParametric)
-            componentType = TextToInt(RVParametricObj(object).GetParamText("ComponentType"));
+            componentType = StoredComponentType(TextToInt(RVParametricObj(object).GetParamText("ComponentType")));
         return true;
     }
     return false;
 }
 
-std::unique_ptr<RVMEPPlaceholderObj> CreateMEPPlaceholderObj(RVHandle object, int32_t& discipline,
-                                                             int32_t& componentType, bool light) {
-    componentType = 0;
+std::unique_ptr<RVMEPPlaceholderObj> CreateMEPPlaceholderObj(RVHandle object, Discipline& discipline,
+                                                             ComponentType& componentType, bool light) {
+    componentType = ComponentType::kUnknown;
     if (!object || !IdentifyMEPPlaceholder(object, discipline, componentType)) return nullptr;
     return std::make_unique<RVMEPPlaceholderObj>(object, light);
 }
 
-RVHandle CreateMEPPlaceholderOnPath(RVHandle path, int32_t discipline) {
+RVHandle CreateMEPPlaceholderOnPath(RVHandle path, Discipline discipline) {
     const TXString name = GetMEPPlaceholderObjectName(discipline);
     if (!path || name.IsEmpty()) return nullptr;
     const RVHandle object = gSDK->CreateParametricOnPath(name, path, nullptr);
     if (object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric)
-        RVParametricObj(object).SetParamText("ComponentType", TXString::FromInteger(ComponentType::kPlaceholder));
+        RVParametricObj(object).SetParamText("ComponentType",
+                                             TXString::FromInteger(ToCode(ComponentType::kPlaceholder)));
     return object;
 }
 
-std::vector<RVHandle> CollectMEPPlaceholderHandles(int32_t discipline, int16_t traversal) {
+std::vector<RVHandle> CollectMEPPlaceholderHandles(Discipline discipline, int16_t traversal) {
     std::vector<TXString> names;
-    for (int32_t d = 1; d <= 3; ++d)
-        if (discipline == 0 || discipline == d) names.push_back(GetMEPPlaceholderObjectName(d));
+    for (const PlaceholderObject& object : kPlaceholderObjects)
+        if (discipline == Discipline::kNone || discipline == object.discipline) names.emplace_back(object.name);
     std::vector<RVHandle> out;
     // An empty name list would take every object.
     if (names.empty()) return out;
@@ -125,8 +139,8 @@ std::vector<RVHandle> CollectMEPPlaceholderHandles(int32_t discipline, int16_t t
 }
 
 void SetPlaceholderSection(RVHandle object, const TXString& material, const SectionSize& section) {
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     if (!IdentifyMEPPlaceholder(object, discipline, type)) return;
     if (gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat) {
         // The type's definition: its defaults are the tool's settings.
@@ -149,8 +163,8 @@ void SetPlaceholderSection(RVHandle object, const TXString& material, const Sect
 }
 
 void GetPlaceholderSection(RVHandle object, TXString& material, int32_t& shape, TXString& width, TXString& height) {
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     if (!IdentifyMEPPlaceholder(object, discipline, type)) return;
     if (gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat) {
         const auto read = [object](const char* field, TXString& text) {
@@ -193,7 +207,8 @@ RVMEPPlaceholderObj::RVMEPPlaceholderObj(RVHandle object, bool light)
     IdentifyMEPPlaceholder(m_handle, m_discipline, m_componentType);
     RVMEPPlaceholderObj::CollectConnectionPoints();
     m_settings = CreateSettings(m_discipline);
-    if (m_discipline == 0 || !m_handle || gSDK->GetObjectTypeCode(m_handle) != RVObjectType::kParametric) {
+    if (m_discipline == Discipline::kNone || !m_handle ||
+        gSDK->GetObjectTypeCode(m_handle) != RVObjectType::kParametric) {
         m_fullyLoaded = false;
         return;
     }
@@ -257,7 +272,7 @@ void RVMEPPlaceholderObj::UpdateFromCatalogue() {
     const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> support(
         RerureVidez::Objects::IMEPMaterialSupport::kID);
     if (!support) return;
-    const auto materials = support->GetMaterials(m_discipline);
+    const auto materials = support->GetMaterials(ToCode(m_discipline));
     const MaterialRecord* material = FindMaterialByName(materials.get(), m_material);
     if (!material) return;
     const TXString widthNominal = m_section.Width.Nominal;

@@ -52,8 +52,8 @@ public:
     // The section; true only for a full wrapper, whose sizes are the catalogue's.
     bool GetSection(SectionSize& section) const;
     std::vector<RVPoint3D> GetConnectionPoints() const { return m_connectionPoints; }
-    int32_t GetDiscipline() const { return m_discipline; }
-    int32_t GetComponentType() const { return m_componentType; }
+    Discipline GetDiscipline() const { return m_discipline; }
+    ComponentType GetComponentType() const { return m_componentType; }
     const TXString& GetSizeText() const { return m_sizeText; }
     double GetLength() const { return m_length; }
     const InsulationLayer& GetInsulation() const { return m_insulation; }
@@ -93,8 +93,8 @@ public:
 private:
     void LoadFull();
 
-    int32_t m_discipline = 0;
-    int32_t m_componentType = 0;
+    Discipline m_discipline = Discipline::kNone;
+    ComponentType m_componentType = ComponentType::kUnknown;
     TXString m_material;
     SectionSize m_section;
     TXString m_sizeText;
@@ -118,23 +118,23 @@ private:
 
 // "NK_PipePlaceholder", "NK_DuctPlaceholder", "NK_CablecarrierPlaceholder"
 // for 1, 2, 3; empty otherwise.
-TXString GetMEPPlaceholderObjectName(int32_t discipline);
+TXString GetMEPPlaceholderObjectName(Discipline discipline);
 // "tz_PipePlaceholder Tool", "tz_DuctPlaceholder Tool",
 // "tz_CableCarrierPlaceholder Tool"; empty otherwise.
-TXString GetPlaceholderToolName(int32_t discipline);
+TXString GetPlaceholderToolName(Discipline discipline);
 // A placeholder object (by its type's universal name) or a placeholder
 // type's definition format (by its own name); the type is read from the
-// object's "ComponentType", 0 for a definition. The discipline is written
-// only on a match.
-bool IdentifyMEPPlaceholder(RVHandle object, int32_t& discipline, int32_t& componentType);
+// object's "ComponentType" as stored, kUnknown for a definition. The
+// discipline is written only on a match.
+bool IdentifyMEPPlaceholder(RVHandle object, Discipline& discipline, ComponentType& componentType);
 // A wrapper for a placeholder; null for anything else.
-[[nodiscard]] std::unique_ptr<RVMEPPlaceholderObj> CreateMEPPlaceholderObj(RVHandle object, int32_t& discipline,
-                                                                           int32_t& componentType, bool light);
+[[nodiscard]] std::unique_ptr<RVMEPPlaceholderObj> CreateMEPPlaceholderObj(RVHandle object, Discipline& discipline,
+                                                                           ComponentType& componentType, bool light);
 // A new placeholder of the discipline along the path object, of component
-// type 8; null for no path, an unknown discipline or when none is made.
-RVHandle CreateMEPPlaceholderOnPath(RVHandle path, int32_t discipline);
+// type kPlaceholder; null for no path, an unknown discipline or when none is made.
+RVHandle CreateMEPPlaceholderOnPath(RVHandle path, Discipline discipline);
 // The placeholders of the discipline (all three, pipe first, for 0).
-std::vector<RVHandle> CollectMEPPlaceholderHandles(int32_t discipline, int16_t traversal = 3);
+std::vector<RVHandle> CollectMEPPlaceholderHandles(Discipline discipline, int16_t traversal = 3);
 void SetPlaceholderSection(RVHandle object, const TXString& material, const SectionSize& section);
 void GetPlaceholderSection(RVHandle object, TXString& material, int32_t& shape, TXString& width, TXString& height);
 

@@ -20,7 +20,7 @@ constexpr int32_t kRejected = 1;
 
 // What the criteria know of the component whose size they judge.
 struct DimensioningSubject {
-    int32_t Discipline = Discipline::kNone;
+    Norvaskel::Discipline Discipline = Norvaskel::Discipline::kNone;
     MEPComponentProperties Properties;
     // Of the medium: the family type's fluid for piping, air for ducting; 0
     // where it is not known.

@@ -4,7 +4,7 @@
 
 namespace RerureVidez::Objects {
 
-std::vector<RVGUID>* IMEPCalculationSupport::CriteriaOf(int32_t discipline) {
+std::vector<RVGUID>* IMEPCalculationSupport::CriteriaOf(Norvaskel::Discipline discipline) {
     switch (discipline) {
         case Norvaskel::Discipline::kPiping:
             return &m_pipingCriteria;

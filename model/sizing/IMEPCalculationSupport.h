@@ -3,6 +3,7 @@
 
 #include "HostCallback.h"
 #include "RVCOM.h"
+#include "core/records/ComponentCodes.h"
 #include "core/records/SizingChoice.h"
 
 namespace RerureVidez::Objects {
@@ -16,8 +17,8 @@ public:
     explicit IMEPCalculationSupport(HostCallback*) {}
 
     // The criteria (identifiers of the dimensioning-criteria group) last chosen
-    // for a discipline (1 piping, 2 ducting, 3 electrical); null for another.
-    std::vector<RVGUID>* CriteriaOf(int32_t discipline);
+    // for piping, ducting or electrical; null for kNone.
+    std::vector<RVGUID>* CriteriaOf(Norvaskel::Discipline discipline);
 
     Norvaskel::SizingChoice m_lastChoice;
     std::vector<RVGUID> m_electricalCriteria;

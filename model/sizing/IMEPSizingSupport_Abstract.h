@@ -47,7 +47,7 @@ public:
     TXString GetMethodDescription() override { return m_description; }
     TXString GetProviderName() override { return "Norvaskel"; }
     std::vector<int64_t> GetDisciplines() override {
-        return {Norvaskel::Discipline::kPiping, Norvaskel::Discipline::kDucting};
+        return {ToCode(Norvaskel::Discipline::kPiping), ToCode(Norvaskel::Discipline::kDucting)};
     }
 
 protected:

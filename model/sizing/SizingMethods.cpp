@@ -35,7 +35,7 @@ bool MethodApplies(const SizingMethodInfo& method, const std::vector<int32_t>& w
                        [&](int32_t discipline) { return Contains(wanted, discipline); });
 }
 
-bool CriterionApplies(const DimensioningCriterionInfo& criterion, int32_t discipline,
+bool CriterionApplies(const DimensioningCriterionInfo& criterion, Discipline discipline,
                       const std::vector<int64_t>& wanted) {
     if (criterion.Scopes.empty()) return true;
     return std::any_of(criterion.Scopes.begin(), criterion.Scopes.end(), [&](const DimensioningScope& scope) {
@@ -66,7 +66,7 @@ bool ListSizingMethods(std::vector<SizingMethodInfo>& methods, const std::vector
     return !methods.empty();
 }
 
-bool ListDimensioningCriteria(std::vector<DimensioningCriterionInfo>& criteria, int32_t discipline,
+bool ListDimensioningCriteria(std::vector<DimensioningCriterionInfo>& criteria, Discipline discipline,
                               const std::vector<int64_t>& families) {
     ForEachMember<RerureVidez::Extension::INRSK_MEP_Dimensioning>(
         kDimensioningCriteriaGroup, [&](const RVGUID& id, RerureVidez::Extension::INRSK_MEP_Dimensioning& criterion) {

@@ -48,7 +48,7 @@ bool ListSizingMethods(std::vector<SizingMethodInfo>& methods, const std::vector
 // Appends the valid criteria offered for the discipline and one of the
 // wanted families (any family for an empty list); true when `criteria` is not
 // empty afterwards.
-bool ListDimensioningCriteria(std::vector<DimensioningCriterionInfo>& criteria, int32_t discipline,
+bool ListDimensioningCriteria(std::vector<DimensioningCriterionInfo>& criteria, Discipline discipline,
                               const std::vector<int64_t>& families);
 
 }  // namespace Norvaskel

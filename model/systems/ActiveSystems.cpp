@@ -12,12 +12,13 @@ std::array<MEPSystemRecord, 4>& Slots() {
 
 }  // namespace
 
-MEPSystemRecord* ActiveSystemOf(int32_t discipline) {
-    if (discipline < 0 || discipline > 3) return nullptr;
-    return &Slots()[static_cast<size_t>(discipline)];
+MEPSystemRecord* ActiveSystemOf(Discipline discipline) {
+    // One slot for each code, kNone's included.
+    if (!DisciplineFromCode(ToCode(discipline))) return nullptr;
+    return &Slots()[static_cast<size_t>(ToCode(discipline))];
 }
 
-MEPSystemRecord GetActiveSystem(int32_t discipline) {
+MEPSystemRecord GetActiveSystem(Discipline discipline) {
     const MEPSystemRecord* slot = ActiveSystemOf(discipline);
     return slot ? *slot : MEPSystemRecord();
 }

@@ -5,14 +5,15 @@
 // the host connection forgets it.
 #include <cstdint>
 
+#include "core/records/ComponentCodes.h"
 #include "settings/MEPSystemRecord.h"
 
 namespace Norvaskel {
 
 // The discipline's slot (codes 0 to 3); null for any other code.
-MEPSystemRecord* ActiveSystemOf(int32_t discipline);
+MEPSystemRecord* ActiveSystemOf(Discipline discipline);
 // A copy of the discipline's active system; an empty record for other codes.
-MEPSystemRecord GetActiveSystem(int32_t discipline);
+MEPSystemRecord GetActiveSystem(Discipline discipline);
 void ResetActiveSystems();
 
 }  // namespace Norvaskel

@@ -12,7 +12,7 @@ using RVFC::PluginSupport::CMEPSystemConnected;
 namespace {
 
 template <class Change>
-void ChangeBothSides(RVHandle object, int32_t discipline, const MEPSystemRecord& system, Change change) {
+void ChangeBothSides(RVHandle object, Discipline discipline, const MEPSystemRecord& system, Change change) {
     const RVHandle anchor = GetSystemSettingsFormat(discipline, system);
     if (!anchor || !object) return;
     const UndoScope undo;
@@ -28,12 +28,12 @@ void ChangeBothSides(RVHandle object, int32_t discipline, const MEPSystemRecord&
 
 }  // namespace
 
-void AddToSystemConnections(RVHandle object, const int32_t& discipline, const MEPSystemRecord& system) {
+void AddToSystemConnections(RVHandle object, Discipline discipline, const MEPSystemRecord& system) {
     ChangeBothSides(object, discipline, system,
                     [](CMEPSystemConnected& list, RVHandle other) { list.AddObject(other); });
 }
 
-void RemoveFromSystemConnections(RVHandle object, const int32_t& discipline, const MEPSystemRecord& system) {
+void RemoveFromSystemConnections(RVHandle object, Discipline discipline, const MEPSystemRecord& system) {
     ChangeBothSides(object, discipline, system,
                     [](CMEPSystemConnected& list, RVHandle other) { list.RemoveObject(other); });
 }
@@ -41,7 +41,7 @@ void RemoveFromSystemConnections(RVHandle object, const int32_t& discipline, con
 namespace {
 
 // The anchor's member list, in stored order.
-std::vector<int32_t> MemberIndices(int32_t discipline, const MEPSystemRecord& system) {
+std::vector<int32_t> MemberIndices(Discipline discipline, const MEPSystemRecord& system) {
     if (!system.IsValid()) return {};
     const RVHandle anchor = GetSystemSettingsFormat(discipline, system);
     if (!anchor) return {};
@@ -54,7 +54,7 @@ bool IsParametric(HostSDK& sdk, RVHandle object) {
 
 }  // namespace
 
-std::vector<RVHandle> SystemObjects(int32_t discipline, const MEPSystemRecord& system) {
+std::vector<RVHandle> SystemObjects(Discipline discipline, const MEPSystemRecord& system) {
     std::vector<RVHandle> owners;
     HostSDK* sdk = gSDK;
     for (const int32_t index : MemberIndices(discipline, system)) {
@@ -66,7 +66,7 @@ std::vector<RVHandle> SystemObjects(int32_t discipline, const MEPSystemRecord& s
     return owners;
 }
 
-std::vector<RVHandle> SystemMembers(int32_t discipline, const MEPSystemRecord& system) {
+std::vector<RVHandle> SystemMembers(Discipline discipline, const MEPSystemRecord& system) {
     std::vector<RVHandle> members;
     HostSDK* sdk = gSDK;
     for (const int32_t index : MemberIndices(discipline, system)) {

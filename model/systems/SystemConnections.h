@@ -4,19 +4,20 @@
 // are recorded with the host's current undo event.
 #include <vector>
 
+#include "core/records/ComponentCodes.h"
 #include "sdk/SDKTypes.h"
 #include "settings/MEPSystemRecord.h"
 
 namespace Norvaskel {
 
-void AddToSystemConnections(RVHandle object, const int32_t& discipline, const MEPSystemRecord& system);
+void AddToSystemConnections(RVHandle object, Discipline discipline, const MEPSystemRecord& system);
 // An object that was not listed leaves both lists as they were.
-void RemoveFromSystemConnections(RVHandle object, const int32_t& discipline, const MEPSystemRecord& system);
+void RemoveFromSystemConnections(RVHandle object, Discipline discipline, const MEPSystemRecord& system);
 
 // The parametric objects that own the system's members (the equipment of a
 // connector; an owner stands once per member), and the members themselves;
 // empty for an invalid system or one without an anchor.
-std::vector<RVHandle> SystemObjects(int32_t discipline, const MEPSystemRecord& system);
-std::vector<RVHandle> SystemMembers(int32_t discipline, const MEPSystemRecord& system);
+std::vector<RVHandle> SystemObjects(Discipline discipline, const MEPSystemRecord& system);
+std::vector<RVHandle> SystemMembers(Discipline discipline, const MEPSystemRecord& system);
 
 }  // namespace Norvaskel

@@ -1,5 +1,6 @@
 #include "module/interfaces/INRSK_VoidTypeDefinition_Placeholders.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/geometry/GeometryHelpers.h"
@@ -10,33 +11,37 @@
 
 namespace RerureVidez::Extension {
 
-using Norvaskel::Discipline::kCableCarrier;
-using Norvaskel::Discipline::kDucting;
-using Norvaskel::Discipline::kPiping;
+using Norvaskel::Discipline;
+
+constexpr std::array<Discipline, 3> kPlaceholderDisciplines{Discipline::kDucting, Discipline::kPiping,
+                                                            Discipline::kCableCarrier};
 
 std::vector<TXString> INRSK_VoidTypeDefinition_Placeholders::GetObjectNames() {
-    return {Norvaskel::GetMEPPlaceholderObjectName(kDucting), Norvaskel::GetMEPPlaceholderObjectName(kPiping),
-            Norvaskel::GetMEPPlaceholderObjectName(kCableCarrier)};
+    std::vector<TXString> names;
+    for (const Discipline discipline : kPlaceholderDisciplines)
+        names.push_back(Norvaskel::GetMEPPlaceholderObjectName(discipline));
+    return names;
 }
 
+// The interface hands out discipline codes.
 int32_t INRSK_VoidTypeDefinition_Placeholders::GetDisciplineByName(const TXString& universalName) {
-    for (int32_t discipline : {kDucting, kPiping, kCableCarrier})
-        if (universalName == Norvaskel::GetMEPPlaceholderObjectName(discipline)) return discipline;
-    return 0;
+    for (const Discipline discipline : kPlaceholderDisciplines)
+        if (universalName == Norvaskel::GetMEPPlaceholderObjectName(discipline)) return ToCode(discipline);
+    return ToCode(Discipline::kNone);
 }
 
 int32_t INRSK_VoidTypeDefinition_Placeholders::GetDisciplineOfObject(RVHandle& object) {
-    int32_t discipline = 0;
-    int32_t type = 0;
-    if (!object || !Norvaskel::IdentifyMEPPlaceholder(object, discipline, type)) return 0;
-    return discipline;
+    Discipline discipline = Discipline::kNone;
+    Norvaskel::ComponentType type = Norvaskel::ComponentType::kUnknown;
+    if (!object || !Norvaskel::IdentifyMEPPlaceholder(object, discipline, type)) return ToCode(Discipline::kNone);
+    return ToCode(discipline);
 }
 
 RVHandle INRSK_VoidTypeDefinition_Placeholders::CreateVoidBody(RVHandle object, int32_t& status) {
     status = 1;
     const Norvaskel::UndoScope recording;
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    Norvaskel::ComponentType type = Norvaskel::ComponentType::kUnknown;
     if (!object || !Norvaskel::IdentifyMEPPlaceholder(object, discipline, type) ||
         gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric)
         return nullptr;

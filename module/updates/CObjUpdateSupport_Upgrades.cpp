@@ -3,6 +3,7 @@
 #include "annotation/RVClassLegendObj.h"
 #include "core/host/ObjectCollector.h"
 #include "core/host/UndoScope.h"
+#include "model/connectors/RVMEPConnectorObj.h"
 #include "model/systems/CMEPSystemConnected.h"
 #include "model/systems/SystemConnections.h"
 #include "module/updates/CObjUpdateSupport.h"
@@ -12,6 +13,8 @@
 #include "systems/IMEPSystemSupport.h"
 
 namespace RerureVidez::Extension {
+
+using Norvaskel::Discipline;
 namespace {
 
 using Norvaskel::UndoScope;
@@ -21,20 +24,12 @@ const char* const kCurrentVersion = "2023.04.01";
 const char* const kLegacyClassRecord = "ClassLegend_Classes";
 const char* const kOldSystemVersions[] = {"2017.00", "2017.01", "2017.02"};
 
-struct ConnectorType {
-    const char* universalName;
-    int32_t discipline;
-};
-// The connector objects and the discipline whose systems they join.
-constexpr ConnectorType kConnectorTypes[] = {
-    {"NK_ElectricalConnector", 3}, {"NK_DuctConnector", 2}, {"NK_PipeConnector", 1}, {"NK_CableCarrierConnector", 3}};
-
-// The discipline of a connector object; 0 for anything else.
-int32_t ConnectorDiscipline(const RVParametricObj& object) {
-    const TXString name = object.GetFormatName();
-    for (const ConnectorType& type : kConnectorTypes)
-        if (name == type.universalName) return type.discipline;
-    return 0;
+// The discipline whose systems a connector object joins; kNone for anything
+// else.
+Discipline ConnectorDiscipline(const RVParametricObj& object) {
+    Discipline discipline = Discipline::kNone;
+    Norvaskel::GetConnectorKind(object.GetHandle(), discipline);
+    return discipline;
 }
 
 // The connector objects of an equipment object: those in its connector group,
@@ -46,7 +41,7 @@ std::vector<RVHandle> ConnectorsOf(RVHandle equipment) {
     while (group && sdk->GetObjectTypeCode(group) != RVObjectType::kGroup) group = sdk->GetNextObject(group);
     if (!group) return connectors;
     for (RVHandle member = sdk->GetFirstMemberObject(group); member; member = sdk->GetNextObject(member))
-        if (ConnectorDiscipline(RVParametricObj(member)) != 0) connectors.push_back(member);
+        if (ConnectorDiscipline(RVParametricObj(member)) != Discipline::kNone) connectors.push_back(member);
     return connectors;
 }
 
@@ -59,7 +54,7 @@ bool IsOldSystemVersion(const TXString& version) {
 // A connector of an old version names its system but is missing from the
 // system's member list: it joins the system again.
 void RejoinSystem(const RVParametricObj& connector) {
-    const int32_t discipline = ConnectorDiscipline(connector);
+    const Discipline discipline = ConnectorDiscipline(connector);
     const int32_t systemIndex = connector.GetParamInt("__SystemIndex");
     if (systemIndex == -1) return;
     if (!RVFC::PluginSupport::CMEPSystemConnected(connector.GetHandle()).GetIndices().empty()) return;
@@ -104,7 +99,7 @@ void CObjUpdateSupport::ConvertClassLegends() {
 void CObjUpdateSupport::UpdateOldSystems() {
     RVFC::RVCOMPtr<Objects::IMEPSystemSupport> systems(Objects::IMEPSystemSupport::kID);
     if (!systems) return;
-    int32_t allDisciplines = 0;
+    int32_t allDisciplines = ToCode(Discipline::kNone);
     const std::vector<TXString> names = systems->GetSystemObjectNames(allDisciplines);
     Norvaskel::ObjectCollector collector;
     Norvaskel::ObjectHandleList equipment;

@@ -85,27 +85,29 @@ void IObjUpdateSupport_Units::Init(IObjUpdateSupportContext*) {
     Fill(m_electrical, kElectricalNames);
 }
 
-int32_t IObjUpdateSupport_Units::DisciplineOf(const TXString& formatName) const {
-    if (Lists(m_ducting, formatName)) return 2;
-    if (Lists(m_piping, formatName)) return 1;
-    if (Lists(m_electrical, formatName)) return 3;
-    return 0;
+Norvaskel::Discipline IObjUpdateSupport_Units::DisciplineOf(const TXString& formatName) const {
+    using Norvaskel::Discipline;
+    if (Lists(m_ducting, formatName)) return Discipline::kDucting;
+    if (Lists(m_piping, formatName)) return Discipline::kPiping;
+    if (Lists(m_electrical, formatName)) return Discipline::kElectrical;
+    return Discipline::kNone;
 }
 
 bool IObjUpdateSupport_Units::ConvertFieldValue(double& value, RVHandle format, const TXString& fieldName) {
     HostSDK* sdk = gSDK;
     if (!format || sdk->GetObjectTypeCode(format) != RVObjectType::kRecordFormat) return false;
-    const int32_t discipline = DisciplineOf(sdk->GetObjectName(format));
-    if (discipline == 0) return false;
+    const Norvaskel::Discipline discipline = DisciplineOf(sdk->GetObjectName(format));
+    if (discipline == Norvaskel::Discipline::kNone) return false;
     const auto field = std::find_if(std::begin(kConvertedFields), std::end(kConvertedFields),
                                     [&](const ConvertedField& f) { return fieldName == f.name; });
     if (field == std::end(kConvertedFields)) return false;
     const Norvaskel::DuctSettings ducting;
     const Norvaskel::ElectricalSettings electrical;
     const Norvaskel::PipingSettings piping;
-    const Norvaskel::MEPSettings& settings = discipline == 2   ? static_cast<const Norvaskel::MEPSettings&>(ducting)
-                                             : discipline == 1 ? static_cast<const Norvaskel::MEPSettings&>(piping)
-                                                               : electrical;
+    const Norvaskel::MEPSettings& settings =
+        discipline == Norvaskel::Discipline::kDucting  ? static_cast<const Norvaskel::MEPSettings&>(ducting)
+        : discipline == Norvaskel::Discipline::kPiping ? static_cast<const Norvaskel::MEPSettings&>(piping)
+                                                       : electrical;
     value = FromBase(settings, field->quantity, value);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "HostCallback.h"
 #include "IObjUpdateSupport.h"
+#include "core/records/ComponentCodes.h"
 
 namespace RerureVidez::Extension {
 
@@ -23,7 +24,7 @@ public:
 private:
     // 2 ducting, 1 piping, 3 electrical by the format's name (without regard
     // to case); 0 for another.
-    int32_t DisciplineOf(const TXString& formatName) const;
+    Norvaskel::Discipline DisciplineOf(const TXString& formatName) const;
 
     std::vector<TXString> m_ducting;
     std::vector<TXString> m_piping;

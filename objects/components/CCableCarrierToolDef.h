@@ -7,7 +7,7 @@ namespace Norvaskel {
 class CCableCarrierToolDef_EventSink : public RVFC::PluginSupport::RVToolDefault3DLine_EventSink {
 public:
     explicit CCableCarrierToolDef_EventSink(HostCallback* context)
-        : RVToolDefault3DLine_EventSink(context, "NK_CablecarrierComponent", 3) {}
+        : RVToolDefault3DLine_EventSink(context, "NK_CablecarrierComponent", Norvaskel::Discipline::kCableCarrier) {}
 };
 
 // Tool "tz_Cable Carrier Tool".

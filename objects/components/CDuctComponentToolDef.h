@@ -7,7 +7,7 @@ namespace Norvaskel {
 class CDuctComponentToolDef_EventSink : public RVFC::PluginSupport::RVToolDefault3DLine_EventSink {
 public:
     explicit CDuctComponentToolDef_EventSink(HostCallback* context)
-        : RVToolDefault3DLine_EventSink(context, "NK_DuctComponent", 2) {}
+        : RVToolDefault3DLine_EventSink(context, "NK_DuctComponent", Norvaskel::Discipline::kDucting) {}
 };
 
 // Tool "tz_DuctComponent Tool".

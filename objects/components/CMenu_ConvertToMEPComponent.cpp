@@ -26,14 +26,14 @@ constexpr double kSameHeight = 1e-9;
 
 struct ConversionItem {
     const char* universalName;
-    int32_t componentType;
+    ComponentType componentType;
 };
 // Items 1 to 5 of the menu definition.
-constexpr std::array<ConversionItem, 5> kItems{{{"NK_PipeComponent", 2},
-                                                {"NK_PipeComponent", 3},
-                                                {"NK_DuctComponent", 2},
-                                                {"NK_DuctComponent", 3},
-                                                {"NK_CablecarrierComponent", 2}}};
+constexpr std::array<ConversionItem, 5> kItems{{{"NK_PipeComponent", ComponentType::kSegmentGroup},
+                                                {"NK_PipeComponent", ComponentType::kFlexible},
+                                                {"NK_DuctComponent", ComponentType::kSegmentGroup},
+                                                {"NK_DuctComponent", ComponentType::kFlexible},
+                                                {"NK_CablecarrierComponent", ComponentType::kSegmentGroup}}};
 
 bool CanBecomePath(int16_t type) {
     using namespace RVObjectType;
@@ -62,7 +62,7 @@ void CMenu_ConvertToMEPComponent_EventSink::OnExecute(int32_t chunk) {
     ConvertSelectionToMEPComponents(item.universalName, item.componentType);
 }
 
-void ConvertSelectionToMEPComponents(const TXString& universalName, int32_t componentType) {
+void ConvertSelectionToMEPComponents(const TXString& universalName, ComponentType componentType) {
     ObjectCollector collector;
     ObjectHandleList selected;
     if (collector.CollectAll(selected, RVTraversal::kAllSelected).empty()) {
@@ -89,7 +89,7 @@ void ConvertSelectionToMEPComponents(const TXString& universalName, int32_t comp
             if (!curve) continue;
             const RVHandle component = sdk->CreateParametricOnPath(universalName, curve, nullptr);
             if (!component) continue;
-            RVParametricObj(component).SetParamText("ComponentType", TXString::FromInteger(componentType));
+            RVParametricObj(component).SetParamText("ComponentType", TXString::FromInteger(ToCode(componentType)));
             sdk->AddObjectToContainer(component, layer);
             // A host whose curve keeps the source's height already placed the
             // component there: raise it only by what the curve left out.

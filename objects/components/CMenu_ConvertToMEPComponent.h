@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 
@@ -12,7 +13,7 @@ namespace Norvaskel {
 
 // Converts the selected objects into components of the object type named
 // `universalName` whose "ComponentType" is `componentType`.
-void ConvertSelectionToMEPComponents(const TXString& universalName, int32_t componentType);
+void ConvertSelectionToMEPComponents(const TXString& universalName, ComponentType componentType);
 
 class CMenu_ConvertToMEPComponent_EventSink : public RVFC::RVMenu_EventSink {
 public:

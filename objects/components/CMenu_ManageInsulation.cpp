@@ -22,7 +22,6 @@ namespace {
 using RVFC::RVObjects::RVInsulationContainerObject;
 
 enum class Variant { kAddInsulation = 0, kAddLining, kRemoveInsulation, kRemoveLining };
-constexpr int32_t kPlaceholderType = 8;
 
 // What the add variants write: the chosen type and thickness, and the
 // by-range flag of the chosen layer.
@@ -35,27 +34,27 @@ struct Choice {
 
 // The section of the first selected object and its by-range flag of the
 // layer; false when it cannot be read.
-bool ReadFirstObject(RVHandle object, int32_t discipline, int32_t type, bool lining, SectionSize& section,
+bool ReadFirstObject(RVHandle object, Discipline discipline, ComponentType type, bool lining, SectionSize& section,
                      bool& byRange) {
-    if (type == kPlaceholderType) {
+    if (type == ComponentType::kPlaceholder) {
         const RVMEPPlaceholderObj placeholder(object, false);
         byRange = placeholder.IsThicknessByRange(lining);
         return placeholder.GetSection(section);
     }
     const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
         RerureVidez::Objects::IMEPMaterialSupport::kID);
-    const auto list = materials ? materials->GetMaterials(discipline) : nullptr;
+    const auto list = materials ? materials->GetMaterials(ToCode(discipline)) : nullptr;
     const RVMEPComponentObj component(object, list ? *list : std::vector<MaterialRecord>{});
     byRange = component.IsThicknessByRange(lining);
     return component.GetSection(section, false);
 }
 
 // Asks for the type and thickness; false when the user cancelled.
-bool AskForLayer(RVHandle first, int32_t discipline, int32_t type, bool lining, Choice& choice) {
-    (void)LoadLinings(2);
-    (void)LoadLinings(1);
-    (void)LoadInsulations(2);
-    (void)LoadInsulations(1);
+bool AskForLayer(RVHandle first, Discipline discipline, ComponentType type, bool lining, Choice& choice) {
+    (void)LoadLinings(Discipline::kDucting);
+    (void)LoadLinings(Discipline::kPiping);
+    (void)LoadInsulations(Discipline::kDucting);
+    (void)LoadInsulations(Discipline::kPiping);
     SectionSize section;
     (void)ReadFirstObject(first, discipline, type, lining, section, choice.ByRange);
     const double size = lining ? std::max(section.Width.Inner, section.Height.Inner)
@@ -95,8 +94,8 @@ void CMenu_ManageInsulation_EventSink::OnExecute(int32_t chunk) {
     const auto variant = static_cast<Variant>(chunk - 1);
     HostSDK* sdk = gSDK;
     const RVHandle first = sdk->GetFirstSelectedObject();
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     if (!first ||
         (!IdentifyMEPComponent(first, discipline, type) && !IdentifyMEPPlaceholder(first, discipline, type))) {
         ShowNoObjectsSelectedAlert();

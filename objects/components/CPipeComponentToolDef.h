@@ -7,7 +7,7 @@ namespace Norvaskel {
 class CPipeComponentToolDef_EventSink : public RVFC::PluginSupport::RVToolDefault3DLine_EventSink {
 public:
     explicit CPipeComponentToolDef_EventSink(HostCallback* context)
-        : RVToolDefault3DLine_EventSink(context, "NK_PipeComponent", 1) {}
+        : RVToolDefault3DLine_EventSink(context, "NK_PipeComponent", Norvaskel::Discipline::kPiping) {}
 };
 
 // Tool "tz_PipeComponent Tool".

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "RVCOM.h"
+#include "core/records/ComponentCodes.h"
 #include "objects/shared/NK_ISelectSimilarProvider.h"
 
 namespace Norvaskel {
@@ -19,7 +20,7 @@ public:
     // hold them, so that they tell components apart.
     std::vector<TXString> GetCompareParameterNames() override {
         std::vector<TXString> names{"Family", "FamilyType", "Material", "Shape", "Size"};
-        if (m_discipline == 3) {
+        if (m_discipline == Discipline::kCableCarrier) {
             names.insert(names.end(), {"NumCompartments", "CableTrayHasCover"});
         } else {
             names.insert(names.end(), {"InsulationID", "InsulationThickness", "InsulationThicknessByRange", "LiningID",
@@ -27,31 +28,33 @@ public:
         }
         return names;
     }
-    int32_t GetDiscipline() const { return m_discipline; }
-    int32_t GetComponentType() const { return m_componentType; }
+    Discipline GetDiscipline() const { return m_discipline; }
+    ComponentType GetComponentType() const { return m_componentType; }
 
 protected:
-    int32_t m_componentType = 0;
-    int32_t m_discipline = 0;
+    ComponentType m_componentType = ComponentType::kUnknown;
+    Discipline m_discipline = Discipline::kNone;
 };
 
-template <int32_t kind>
+template <Discipline discipline>
 class CProviderSS_Component : public CProviderSelectSimilar_MEPComponent {
 public:
-    CProviderSS_Component() { m_discipline = kind; }
+    CProviderSS_Component() { m_discipline = discipline; }
 };
-using CProviderSS_PipeComponent = CProviderSS_Component<1>;
-using CProviderSS_DuctComponent = CProviderSS_Component<2>;
-using CProviderSS_CableCarrierComponent = CProviderSS_Component<3>;
+using CProviderSS_PipeComponent = CProviderSS_Component<Discipline::kPiping>;
+using CProviderSS_DuctComponent = CProviderSS_Component<Discipline::kDucting>;
+using CProviderSS_CableCarrierComponent = CProviderSS_Component<Discipline::kCableCarrier>;
 
-template <class Discipline, int32_t componentType>
-class CProviderSelectSimilar_Component final : public RVCOMImpl<Discipline> {
+template <class Provider, ComponentType componentType>
+class CProviderSelectSimilar_Component final : public RVCOMImpl<Provider> {
 public:
     CProviderSelectSimilar_Component() { this->m_componentType = componentType; }
 };
-using CProviderSelectSimilar_PipeComponent = CProviderSelectSimilar_Component<CProviderSS_PipeComponent, 0>;
-using CProviderSelectSimilar_DuctFlexibleSegment = CProviderSelectSimilar_Component<CProviderSS_DuctComponent, 3>;
+using CProviderSelectSimilar_PipeComponent =
+    CProviderSelectSimilar_Component<CProviderSS_PipeComponent, ComponentType::kUnknown>;
+using CProviderSelectSimilar_DuctFlexibleSegment =
+    CProviderSelectSimilar_Component<CProviderSS_DuctComponent, ComponentType::kFlexible>;
 using CProviderSelectSimilar_CableCarrierComponent =
-    CProviderSelectSimilar_Component<CProviderSS_CableCarrierComponent, 0>;
+    CProviderSelectSimilar_Component<CProviderSS_CableCarrierComponent, ComponentType::kUnknown>;
 
 }  // namespace Norvaskel

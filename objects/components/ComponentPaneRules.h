@@ -6,14 +6,16 @@
 #include <span>
 #include <vector>
 
+#include "core/records/ComponentCodes.h"
+
 namespace Norvaskel {
 
 // What decides the widgets' states, read from the component shown (or the
 // object type's default record) before the rules are walked.
 struct ComponentPaneFacts {
     bool Defaults = false;  // the type's default record, not a drawn component
-    int32_t Discipline = 0;
-    int32_t ComponentType = 0;
+    Norvaskel::Discipline Discipline = Norvaskel::Discipline::kNone;
+    Norvaskel::ComponentType ComponentType = Norvaskel::ComponentType::kUnknown;
     bool Legs = false;              // a junction with legs the pane steps through
     bool LegHasOwnSection = false;  // the current leg has a section of its own
     bool LoftSurface = false;

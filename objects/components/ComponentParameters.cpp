@@ -28,15 +28,11 @@ struct Row {
     uint8_t types;
 };
 
-constexpr int16_t kComponentTypeSet = ComponentType::kChoiceSet;
-// Ducts and pipes each hand the host a set 129 of their own.
-constexpr int16_t kFamilySet = 129;
-
 // Each type's table takes its rows in this order.
 constexpr Row kRows[] = {
     {"UID", "Global", "param_UID", "-1", Type::kInteger, 0, kAll},
-    {"ComponentType", "Global", "param_Type", "0", Type::kPopup, kComponentTypeSet, kAll},
-    {"Type", "Global", "param_Type", "0", Type::kPopup, CableCarrierType::kChoiceSet, kCable},
+    {"ComponentType", "Global", "param_Type", "0", Type::kPopup, ToCode(ChoiceSet::kComponentType), kAll},
+    {"Type", "Global", "param_Type", "0", Type::kPopup, ToCode(ChoiceSet::kCableCarrierType), kCable},
     {"CableTrayHasCover", "CableCarrier", "param_CableTrayHasCover", "false", Type::kBoolean, 0, kCable},
     {"NumCompartments", "Global", "param_NumCompartments", "1", Type::kInteger, 0, kCable},
     {"OnPrevious", "Global", "param_UID", "", Type::kText, 0, kAll},
@@ -72,15 +68,15 @@ constexpr Row kRows[] = {
     {"RelativeRoughness", "Global", "param_RelativeRoughness", "0", Type::kReal, 0, kPipe},
     {"VelocityPressure", "Global", "param_VelocityPressure", "0", Type::kReal, 0, kDuct | kPipe},
     {"ReynoldsNumber", "Global", "param_ReynoldsNumber", "0", Type::kReal, 0, kDuct | kPipe},
-    {"FlowState", "Global", "param_FlowState", "0", Type::kPopup, FlowState::kChoiceSet, kDuct | kPipe},
+    {"FlowState", "Global", "param_FlowState", "0", Type::kPopup, ToCode(ChoiceSet::kFlowState), kDuct | kPipe},
     {"Material", "Global", "param_Material", "", Type::kPopup, 0, kAll},
-    {"Shape", "Global", "param_Shape", "0", Type::kPopup, SectionShape::kChoiceSet, kAll},
+    {"Shape", "Global", "param_Shape", "0", Type::kPopup, ToCode(ChoiceSet::kSectionShape), kAll},
     {"Size", "Global", "param_Size", "", Type::kText, 0, kAll},
     {"Width", "global", "param_NominalWidth", "", Type::kPopup, 0, kAll},
     {"LockWidth", "Global", "param_LockWidth", "0", Type::kBoolean, 0, kAll},
     {"Height", "Global", "param_NominalHeight", "", Type::kPopup, 0, kDuct | kCable},
     {"LockHeight", "Global", "param_LockHeight", "0", Type::kBoolean, 0, kDuct | kCable},
-    {"EndShape", "Global", "param_Shape", "0", Type::kPopup, SectionShape::kChoiceSet, kAll},
+    {"EndShape", "Global", "param_Shape", "0", Type::kPopup, ToCode(ChoiceSet::kSectionShape), kAll},
     {"EndSize", "Global", "param_Size", "", Type::kText, 0, kAll},
     {"EndWidth", "global", "param_NominalWidth", "", Type::kPopup, 0, kAll},
     {"EndHeight", "Global", "param_NominalHeight", "", Type::kPopup, 0, kDuct | kCable},
@@ -96,7 +92,7 @@ constexpr Row kRows[] = {
     {"TaperAngle", "Global", "param_TaperAngle", "20", Type::kAngle, 0, kAll},
     {"Class", "Global", "param_Class", "", Type::kClass, 0, kAll},
     {"Display", "Rerurevidez/Strings/5051 Doc Prefs Tab Names.rvstrings", "1", "1", Type::kPopup,
-     DisplayMode::kChoiceSet, kAll},
+     ToCode(ChoiceSet::kDisplayMode), kAll},
     {"ShowDirection", "Rerurevidez/Strings/700 ObjInfo Palette.rvstrings", "254", "False", Type::kBoolean, 0, kAll},
     {"LoftSurface", "Rerurevidez/Strings/4353 AppTools.rvstrings", "344", "False", Type::kBoolean, 0, kAll},
     {"LoftRule", "Rerurevidez/Strings/4055 Loft Surface Dlg.rvstrings", "17", "True", Type::kBoolean, 0, kAll},
@@ -135,49 +131,49 @@ constexpr auto kCableCarrierParameters = ParametersOf<kCable>();
 
 // Set 129 of ducts: no parameter refers to it, but the host is handed it.
 constexpr std::array<RVChoiceEntry, 4> kDuctFamilyChoices{{
-    {kFamilySet, "0", "Global", "DuctFamily_SupplyAir"},
-    {kFamilySet, "1", "Global", "DuctFamily_ReturnAir"},
-    {kFamilySet, "2", "Global", "DuctFamily_ExhaustAir"},
-    {kFamilySet, "3", "Global", "DuctFamily_Other"},
+    {ToCode(ChoiceSet::kType), "0", "Global", "DuctFamily_SupplyAir"},
+    {ToCode(ChoiceSet::kType), "1", "Global", "DuctFamily_ReturnAir"},
+    {ToCode(ChoiceSet::kType), "2", "Global", "DuctFamily_ExhaustAir"},
+    {ToCode(ChoiceSet::kType), "3", "Global", "DuctFamily_Other"},
 }};
 
 // Set 129 of pipes, the same id with other choices; unused as well.
 constexpr std::array<RVChoiceEntry, 4> kPipeKindChoices{{
-    {kFamilySet, "0", "PipeSegment", "localized_name"},
-    {kFamilySet, "1", "PipeElbow", "localized_name"},
-    {kFamilySet, "2", "PipeTransition", "localized_name"},
-    {kFamilySet, "3", "PipeJunction", "localized_name"},
+    {ToCode(ChoiceSet::kType), "0", "PipeSegment", "localized_name"},
+    {ToCode(ChoiceSet::kType), "1", "PipeElbow", "localized_name"},
+    {ToCode(ChoiceSet::kType), "2", "PipeTransition", "localized_name"},
+    {ToCode(ChoiceSet::kType), "3", "PipeJunction", "localized_name"},
 }};
 
 constexpr std::array<RVChoiceEntry, 5> kCableCarrierTypeChoices{{
-    {CableCarrierType::kChoiceSet, "0", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[0]},
-    {CableCarrierType::kChoiceSet, "1", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[1]},
-    {CableCarrierType::kChoiceSet, "2", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[2]},
-    {CableCarrierType::kChoiceSet, "3", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[3]},
-    {CableCarrierType::kChoiceSet, "4", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[4]},
+    {ToCode(ChoiceSet::kCableCarrierType), "0", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[0]},
+    {ToCode(ChoiceSet::kCableCarrierType), "1", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[1]},
+    {ToCode(ChoiceSet::kCableCarrierType), "2", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[2]},
+    {ToCode(ChoiceSet::kCableCarrierType), "3", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[3]},
+    {ToCode(ChoiceSet::kCableCarrierType), "4", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[4]},
 }};
 
 constexpr std::array<RVChoiceEntry, 3> kDisplayChoices{{
-    {DisplayMode::kChoiceSet, "0", DisplayMode::kHostCaptionFile, "1"},
-    {DisplayMode::kChoiceSet, "1", DisplayMode::kHostCaptionFile, "2"},
-    {DisplayMode::kChoiceSet, "2", "Global", DisplayMode::kBothCaptionKey},
+    {ToCode(ChoiceSet::kDisplayMode), "0", DisplayMode::kHostCaptionFile, "1"},
+    {ToCode(ChoiceSet::kDisplayMode), "1", DisplayMode::kHostCaptionFile, "2"},
+    {ToCode(ChoiceSet::kDisplayMode), "2", "Global", DisplayMode::kBothCaptionKey},
 }};
 
 constexpr std::array<RVChoiceEntry, 4> kFlowStateChoices{{
-    {FlowState::kChoiceSet, "0", FlowState::kCaptionTable, FlowState::kCaptionKeys[0]},
-    {FlowState::kChoiceSet, "1", FlowState::kCaptionTable, FlowState::kCaptionKeys[1]},
-    {FlowState::kChoiceSet, "2", FlowState::kCaptionTable, FlowState::kCaptionKeys[2]},
-    {FlowState::kChoiceSet, "3", FlowState::kCaptionTable, FlowState::kCaptionKeys[3]},
+    {ToCode(ChoiceSet::kFlowState), "0", FlowState::kCaptionTable, FlowState::kCaptionKeys[0]},
+    {ToCode(ChoiceSet::kFlowState), "1", FlowState::kCaptionTable, FlowState::kCaptionKeys[1]},
+    {ToCode(ChoiceSet::kFlowState), "2", FlowState::kCaptionTable, FlowState::kCaptionKeys[2]},
+    {ToCode(ChoiceSet::kFlowState), "3", FlowState::kCaptionTable, FlowState::kCaptionKeys[3]},
 }};
 
 constexpr std::array<RVChoiceEntry, 7> kComponentTypeChoices{{
-    {kComponentTypeSet, "0", ComponentType::kCaptionTable, ComponentType::kCaptionKeys[0]},
-    {kComponentTypeSet, "1", ComponentType::kCaptionTable, ComponentType::kCaptionKeys[1]},
-    {kComponentTypeSet, "2", ComponentType::kCaptionTable, ComponentType::kCaptionKeys[2]},
-    {kComponentTypeSet, "3", ComponentType::kCaptionTable, ComponentType::kCaptionKeys[3]},
-    {kComponentTypeSet, "4", ComponentType::kCaptionTable, ComponentType::kCaptionKeys[4]},
-    {kComponentTypeSet, "5", ComponentType::kCaptionTable, ComponentType::kCaptionKeys[5]},
-    {kComponentTypeSet, "6", ComponentType::kCaptionTable, ComponentType::kCaptionKeys[6]},
+    {ToCode(ChoiceSet::kComponentType), "0", ComponentTypeCaption::kTable, ComponentTypeCaption::kKeys[0]},
+    {ToCode(ChoiceSet::kComponentType), "1", ComponentTypeCaption::kTable, ComponentTypeCaption::kKeys[1]},
+    {ToCode(ChoiceSet::kComponentType), "2", ComponentTypeCaption::kTable, ComponentTypeCaption::kKeys[2]},
+    {ToCode(ChoiceSet::kComponentType), "3", ComponentTypeCaption::kTable, ComponentTypeCaption::kKeys[3]},
+    {ToCode(ChoiceSet::kComponentType), "4", ComponentTypeCaption::kTable, ComponentTypeCaption::kKeys[4]},
+    {ToCode(ChoiceSet::kComponentType), "5", ComponentTypeCaption::kTable, ComponentTypeCaption::kKeys[5]},
+    {ToCode(ChoiceSet::kComponentType), "6", ComponentTypeCaption::kTable, ComponentTypeCaption::kKeys[6]},
 }};
 
 constexpr auto kDuctChoices =

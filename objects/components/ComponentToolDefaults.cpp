@@ -28,8 +28,8 @@ void ApplyComponentToolDefaults(MEPComponentProperties& p) {
     if (!format) return;
     const int32_t classId = gSDK->FindClassByName(format.GetFieldText("Class"));
     if (classId >= 0) p.Class = classId;
-    p.ComponentType = 0;
-    p.ComponentType = static_cast<int32_t>(format.GetFieldText("ComponentType").ToInteger());
+    p.ComponentType = ComponentType::kUnknown;
+    p.ComponentType = StoredComponentType(static_cast<int32_t>(format.GetFieldText("ComponentType").ToInteger()));
     p.FamilyType = format.GetFieldText("FamilyType");
     p.Family = format.GetFieldText("Family");
     p.Radius = format.GetFieldReal("Radius");

@@ -7,7 +7,7 @@ namespace Norvaskel {
 class DuctFlexSegment_DefTool_EventSink : public RVFC::PluginSupport::RVMEPFlexibleTool_EventSink {
 public:
     explicit DuctFlexSegment_DefTool_EventSink(HostCallback* context)
-        : RVMEPFlexibleTool_EventSink(context, "Duct Flexible Segment", 2) {}
+        : RVMEPFlexibleTool_EventSink(context, "Duct Flexible Segment", Norvaskel::Discipline::kDucting) {}
 };
 
 // Tool "tz_Duct Flexible Segment Tool".

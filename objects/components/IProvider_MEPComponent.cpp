@@ -159,7 +159,7 @@ TXString CaptionOf(const WidgetLine& line) {
     return line.key ? TXString::LoadLocalized(line.table, line.key) : TXString();
 }
 
-std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const WidgetLine& line, int32_t discipline) {
+std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const WidgetLine& line, Discipline discipline) {
     const TXString parameter = line.parameter ? TXString(line.parameter) : TXString();
     switch (line.kind) {
         case Kind::Divider:
@@ -250,8 +250,8 @@ void IProvider_MEPComponent::AttachObject(RVHandle object, const ShapePaneAttach
     m_object = object;
     m_legs.clear();
     if (!flags[1] || !IsParametric(object)) return;
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     if (!IdentifyMEPComponent(object, discipline, type) || type != ComponentType::kJunction) return;
     (void)RVFC::RVObjects::RVMEPJunctionObj(object).ReadLegs(m_legs);
 }
@@ -269,7 +269,7 @@ bool IProvider_MEPComponent::IsParametricObject() const { return IsParametric(m_
 
 const std::vector<MaterialRecord>* IProvider_MEPComponent::Materials() const {
     if (!m_materials) return nullptr;
-    return m_materials->GetMaterials(m_discipline).get();
+    return m_materials->GetMaterials(ToCode(m_discipline)).get();
 }
 
 bool IProvider_MEPComponent::FillPopup(IWidgetsProvider* widgets, const TXString& name, TXString& value,
@@ -311,8 +311,8 @@ void IProvider_MEPComponent::UpdateWidgets(IWidgetsProvider* widgets) {
     const bool defaults = IsDefaultRecord();
     const Parameters parameters(m_object);
     m_widgets.GetHostWidget(widgets, "Attach Tag").SetVisible(!defaults);
-    m_componentType = static_cast<int32_t>(parameters.GetFieldText("ComponentType").ToInteger());
-    const int32_t type = m_componentType;
+    m_componentType = StoredComponentType(static_cast<int32_t>(parameters.GetFieldText("ComponentType").ToInteger()));
+    const ComponentType type = m_componentType;
 
     const TXString state = PopupListState();
     FillFamilyPopups(widgets, parameters, state);
@@ -467,7 +467,7 @@ void IProvider_MEPComponent::OnWidgetEvent(const WidgetEventMessage& event, bool
     if (!m_object) return;
     const std::vector<MaterialRecord>* materials = Materials();
     const bool editable = IsParametricObject() && materials;
-    const int32_t type = m_componentType;
+    const ComponentType type = m_componentType;
     double value = 0;
     if (m_widgets.IsWidget(event.widgetID, "Radius")) {
         if (!editable || !ReadNumber(event, value)) return;
@@ -550,8 +550,8 @@ void IProvider_MEPComponent::WriteWidthAlongWalk(const WidgetEventMessage& event
     RVFC::RVObjects::RVObjectIterator walk(m_object);
     std::set<RVHandle> seen;
     for (RVHandle object = m_object; object && seen.insert(object).second;) {
-        int32_t discipline = 0;
-        int32_t type = 0;
+        Discipline discipline = Discipline::kNone;
+        ComponentType type = ComponentType::kUnknown;
         if (IsParametric(object) && IdentifyMEPComponent(object, discipline, type) && discipline == m_discipline) {
             const Parameters parameters(object);
             if (parameters.GetFieldText("Width") != width) {

@@ -17,6 +17,7 @@
 
 #include "IProviderShapePane.h"
 #include "RVCOM.h"
+#include "core/records/ComponentCodes.h"
 #include "core/records/JunctionLeg.h"
 #include "rvfc/RVCOMPtr.h"
 #include "settings/IMEPMaterialSupport.h"
@@ -47,16 +48,16 @@ public:
         const auto* widget = m_widgets.FindWidget(name);
         return widget ? widget->GetWidgetID() : 0;
     }
-    int32_t GetDiscipline() const { return m_discipline; }
-    int32_t GetComponentType() const { return m_componentType; }
+    Discipline GetDiscipline() const { return m_discipline; }
+    ComponentType GetComponentType() const { return m_componentType; }
     const std::vector<JunctionLeg>& Legs() const { return m_legs; }
     // The leg the leg widgets show; null without legs.
     const JunctionLeg* CurrentLeg() const;
     size_t CurrentLegIndex() const { return m_legs.empty() ? 0 : m_currentLeg % m_legs.size(); }
 
 protected:
-    int32_t m_componentType = 0;
-    int32_t m_discipline = 0;
+    ComponentType m_componentType = ComponentType::kUnknown;
+    Discipline m_discipline = Discipline::kNone;
 
 private:
     bool IsDefaultRecord() const;
@@ -108,21 +109,21 @@ private:
     std::vector<Repair> m_repairs;
 };
 
-template <int32_t kind>
+template <Discipline discipline>
 class IProvider_Component : public IProvider_MEPComponent {
 public:
-    IProvider_Component() { m_discipline = kind; }
+    IProvider_Component() { m_discipline = discipline; }
 };
-using IProvider_PipeComponent = IProvider_Component<1>;
-using IProvider_DuctComponent = IProvider_Component<2>;
-using IProvider_CableCarrierComponent = IProvider_Component<3>;
+using IProvider_PipeComponent = IProvider_Component<Discipline::kPiping>;
+using IProvider_DuctComponent = IProvider_Component<Discipline::kDucting>;
+using IProvider_CableCarrierComponent = IProvider_Component<Discipline::kCableCarrier>;
 
-// The panes the component objects hand out: component type 0 until the first
+// The panes the component objects hand out: component type kUnknown until the first
 // update reads the object's.
-template <class Discipline>
-class CProvider_Component final : public RVCOMImpl<Discipline> {
+template <class Provider>
+class CProvider_Component final : public RVCOMImpl<Provider> {
 public:
-    CProvider_Component() { this->m_componentType = 0; }
+    CProvider_Component() { this->m_componentType = ComponentType::kUnknown; }
 };
 using CProvider_PipeComponent = CProvider_Component<IProvider_PipeComponent>;
 using CProvider_DuctComponent = CProvider_Component<IProvider_DuctComponent>;

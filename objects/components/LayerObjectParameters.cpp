@@ -11,8 +11,6 @@ using ParameterTables::JoinChoiceSets;
 using ParameterTables::kShapeChoices;
 using ParameterTables::PathObjectDefinition;
 
-constexpr int16_t kShapeSet = SectionShape::kChoiceSet;
-
 // Widths and heights: the inner size of an insulation, the outer size of a
 // lining. The end section is read only for a transition.
 constexpr RVParameterEntry kParameters[] = {
@@ -22,8 +20,8 @@ constexpr RVParameterEntry kParameters[] = {
     {"strMaterial", "Global", "param_Material", "", "", Type::kText, 0},
     {"NumSegments", "Global", "param_NumSegments", "1", "1", Type::kInteger, 0},
     {"MaterialThickness", "Global", "param_Thickness", "0", "0", Type::kLength, 0},
-    {"Shape", "Global", "param_Shape", "0", "0", Type::kPopup, kShapeSet},
-    {"EndShape", "Global", "param_Shape", "0", "0", Type::kPopup, kShapeSet},
+    {"Shape", "Global", "param_Shape", "0", "0", Type::kPopup, ToCode(ChoiceSet::kSectionShape)},
+    {"EndShape", "Global", "param_Shape", "0", "0", Type::kPopup, ToCode(ChoiceSet::kSectionShape)},
     {"Width", "Global", "param_Width", "0", "0", Type::kLength, 0},
     {"EndWidth", "Global", "param_Width", "0", "0", Type::kLength, 0},
     {"Height", "Global", "param_Height", "0", "0", Type::kLength, 0},

@@ -25,7 +25,10 @@ int32_t LayerObject_EventSink::OnRecalculate() {
     // The type's name as the insulation or lining list of the object's
     // discipline holds it.
     const bool lining = layer.GetFormatName() == TXString("NK_Lining");
-    const int32_t discipline = static_cast<int32_t>(layer.GetParamText("MEPCategory").ToInteger());
+    // A category that names no discipline finds no type, as kNone.
+    const Discipline discipline =
+        DisciplineFromCode(static_cast<int32_t>(layer.GetParamText("MEPCategory").ToInteger()))
+            .value_or(Discipline::kNone);
     const int32_t id = layer.GetParamInt("MaterialID");
     const TXString name = lining ? FindLining(discipline, id).Name : FindInsulation(discipline, id).Name;
     layer.SetParamText("strMaterial", name);

@@ -33,6 +33,8 @@
 #include "settings/PipingSettings.h"
 
 namespace RVFC::PluginSupport {
+
+using Norvaskel::Discipline;
 namespace {
 
 using namespace Norvaskel;
@@ -74,7 +76,7 @@ RVPoint3D World(const ComponentConnection& c, const RVPoint3D& v, double elevati
 
 // The settings the new components' recalculation reads, made now when the
 // document lacks them, so that they belong to the step that needs them.
-void EnsureDisciplineSettings(int32_t discipline) {
+void EnsureDisciplineSettings(Discipline discipline) {
     if (discipline == Discipline::kPiping) PipingSettings settings;
     if (discipline == Discipline::kDucting) DuctSettings settings;
     if (discipline == Discipline::kElectrical) ElectricalSettings settings;
@@ -87,8 +89,8 @@ void DeselectAll() {
 }
 
 MEPComponentProperties PropertiesOf(RVHandle object) {
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     MEPComponentProperties properties;
     if (const auto wrapper = CreateMEPComponentObj(object, discipline, type)) wrapper->GetProperties(properties);
     return properties;
@@ -407,8 +409,8 @@ void RVToolDefault3DLine_EventSink::ReadNeighbourSegment(const ComponentConnecti
         const RVPoint3D a = m_neighbourStart;
         const RVPoint3D b = m_neighbourEnd;
         m_neighbourStart = {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
-        int32_t discipline = 0;
-        int32_t type = 0;
+        Discipline discipline = Discipline::kNone;
+        ComponentType type = ComponentType::kUnknown;
         std::vector<RVPoint3D> points;
         if (const auto wrapper = CreateMEPComponentObj(c.Other, discipline, type)) wrapper->GetConnectionPoints(points);
         if (static_cast<size_t>(c.OtherPointIndex) < points.size())

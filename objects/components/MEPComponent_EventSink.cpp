@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "core/host/HostPreferenceGuard.h"
 #include "core/host/UndoScope.h"
@@ -20,8 +21,10 @@
 namespace Norvaskel {
 namespace {
 
-constexpr std::array<const char*, 3> kToolNames{"tz_PipeComponent Tool", "tz_DuctComponent Tool",
-                                                "tz_Cable Carrier Tool"};
+constexpr std::array<std::pair<Discipline, const char*>, 3> kToolNames{
+    {{Discipline::kPiping, "tz_PipeComponent Tool"},
+     {Discipline::kDucting, "tz_DuctComponent Tool"},
+     {Discipline::kCableCarrier, "tz_Cable Carrier Tool"}}};
 // Written by the module itself, never by a worksheet.
 constexpr std::array<const char*, 6> kProtectedParameters{"ComponentType", "Flow",      "AdditionalFlow",
                                                           "Material",      "strFamily", "strFamilyType"};
@@ -62,7 +65,7 @@ int32_t MEPComponent_EventSink::OnRecalculate() {
         RerureVidez::Objects::IMEPMaterialSupport::kID);
     if (materials) {
         // The shared list is read, not copied, and stays valid while held.
-        const auto list = materials->GetMaterials(m_discipline);
+        const auto list = materials->GetMaterials(ToCode(m_discipline));
         component->SetMaterialCatalogue(list ? *list : std::vector<MaterialRecord>{});
     }
     return component->Update(true);
@@ -74,8 +77,9 @@ int32_t MEPComponent_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
 }
 
 TXString MEPComponent_EventSink::GetToolUniversalName() {
-    if (m_discipline < 1 || m_discipline > 3) return {};
-    return kToolNames[static_cast<size_t>(m_discipline - 1)];
+    for (const auto& [discipline, tool] : kToolNames)
+        if (discipline == m_discipline) return tool;
+    return {};
 }
 
 bool MEPComponent_EventSink::AllowWorksheetEdit(const TXString& parameter) {
@@ -95,8 +99,8 @@ int32_t MEPComponent_EventSink::OnDrag(const RVDragEvent& event) {
     vector.z += gSDK->GetObjectLayerElevation(nullptr);
 
     const RVHandle object = event.object ? event.object : GetObject();
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     if (!object || !IdentifyMEPComponent(object, discipline, type)) return event.message;
     if (!CreateMEPComponentObj(object, discipline, type)) return event.message;
 

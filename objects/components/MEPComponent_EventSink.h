@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/records/ComponentCodes.h"
 #include "core/records/ComponentConnection.h"
 #include "rvfc/RVParametricEventSink.h"
 
@@ -24,7 +25,7 @@ struct ComponentDragState {
 
 class MEPComponent_EventSink : public RVFC::RVParametric_EventSink {
 public:
-    MEPComponent_EventSink(HostCallback* context, int32_t discipline)
+    MEPComponent_EventSink(HostCallback* context, Discipline discipline)
         : RVParametric_EventSink(context), m_discipline(discipline) {}
 
     int32_t OnRecalculate() override;
@@ -38,7 +39,7 @@ public:
     void OnContextMenuInit(IContextMenuBuilder* builder) override;
     void OnContextMenuCommand(const RVContextMenuEvent& event) override;
 
-    int32_t GetDiscipline() const { return m_discipline; }
+    Discipline GetDiscipline() const { return m_discipline; }
     const ComponentDragState& GetDragState() const { return m_dragState; }
     int32_t LastStateKind() const { return m_lastStateKind; }
 
@@ -47,8 +48,8 @@ private:
                       std::vector<ComponentConnection>& out);
     void Preview(const ComponentConnection& connection, const RVVector3D& vector, const RVVector3D& direction);
 
-    int32_t m_componentType = 0;
-    int32_t m_discipline = 0;
+    ComponentType m_componentType = ComponentType::kUnknown;
+    Discipline m_discipline = Discipline::kNone;
     int32_t m_lastStateKind = -1;
     // The host's ids of the context-menu items, in the order they are added.
     std::array<int16_t, 5> m_menuItems{-1, -1, -1, -1, -1};
@@ -58,15 +59,16 @@ private:
 
 class DuctComponent_EventSink final : public MEPComponent_EventSink {
 public:
-    explicit DuctComponent_EventSink(HostCallback* context) : MEPComponent_EventSink(context, 2) {}
+    explicit DuctComponent_EventSink(HostCallback* context) : MEPComponent_EventSink(context, Discipline::kDucting) {}
 };
 class PipeComponent_EventSink final : public MEPComponent_EventSink {
 public:
-    explicit PipeComponent_EventSink(HostCallback* context) : MEPComponent_EventSink(context, 1) {}
+    explicit PipeComponent_EventSink(HostCallback* context) : MEPComponent_EventSink(context, Discipline::kPiping) {}
 };
 class CableCarrierComponent_EventSink final : public MEPComponent_EventSink {
 public:
-    explicit CableCarrierComponent_EventSink(HostCallback* context) : MEPComponent_EventSink(context, 3) {}
+    explicit CableCarrierComponent_EventSink(HostCallback* context)
+        : MEPComponent_EventSink(context, Discipline::kCableCarrier) {}
 };
 
 // Moving a connection's object along its run: v has a component of at least

@@ -6,14 +6,14 @@
 namespace Norvaskel {
 namespace {
 
-// The component type of a fitting with handles; 0 for anything else.
-int32_t FittingType(RVHandle object) {
-    int32_t discipline = 0;
-    int32_t type = 0;
-    if (!object || !IdentifyMEPComponent(object, discipline, type)) return 0;
+// The component type of a fitting with handles; kUnknown for anything else.
+ComponentType FittingType(RVHandle object) {
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
+    if (!object || !IdentifyMEPComponent(object, discipline, type)) return ComponentType::kUnknown;
     return type == ComponentType::kElbow || type == ComponentType::kTransition || type == ComponentType::kJunction
                ? type
-               : 0;
+               : ComponentType::kUnknown;
 }
 
 // Runs `call` on the strategy of the object's kind; `otherwise` for other
@@ -83,13 +83,13 @@ bool MEPComponent_ProviderCursorHandles::OnHandleDragEnd(const RVHandleContext& 
 }
 
 void MEPComponent_ProviderCursorHandles::OnHandleDraw(const RVHandleContext& context) {
-    const int32_t type = FittingType(context.object);
+    const ComponentType type = FittingType(context.object);
     if (type == ComponentType::kElbow) m_elbow.OnHandleDraw(context);
     if (type == ComponentType::kJunction) m_junction.OnHandleDraw(context);
 }
 
 void MEPComponent_ProviderCursorHandles::OnHandleDragFinished(const RVHandleContext& context) {
-    const int32_t type = FittingType(context.object);
+    const ComponentType type = FittingType(context.object);
     if (type == ComponentType::kElbow) m_elbow.OnHandleDragFinished(context);
     if (type == ComponentType::kJunction) m_junction.OnHandleDragFinished(context);
     m_remembered = nullptr;

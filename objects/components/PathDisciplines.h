@@ -10,7 +10,7 @@ namespace Norvaskel::PathDisciplines {
 enum : uint8_t { P = 1, D = 2, C = 4, PD = P | D, DC = D | C, PDC = P | D | C };
 
 // The bit of a discipline code; 0 for a code no path object has.
-constexpr uint8_t BitOf(int32_t discipline) {
+constexpr uint8_t BitOf(Discipline discipline) {
     switch (discipline) {
         case Discipline::kPiping:
             return P;

@@ -7,7 +7,7 @@ namespace Norvaskel {
 class PipeFlexibleSegment_DefTool_EventSink : public RVFC::PluginSupport::RVMEPFlexibleTool_EventSink {
 public:
     explicit PipeFlexibleSegment_DefTool_EventSink(HostCallback* context)
-        : RVMEPFlexibleTool_EventSink(context, "Pipe Flexible Segment", 1) {}
+        : RVMEPFlexibleTool_EventSink(context, "Pipe Flexible Segment", Norvaskel::Discipline::kPiping) {}
 };
 
 // Tool "tz_Pipe Flexible Segment Tool".

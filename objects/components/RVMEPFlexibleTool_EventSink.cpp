@@ -8,6 +8,8 @@
 #include "sdk/SDKUndo.h"
 
 namespace RVFC::PluginSupport {
+
+using Norvaskel::Discipline;
 namespace {
 
 constexpr int32_t kPreferencesGroup = 2;  // zero-based

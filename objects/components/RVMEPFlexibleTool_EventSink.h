@@ -5,6 +5,7 @@
 // The curve is of degree 3.
 #include <cstdint>
 
+#include "core/records/ComponentCodes.h"
 #include "core/records/MEPComponentProperties.h"
 #include "rvfc/RVToolDefaultEventSink.h"
 
@@ -12,7 +13,7 @@ namespace RVFC::PluginSupport {
 
 class RVMEPFlexibleTool_EventSink : public RVToolDefault3DPoly_EventSink {
 public:
-    RVMEPFlexibleTool_EventSink(HostCallback* context, const TXString& name, int32_t discipline)
+    RVMEPFlexibleTool_EventSink(HostCallback* context, const TXString& name, Norvaskel::Discipline discipline)
         : RVToolDefault3DPoly_EventSink(context, name), m_discipline(discipline) {}
 
     void InitDefaultTool(const TXString& universalName) override;
@@ -25,7 +26,7 @@ public:
 
 private:
     Norvaskel::MEPComponentProperties m_properties;
-    int32_t m_discipline;
+    Norvaskel::Discipline m_discipline;
 };
 
 }  // namespace RVFC::PluginSupport

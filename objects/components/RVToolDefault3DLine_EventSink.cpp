@@ -23,6 +23,8 @@
 #include "settings/IMEPMaterialSupport.h"
 
 namespace RVFC::PluginSupport {
+
+using Norvaskel::Discipline;
 namespace {
 
 using namespace Norvaskel;
@@ -66,7 +68,7 @@ RVPoint3D Raised(RVPoint3D p, double by) {
 }  // namespace
 
 RVToolDefault3DLine_EventSink::RVToolDefault3DLine_EventSink(HostCallback* context, const TXString& universalName,
-                                                             int32_t discipline)
+                                                             Discipline discipline)
     : RVToolDefault_EventSink(context, universalName, RVDefaultToolType::kPolygon3D), m_discipline(discipline) {}
 
 void RVToolDefault3DLine_EventSink::InitDefaultTool(const TXString& universalName) {
@@ -80,7 +82,7 @@ void RVToolDefault3DLine_EventSink::InitDefaultTool(const TXString& universalNam
     m_horizontalAdjustment = m_verticalAdjustment = 0;
     m_totalHorizontalOffset = m_totalVerticalOffset = 0;
     const RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> support(RerureVidez::Objects::IMEPMaterialSupport::kID);
-    if (support) m_materials = support->GetMaterialsCopy(m_discipline);
+    if (support) m_materials = support->GetMaterialsCopy(ToCode(m_discipline));
     m_objectName = GetMEPComponentObjectName(m_discipline);
     if (!m_materials.empty()) m_properties.Material = m_materials.front().Name;
     LoadToolDefaults(RVParametricDefinitionMode::kEnsure);
@@ -91,8 +93,8 @@ void RVToolDefault3DLine_EventSink::LoadToolDefaults(int16_t flag) {
     gSDK->GetParametricDefinition(m_objectName, flag);
     m_properties.FormatName = m_objectName;
     ApplyComponentToolDefaults(m_properties);
-    if (m_properties.ComponentType != 0) {
-        m_properties.ComponentType = 0;
+    if (m_properties.ComponentType != ComponentType::kUnknown) {
+        m_properties.ComponentType = ComponentType::kUnknown;
         StoreComponentToolDefaults(m_properties);
     }
     if (m_discipline == Discipline::kCableCarrier) ReadCableCarrierToolDefaults(m_cableCarrier);
@@ -104,7 +106,7 @@ bool RVToolDefault3DLine_EventSink::OnToolActivate(bool restored) {
     BuildConnectorHotSpots();
     LoadToolDefaults(RVParametricDefinitionMode::kEnsure);
     const RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> support(RerureVidez::Objects::IMEPMaterialSupport::kID);
-    if (support) m_materials = support->GetMaterialsCopy(m_discipline);
+    if (support) m_materials = support->GetMaterialsCopy(ToCode(m_discipline));
 
     gSDK->AddModeBarRadioGroup({Image("DuctMode_Left.png"), Image("DuctMode_Center.png"), Image("DuctMode_Right.png")},
                                m_horizontalAlignment);
@@ -244,8 +246,8 @@ void RVToolDefault3DLine_EventSink::TrackCursor() {
     const RVHandle picked = gSDK->GetObjectUnderCursor();
     gSDK->ClearHighlights();
     ShowHotSpotDirection();
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     if (!picked || gSDK->GetObjectTypeCode(picked) != RVObjectType::kParametric) return;
     if (!IdentifyMEPComponent(picked, discipline, type) || discipline != m_discipline ||
         type != ComponentType::kSegmentGroup)

@@ -61,7 +61,8 @@ constexpr int32_t kBottom = 3;
 
 class RVToolDefault3DLine_EventSink : public RVToolDefault_EventSink {
 public:
-    RVToolDefault3DLine_EventSink(HostCallback* context, const TXString& universalName, int32_t discipline);
+    RVToolDefault3DLine_EventSink(HostCallback* context, const TXString& universalName,
+                                  Norvaskel::Discipline discipline);
 
     void InitDefaultTool(const TXString& universalName) override;
     bool OnToolActivate(bool restored) override;
@@ -135,7 +136,7 @@ private:
                                          const Norvaskel::MEPComponentProperties& properties,
                                          double rotation = 0) const;
 
-    int32_t m_discipline;
+    Norvaskel::Discipline m_discipline;
     TXString m_objectName;
     Norvaskel::MEPComponentProperties m_properties;
     Norvaskel::CableCarrierData m_cableCarrier;

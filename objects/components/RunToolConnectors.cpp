@@ -29,7 +29,7 @@ RVPoint3D Raised(RVPoint3D p, double by) {
 
 }  // namespace
 
-std::vector<RunToolConnector> FindRunToolConnectors(int32_t discipline, bool freeOnly) {
+std::vector<RunToolConnector> FindRunToolConnectors(Discipline discipline, bool freeOnly) {
     std::vector<RunToolConnector> found;
     ObjectHandleList objects;
     ObjectCollector().CollectByType(objects, RVTraversal::kAllDrawing, RVObjectType::kParametric);
@@ -37,7 +37,7 @@ std::vector<RunToolConnector> FindRunToolConnectors(int32_t discipline, bool fre
         int32_t kind = 0;
         if (!GetEquipmentKind(object, kind)) continue;
         std::vector<RVHandle> connectors;
-        RVMEPEquipmentObj(object).GetConnectorHandles(connectors, 0);
+        RVMEPEquipmentObj(object).GetConnectorHandles(connectors, Discipline::kNone);
         const RVTransformMatrix equipmentMatrix = MatrixOf(object);
         const double elevation = gSDK->GetObjectLayerElevation(object);
         for (RVHandle connector : connectors) {

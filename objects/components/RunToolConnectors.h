@@ -6,6 +6,7 @@
 
 #include "HostSDK.h"
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 
 namespace Norvaskel {
 
@@ -19,7 +20,7 @@ struct RunToolConnector {
 
 // The connectors of the discipline on the drawing's equipment; with
 // `freeOnly`, those joined to nothing.
-std::vector<RunToolConnector> FindRunToolConnectors(int32_t discipline, bool freeOnly);
+std::vector<RunToolConnector> FindRunToolConnectors(Discipline discipline, bool freeOnly);
 
 // The axis line reaches 500, or the connector's height where that is longer,
 // from the connector of an equipment object (placed on its layer's

@@ -69,8 +69,8 @@ RVTransformMatrix TurnOnto(const RVVector3D& from, const RVVector3D& to) {
 }  // namespace
 
 bool AlignAccessoryToPlaceholder(RVHandle accessory, RVHandle placeholder, RVTransformMatrix& rotation) {
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     if (!accessory || !placeholder || !IdentifyMEPPlaceholder(placeholder, discipline, type)) return false;
     const RVMEPEquipmentObj equipment(accessory);
     std::vector<MEPConnectorData> connectors;

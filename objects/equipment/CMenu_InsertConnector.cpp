@@ -14,20 +14,8 @@ namespace Norvaskel {
 namespace {
 
 // Connector kinds by menu item, counted from 1.
-constexpr std::array<int32_t, 4> kItemKinds{ConnectorKind::kPipe, ConnectorKind::kDuct, ConnectorKind::kElectrical,
-                                            ConnectorKind::kCableCarrier};
-
-// The discipline whose family types a connector of the kind reads.
-int32_t DisciplineOf(int32_t kind) {
-    switch (kind) {
-        case ConnectorKind::kPipe:
-            return Discipline::kPiping;
-        case ConnectorKind::kDuct:
-            return Discipline::kDucting;
-        default:
-            return Discipline::kElectrical;
-    }
-}
+constexpr std::array<ConnectorKind, 4> kItemKinds{ConnectorKind::kPipe, ConnectorKind::kDuct,
+                                                  ConnectorKind::kElectrical, ConnectorKind::kCableCarrier};
 
 // The object's connector group: its group of connectors, none when it has
 // none or keeps something else there.
@@ -45,7 +33,7 @@ RVHandle ConnectorGroupOf(RVHandle object, bool& other) {
 
 // One connector of the kind into the object's connector group; false when
 // the object was left as it was.
-bool InsertInto(RVHandle object, int32_t kind, const UndoScope& step) {
+bool InsertInto(RVHandle object, ConnectorKind kind, const UndoScope& step) {
     bool other = false;
     RVHandle group = ConnectorGroupOf(object, other);
     if (other) return false;
@@ -81,15 +69,15 @@ void CMenu_InsertConnector_EventSink::OnExecute(int32_t item) {
     const RVHandle first = gSDK->GetFirstSelectedObject();
     if (!first) return;
     if (item < 1 || item > static_cast<int32_t>(kItemKinds.size())) return;
-    const int32_t kind = kItemKinds[static_cast<size_t>(item - 1)];
+    const ConnectorKind kind = kItemKinds[static_cast<size_t>(item - 1)];
     UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Insert Connectors");
-    if (!gSDK->GetParametricDefinition(kConnectorObjectNames[static_cast<size_t>(kind)],
-                                       RVParametricDefinitionMode::kEditDefaults)) {
+    if (!gSDK->GetParametricDefinition(ConnectorObjectName(kind), RVParametricDefinitionMode::kEditDefaults)) {
         step.SetCommit(false);
         return;
     }
     // The new connectors are recalculated after the step ends: the settings
-    // they read are made inside it, so undo takes them away too.
+    // they read are made inside it, so undo takes them away too. A
+    // connector reads the family types of the discipline its kind serves.
     (void)GetFamilyTypesFormat(DisciplineOf(kind));
     RVFC::RVObjects::RVObjectIterator walk(first);
     for (RVHandle object = first; object;) {

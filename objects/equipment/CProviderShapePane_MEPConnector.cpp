@@ -93,7 +93,7 @@ constexpr const char* kElectricalGroup[] = {
     "PowerFactorState",
 };
 
-uint8_t PaneBit(int32_t kind) {
+uint8_t PaneBit(ConnectorKind kind) {
     switch (kind) {
         case ConnectorKind::kDuct:
         case ConnectorKind::kPipe:
@@ -105,23 +105,12 @@ uint8_t PaneBit(int32_t kind) {
     }
 }
 
-int32_t DisciplineOf(int32_t kind) {
-    switch (kind) {
-        case ConnectorKind::kDuct:
-            return ConnectorDiscipline::kDuct;
-        case ConnectorKind::kPipe:
-            return ConnectorDiscipline::kPipe;
-        default:
-            return ConnectorDiscipline::kElectrical;
-    }
-}
-
 TXString Caption(const Row& row) {
     if (!row.table) return row.kind == Kind::Separator ? TXString("Dimensions") : TXString();
     return TXString::LoadLocalized(row.table, row.key);
 }
 
-std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const Row& row, int32_t discipline) {
+std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const Row& row, Discipline discipline) {
     switch (row.kind) {
         case Kind::Separator:
             return std::make_unique<CShapePaneWidgetRaw>(RVWidgetType::kSeparator, Caption(row));
@@ -158,7 +147,7 @@ public:
 
 }  // namespace
 
-CProviderShapePane_MEPConnector::CProviderShapePane_MEPConnector(int32_t kind)
+CProviderShapePane_MEPConnector::CProviderShapePane_MEPConnector(ConnectorKind kind)
     : m_kind(kind), m_discipline(DisciplineOf(kind)) {}
 
 bool CProviderShapePane_MEPConnector::DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) {

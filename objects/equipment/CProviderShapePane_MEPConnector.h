@@ -10,6 +10,7 @@
 
 #include "IProviderShapePane.h"
 #include "RVCOM.h"
+#include "core/records/ComponentCodes.h"
 #include "ui/widgets/CShapePaneWidgetContainer.h"
 
 namespace Norvaskel {
@@ -17,7 +18,7 @@ namespace Norvaskel {
 class CProviderShapePane_MEPConnector : public IProviderShapePane {
 public:
     // `kind`: 0 electrical, 1 duct, 2 pipe, 3 cable carrier.
-    explicit CProviderShapePane_MEPConnector(int32_t kind);
+    explicit CProviderShapePane_MEPConnector(ConnectorKind kind);
 
     bool DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) override;
     void AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) override;
@@ -31,28 +32,28 @@ public:
         const auto* widget = m_widgets.FindWidget(name);
         return widget ? widget->GetWidgetID() : 0;
     }
-    int32_t GetKind() const { return m_kind; }
-    int32_t GetDiscipline() const { return m_discipline; }
+    ConnectorKind GetKind() const { return m_kind; }
+    Discipline GetDiscipline() const { return m_discipline; }
 
 private:
     void Show(IWidgetsProvider* widgets, const char* name, bool visible) const;
     void Enable(IWidgetsProvider* widgets, const char* name, bool enabled) const;
 
-    int32_t m_kind;
-    int32_t m_discipline;
+    ConnectorKind m_kind;
+    Discipline m_discipline;
     RVFC::PluginSupport::CShapePaneWidgetContainer m_widgets;
     RVHandle m_object = nullptr;
     ShapePaneAttachFlags m_context{};
 };
 
-template <int32_t kind>
+template <ConnectorKind kind>
 class CProviderShapePane_Connector final : public RVCOMImpl<CProviderShapePane_MEPConnector> {
 public:
     CProviderShapePane_Connector() : RVCOMImpl<CProviderShapePane_MEPConnector>(kind) {}
 };
-using CProviderShapePane_ElectricalConnector = CProviderShapePane_Connector<0>;
-using CProviderShapePane_DuctConnector = CProviderShapePane_Connector<1>;
-using CProviderShapePane_PipeConnector = CProviderShapePane_Connector<2>;
-using CProviderShapePane_CableCarrierConnector = CProviderShapePane_Connector<3>;
+using CProviderShapePane_ElectricalConnector = CProviderShapePane_Connector<ConnectorKind::kElectrical>;
+using CProviderShapePane_DuctConnector = CProviderShapePane_Connector<ConnectorKind::kDuct>;
+using CProviderShapePane_PipeConnector = CProviderShapePane_Connector<ConnectorKind::kPipe>;
+using CProviderShapePane_CableCarrierConnector = CProviderShapePane_Connector<ConnectorKind::kCableCarrier>;
 
 }  // namespace Norvaskel

@@ -69,7 +69,7 @@ const Data* CurrentOf(const std::vector<Data>& list, uint64_t index) {
 
 // The name of the system's family type and the system's name, empty when
 // the index names no system of the discipline.
-void SystemTexts(int32_t discipline, RVHandle connector, TXString& familyType, TXString& system) {
+void SystemTexts(Discipline discipline, RVHandle connector, TXString& familyType, TXString& system) {
     familyType.Clear();
     system.Clear();
     const int32_t index = static_cast<int32_t>(Parameters(connector).GetFieldText("__SystemIndex").ToInteger());
@@ -82,9 +82,9 @@ void SystemTexts(int32_t discipline, RVHandle connector, TXString& familyType, T
 }  // namespace
 
 const std::array<CProviderShapePane_MEPEquipment::Group, 3> CProviderShapePane_MEPEquipment::kGroups{{
-    {"DC_", ConnectorDiscipline::kDuct},
-    {"PC_", ConnectorDiscipline::kPipe},
-    {"EC_", ConnectorDiscipline::kElectrical},
+    {"DC_", Discipline::kDucting},
+    {"PC_", Discipline::kPiping},
+    {"EC_", Discipline::kElectrical},
 }};
 
 bool CProviderShapePane_MEPEquipment::DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) {
@@ -98,7 +98,8 @@ bool CProviderShapePane_MEPEquipment::DefineWidgets(int32_t objectTypeCode, IWid
     const auto check = [](const char* name, const TXString& caption) {
         return std::make_unique<CShapePaneWidgetParam>(RVWidgetType::kCheckBox, name, caption);
     };
-    const bool typeRows = (m_discipline == 1 || m_discipline == 2) && m_typeRows == 0;
+    const bool typeRows =
+        (m_discipline == Discipline::kPiping || m_discipline == Discipline::kDucting) && m_typeRows == 0;
 
     add(0, "UID", param("UID"));
     add(0, "Warning_UnassignedConnectors",
@@ -114,7 +115,7 @@ bool CProviderShapePane_MEPEquipment::DefineWidgets(int32_t objectTypeCode, IWid
     } else if (m_typeRows == 2) {
         add(1, "CustomType", param("CustomType"));
     }
-    if (m_paneKind == 0 && m_discipline == 2) {
+    if (m_paneKind == 0 && m_discipline == Discipline::kDucting) {
         add(1, "DividerFlowDirection", Raw(RVWidgetType::kSeparator, Global("param_FlowDirection")));
         for (const char* arrow : {"Arrow_Left", "Arrow_Top", "Arrow_Bottom", "Arrow_Right"})
             add(2, arrow, check(arrow, Global((TXString("param_") + arrow).c_str())));
@@ -233,13 +234,13 @@ uint64_t CProviderShapePane_MEPEquipment::Position(size_t group) const {
     return size == 0 ? 0 : m_index[group] % size;
 }
 
-const MEPConnectorData* CProviderShapePane_MEPEquipment::GetCurrentConnectorData(int32_t discipline) const {
+const MEPConnectorData* CProviderShapePane_MEPEquipment::GetCurrentConnectorData(Discipline discipline) const {
     switch (discipline) {
-        case ConnectorDiscipline::kPipe:
+        case Discipline::kPiping:
             return CurrentOf(m_pipe, m_index[kPipe]);
-        case ConnectorDiscipline::kDuct:
+        case Discipline::kDucting:
             return CurrentOf(m_duct, m_index[kDuct]);
-        case ConnectorDiscipline::kElectrical:
+        case Discipline::kElectrical:
             return CurrentOf(m_electrical, m_index[kElectrical]);
         default:
             return nullptr;
@@ -282,16 +283,17 @@ void CProviderShapePane_MEPEquipment::UpdateWidgets(IWidgetsProvider* widgets) {
     const bool sections = IsParametric(m_object) && m_sections;
 
     Enable(widgets, "UID", false);
-    if ((m_discipline == 1 || m_discipline == 2) && m_typeRows == 0) {
+    if ((m_discipline == Discipline::kPiping || m_discipline == Discipline::kDucting) && m_typeRows == 0) {
         const auto type = parameters.GetFieldText("Type").ToInteger();
-        Show(widgets, "CustomType", (m_paneKind == 0 && type == 4) || (m_discipline == 1 && type == 10));
+        Show(widgets, "CustomType",
+             (m_paneKind == 0 && type == 4) || (m_discipline == Discipline::kPiping && type == 10));
     }
     Show(widgets, "Attach Tag", !record);
     Show(widgets, "Warning_UnassignedConnectors", unassigned);
     for (const char* name : {"DividerConnectors", "ButtonManageConnectors", "__ReloadConnectors"})
         Show(widgets, name, sections);
     UpdateConnectorGroups(widgets, sections);
-    if (m_paneKind == 0 && m_discipline == 2) {
+    if (m_paneKind == 0 && m_discipline == Discipline::kDucting) {
         bool arrows = false;
         for (const char* arrow : {"Arrow_Left", "Arrow_Top", "Arrow_Bottom", "Arrow_Right"})
             arrows = arrows || parameters.GetFieldBool(arrow);
@@ -448,13 +450,14 @@ void CProviderShapePane_MEPEquipment::Step(size_t group, const WidgetEventMessag
 void CProviderShapePane_MEPEquipment::EditSystem(size_t group) const {
     const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPSystemSupport> systems(RerureVidez::Objects::IMEPSystemSupport::kID);
     if (!systems) return;
-    int32_t discipline = kGroups[group].discipline;
+    const Discipline discipline = kGroups[group].discipline;
     const RVHandle connector = CurrentConnector(group);
     if (!connector) return;
     MEPSystemRecord system;
     if (!FindSystemById(discipline, GetConnectorSystemIndex(connector), system)) return;
-    systems->SetActiveSystem(discipline, system);
-    systems->ActivateSystemTool(discipline);
+    int32_t code = ToCode(discipline);
+    systems->SetActiveSystem(code, system);
+    systems->ActivateSystemTool(code);
 }
 
 // Like the connector's own pane, the circuit of the system an electrical

@@ -33,19 +33,19 @@ public:
 
     // The current connector of the discipline (1 pipe, 2 duct, 3 electrical);
     // null when the kind's list is empty or for another code.
-    const MEPConnectorData* GetCurrentConnectorData(int32_t discipline) const;
+    const MEPConnectorData* GetCurrentConnectorData(Discipline discipline) const;
     // The id the pane gave the named widget; 0 for a name it did not declare.
     int32_t GetWidgetID(const TXString& name) const {
         const auto* widget = m_widgets.FindWidget(name);
         return widget ? widget->GetWidgetID() : 0;
     }
     int32_t GetPaneKind() const { return m_paneKind; }
-    int32_t GetDiscipline() const { return m_discipline; }
+    Discipline GetDiscipline() const { return m_discipline; }
     int32_t GetTypeRows() const { return m_typeRows; }
 
 protected:
     int32_t m_paneKind = 3;
-    int32_t m_discipline = 0;
+    Discipline m_discipline = Discipline::kNone;
     int32_t m_typeRows = 4;
     // The equipment type the pane serves, and the library folder below
     // "Norvaskel/" of that type's symbols.
@@ -56,7 +56,7 @@ private:
     // One connector group: 0 duct, 1 pipe, 2 electrical.
     struct Group {
         const char* prefix;
-        int32_t discipline;
+        Discipline discipline;
     };
     static const std::array<Group, 3> kGroups;
 
@@ -90,7 +90,7 @@ private:
 };
 
 // The five panes differ only in what their constructors set.
-template <int32_t paneKind, int32_t discipline, int32_t typeRows>
+template <int32_t paneKind, Discipline discipline, int32_t typeRows>
 class CProviderShapePane_Equipment : public RVCOMImpl<CProviderShapePane_MEPEquipment> {
 public:
     CProviderShapePane_Equipment(const char* objectName, const char* symbolFolder) {
@@ -102,24 +102,24 @@ public:
     }
 };
 
-class CProviderShapePane_DuctAirTerminal final : public CProviderShapePane_Equipment<0, 2, 0> {
+class CProviderShapePane_DuctAirTerminal final : public CProviderShapePane_Equipment<0, Discipline::kDucting, 0> {
 public:
     CProviderShapePane_DuctAirTerminal() : CProviderShapePane_Equipment("NK_AirTerminal", "Duct - Air Terminals") {}
 };
-class CProviderShapePane_DuctAccessory final : public CProviderShapePane_Equipment<1, 2, 3> {
+class CProviderShapePane_DuctAccessory final : public CProviderShapePane_Equipment<1, Discipline::kDucting, 3> {
 public:
     CProviderShapePane_DuctAccessory() : CProviderShapePane_Equipment("NK_DuctAccessory", "Duct - Accessories") {}
 };
-class CProviderShapePane_PipeAccessory final : public CProviderShapePane_Equipment<2, 1, 3> {
+class CProviderShapePane_PipeAccessory final : public CProviderShapePane_Equipment<2, Discipline::kPiping, 3> {
 public:
     CProviderShapePane_PipeAccessory() : CProviderShapePane_Equipment("NK_PipeAccessory", "Pipe - Accessories") {}
 };
-class CProviderShapePane_PlumbingFixture final : public CProviderShapePane_Equipment<2, 1, 0> {
+class CProviderShapePane_PlumbingFixture final : public CProviderShapePane_Equipment<2, Discipline::kPiping, 0> {
 public:
     CProviderShapePane_PlumbingFixture()
         : CProviderShapePane_Equipment("NK_PlumbingFixture", "Pipe - Plumbing Fixtures") {}
 };
-class CProviderShapePane_MechanicalEquipment final : public CProviderShapePane_Equipment<2, 2, 2> {
+class CProviderShapePane_MechanicalEquipment final : public CProviderShapePane_Equipment<2, Discipline::kDucting, 2> {
 public:
     CProviderShapePane_MechanicalEquipment()
         : CProviderShapePane_Equipment("NK_MechanicalEquipment", "Mechanical Equipment") {}

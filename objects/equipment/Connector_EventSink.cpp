@@ -50,8 +50,8 @@ int32_t MEPConnector_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
 }
 
 TXString MEPConnector_EventSink::GetToolUniversalName() {
-    if (m_kind < 0 || m_kind > 3) return {};
-    return kToolNames[static_cast<size_t>(m_kind)];
+    const auto code = static_cast<size_t>(ToCode(m_kind));
+    return code < kToolNames.size() ? TXString(kToolNames[code]) : TXString();
 }
 
 }  // namespace Norvaskel

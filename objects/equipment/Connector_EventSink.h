@@ -4,37 +4,40 @@
 // extended properties and names its tool.
 #include <cstdint>
 
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVParametricEventSink.h"
 
 namespace Norvaskel {
 
 class MEPConnector_EventSink : public RVFC::RVParametric_EventSink {
 public:
-    MEPConnector_EventSink(HostCallback* context, int32_t kind) : RVParametric_EventSink(context), m_kind(kind) {}
+    MEPConnector_EventSink(HostCallback* context, ConnectorKind kind) : RVParametric_EventSink(context), m_kind(kind) {}
 
     int32_t OnRecalculate() override;
     int32_t OnInitExtendedProperties(int32_t objectCodeId) override;
     TXString GetToolUniversalName() override;
 
 private:
-    int32_t m_kind;  // connector kind: 0 electrical, 1 duct, 2 pipe, 3 cable carrier
+    ConnectorKind m_kind;
 };
 
 class DuctConnector_EventSink final : public MEPConnector_EventSink {
 public:
-    explicit DuctConnector_EventSink(HostCallback* context) : MEPConnector_EventSink(context, 1) {}
+    explicit DuctConnector_EventSink(HostCallback* context) : MEPConnector_EventSink(context, ConnectorKind::kDuct) {}
 };
 class PipeConnector_EventSink final : public MEPConnector_EventSink {
 public:
-    explicit PipeConnector_EventSink(HostCallback* context) : MEPConnector_EventSink(context, 2) {}
+    explicit PipeConnector_EventSink(HostCallback* context) : MEPConnector_EventSink(context, ConnectorKind::kPipe) {}
 };
 class ElectricalConnector_EventSink final : public MEPConnector_EventSink {
 public:
-    explicit ElectricalConnector_EventSink(HostCallback* context) : MEPConnector_EventSink(context, 0) {}
+    explicit ElectricalConnector_EventSink(HostCallback* context)
+        : MEPConnector_EventSink(context, ConnectorKind::kElectrical) {}
 };
 class CableCarrierConnector_EventSink final : public MEPConnector_EventSink {
 public:
-    explicit CableCarrierConnector_EventSink(HostCallback* context) : MEPConnector_EventSink(context, 3) {}
+    explicit CableCarrierConnector_EventSink(HostCallback* context)
+        : MEPConnector_EventSink(context, ConnectorKind::kCableCarrier) {}
 };
 
 }  // namespace Norvaskel

@@ -36,15 +36,13 @@ struct Row {
     uint8_t types;
 };
 
-constexpr int16_t kTypeSet = 129;
-
 constexpr Row kRows[] = {
     {"Class", "Global", "param_Class", "", Type::kClass, 0, kAll},
     {"UID", "Global", "param_UID", "-1", Type::kInteger, 0, kAll},
     {"Name", "Global", "param_Name", "", Type::kShownText, 0, kAll},
     {"Description", "Global", "param_Description", "", Type::kShownText, 0, kAll},
-    {"Type", "Global", "param_Type", "11", Type::kPopup, kTypeSet, kFixture},
-    {"Type", "Global", "param_Type", "5", Type::kPopup, kTypeSet, kTerminal},
+    {"Type", "Global", "param_Type", "11", Type::kPopup, ToCode(ChoiceSet::kType), kFixture},
+    {"Type", "Global", "param_Type", "5", Type::kPopup, ToCode(ChoiceSet::kType), kTerminal},
     {"CustomType", "Global", "param_Type", "", Type::kShownText, 0, kMechanical | kFixture | kTerminal},
     {"AirFlowType", "Global", "param_AirFlowType", "", Type::kText, 0, kTerminal},
     {"Symbol_VAlign", "Global", "param_VAlign", "1", Type::kPopup, kAlignmentSet, kAll},
@@ -65,26 +63,26 @@ constexpr Row kRows[] = {
 
 constexpr const char* kFixtureTable = "Accessories/PlumbingFixture";
 constexpr std::array<RVChoiceEntry, 12> kFixtureTypes{{
-    {kTypeSet, "0", kFixtureTable, "Type_Bath"},
-    {kTypeSet, "1", kFixtureTable, "Type_Bidet"},
-    {kTypeSet, "2", kFixtureTable, "Type_Cistern"},
-    {kTypeSet, "3", kFixtureTable, "Type_SanitaryFountain"},
-    {kTypeSet, "4", kFixtureTable, "Type_Shower"},
-    {kTypeSet, "5", kFixtureTable, "Type_Sink"},
-    {kTypeSet, "6", kFixtureTable, "Type_ToiletPan"},
-    {kTypeSet, "7", kFixtureTable, "Type_Urinal"},
-    {kTypeSet, "8", kFixtureTable, "Type_WCSeat"},
-    {kTypeSet, "9", kFixtureTable, "Type_WashHandBasin"},
-    {kTypeSet, "10", "Global", "Type_UserDefined"},
-    {kTypeSet, "11", "Global", "Type_Notdefined"},
+    {ToCode(ChoiceSet::kType), "0", kFixtureTable, "Type_Bath"},
+    {ToCode(ChoiceSet::kType), "1", kFixtureTable, "Type_Bidet"},
+    {ToCode(ChoiceSet::kType), "2", kFixtureTable, "Type_Cistern"},
+    {ToCode(ChoiceSet::kType), "3", kFixtureTable, "Type_SanitaryFountain"},
+    {ToCode(ChoiceSet::kType), "4", kFixtureTable, "Type_Shower"},
+    {ToCode(ChoiceSet::kType), "5", kFixtureTable, "Type_Sink"},
+    {ToCode(ChoiceSet::kType), "6", kFixtureTable, "Type_ToiletPan"},
+    {ToCode(ChoiceSet::kType), "7", kFixtureTable, "Type_Urinal"},
+    {ToCode(ChoiceSet::kType), "8", kFixtureTable, "Type_WCSeat"},
+    {ToCode(ChoiceSet::kType), "9", kFixtureTable, "Type_WashHandBasin"},
+    {ToCode(ChoiceSet::kType), "10", "Global", "Type_UserDefined"},
+    {ToCode(ChoiceSet::kType), "11", "Global", "Type_Notdefined"},
 }};
 constexpr std::array<RVChoiceEntry, 6> kTerminalTypes{{
-    {kTypeSet, "0", "DuctAirTerminal", "Type_Grille"},
-    {kTypeSet, "1", "DuctAirTerminal", "Type_Register"},
-    {kTypeSet, "2", "DuctAirTerminal", "Type_Diffuser"},
-    {kTypeSet, "3", "DuctAirTerminal", "Type_Louvre"},
-    {kTypeSet, "4", "Global", "Type_UserDefined"},
-    {kTypeSet, "5", "Global", "Type_Notdefined"},
+    {ToCode(ChoiceSet::kType), "0", "DuctAirTerminal", "Type_Grille"},
+    {ToCode(ChoiceSet::kType), "1", "DuctAirTerminal", "Type_Register"},
+    {ToCode(ChoiceSet::kType), "2", "DuctAirTerminal", "Type_Diffuser"},
+    {ToCode(ChoiceSet::kType), "3", "DuctAirTerminal", "Type_Louvre"},
+    {ToCode(ChoiceSet::kType), "4", "Global", "Type_UserDefined"},
+    {ToCode(ChoiceSet::kType), "5", "Global", "Type_Notdefined"},
 }};
 
 template <uint8_t type>

@@ -10,11 +10,12 @@ int32_t MEPConnector_ProviderCursorHandles::GetHandleMode(const RVHandleContext&
 
 TXString MEPConnector_ProviderCursorHandles::GetHandleHelpText(const RVHandleContext& context) {
     const RVHandle object = context.object ? context.object : m_remembered;
-    if (context.index < 0 || !IsConnectorObject(object) || m_kind < 0 || m_kind > 3) {
+    const TXString name = ConnectorObjectName(m_kind);
+    if (context.index < 0 || !IsConnectorObject(object) || name.IsEmpty()) {
         m_remembered = nullptr;
         return {};
     }
-    return kConnectorObjectNames[static_cast<size_t>(m_kind)];
+    return name;
 }
 
 TXString MEPConnector_ProviderCursorHandles::GetHandleMessage(const RVHandleContext&) { return {}; }
@@ -24,8 +25,8 @@ TXString MEPConnector_ProviderCursorHandles::GetHandleCursor(const RVHandleConte
     hotSpot = {4, 4};
     m_remembered = context.object;
     if (!IsConnectorObject(context.object)) return {};
-    int32_t discipline = 0;
-    const int32_t kind = GetConnectorKind(context.object, discipline);
+    Discipline discipline = Discipline::kNone;
+    const ConnectorKind kind = GetConnectorKind(context.object, discipline);
     return GetControlPointImagePath(kind, IsConnectorInSystem(context.object));
 }
 

@@ -80,8 +80,8 @@ int32_t MEPEquipment_EventSink::OnRecalculate() {
 }
 
 TXString MEPAccessory_EventSink::GetToolUniversalName() {
-    if (m_kind == 1) return "tz_PipeAccessory TOOL";
-    if (m_kind == 2) return "tz_DuctAccessory TOOL";
+    if (m_kind == Discipline::kPiping) return "tz_PipeAccessory TOOL";
+    if (m_kind == Discipline::kDucting) return "tz_DuctAccessory TOOL";
     return {};
 }
 
@@ -116,18 +116,18 @@ int32_t MEPAccessory_EventSink::OnObjectStateChange(const RVObjectStateEvent& ev
 }
 
 std::unique_ptr<RVMEPEquipmentObj> MEPAccessory_EventSink::CreateWrapper() {
-    if (m_kind == 1) return std::make_unique<RVPipeAccessoryObj>(GetObject());
-    if (m_kind == 2) return std::make_unique<RVDuctAccessoryObj>(GetObject());
+    if (m_kind == Discipline::kPiping) return std::make_unique<RVPipeAccessoryObj>(GetObject());
+    if (m_kind == Discipline::kDucting) return std::make_unique<RVDuctAccessoryObj>(GetObject());
     return nullptr;
 }
 
 TXString MEPFixture_EventSink::GetToolUniversalName() {
-    if (m_kind == 1) return "tz_PlumbingFixture TOOL";
+    if (m_kind == Discipline::kPiping) return "tz_PlumbingFixture TOOL";
     return {};
 }
 
 std::unique_ptr<RVMEPEquipmentObj> MEPFixture_EventSink::CreateWrapper() {
-    if (m_kind == 1) return std::make_unique<RVPlumbingFixtureObj>(GetObject());
+    if (m_kind == Discipline::kPiping) return std::make_unique<RVPlumbingFixtureObj>(GetObject());
     return nullptr;
 }
 std::unique_ptr<RVMEPEquipmentObj> MechanicalEquipment_EventSink::CreateWrapper() {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVParametricEventSink.h"
 
 namespace Norvaskel {
@@ -44,10 +45,10 @@ private:
     RVHandle m_lastStateObject = nullptr;
 };
 
-// Kind 1 pipe, 2 duct.
+// Kind: the discipline, piping or ducting.
 class MEPAccessory_EventSink : public MEPEquipment_EventSink {
 public:
-    MEPAccessory_EventSink(HostCallback* context, int32_t kind) : MEPEquipment_EventSink(context), m_kind(kind) {}
+    MEPAccessory_EventSink(HostCallback* context, Discipline kind) : MEPEquipment_EventSink(context), m_kind(kind) {}
     TXString GetToolUniversalName() override;
     // The host's answer stays as it set it.
     int32_t OnSpecialEdit(RVSpecialEditEvent& event) override;
@@ -64,7 +65,7 @@ protected:
     bool IsAccessory() const override { return true; }
 
 private:
-    int32_t m_kind;
+    Discipline m_kind;
     RVHandle m_picked = nullptr;
     RVTransformMatrix m_alignment;
     RVHandle m_alignedObject = nullptr;
@@ -73,29 +74,29 @@ private:
 
 class PipeAccessory_EventSink final : public MEPAccessory_EventSink {
 public:
-    explicit PipeAccessory_EventSink(HostCallback* context) : MEPAccessory_EventSink(context, 1) {}
+    explicit PipeAccessory_EventSink(HostCallback* context) : MEPAccessory_EventSink(context, Discipline::kPiping) {}
 };
 class DuctAccessory_EventSink final : public MEPAccessory_EventSink {
 public:
-    explicit DuctAccessory_EventSink(HostCallback* context) : MEPAccessory_EventSink(context, 2) {}
+    explicit DuctAccessory_EventSink(HostCallback* context) : MEPAccessory_EventSink(context, Discipline::kDucting) {}
 };
 
-// Kind 1 plumbing fixture.
+// Kind: the discipline, piping for plumbing fixtures.
 class MEPFixture_EventSink : public MEPEquipment_EventSink {
 public:
-    MEPFixture_EventSink(HostCallback* context, int32_t kind) : MEPEquipment_EventSink(context), m_kind(kind) {}
+    MEPFixture_EventSink(HostCallback* context, Discipline kind) : MEPEquipment_EventSink(context), m_kind(kind) {}
     TXString GetToolUniversalName() override;
 
 protected:
     std::unique_ptr<RVMEPEquipmentObj> CreateWrapper() override;
 
 private:
-    int32_t m_kind;
+    Discipline m_kind;
 };
 
 class PlumbingFixture_EventSink final : public MEPFixture_EventSink {
 public:
-    explicit PlumbingFixture_EventSink(HostCallback* context) : MEPFixture_EventSink(context, 1) {}
+    explicit PlumbingFixture_EventSink(HostCallback* context) : MEPFixture_EventSink(context, Discipline::kPiping) {}
 };
 
 class MechanicalEquipment_EventSink final : public MEPEquipment_EventSink {

@@ -43,9 +43,9 @@ TXString MEPEquipment_ProviderCursorHandles::GetHandleCursor(const RVHandleConte
     if (!IsLiveParametric(context.object)) return {};
     const RVHandle connector = RVMEPEquipmentObj(context.object).GetConnectorHandle(static_cast<size_t>(context.index));
     if (!connector) return {};
-    int32_t discipline = 0;
-    const int32_t kind = GetConnectorKind(connector, discipline);
-    if (kind < 0 || kind > 3) return {};
+    Discipline discipline = Discipline::kNone;
+    const ConnectorKind kind = GetConnectorKind(connector, discipline);
+    if (kind == ConnectorKind::kNone) return {};
     return GetControlPointImagePath(kind, IsConnectorInSystem(connector));
 }
 

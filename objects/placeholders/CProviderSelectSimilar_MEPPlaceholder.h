@@ -17,19 +17,19 @@ public:
     std::vector<TXString> GetCompareParameterNames() override {
         return {"ComponentType", "Family", "FamilyType", "Material", "Shape", "Size"};
     }
-    int32_t GetDiscipline() const { return m_discipline; }
+    Discipline GetDiscipline() const { return m_discipline; }
 
 protected:
-    int32_t m_discipline = 0;
+    Discipline m_discipline = Discipline::kNone;
 };
 
-template <int32_t kind>
+template <Discipline discipline>
 class CProviderSelectSimilar_Placeholder final : public RVCOMImpl<CProviderSelectSimilar_MEPPlaceholder> {
 public:
-    CProviderSelectSimilar_Placeholder() { m_discipline = kind; }
+    CProviderSelectSimilar_Placeholder() { m_discipline = discipline; }
 };
-using CProviderSelectSimilar_PipePlaceholder = CProviderSelectSimilar_Placeholder<1>;
-using CProviderSelectSimilar_DuctPlaceholder = CProviderSelectSimilar_Placeholder<2>;
-using CProviderSelectSimilar_CableCarrierPlaceholder = CProviderSelectSimilar_Placeholder<3>;
+using CProviderSelectSimilar_PipePlaceholder = CProviderSelectSimilar_Placeholder<Discipline::kPiping>;
+using CProviderSelectSimilar_DuctPlaceholder = CProviderSelectSimilar_Placeholder<Discipline::kDucting>;
+using CProviderSelectSimilar_CableCarrierPlaceholder = CProviderSelectSimilar_Placeholder<Discipline::kCableCarrier>;
 
 }  // namespace Norvaskel

@@ -14,6 +14,8 @@
 #include "rvfc/SDKLayer.h"
 
 namespace RerureVidez::Extension {
+
+using Norvaskel::Discipline;
 namespace {
 
 // The host's event kinds after which a placeholder's place or shape may
@@ -46,8 +48,7 @@ bool FlowDirectionOf(RVHandle object, int32_t& flow) {
 }  // namespace
 
 void IObjUpdateSupport_MEPPlaceholder::Init(IObjUpdateSupportContext* context) {
-    using namespace Norvaskel::Discipline;
-    for (int32_t discipline : {kDucting, kPiping, kCableCarrier})
+    for (const Discipline discipline : {Discipline::kDucting, Discipline::kPiping, Discipline::kCableCarrier})
         context->WatchUniversalName(Norvaskel::GetMEPPlaceholderObjectName(discipline));
     context->Subscribe(RerureVidez::Objects::IMEPPlaceholderSupport::kNotificationTag);
 }
@@ -107,8 +108,8 @@ void IObjUpdateSupport_MEPPlaceholder::PropagateFlowDirection(RVHandle previous,
         const int32_t kb = b.FindKey(a.GetOwnIndex());
         const int32_t ka = a.FindKey(b.GetOwnIndex());
         if (kb < 0 || ka < 0) continue;
-        int32_t discipline = 0;
-        int32_t type = 0;
+        Discipline discipline = Discipline::kNone;
+        Norvaskel::ComponentType type = Norvaskel::ComponentType::kUnknown;
         auto placeholder = Norvaskel::CreateMEPPlaceholderObj(step.b, discipline, type, true);
         if (!placeholder) continue;
         int32_t wanted = 0;

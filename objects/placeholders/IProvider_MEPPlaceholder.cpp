@@ -117,7 +117,7 @@ constexpr WidgetLine kLines[] = {
 
 TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
 
-std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const WidgetLine& line, int32_t discipline) {
+std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const WidgetLine& line, Discipline discipline) {
     switch (line.kind) {
         case Kind::Divider:
             return std::make_unique<CShapePaneWidgetRaw>(
@@ -350,8 +350,8 @@ void IProvider_MEPPlaceholder::WriteWidthAlongWalk(const WidgetEventMessage& eve
     const TXString width = event.access->GetText(event.value);
     RVFC::RVObjects::RVObjectIterator walk(m_object);
     for (RVHandle object = m_object; object;) {
-        int32_t discipline = 0;
-        int32_t type = 0;
+        Discipline discipline = Discipline::kNone;
+        ComponentType type = ComponentType::kUnknown;
         if (IsParametric(object) && IdentifyMEPPlaceholder(object, discipline, type) && discipline == m_discipline)
             Parameters(object).SetFieldText("Width", width);
         if (event.walkNext)
@@ -394,7 +394,7 @@ bool IProvider_MEPPlaceholder::ShowCatalogueValue(const WidgetChangeMessage& cha
     const auto parameters = Parameters(change.object);
     const TXString widthText = parameters.GetFieldText("Width");
     const TXString heightText = parameters.GetFieldText("Height");
-    const auto materials = m_materials->GetMaterials(m_discipline);
+    const auto materials = m_materials->GetMaterials(ToCode(m_discipline));
     const MaterialRecord* material = FindMaterialByName(materials.get(), parameters.GetFieldText("Material"));
     if (material) ShowCatalogueReadout(change, name, *material, widthText, heightText);
     return true;

@@ -14,6 +14,7 @@
 
 #include "IProviderShapePane.h"
 #include "RVCOM.h"
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVCOMPtr.h"
 #include "settings/IMEPMaterialSupport.h"
 #include "ui/widgets/CShapePaneWidgetContainer.h"
@@ -31,12 +32,12 @@ public:
     void OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) override;
     bool OnWidgetChange(const WidgetChangeMessage& change) override;
 
-    int32_t GetDiscipline() const { return m_discipline; }
-    int32_t GetComponentType() const { return m_componentType; }
+    Discipline GetDiscipline() const { return m_discipline; }
+    ComponentType GetComponentType() const { return m_componentType; }
 
 protected:
-    int32_t m_discipline = 0;
-    int32_t m_componentType = 0;
+    Discipline m_discipline = Discipline::kNone;
+    ComponentType m_componentType = ComponentType::kUnknown;
 
 private:
     // A stored choice the pane no longer offers, and the value that replaces it.
@@ -64,20 +65,20 @@ private:
     RVFC::PluginSupport::CShapePaneWidgetContainer m_widgets;
 };
 
-template <int32_t kind>
+template <Discipline discipline>
 class IProvider_Placeholder : public IProvider_MEPPlaceholder {
 public:
-    IProvider_Placeholder() { m_discipline = kind; }
+    IProvider_Placeholder() { m_discipline = discipline; }
 };
-using IProvider_PipePlaceholder = IProvider_Placeholder<1>;
-using IProvider_DuctPlaceholder = IProvider_Placeholder<2>;
-using IProvider_CableCarrierPlaceholder = IProvider_Placeholder<3>;
+using IProvider_PipePlaceholder = IProvider_Placeholder<Discipline::kPiping>;
+using IProvider_DuctPlaceholder = IProvider_Placeholder<Discipline::kDucting>;
+using IProvider_CableCarrierPlaceholder = IProvider_Placeholder<Discipline::kCableCarrier>;
 
-// The panes the placeholder objects hand out: component type 8.
-template <class Discipline>
-class CProvider_Placeholder final : public RVCOMImpl<Discipline> {
+// The panes the placeholder objects hand out: component type kPlaceholder.
+template <class Provider>
+class CProvider_Placeholder final : public RVCOMImpl<Provider> {
 public:
-    CProvider_Placeholder() { this->m_componentType = 8; }
+    CProvider_Placeholder() { this->m_componentType = ComponentType::kPlaceholder; }
 };
 using CProvider_PipePlaceholder = CProvider_Placeholder<IProvider_PipePlaceholder>;
 using CProvider_DuctPlaceholder = CProvider_Placeholder<IProvider_DuctPlaceholder>;

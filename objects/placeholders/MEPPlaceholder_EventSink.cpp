@@ -26,8 +26,8 @@ constexpr ExtendedProperty kPlaceholderChanges[] = {Omitted(RVExtendedProperty::
 }  // namespace
 
 int32_t MEPPlaceholder_EventSink::OnRecalculate() {
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     const std::unique_ptr<RVMEPPlaceholderObj> placeholder =
         CreateMEPPlaceholderObj(GetObject(), discipline, type, false);
     return placeholder ? placeholder->Update(true) : 0;
@@ -77,8 +77,8 @@ bool SegmentsMeet(const RVPoint3D& p0, const RVPoint3D& p1, const RVPoint3D& q0,
 }
 
 bool IsPlaceholderObject(RVHandle object) {
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     return IdentifyMEPPlaceholder(object, discipline, type) &&
            gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric;
 }

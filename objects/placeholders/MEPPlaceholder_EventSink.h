@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RVGeometry.h"
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVParametricEventSink.h"
 
 namespace Norvaskel {
@@ -38,7 +39,7 @@ struct PlaceholderDragState {
 
 class MEPPlaceholder_EventSink : public RVFC::RVParametric_EventSink {
 public:
-    MEPPlaceholder_EventSink(HostCallback* context, int32_t kind) : RVParametric_EventSink(context), m_kind(kind) {}
+    MEPPlaceholder_EventSink(HostCallback* context, Discipline kind) : RVParametric_EventSink(context), m_kind(kind) {}
 
     int32_t OnRecalculate() override;
     int32_t OnInitExtendedProperties(int32_t objectCodeId) override;
@@ -57,10 +58,10 @@ public:
     // items do nothing here.
     void OnContextMenuCommand(const RVContextMenuEvent& event) override;
 
-    int32_t GetKind() const { return m_kind; }
+    Discipline GetKind() const { return m_kind; }
 
 private:
-    int32_t m_kind = 0;
+    Discipline m_kind = Discipline::kNone;
     // The ids of the last menu built.
     int16_t m_selectUpwardsId = -1;
     int16_t m_selectDownwardsId = -1;
@@ -72,15 +73,18 @@ private:
 
 class PipePlaceholder_EventSink final : public MEPPlaceholder_EventSink {
 public:
-    explicit PipePlaceholder_EventSink(HostCallback* context) : MEPPlaceholder_EventSink(context, 1) {}
+    explicit PipePlaceholder_EventSink(HostCallback* context)
+        : MEPPlaceholder_EventSink(context, Discipline::kPiping) {}
 };
 class DuctPlaceholder_EventSink final : public MEPPlaceholder_EventSink {
 public:
-    explicit DuctPlaceholder_EventSink(HostCallback* context) : MEPPlaceholder_EventSink(context, 2) {}
+    explicit DuctPlaceholder_EventSink(HostCallback* context)
+        : MEPPlaceholder_EventSink(context, Discipline::kDucting) {}
 };
 class CableCarrierPlaceholder_EventSink final : public MEPPlaceholder_EventSink {
 public:
-    explicit CableCarrierPlaceholder_EventSink(HostCallback* context) : MEPPlaceholder_EventSink(context, 3) {}
+    explicit CableCarrierPlaceholder_EventSink(HostCallback* context)
+        : MEPPlaceholder_EventSink(context, Discipline::kCableCarrier) {}
 };
 
 }  // namespace Norvaskel

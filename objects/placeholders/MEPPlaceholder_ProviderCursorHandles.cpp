@@ -19,22 +19,23 @@ namespace {
 // 1 and 3 at the end; -1 for no control point.
 int32_t EndOfHandle(int32_t index) { return index > 1 ? (index - 2) % 2 : -1; }
 
-// The control-point image kinds: 2 piping, 1 ducting, 3 cable carrier.
-int32_t ImageKind(int32_t discipline) {
+// The connector kind whose control-point image a placeholder of the
+// discipline shows: placeholders of code 3 are cable carriers.
+ConnectorKind ImageKind(Discipline discipline) {
     switch (discipline) {
         case Discipline::kPiping:
-            return 2;
+            return ConnectorKind::kPipe;
         case Discipline::kDucting:
-            return 1;
+            return ConnectorKind::kDuct;
         case Discipline::kCableCarrier:
-            return 3;
+            return ConnectorKind::kCableCarrier;
         default:
-            return -1;
+            return ConnectorKind::kNone;
     }
 }
 
-bool IsPlaceholder(RVHandle object, int32_t& discipline) {
-    int32_t type = 0;
+bool IsPlaceholder(RVHandle object, Discipline& discipline) {
+    ComponentType type = ComponentType::kUnknown;
     return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric &&
            IdentifyMEPPlaceholder(object, discipline, type);
 }
@@ -58,13 +59,13 @@ TXString MEPPlaceholder_ProviderCursorHandles::GetHandleCursor(const RVHandleCon
     m_object = context.object;
     if (!IsControlPointHandle(context.index)) return {};
     hotSpot = {4, 4};
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     if (!IsPlaceholder(context.object, discipline)) return {};
     return GetControlPointImagePath(ImageKind(discipline), IsControlPointJoined(context.object, context.index));
 }
 
 bool MEPPlaceholder_ProviderCursorHandles::CanStartHandleDrag(const RVHandleContext& context) {
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     if (!IsPlaceholder(context.object, discipline)) return true;
     // Asking changes nothing: the handles are those the last rebuild left.
     const int32_t end = EndOfHandle(context.index);
@@ -78,7 +79,7 @@ bool MEPPlaceholder_ProviderCursorHandles::CanStartHandleDrag(const RVHandleCont
 bool MEPPlaceholder_ProviderCursorHandles::OnHandleDragStart(const RVHandleContext& context) {
     m_object = nullptr;
     if (!context.object) return false;
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     if (!IsControlPointHandle(context.index) || !IsPlaceholder(context.object, discipline)) return true;
     // A control point is a click: the run goes on from it with the tool.
     if (const auto& support = m_support) {
@@ -88,7 +89,8 @@ bool MEPPlaceholder_ProviderCursorHandles::OnHandleDragStart(const RVHandleConte
             gSDK->GetObjectMatrix(context.object, matrix);
             point = matrix.TransformPoint(point);
             point.z += gSDK->GetObjectLayerElevation(context.object);
-            support->SetStartPoint(discipline, point);
+            int32_t kind = ToCode(discipline);
+            support->SetStartPoint(kind, point);
         }
     }
     RunToolByName(GetPlaceholderToolName(discipline));
@@ -96,7 +98,7 @@ bool MEPPlaceholder_ProviderCursorHandles::OnHandleDragStart(const RVHandleConte
 }
 
 bool MEPPlaceholder_ProviderCursorHandles::OnHandleDrag(const RVHandleContext& context) {
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     if (!IsPlaceholder(context.object, discipline)) return true;
     RVMEPPlaceholderObj placeholder(context.object, false);
     RVPolygon3D path;
@@ -125,7 +127,7 @@ bool MEPPlaceholder_ProviderCursorHandles::OnHandleDrag(const RVHandleContext& c
 
 // The rubber band from the fixed end to the cursor.
 bool MEPPlaceholder_ProviderCursorHandles::OnHandleDragEnd(const RVHandleContext& context) {
-    int32_t discipline = 0;
+    Discipline discipline = Discipline::kNone;
     if (!IsPlaceholder(context.object, discipline)) return false;
     RVPolygon3D path;
     RVMEPPlaceholderObj(context.object, true).GetPath3D(path, true);

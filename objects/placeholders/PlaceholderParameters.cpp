@@ -25,21 +25,17 @@ struct Row {
     uint8_t types;
 };
 
-constexpr int16_t kComponentTypeSet = ComponentType::kChoiceSet;
-constexpr int16_t kConnectionTypeSet = 149;
-constexpr int16_t kPipeKindSet = 129;
-
 // Each type's table takes its rows in this order: the cable carrier's own
 // rows lead and it names "ConnectionType" before "ComponentType"; pipes keep
 // "InsulationThickness" right after "LockHeight".
 constexpr Row kRows[] = {
-    {"Type", "Global", "param_Type", "0", Type::kPopup, CableCarrierType::kChoiceSet, kCable},
+    {"Type", "Global", "param_Type", "0", Type::kPopup, ToCode(ChoiceSet::kCableCarrierType), kCable},
     {"CableTrayHasCover", "CableCarrier", "param_CableTrayHasCover", "false", Type::kBoolean, 0, kCable},
     {"NumCompartments", "Global", "param_NumCompartments", "1", Type::kInteger, 0, kCable},
     {"UID", "Global", "param_UID", "-1", Type::kInteger, 0, kAll},
-    {"ComponentType", "Global", "param_Type", "0", Type::kPopup, kComponentTypeSet, kDuct | kPipe},
-    {"ConnectionType", "Global", "param_ConnectionType", "0", Type::kPopup, kConnectionTypeSet, kAll},
-    {"ComponentType", "Global", "param_Type", "0", Type::kPopup, kComponentTypeSet, kCable},
+    {"ComponentType", "Global", "param_Type", "0", Type::kPopup, ToCode(ChoiceSet::kComponentType), kDuct | kPipe},
+    {"ConnectionType", "Global", "param_ConnectionType", "0", Type::kPopup, ToCode(ChoiceSet::kConnectionType), kAll},
+    {"ComponentType", "Global", "param_Type", "0", Type::kPopup, ToCode(ChoiceSet::kComponentType), kCable},
     {"StartOffset", "Global", "param_StartOffset", "0", Type::kLength, 0, kAll},
     {"EndOffset", "Global", "param_EndOffset", "0", Type::kLength, 0, kAll},
     {"Slope", "Global", "param_Slope", "0", Type::kReal, 0, kAll},
@@ -68,9 +64,9 @@ constexpr Row kRows[] = {
     {"PressureDrop", "Global", "param_PressureDrop", "0", Type::kReal, 0, kAll},
     {"VelocityPressure", "Global", "param_VelocityPressure", "0", Type::kReal, 0, kAll},
     {"ReynoldsNumber", "Global", "param_ReynoldsNumber", "0", Type::kReal, 0, kAll},
-    {"FlowState", "Global", "param_FlowState", "0", Type::kPopup, FlowState::kChoiceSet, kAll},
+    {"FlowState", "Global", "param_FlowState", "0", Type::kPopup, ToCode(ChoiceSet::kFlowState), kAll},
     {"Material", "Global", "param_Material", "", Type::kPopup, 0, kAll},
-    {"Shape", "Global", "param_Shape", "0", Type::kPopup, SectionShape::kChoiceSet, kAll},
+    {"Shape", "Global", "param_Shape", "0", Type::kPopup, ToCode(ChoiceSet::kSectionShape), kAll},
     {"Size", "Global", "param_Size", "", Type::kText, 0, kAll},
     {"Width", "global", "param_NominalWidth", "", Type::kPopup, 0, kAll},
     {"LockWidth", "Global", "param_LockWidth", "0", Type::kBoolean, 0, kAll},
@@ -86,7 +82,7 @@ constexpr Row kRows[] = {
     {"Length", "Global", "param_Length", "0", Type::kLength, 0, kAll},
     {"Class", "Global", "param_Class", "", Type::kClass, 0, kAll},
     {"Display", "Rerurevidez/Strings/5051 Doc Prefs Tab Names.rvstrings", "1", "1", Type::kPopup,
-     DisplayMode::kChoiceSet, kAll},
+     ToCode(ChoiceSet::kDisplayMode), kAll},
     {"ShowDirection", "Rerurevidez/Strings/700 ObjInfo Palette.rvstrings", "254", "False", Type::kBoolean, 0, kAll},
     {"__DirectionIsReversed", "Global", "param_DoNotChange", "False", Type::kBoolean, 0, kAll},
     {"__Version", "Global", "param_DoNotChange", "2023.04.01", Type::kText, 0, kAll},
@@ -122,48 +118,48 @@ static_assert(kDuctParameters.size() == 53 + 1 && kPipeParameters.size() == 53 +
 
 // Set 129, the pipe component kinds: no placeholder parameter uses it.
 constexpr std::array<RVChoiceEntry, 4> kPipeKindChoices{{
-    {kPipeKindSet, "0", "PipeSegment", "localized_name"},
-    {kPipeKindSet, "1", "PipeElbow", "localized_name"},
-    {kPipeKindSet, "2", "PipeTransition", "localized_name"},
-    {kPipeKindSet, "3", "PipeJunction", "localized_name"},
+    {ToCode(ChoiceSet::kType), "0", "PipeSegment", "localized_name"},
+    {ToCode(ChoiceSet::kType), "1", "PipeElbow", "localized_name"},
+    {ToCode(ChoiceSet::kType), "2", "PipeTransition", "localized_name"},
+    {ToCode(ChoiceSet::kType), "3", "PipeJunction", "localized_name"},
 }};
 
 constexpr std::array<RVChoiceEntry, 5> kCableCarrierTypeChoices{{
-    {CableCarrierType::kChoiceSet, "0", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[0]},
-    {CableCarrierType::kChoiceSet, "1", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[1]},
-    {CableCarrierType::kChoiceSet, "2", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[2]},
-    {CableCarrierType::kChoiceSet, "3", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[3]},
-    {CableCarrierType::kChoiceSet, "4", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[4]},
+    {ToCode(ChoiceSet::kCableCarrierType), "0", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[0]},
+    {ToCode(ChoiceSet::kCableCarrierType), "1", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[1]},
+    {ToCode(ChoiceSet::kCableCarrierType), "2", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[2]},
+    {ToCode(ChoiceSet::kCableCarrierType), "3", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[3]},
+    {ToCode(ChoiceSet::kCableCarrierType), "4", CableCarrierType::kCaptionTable, CableCarrierType::kCaptionKeys[4]},
 }};
 
 constexpr std::array<RVChoiceEntry, 3> kDisplayChoices{{
-    {DisplayMode::kChoiceSet, "0", DisplayMode::kHostCaptionFile, "1"},
-    {DisplayMode::kChoiceSet, "1", DisplayMode::kHostCaptionFile, "2"},
-    {DisplayMode::kChoiceSet, "2", "Global", DisplayMode::kBothCaptionKey},
+    {ToCode(ChoiceSet::kDisplayMode), "0", DisplayMode::kHostCaptionFile, "1"},
+    {ToCode(ChoiceSet::kDisplayMode), "1", DisplayMode::kHostCaptionFile, "2"},
+    {ToCode(ChoiceSet::kDisplayMode), "2", "Global", DisplayMode::kBothCaptionKey},
 }};
 
 constexpr std::array<RVChoiceEntry, 4> kFlowStateChoices{{
-    {FlowState::kChoiceSet, "0", FlowState::kCaptionTable, FlowState::kCaptionKeys[0]},
-    {FlowState::kChoiceSet, "1", FlowState::kCaptionTable, FlowState::kCaptionKeys[1]},
-    {FlowState::kChoiceSet, "2", FlowState::kCaptionTable, FlowState::kCaptionKeys[2]},
-    {FlowState::kChoiceSet, "3", FlowState::kCaptionTable, FlowState::kCaptionKeys[3]},
+    {ToCode(ChoiceSet::kFlowState), "0", FlowState::kCaptionTable, FlowState::kCaptionKeys[0]},
+    {ToCode(ChoiceSet::kFlowState), "1", FlowState::kCaptionTable, FlowState::kCaptionKeys[1]},
+    {ToCode(ChoiceSet::kFlowState), "2", FlowState::kCaptionTable, FlowState::kCaptionKeys[2]},
+    {ToCode(ChoiceSet::kFlowState), "3", FlowState::kCaptionTable, FlowState::kCaptionKeys[3]},
 }};
 
 constexpr std::array<RVChoiceEntry, 2> kConnectionTypeChoices{{
-    {kConnectionTypeSet, "0", "Global", "param_Tee"},
-    {kConnectionTypeSet, "1", "Global", "param_Tap"},
+    {ToCode(ChoiceSet::kConnectionType), "0", "Global", "param_Tee"},
+    {ToCode(ChoiceSet::kConnectionType), "1", "Global", "param_Tap"},
 }};
 
 // Set 150 has no value 7; placeholders are 8.
 constexpr std::array<RVChoiceEntry, 8> kComponentTypeChoices{{
-    {kComponentTypeSet, "0", ComponentType::kCaptionTable, ComponentType::kCaptionKeys[0]},
-    {kComponentTypeSet, "1", ComponentType::kCaptionTable, ComponentType::kCaptionKeys[1]},
-    {kComponentTypeSet, "2", ComponentType::kCaptionTable, ComponentType::kCaptionKeys[2]},
-    {kComponentTypeSet, "3", ComponentType::kCaptionTable, ComponentType::kCaptionKeys[3]},
-    {kComponentTypeSet, "4", ComponentType::kCaptionTable, ComponentType::kCaptionKeys[4]},
-    {kComponentTypeSet, "5", ComponentType::kCaptionTable, ComponentType::kCaptionKeys[5]},
-    {kComponentTypeSet, "6", ComponentType::kCaptionTable, ComponentType::kCaptionKeys[6]},
-    {kComponentTypeSet, "8", ComponentType::kCaptionTable, ComponentType::kPlaceholderCaptionKey},
+    {ToCode(ChoiceSet::kComponentType), "0", ComponentTypeCaption::kTable, ComponentTypeCaption::kKeys[0]},
+    {ToCode(ChoiceSet::kComponentType), "1", ComponentTypeCaption::kTable, ComponentTypeCaption::kKeys[1]},
+    {ToCode(ChoiceSet::kComponentType), "2", ComponentTypeCaption::kTable, ComponentTypeCaption::kKeys[2]},
+    {ToCode(ChoiceSet::kComponentType), "3", ComponentTypeCaption::kTable, ComponentTypeCaption::kKeys[3]},
+    {ToCode(ChoiceSet::kComponentType), "4", ComponentTypeCaption::kTable, ComponentTypeCaption::kKeys[4]},
+    {ToCode(ChoiceSet::kComponentType), "5", ComponentTypeCaption::kTable, ComponentTypeCaption::kKeys[5]},
+    {ToCode(ChoiceSet::kComponentType), "6", ComponentTypeCaption::kTable, ComponentTypeCaption::kKeys[6]},
+    {ToCode(ChoiceSet::kComponentType), "8", ComponentTypeCaption::kTable, ComponentTypeCaption::kPlaceholderKey},
 }};
 
 constexpr auto kChoices = JoinChoiceSets(kShapeChoices, kPipeKindChoices, kDisplayChoices, kFlowStateChoices,

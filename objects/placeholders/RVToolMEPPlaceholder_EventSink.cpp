@@ -21,6 +21,8 @@
 
 namespace RVFC::PluginSupport {
 
+using Norvaskel::Discipline;
+
 using Norvaskel::RVMEPPlaceholderObj;
 using Norvaskel::UndoScope;
 using RerureVidez::Objects::IMEPMaterialSupport;
@@ -88,7 +90,7 @@ RVHandle SplitAtCrossing(const UndoScope& step, const PlaceholderCrossing& cross
     return nullptr;
 }
 
-TXString LocalizedTypeName(int32_t discipline) {
+TXString LocalizedTypeName(Discipline discipline) {
     switch (discipline) {
         case Norvaskel::Discipline::kPiping:
             return TXString::LoadLocalized("PipePlaceholder", "localized_name");
@@ -104,7 +106,7 @@ TXString LocalizedTypeName(int32_t discipline) {
 }  // namespace
 
 RVToolMEPPlaceholder_EventSink::RVToolMEPPlaceholder_EventSink(HostCallback* context, const TXString& objectName,
-                                                               int32_t discipline)
+                                                               Discipline discipline)
     : RVTool_EventSink(context), m_objectName(objectName), m_discipline(discipline) {
     InitDefaultTool();
 }
@@ -113,7 +115,7 @@ void RVToolMEPPlaceholder_EventSink::InitDefaultTool() {
     UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Init");
     DeselectAll();
     if (RVCOMPtr<IMEPMaterialSupport> materials(IMEPMaterialSupport::kID); materials)
-        m_materials = materials->GetMaterialsCopy(m_discipline);
+        m_materials = materials->GetMaterialsCopy(ToCode(m_discipline));
     m_objectName = Norvaskel::GetMEPPlaceholderObjectName(m_discipline);
     m_localizedName = LocalizedTypeName(m_discipline);
     LoadToolDefaults(RVParametricDefinitionMode::kEnsure);
@@ -124,7 +126,7 @@ bool RVToolMEPPlaceholder_EventSink::OnToolActivate(bool restored) {
     m_clickedPoints.clear();
     m_crossings.clear();
     if (const auto& support = m_support) {
-        int32_t kind = m_discipline;
+        int32_t kind = ToCode(m_discipline);
         RVPoint3D pending;
         if (support->GetStartPoint(kind, pending)) {
             // The pending point is in world coordinates; clicked points lie
@@ -141,7 +143,7 @@ bool RVToolMEPPlaceholder_EventSink::OnToolActivate(bool restored) {
     gSDK->GetHostSettingByCode(RVHostSetting::kToolText, m_savedHostText.data(), m_savedHostText.size());
     LoadToolDefaults(RVParametricDefinitionMode::kEnsure);
     if (RVCOMPtr<IMEPMaterialSupport> materials(IMEPMaterialSupport::kID); materials)
-        m_materials = materials->GetMaterialsCopy(m_discipline);
+        m_materials = materials->GetMaterialsCopy(ToCode(m_discipline));
     gSDK->AddModeBarPullDown("Width");
     gSDK->AddModeBarPullDown("Height");
     gSDK->AddModeBarPullDown("Offset");
@@ -159,7 +161,7 @@ void RVToolMEPPlaceholder_EventSink::OnToolDeactivate() {
     ClearConnectorHotSpots();
     m_activeHotSpot = 0;
     if (m_support) {
-        int32_t kind = m_discipline;
+        int32_t kind = ToCode(m_discipline);
         m_support->ClearStartPoint(kind);
     }
     m_placeholders.clear();
@@ -468,7 +470,7 @@ std::vector<RVHandle> RVToolMEPPlaceholder_EventSink::PlaceRunPlaceholders(const
 
 void RVToolMEPPlaceholder_EventSink::LeaveRunEndPending() const {
     if (!m_support) return;
-    int32_t kind = m_discipline;
+    int32_t kind = ToCode(m_discipline);
     m_support->SetStartPoint(kind, Raised(m_clickedPoints.back(), ActiveElevation()));
 }
 

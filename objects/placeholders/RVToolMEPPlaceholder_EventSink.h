@@ -21,6 +21,7 @@
 
 #include "RVGeometry.h"
 #include "TXString.h"
+#include "core/records/ComponentCodes.h"
 #include "core/records/SectionSize.h"
 #include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "objects/components/CParametricHotSpotArray.h"
@@ -63,7 +64,7 @@ public:
         RVVector3D direction;  // the connector's axis, world
     };
 
-    RVToolMEPPlaceholder_EventSink(HostCallback* context, const TXString& objectName, int32_t discipline);
+    RVToolMEPPlaceholder_EventSink(HostCallback* context, const TXString& objectName, Norvaskel::Discipline discipline);
 
     bool OnToolActivate(bool restored) override;
     void OnToolDeactivate() override;
@@ -133,7 +134,7 @@ private:
     RVCOMPtr<RerureVidez::Objects::IMEPPlaceholderSupport> m_support{RerureVidez::Objects::IMEPPlaceholderSupport::kID};
     TXString m_objectName;
     TXString m_localizedName;
-    int32_t m_discipline;
+    Norvaskel::Discipline m_discipline;
     double m_offset = 0;
     std::vector<double> m_offsetValues;
     std::vector<TXString> m_offsetTexts;
@@ -157,17 +158,17 @@ private:
 class CPipePlaceholderToolDef_EventSink final : public RVToolMEPPlaceholder_EventSink {
 public:
     explicit CPipePlaceholderToolDef_EventSink(HostCallback* context)
-        : RVToolMEPPlaceholder_EventSink(context, "NK_PipePlaceholder", 1) {}
+        : RVToolMEPPlaceholder_EventSink(context, "NK_PipePlaceholder", Norvaskel::Discipline::kPiping) {}
 };
 class CDuctPlaceholderToolDef_EventSink final : public RVToolMEPPlaceholder_EventSink {
 public:
     explicit CDuctPlaceholderToolDef_EventSink(HostCallback* context)
-        : RVToolMEPPlaceholder_EventSink(context, "NK_DuctPlaceholder", 2) {}
+        : RVToolMEPPlaceholder_EventSink(context, "NK_DuctPlaceholder", Norvaskel::Discipline::kDucting) {}
 };
 class CCableCarrierPlaceholderToolDef_EventSink final : public RVToolMEPPlaceholder_EventSink {
 public:
     explicit CCableCarrierPlaceholderToolDef_EventSink(HostCallback* context)
-        : RVToolMEPPlaceholder_EventSink(context, "NK_CablecarrierPlaceholder", 3) {}
+        : RVToolMEPPlaceholder_EventSink(context, "NK_CablecarrierPlaceholder", Norvaskel::Discipline::kCableCarrier) {}
 };
 
 }  // namespace RVFC::PluginSupport

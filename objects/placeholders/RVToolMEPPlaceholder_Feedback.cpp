@@ -22,6 +22,8 @@
 
 namespace RVFC::PluginSupport {
 
+using Norvaskel::Discipline;
+
 using Norvaskel::RVMEPPlaceholderObj;
 
 namespace {
@@ -96,8 +98,8 @@ void RVToolMEPPlaceholder_EventSink::TrackPlaceholderUnderCursor() {
     ShowHotSpotFeedback();
     RVPoint3D p;
     gSDK->GetToolCursorPoint3D(p);
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    Norvaskel::ComponentType type = Norvaskel::ComponentType::kUnknown;
     if (!object || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric ||
         !Norvaskel::IdentifyMEPPlaceholder(object, discipline, type) || discipline != m_discipline ||
         type != Norvaskel::ComponentType::kPlaceholder)

@@ -17,10 +17,12 @@ constexpr RVParametricDefinition PathObjectDefinition(const char* stringTable) {
 
 // Set 128, the cross-section shape.
 inline constexpr std::array<RVChoiceEntry, 3> kShapeChoices{{
-    {SectionShape::kChoiceSet, "0", SectionShape::kCaptionTable, SectionShape::kCaptionKeys[SectionShape::kRound]},
-    {SectionShape::kChoiceSet, "1", SectionShape::kCaptionTable,
+    {ToCode(ChoiceSet::kSectionShape), "0", SectionShape::kCaptionTable,
+     SectionShape::kCaptionKeys[SectionShape::kRound]},
+    {ToCode(ChoiceSet::kSectionShape), "1", SectionShape::kCaptionTable,
      SectionShape::kCaptionKeys[SectionShape::kRectangular]},
-    {SectionShape::kChoiceSet, "2", SectionShape::kCaptionTable, SectionShape::kCaptionKeys[SectionShape::kOval]},
+    {ToCode(ChoiceSet::kSectionShape), "2", SectionShape::kCaptionTable,
+     SectionShape::kCaptionKeys[SectionShape::kOval]},
 }};
 
 // The sets one after another, then the terminating entry (set 0).

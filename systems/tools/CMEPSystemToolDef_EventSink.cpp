@@ -28,37 +28,31 @@ namespace Norvaskel {
 using RerureVidez::Objects::IElectricalSystemSupport;
 using RerureVidez::Objects::IMEPSystemSupport;
 
-namespace {
-
-constexpr int32_t kElectrical = 3;
-
-}  // namespace
-
-CMEPSystemToolDef_EventSink::CMEPSystemToolDef_EventSink(HostCallback* context, int32_t discipline)
+CMEPSystemToolDef_EventSink::CMEPSystemToolDef_EventSink(HostCallback* context, Discipline discipline)
     : RVTool_EventSink(context), m_discipline(discipline) {}
 
 void CMEPSystemToolDef_EventSink::LoadSystem() {
     RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
     if (!support) return;
-    int32_t discipline = m_discipline;
+    int32_t discipline = ToCode(m_discipline);
     m_system = support->GetActiveSystem(discipline);
     m_members = support->GetSystemMembers(discipline, m_system);
     SelectMembers();
     // Only circuits go on panels; listing panels numbers them.
-    if (m_discipline == kElectrical) m_panels = GetPanelsForSystem(m_system);
+    if (m_discipline == Discipline::kElectrical) m_panels = GetPanelsForSystem(m_system);
 }
 
 void CMEPSystemToolDef_EventSink::ChooseSystem() {
     RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
     if (!support) return;
-    int32_t discipline = m_discipline;
+    int32_t discipline = ToCode(m_discipline);
     if (support->SelectActiveSystem(discipline)) {
         m_system = support->GetActiveSystem(discipline);
         gSDK->SetToolMessage(DescribeSystem(m_discipline, m_system));
     }
     m_members = support->GetSystemMembers(discipline, m_system);
     SelectMembers();
-    if (m_discipline != kElectrical) return;
+    if (m_discipline != Discipline::kElectrical) return;
     m_panels = GetPanelsForSystem(m_system);
     // The items must name the panels the choices now stand for.
     FillPanelPullDown();
@@ -68,7 +62,7 @@ void CMEPSystemToolDef_EventSink::EditSystem() {
     UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Edit system");
     RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
     if (!support) return;
-    int32_t discipline = m_discipline;
+    int32_t discipline = ToCode(m_discipline);
     // Confirming opens the step of the edit itself, which ends this one.
     if (!support->EditActiveSystem(discipline)) return;
     m_system = support->GetActiveSystem(discipline);
@@ -83,7 +77,7 @@ void CMEPSystemToolDef_EventSink::OnEditToolPreferences() {
 void CMEPSystemToolDef_EventSink::ReloadMembers() {
     RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
     if (!support) return;
-    int32_t discipline = m_discipline;
+    int32_t discipline = ToCode(m_discipline);
     m_members = support->GetSystemMembers(discipline, m_system);
 }
 
@@ -117,7 +111,7 @@ void CMEPSystemToolDef_EventSink::SelectMembers() const {
 }
 
 int32_t CMEPSystemToolDef_EventSink::MaxComponents() const {
-    if (m_discipline != kElectrical || !m_system.IsValid()) return 0;
+    if (m_discipline != Discipline::kElectrical || !m_system.IsValid()) return 0;
     ElectricalFamilyTypeSettings settings;
     ReadElectricalFamilyTypeSettings(m_system.FamilyType, settings);
     return settings.MaxComponents;
@@ -129,7 +123,7 @@ bool CMEPSystemToolDef_EventSink::HasFreeConnector(RVHandle object) const {
     int32_t kind = 0;
     if (!GetEquipmentKind(object, kind) && GetElectricalDeviceType(object) == 0) return false;
     std::vector<RVHandle> connectors;
-    RVMEPEquipmentObj(object).GetConnectorHandles(connectors, 0);
+    RVMEPEquipmentObj(object).GetConnectorHandles(connectors, Discipline::kNone);
     RemoveHandlesOfOtherDiscipline(connectors, m_discipline);
     return std::any_of(connectors.begin(), connectors.end(), [](RVHandle connector) {
         return RVFC::RVObjects::RVParametricObj(connector).GetParamInt("__SystemIndex") == -1;
@@ -171,7 +165,7 @@ void CMEPSystemToolDef_EventSink::BuildModeBar() {
 
 void CMEPSystemToolDef_EventSink::FillPanelPullDown() const {
     using SystemToolGroup::kPanel;
-    if (m_discipline != kElectrical) return;
+    if (m_discipline != Discipline::kElectrical) return;
     gSDK->ClearModeBarPullDown(kPanel);
     gSDK->AddModeBarPullDownItem(kPanel, "<<Assign to Panel>>");
     gSDK->SetModeBarGroupValue(kPanel, 0);
@@ -203,13 +197,13 @@ void CMEPSystemToolDef_EventSink::AssignPanel(int32_t item, int32_t previousItem
 
 int32_t CMEPSystemToolDef_EventSink::MemberCount() const {
     const std::vector<RVHandle> equipment = MemberEquipment();
-    if (m_discipline != kElectrical) return static_cast<int32_t>(equipment.size());
+    if (m_discipline != Discipline::kElectrical) return static_cast<int32_t>(equipment.size());
     return CountCircuitLoadDevices(equipment, m_system.Family == kDataFamily);
 }
 
 TXString CMEPSystemToolDef_EventSink::CountText() const {
     TXString text = TXString::FromInteger(MemberCount());
-    if (m_discipline != kElectrical || !m_system.IsValid()) return text;
+    if (m_discipline != Discipline::kElectrical || !m_system.IsValid()) return text;
     ElectricalFamilyTypeSettings settings;
     ReadElectricalFamilyTypeSettings(m_system.FamilyType, settings);
     if (settings.MaxComponents > 0) text += TXString("/") + TXString::FromInteger(settings.MaxComponents);
@@ -234,7 +228,7 @@ bool CMEPSystemToolDef_EventSink::IsCandidate(RVHandle object) const {
     if (gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
     RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
     if (!support) return false;
-    int32_t discipline = m_discipline;
+    int32_t discipline = ToCode(m_discipline);
     const std::vector<TXString> names = support->GetSystemObjectNames(discipline);
     const TXString format = RVFC::RVObjects::RVParametricObj(object).GetFormatName();
     if (std::find(names.begin(), names.end(), format) == names.end()) return false;
@@ -267,15 +261,14 @@ void CMEPSystemToolDef_EventSink::OnMouseMove() {
 void CMEPSystemToolDef_EventSink::OnAddPoint() {
     if (!m_hovered || gSDK->GetToolPointCount() != 1 || !gSDK->GetObjectTypeCode(m_hovered)) return;
     UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Modify system equipment");
-    int32_t discipline = m_discipline;
     if (m_mode == SystemToolMode::kRemove) {
-        RemoveEquipmentFromSystem(m_hovered, discipline, m_system);
+        RemoveEquipmentFromSystem(m_hovered, m_discipline, m_system);
     } else if (const int32_t most = MaxComponents(); most > 0 && MemberCount() >= most) {
         ShowCircuitFullAlert();
     } else {
-        AssignEquipmentToSystem(m_hovered, discipline, m_system, RVFC::RVUI::ChooseConnectorsInDialog);
+        AssignEquipmentToSystem(m_hovered, m_discipline, m_system, RVFC::RVUI::ChooseConnectorsInDialog);
     }
-    if (m_discipline == kElectrical) {
+    if (m_discipline == Discipline::kElectrical) {
         if (const RVHandle circuit = FindOrCreateCircuitObject(m_system.FamilyType, m_system.Id)) {
             step.RecordBeforeModify(circuit);
             gSDK->RegenerateObject(circuit);
@@ -318,7 +311,7 @@ void CMEPSystemToolDef_EventSink::OnDraw() {
         for (size_t i = 0; i < 4; ++i) gSDK->DrawPreviewLine3D(corners[i], corners[(i + 1) % 4]);
     }
     DrawLineToPanel(points);
-    if (m_discipline == kElectrical) {
+    if (m_discipline == Discipline::kElectrical) {
         ElectricalFamilyTypeSettings settings;
         ReadElectricalFamilyTypeSettings(m_system.FamilyType, settings);
         if (settings.CreateCircuits) return;
@@ -365,7 +358,7 @@ void CMEPSystemToolDef_EventSink::OnModeBarChange(int32_t group, int32_t newValu
         return;
     }
     if (group == SystemToolGroup::kPanel - 1) {
-        if (m_discipline == kElectrical) AssignPanel(newValue, oldValue);
+        if (m_discipline == Discipline::kElectrical) AssignPanel(newValue, oldValue);
         return;
     }
     if (group != SystemToolGroup::kMode - 1) return;
@@ -379,7 +372,7 @@ void CMEPSystemToolDef_EventSink::OnModeBarChange(int32_t group, int32_t newValu
     UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Remove system");
     RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
     if (!support) return;
-    int32_t discipline = m_discipline;
+    int32_t discipline = ToCode(m_discipline);
     support->RemoveActiveSystem(discipline);
     m_members.clear();
     m_system = support->GetActiveSystem(discipline);

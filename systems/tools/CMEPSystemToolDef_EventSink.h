@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/host/HostPreferenceGuard.h"
+#include "core/records/ComponentCodes.h"
 #include "model/electrical/RVPanelObj.h"
 #include "rvfc/RVToolEventSink.h"
 #include "sdk/SDKTypes.h"
@@ -34,7 +35,7 @@ constexpr int32_t kRemoveSystem = 3;
 
 class CMEPSystemToolDef_EventSink : public RVFC::RVTool_EventSink {
 public:
-    CMEPSystemToolDef_EventSink(HostCallback* context, int32_t discipline);
+    CMEPSystemToolDef_EventSink(HostCallback* context, Discipline discipline);
 
     bool OnToolActivate(bool restored) override;
     void OnToolDeactivate() override;
@@ -84,20 +85,23 @@ private:
     HostPreferenceGuard m_guard;
     std::vector<RVHandle> m_members;
     std::vector<PanelInfo> m_panels;
-    int32_t m_discipline;
+    Discipline m_discipline;
 };
 
 class CPipeSystemToolDef_EventSink : public CMEPSystemToolDef_EventSink {
 public:
-    explicit CPipeSystemToolDef_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, 1) {}
+    explicit CPipeSystemToolDef_EventSink(HostCallback* context)
+        : CMEPSystemToolDef_EventSink(context, Discipline::kPiping) {}
 };
 class CDuctSystemToolDef_EventSink : public CMEPSystemToolDef_EventSink {
 public:
-    explicit CDuctSystemToolDef_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, 2) {}
+    explicit CDuctSystemToolDef_EventSink(HostCallback* context)
+        : CMEPSystemToolDef_EventSink(context, Discipline::kDucting) {}
 };
 class CElectricalSystemToolDef_EventSink : public CMEPSystemToolDef_EventSink {
 public:
-    explicit CElectricalSystemToolDef_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, 3) {}
+    explicit CElectricalSystemToolDef_EventSink(HostCallback* context)
+        : CMEPSystemToolDef_EventSink(context, Discipline::kElectrical) {}
 };
 
 }  // namespace Norvaskel

@@ -7,9 +7,9 @@ TEST(TagLabelTablesTest, MepRowsAreFoundIgnoringCase) {
     EXPECT_EQ(table.size(), 32u);
     const auto it = table.find({"nk_pipeconnector", "PRESSUREDROP"});
     ASSERT_NE(it, table.end());
-    EXPECT_EQ(it->second.discipline, 1);
+    EXPECT_EQ(it->second.discipline, Norvaskel::Discipline::kPiping);
     EXPECT_EQ(it->second.quantity, 8);
-    EXPECT_EQ(table.at({"NK_CablecarrierComponent", "Slope"}).discipline, 3);
+    EXPECT_EQ(table.at({"NK_CablecarrierComponent", "Slope"}).discipline, Norvaskel::Discipline::kCableCarrier);
     EXPECT_EQ(table.count({"NK_LightingFixture", "Flow"}), 0u);
     EXPECT_EQ(table.count({"NK_CablecarrierComponent", "Flow"}), 0u);
 }

@@ -24,18 +24,18 @@ protected:
         heating.Name = "Heating";
         heating.Abbreviation = "HS";
         heating.Family = 0;
-        AddFamilyType(kPiping, heating);
+        AddFamilyType(Discipline::kPiping, heating);
         sanitary.Name = "Sanitary";
         sanitary.Family = 2;
-        AddFamilyType(kPiping, sanitary);
-        for (const char* name : {"hs 2", "HS 1"}) Store(kPiping, heating.Id, name);
+        AddFamilyType(Discipline::kPiping, sanitary);
+        for (const char* name : {"hs 2", "HS 1"}) Store(Discipline::kPiping, heating.Id, name);
         WriteResource("Electrical/Voltage definitions.csv",
                       "Index;Name;Value;Min;Max\n1;400 V;400;360;440\n2;230 V;230;207;253\n");
         WriteResource("Electrical/Distribution systems.csv",
                       "Index;Name;Phase;PhaseConfiguration;NumWires;LToL;LToG\n1;230/400 V;1;0;4;1;2\n");
     }
 
-    MEPSystemRecord Store(int32_t discipline, int32_t familyType, const TXString& name) {
+    MEPSystemRecord Store(Discipline discipline, int32_t familyType, const TXString& name) {
         MEPSystemRecord system;
         system.Name = name;
         system.FamilyType = familyType;
@@ -44,15 +44,13 @@ protected:
         AddSystem(discipline, system);
         return system;
     }
-    int32_t PositionOf(int32_t discipline, int32_t familyType) {
+    int32_t PositionOf(Discipline discipline, int32_t familyType) {
         const std::vector<FamilyTypeRecord> types = LoadFamilyTypes(discipline);
         for (size_t i = 0; i < types.size(); ++i)
             if (types[i].Id == familyType) return static_cast<int32_t>(i);
         return -1;
     }
 
-    static constexpr int32_t kPiping = 1;
-    static constexpr int32_t kElectrical = 3;
     RVFC::RVCOMPtr<IMEPSystemSupport> support;
     FamilyTypeRecord heating;
     FamilyTypeRecord sanitary;
@@ -67,7 +65,7 @@ TEST_F(SystemDialogTest, TheProposedNameTakesTheNextNumberOfTheAbbreviationAndTh
                                     listed = ColumnTexts(d, Dialog::kSystems);
                                 })
                                 .OK());
-    Dialog dialog(kPiping, heating.Id);
+    Dialog dialog(Discipline::kPiping, heating.Id);
     ASSERT_EQ(dialog.RunDialog({}), 1);
     EXPECT_EQ(proposed, TXString("HS 3"));
     EXPECT_EQ(listed, (std::vector<TXString>{"HS 1", "hs 2"}));
@@ -82,20 +80,20 @@ TEST_F(SystemDialogTest, TheProposedNameTakesTheNextNumberOfTheAbbreviationAndTh
     EXPECT_EQ(shown.Find(Dialog::kOpenInSystemEditor)->placement, StandIn::Placement::None);
 
     // Without an abbreviation the family type's name is the stem.
-    Dialog plain(kPiping, sanitary.Id);
+    Dialog plain(Discipline::kPiping, sanitary.Id);
     engine.Dialogs().Script(DialogScript().OK());
     ASSERT_EQ(plain.RunDialog({}), 1);
     EXPECT_EQ(plain.GetSystem().Name, TXString("Sanitary 1"));
 }
 
 TEST_F(SystemDialogTest, ChangingTheFamilyTypeReplacesATypedNameAndListsThatTypesSystems) {
-    Store(kPiping, sanitary.Id, "Sanitary 1");
-    Dialog dialog(kPiping, true);
+    Store(Discipline::kPiping, sanitary.Id, "Sanitary 1");
+    Dialog dialog(Discipline::kPiping, true);
     TXString name;
     std::vector<TXString> listed;
     engine.Dialogs().Script(DialogScript()
                                 .SetText(Dialog::kName, "Mine")
-                                .Choose(Dialog::kFamilyType, PositionOf(kPiping, heating.Id))
+                                .Choose(Dialog::kFamilyType, PositionOf(Discipline::kPiping, heating.Id))
                                 .Check([&](const DialogModel& d) {
                                     name = d.Find(Dialog::kName)->text;
                                     listed = ColumnTexts(d, Dialog::kSystems);
@@ -111,8 +109,8 @@ TEST_F(SystemDialogTest, ChangingTheFamilyTypeReplacesATypedNameAndListsThatType
 }
 
 TEST_F(SystemDialogTest, AnExistingSystemKeepsItsNameAndFamilyTypeAndDashesBecomeUnderscores) {
-    const MEPSystemRecord stored = GetSystemsOfFamilyType(kPiping, heating.Id).front();
-    Dialog dialog(kPiping, stored);
+    const MEPSystemRecord stored = GetSystemsOfFamilyType(Discipline::kPiping, heating.Id).front();
+    Dialog dialog(Discipline::kPiping, stored);
     bool typeEnabled = true;
     TXString shownName;
     const size_t alerts = engine.Alerts().Entries().size();
@@ -139,11 +137,11 @@ TEST_F(SystemDialogTest, AnExistingSystemKeepsItsNameAndFamilyTypeAndDashesBecom
 }
 
 TEST_F(SystemDialogTest, ElectricalPolesChooseTheVoltageListAndOnlyPowerTypesTakeCircuitData) {
-    Dialog dialog(kElectrical, false);
+    Dialog dialog(Discipline::kElectrical, false);
     std::vector<TXString> onePole, twoPoles;
     int32_t selectedAfterSwitch = 0;
     bool powerEnabled = false, dataEnabled = true;
-    const int32_t power = PositionOf(kElectrical, 0), data = PositionOf(kElectrical, 1);
+    const int32_t power = PositionOf(Discipline::kElectrical, 0), data = PositionOf(Discipline::kElectrical, 1);
     engine.Dialogs().Script(
         DialogScript()
             .Choose(Dialog::kFamilyType, data)
@@ -177,10 +175,10 @@ TEST_F(SystemDialogTest, ElectricalPolesChooseTheVoltageListAndOnlyPowerTypesTak
 }
 
 TEST_F(SystemDialogTest, ElectricalPresetsComeFromTheActiveSystemAndNoVoltageChosenStoresNone) {
-    MEPSystemRecord active = Store(kElectrical, 0, "Power 1");
+    MEPSystemRecord active = Store(Discipline::kElectrical, 0, "Power 1");
     active.NumberOfPoles = 1;
     active.VoltageId = 2;
-    int32_t electrical = kElectrical;
+    int32_t electrical = ToCode(Discipline::kElectrical);
     support->SetActiveSystem(electrical, active);
     int32_t poles = -1, voltage = -1;
     engine.Dialogs().Script(DialogScript()
@@ -190,7 +188,7 @@ TEST_F(SystemDialogTest, ElectricalPresetsComeFromTheActiveSystemAndNoVoltageCho
                                 })
                                 .Choose(Dialog::kPoles, 2)
                                 .OK());
-    Dialog dialog(kElectrical, false);
+    Dialog dialog(Discipline::kElectrical, false);
     ASSERT_EQ(dialog.RunDialog({}), 1);
     EXPECT_EQ(poles, 0);
     EXPECT_EQ(voltage, 0);
@@ -200,7 +198,7 @@ TEST_F(SystemDialogTest, ElectricalPresetsComeFromTheActiveSystemAndNoVoltageCho
 }
 
 TEST_F(SystemDialogTest, DisciplineZeroFailsTheLayoutAndIsNeverShown) {
-    Dialog dialog(0, true);
+    Dialog dialog(Discipline::kNone, true);
     EXPECT_EQ(dialog.RunDialog({}), 0);
     EXPECT_TRUE(engine.Dialogs().Runs().empty());
 }

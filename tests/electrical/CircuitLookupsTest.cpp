@@ -17,7 +17,6 @@ using namespace Norvaskel;
 
 namespace {
 
-constexpr int32_t kElectrical = 3;
 // Seeded electrical family types: 0 power (curved circuits, created), 1 data
 // (straight, created), 8 other (no circuit objects).
 constexpr int32_t kPowerType = 0, kDataType = 1, kOtherType = 8;
@@ -36,7 +35,7 @@ class CircuitLookupsTest : public ModuleFixture {
 protected:
     CircuitLookupsTest() {
         DefineCircuitType(doc());
-        LoadFamilyTypes(kElectrical);
+        LoadFamilyTypes(Discipline::kElectrical);
     }
     // A stored circuit of the family type (power family unless data).
     int32_t AddCircuit(int32_t familyType, const char* name) {
@@ -44,7 +43,7 @@ protected:
         system.Name = name;
         system.Family = familyType == kDataType ? 1 : 0;
         system.FamilyType = familyType;
-        AddSystem(kElectrical, system);
+        AddSystem(Discipline::kElectrical, system);
         return system.Id;
     }
     // A circuit object placed by hand, as a copy of a drawing would bring it.
@@ -148,7 +147,7 @@ TEST_F(CircuitLookupsTest, FindsTheFirstCircuitOrCreatesOneWhereTheTypeSaysSo) {
 
 TEST_F(CircuitLookupsTest, NoCircuitWithoutADefinitionOrALayer) {
     engine.NewDocument();
-    LoadFamilyTypes(kElectrical);
+    LoadFamilyTypes(Discipline::kElectrical);
     EXPECT_EQ(CreateCircuitObject(0), nullptr);  // the new document has no circuit definition
 }
 

@@ -37,8 +37,6 @@ using StandIn::ObjectId;
 
 namespace {
 
-constexpr int32_t kElectrical = 3;
-
 // Every device family: its code, object and tool.
 struct Family {
     int32_t code;
@@ -73,7 +71,7 @@ protected:
     void GiveSymbol(const char* type) {
         if (doc().FindByName("Outlet") == StandIn::ObjectId{}) {
             const ObjectId symbol = StandIn::CreateSymbolDefinition(doc(), "Outlet");
-            const TXString connector = kConnectorObjectNames[ConnectorKind::kElectrical];
+            const TXString connector = ConnectorObjectName(ConnectorKind::kElectrical);
             engine.Parametrics().EnsureDefinition(doc(), connector);
             StandIn::CreateParametricObject(doc(), connector, symbol);
         }
@@ -304,7 +302,7 @@ protected:
     PanelRecalculationTest() {
         for (const char* name : {"NK_BranchPanel", "NK_SwitchBoard", "NK_DataPanel", "NK_LightingFixture"})
             GiveSymbol(name);
-        LoadFamilyTypes(kElectrical);
+        LoadFamilyTypes(Discipline::kElectrical);
     }
     RVParametricObj ConnectorOf(RVHandle device) { return RVParametricObj(RVDeviceObj(device).Connectors().at(0)); }
     RVHandle Supplied(const char* tool, double x) {
@@ -320,7 +318,7 @@ protected:
         circuit.Family = 0;
         circuit.FamilyType = 0;
         circuit.PanelId = panelID;
-        AddSystem(kElectrical, circuit);
+        AddSystem(Discipline::kElectrical, circuit);
         return circuit;
     }
     void Recalculate(RVHandle object) {
@@ -335,10 +333,10 @@ TEST_F(PanelRecalculationTest, RecalculatingAPowerPanelBringsEveryPanelsLoadsUpT
     const RVHandle data = Supplied("tz_DataPanel Tool", 2000);
     const RVHandle light = Place("tz_LightingFixture Tool", {3000, 0, 0});
     ASSERT_TRUE(main && sub && data && light);
-    ASSERT_TRUE(AssignEquipmentToSystem(sub, kElectrical, Circuit("Main 1", RVPanelObj(main).GetPanelID()),
+    ASSERT_TRUE(AssignEquipmentToSystem(sub, Discipline::kElectrical, Circuit("Main 1", RVPanelObj(main).GetPanelID()),
                                         RVFC::RVUI::ChooseConnectorsInDialog));
     ConnectorOf(light).SetParamReal("ApparentLoad_Phase2", 500);
-    ASSERT_TRUE(AssignEquipmentToSystem(light, kElectrical, Circuit("Sub 1", RVPanelObj(sub).GetPanelID()),
+    ASSERT_TRUE(AssignEquipmentToSystem(light, Discipline::kElectrical, Circuit("Sub 1", RVPanelObj(sub).GetPanelID()),
                                         RVFC::RVUI::ChooseConnectorsInDialog));
 
     Recalculate(data);
@@ -389,7 +387,7 @@ TEST_F(PanelRecalculationTest, ADeviceOnACircuitThatIsDrawnMakesItsCircuitObject
     const RVHandle light = Place("tz_LightingFixture Tool", {0, 0, 0});
     ASSERT_NE(light, nullptr);
     const MEPSystemRecord circuit = Circuit("Lights", -1);
-    ASSERT_TRUE(AssignEquipmentToSystem(light, kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog));
+    ASSERT_TRUE(AssignEquipmentToSystem(light, Discipline::kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog));
     ASSERT_TRUE(GetAllCircuitObjects().empty());
     const std::string before = doc().Dump();
     {

@@ -23,7 +23,6 @@ using StandIn::ObjectId;
 
 namespace {
 
-constexpr int32_t kElectrical = 3;
 constexpr int32_t kPowerType = 0, kDataType = 1;
 // A shipped load classification that counts its loads in part.
 constexpr int32_t kWeightedCategory = 5;
@@ -40,7 +39,7 @@ protected:
             engine.Parametrics().EnsureDefinition(d, name);
         if (!engine.Parametrics().EnsureDefinition(d, "NK_LightingFixture"))
             StandIn::DefineParametricFormat(d, "NK_LightingFixture", "NK_LightingFixture");
-        LoadFamilyTypes(kElectrical);
+        LoadFamilyTypes(Discipline::kElectrical);
     }
 
     RVHandle Device(const char* name, double x = 0) {
@@ -75,12 +74,13 @@ protected:
         circuit.FamilyType = familyType;
         circuit.PanelId = panelID;
         circuit.PanelPosition = position;
-        AddSystem(kElectrical, circuit);
+        AddSystem(Discipline::kElectrical, circuit);
         return circuit;
     }
     // The device's connector joins the circuit.
     void Join(RVHandle device, const MEPSystemRecord& circuit) {
-        ASSERT_TRUE(AssignEquipmentToSystem(device, kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog));
+        ASSERT_TRUE(
+            AssignEquipmentToSystem(device, Discipline::kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog));
     }
     static int32_t IdOf(RVHandle panel) { return RVParametricObj(panel).GetParamInt("PanelID"); }
     static std::vector<TXString> NamesOf(const std::vector<PanelInfo>& panels) {
@@ -95,7 +95,7 @@ protected:
     }
     MEPSystemRecord Stored(const MEPSystemRecord& circuit) {
         MEPSystemRecord stored;
-        EXPECT_TRUE(FindSystemById(kElectrical, circuit.Id, stored));
+        EXPECT_TRUE(FindSystemById(Discipline::kElectrical, circuit.Id, stored));
         return stored;
     }
 
@@ -163,7 +163,7 @@ TEST_F(PanelsTest, PanelsAreNumberedOnFirstReadAcrossKindsFromTheHighestNumber) 
 
     EXPECT_EQ(RVBranchPanelObj(branch).GetDeviceType(), 12);
     EXPECT_EQ(RVPanelObj(branch).GetDeviceType(), 11);
-    EXPECT_EQ(RVPanelObj(branch).GetDiscipline(), 3);
+    EXPECT_EQ(RVPanelObj(branch).GetDiscipline(), Discipline::kElectrical);
 }
 
 TEST_F(PanelsTest, ALimitBelowOneIsReadAndWrittenAsOne) {
@@ -388,7 +388,7 @@ TEST_F(PanelsTest, AssigningKeepsTheStoredCircuitAndRefusesInvalidOnes) {
     MEPSystemRecord circuit = Circuit("Lights");
     MEPSystemRecord renamed = circuit;
     renamed.Name = "Lights north";
-    UpdateSystem(kElectrical, renamed);
+    UpdateSystem(Discipline::kElectrical, renamed);
     // An older copy moves the circuit but does not take its name back.
     EXPECT_EQ(support->AssignCircuitToPanel(circuit, id), 0);
     EXPECT_EQ(Stored(circuit).Name, TXString("Lights north"));

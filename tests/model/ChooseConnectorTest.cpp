@@ -23,11 +23,11 @@ protected:
         FamilyTypeRecord type;
         type.Family = 0;
         type.Name = "Supply";
-        AddFamilyType(2, type);
+        AddFamilyType(Discipline::kDucting, type);
         system.Family = 0;
         system.FamilyType = type.Id;
         system.Name = "SA 1";
-        AddSystem(2, system);
+        AddSystem(Discipline::kDucting, system);
         engine.Parametrics().EnsureDefinition(doc(), "NK_AirTerminal");
         engine.Parametrics().EnsureDefinition(doc(), "NK_DuctConnector");
         terminal = gSDK->CreateParametricObject("NK_AirTerminal");
@@ -47,7 +47,7 @@ TEST_F(ChooseConnectorTest, WithSeveralFittingConnectorsOnlyTheTickedOnesJoin) {
                                 .Check([&](const DialogModel& d) { okAtFirst = d.Find(1)->enabled; })
                                 .ClickCell(CMEPSettingsDialog_ChooseConnector::kList, 1, 0)
                                 .OK());
-    ASSERT_TRUE(AssignEquipmentToSystem(terminal, 2, system, RVFC::RVUI::ChooseConnectorsInDialog));
+    ASSERT_TRUE(AssignEquipmentToSystem(terminal, Discipline::kDucting, system, RVFC::RVUI::ChooseConnectorsInDialog));
     EXPECT_FALSE(okAtFirst) << "OK waits for a ticked connector";
     EXPECT_FALSE(IsConnectorInSystem(ConnectorAt(0)));
     EXPECT_TRUE(IsConnectorInSystem(ConnectorAt(1)));
@@ -56,14 +56,14 @@ TEST_F(ChooseConnectorTest, WithSeveralFittingConnectorsOnlyTheTickedOnesJoin) {
 
 TEST_F(ChooseConnectorTest, ACancelledChoiceJoinsNothing) {
     engine.Dialogs().Script(DialogScript().ClickCell(CMEPSettingsDialog_ChooseConnector::kList, 0, 0).Cancel());
-    EXPECT_FALSE(AssignEquipmentToSystem(terminal, 2, system, RVFC::RVUI::ChooseConnectorsInDialog));
+    EXPECT_FALSE(AssignEquipmentToSystem(terminal, Discipline::kDucting, system, RVFC::RVUI::ChooseConnectorsInDialog));
     for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(IsConnectorInSystem(ConnectorAt(i)));
 }
 
 TEST_F(ChooseConnectorTest, AConnectorInAnotherSystemDoesNotFitAndOneFittingIsTicked) {
     CreateMEPConnectorObj(ConnectorAt(0))->JoinSystem(system);
     RVFC::RVObjects::RVParametricObj(ConnectorAt(1)).SetParamText("__Family", "2");
-    int32_t ducting = 2;
+    Discipline ducting = Discipline::kDucting;
     CMEPSettingsDialog_ChooseConnector dialog({ConnectorAt(0), ConnectorAt(1), ConnectorAt(2)}, ducting, system);
     engine.Dialogs().Script(DialogScript().OK());
     EXPECT_EQ(dialog.RunDialog({}), 1);

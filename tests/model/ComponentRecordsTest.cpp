@@ -33,7 +33,7 @@ TEST(ComponentRecordsTest, Defaults) {
     const MEPComponentProperties properties;
     EXPECT_EQ(properties.numElbowSegments, 1);
     EXPECT_EQ(properties.Display, 1);
-    EXPECT_EQ(properties.ComponentType, 0);
+    EXPECT_EQ(properties.ComponentType, ComponentType::kUnknown);
     ExpectUnsetSection(properties.StartSection);
     ExpectUnsetSection(properties.EndSection);
     EXPECT_EQ(properties.Insulation.ID, -1);

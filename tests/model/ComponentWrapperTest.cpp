@@ -22,7 +22,7 @@ namespace {
 
 class ComponentWrapperTest : public ModuleFixture {
 protected:
-    RVHandle Make(int32_t discipline, const char* type = "1") {
+    RVHandle Make(Discipline discipline, const char* type = "1") {
         const RVHandle object = engine.SDK().CreateParametricAtPoint(GetMEPComponentObjectName(discipline), 0, 0, 0, 0);
         RVParametricObj(object).SetParamText("ComponentType", type);
         return object;
@@ -67,33 +67,35 @@ protected:
 
 TEST_F(ComponentWrapperTest, OnlyParametricObjectsAreIdentifiedAsComponents) {
     const RVHandle duct = Make(Discipline::kDucting, "4");
-    int32_t discipline = 0;
-    int32_t type = -1;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = StoredComponentType(-1);
     EXPECT_TRUE(IdentifyMEPComponent(duct, discipline, type));
     EXPECT_EQ(discipline, Discipline::kDucting);
     EXPECT_EQ(type, ComponentType::kElbow);
     // The type's definition carries the same name but is no component.
     const RVHandle definition = engine.SDK().GetParametricDefinition("NK_DuctComponent", 0);
-    discipline = 0;
+    discipline = Discipline::kNone;
     EXPECT_FALSE(IdentifyMEPComponent(definition, discipline, type));
-    EXPECT_EQ(discipline, 0);
-    EXPECT_EQ(type, 0);
+    EXPECT_EQ(discipline, Discipline::kNone);
+    EXPECT_EQ(type, ComponentType::kUnknown);
     EXPECT_FALSE(CreateMEPComponentObj(definition, discipline, type));
     EXPECT_FALSE(IdentifyMEPComponent(engine.SDK().CreateEmptyGroup(), discipline, type));
 }
 
 TEST_F(ComponentWrapperTest, TheFactoryMakesKindZeroASegmentAndRefusesUnknownKinds) {
     struct Case {
-        int32_t discipline;
+        Discipline discipline;
         const char* type;
         bool made;
-        int32_t reported;
+        ComponentType reported;
     };
-    for (const Case& c : {Case{Discipline::kDucting, "0", true, 1}, Case{Discipline::kPiping, "abc", true, 1},
-                          Case{Discipline::kCableCarrier, "3", false, 3}, Case{Discipline::kPiping, "3", true, 3},
-                          Case{Discipline::kDucting, "7", false, 7}}) {
-        int32_t discipline = 0;
-        int32_t type = 0;
+    for (const Case& c : {Case{Discipline::kDucting, "0", true, ComponentType::kSegment},
+                          Case{Discipline::kPiping, "abc", true, ComponentType::kSegment},
+                          Case{Discipline::kCableCarrier, "3", false, ComponentType::kFlexible},
+                          Case{Discipline::kPiping, "3", true, ComponentType::kFlexible},
+                          Case{Discipline::kDucting, "7", false, StoredComponentType(7)}}) {
+        Discipline discipline = Discipline::kNone;
+        ComponentType type = ComponentType::kUnknown;
         EXPECT_EQ(CreateMEPComponentObj(Make(c.discipline, c.type), discipline, type) != nullptr, c.made) << c.type;
         EXPECT_EQ(type, c.reported) << c.type;
     }
@@ -151,7 +153,7 @@ TEST_F(ComponentWrapperTest, ComponentsOfEveryDisciplineAreCollectedForDisciplin
     const RVHandle tray = Make(Discipline::kCableCarrier);
     engine.SDK().CreateEmptyGroup();
     std::vector<RVHandle> found;
-    EXPECT_EQ(CollectMEPComponentHandles(found, 0), (std::vector<RVHandle>{duct, pipe, tray}));
+    EXPECT_EQ(CollectMEPComponentHandles(found, Discipline::kNone), (std::vector<RVHandle>{duct, pipe, tray}));
     EXPECT_EQ(CollectMEPComponentHandles(found, Discipline::kPiping), std::vector<RVHandle>{pipe});
 }
 
@@ -214,8 +216,9 @@ TEST_F(ComponentWrapperTest, TheSinkGuardsTheParametersTheModuleWrites) {
     for (const char* name : {"Material", "MATERIAL", "flow", "ComponentType", "strFamilyType"})
         EXPECT_FALSE(sink.AllowWorksheetEdit(name)) << name;
     EXPECT_TRUE(sink.AllowWorksheetEdit("Width"));
-    EXPECT_EQ(MEPComponent_EventSink(engine.Callback(), 3).GetToolUniversalName(), TXString("tz_Cable Carrier Tool"));
-    EXPECT_TRUE(MEPComponent_EventSink(engine.Callback(), 4).GetToolUniversalName().IsEmpty());
+    EXPECT_EQ(MEPComponent_EventSink(engine.Callback(), Discipline::kCableCarrier).GetToolUniversalName(),
+              TXString("tz_Cable Carrier Tool"));
+    EXPECT_TRUE(MEPComponent_EventSink(engine.Callback(), static_cast<Discipline>(4)).GetToolUniversalName().IsEmpty());
 }
 
 TEST_F(ComponentWrapperTest, TheComponentTypesDeclareTheirExtendedProperties) {

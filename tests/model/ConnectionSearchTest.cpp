@@ -19,7 +19,7 @@ protected:
     ConnectionSearchTest() { VerifyDocumentSettings(); }
 
     // A straight duct segment of 400 x 200 from `a` to `b`, recalculated.
-    RVHandle Duct(const RVPoint3D& a, const RVPoint3D& b, int32_t type = ComponentType::kSegment) {
+    RVHandle Duct(const RVPoint3D& a, const RVPoint3D& b, ComponentType type = ComponentType::kSegment) {
         MEPComponentProperties properties;
         properties.ComponentType = type;
         properties.Width = "400";
@@ -37,8 +37,8 @@ protected:
 
     static std::vector<ComponentConnection> Neighbours(RVHandle component,
                                                        const std::vector<RVHandle>& candidates = {}) {
-        int32_t discipline = 0;
-        int32_t type = 0;
+        Discipline discipline = Discipline::kNone;
+        ComponentType type = ComponentType::kUnknown;
         const auto wrapper = CreateMEPComponentObj(component, discipline, type);
         return wrapper ? wrapper->FindConnectedNeighbours(candidates) : std::vector<ComponentConnection>{};
     }
@@ -117,18 +117,17 @@ TEST_F(ConnectionSearchTest, TheIndexFindsWhatTheWalkOverEveryCandidateFinds) {
 }
 
 TEST_F(ConnectionSearchTest, TheIndexFindsTheGroupsEndingOnARunAsTheWalkDoes) {
-    constexpr int32_t kGroup = ComponentType::kSegmentGroup;
     std::vector<RVHandle> all;
     // A long run across many cells, one short and one rising through space,
     // each with groups ending on its middle, and a run just beside one.
-    all.push_back(Duct({0, 0, 0}, {20000, 0, 0}, kGroup));
-    all.push_back(Duct({0, 3000, 0}, {900, 3000, 0}, kGroup));
-    all.push_back(Duct({-4000, -4000, -4000}, {9000, 9000, 9000}, kGroup));
-    all.push_back(Duct({12345.6, 0, 0}, {12345.6, 2000, 0}, kGroup));
-    all.push_back(Duct({450, 3000, 0}, {450, 5000, 0}, kGroup));
-    all.push_back(Duct({2500, 2500, 2500}, {2500, 2500, 0}, kGroup));
-    all.push_back(Duct({7000, 0.05, 0}, {7000, -1000, 0}, kGroup));
-    all.push_back(Duct({7000, 0.5, 0}, {7000, 1000, 0}, kGroup));
+    all.push_back(Duct({0, 0, 0}, {20000, 0, 0}, ComponentType::kSegmentGroup));
+    all.push_back(Duct({0, 3000, 0}, {900, 3000, 0}, ComponentType::kSegmentGroup));
+    all.push_back(Duct({-4000, -4000, -4000}, {9000, 9000, 9000}, ComponentType::kSegmentGroup));
+    all.push_back(Duct({12345.6, 0, 0}, {12345.6, 2000, 0}, ComponentType::kSegmentGroup));
+    all.push_back(Duct({450, 3000, 0}, {450, 5000, 0}, ComponentType::kSegmentGroup));
+    all.push_back(Duct({2500, 2500, 2500}, {2500, 2500, 0}, ComponentType::kSegmentGroup));
+    all.push_back(Duct({7000, 0.05, 0}, {7000, -1000, 0}, ComponentType::kSegmentGroup));
+    all.push_back(Duct({7000, 0.5, 0}, {7000, 1000, 0}, ComponentType::kSegmentGroup));
     for (RVHandle component : all) {
         const std::vector<ComponentConnection> indexed = Neighbours(component);
         const std::vector<ComponentConnection> walked = Neighbours(component, all);

@@ -64,9 +64,11 @@ protected:
 }  // namespace
 
 TEST_F(DimensioningCriterionTest, OptionsNameTheirDisciplinesAndFamilies) {
-    EXPECT_EQ(velocity.GetOptions(), (std::vector<DimensioningScope>{{2, {}}, {1, {}}}));
+    EXPECT_EQ(velocity.GetOptions(),
+              (std::vector<DimensioningScope>{{Discipline::kDucting, {}}, {Discipline::kPiping, {}}}));
     EXPECT_EQ(friction.GetOptions(),
-              (std::vector<DimensioningScope>{{2, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, {1, {}}}));
+              (std::vector<DimensioningScope>{{Discipline::kDucting, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+                                              {Discipline::kPiping, {}}}));
 }
 
 TEST_F(DimensioningCriterionTest, NullMethodComponentOrNumberRejects) {

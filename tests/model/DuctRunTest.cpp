@@ -20,12 +20,12 @@ namespace {
 
 class DuctRunTest : public ComponentDrawingFixture {
 protected:
-    RVHandle Part(int32_t type, std::vector<RVPoint3D> points) {
+    RVHandle Part(ComponentType type, std::vector<RVPoint3D> points) {
         return Run(Discipline::kDucting, std::move(points), "200", "200", type, SectionShape::kRound);
     }
     std::vector<RVPoint3D> Ends(RVHandle object) {
-        int32_t discipline = 0;
-        int32_t type = 0;
+        Discipline discipline = Discipline::kNone;
+        ComponentType type = ComponentType::kUnknown;
         std::vector<RVPoint3D> points;
         if (auto wrapper = CreateMEPComponentObj(object, discipline, type)) wrapper->GetConnectionPoints(points);
         return points;

@@ -76,8 +76,8 @@ TEST_F(ElbowDrawingTest, ASegmentedElbowIsLoftedThroughItsSamples) {
 
 TEST_F(ElbowDrawingTest, APathWithoutThreeVerticesIsReportedAndHasNoAngle) {
     const RVHandle bad = Run(Discipline::kDucting, {{0, 0, 0}, {1000, 0, 0}}, "200", "200", ComponentType::kElbow, 0);
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     auto wrapper = CreateMEPComponentObj(bad, discipline, type);
     ASSERT_TRUE(wrapper);
     wrapper->SetMaterialCatalogue({Steel()});

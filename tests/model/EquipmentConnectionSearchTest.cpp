@@ -5,6 +5,7 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "model/components/ComponentFactory.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "rvfc/SDKLayer.h"
@@ -18,12 +19,12 @@ class EquipmentConnectionSearchTest : public ModuleFixture {
 protected:
     // An air terminal at `at` with one connector of the kind at its origin
     // and, when asked, a second one 500 further along x.
-    RVHandle Terminal(const RVPoint3D& at, int32_t kind = ConnectorKind::kDuct, bool second = false) {
+    RVHandle Terminal(const RVPoint3D& at, ConnectorKind kind = ConnectorKind::kDuct, bool second = false) {
         engine.Parametrics().EnsureDefinition(doc(), "NK_AirTerminal");
         const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), "NK_AirTerminal", doc().ActiveLayer());
         doc().Edit(id)->matrix = StandIn::PlacementAt(at, 0);
         const RVHandle group = gSDK->CreateEmptyGroup();
-        const TXString name = kConnectorObjectNames[static_cast<size_t>(kind)];
+        const TXString name = ConnectorObjectName(kind);
         engine.Parametrics().EnsureDefinition(doc(), name);
         for (double x : second ? std::vector<double>{0, 500} : std::vector<double>{0}) {
             const StandIn::ObjectId c = StandIn::CreateParametricObject(doc(), name, engine.Resolve(group));
@@ -34,10 +35,9 @@ protected:
     }
 
     // A straight segment of the discipline between the points.
-    RVHandle Segment(int32_t discipline, const RVPoint3D& from, const RVPoint3D& to) {
-        static const char* const kNames[] = {"", "NK_PipeComponent", "NK_DuctComponent", "NK_CablecarrierComponent"};
+    RVHandle Segment(Discipline discipline, const RVPoint3D& from, const RVPoint3D& to) {
         const RVHandle path = gSDK->CreatePolygon3D({{from, to}, false});
-        const RVHandle segment = gSDK->CreateParametricOnPath(kNames[discipline], path, nullptr);
+        const RVHandle segment = gSDK->CreateParametricOnPath(GetMEPComponentObjectName(discipline), path, nullptr);
         RVParametricObj(segment).SetParamText("ComponentType", "1");
         return segment;
     }
@@ -50,12 +50,12 @@ TEST_F(EquipmentConnectionSearchTest, ASegmentEndingWithinTheToleranceIsFound) {
     } cases[] = {{0.05, 1}, {0.1, 0}};
     for (const auto& c : cases) {
         const RVHandle terminal = Terminal({5000, 0, 0});
-        const RVHandle segment = Segment(2, {0, 0, 0}, {5000 - c.gap, 0, 0});
+        const RVHandle segment = Segment(Discipline::kDucting, {0, 0, 0}, {5000 - c.gap, 0, 0});
         const std::vector<ComponentConnection> found = RVMEPEquipmentObj(terminal).FindConnectedComponents({});
         ASSERT_EQ(found.size(), c.found) << c.gap;
         if (c.found == 0) continue;
         EXPECT_EQ(found[0].Other, segment);
-        EXPECT_EQ(found[0].OtherDiscipline, 2);
+        EXPECT_EQ(found[0].OtherDiscipline, Discipline::kDucting);
         EXPECT_EQ(found[0].OwnPointIndex, 0);
         EXPECT_EQ(found[0].OtherPointIndex, 1);
         gSDK->DeleteObject(segment, 0);
@@ -65,16 +65,16 @@ TEST_F(EquipmentConnectionSearchTest, ASegmentEndingWithinTheToleranceIsFound) {
 
 TEST_F(EquipmentConnectionSearchTest, OnlyComponentsOfTheConnectorsDisciplineMatch) {
     const RVHandle terminal = Terminal({0, 0, 0});
-    Segment(1, {0, 0, 0}, {0, 1000, 0});
-    Segment(3, {0, 0, 0}, {1000, 0, 0});
+    Segment(Discipline::kPiping, {0, 0, 0}, {0, 1000, 0});
+    Segment(Discipline::kCableCarrier, {0, 0, 0}, {1000, 0, 0});
     EXPECT_TRUE(RVMEPEquipmentObj(terminal).FindConnectedComponents({}).empty());
 }
 
 TEST_F(EquipmentConnectionSearchTest, TheSearchWithCandidatesGivesWhatTheIndexGives) {
     const RVHandle terminal = Terminal({0, 0, 0}, ConnectorKind::kDuct, true);
-    const RVHandle a = Segment(2, {0, -1000, 0}, {0, 0, 0});
-    Segment(2, {2000, 0, 0}, {3000, 0, 0});
-    const RVHandle b = Segment(2, {500, 0, 0}, {500, 1000, 0});
+    const RVHandle a = Segment(Discipline::kDucting, {0, -1000, 0}, {0, 0, 0});
+    Segment(Discipline::kDucting, {2000, 0, 0}, {3000, 0, 0});
+    const RVHandle b = Segment(Discipline::kDucting, {500, 0, 0}, {500, 1000, 0});
     const RVMEPEquipmentObj wrapper(terminal);
     const std::vector<ComponentConnection> indexed = wrapper.FindConnectedComponents({});
     ASSERT_EQ(indexed.size(), 2u);
@@ -92,11 +92,12 @@ TEST_F(EquipmentConnectionSearchTest, AirTerminalsOnOnePointFindEachOther) {
     const RVHandle second = Terminal({100, 100, 0});
     const RVHandle third = Terminal({100, 100, 0});
     Terminal({900, 100, 0});
-    const std::vector<EquipmentConnection> found = RVMEPEquipmentObj(first).FindConnectedEquipment(2, {});
+    const std::vector<EquipmentConnection> found =
+        RVMEPEquipmentObj(first).FindConnectedEquipment(Discipline::kDucting, {});
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].Other, second);
     EXPECT_EQ(found[1].Other, third);
-    EXPECT_TRUE(RVMEPEquipmentObj(first).FindConnectedEquipment(1, {}).empty());
+    EXPECT_TRUE(RVMEPEquipmentObj(first).FindConnectedEquipment(Discipline::kPiping, {}).empty());
 }
 
 }  // namespace

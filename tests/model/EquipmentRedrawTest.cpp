@@ -27,10 +27,10 @@ TEST(EquipmentRedrawTest, WithoutAnAskerTheConnectorsStayAndWithOneItsAnswerCoun
 }
 
 TEST(EquipmentRedrawTest, AConnectorSnapsWhereTheObjectPublishesADisciplineThatSelectsIt) {
-    using namespace EquipmentDiscipline;
+    using enum Discipline;
     const struct {
-        std::vector<int32_t> published;
-        int32_t kind;
+        std::vector<Discipline> published;
+        ConnectorKind kind;
         bool snaps;
     } cases[] = {
         {{kPiping, kDucting}, ConnectorKind::kPipe, true},
@@ -38,13 +38,13 @@ TEST(EquipmentRedrawTest, AConnectorSnapsWhereTheObjectPublishesADisciplineThatS
         {{kPiping, kDucting}, ConnectorKind::kElectrical, false},
         {{kElectrical}, ConnectorKind::kElectrical, true},
         {{kElectrical}, ConnectorKind::kDuct, false},
-        {{kAll}, ConnectorKind::kElectrical, true},
+        {{kNone}, ConnectorKind::kElectrical, true},
         {{}, ConnectorKind::kElectrical, true},
         {{}, ConnectorKind::kNone, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PublishesConnector(c.published, c.kind), c.snaps)
-            << "kind " << c.kind << " among " << c.published.size() << " published";
+            << "kind " << ToCode(c.kind) << " among " << c.published.size() << " published";
 }
 
 TEST(EquipmentRedrawTest, TheOriginSnapsUnlessOnlyTheSecondSymbolWasPlaced) {

@@ -23,7 +23,7 @@ using RVFC::RVObjects::RVParametricObj;
 namespace {
 
 struct ConnectorSetup {
-    int32_t kind = ConnectorKind::kDuct;
+    ConnectorKind kind = ConnectorKind::kDuct;
     RVPoint3D at{0, 0, 0};
     int32_t direction = 0;      // 0 in, 1 out
     int32_t configuration = 1;  // 0 calculated, 1 preset
@@ -36,7 +36,7 @@ class EquipmentTest : public ModuleFixture {
 protected:
     // A connector object inside `container`, placed at its setup's point.
     StandIn::ObjectId Connector(StandIn::ObjectId container, const ConnectorSetup& setup) {
-        const TXString name = kConnectorObjectNames[static_cast<size_t>(setup.kind)];
+        const TXString name = ConnectorObjectName(setup.kind);
         engine.Parametrics().EnsureDefinition(doc(), name);
         const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), name, container);
         doc().Edit(id)->matrix = StandIn::PlacementAt(setup.at, 0);
@@ -77,12 +77,12 @@ protected:
         type.Family = 0;
         type.Name = "Supply";
         type.Abbreviation = "SA";
-        AddFamilyType(2, type);
+        AddFamilyType(Discipline::kDucting, type);
         MEPSystemRecord system;
         system.Family = 0;
         system.FamilyType = type.Id;
         system.Name = "SA 1";
-        AddSystem(2, system);
+        AddSystem(Discipline::kDucting, system);
         return system;
     }
 };
@@ -208,11 +208,11 @@ TEST_F(EquipmentTest, AirTerminalArrowsTakeTheClassGroupsTheReferenceConnectorsF
 TEST_F(EquipmentTest, APrimaryConnectorIsFoundFirstElseTheFirstOfTheDiscipline) {
     const RVHandle equipment = Equipment("NK_MechanicalEquipment", {{}, {.primary = true}, {}});
     const RVMEPEquipmentObj wrapper(equipment);
-    EXPECT_EQ(wrapper.FindPrimaryConnector(2), wrapper.Connectors()[1]);
-    EXPECT_EQ(wrapper.FindPrimaryConnector(1), nullptr);
+    EXPECT_EQ(wrapper.FindPrimaryConnector(Discipline::kDucting), wrapper.Connectors()[1]);
+    EXPECT_EQ(wrapper.FindPrimaryConnector(Discipline::kPiping), nullptr);
     const RVMEPEquipmentObj empty(Equipment("NK_MechanicalEquipment", {}));
     std::vector<MEPConnectorData> none;
-    EXPECT_FALSE(empty.GetConnectorData(none, 0));
+    EXPECT_FALSE(empty.GetConnectorData(none, Discipline::kNone));
     EXPECT_EQ(empty.GetConnectorHandle(0), nullptr);
 }
 
@@ -234,7 +234,7 @@ TEST_F(EquipmentTest, AnAirTerminalPlacedFromItsSymbolKeepsConnectorsSystemAndFl
         const RVMEPEquipmentObj wrapper(terminal);
         ASSERT_EQ(wrapper.Connectors().size(), 2u);
         std::vector<MEPConnectorData> data;
-        ASSERT_TRUE(wrapper.GetConnectorData(data, 2));
+        ASSERT_TRUE(wrapper.GetConnectorData(data, Discipline::kDucting));
         EXPECT_EQ(data[1].Position.x, 1300);
         EXPECT_EQ(data[1].Position.y, 2000);
         EXPECT_EQ(data[0].Owner, terminal);
@@ -252,7 +252,8 @@ TEST_F(EquipmentTest, AnAirTerminalPlacedFromItsSymbolKeepsConnectorsSystemAndFl
     const MEPSystemRecord system = SupplySystem();
     bool assigned = false;
     ASSERT_TRUE(UndoneByItsStep(engine, [&] {
-        assigned = AssignEquipmentToSystem(terminal, 2, system, RVFC::RVUI::ChooseConnectorsInDialog);
+        assigned =
+            AssignEquipmentToSystem(terminal, Discipline::kDucting, system, RVFC::RVUI::ChooseConnectorsInDialog);
     }));
     EXPECT_TRUE(assigned);
     {
@@ -260,7 +261,8 @@ TEST_F(EquipmentTest, AnAirTerminalPlacedFromItsSymbolKeepsConnectorsSystemAndFl
         step.SetCommit(true);
         // The host recalculates the joined connector when the command ends.
         const StandIn::HostCall call(engine.Parametrics());
-        ASSERT_TRUE(AssignEquipmentToSystem(terminal, 2, system, RVFC::RVUI::ChooseConnectorsInDialog));
+        ASSERT_TRUE(
+            AssignEquipmentToSystem(terminal, Discipline::kDucting, system, RVFC::RVUI::ChooseConnectorsInDialog));
     }
     ASSERT_TRUE(SaveAndReopen(engine));
     const RVHandle reopenedTerminal = gSDK->FindObjectByName("Terminal");
@@ -273,7 +275,7 @@ TEST_F(EquipmentTest, AnAirTerminalPlacedFromItsSymbolKeepsConnectorsSystemAndFl
     ASSERT_EQ(members.size(), 1u);
     EXPECT_EQ(members[0].Flow, 120);
     EXPECT_EQ(RVParametricObj(members[0].Object).GetParamText("System"), TXString("SA 1"));
-    const RVHandle anchor = GetSystemSettingsFormat(2, system);
+    const RVHandle anchor = GetSystemSettingsFormat(Discipline::kDucting, system);
     EXPECT_EQ(RVFC::PluginSupport::CMEPSystemConnected(anchor).GetIndices(),
               std::vector<int32_t>{gSDK->GetObjectInternalIndex(members[0].Object)});
     const std::vector<ComponentConnection> joined = reopened.FindConnectedComponents({});
@@ -375,13 +377,13 @@ TEST_F(EquipmentTest, ADeviceLeavesEverySystemThatStillExistsOnBothSides) {
     const MEPSystemRecord system = SupplySystem();
     const RVHandle equipment = Equipment(
         "NK_MechanicalEquipment", {{.direction = 1, .configuration = 0, .family = 0}, {.direction = 0, .family = 1}});
-    ASSERT_TRUE(AssignEquipmentToSystem(equipment, 2, system, RVFC::RVUI::ChooseConnectorsInDialog));
+    ASSERT_TRUE(AssignEquipmentToSystem(equipment, Discipline::kDucting, system, RVFC::RVUI::ChooseConnectorsInDialog));
     const RVMEPEquipmentObj wrapper(equipment);
     const RVHandle joined = wrapper.Connectors()[0];
     // The other one names a system that was removed since.
     const RVHandle stale = wrapper.Connectors()[1];
     RVParametricObj(stale).SetParamInt("__SystemIndex", 77);
-    const RVHandle anchor = GetSystemSettingsFormat(2, system);
+    const RVHandle anchor = GetSystemSettingsFormat(Discipline::kDucting, system);
     ASSERT_EQ(RVFC::PluginSupport::CMEPSystemConnected(anchor).GetIndices(),
               std::vector<int32_t>{gSDK->GetObjectInternalIndex(joined)});
 

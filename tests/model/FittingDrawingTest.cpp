@@ -98,8 +98,8 @@ TEST_F(FittingDrawingTest, FittingWrappersBuiltDirectlyKnowTheConnectionPointsTh
         return out;
     };
     auto viaFactory = [&](RVHandle object) {
-        int32_t discipline = 0;
-        int32_t type = 0;
+        Discipline discipline = Discipline::kNone;
+        ComponentType type = ComponentType::kUnknown;
         return points(*CreateMEPComponentObj(object, discipline, type));
     };
     EXPECT_EQ(points(RVMEPJunctionObj(junction)), (std::vector<RVPoint3D>{{0, 0, 0}, {600, 0, 0}, {300, 300, 0}}));

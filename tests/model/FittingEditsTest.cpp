@@ -24,12 +24,12 @@ protected:
     std::vector<MaterialRecord> Catalogue() {
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> support(
             RerureVidez::Objects::IMEPMaterialSupport::kID);
-        return support->GetMaterialsCopy(Discipline::kDucting);
+        return support->GetMaterialsCopy(ToCode(Discipline::kDucting));
     }
     RVHandle Group(std::vector<RVPoint3D> points) {
         return Run(Discipline::kDucting, std::move(points), "200", "200", ComponentType::kSegmentGroup);
     }
-    RVHandle Fitting(std::vector<RVPoint3D> points, int32_t type, const char* width = "200") {
+    RVHandle Fitting(std::vector<RVPoint3D> points, ComponentType type, const char* width = "200") {
         return Run(Discipline::kDucting, std::move(points), width, "200", type);
     }
     std::vector<RVPoint3D> World(RVHandle object) {

@@ -36,7 +36,7 @@ protected:
     RVHandle Junction(const TXString& name) {
         const RVHandle path = gSDK->CreatePolygon3D({{{0, 0, 0}, {600, 0, 0}}, false});
         const RVHandle object = gSDK->CreateParametricOnPath("NK_DuctComponent", path, nullptr);
-        RVParametricObj(object).SetParamText("ComponentType", TXString::FromInteger(ComponentType::kJunction));
+        RVParametricObj(object).SetParamText("ComponentType", TXString::FromInteger(ToCode(ComponentType::kJunction)));
         gSDK->SetObjectName(object, name);
         JunctionLeg up;
         up.Direction = {0, 1, 0};
@@ -49,8 +49,8 @@ protected:
         return object;
     }
     std::unique_ptr<RVMEPComponentObj> Wrap(RVHandle object) {
-        int32_t discipline = 0;
-        int32_t type = 0;
+        Discipline discipline = Discipline::kNone;
+        ComponentType type = ComponentType::kUnknown;
         return CreateMEPComponentObj(object, discipline, type);
     }
     RerureVidez::Math::IMEPTransferSupport transfer{nullptr};

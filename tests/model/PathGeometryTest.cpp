@@ -66,20 +66,20 @@ SectionSize Section(int32_t shape, double wo, double ho, double wi, double hi) {
 TEST(SectionProfileShapeTest, RectangularAndOvalSectionsWithTheirHoles) {
     using K = ProfileOutlineKind;
     const SectionSize rect = Section(SectionShape::kRectangular, 200, 100, 190, 90);
-    const SectionProfileShape hollow = PlanSectionProfile(rect, true, false, 0, false, 0);
+    const SectionProfileShape hollow = PlanSectionProfile(rect, true, false, 0, false, ComponentType::kUnknown);
     EXPECT_EQ(hollow.outer, (ProfileOutline{K::kRectangle, {50, -100, -50, 100}, 0}));
     EXPECT_EQ(hollow.inner, (ProfileOutline{K::kRectangle, {45, -95, -45, 95}, 0}));
-    EXPECT_EQ(PlanSectionProfile(rect, false, false, 0, false, 0).inner.kind, K::kNone);
+    EXPECT_EQ(PlanSectionProfile(rect, false, false, 0, false, ComponentType::kUnknown).inner.kind, K::kNone);
 
-    const SectionProfileShape oval =
-        PlanSectionProfile(Section(SectionShape::kOval, 200, 100, 190, 90), true, false, 0, false, 0);
+    const SectionProfileShape oval = PlanSectionProfile(Section(SectionShape::kOval, 200, 100, 190, 90), true, false, 0,
+                                                        false, ComponentType::kUnknown);
     EXPECT_EQ(oval.outer.kind, K::kRoundedRectangle);
     EXPECT_EQ(oval.inner.kind, K::kRoundedRectangle);
     EXPECT_DOUBLE_EQ(oval.outer.corner, 200.0 / 3);
     EXPECT_DOUBLE_EQ(oval.inner.corner, 200.0 / 3);
 
-    const SectionProfileShape round =
-        PlanSectionProfile(Section(SectionShape::kRound, 100, 0, 90, 0), true, false, 0, false, 0);
+    const SectionProfileShape round = PlanSectionProfile(Section(SectionShape::kRound, 100, 0, 90, 0), true, false, 0,
+                                                         false, ComponentType::kUnknown);
     EXPECT_EQ(round.outer, (ProfileOutline{K::kOval, {50, -50, -50, 50}, 0}));
     EXPECT_EQ(round.inner, (ProfileOutline{K::kOval, {45, -45, -45, 45}, 0}));
 }
@@ -89,24 +89,36 @@ TEST(SectionProfileShapeTest, CableCarriersOpenAtTheTopOnlyWhereTheyHaveNoCover)
     const SectionSize tray = Section(SectionShape::kRectangular, 300, 100, 290, 90);
     const RVRect2D open{50, -145, -45, 145};  // up to the outer top
     const RVRect2D closed{45, -145, -45, 145};
-    EXPECT_EQ(PlanSectionProfile(tray, true, true, CableCarrierType::kTray, false, 0).inner.box, open);
-    EXPECT_EQ(PlanSectionProfile(tray, true, true, CableCarrierType::kLadder, true, 0).inner.box, open);
-    EXPECT_EQ(PlanSectionProfile(tray, true, true, CableCarrierType::kTray, true, 0).inner.box, closed);
-    EXPECT_EQ(PlanSectionProfile(tray, true, true, CableCarrierType::kTrunking, false, 0).inner.box, closed);
+    EXPECT_EQ(PlanSectionProfile(tray, true, true, CableCarrierType::kTray, false, ComponentType::kUnknown).inner.box,
+              open);
+    EXPECT_EQ(PlanSectionProfile(tray, true, true, CableCarrierType::kLadder, true, ComponentType::kUnknown).inner.box,
+              open);
+    EXPECT_EQ(PlanSectionProfile(tray, true, true, CableCarrierType::kTray, true, ComponentType::kUnknown).inner.box,
+              closed);
+    EXPECT_EQ(
+        PlanSectionProfile(tray, true, true, CableCarrierType::kTrunking, false, ComponentType::kUnknown).inner.box,
+        closed);
     // Junctions and conduits are drawn like ducts.
-    EXPECT_EQ(PlanSectionProfile(tray, true, true, CableCarrierType::kTray, false, 6).inner.box, closed);
-    EXPECT_EQ(PlanSectionProfile(tray, true, true, CableCarrierType::kConduit, false, 0).inner.box, closed);
+    EXPECT_EQ(PlanSectionProfile(tray, true, true, CableCarrierType::kTray, false, ComponentType::kJunction).inner.box,
+              closed);
+    EXPECT_EQ(
+        PlanSectionProfile(tray, true, true, CableCarrierType::kConduit, false, ComponentType::kUnknown).inner.box,
+        closed);
 
     const SectionSize ovalTray = Section(SectionShape::kOval, 300, 100, 290, 90);
-    EXPECT_EQ(PlanSectionProfile(ovalTray, true, true, CableCarrierType::kTray, false, 0).inner.kind, K::kNone);
-    EXPECT_EQ(PlanSectionProfile(ovalTray, true, true, CableCarrierType::kBasket, false, 0).inner.kind, K::kOval);
+    EXPECT_EQ(
+        PlanSectionProfile(ovalTray, true, true, CableCarrierType::kTray, false, ComponentType::kUnknown).inner.kind,
+        K::kNone);
+    EXPECT_EQ(
+        PlanSectionProfile(ovalTray, true, true, CableCarrierType::kBasket, false, ComponentType::kUnknown).inner.kind,
+        K::kOval);
 }
 
 TEST(SectionProfileShapeTest, NoOuterSizeMeansNoProfile) {
     for (const SectionSize& section :
          {Section(SectionShape::kRectangular, 0.05, 100, 90, 90), Section(SectionShape::kRound, 0, 0, 50, 0),
           Section(SectionShape::kUnset, 100, 100, 0, 0), Section(SectionShape::kOval, 100, -0.09, 0, 0)}) {
-        const SectionProfileShape shape = PlanSectionProfile(section, true, false, 0, false, 0);
+        const SectionProfileShape shape = PlanSectionProfile(section, true, false, 0, false, ComponentType::kUnknown);
         EXPECT_EQ(shape.outer.kind, ProfileOutlineKind::kNone);
         EXPECT_EQ(shape.inner.kind, ProfileOutlineKind::kNone);
     }

@@ -142,8 +142,8 @@ TEST_F(PathObjectTest, ReversingFlipsPolygonAndCurvePathsOnly) {
 
 TEST_F(PathObjectTest, SectionProfilesWithHolesOpenTraysAndCustomProfiles) {
     const RVPathObj run(On3DPath({{0, 0, 0}, {1000, 0, 0}}));
-    const RVHandle hollow =
-        run.CreateSectionProfile(Section(SectionShape::kRectangular, 200, 100, 190, 90), true, false, 0, false, 0);
+    const RVHandle hollow = run.CreateSectionProfile(Section(SectionShape::kRectangular, 200, 100, 190, 90), true,
+                                                     false, 0, false, ComponentType::kUnknown);
     ASSERT_EQ(sdk.GetObjectTypeCode(hollow), RVObjectType::kPolygon2D);
     RVFC::RVObjects::RVPolygon2DObj ring(hollow);
     EXPECT_EQ(ring.GetVertices().vertices.size(), 4u);
@@ -155,23 +155,26 @@ TEST_F(PathObjectTest, SectionProfilesWithHolesOpenTraysAndCustomProfiles) {
     // Swept along the run, a tray without cover is a U, one with a cover a ring.
     const RVHandle path = run.GetPathObject();
     const SectionSize tray = Section(SectionShape::kRectangular, 300, 100, 290, 90);
-    const RVHandle open = sdk.ExtrudeAlongPath(path, run.CreateSectionProfile(tray, true, true, 0, false, 0));
+    const RVHandle open =
+        sdk.ExtrudeAlongPath(path, run.CreateSectionProfile(tray, true, true, 0, false, ComponentType::kUnknown));
     EXPECT_TRUE(Solid(open).IsValidClosedSolid());
     EXPECT_NEAR(Solid(open).Volume(), (300 * 100 - 290 * 95) * 1000.0, 1e-2);
     EXPECT_NEAR(Bounds(open).max.z, 50, 1e-6);
-    const RVHandle closed = sdk.ExtrudeAlongPath(path, run.CreateSectionProfile(tray, true, true, 0, true, 0));
+    const RVHandle closed =
+        sdk.ExtrudeAlongPath(path, run.CreateSectionProfile(tray, true, true, 0, true, ComponentType::kUnknown));
     EXPECT_NEAR(Solid(closed).Volume(), (300 * 100 - 290 * 90) * 1000.0, 1e-2);
 
-    EXPECT_EQ(run.CreateSectionProfile(Section(SectionShape::kRectangular, 0, 100, 0, 90), true, false, 0, false, 0),
+    EXPECT_EQ(run.CreateSectionProfile(Section(SectionShape::kRectangular, 0, 100, 0, 90), true, false, 0, false,
+                                       ComponentType::kUnknown),
               nullptr);
-    const RVHandle round =
-        run.CreateSectionProfile(Section(SectionShape::kRound, 200, 0, 180), true, false, 0, false, 0);
+    const RVHandle round = run.CreateSectionProfile(Section(SectionShape::kRound, 200, 0, 180), true, false, 0, false,
+                                                    ComponentType::kUnknown);
     EXPECT_NEAR(Solid(sdk.ExtrudeAlongPath(path, round)).Volume(), std::numbers::pi * (100 * 100 - 90 * 90) * 1000, 1);
 
     const RVHandle custom = sdk.CreateOval({10, -30, -10, 30});
     const RVPathObj shaped(OnPath(sdk.CreatePolygon3D({{{0, 0, 0}, {10, 0, 0}}, false}), custom));
-    const RVHandle copy =
-        shaped.CreateSectionProfile(Section(SectionShape::kRectangular, 200, 100), false, false, 0, false, 0);
+    const RVHandle copy = shaped.CreateSectionProfile(Section(SectionShape::kRectangular, 200, 100), false, false, 0,
+                                                      false, ComponentType::kUnknown);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, custom);
     EXPECT_EQ(sdk.GetObjectTypeCode(copy), RVObjectType::kOval);

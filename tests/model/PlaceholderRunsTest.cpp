@@ -24,7 +24,7 @@ namespace {
 
 class PlaceholderTest : public ModuleFixture {
 protected:
-    RVHandle Run(std::vector<RVPoint3D> points, int32_t discipline = Discipline::kDucting) {
+    RVHandle Run(std::vector<RVPoint3D> points, Discipline discipline = Discipline::kDucting) {
         const RVHandle path = sdk.CreatePolygon3D({std::move(points), false});
         return CreateMEPPlaceholderOnPath(path, discipline);
     }
@@ -41,27 +41,27 @@ protected:
 
 TEST_F(PlaceholderTest, PlaceholdersAreKnownByTheirTypeNamesAndMadeOfTypeEight) {
     const RVHandle duct = Run({{0, 0, 0}, {1000, 0, 0}});
-    int32_t discipline = 0;
-    int32_t type = -1;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     ASSERT_TRUE(IdentifyMEPPlaceholder(duct, discipline, type));
     EXPECT_EQ(discipline, Discipline::kDucting);
     EXPECT_EQ(type, ComponentType::kPlaceholder);
     // The definition format is known by its own name, with type 0.
     const RVHandle definition = sdk.GetParametricDefinition("NK_DuctPlaceholder", 0);
-    discipline = 0;
+    discipline = Discipline::kNone;
     EXPECT_TRUE(IdentifyMEPPlaceholder(definition, discipline, type));
     EXPECT_EQ(discipline, Discipline::kDucting);
-    EXPECT_EQ(type, 0);
+    EXPECT_EQ(type, ComponentType::kUnknown);
     EXPECT_FALSE(CreateMEPPlaceholderObj(sdk.CreateEmptyGroup(), discipline, type, true));
-    EXPECT_EQ(GetMEPPlaceholderObjectName(3), TXString("NK_CablecarrierPlaceholder"));
-    EXPECT_EQ(GetPlaceholderToolName(3), TXString("tz_CableCarrierPlaceholder Tool"));
-    EXPECT_TRUE(GetPlaceholderToolName(4).IsEmpty());
-    EXPECT_EQ(CreateMEPPlaceholderOnPath(nullptr, 2), nullptr);
+    EXPECT_EQ(GetMEPPlaceholderObjectName(Discipline::kCableCarrier), TXString("NK_CablecarrierPlaceholder"));
+    EXPECT_EQ(GetPlaceholderToolName(Discipline::kCableCarrier), TXString("tz_CableCarrierPlaceholder Tool"));
+    EXPECT_TRUE(GetPlaceholderToolName(static_cast<Discipline>(4)).IsEmpty());
+    EXPECT_EQ(CreateMEPPlaceholderOnPath(nullptr, Discipline::kDucting), nullptr);
 
     const RVHandle pipe = Run({{0, 0, 0}, {1000, 0, 0}}, Discipline::kPiping);
     const RVHandle tray = Run({{0, 0, 0}, {1000, 0, 0}}, Discipline::kCableCarrier);
-    EXPECT_EQ(CollectMEPPlaceholderHandles(0), (std::vector<RVHandle>{duct, pipe, tray}));
-    EXPECT_EQ(CollectMEPPlaceholderHandles(1), (std::vector<RVHandle>{pipe}));
+    EXPECT_EQ(CollectMEPPlaceholderHandles(Discipline::kNone), (std::vector<RVHandle>{duct, pipe, tray}));
+    EXPECT_EQ(CollectMEPPlaceholderHandles(Discipline::kPiping), (std::vector<RVHandle>{pipe}));
 }
 
 TEST_F(PlaceholderTest, ANewPlaceholderStartsFromItsDeclaredDefaults) {
@@ -308,15 +308,15 @@ TEST_F(PlaceholderTest, SelectSimilarComparesSixValuesAndMatchesByTypeNameAndCom
         pipes.GetProvider(CProviderSelectSimilar_MEPPlaceholder::kID));
     ASSERT_NE(duct, nullptr);
     ASSERT_NE(pipe, nullptr);
-    EXPECT_EQ(duct->GetDiscipline(), 2);
+    EXPECT_EQ(duct->GetDiscipline(), Discipline::kDucting);
     EXPECT_EQ(ducts.GetProvider(RVGUID::Parse("{00000000-0000-0000-0000-000000000001}")), nullptr);
     EXPECT_EQ(duct->GetCompareParameterNames(),
               (std::vector<TXString>{"ComponentType", "Family", "FamilyType", "Material", "Shape", "Size"}));
     EXPECT_EQ(duct->GetTextParameterNames(), (std::vector<TXString>{"ComponentType"}));
     TXString ductText, pipeText, pipeText2;
     EXPECT_EQ(duct->GetSimilarityText(Run({{0, 0, 0}, {1000, 0, 0}}), ductText), 0);
-    pipe->GetSimilarityText(Run({{0, 0, 0}, {1000, 0, 0}}, 1), pipeText);
-    pipe->GetSimilarityText(Run({{0, 500, 0}, {1000, 500, 0}}, 1), pipeText2);
+    pipe->GetSimilarityText(Run({{0, 0, 0}, {1000, 0, 0}}, Discipline::kPiping), pipeText);
+    pipe->GetSimilarityText(Run({{0, 500, 0}, {1000, 500, 0}}, Discipline::kPiping), pipeText2);
     // The text names the component type by its place and value only.
     EXPECT_EQ(ductText, TXString("P18"));
     EXPECT_EQ(pipeText, pipeText2);

@@ -28,7 +28,8 @@ protected:
         support->ReloadMaterials(2);
     }
     RVHandle Duct(std::vector<RVPoint3D> points, const char* shape, const char* width, const char* height) {
-        const RVHandle object = CreateMEPPlaceholderOnPath(sdk.CreatePolygon3D({std::move(points), false}), 2);
+        const RVHandle object =
+            CreateMEPPlaceholderOnPath(sdk.CreatePolygon3D({std::move(points), false}), Discipline::kDucting);
         const RVParametricObj duct(object);
         duct.SetParamText("Shape", shape);
         duct.SetParamText("Material", "Steel");

@@ -97,13 +97,13 @@ TEST_F(SegmentDrawingTest, ALadderOfMoreThanTwoVerticesOrNoLengthIsReported) {
     for (const std::vector<RVPoint3D>& path : {std::vector<RVPoint3D>{{0, 0, 0}, {500, 0, 0}, {500, 500, 0}},
                                                std::vector<RVPoint3D>{{0, 0, 0}, {0.05, 0, 0}}}) {
         const RVHandle ladder = Run(Discipline::kCableCarrier, path, "300", "100");
-        int32_t discipline = 0;
-        int32_t type = 0;
+        Discipline discipline = Discipline::kNone;
+        ComponentType type = ComponentType::kUnknown;
         auto wrapper = CreateMEPComponentObj(ladder, discipline, type);
         ASSERT_TRUE(wrapper);
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
             RerureVidez::Objects::IMEPMaterialSupport::kID);
-        wrapper->SetMaterialCatalogue(*materials->GetMaterials(discipline));
+        wrapper->SetMaterialCatalogue(*materials->GetMaterials(ToCode(discipline)));
         EXPECT_EQ(wrapper->Update(true), -2);
     }
 }

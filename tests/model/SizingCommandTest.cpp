@@ -170,7 +170,7 @@ protected:
         std::filesystem::create_directories(temp.path() / "Norvaskel" / "Ducting - Materials");
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
             RerureVidez::Objects::IMEPMaterialSupport::kID);
-        EXPECT_TRUE(materials->SaveMaterials(Discipline::kDucting, {galvanised}));
+        EXPECT_TRUE(materials->SaveMaterials(ToCode(Discipline::kDucting), {galvanised}));
         Keep({RerureVidez::Extension::INRSK_Dimensioning_Velocity::kID}, 5000);  // 5 m/s
     }
 
@@ -256,7 +256,7 @@ TEST_F(SizingCommandTest, EachDuctGetsTheSmallestSizeWithinTheVelocityAndItsHydr
         // The hydraulics of the new size, as the recalculation computes them.
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
             RerureVidez::Objects::IMEPMaterialSupport::kID);
-        RVMEPComponentObj(duct, *materials->GetMaterials(Discipline::kDucting)).UpdateHydraulicResults();
+        RVMEPComponentObj(duct, *materials->GetMaterials(ToCode(Discipline::kDucting))).UpdateHydraulicResults();
         const double velocity = RVParametricObj(duct).GetParamReal("Velocity");
         EXPECT_NEAR(velocity, kFlow / (std::numbers::pi * expected * expected / 4), 1e-6 * velocity);
         EXPECT_GT(RVParametricObj(duct).GetParamReal("ReynoldsNumber"), 0.0);

@@ -33,7 +33,7 @@ protected:
             if (!engine.Parametrics().EnsureDefinition(d, name)) StandIn::DefineParametricFormat(d, name, name);
         engine.Parametrics().EnsureDefinition(d, "NK_ElectricalConnector");
         DefineCircuitType(d);
-        LoadFamilyTypes(kElectrical);
+        LoadFamilyTypes(Discipline::kElectrical);
     }
 
     void LimitTo(int32_t most) {
@@ -63,16 +63,15 @@ protected:
         circuit.Name = name;
         circuit.Family = 0;
         circuit.FamilyType = kPowerType;
-        AddSystem(kElectrical, circuit);
+        AddSystem(Discipline::kElectrical, circuit);
         return circuit;
     }
 
     size_t MemberCount(const MEPSystemRecord& system) {
-        int32_t electrical = kElectrical;
+        int32_t electrical = ToCode(Discipline::kElectrical);
         return support->GetSystemObjects(electrical, system).size();
     }
 
-    static constexpr int32_t kElectrical = 3;
     static constexpr int32_t kPowerType = 0;
     RVFC::RVCOMPtr<IMEPSystemSupport> support;
 };
@@ -88,7 +87,7 @@ TEST_F(SystemCircuitsTest, SwitchesAndJunctionBoxesAreNoLoadsOfAPowerCircuitData
 TEST_F(SystemCircuitsTest, TheComponentsFieldCountsLoadsAgainstTheLimitAndAFullCircuitRefusesMore) {
     LimitTo(8);
     const MEPSystemRecord circuit = Circuit("Power 1");
-    int32_t electrical = kElectrical;
+    int32_t electrical = ToCode(Discipline::kElectrical);
     support->SetActiveSystem(electrical, circuit);
     StandIn::ToolHost& tools = engine.Tools();
     ASSERT_TRUE(tools.Choose("tz_ElectricalSystem Tool"));
@@ -124,21 +123,21 @@ TEST_F(SystemCircuitsTest, CreatingACircuitBeyondItsLimitStartsASecondCircuitUnd
     const RVHandle second = Device("NK_LightingFixture", 200, true);
     const RVHandle third = Device("NK_LightingFixture", 400, true);
     // Reading the systems makes their storage the first time.
-    const size_t systems = GetSystems(kElectrical).size();
+    const size_t systems = GetSystems(Discipline::kElectrical).size();
     const std::string before = doc().Dump();
     const size_t steps = engine.Undo().History().size();
 
     engine.Dialogs().Script(DialogScript().SetText(NewSystem::kName, "Lights 1").OK());
     engine.Dialogs().Script(DialogScript().SetText(NewSystem::kName, "Lights 2").OK());
-    ASSERT_TRUE(engine.Menus().Run("CreateSystem", kElectrical));
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kElectrical)));
 
-    ASSERT_EQ(GetSystems(kElectrical).size(), systems + 2);
-    int32_t electrical = kElectrical;
+    ASSERT_EQ(GetSystems(Discipline::kElectrical).size(), systems + 2);
+    int32_t electrical = ToCode(Discipline::kElectrical);
     const MEPSystemRecord active = support->GetActiveSystem(electrical);
     EXPECT_EQ(active.Name, TXString("Lights 2"));
     EXPECT_EQ(support->GetSystemObjects(electrical, active), std::vector<RVHandle>{third});
     MEPSystemRecord full;
-    for (const MEPSystemRecord& system : GetSystems(kElectrical))
+    for (const MEPSystemRecord& system : GetSystems(Discipline::kElectrical))
         if (system.Name == "Lights 1") full = system;
     EXPECT_EQ(support->GetSystemObjects(electrical, full), (std::vector<RVHandle>{first, second}));
     EXPECT_EQ(engine.Alerts().Entries().back().advice, TXString::LoadLocalized("CreateSystem", "menu3"));
@@ -146,7 +145,7 @@ TEST_F(SystemCircuitsTest, CreatingACircuitBeyondItsLimitStartsASecondCircuitUnd
     ASSERT_EQ(engine.Undo().History().size(), steps + 1);
     EXPECT_EQ(engine.Undo().History().back().name, TXString("Create System"));
     ASSERT_TRUE(engine.Undo().UndoLast());
-    EXPECT_EQ(GetSystems(kElectrical).size(), systems);
+    EXPECT_EQ(GetSystems(Discipline::kElectrical).size(), systems);
     EXPECT_TRUE(doc().Dump() == before);
 }
 
@@ -155,9 +154,9 @@ TEST_F(SystemCircuitsTest, CancellingTheSecondCircuitKeepsTheFullOneActiveAndNam
     for (int i = 0; i < 4; ++i) Device("NK_LightingFixture", 200.0 * i, true);
     engine.Dialogs().Script(DialogScript().SetText(NewSystem::kName, "Lights 1").OK());
     engine.Dialogs().Script(DialogScript().Cancel());
-    ASSERT_TRUE(engine.Menus().Run("CreateSystem", kElectrical));
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kElectrical)));
 
-    int32_t electrical = kElectrical;
+    int32_t electrical = ToCode(Discipline::kElectrical);
     const MEPSystemRecord active = support->GetActiveSystem(electrical);
     EXPECT_TRUE(active.IsValid());
     EXPECT_EQ(active.Name, TXString("Lights 1"));

@@ -14,19 +14,18 @@ protected:
         supply.Id = 0;
         exhaust.Id = 1;
     }
-    RVHandle Anchor(const MEPSystemRecord& system) { return GetSystemSettingsFormat(kDucting, system); }
+    RVHandle Anchor(const MEPSystemRecord& system) { return GetSystemSettingsFormat(Discipline::kDucting, system); }
     int32_t Index(RVHandle object) { return gSDK->GetObjectInternalIndex(object); }
     std::vector<int32_t> Listed(RVHandle owner) { return CMEPSystemConnected(owner).GetIndices(); }
 
-    static constexpr int32_t kDucting = 2;
     const RVHandle connector = gSDK->CreateEmptyGroup();
     MEPSystemRecord supply, exhaust;
 };
 
 TEST_F(SystemMembershipTest, BothSidesListEachJoin) {
-    AddToSystemConnections(connector, kDucting, supply);
-    AddToSystemConnections(connector, kDucting, supply);
-    AddToSystemConnections(connector, kDucting, exhaust);
+    AddToSystemConnections(connector, Discipline::kDucting, supply);
+    AddToSystemConnections(connector, Discipline::kDucting, supply);
+    AddToSystemConnections(connector, Discipline::kDucting, exhaust);
     const RVHandle supplyAnchor = gSDK->FindObjectByName("SSettings_Ducting_0");
     ASSERT_NE(supplyAnchor, nullptr);
     EXPECT_EQ(gSDK->GetFieldCount(supplyAnchor), 0);
@@ -34,23 +33,23 @@ TEST_F(SystemMembershipTest, BothSidesListEachJoin) {
               (std::vector<int32_t>{Index(supplyAnchor), Index(supplyAnchor), Index(Anchor(exhaust))}));
     EXPECT_EQ(Listed(supplyAnchor), (std::vector<int32_t>{Index(connector), Index(connector)}));
 
-    RemoveFromSystemConnections(connector, kDucting, supply);
+    RemoveFromSystemConnections(connector, Discipline::kDucting, supply);
     EXPECT_EQ(Listed(connector), (std::vector<int32_t>{Index(supplyAnchor), Index(Anchor(exhaust))}));
     EXPECT_EQ(Listed(supplyAnchor), (std::vector<int32_t>{Index(connector)}));
 
     // An object that was never listed changes nothing.
     const RVHandle other = gSDK->CreateEmptyGroup();
-    RemoveFromSystemConnections(other, kDucting, supply);
+    RemoveFromSystemConnections(other, Discipline::kDucting, supply);
     EXPECT_EQ(Listed(supplyAnchor), (std::vector<int32_t>{Index(connector)}));
     EXPECT_TRUE(Listed(other).empty());
-    AddToSystemConnections(nullptr, kDucting, supply);
-    AddToSystemConnections(connector, 7, supply);
+    AddToSystemConnections(nullptr, Discipline::kDucting, supply);
+    AddToSystemConnections(connector, static_cast<Discipline>(7), supply);
     EXPECT_EQ(Listed(supplyAnchor), (std::vector<int32_t>{Index(connector)}));
 }
 
 TEST_F(SystemMembershipTest, TheLastLeaveRemovesTheData) {
-    AddToSystemConnections(connector, kDucting, supply);
-    RemoveFromSystemConnections(connector, kDucting, supply);
+    AddToSystemConnections(connector, Discipline::kDucting, supply);
+    RemoveFromSystemConnections(connector, Discipline::kDucting, supply);
     int32_t count = -1;
     EXPECT_FALSE(gSDK->GetTaggedDataCount(Anchor(supply), RVTag("NKCO"), 0, count));
     EXPECT_FALSE(gSDK->GetTaggedDataCount(connector, RVTag("NKCO"), 0, count));
@@ -81,13 +80,13 @@ TEST_F(SystemMembershipTest, OnlyPositiveIndicesAreObjects) {
 }
 
 TEST_F(SystemMembershipTest, LinksAreUndoneAndSaved) {
-    AddToSystemConnections(connector, kDucting, exhaust);
+    AddToSystemConnections(connector, Discipline::kDucting, exhaust);
     EXPECT_TRUE(UndoneByItsStep(engine, [&] {
-        AddToSystemConnections(connector, kDucting, supply);
-        RemoveFromSystemConnections(connector, kDucting, exhaust);
+        AddToSystemConnections(connector, Discipline::kDucting, supply);
+        RemoveFromSystemConnections(connector, Discipline::kDucting, exhaust);
     }));
 
-    AddToSystemConnections(connector, kDucting, supply);
+    AddToSystemConnections(connector, Discipline::kDucting, supply);
     const int32_t connectorIndex = Index(connector);
     const std::vector<int32_t> before = Listed(connector);
     ASSERT_TRUE(SaveAndReopen(engine));

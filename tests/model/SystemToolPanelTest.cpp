@@ -21,7 +21,6 @@ using StandIn::ObjectId;
 
 namespace {
 
-constexpr int32_t kElectrical = 3;
 constexpr int32_t kDataType = 1;
 constexpr int32_t kPanelGroup = 4;
 
@@ -37,11 +36,11 @@ protected:
             engine.Parametrics().EnsureDefinition(d, name);
         if (!engine.Parametrics().EnsureDefinition(d, "NK_DataDevice"))
             StandIn::DefineParametricFormat(d, "NK_DataDevice", "NK_DataDevice");
-        LoadFamilyTypes(kElectrical);
+        LoadFamilyTypes(Discipline::kElectrical);
         circuit.Name = "Data 1";
         circuit.Family = 1;
         circuit.FamilyType = kDataType;
-        AddSystem(kElectrical, circuit);
+        AddSystem(Discipline::kElectrical, circuit);
     }
 
     // A 100 x 100 object at (x, y) with one electrical connector.
@@ -61,13 +60,13 @@ protected:
         return panel;
     }
     void Activate() {
-        int32_t electrical = kElectrical;
+        int32_t electrical = ToCode(Discipline::kElectrical);
         support->SetActiveSystem(electrical, circuit);
         ASSERT_TRUE(engine.Tools().Choose("tz_ElectricalSystem Tool"));
     }
     int32_t StoredPanel() {
         MEPSystemRecord stored;
-        EXPECT_TRUE(FindSystemById(kElectrical, circuit.Id, stored));
+        EXPECT_TRUE(FindSystemById(Discipline::kElectrical, circuit.Id, stored));
         return stored.PanelId;
     }
 
@@ -80,7 +79,7 @@ TEST_F(SystemToolPanelTest, ThePullDownListsTheCircuitsPanelsWithItsOwnChosen) {
     Panel("NK_BranchPanel", "Lighting");  // not for a data circuit
     const RVHandle b = Panel("NK_DataPanel", "Rack B");
     circuit.PanelId = RVPanelObj(b).GetPanelID();
-    UpdateSystem(kElectrical, circuit);
+    UpdateSystem(Discipline::kElectrical, circuit);
     Activate();
     const StandIn::ModeBarGroup* pullDown = engine.Tools().Group(kPanelGroup);
     ASSERT_NE(pullDown, nullptr);
@@ -119,9 +118,9 @@ TEST_F(SystemToolPanelTest, AFullPanelRefusesWithTheAlertAndThePullDownGoesBack)
     other.Family = 1;
     other.FamilyType = kDataType;
     other.PanelId = RVPanelObj(full).GetPanelID();
-    AddSystem(kElectrical, other);
+    AddSystem(Discipline::kElectrical, other);
     circuit.PanelId = RVPanelObj(a).GetPanelID();
-    UpdateSystem(kElectrical, circuit);
+    UpdateSystem(Discipline::kElectrical, circuit);
     Activate();
     StandIn::ToolHost& tools = engine.Tools();
     ASSERT_EQ(tools.Group(kPanelGroup)->value, 1);
@@ -148,9 +147,10 @@ TEST_F(SystemToolPanelTest, TheNearestMemberIsJoinedToTheCircuitsPanel) {
     gSDK->MoveObject3D(nearA, 3000, 1000, 0, false);
     gSDK->MoveObject3D(nearB, 3000, -1000, 0, false);
     for (RVHandle device : {far, nearA, nearB})
-        ASSERT_TRUE(AssignEquipmentToSystem(device, kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog));
+        ASSERT_TRUE(
+            AssignEquipmentToSystem(device, Discipline::kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog));
     circuit.PanelId = RVPanelObj(panel).GetPanelID();
-    UpdateSystem(kElectrical, circuit);
+    UpdateSystem(Discipline::kElectrical, circuit);
     Activate();
     StandIn::ToolHost& tools = engine.Tools();
     ASSERT_TRUE(tools.Draw());
@@ -168,13 +168,13 @@ TEST_F(SystemToolPanelTest, TheNearestMemberIsJoinedToTheCircuitsPanel) {
 TEST_F(SystemToolPanelTest, ChoosingACircuitFromTheToolListsItsPanels) {
     const RVHandle rack = Panel("NK_DataPanel", "Rack A");
     circuit.PanelId = RVPanelObj(rack).GetPanelID();
-    UpdateSystem(kElectrical, circuit);
+    UpdateSystem(Discipline::kElectrical, circuit);
     StandIn::ToolHost& tools = engine.Tools();
     ASSERT_TRUE(tools.Choose("tz_ElectricalSystem Tool"));
     EXPECT_FALSE(tools.Group(kPanelGroup)->enabled);
 
     using Select = RVFC::RVUI::CMEPSettingsDialog_SelectSystem;
-    const std::vector<FamilyTypeRecord> types = GetFamilyTypesOfFamily(kElectrical, circuit.Family);
+    const std::vector<FamilyTypeRecord> types = GetFamilyTypesOfFamily(Discipline::kElectrical, circuit.Family);
     int32_t position = 0;
     while (static_cast<size_t>(position) < types.size() && types[static_cast<size_t>(position)].Id != kDataType)
         ++position;

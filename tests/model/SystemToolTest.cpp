@@ -26,7 +26,7 @@ protected:
         supply.Name = "Supply air";
         supply.Family = 1;
         supply.FamilyType = 0;
-        AddSystem(kDucting, supply);
+        AddSystem(Discipline::kDucting, supply);
     }
 
     // An air terminal drawn as a 100 x 100 square from (x, 0), with one duct
@@ -44,18 +44,17 @@ protected:
         if (member) {
             RVParametricObj(connector).SetParamInt("__SystemIndex", supply.Id);
             RVParametricObj(connector).SetParamText("System", supply.Name);
-            AddToSystemConnections(connector, kDucting, supply);
+            AddToSystemConnections(connector, Discipline::kDucting, supply);
         }
         return terminal;
     }
 
     // The active systems live as long as the support instance held here.
     void MakeSupplyActive() {
-        int32_t ducting = kDucting;
+        int32_t ducting = ToCode(Discipline::kDucting);
         support->SetActiveSystem(ducting, supply);
     }
 
-    static constexpr int32_t kDucting = 2;
     RVFC::RVCOMPtr<IMEPSystemSupport> support;
     MEPSystemRecord supply;
 };
@@ -146,7 +145,7 @@ TEST_F(SystemToolTest, AClickAddsOrRemovesTheEquipmentUnderTheCursorInOneStep) {
     ASSERT_TRUE(tools.Click({550, 50, 0}));
     EXPECT_EQ(tools.Group(3)->text, "2");
     EXPECT_TRUE(engine.SDK().IsObjectSelected(handle(free)));
-    int32_t ducting = kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     EXPECT_EQ(support->GetSystemObjects(ducting, supply).size(), 2u);
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(doc().Dump(), before);
@@ -172,9 +171,9 @@ TEST_F(SystemToolTest, EquipmentWithoutAFreeConnectorLightsYellow) {
     other.Name = "Exhaust";
     other.Family = 1;
     other.FamilyType = 0;
-    AddSystem(kDucting, other);
+    AddSystem(Discipline::kDucting, other);
     // Active system "Exhaust": the terminal's one connector is in "Supply air".
-    int32_t ducting = kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     support->SetActiveSystem(ducting, other);
     StandIn::ToolHost& tools = engine.Tools();
     ASSERT_TRUE(tools.Choose("tz_DuctSystem Tool"));
@@ -210,16 +209,16 @@ TEST_F(SystemToolTest, CreatingASystemPutsTheSelectedEquipmentIntoItInOneStep) {
 
     // Cancelled: nothing at all. (The dialog reads the family types, which
     // makes their format the first time.)
-    LoadFamilyTypes(kDucting);
+    LoadFamilyTypes(Discipline::kDucting);
     const std::string before = doc().Dump();
-    const size_t systems = GetSystems(kDucting).size();
-    ASSERT_TRUE(engine.Menus().Run("CreateSystem", kDucting));
+    const size_t systems = GetSystems(Discipline::kDucting).size();
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kDucting)));
     EXPECT_TRUE(doc().Dump() == before);
 
     engine.Dialogs().Script(StandIn::DialogScript().SetText(6, "Supply 2").OK());
-    ASSERT_TRUE(engine.Menus().Run("CreateSystem", kDucting));
-    ASSERT_EQ(GetSystems(kDucting).size(), systems + 1);
-    int32_t ducting = kDucting;
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kDucting)));
+    ASSERT_EQ(GetSystems(Discipline::kDucting).size(), systems + 1);
+    int32_t ducting = ToCode(Discipline::kDucting);
     const MEPSystemRecord made = support->GetActiveSystem(ducting);
     EXPECT_EQ(made.Name, TXString("Supply 2"));
     EXPECT_EQ(support->GetSystemObjects(ducting, made).size(), 2u);
@@ -242,9 +241,9 @@ TEST_F(SystemToolTest, ChoosingASystemFromTheToolMakesItActiveAndOffersItsTools)
     using Select = RVFC::RVUI::CMEPSettingsDialog_SelectSystem;
     engine.Dialogs().Script(StandIn::DialogScript().ChooseText(Select::kSystem, supply.Name).OK());
     ASSERT_TRUE(tools.SetModeBar(1, 0));
-    int32_t ducting = kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     EXPECT_EQ(support->GetActiveSystem(ducting), supply);
-    EXPECT_EQ(tools.Message(), DescribeSystem(kDucting, supply));
+    EXPECT_EQ(tools.Message(), DescribeSystem(Discipline::kDucting, supply));
     EXPECT_EQ(tools.Group(3)->text, "1");
     for (int32_t group : {2, 4, 5}) EXPECT_TRUE(tools.Group(group)->enabled) << group;
     EXPECT_TRUE(engine.SDK().IsObjectSelected(handle(member)));
@@ -255,7 +254,7 @@ TEST_F(SystemToolTest, ChoosingASystemFromTheToolMakesItActiveAndOffersItsTools)
     ASSERT_TRUE(tools.SetModeBar(5, 0));
     const MEPSystemRecord renamed = support->GetActiveSystem(ducting);
     EXPECT_EQ(renamed.Name, TXString("Supply east"));
-    EXPECT_EQ(tools.Message(), DescribeSystem(kDucting, renamed));
+    EXPECT_EQ(tools.Message(), DescribeSystem(Discipline::kDucting, renamed));
     EXPECT_EQ(engine.Undo().History().back().name, TXString("Edit active system"));
 
     // The preferences choose a system too; removing it leaves only choosing.
@@ -274,11 +273,11 @@ TEST_F(SystemToolTest, CreatingASystemWithTheEditorTickedEndsInTheSystemToolOnTh
     using Edit = RVFC::RVUI::CMEPSettingsDialog_NewSystem;
     engine.Dialogs().Script(
         StandIn::DialogScript().SetText(Edit::kName, "Return 1").Click(Edit::kOpenInSystemEditor).OK());
-    ASSERT_TRUE(engine.Menus().Run("CreateSystem", kDucting));
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kDucting)));
     EXPECT_EQ(engine.Session().activeTool, "tz_DuctSystem Tool");
-    int32_t ducting = kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     const MEPSystemRecord made = support->GetActiveSystem(ducting);
     EXPECT_EQ(made.Name, TXString("Return 1"));
-    EXPECT_EQ(engine.Tools().Message(), DescribeSystem(kDucting, made));
+    EXPECT_EQ(engine.Tools().Message(), DescribeSystem(Discipline::kDucting, made));
     EXPECT_EQ(engine.Tools().Group(3)->text, "1");
 }

@@ -241,7 +241,7 @@ protected:
         system.Name = "Supply air";
         system.Family = 1;
         system.FamilyType = 0;
-        AddSystem(2, system);
+        AddSystem(Discipline::kDucting, system);
     }
     // An air terminal with one duct connector in its connector group.
     RVHandle Terminal(const char* version, int32_t systemIndex, RVHandle& connector) {
@@ -253,7 +253,9 @@ protected:
         RVParametricObj(connector).SetParamInt("__SystemIndex", systemIndex);
         return handle(terminal);
     }
-    std::vector<int32_t> Members() { return CMEPSystemConnected(GetSystemSettingsFormat(2, system)).GetIndices(); }
+    std::vector<int32_t> Members() {
+        return CMEPSystemConnected(GetSystemSettingsFormat(Discipline::kDucting, system)).GetIndices();
+    }
 
     MEPSystemRecord system;
 };

@@ -10,23 +10,25 @@ class NameTablesTest : public ModuleFixture {};
 
 TEST_F(NameTablesTest, ComponentTypeNames) {
     struct Case {
-        int discipline, type;
+        Discipline discipline;
+        ComponentType type;
         const char* expected;
     } cases[] = {
-        {1, 1, "Pipe Segment"},
-        {2, 2, "Duct Segment Group"},
-        {3, 4, "Cable Carrier Elbow"},
-        {3, 3, ""},
-        {5, 1, ""},
-        {2, 7, ""},
-        {1, 8, "NK_PipePlaceholder"},
-        {3, 8, "NK_CablecarrierPlaceholder"},
-        {0, 2, "Segment Group"},
-        {0, 1, "Segment"},
-        {2, 0, "Unknown Component"},
+        {Discipline::kPiping, ComponentType::kSegment, "Pipe Segment"},
+        {Discipline::kDucting, ComponentType::kSegmentGroup, "Duct Segment Group"},
+        {Discipline::kCableCarrier, ComponentType::kElbow, "Cable Carrier Elbow"},
+        {Discipline::kCableCarrier, ComponentType::kFlexible, ""},
+        {static_cast<Discipline>(5), ComponentType::kSegment, ""},
+        {Discipline::kDucting, StoredComponentType(7), ""},
+        {Discipline::kPiping, ComponentType::kPlaceholder, "NK_PipePlaceholder"},
+        {Discipline::kCableCarrier, ComponentType::kPlaceholder, "NK_CablecarrierPlaceholder"},
+        {Discipline::kNone, ComponentType::kSegmentGroup, "Segment Group"},
+        {Discipline::kNone, ComponentType::kSegment, "Segment"},
+        {Discipline::kDucting, ComponentType::kUnknown, "Unknown Component"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetComponentTypeName(c.discipline, c.type), TXString(c.expected)) << c.discipline << "/" << c.type;
+        EXPECT_EQ(GetComponentTypeName(c.discipline, c.type), TXString(c.expected))
+            << ToCode(c.discipline) << "/" << ToCode(c.type);
 }
 
 TEST_F(NameTablesTest, CodeTexts) {
@@ -36,21 +38,23 @@ TEST_F(NameTablesTest, CodeTexts) {
     EXPECT_EQ(GetShapeName(1), TXString("Rectangular"));
     EXPECT_EQ(GetShapeName(3), TXString());
     EXPECT_EQ(GetFlowDirectionName(2), TXString("Bidirectional"));
-    EXPECT_EQ(GetDisciplineName(0), TXString("UnKnown"));
-    EXPECT_EQ(GetDisciplineName(2), TXString("Ducting"));
-    EXPECT_EQ(GetDisciplineName(4), TXString());
-    EXPECT_EQ(GetConnectorKindName(1), TXString("Duct Connector"));
-    EXPECT_EQ(GetConnectorKindName(4), TXString("None"));
-    EXPECT_EQ(GetConnectorKindName(-1), TXString("None"));
+    EXPECT_EQ(GetDisciplineName(Discipline::kNone), TXString("UnKnown"));
+    EXPECT_EQ(GetDisciplineName(Discipline::kDucting), TXString("Ducting"));
+    EXPECT_EQ(GetDisciplineName(static_cast<Discipline>(4)), TXString());
+    EXPECT_EQ(GetConnectorKindName(ConnectorKind::kDuct), TXString("Duct Connector"));
+    EXPECT_EQ(GetConnectorKindName(ConnectorKind::kNone), TXString("None"));
+    EXPECT_EQ(GetConnectorKindName(static_cast<ConnectorKind>(-1)), TXString("None"));
     EXPECT_EQ(BoolToText(true), TXString("True"));
 }
 
 TEST_F(NameTablesTest, ControlPointImagesFollowTheConnectorKind) {
-    EXPECT_EQ(GetControlPointImagePath(1, false), TXString("Norvaskel/Images/Controlpoints/ControlPoint_Ducting.png"));
-    EXPECT_EQ(GetControlPointImagePath(2, false), TXString("Norvaskel/Images/Controlpoints/ControlPoint_Piping.png"));
-    EXPECT_EQ(GetControlPointImagePath(3, true),
+    EXPECT_EQ(GetControlPointImagePath(ConnectorKind::kDuct, false),
+              TXString("Norvaskel/Images/Controlpoints/ControlPoint_Ducting.png"));
+    EXPECT_EQ(GetControlPointImagePath(ConnectorKind::kPipe, false),
+              TXString("Norvaskel/Images/Controlpoints/ControlPoint_Piping.png"));
+    EXPECT_EQ(GetControlPointImagePath(ConnectorKind::kCableCarrier, true),
               TXString("Norvaskel/Images/Controlpoints/ControlPoint_CableCarrier_Assigned.png"));
-    EXPECT_EQ(GetControlPointImagePath(4, true), TXString());
+    EXPECT_EQ(GetControlPointImagePath(ConnectorKind::kNone, true), TXString());
 }
 
 TEST(NumericHelpersTest, TruncateCutsTowardsMinusInfinity) {

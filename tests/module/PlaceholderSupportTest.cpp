@@ -57,7 +57,8 @@ TEST_F(PlaceholderSupportTest, StartPointsArePendingUntilCleared) {
     ASSERT_TRUE(support);
     RVPoint3D point{7, 7, 7};
     for (int32_t kind = 1; kind <= 3; ++kind) EXPECT_FALSE(support->GetStartPoint(kind, point));
-    int32_t duct = 2, pipe = 1, tray = 3;
+    int32_t duct = ToCode(Discipline::kDucting), pipe = ToCode(Discipline::kPiping),
+            tray = ToCode(Discipline::kCableCarrier);
     const RVPoint3D p{100, 200, 3000};
     support->SetStartPoint(duct, p);
     EXPECT_TRUE(support->GetStartPoint(duct, point));
@@ -105,12 +106,12 @@ TEST(CalculationSupportTest, CriteriaAreKeptPerDiscipline) {
     EXPECT_EQ(support->m_lastChoice, SizingChoice());
     const RVGUID velocity = RVGUID::Parse("{63E1B361-1B38-4597-9F55-8825ADC2D6C7}");
     // What the method dialog does on OK for ducting.
-    std::vector<RVGUID>* ducting = support->CriteriaOf(2);
+    std::vector<RVGUID>* ducting = support->CriteriaOf(Discipline::kDucting);
     ASSERT_NE(ducting, nullptr);
     ducting->assign({velocity});
-    EXPECT_TRUE(support->CriteriaOf(1)->empty());
-    EXPECT_TRUE(support->CriteriaOf(3)->empty());
-    EXPECT_EQ(support->CriteriaOf(0), nullptr);
+    EXPECT_TRUE(support->CriteriaOf(Discipline::kPiping)->empty());
+    EXPECT_TRUE(support->CriteriaOf(Discipline::kElectrical)->empty());
+    EXPECT_EQ(support->CriteriaOf(Discipline::kNone), nullptr);
     RVFC::RVCOMPtr<IMEPCalculationSupport> again(IMEPCalculationSupport::kID);
     EXPECT_EQ(again->m_ductingCriteria, std::vector<RVGUID>{velocity});
     ExpectNoUnknownFields(engine);

@@ -30,7 +30,7 @@ protected:
         supply.Name = "Supply air";
         supply.Family = 1;
         supply.FamilyType = 0;
-        AddSystem(kDucting, supply);
+        AddSystem(Discipline::kDucting, supply);
     }
     // An air terminal whose connector group holds `connectors` members of the system.
     RVHandle Terminal(int connectors, std::vector<RVHandle>* made = nullptr) {
@@ -41,13 +41,12 @@ protected:
             const RVHandle connector = handle(StandIn::CreateParametricObject(d, "NK_DuctConnector", group));
             RVParametricObj(connector).SetParamInt("__SystemIndex", supply.Id);
             RVParametricObj(connector).SetParamText("System", supply.Name);
-            AddToSystemConnections(connector, kDucting, supply);
+            AddToSystemConnections(connector, Discipline::kDucting, supply);
             if (made) made->push_back(connector);
         }
         return handle(terminal);
     }
 
-    static constexpr int32_t kDucting = 2;
     RVFC::RVCOMPtr<IMEPSystemSupport> support;
     MEPSystemRecord supply;
 };
@@ -59,7 +58,7 @@ TEST_F(SystemSupportTest, ActiveSystemsStartEmptyAndLastAsLongAsTheInstance) {
         EXPECT_EQ(active.Id, -1);
         EXPECT_TRUE(active.Name.IsEmpty());
     }
-    int32_t ducting = kDucting, unknown = 9;
+    int32_t ducting = ToCode(Discipline::kDucting), unknown = 9;
     support->SetActiveSystem(ducting, supply);
     support->SetActiveSystem(unknown, supply);
     EXPECT_EQ(support->GetActiveSystem(unknown), MEPSystemRecord());
@@ -84,12 +83,12 @@ TEST_F(SystemSupportTest, ObjectNamesAndSystemObjectsByDiscipline) {
             EXPECT_EQ(names.back(), "NK_AirTerminal");
         }
     }
-    int32_t electrical = 3;
+    int32_t electrical = ToCode(Discipline::kElectrical);
     EXPECT_EQ(support->GetSystemObjectNames(electrical).front(), "NK_SwitchBoard");
 
     const RVHandle terminal = Terminal(0);
     const RVHandle fixture = gSDK->CreateParametricObject("NK_LightingFixture");
-    int32_t ducting = kDucting, kind = 7;
+    int32_t ducting = ToCode(Discipline::kDucting), kind = 7;
     EXPECT_TRUE(support->IsSystemObject(ducting, terminal, kind));
     EXPECT_EQ(kind, 0);
     EXPECT_TRUE(support->IsSystemObject(electrical, fixture, kind));
@@ -109,7 +108,7 @@ TEST_F(SystemSupportTest, SystemObjectsAreTheOwnersOfTheMembers) {
     std::vector<RVHandle> connectors;
     const RVHandle twice = Terminal(2, &connectors);
     const RVHandle once = Terminal(1, &connectors);
-    int32_t ducting = kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     EXPECT_EQ(support->GetSystemObjects(ducting, supply), (std::vector<RVHandle>{twice, twice, once}));
     EXPECT_EQ(support->GetSystemMembers(ducting, supply), connectors);
     // A member that is gone is skipped; an invalid system has none.
@@ -119,18 +118,18 @@ TEST_F(SystemSupportTest, SystemObjectsAreTheOwnersOfTheMembers) {
 }
 
 TEST_F(SystemSupportTest, RemovingASystemWithoutObjectsAsksNothing) {
-    int32_t ducting = kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     support->SetActiveSystem(ducting, supply);
     EXPECT_TRUE(support->RemoveActiveSystem(ducting));
     EXPECT_TRUE(engine.Alerts().Entries().empty());
-    EXPECT_TRUE(GetSystems(kDucting).empty());
+    EXPECT_TRUE(GetSystems(Discipline::kDucting).empty());
     EXPECT_EQ(support->GetActiveSystem(ducting), MEPSystemRecord());
 }
 
 TEST_F(SystemSupportTest, RemovingASystemWithObjectsTakesThemOutOnlyWhenTheUserAgrees) {
     std::vector<RVHandle> connectors;
     Terminal(1, &connectors);
-    int32_t ducting = kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     support->SetActiveSystem(ducting, supply);
     const std::string before = doc().Dump();
     engine.Alerts().ScriptAnswer(0);
@@ -142,36 +141,37 @@ TEST_F(SystemSupportTest, RemovingASystemWithObjectsTakesThemOutOnlyWhenTheUserA
 
     engine.Alerts().ScriptAnswer(1);
     EXPECT_TRUE(support->RemoveActiveSystem(ducting));
-    EXPECT_TRUE(GetSystems(kDucting).empty());
+    EXPECT_TRUE(GetSystems(Discipline::kDucting).empty());
     EXPECT_EQ(RVParametricObj(connectors[0]).GetParamInt("__SystemIndex"), -1);
     EXPECT_EQ(RVParametricObj(connectors[0]).GetParamText("System"), "");
     EXPECT_TRUE(CMEPSystemConnected(connectors[0]).GetIndices().empty());
-    EXPECT_TRUE(CMEPSystemConnected(GetSystemSettingsFormat(kDucting, supply)).GetIndices().empty());
+    EXPECT_TRUE(CMEPSystemConnected(GetSystemSettingsFormat(Discipline::kDucting, supply)).GetIndices().empty());
 }
 
 TEST_F(SystemSupportTest, AnActiveSystemOfAnotherDocumentRemovesNothingHere) {
-    int32_t ducting = kDucting;
+    int32_t ducting = ToCode(Discipline::kDucting);
     support->SetActiveSystem(ducting, supply);
     engine.NewDocument();
     MEPSystemRecord other;
     other.Name = "Extract air";
     other.Family = 2;
     other.FamilyType = 0;
-    AddSystem(kDucting, other);
+    AddSystem(Discipline::kDucting, other);
     ASSERT_EQ(other.Id, supply.Id);
     EXPECT_FALSE(support->RemoveActiveSystem(ducting));
-    EXPECT_EQ(GetSystems(kDucting).size(), 1u);
+    EXPECT_EQ(GetSystems(Discipline::kDucting).size(), 1u);
     EXPECT_EQ(support->GetActiveSystem(ducting), MEPSystemRecord());
 }
 
 TEST_F(SystemSupportTest, ActivatesTheSystemToolOfTheDiscipline) {
     struct Case {
-        int32_t discipline;
+        Discipline discipline;
         const char* tool;
     };
     for (const Case c :
-         {Case{1, "tz_PipeSystem Tool"}, Case{2, "tz_DuctSystem Tool"}, Case{3, "tz_ElectricalSystem Tool"}}) {
-        int32_t discipline = c.discipline;
+         {Case{Discipline::kPiping, "tz_PipeSystem Tool"}, Case{Discipline::kDucting, "tz_DuctSystem Tool"},
+          Case{Discipline::kElectrical, "tz_ElectricalSystem Tool"}}) {
+        int32_t discipline = ToCode(c.discipline);
         support->ActivateSystemTool(discipline);
         EXPECT_EQ(engine.Session().activeTool, c.tool);
     }
@@ -223,11 +223,9 @@ class ActiveSystemLifetimeTest : public ModuleFixture {
 protected:
     static MEPSystemRecord ActiveDuctSystem() {
         const RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
-        int32_t ducting = kDucting;
+        int32_t ducting = ToCode(Discipline::kDucting);
         return support ? support->GetActiveSystem(ducting) : MEPSystemRecord();
     }
-
-    static constexpr int32_t kDucting = 2;
 };
 
 TEST_F(ActiveSystemLifetimeTest, TheActiveSystemOutlivesEveryHolderOfTheSystemSupport) {
@@ -235,12 +233,12 @@ TEST_F(ActiveSystemLifetimeTest, TheActiveSystemOutlivesEveryHolderOfTheSystemSu
     supply.Name = "Supply air";
     supply.Family = 1;
     supply.FamilyType = 0;
-    AddSystem(kDucting, supply);
+    AddSystem(Discipline::kDucting, supply);
     const size_t live = engine.Components().LiveObjectCount();
     {
         const RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
         ASSERT_TRUE(support);
-        int32_t ducting = kDucting;
+        int32_t ducting = ToCode(Discipline::kDucting);
         support->SetActiveSystem(ducting, supply);
     }
     ASSERT_EQ(engine.Components().LiveObjectCount(), live) << "the support was let go";
@@ -248,12 +246,12 @@ TEST_F(ActiveSystemLifetimeTest, TheActiveSystemOutlivesEveryHolderOfTheSystemSu
 
     // "Create System" takes the support only for as long as it runs. (A
     // first, cancelled run makes what the menu keeps for itself.)
-    LoadFamilyTypes(kDucting);
-    ASSERT_TRUE(engine.Menus().Run("CreateSystem", kDucting));
+    LoadFamilyTypes(Discipline::kDucting);
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kDucting)));
     const size_t kept = engine.Components().LiveObjectCount();
     engine.Dialogs().Script(
         StandIn::DialogScript().SetText(RVFC::RVUI::CMEPSettingsDialog_NewSystem::kName, "Supply 2").OK());
-    ASSERT_TRUE(engine.Menus().Run("CreateSystem", kDucting));
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kDucting)));
     ASSERT_EQ(engine.Components().LiveObjectCount(), kept) << "the support was let go";
     EXPECT_EQ(ActiveDuctSystem().Name, TXString("Supply 2"));
 }

@@ -26,7 +26,7 @@ namespace {
 
 class ConvertToComponentTest : public ComponentDrawingFixture {
 protected:
-    std::vector<RVHandle> Components(int32_t discipline) {
+    std::vector<RVHandle> Components(Discipline discipline) {
         std::vector<RVHandle> out;
         return CollectMEPComponentHandles(out, discipline);
     }
@@ -67,7 +67,7 @@ TEST_F(ConvertToComponentTest, ALineBecomesAComponentAndAnObjectOfAnotherKindIsD
 TEST_F(ConvertToComponentTest, EachItemMakesItsDisciplineAndKindAndOtherItemsNothing) {
     struct Case {
         int32_t item;
-        int32_t discipline;
+        Discipline discipline;
         const char* type;
     };
     for (const Case c : {Case{1, Discipline::kPiping, "2"}, Case{2, Discipline::kPiping, "3"},

@@ -23,7 +23,7 @@ std::optional<bool> StateOf(const std::vector<WidgetSetting>& settings, const st
     return std::nullopt;
 }
 
-ComponentPaneFacts Drawn(int32_t discipline, int32_t type) {
+ComponentPaneFacts Drawn(Discipline discipline, ComponentType type) {
     ComponentPaneFacts facts;
     facts.Discipline = discipline;
     facts.ComponentType = type;
@@ -188,9 +188,10 @@ TEST(ComponentPaneRulesTest, EachWidgetIsShownAndEnabledAsTheComponentsKindAndVa
 }
 
 TEST(ComponentPaneRulesTest, NoWidgetStateIsSetTwiceSoTheOrderOfTheRulesDoesNotMatter) {
-    for (int32_t discipline : {Discipline::kPiping, Discipline::kDucting, Discipline::kCableCarrier})
-        for (int32_t type = ComponentType::kUnknown; type <= ComponentType::kJunction; ++type)
+    for (Discipline discipline : {Discipline::kPiping, Discipline::kDucting, Discipline::kCableCarrier})
+        for (int32_t code = ToCode(ComponentType::kUnknown); code <= ToCode(ComponentType::kJunction); ++code)
             for (bool defaults : {false, true}) {
+                const ComponentType type = StoredComponentType(code);
                 ComponentPaneFacts facts = Drawn(discipline, type);
                 facts.Defaults = defaults;
                 facts.Legs = !defaults && type == ComponentType::kJunction;
@@ -201,7 +202,7 @@ TEST(ComponentPaneRulesTest, NoWidgetStateIsSetTwiceSoTheOrderOfTheRulesDoesNotM
                 std::set<std::pair<std::string, WidgetState>> seen;
                 for (const WidgetSetting& setting : ComponentWidgetSettings(facts))
                     EXPECT_TRUE(seen.emplace(setting.Widget, setting.State).second)
-                        << setting.Widget << " discipline " << discipline << " type " << type;
+                        << setting.Widget << " discipline " << ToCode(discipline) << " type " << code;
             }
 }
 

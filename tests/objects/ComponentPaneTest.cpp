@@ -18,7 +18,7 @@ namespace {
 
 class ComponentPaneTest : public ComponentDrawingFixture {
 protected:
-    RVHandle Duct(std::vector<RVPoint3D> points, int32_t type = ComponentType::kSegmentGroup,
+    RVHandle Duct(std::vector<RVPoint3D> points, ComponentType type = ComponentType::kSegmentGroup,
                   const char* width = "400") {
         return Run(Discipline::kDucting, std::move(points), width, "200", type);
     }
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(ComponentPaneTest, EachDisciplineDeclaresItsOwnRows) {
     struct Case {
-        int32_t discipline;
+        Discipline discipline;
         std::vector<const char*> present;
         std::vector<const char*> absent;
     };
@@ -356,7 +356,7 @@ TEST_F(ComponentPaneTest, SelectSimilarComparesByDisciplineAndTheExtensionOffers
                                      "InsulationThickness", "InsulationThicknessByRange", "LiningID", "LiningThickness",
                                      "LiningThicknessByRange"}));
     CProviderSelectSimilar_DuctFlexibleSegment duct;
-    EXPECT_EQ(duct.GetComponentType(), 3);
+    EXPECT_EQ(duct.GetComponentType(), ComponentType::kFlexible);
     EXPECT_EQ(duct.GetTextParameterNames(), (std::vector<TXString>{"FamilyType"}));
     TXString narrow, wide;
     duct.GetSimilarityText(Duct({{0, 0, 0}, {1000, 0, 0}}, ComponentType::kSegmentGroup, "200"), narrow);

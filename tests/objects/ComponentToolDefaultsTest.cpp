@@ -70,7 +70,7 @@ TEST_F(ComponentToolDefaultsTest, StoredDefaultsReadBackWithTheComponentTypeZero
     EXPECT_EQ(read.Radius, 650);
     EXPECT_EQ(read.TaperAngle, 15);
     EXPECT_EQ(read.StartSection.Shape, SectionShape::kRound);
-    EXPECT_EQ(read.ComponentType, 0);
+    EXPECT_EQ(read.ComponentType, ComponentType::kUnknown);
     EXPECT_TRUE(read.InheritConnectorSettings);
     EXPECT_EQ(read.AdditionalFlow, 12.5);
     EXPECT_EQ(read.Lining.ID, 3);
@@ -87,7 +87,7 @@ TEST_F(ComponentToolDefaultsTest, AClassTheDocumentLacksKeepsTheSetsClassAndAnEm
     p.Class = 5;
     ApplyComponentToolDefaults(p);
     EXPECT_EQ(p.Class, 5);
-    EXPECT_EQ(p.ComponentType, 4) << "read unchanged; the line tool resets it";
+    EXPECT_EQ(p.ComponentType, ComponentType::kElbow) << "read unchanged; the line tool resets it";
 
     MEPComponentProperties unnamed;
     unnamed.Width = "kept";

@@ -19,8 +19,8 @@ namespace {
 
 class ConnectorHandlesTest : public ModuleFixture {
 protected:
-    StandIn::ObjectId NewConnector(int32_t kind, StandIn::ObjectId container) {
-        const TXString name = kConnectorObjectNames[static_cast<size_t>(kind)];
+    StandIn::ObjectId NewConnector(ConnectorKind kind, StandIn::ObjectId container) {
+        const TXString name = ConnectorObjectName(kind);
         engine.Parametrics().EnsureDefinition(doc(), name);
         return StandIn::CreateParametricObject(doc(), name, container);
     }
@@ -28,12 +28,12 @@ protected:
         FamilyTypeRecord type;
         type.Family = 0;
         type.Name = "Supply";
-        AddFamilyType(2, type);
+        AddFamilyType(Discipline::kDucting, type);
         MEPSystemRecord system;
         system.Family = 0;
         system.FamilyType = type.Id;
         system.Name = "SA 1";
-        AddSystem(2, system);
+        AddSystem(Discipline::kDucting, system);
         return system;
     }
 };

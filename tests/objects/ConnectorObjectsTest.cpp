@@ -34,9 +34,7 @@ std::vector<std::string> Keys(const RVParametricTables& tables, int16_t set) {
 
 class ConnectorObjectsTest : public ModuleFixture {
 protected:
-    RVHandle Make(int32_t kind) {
-        return gSDK->CreateParametricAtPoint(kConnectorObjectNames[static_cast<size_t>(kind)], 0, 0, 0, 0);
-    }
+    RVHandle Make(ConnectorKind kind) { return gSDK->CreateParametricAtPoint(ConnectorObjectName(kind), 0, 0, 0, 0); }
     void Recalculate(RVHandle object) {
         StandIn::HostCall call(engine.Parametrics());
         gSDK->ResetObject(object);
@@ -81,35 +79,40 @@ TEST_F(ConnectorObjectsTest, EachKindDeclaresItsTableInOrder) {
 
 TEST_F(ConnectorObjectsTest, NewConnectorsStartInTheUndefinedFamilyAndNoSystem) {
     const struct {
-        int32_t kind;
+        ConnectorKind kind;
         const char* family;
-    } cases[] = {{1, "4"}, {2, "12"}, {0, "9"}, {3, "9"}};
+    } cases[] = {{ConnectorKind::kDuct, "4"},
+                 {ConnectorKind::kPipe, "12"},
+                 {ConnectorKind::kElectrical, "9"},
+                 {ConnectorKind::kCableCarrier, "9"}};
     for (const auto& c : cases) {
         const RVParametricObj connector(Make(c.kind));
-        EXPECT_EQ(connector.GetParamText("__Family"), TXString(c.family)) << c.kind;
+        EXPECT_EQ(connector.GetParamText("__Family"), TXString(c.family)) << ToCode(c.kind);
         EXPECT_EQ(connector.GetParamInt("__SystemIndex"), -1);
         EXPECT_EQ(connector.GetParamText("Shape"), TXString("0"));
     }
-    const RVParametricObj duct(Make(1));
+    const RVParametricObj duct(Make(ConnectorKind::kDuct));
     EXPECT_EQ(duct.GetParamText("FlowConfiguration"), TXString("1"));
     EXPECT_EQ(duct.GetParamText("FlowDirection"), TXString("0"));
 }
 
 TEST_F(ConnectorObjectsTest, KindsAndDisciplinesAreToldByTheUniversalName) {
-    std::vector<RVHandle> handles{Make(0), Make(1), Make(2), Make(3), gSDK->CreateEmptyGroup()};
-    int32_t discipline = -1;
+    std::vector<RVHandle> handles{Make(ConnectorKind::kElectrical), Make(ConnectorKind::kDuct),
+                                  Make(ConnectorKind::kPipe), Make(ConnectorKind::kCableCarrier),
+                                  gSDK->CreateEmptyGroup()};
+    Discipline discipline = Discipline::kNone;
     EXPECT_EQ(GetConnectorKind(handles[3], discipline), ConnectorKind::kCableCarrier);
-    EXPECT_EQ(discipline, 3);
+    EXPECT_EQ(discipline, Discipline::kCableCarrier);
     EXPECT_EQ(GetConnectorKind(handles[0], discipline), ConnectorKind::kElectrical);
-    EXPECT_EQ(discipline, 3);
+    EXPECT_EQ(discipline, Discipline::kElectrical);
     EXPECT_EQ(GetConnectorKind(handles[4], discipline), ConnectorKind::kNone);
-    EXPECT_EQ(discipline, 0);
+    EXPECT_EQ(discipline, Discipline::kNone);
     EXPECT_EQ(CreateMEPConnectorObj(handles[4]), nullptr);
     EXPECT_EQ(GetConnectorSystemIndex(handles[4]), -1);
     EXPECT_TRUE(IsDuctConnectorObject(handles[1]));
     EXPECT_FALSE(IsDuctConnectorObject(handles[2]));
     std::vector<RVHandle> electrical = handles;
-    EXPECT_EQ(RemoveHandlesOfOtherDiscipline(electrical, 3), 2u);
+    EXPECT_EQ(RemoveHandlesOfOtherDiscipline(electrical, Discipline::kElectrical), 2u);
     EXPECT_EQ(electrical, (std::vector<RVHandle>{handles[0], handles[3]}));
 }
 
@@ -127,7 +130,7 @@ TEST_F(ConnectorObjectsTest, FlowBoundsOfZeroOrLessAreNoBounds) {
 }
 
 TEST_F(ConnectorObjectsTest, BuildingAWrapperWritesNothing) {
-    const RVHandle connector = Make(3);
+    const RVHandle connector = Make(ConnectorKind::kCableCarrier);
     RVParametricObj(connector).SetParamText("__Family", "-1");
     RVParametricObj(connector).SetParamInt("__SystemIndex", 5);
     const std::string before = doc().Dump();
@@ -142,11 +145,11 @@ TEST_F(ConnectorObjectsTest, BuildingAWrapperWritesNothing) {
 }
 
 TEST_F(ConnectorObjectsTest, APrimaryConnectorWithCalculatedFlowTakesItsHostsFlow) {
-    const RVHandle host = Make(2);
+    const RVHandle host = Make(ConnectorKind::kPipe);
     gSDK->SetObjectName(host, "Host");
     RVParametricObj(host).SetParamReal("Flow", 250);
-    const RVHandle calculated = Make(1);
-    const RVHandle preset = Make(1);
+    const RVHandle calculated = Make(ConnectorKind::kDuct);
+    const RVHandle preset = Make(ConnectorKind::kDuct);
     for (RVHandle c : {calculated, preset}) {
         RVParametricObj(c).SetParamBool("Primary", true);
         RVParametricObj(c).SetParamText("__OnID", "Host");
@@ -165,13 +168,13 @@ TEST_F(ConnectorObjectsTest, APrimaryConnectorWithCalculatedFlowTakesItsHostsFlo
 }
 
 TEST_F(ConnectorObjectsTest, AHostNameIsFollowedOnlyToAnotherParametricObject) {
-    const RVHandle host = Make(2);
+    const RVHandle host = Make(ConnectorKind::kPipe);
     gSDK->SetObjectName(host, "Host");
     const RVHandle group = gSDK->CreateEmptyGroup();
     gSDK->SetObjectName(group, "Group");
-    const RVHandle served = Make(1);
+    const RVHandle served = Make(ConnectorKind::kDuct);
     RVParametricObj(served).SetParamText("__OnID", "Host");
-    const RVHandle misled = Make(1);
+    const RVHandle misled = Make(ConnectorKind::kDuct);
     RVParametricObj(misled).SetParamText("__OnID", "Group");
     const size_t before = engine.Regenerations().size();
     Recalculate(served);
@@ -187,7 +190,7 @@ TEST_F(ConnectorObjectsTest, AHostNameIsFollowedOnlyToAnotherParametricObject) {
 }
 
 TEST_F(ConnectorObjectsTest, ARectangularConnectorDrawsItsOutlineCrossAndAxis) {
-    const RVHandle connector = Make(1);
+    const RVHandle connector = Make(ConnectorKind::kDuct);
     const RVParametricObj object(connector);
     object.SetParamText("Shape", "1");
     object.SetParamReal("Width", 400);
@@ -224,7 +227,7 @@ TEST_F(ConnectorObjectsTest, ARectangularConnectorDrawsItsOutlineCrossAndAxis) {
 }
 
 TEST_F(ConnectorObjectsTest, ARoundConnectorOfNoSizeDrawsOnlyItsAxis) {
-    const RVHandle connector = Make(2);
+    const RVHandle connector = Make(ConnectorKind::kPipe);
     RVParametricObj(connector).SetParamBool("Primary", true);
     Recalculate(connector);
     EXPECT_TRUE(Drawn(connector, RVObjectType::kOval).empty());
@@ -234,12 +237,12 @@ TEST_F(ConnectorObjectsTest, ARoundConnectorOfNoSizeDrawsOnlyItsAxis) {
 
 TEST_F(ConnectorObjectsTest, ANonRoundPipeSizeKeepsWidthAndHeightApart) {
     const PipingSettings piping;
-    EXPECT_EQ(FormatSizeText(1, 400, 200, 1, piping), TXString("400x200"));
+    EXPECT_EQ(FormatSizeText(1, 400, 200, Discipline::kPiping, piping), TXString("400x200"));
 }
 
 TEST_F(ConnectorObjectsTest, ASystemThatIsGoneIsClearedExceptOnCableCarriers) {
-    const RVHandle duct = Make(1);
-    const RVHandle cable = Make(3);
+    const RVHandle duct = Make(ConnectorKind::kDuct);
+    const RVHandle cable = Make(ConnectorKind::kCableCarrier);
     for (RVHandle c : {duct, cable}) {
         RVParametricObj(c).SetParamInt("__SystemIndex", 3);
         RVParametricObj(c).SetParamText("System", "Old");
@@ -259,7 +262,7 @@ TEST_F(ConnectorObjectsTest, TheSinksDeclareTheirPropertiesAndTools) {
     EXPECT_FALSE(duct->extendedFlags.at(9));
     EXPECT_TRUE(duct->extendedFlags.at(57));
     EXPECT_FALSE(pipe->extendedFlags.contains(57));
-    IParametricEventSink* sink = engine.Parametrics().SinkOf(engine.Resolve(Make(3)));
+    IParametricEventSink* sink = engine.Parametrics().SinkOf(engine.Resolve(Make(ConnectorKind::kCableCarrier)));
     ASSERT_NE(sink, nullptr);
     EXPECT_EQ(sink->GetToolUniversalName(), TXString("tz_CableCarrierConnector Tool"));
 }
@@ -291,7 +294,7 @@ TEST_F(ConnectorObjectsTest, EquipmentPresentsItsConnectorGroupAndConnectorsOffe
 namespace {
 
 TEST_F(ConnectorObjectsTest, ABalancedLoadCopiesPhaseOneWhereItDiffersByOneOrMore) {
-    const RVHandle connector = Make(0);
+    const RVHandle connector = Make(ConnectorKind::kElectrical);
     const RVParametricObj object(connector);
     object.SetParamText("ApparentLoad_Balance", "1");
     object.SetParamReal("ApparentLoad_Phase1", 10);
@@ -314,19 +317,22 @@ TEST_F(ConnectorObjectsTest, ABalancedLoadCopiesPhaseOneWhereItDiffersByOneOrMor
 namespace {
 
 TEST_F(ConnectorObjectsTest, ALabelStartsWithTheFamilyAndTheFamilyTypeIsNeverReadFromAName) {
-    const RVHandle connector = Make(1);
+    const RVHandle connector = Make(ConnectorKind::kDuct);
     const RVParametricObj object(connector);
     object.SetParamText("__Family", "0");
     object.SetParamText("FamilyType", "2-pipe");
     const RVDuctConnectorObj wrapper(connector);
     EXPECT_EQ(wrapper.GetData().FamilyType, -1) << "no system, no family type";
     const TXString label = wrapper.BuildLabelText(true, false, false, false);
-    EXPECT_EQ(label, GetFamilyName(2, 0));
+    EXPECT_EQ(label, GetFamilyName(Discipline::kDucting, 0));
     EXPECT_FALSE(label.IsEmpty());
     object.SetParamText("Description", "Outlet");
     const TXString described = RVDuctConnectorObj(connector).BuildLabelText(true, false, true, false);
-    EXPECT_EQ(described, TXString("Outlet | ") + GetFamilyName(2, 0) + " | " + GetFlowDirectionName(0));
-    EXPECT_TRUE(RVCableCarrierConnectorObj(Make(3)).BuildLabelText(true, true, true, true).IsEmpty());
+    EXPECT_EQ(described,
+              TXString("Outlet | ") + GetFamilyName(Discipline::kDucting, 0) + " | " + GetFlowDirectionName(0));
+    EXPECT_TRUE(RVCableCarrierConnectorObj(Make(ConnectorKind::kCableCarrier))
+                    .BuildLabelText(true, true, true, true)
+                    .IsEmpty());
 }
 
 }  // namespace

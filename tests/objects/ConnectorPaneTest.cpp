@@ -18,8 +18,8 @@ namespace {
 
 class ConnectorPaneTest : public ModuleFixture {
 protected:
-    RVHandle NewConnector(int32_t kind, StandIn::ObjectId container = 0) {
-        const TXString name = kConnectorObjectNames[static_cast<size_t>(kind)];
+    RVHandle NewConnector(ConnectorKind kind, StandIn::ObjectId container = 0) {
+        const TXString name = ConnectorObjectName(kind);
         engine.Parametrics().EnsureDefinition(doc(), name);
         return handle(StandIn::CreateParametricObject(doc(), name, container ? container : doc().ActiveLayer()));
     }
@@ -86,7 +86,7 @@ TEST_F(ConnectorPaneTest, EachKindDeclaresItsOwnGroups) {
     EXPECT_EQ(tray.GetWidgetID("Flow"), 0);
     EXPECT_EQ(tray.GetWidgetID("ApparentLoad_Phase1"), 0);
     EXPECT_NE(tray.GetWidgetID("ConnectorHeight"), 0);
-    EXPECT_EQ(tray.GetDiscipline(), 3);
+    EXPECT_EQ(tray.GetDiscipline(), Discipline::kCableCarrier);
 
     CProviderShapePane_ElectricalConnector electrical;
     const RVHandle device = NewConnector(ConnectorKind::kElectrical);
@@ -107,12 +107,12 @@ TEST_F(ConnectorPaneTest, TheRemoveButtonTakesTheConnectorOutOfItsSystem) {
     FamilyTypeRecord type;
     type.Family = 0;
     type.Name = "Supply";
-    AddFamilyType(2, type);
+    AddFamilyType(Discipline::kDucting, type);
     MEPSystemRecord system;
     system.Family = 0;
     system.FamilyType = type.Id;
     system.Name = "SA 1";
-    AddSystem(2, system);
+    AddSystem(Discipline::kDucting, system);
     CProviderShapePane_DuctConnector pane;
     const RVHandle connector = NewConnector(ConnectorKind::kDuct);
     CreateMEPConnectorObj(connector)->JoinSystem(system);

@@ -27,7 +27,7 @@ using StandIn::DialogScript;
 namespace {
 
 struct Outlet {
-    int32_t kind = ConnectorKind::kDuct;
+    ConnectorKind kind = ConnectorKind::kDuct;
     RVPoint3D at{0, 0, 0};
     double flow = 0;
     bool primary = false;
@@ -39,7 +39,7 @@ struct Outlet {
 class EquipmentPaneTest : public ModuleFixture {
 protected:
     RVHandle Connector(StandIn::ObjectId container, const Outlet& outlet) {
-        const TXString name = kConnectorObjectNames[static_cast<size_t>(outlet.kind)];
+        const TXString name = ConnectorObjectName(outlet.kind);
         engine.Parametrics().EnsureDefinition(doc(), name);
         const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), name, container);
         doc().Edit(id)->matrix = StandIn::PlacementAt(outlet.at, 0);
@@ -71,12 +71,12 @@ protected:
         type.Family = 0;
         type.Name = "Supply";
         type.Abbreviation = "SA";
-        AddFamilyType(2, type);
+        AddFamilyType(Discipline::kDucting, type);
         MEPSystemRecord system;
         system.Family = 0;
         system.FamilyType = type.Id;
         system.Name = "SA 1";
-        AddSystem(2, system);
+        AddSystem(Discipline::kDucting, system);
         return system;
     }
 
@@ -112,7 +112,7 @@ TEST_F(EquipmentPaneTest, TheStepperWalksTheDuctConnectorsRoundAndMarksEachOne) 
     EXPECT_EQ(palette().MarkedPoints()[0].x, 0);
     ASSERT_TRUE(palette().Step(stepper, 5));
     EXPECT_EQ(Text(pane, "DC_NumConnector"), "2/3");
-    EXPECT_EQ(pane.GetCurrentConnectorData(2)->Object, ConnectorAt(terminal, 1));
+    EXPECT_EQ(pane.GetCurrentConnectorData(Discipline::kDucting)->Object, ConnectorAt(terminal, 1));
     ASSERT_TRUE(palette().Step(stepper, 2));
     ASSERT_EQ(palette().MarkedPoints().size(), 1u);
     EXPECT_EQ(palette().MarkedPoints()[0].x, 100);
@@ -131,14 +131,14 @@ TEST_F(EquipmentPaneTest, AFirstShowStartsAtThePrimaryConnectorAndAShowAgainKeep
     EXPECT_EQ(Text(pane, "DC_NumConnector"), "2/2");
     ASSERT_TRUE(palette().Step(pane.GetWidgetID("DC_ButtonToggleConnectors"), 5));
     pane.AttachObject(terminal, {0, 1, 0, 0, 0, 0});
-    EXPECT_EQ(pane.GetCurrentConnectorData(2)->Object, ConnectorAt(terminal, 0));
+    EXPECT_EQ(pane.GetCurrentConnectorData(Discipline::kDucting)->Object, ConnectorAt(terminal, 0));
 }
 
 TEST_F(EquipmentPaneTest, KindsWithoutConnectorsShowNoRowsAndTheirStepperDoesNothing) {
     CProviderShapePane_DuctAccessory pane;
     const RVHandle accessory = Equipment("NK_DuctAccessory", {});
     ASSERT_TRUE(Show(accessory, pane));
-    EXPECT_EQ(pane.GetCurrentConnectorData(2), nullptr);
+    EXPECT_EQ(pane.GetCurrentConnectorData(Discipline::kDucting), nullptr);
     for (const char* name : {"DC_NumConnector", "DC_ButtonToggleConnectors", "DC_Flow", "PC_Divider", "EC_Divider"})
         EXPECT_FALSE(Visible(pane, name)) << name;
     // The host may still report a step or a value of an empty group.
@@ -354,7 +354,7 @@ TEST_F(EquipmentPaneTest, AUserEditsAnAirTerminalsConnectorsAndUndoesEachStep) {
     // Back to the first, whose system the button makes the active one.
     ASSERT_TRUE(palette().Step(stepper, 3));
     ASSERT_TRUE(palette().Press(pane.GetWidgetID("DC_ButtonEditSystem")));
-    int32_t ducting = 2;
+    int32_t ducting = ToCode(Discipline::kDucting);
     EXPECT_EQ(systems->GetActiveSystem(ducting).Id, system.Id);
     EXPECT_EQ(engine.Session().activeTool, "tz_DuctSystem Tool");
 
@@ -362,7 +362,7 @@ TEST_F(EquipmentPaneTest, AUserEditsAnAirTerminalsConnectorsAndUndoesEachStep) {
     {
         Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(RVUndoEvent::kCommand, "Assign");
         const StandIn::HostCall call(engine.Parametrics());
-        ASSERT_TRUE(AssignEquipmentToSystem(terminal, ducting, systems->GetActiveSystem(ducting),
+        ASSERT_TRUE(AssignEquipmentToSystem(terminal, Discipline::kDucting, systems->GetActiveSystem(ducting),
                                             RVFC::RVUI::ChooseConnectorsInDialog));
     }
     EXPECT_TRUE(IsConnectorInSystem(ConnectorAt(terminal, 1)));

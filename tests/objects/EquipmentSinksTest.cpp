@@ -20,7 +20,7 @@ using RVFC::RVObjects::RVParametricObj;
 namespace {
 
 struct Port {
-    int32_t kind = ConnectorKind::kDuct;
+    ConnectorKind kind = ConnectorKind::kDuct;
     RVPoint3D at;
     double tilt = 0;  // degrees about the x axis: turns the connector's direction
     bool primary = false;
@@ -29,7 +29,7 @@ struct Port {
 class EquipmentSinksTest : public ModuleFixture {
 protected:
     StandIn::ObjectId Connector(StandIn::ObjectId container, const Port& port) {
-        const TXString name = kConnectorObjectNames[static_cast<size_t>(port.kind)];
+        const TXString name = ConnectorObjectName(port.kind);
         engine.Parametrics().EnsureDefinition(doc(), name);
         const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), name, container);
         RVTransformMatrix placement = StandIn::PlacementAt(port.at, 0);
@@ -57,14 +57,14 @@ protected:
         return Equipment("NK_DuctAccessory", at, ports);
     }
 
-    RVHandle Placeholder(std::vector<RVPoint3D> points, int32_t discipline = Discipline::kDucting) {
+    RVHandle Placeholder(std::vector<RVPoint3D> points, Discipline discipline = Discipline::kDucting) {
         return CreateMEPPlaceholderOnPath(gSDK->CreatePolygon3D({std::move(points), false}), discipline);
     }
 
     // The plan direction from the first connector of the accessory to its second.
     RVVector3D Axis(RVHandle equipment) {
         std::vector<MEPConnectorData> data;
-        EXPECT_TRUE(RVMEPEquipmentObj(equipment).GetConnectorData(data, EquipmentDiscipline::kAll));
+        EXPECT_TRUE(RVMEPEquipmentObj(equipment).GetConnectorData(data, Discipline::kNone));
         if (data.size() < 2) return {};
         const RVPoint3D a = data[0].Position;
         const RVPoint3D b = data[1].Position;
@@ -154,11 +154,11 @@ TEST_F(EquipmentSinksTest, AnAccessoryAlreadyTurnedIsTurnedFromHowItLies) {
 TEST_F(EquipmentSinksTest, OnlyAPlaceholderOfAKindItHasConnectorsForTurnsAnAccessory) {
     const struct {
         const char* what;
-        int32_t placeholderDiscipline;  // 0: no placeholder, only empty space
+        Discipline placeholderDiscipline;  // none: no placeholder, only empty space
         std::vector<Port> ports;
         bool aligned;
     } cases[] = {
-        {"empty space", 0, {{.at = {-100, 0, 0}}, {.at = {100, 0, 0}}}, false},
+        {"empty space", Discipline::kNone, {{.at = {-100, 0, 0}}, {.at = {100, 0, 0}}}, false},
         {"a pipe run under duct connectors", Discipline::kPiping, {{.at = {-100, 0, 0}}, {.at = {100, 0, 0}}}, false},
         {"a duct run under duct connectors", Discipline::kDucting, {{.at = {-100, 0, 0}}, {.at = {100, 0, 0}}}, true},
         {"a duct run under one duct connector", Discipline::kDucting, {{.at = {-100, 0, 0}}}, false},
@@ -178,7 +178,8 @@ TEST_F(EquipmentSinksTest, OnlyAPlaceholderOfAKindItHasConnectorsForTurnsAnAcces
         SCOPED_TRACE(c.what);
         // Each case on a spot of its own.
         x += 10000;
-        if (c.placeholderDiscipline != 0) Placeholder({{x, -1000, 0}, {x, 1000, 0}}, c.placeholderDiscipline);
+        if (c.placeholderDiscipline != Discipline::kNone)
+            Placeholder({{x, -1000, 0}, {x, 1000, 0}}, c.placeholderDiscipline);
         const RVHandle accessory =
             Equipment(c.ports.size() > 2 ? "NK_PipeAccessory" : "NK_DuctAccessory", {x + 600, 3000, 0}, c.ports);
         const RVTransformMatrix before = RVParametricObj(accessory).GetTransformMatrix();
@@ -253,8 +254,8 @@ TEST_F(EquipmentSinksTest, EachSinkNamesItsToolAndAnswersTheSpecialEdit) {
 TEST_F(EquipmentSinksTest, AFamilySinkOfNoKindNamesNoToolAndRecalculatesNothing) {
     const RVHandle object = Equipment("NK_DuctAccessory", {}, {{.at = {-100, 0, 0}}});
     RVParametricObj(object).SetParamInt("NumUnassignedConnectors", 9);
-    MEPAccessory_EventSink accessory(nullptr, 0);
-    MEPFixture_EventSink fixture(nullptr, 0);
+    MEPAccessory_EventSink accessory(nullptr, Discipline::kNone);
+    MEPFixture_EventSink fixture(nullptr, Discipline::kNone);
     for (IParametricEventSink* sink : std::vector<IParametricEventSink*>{&accessory, &fixture}) {
         EXPECT_TRUE(sink->GetToolUniversalName().IsEmpty());
         sink->SetCurrentObject(object);

@@ -75,10 +75,10 @@ protected:
             if (sdk.GetObjectTypeCode(sdk.GetParentObject(h)) != RVObjectType::kParametric) top.push_back(h);
         return top;
     }
-    std::vector<RVHandle> OfType(int32_t type) {
+    std::vector<RVHandle> OfType(ComponentType type) {
         std::vector<RVHandle> out;
         for (RVHandle h : Components())
-            if (RVParametricObj(h).GetParamText("ComponentType").ToInteger() == type) out.push_back(h);
+            if (RVParametricObj(h).GetParamText("ComponentType").ToInteger() == ToCode(type)) out.push_back(h);
         return out;
     }
     std::vector<RVPoint3D> Path(RVHandle h) {
@@ -285,8 +285,8 @@ TEST_F(LineToolTest, ALineOntoATransitionsStartResizesItAndWhatIsJoinedAtItsFarE
             ExpectPoint(run.front(), {2000, 0, 0}, "the new run starts at the joint");
     }
     for (RVHandle h : Components()) {
-        int32_t discipline = 0;
-        int32_t type = 0;
+        Discipline discipline = Discipline::kNone;
+        ComponentType type = ComponentType::kUnknown;
         EXPECT_FALSE(CreateMEPComponentObj(h, discipline, type)->FindConnectedNeighbours().empty());
     }
 }
@@ -418,7 +418,7 @@ TEST_F(LineToolHotSpotTest, AFirstClickOnAConnectorLeavesAlongItsAxisWhenTheTool
 TEST_F(LineToolHotSpotTest, ARunStartedOnARoundConnectorTakesTheFirstSizeThatFitsIt) {
     const RVHandle terminal = Terminal();
     std::vector<RVHandle> connectors;
-    RVMEPEquipmentObj(terminal).GetConnectorHandles(connectors, 0);
+    RVMEPEquipmentObj(terminal).GetConnectorHandles(connectors, Discipline::kNone);
     ASSERT_EQ(connectors.size(), 1u);
     const RVHandle connector = connectors[0];
     RVParametricObj(connector).SetParamText("Shape", "0");
@@ -484,11 +484,11 @@ TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReo
 
     // The saved drawing reopens with every joint: 10 ends meet another.
     ASSERT_TRUE(engine.OpenDocument(folder / "session.rvdoc", error)) << error;
-    std::map<int32_t, size_t> joints;
+    std::map<ComponentType, size_t> joints;
     size_t total = 0;
     for (RVHandle h : Components()) {
-        int32_t discipline = 0;
-        int32_t type = 0;
+        Discipline discipline = Discipline::kNone;
+        ComponentType type = ComponentType::kUnknown;
         const auto wrapper = CreateMEPComponentObj(h, discipline, type);
         ASSERT_TRUE(wrapper);
         const size_t found = wrapper->FindConnectedNeighbours().size();
@@ -504,9 +504,9 @@ TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReo
 // Each component of the drawing with what it is joined to, by kind and
 // place, so that drawings can be compared across a reopening.
 std::multiset<std::string> Joints(const std::vector<RVHandle>& components) {
-    const auto place = [](int32_t type, const RVPolygon3D& path, const RVTransformMatrix& matrix) {
+    const auto place = [](ComponentType type, const RVPolygon3D& path, const RVTransformMatrix& matrix) {
         std::ostringstream out;
-        out << type;
+        out << ToCode(type);
         for (const RVPoint3D& v : path.vertices) {
             const RVPoint3D p = matrix.TransformPoint(v);
             out << " (" << std::lround(p.x) << "," << std::lround(p.y) << "," << std::lround(p.z) << ")";
@@ -515,8 +515,8 @@ std::multiset<std::string> Joints(const std::vector<RVHandle>& components) {
     };
     std::multiset<std::string> joints;
     for (RVHandle h : components) {
-        int32_t discipline = 0;
-        int32_t type = 0;
+        Discipline discipline = Discipline::kNone;
+        ComponentType type = ComponentType::kUnknown;
         const auto wrapper = CreateMEPComponentObj(h, discipline, type);
         if (!wrapper) continue;
         RVPolygon3D path;

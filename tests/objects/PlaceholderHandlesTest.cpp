@@ -18,7 +18,7 @@ class PlaceholderHandlesTest : public ModuleFixture {
 protected:
     // A placeholder as the host leaves it after drawing it: recalculated,
     // with its handles.
-    RVHandle Run(std::vector<RVPoint3D> points, int32_t discipline = Discipline::kDucting) {
+    RVHandle Run(std::vector<RVPoint3D> points, Discipline discipline = Discipline::kDucting) {
         StandIn::HostCall call(engine.Parametrics());
         const RVHandle path = gSDK->CreatePolygon3D({std::move(points), false});
         const RVHandle made = CreateMEPPlaceholderOnPath(path, discipline);

@@ -19,7 +19,7 @@ namespace {
 
 class PlaceholderPaneTest : public ModuleFixture {
 protected:
-    RVHandle Run(int32_t discipline) {
+    RVHandle Run(Discipline discipline) {
         const RVHandle path = engine.SDK().CreatePolygon3D({{{0, 0, 0}, {1000, 0, 0}}, false});
         return CreateMEPPlaceholderOnPath(path, discipline);
     }

@@ -50,7 +50,7 @@ protected:
             d.Nominal = TXString::FromInteger(size);
             steel.Dimensions.push_back(d);
         }
-        EXPECT_TRUE(materials->SaveMaterials(Discipline::kDucting, {steel, Split()}));
+        EXPECT_TRUE(materials->SaveMaterials(ToCode(Discipline::kDucting), {steel, Split()}));
         SetDefault("Material", "Steel");
         LoadFamilyTypes(Discipline::kDucting);  // reading them first makes their format
     }
@@ -245,7 +245,7 @@ TEST_F(PlaceholderToolTest, ARunMakesOnePlaceholderPerSegmentAndLeavesItsEndPend
     EXPECT_TRUE(Tool().ClickedPoints().empty()) << "the next run starts afresh";
 
     const RVFC::RVCOMPtr<IMEPPlaceholderSupport> support(IMEPPlaceholderSupport::kID);
-    int32_t duct = Discipline::kDucting;
+    int32_t duct = ToCode(Discipline::kDucting);
     RVPoint3D pending;
     ASSERT_TRUE(support->GetStartPoint(duct, pending));
     EXPECT_EQ(pending, (RVPoint3D{2000, 1500, 0}));

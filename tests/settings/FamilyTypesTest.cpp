@@ -14,8 +14,6 @@ using RVFC::RVObjects::RVRecordFormatObj;
 
 namespace {
 
-constexpr int32_t kPiping = 1, kDucting = 2, kElectrical = 3;
-
 TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
 
 FamilyTypeRecord Type(int32_t family, const char* name, const char* abbreviation = "") {
@@ -39,41 +37,42 @@ bool Exists(const std::string& name) { return gSDK->FindObjectByName(TXString(na
 class FamilyTypesTest : public ModuleFixture {};
 
 TEST_F(FamilyTypesTest, FamilyNamesByDisciplineAndIndex) {
-    EXPECT_EQ(ListFamilies(kPiping).size(), 12u);
-    EXPECT_EQ(ListFamilyNames(kDucting).size(), 4u);
-    EXPECT_EQ(ListFamilies(kElectrical).size(), 9u);
-    EXPECT_TRUE(ListFamilies(4).empty());
-    EXPECT_TRUE(ListFamilyChoices(0).empty());
+    EXPECT_EQ(ListFamilies(Discipline::kPiping).size(), 12u);
+    EXPECT_EQ(ListFamilyNames(Discipline::kDucting).size(), 4u);
+    EXPECT_EQ(ListFamilies(Discipline::kElectrical).size(), 9u);
+    EXPECT_TRUE(ListFamilies(static_cast<Discipline>(4)).empty());
+    EXPECT_TRUE(ListFamilyChoices(Discipline::kNone).empty());
 
     const TXString undefined = Global("FamilyType_Undefined");
     ASSERT_FALSE(undefined.IsEmpty());
     struct Case {
-        int32_t discipline, index;
+        Discipline discipline;
+        int32_t index;
         TXString expected;
     };
     const Case cases[] = {
-        {kPiping, 0, Global("PipeFamily_HydronicSupply")},
-        {kPiping, 11, Global("PipeFamily_Gas")},
-        {kPiping, 12, undefined},
-        {kDucting, 3, Global("DuctFamily_Other")},
-        {kDucting, 4, undefined},
-        {kDucting, 5, ""},
-        {kElectrical, 8, Global("ElectricalFamily_Other")},
-        {kElectrical, 9, undefined},
-        {kElectrical, 10, ""},
-        {kElectrical, -1, ""},
-        {4, 0, ""},
-        {0, 0, ""},
+        {Discipline::kPiping, 0, Global("PipeFamily_HydronicSupply")},
+        {Discipline::kPiping, 11, Global("PipeFamily_Gas")},
+        {Discipline::kPiping, 12, undefined},
+        {Discipline::kDucting, 3, Global("DuctFamily_Other")},
+        {Discipline::kDucting, 4, undefined},
+        {Discipline::kDucting, 5, ""},
+        {Discipline::kElectrical, 8, Global("ElectricalFamily_Other")},
+        {Discipline::kElectrical, 9, undefined},
+        {Discipline::kElectrical, 10, ""},
+        {Discipline::kElectrical, -1, ""},
+        {static_cast<Discipline>(4), 0, ""},
+        {Discipline::kNone, 0, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GetFamilyName(c.discipline, c.index), c.expected) << c.discipline << "/" << c.index;
+        EXPECT_EQ(GetFamilyName(c.discipline, c.index), c.expected) << ToCode(c.discipline) << "/" << c.index;
         EXPECT_EQ(GetFamily(c.discipline, c.index).Index, c.index);
     }
     EXPECT_EQ(GetPipeFamilyName(2), Global("PipeFamily_Sanitary"));
     EXPECT_EQ(GetDuctFamilyName(0), Global("DuctFamily_SupplyAir"));
     EXPECT_EQ(GetElectricalFamilyName(7), Global("ElectricalFamily_Coms"));
 
-    const FamilyChoiceList choices = ListFamilyChoices(kDucting);
+    const FamilyChoiceList choices = ListFamilyChoices(Discipline::kDucting);
     ASSERT_EQ(choices.size(), 5u);
     for (size_t i = 0; i < choices.size(); ++i) EXPECT_EQ(choices[i].first, TXString::FromInteger(int64_t(i)));
     EXPECT_EQ(choices[1].second, Global("DuctFamily_ReturnAir"));
@@ -81,7 +80,7 @@ TEST_F(FamilyTypesTest, FamilyNamesByDisciplineAndIndex) {
 }
 
 TEST_F(FamilyTypesTest, FirstPipingLoadSeedsOneTypePerFamilyWithItsSettings) {
-    const std::vector<FamilyTypeRecord> types = LoadFamilyTypes(kPiping);
+    const std::vector<FamilyTypeRecord> types = LoadFamilyTypes(Discipline::kPiping);
 
     const RVRecordFormatObj format("FamilyTypes_Piping");
     ASSERT_TRUE(format);
@@ -112,10 +111,10 @@ TEST_F(FamilyTypesTest, FirstPipingLoadSeedsOneTypePerFamilyWithItsSettings) {
 }
 
 TEST_F(FamilyTypesTest, ElectricalSeedsCircuitRulesAndDuctingNoSettings) {
-    EXPECT_EQ(LoadFamilyTypes(kDucting).size(), 4u);
+    EXPECT_EQ(LoadFamilyTypes(Discipline::kDucting).size(), 4u);
     for (int32_t i = 0; i < 5; ++i) EXPECT_FALSE(Exists("FTSettings_Ducting_" + std::to_string(i)));
 
-    EXPECT_EQ(LoadFamilyTypes(kElectrical).size(), 9u);
+    EXPECT_EQ(LoadFamilyTypes(Discipline::kElectrical).size(), 9u);
     const struct {
         int32_t circuitType;
         bool createCircuits;
@@ -134,66 +133,67 @@ TEST_F(FamilyTypesTest, ElectricalSeedsCircuitRulesAndDuctingNoSettings) {
 
 TEST_F(FamilyTypesTest, ListsByFamilyThenByNameIgnoringCase) {
     FamilyTypeRecord b = Type(0, "b"), a = Type(0, "A"), later = Type(1, "Aaa");
-    AddFamilyType(kDucting, later);
-    AddFamilyType(kDucting, b);
-    AddFamilyType(kDucting, a);
-    EXPECT_EQ(Names(GetFamilyTypesOfFamily(kDucting, 0)), (std::vector<std::string>{"A", "b", "Supply Air"}));
-    const auto all = Names(LoadFamilyTypes(kDucting));
+    AddFamilyType(Discipline::kDucting, later);
+    AddFamilyType(Discipline::kDucting, b);
+    AddFamilyType(Discipline::kDucting, a);
+    EXPECT_EQ(Names(GetFamilyTypesOfFamily(Discipline::kDucting, 0)),
+              (std::vector<std::string>{"A", "b", "Supply Air"}));
+    const auto all = Names(LoadFamilyTypes(Discipline::kDucting));
     EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 5),
               (std::vector<std::string>{"A", "b", "Supply Air", "Aaa", "Return Air"}));
-    EXPECT_TRUE(GetFamilyTypesOfFamily(kDucting, -1).empty());
+    EXPECT_TRUE(GetFamilyTypesOfFamily(Discipline::kDucting, -1).empty());
 }
 
 TEST_F(FamilyTypesTest, IdsAreNeverReusedAndClearedTypesVanish) {
     FamilyTypeRecord other = Type(3, "Other");
     other.Id = 3;
-    ClearFamilyType(kDucting, other);
-    EXPECT_EQ(FindFamilyType(kDucting, 3, 3), FamilyTypeRecord{});
-    EXPECT_TRUE(FindFamilyType(kDucting, 3, 3).Name.IsEmpty());
-    EXPECT_TRUE(GetFamilyTypesOfFamily(kDucting, 3).empty());
+    ClearFamilyType(Discipline::kDucting, other);
+    EXPECT_EQ(FindFamilyType(Discipline::kDucting, 3, 3), FamilyTypeRecord{});
+    EXPECT_TRUE(FindFamilyType(Discipline::kDucting, 3, 3).Name.IsEmpty());
+    EXPECT_TRUE(GetFamilyTypesOfFamily(Discipline::kDucting, 3).empty());
 
     FamilyTypeRecord added = Type(3, "Transfer Air", "TA");
-    AddFamilyType(kDucting, added);
+    AddFamilyType(Discipline::kDucting, added);
     EXPECT_EQ(added.Id, 4);  // four groups exist, the cleared one included
     EXPECT_EQ(RVRecordFormatObj("FamilyTypes_Ducting").GetFieldCount(), 25);
-    const FamilyTypeRecord found = FindFamilyType(kDucting, 3, 4);
+    const FamilyTypeRecord found = FindFamilyType(Discipline::kDucting, 3, 4);
     EXPECT_EQ(found.Name, TXString("Transfer Air"));
     EXPECT_EQ(found.Abbreviation, TXString("TA"));
-    EXPECT_EQ(GetFamilyTypeName(kDucting, 3, 4), TXString("Transfer Air"));
+    EXPECT_EQ(GetFamilyTypeName(Discipline::kDucting, 3, 4), TXString("Transfer Air"));
     // The right id in the wrong family is not found.
-    EXPECT_FALSE(FindFamilyType(kDucting, 2, 4).IsValid());
-    EXPECT_TRUE(GetFamilyTypeName(kDucting, 2, 4).IsEmpty());
+    EXPECT_FALSE(FindFamilyType(Discipline::kDucting, 2, 4).IsValid());
+    EXPECT_TRUE(GetFamilyTypeName(Discipline::kDucting, 2, 4).IsEmpty());
 
     FamilyTypeRecord invalid = Type(-1, "No family");
-    AddFamilyType(kDucting, invalid);
+    AddFamilyType(Discipline::kDucting, invalid);
     EXPECT_EQ(invalid.Id, -1);
     EXPECT_EQ(RVRecordFormatObj("FamilyTypes_Ducting").GetFieldCount(), 25);
 }
 
 TEST_F(FamilyTypesTest, ClearingATypeLeavesTypesNamedAlikeInOtherCase) {
     FamilyTypeRecord upper = Type(0, "Supply"), lower = Type(1, "supply");
-    AddFamilyType(kPiping, upper);
-    AddFamilyType(kPiping, lower);
-    ClearFamilyType(kPiping, upper);
-    EXPECT_FALSE(FindFamilyType(kPiping, 0, upper.Id).IsValid());
-    EXPECT_EQ(FindFamilyType(kPiping, 1, lower.Id).Name, TXString("supply"));
+    AddFamilyType(Discipline::kPiping, upper);
+    AddFamilyType(Discipline::kPiping, lower);
+    ClearFamilyType(Discipline::kPiping, upper);
+    EXPECT_FALSE(FindFamilyType(Discipline::kPiping, 0, upper.Id).IsValid());
+    EXPECT_EQ(FindFamilyType(Discipline::kPiping, 1, lower.Id).Name, TXString("supply"));
 
     // A record without an id clears the first type of its name only.
     FamilyTypeRecord byName = Type(1, "SUPPLY");
-    AddFamilyType(kPiping, upper);
-    ClearFamilyType(kPiping, byName);
-    EXPECT_FALSE(FindFamilyType(kPiping, 1, lower.Id).IsValid());
-    EXPECT_TRUE(FindFamilyType(kPiping, 0, upper.Id).IsValid());
+    AddFamilyType(Discipline::kPiping, upper);
+    ClearFamilyType(Discipline::kPiping, byName);
+    EXPECT_FALSE(FindFamilyType(Discipline::kPiping, 1, lower.Id).IsValid());
+    EXPECT_TRUE(FindFamilyType(Discipline::kPiping, 0, upper.Id).IsValid());
 }
 
 TEST_F(FamilyTypesTest, UpdateOverwritesTheTypeOfItsId) {
-    FamilyTypeRecord changed = FindFamilyType(kElectrical, 1, 1);
+    FamilyTypeRecord changed = FindFamilyType(Discipline::kElectrical, 1, 1);
     changed.Name = "Data network";
     changed.Abbreviation = "DN";
     changed.ClassIndex = 7;
     changed.CalculationMethod = "Velocity";
-    UpdateFamilyType(kElectrical, changed);
-    const FamilyTypeRecord read = FindFamilyType(kElectrical, 1, 1);
+    UpdateFamilyType(Discipline::kElectrical, changed);
+    const FamilyTypeRecord read = FindFamilyType(Discipline::kElectrical, 1, 1);
     EXPECT_EQ(read.Name, changed.Name);
     EXPECT_EQ(read.Abbreviation, changed.Abbreviation);
     EXPECT_EQ(read.ClassIndex, 7);
@@ -201,15 +201,15 @@ TEST_F(FamilyTypesTest, UpdateOverwritesTheTypeOfItsId) {
 
     const std::string before = doc().Dump();
     changed.Id = 40;
-    UpdateFamilyType(kElectrical, changed);
-    ClearFamilyType(kElectrical, changed);
+    UpdateFamilyType(Discipline::kElectrical, changed);
+    ClearFamilyType(Discipline::kElectrical, changed);
     EXPECT_EQ(doc().Dump(), before);
 }
 
 TEST_F(FamilyTypesTest, OtherDisciplinesAndNamesHeldByOtherObjects) {
-    EXPECT_EQ(GetFamilyTypesFormat(4), nullptr);
-    EXPECT_TRUE(LoadFamilyTypes(0).empty());
-    EXPECT_EQ(GetFamilyTypeSettingsFormat(5, 1), nullptr);
+    EXPECT_EQ(GetFamilyTypesFormat(static_cast<Discipline>(4)), nullptr);
+    EXPECT_TRUE(LoadFamilyTypes(Discipline::kNone).empty());
+    EXPECT_EQ(GetFamilyTypeSettingsFormat(static_cast<Discipline>(5), 1), nullptr);
 
     // Names taken by objects that are not record formats are left alone.
     const RVHandle group = gSDK->CreateEmptyGroup();
@@ -218,9 +218,9 @@ TEST_F(FamilyTypesTest, OtherDisciplinesAndNamesHeldByOtherObjects) {
     gSDK->SetObjectName(other, "FTSettings_Electrical_20");
     const std::string before = doc().Dump();
     FamilyTypeRecord added = Type(0, "Supply");
-    AddFamilyType(kDucting, added);
+    AddFamilyType(Discipline::kDucting, added);
     EXPECT_EQ(added.Id, -1);
-    EXPECT_TRUE(LoadFamilyTypes(kDucting).empty());
+    EXPECT_TRUE(LoadFamilyTypes(Discipline::kDucting).empty());
     ElectricalFamilyTypeSettings settings;
     ReadElectricalFamilyTypeSettings(20, settings);
     EXPECT_FALSE(settings.IsValid());
@@ -325,18 +325,19 @@ TEST_F(FamilyTypesTest, NewSettingsFormatsHoldTheDefaultsOfNewSettingsByPosition
 }
 
 TEST_F(FamilyTypesTest, EveryChangeIsUndoneByItsStep) {
-    EXPECT_TRUE(UndoneByItsStep(engine, [] { LoadFamilyTypes(kPiping); }));  // the seeding
-    LoadFamilyTypes(kPiping);
+    EXPECT_TRUE(UndoneByItsStep(engine, [] { LoadFamilyTypes(Discipline::kPiping); }));  // the seeding
+    LoadFamilyTypes(Discipline::kPiping);
     EXPECT_TRUE(UndoneByItsStep(engine, [] {
         FamilyTypeRecord added = Type(5, "Cold water 2");
-        AddFamilyType(kPiping, added);
+        AddFamilyType(Discipline::kPiping, added);
     }));
     EXPECT_TRUE(UndoneByItsStep(engine, [] {
-        FamilyTypeRecord changed = FindFamilyType(kPiping, 0, 0);
+        FamilyTypeRecord changed = FindFamilyType(Discipline::kPiping, 0, 0);
         changed.Name = "Flow";
-        UpdateFamilyType(kPiping, changed);
+        UpdateFamilyType(Discipline::kPiping, changed);
     }));
-    EXPECT_TRUE(UndoneByItsStep(engine, [] { ClearFamilyType(kPiping, FindFamilyType(kPiping, 3, 3)); }));
+    EXPECT_TRUE(UndoneByItsStep(
+        engine, [] { ClearFamilyType(Discipline::kPiping, FindFamilyType(Discipline::kPiping, 3, 3)); }));
     EXPECT_TRUE(UndoneByItsStep(engine, [] {
         PipingFamilyTypeSettings settings;
         ReadPipingFamilyTypeSettings(4, settings);
@@ -354,22 +355,22 @@ TEST_F(FamilyTypesTest, SurvivesSaveAndReopen) {
     FamilyTypeRecord added = Type(2, "Fume Exhaust", "FE");
     added.ClassIndex = 12;
     added.CalculationMethod = "Friction";
-    AddFamilyType(kDucting, added);
-    ClearFamilyType(kDucting, FindFamilyType(kDucting, 1, 1));
-    LoadFamilyTypes(kPiping);
-    LoadFamilyTypes(kElectrical);
+    AddFamilyType(Discipline::kDucting, added);
+    ClearFamilyType(Discipline::kDucting, FindFamilyType(Discipline::kDucting, 1, 1));
+    LoadFamilyTypes(Discipline::kPiping);
+    LoadFamilyTypes(Discipline::kElectrical);
     ElectricalFamilyTypeSettings settings;
     ReadElectricalFamilyTypeSettings(0, settings);
     settings.CircuitPrefix = "P";
     settings.Save();
 
-    const auto ducting = LoadFamilyTypes(kDucting);
-    const auto piping = LoadFamilyTypes(kPiping);
+    const auto ducting = LoadFamilyTypes(Discipline::kDucting);
+    const auto piping = LoadFamilyTypes(Discipline::kPiping);
     const std::string dump = doc().Dump();
     ASSERT_TRUE(SaveAndReopen(engine));
     EXPECT_EQ(doc().Dump(), dump);
 
-    const auto reopened = LoadFamilyTypes(kDucting);
+    const auto reopened = LoadFamilyTypes(Discipline::kDucting);
     ASSERT_EQ(reopened.size(), ducting.size());
     for (size_t i = 0; i < reopened.size(); ++i) {
         EXPECT_EQ(reopened[i].Id, ducting[i].Id);
@@ -378,7 +379,7 @@ TEST_F(FamilyTypesTest, SurvivesSaveAndReopen) {
         EXPECT_EQ(reopened[i].ClassIndex, ducting[i].ClassIndex);
         EXPECT_EQ(reopened[i].CalculationMethod, ducting[i].CalculationMethod);
     }
-    EXPECT_EQ(Names(LoadFamilyTypes(kPiping)), Names(piping));
+    EXPECT_EQ(Names(LoadFamilyTypes(Discipline::kPiping)), Names(piping));
     ElectricalFamilyTypeSettings read;
     ReadElectricalFamilyTypeSettings(0, read);
     EXPECT_EQ(read.CircuitPrefix, TXString("P"));

@@ -10,8 +10,6 @@ using RVFC::RVObjects::RVRecordFormatObj;
 
 namespace {
 
-constexpr int32_t kPiping = 1, kDucting = 2;
-
 std::vector<TXString> FieldNames(RVHandle format) {
     const RVRecordFormatObj fields(format);
     std::vector<TXString> names;
@@ -30,7 +28,8 @@ std::vector<int32_t> Ids(const std::vector<Record>& types) {
 
 class InsulationTypesTest : public ModuleFixture {
 protected:
-    int32_t AddInsulationNamed(const char* name, InsulationRangeList ranges = {}, int32_t discipline = kPiping) {
+    int32_t AddInsulationNamed(const char* name, InsulationRangeList ranges = {},
+                               Discipline discipline = Discipline::kPiping) {
         InsulationRecord record;
         record.Name = name;
         record.ClassId = 2;
@@ -42,10 +41,10 @@ protected:
         record.Name = name;
         record.Roughness = roughness;
         InsulationRangeList none;
-        AddLining(kDucting, record, none);
+        AddLining(Discipline::kDucting, record, none);
         return record.ID;
     }
-    InsulationRangeList Ranges(bool lining = false, int32_t discipline = kPiping) {
+    InsulationRangeList Ranges(bool lining = false, Discipline discipline = Discipline::kPiping) {
         InsulationRangeList ranges;
         ReadInsulationRanges(discipline, ranges, lining);
         return ranges;
@@ -54,45 +53,46 @@ protected:
 
 TEST_F(InsulationTypesTest, TypesAreRunsOfFieldsNamedByTheirId) {
     EXPECT_EQ(AddInsulationNamed("Mineral wool"), 1);
-    EXPECT_EQ(FieldNames(GetInsulationFormat(kPiping)), (std::vector<TXString>{"1", "1_CLASS"}));
+    EXPECT_EQ(FieldNames(GetInsulationFormat(Discipline::kPiping)), (std::vector<TXString>{"1", "1_CLASS"}));
     EXPECT_EQ(AddLiningNamed("Acoustic", 0.9), 1);
-    EXPECT_EQ(FieldNames(GetLiningFormat(kDucting)), (std::vector<TXString>{"1", "1_CLASS", "1_ROUGHNESS"}));
+    EXPECT_EQ(FieldNames(GetLiningFormat(Discipline::kDucting)),
+              (std::vector<TXString>{"1", "1_CLASS", "1_ROUGHNESS"}));
     EXPECT_EQ(gSDK->FindObjectByName("Ducting_Insulation"), nullptr);
 
-    const InsulationRecord found = FindInsulation(kPiping, 1);
+    const InsulationRecord found = FindInsulation(Discipline::kPiping, 1);
     EXPECT_EQ(found.Name, TXString("Mineral wool"));
     EXPECT_EQ(found.ClassId, 2);
-    EXPECT_EQ(FindLining(kDucting, 1).Roughness, 0.9);
-    EXPECT_FALSE(FindLining(kPiping, 1).IsValid());
+    EXPECT_EQ(FindLining(Discipline::kDucting, 1).Roughness, 0.9);
+    EXPECT_FALSE(FindLining(Discipline::kPiping, 1).IsValid());
 }
 
 TEST_F(InsulationTypesTest, ListsGoByNameWithoutCase) {
     AddInsulationNamed("Elastomer");
     AddInsulationNamed("duct wrap");
     AddInsulationNamed("Armaflex");
-    const std::vector<InsulationRecord> loaded = LoadInsulations(kPiping);
+    const std::vector<InsulationRecord> loaded = LoadInsulations(Discipline::kPiping);
     EXPECT_EQ(Ids(loaded), (std::vector<int32_t>{3, 2, 1}));
 }
 
 TEST_F(InsulationTypesTest, RemovedInsulationIdsAreNotGivenAgain) {
     for (const char* name : {"A", "B", "C"}) AddInsulationNamed(name);
-    InsulationRecord third = FindInsulation(kPiping, 3);
-    RemoveInsulation(kPiping, third);
-    EXPECT_FALSE(FindInsulation(kPiping, 3).IsValid());
+    InsulationRecord third = FindInsulation(Discipline::kPiping, 3);
+    RemoveInsulation(Discipline::kPiping, third);
+    EXPECT_FALSE(FindInsulation(Discipline::kPiping, 3).IsValid());
     EXPECT_EQ(AddInsulationNamed("D"), 4);
-    EXPECT_EQ(Ids(LoadInsulations(kPiping)), (std::vector<int32_t>{1, 2, 4}));
-    EXPECT_EQ(FieldNames(GetInsulationFormat(kPiping)).size(), 8u);  // the blank run stays
+    EXPECT_EQ(Ids(LoadInsulations(Discipline::kPiping)), (std::vector<int32_t>{1, 2, 4}));
+    EXPECT_EQ(FieldNames(GetInsulationFormat(Discipline::kPiping)).size(), 8u);  // the blank run stays
 }
 
 TEST_F(InsulationTypesTest, RemovedLiningIdsAreNotGivenAgain) {
     for (const char* name : {"A", "B", "C"}) AddLiningNamed(name);
-    LiningRecord third = FindLining(kDucting, 3);
-    RemoveLining(kDucting, third);
-    EXPECT_EQ(FieldNames(GetLiningFormat(kDucting)).size(), 6u);  // its fields go
+    LiningRecord third = FindLining(Discipline::kDucting, 3);
+    RemoveLining(Discipline::kDucting, third);
+    EXPECT_EQ(FieldNames(GetLiningFormat(Discipline::kDucting)).size(), 6u);  // its fields go
     EXPECT_EQ(AddLiningNamed("D"), 4);
 
     // Also in a format whose linings were written before any was handed out here.
-    const RVHandle piping = GetLiningFormat(kPiping);
+    const RVHandle piping = GetLiningFormat(Discipline::kPiping);
     for (const char* id : {"1", "2"}) {
         gSDK->AddFieldText(piping, id, RVFieldType::kText, "Old");
         gSDK->AddFieldInt(piping, TXString(id) + "_CLASS", RVFieldType::kInteger, -1);
@@ -100,11 +100,11 @@ TEST_F(InsulationTypesTest, RemovedLiningIdsAreNotGivenAgain) {
     }
     LiningRecord second;
     second.ID = 2;
-    RemoveLining(kPiping, second);
+    RemoveLining(Discipline::kPiping, second);
     LiningRecord next;
     next.Name = "New";
     InsulationRangeList none;
-    AddLining(kPiping, next, none);
+    AddLining(Discipline::kPiping, next, none);
     EXPECT_EQ(next.ID, 3);
 }
 
@@ -130,9 +130,9 @@ TEST_F(InsulationTypesTest, RangesBelongToTheirType) {
     }
 
     // An update stores the given ranges in place of the type's own ...
-    InsulationRecord record = FindInsulation(kPiping, wool);
+    InsulationRecord record = FindInsulation(Discipline::kPiping, wool);
     InsulationRangeList replaced{{0, 25, -1}};
-    UpdateInsulation(kPiping, record, replaced);
+    UpdateInsulation(Discipline::kPiping, record, replaced);
     EXPECT_EQ(replaced.front().TypeID, wool);
     all = Ranges();
     EXPECT_EQ(GetRangesOfInsulation(all, wool, true), replaced);
@@ -140,12 +140,12 @@ TEST_F(InsulationTypesTest, RangesBelongToTheirType) {
     // ... but an empty list keeps them.
     InsulationRangeList none;
     record.Name = "Wool 2";
-    UpdateInsulation(kPiping, record, none);
-    EXPECT_EQ(FindInsulation(kPiping, wool).Name, TXString("Wool 2"));
+    UpdateInsulation(Discipline::kPiping, record, none);
+    EXPECT_EQ(FindInsulation(Discipline::kPiping, wool).Name, TXString("Wool 2"));
     all = Ranges();
     EXPECT_EQ(GetRangesOfInsulation(all, wool, false), replaced);
 
-    RemoveInsulation(kPiping, record);
+    RemoveInsulation(Discipline::kPiping, record);
     EXPECT_EQ(Ranges(), (InsulationRangeList{{0, 9, foam}}));
 }
 
@@ -153,11 +153,11 @@ TEST_F(InsulationTypesTest, OtherDisciplinesHaveNone) {
     InsulationRecord record;
     record.Name = "Tape";
     InsulationRangeList ranges{{0, 1, -1}};
-    AddInsulation(3, record, ranges);
+    AddInsulation(Discipline::kElectrical, record, ranges);
     EXPECT_EQ(record.ID, -1);
-    EXPECT_EQ(GetInsulationFormat(3), nullptr);
-    EXPECT_TRUE(LoadLinings(3).empty());
-    EXPECT_FALSE(ReadInsulationRanges(3, ranges, false));
+    EXPECT_EQ(GetInsulationFormat(Discipline::kElectrical), nullptr);
+    EXPECT_TRUE(LoadLinings(Discipline::kElectrical).empty());
+    EXPECT_FALSE(ReadInsulationRanges(Discipline::kElectrical, ranges, false));
     EXPECT_TRUE(ranges.empty());
 }
 
@@ -166,19 +166,19 @@ TEST_F(InsulationTypesTest, ChangesAreUndoneAndSaved) {
     AddLiningNamed("Felt");
     EXPECT_TRUE(UndoneByItsStep(engine, [&] {
         AddInsulationNamed("Foam", {{0, 9, -1}});
-        InsulationRecord record = FindInsulation(kPiping, wool);
+        InsulationRecord record = FindInsulation(Discipline::kPiping, wool);
         record.ClassId = 5;
         InsulationRangeList ranges{{10, 30, -1}};
-        UpdateInsulation(kPiping, record, ranges);
-        RemoveLining(kDucting, FindLining(kDucting, 1));
+        UpdateInsulation(Discipline::kPiping, record, ranges);
+        RemoveLining(Discipline::kDucting, FindLining(Discipline::kDucting, 1));
         AddLiningNamed("Board");
     }));
-    const std::vector<InsulationRecord> insulations = LoadInsulations(kPiping);
-    const std::vector<LiningRecord> linings = LoadLinings(kDucting);
+    const std::vector<InsulationRecord> insulations = LoadInsulations(Discipline::kPiping);
+    const std::vector<LiningRecord> linings = LoadLinings(Discipline::kDucting);
     const InsulationRangeList ranges = Ranges();
     ASSERT_TRUE(SaveAndReopen(engine));
-    EXPECT_EQ(LoadInsulations(kPiping), insulations);
-    EXPECT_EQ(LoadLinings(kDucting), linings);
+    EXPECT_EQ(LoadInsulations(Discipline::kPiping), insulations);
+    EXPECT_EQ(LoadLinings(Discipline::kDucting), linings);
     EXPECT_EQ(Ranges(), ranges);
 }
 

@@ -144,7 +144,7 @@ protected:
 };
 
 TEST_F(MEPSettingsTest, WithoutAProfileANewFormatIsEmptyHiddenAndReadsAsCleared) {
-    for (const Discipline& d : kDisciplines) {
+    for (Discipline d : kDisciplines) {
         const auto settings = d.make();
         const RVRecordFormatObj format{TXString(d.format)};
         ASSERT_TRUE(format) << d.format;
@@ -254,7 +254,7 @@ TEST_F(MEPSettingsTest, AnUnansweredQuestionGivesMetricSettings) {
 
 TEST_F(MEPSettingsTest, VerifyAddsOnlyWhatIsMissingAndTwiceChangesNothing) {
     SaveProfile(0);
-    for (const Discipline& d : kDisciplines) {
+    for (Discipline d : kDisciplines) {
         auto settings = d.make();
         const std::string complete = doc().Dump();
         settings->Verify(1);
@@ -387,7 +387,7 @@ TEST_F(MEPSettingsTest, PipingAddsResponsiveDraggingWithTheMembersValue) {
 
 TEST_F(MEPSettingsTest, AnotherObjectHoldingTheNameGivesInitialValuesAndOneAlertPerCommand) {
     SaveProfile(0);
-    for (const Discipline& d : kDisciplines) ASSERT_TRUE(gSDK->SetObjectName(gSDK->CreateEmptyGroup(), d.format));
+    for (Discipline d : kDisciplines) ASSERT_TRUE(gSDK->SetObjectName(gSDK->CreateEmptyGroup(), d.format));
     {
         UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Recalculate");
         for (int i = 0; i < 20; ++i) {

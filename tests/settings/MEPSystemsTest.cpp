@@ -15,8 +15,6 @@ using RVFC::Tools::RVDataSerializerSimple;
 
 namespace {
 
-constexpr int32_t kPiping = 1, kDucting = 2, kElectrical = 3;
-
 MEPSystemRecord System(const char* name, int32_t familyType = 0, int32_t id = -1, int32_t number = -1) {
     MEPSystemRecord system;
     system.Id = id;
@@ -37,21 +35,21 @@ std::vector<int32_t> Ids(const MEPSystemList& systems) {
 
 class MEPSystemsTest : public ModuleFixture {
 protected:
-    MEPSystemRecord Add(int32_t discipline, MEPSystemRecord system) {
+    MEPSystemRecord Add(Discipline discipline, MEPSystemRecord system) {
         AddSystem(discipline, system);
         return system;
     }
 };
 
 TEST_F(MEPSystemsTest, ReadingMakesTheEmptyStorage) {
-    EXPECT_TRUE(GetSystems(kDucting).empty());
+    EXPECT_TRUE(GetSystems(Discipline::kDucting).empty());
     const RVRecordFormatObj storage("Systems_Ducting");
     ASSERT_TRUE(storage);
     EXPECT_EQ(storage.GetFieldCount(), 0);
     EXPECT_EQ(gSDK->FindObjectByName("Systems_Piping"), nullptr);
 
     // Other disciplines have no storage at all.
-    for (int32_t discipline : {0, 4, -1}) {
+    for (Discipline discipline : {Discipline::kNone, static_cast<Discipline>(4), static_cast<Discipline>(-1)}) {
         EXPECT_EQ(GetSystemsStorage(discipline), nullptr);
         MEPSystemRecord system = System("SA 1");
         AddSystem(discipline, system);
@@ -63,72 +61,72 @@ TEST_F(MEPSystemsTest, ReadingMakesTheEmptyStorage) {
 }
 
 TEST_F(MEPSystemsTest, NewSystemsGetTheNextIdAndTheLowestFreeNumber) {
-    const MEPSystemRecord first = Add(kDucting, System("SA 1"));
+    const MEPSystemRecord first = Add(Discipline::kDucting, System("SA 1"));
     EXPECT_EQ(first.Id, 0);
     EXPECT_EQ(first.Number, 1);
 
     // Numbers count over the whole discipline, whatever the family type.
-    EXPECT_EQ(Add(kDucting, System("EA 1", 3)).Number, 2);
+    EXPECT_EQ(Add(Discipline::kDucting, System("EA 1", 3)).Number, 2);
 
-    Add(kPiping, System("A", 0, 0, 1));
-    Add(kPiping, System("B", 0, 1, 2));
-    Add(kPiping, System("C", 0, 5, 4));
-    const MEPSystemRecord next = Add(kPiping, System("D"));
+    Add(Discipline::kPiping, System("A", 0, 0, 1));
+    Add(Discipline::kPiping, System("B", 0, 1, 2));
+    Add(Discipline::kPiping, System("C", 0, 5, 4));
+    const MEPSystemRecord next = Add(Discipline::kPiping, System("D"));
     EXPECT_EQ(next.Id, 6);
     EXPECT_EQ(next.Number, 3);
     // A record with an id is stored as it is.
-    EXPECT_EQ(Ids(GetSystems(kPiping)), (std::vector<int32_t>{0, 1, 5, 6}));
+    EXPECT_EQ(Ids(GetSystems(Discipline::kPiping)), (std::vector<int32_t>{0, 1, 5, 6}));
 
     MEPSystemRecord found;
-    ASSERT_TRUE(FindSystemById(kPiping, 5, found));
+    ASSERT_TRUE(FindSystemById(Discipline::kPiping, 5, found));
     EXPECT_EQ(found.Name, TXString("C"));
     found = System("untouched");
-    EXPECT_FALSE(FindSystemById(kPiping, 2, found));
+    EXPECT_FALSE(FindSystemById(Discipline::kPiping, 2, found));
     EXPECT_EQ(found.Name, TXString("untouched"));
-    EXPECT_EQ(GetSystemsOfFamilyType(kDucting, 3).size(), 1u);
-    EXPECT_EQ(GetSystemsOfFamilyType(kDucting, -1).size(), 2u);
+    EXPECT_EQ(GetSystemsOfFamilyType(Discipline::kDucting, 3).size(), 1u);
+    EXPECT_EQ(GetSystemsOfFamilyType(Discipline::kDucting, -1).size(), 2u);
 }
 
 TEST_F(MEPSystemsTest, CircuitRangeNumbersWithinTheFamilyType) {
-    Add(kElectrical, System("Power 1", 1));
-    Add(kElectrical, System("Power 2", 1));
-    Add(kElectrical, System("Data 1", 2));
+    Add(Discipline::kElectrical, System("Power 1", 1));
+    Add(Discipline::kElectrical, System("Power 2", 1));
+    Add(Discipline::kElectrical, System("Data 1", 2));
     MEPSystemRecord data = System("Data", 2);
-    AssignNextSystemNumber(kElectrical, data, {});
+    AssignNextSystemNumber(Discipline::kElectrical, data, {});
     EXPECT_EQ(data.Number, 4);
 
     ElectricalSettings settings;
     settings.Verify(0);  // the field's default is set
-    AssignNextSystemNumber(kElectrical, data, {});
+    AssignNextSystemNumber(Discipline::kElectrical, data, {});
     EXPECT_EQ(data.Number, 1);  // "Data 1" holds 3
     // A given list is taken as it is.
-    AssignNextSystemNumber(kElectrical, data, {System("x", 1, 0, 2), System("y", 1, 1, 1)});
+    AssignNextSystemNumber(Discipline::kElectrical, data, {System("x", 1, 0, 2), System("y", 1, 1, 1)});
     EXPECT_EQ(data.Number, 3);
 }
 
 TEST_F(MEPSystemsTest, UpdatesAndRemovalsKeepIdsAndOrder) {
-    for (const char* name : {"SA 1", "SA 2", "SA 3"}) Add(kDucting, System(name));
+    for (const char* name : {"SA 1", "SA 2", "SA 3"}) Add(Discipline::kDucting, System(name));
     MEPSystemRecord second;
-    ASSERT_TRUE(FindSystemById(kDucting, 1, second));
+    ASSERT_TRUE(FindSystemById(Discipline::kDucting, 1, second));
     second.Name = "Supply 2";
     second.FamilyType = 4;
-    UpdateSystem(kDucting, second);
-    EXPECT_EQ(GetSystems(kDucting)[1], second);
+    UpdateSystem(Discipline::kDucting, second);
+    EXPECT_EQ(GetSystems(Discipline::kDucting)[1], second);
 
-    RemoveSystem(kDucting, System("", 0, 0));
-    const MEPSystemList left = GetSystems(kDucting);
+    RemoveSystem(Discipline::kDucting, System("", 0, 0));
+    const MEPSystemList left = GetSystems(Discipline::kDucting);
     EXPECT_EQ(Ids(left), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(left[0].Name, TXString("Supply 2"));
 
     const std::string before = doc().Dump();
-    UpdateSystem(kDucting, System("ghost", 0, 9));
-    RemoveSystem(kDucting, System("ghost", 0, 9));
+    UpdateSystem(Discipline::kDucting, System("ghost", 0, 9));
+    RemoveSystem(Discipline::kDucting, System("ghost", 0, 9));
     EXPECT_EQ(doc().Dump(), before);
 }
 
 TEST_F(MEPSystemsTest, ChunksHoldTheItemsOfTheirDiscipline) {
-    Add(kPiping, System("HR 1"));
-    Add(kPiping, System("HR 2"));
+    Add(Discipline::kPiping, System("HR 1"));
+    Add(Discipline::kPiping, System("HR 2"));
     MEPSystemRecord circuit = System("C 1");
     circuit.PanelId = 4;
     circuit.PanelPosition = 2;
@@ -136,11 +134,11 @@ TEST_F(MEPSystemsTest, ChunksHoldTheItemsOfTheirDiscipline) {
     circuit.NumberOfPoles = 0x0102030405060708ull;
     circuit.VoltageId = 3;
     circuit.GroundWire = false;
-    AddSystem(kElectrical, circuit);
-    Add(kElectrical, System("C 2"));
+    AddSystem(Discipline::kElectrical, circuit);
+    Add(Discipline::kElectrical, System("C 2"));
 
-    RVDataSerializerSimple piping(GetSystemsStorage(kPiping), RVTag("NKSD"));
-    RVDataSerializerSimple electrical(GetSystemsStorage(kElectrical), RVTag("NKSD"));
+    RVDataSerializerSimple piping(GetSystemsStorage(Discipline::kPiping), RVTag("NKSD"));
+    RVDataSerializerSimple electrical(GetSystemsStorage(Discipline::kElectrical), RVTag("NKSD"));
     ASSERT_TRUE(piping.Load() && electrical.Load());
     for (uint32_t index : {0u, 1u})
         for (int16_t item = 1; item <= 13; ++item) {
@@ -151,64 +149,66 @@ TEST_F(MEPSystemsTest, ChunksHoldTheItemsOfTheirDiscipline) {
     RVDataSerializerSimple::Raw8 poles{};
     ASSERT_TRUE(electrical.ReadRaw(9, RVDataSerializerSimple::kNoSubItem, 0, poles));
     EXPECT_EQ(poles, (RVDataSerializerSimple::Raw8{8, 7, 6, 5, 4, 3, 2, 1}));  // little-endian
-    EXPECT_EQ(GetSystems(kElectrical)[0], circuit);
+    EXPECT_EQ(GetSystems(Discipline::kElectrical)[0], circuit);
 }
 
 TEST_F(MEPSystemsTest, ReadingStopsAtADamagedEntry) {
-    for (const char* name : {"A", "B", "C"}) Add(kElectrical, System(name));
-    RVDataSerializerSimple chunk(GetSystemsStorage(kElectrical), RVTag("NKSD"));
+    for (const char* name : {"A", "B", "C"}) Add(Discipline::kElectrical, System(name));
+    RVDataSerializerSimple chunk(GetSystemsStorage(Discipline::kElectrical), RVTag("NKSD"));
     chunk.Load();
     chunk.WriteText(10, RVDataSerializerSimple::kNoSubItem, 1, "not a number");
     chunk.Save(false);
-    EXPECT_EQ(Ids(GetSystems(kElectrical)), (std::vector<int32_t>{0}));
+    EXPECT_EQ(Ids(GetSystems(Discipline::kElectrical)), (std::vector<int32_t>{0}));
     // A new system still goes after every stored entry.
-    EXPECT_EQ(Add(kElectrical, System("D")).Id, 1);
+    EXPECT_EQ(Add(Discipline::kElectrical, System("D")).Id, 1);
 }
 
 TEST_F(MEPSystemsTest, AnchorFormatsAreNamedByDisciplineAndId) {
     MEPSystemRecord circuit = System("C 12", 0, 12);
-    const RVHandle anchor = GetSystemSettingsFormat(kElectrical, circuit);
+    const RVHandle anchor = GetSystemSettingsFormat(Discipline::kElectrical, circuit);
     EXPECT_EQ(gSDK->GetObjectName(anchor), TXString("SSettings_Electrical_12"));
     EXPECT_EQ(gSDK->GetObjectTypeCode(anchor), RVObjectType::kRecordFormat);
     EXPECT_EQ(gSDK->GetFieldCount(anchor), 0);
-    EXPECT_EQ(GetSystemSettingsFormat(kElectrical, circuit), anchor);
-    EXPECT_EQ(gSDK->GetObjectName(GetSystemSettingsFormat(kPiping, System("x"))), TXString("SSettings_Piping_-1"));
+    EXPECT_EQ(GetSystemSettingsFormat(Discipline::kElectrical, circuit), anchor);
+    EXPECT_EQ(gSDK->GetObjectName(GetSystemSettingsFormat(Discipline::kPiping, System("x"))),
+              TXString("SSettings_Piping_-1"));
 }
 
 TEST_F(MEPSystemsTest, ANewSystemDoesNotTakeOverTheMembersOfARemovedOne) {
-    Add(kDucting, System("SA 1"));
-    const MEPSystemRecord removed = Add(kDucting, System("SA 2"));
+    Add(Discipline::kDucting, System("SA 1"));
+    const MEPSystemRecord removed = Add(Discipline::kDucting, System("SA 2"));
     const RVHandle connector = gSDK->CreateEmptyGroup();
-    AddToSystemConnections(connector, kDucting, removed);
-    RemoveSystem(kDucting, removed);
+    AddToSystemConnections(connector, Discipline::kDucting, removed);
+    RemoveSystem(Discipline::kDucting, removed);
 
-    const MEPSystemRecord fresh = Add(kDucting, System("SA 3"));
+    const MEPSystemRecord fresh = Add(Discipline::kDucting, System("SA 3"));
     EXPECT_EQ(fresh.Id, 2);
-    EXPECT_TRUE(
-        RVFC::PluginSupport::CMEPSystemConnected(GetSystemSettingsFormat(kDucting, fresh)).GetIndices().empty());
+    EXPECT_TRUE(RVFC::PluginSupport::CMEPSystemConnected(GetSystemSettingsFormat(Discipline::kDucting, fresh))
+                    .GetIndices()
+                    .empty());
     // Without an anchor left behind, the id is free again.
-    RemoveSystem(kDucting, fresh);
-    EXPECT_EQ(Add(kDucting, System("SA 4")).Id, 3);  // the anchor of 2 was made above
+    RemoveSystem(Discipline::kDucting, fresh);
+    EXPECT_EQ(Add(Discipline::kDucting, System("SA 4")).Id, 3);  // the anchor of 2 was made above
 }
 
 TEST_F(MEPSystemsTest, ChangesAreUndoneAndSaved) {
-    Add(kElectrical, System("C 1"));
-    Add(kElectrical, System("C 2"));
+    Add(Discipline::kElectrical, System("C 1"));
+    Add(Discipline::kElectrical, System("C 2"));
     EXPECT_TRUE(UndoneByItsStep(engine, [&] {
-        Add(kElectrical, System("C 3"));
+        Add(Discipline::kElectrical, System("C 3"));
         MEPSystemRecord first;
-        FindSystemById(kElectrical, 0, first);
+        FindSystemById(Discipline::kElectrical, 0, first);
         first.AdditionalLoad = 12;
-        UpdateSystem(kElectrical, first);
-        RemoveSystem(kElectrical, System("", 0, 1));
+        UpdateSystem(Discipline::kElectrical, first);
+        RemoveSystem(Discipline::kElectrical, System("", 0, 1));
     }));
     // The first use of a discipline makes its storage inside the step.
-    EXPECT_TRUE(UndoneByItsStep(engine, [&] { Add(kPiping, System("HR 1")); }));
+    EXPECT_TRUE(UndoneByItsStep(engine, [&] { Add(Discipline::kPiping, System("HR 1")); }));
     EXPECT_EQ(gSDK->FindObjectByName("Systems_Piping"), nullptr);
 
-    const MEPSystemList before = GetSystems(kElectrical);
+    const MEPSystemList before = GetSystems(Discipline::kElectrical);
     ASSERT_TRUE(SaveAndReopen(engine));
-    EXPECT_EQ(GetSystems(kElectrical), before);
+    EXPECT_EQ(GetSystems(Discipline::kElectrical), before);
 }
 
 TEST_F(MEPSystemsTest, NamesCountWithinTheFamilyType) {
@@ -216,25 +216,25 @@ TEST_F(MEPSystemsTest, NamesCountWithinTheFamilyType) {
     supply.Name = "Supply";
     supply.Abbreviation = "SA";
     supply.Family = 0;
-    AddFamilyType(kDucting, supply);
+    AddFamilyType(Discipline::kDucting, supply);
     FamilyTypeRecord other = supply;
     other.Name = "Other supply";
-    AddFamilyType(kDucting, other);
-    Add(kDucting, System("SA 1", supply.Id));
-    Add(kDucting, System("sa 2", supply.Id));
-    Add(kDucting, System("SA 3", other.Id));  // another type's names do not count
+    AddFamilyType(Discipline::kDucting, other);
+    Add(Discipline::kDucting, System("SA 1", supply.Id));
+    Add(Discipline::kDucting, System("sa 2", supply.Id));
+    Add(Discipline::kDucting, System("SA 3", other.Id));  // another type's names do not count
 
     MEPSystemRecord system = System("", supply.Id);
-    ASSERT_TRUE(GenerateSystemName(kDucting, system));
+    ASSERT_TRUE(GenerateSystemName(Discipline::kDucting, system));
     EXPECT_EQ(system.Name, TXString("SA 3"));
 
     // Without an abbreviation the type's name is the base.
     MEPSystemRecord plain = System("", 0);
-    ASSERT_TRUE(GenerateSystemName(kDucting, plain));
-    EXPECT_EQ(plain.Name, GetFamilyTypeName(kDucting, 0, 0) + " 1");
+    ASSERT_TRUE(GenerateSystemName(Discipline::kDucting, plain));
+    EXPECT_EQ(plain.Name, GetFamilyTypeName(Discipline::kDucting, 0, 0) + " 1");
 
     MEPSystemRecord unknown = System("Kept", 99);
-    EXPECT_FALSE(GenerateSystemName(kDucting, unknown));
+    EXPECT_FALSE(GenerateSystemName(Discipline::kDucting, unknown));
     EXPECT_EQ(unknown.Name, TXString("Kept"));
 }
 
@@ -242,19 +242,19 @@ TEST_F(MEPSystemsTest, DescriptionsNameSystemTypeAndFamily) {
     FamilyTypeRecord supply;
     supply.Name = "Supply";
     supply.Family = 0;
-    AddFamilyType(kDucting, supply);
-    EXPECT_EQ(DescribeSystem(kDucting, System("SA 1", supply.Id)),
-              TXString("SYSTEM: SA 1 | FAMILY TYPE: Supply | FAMILY: ") + GetFamilyName(kDucting, 0));
+    AddFamilyType(Discipline::kDucting, supply);
+    EXPECT_EQ(DescribeSystem(Discipline::kDucting, System("SA 1", supply.Id)),
+              TXString("SYSTEM: SA 1 | FAMILY TYPE: Supply | FAMILY: ") + GetFamilyName(Discipline::kDucting, 0));
 
     struct Case {
-        int32_t discipline;
+        Discipline discipline;
         TXString prompt;
     };
-    for (const Case& c :
-         {Case{kPiping, TXString::LoadLocalized("ManagePipeSystems", "SelectSystem")},
-          Case{kDucting, TXString::LoadLocalized("ManageDuctSystems", "SelectSystem")},
-          Case{kElectrical, TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical")}, Case{4, ""}}) {
-        SCOPED_TRACE(c.discipline);
+    for (const Case& c : {Case{Discipline::kPiping, TXString::LoadLocalized("ManagePipeSystems", "SelectSystem")},
+                          Case{Discipline::kDucting, TXString::LoadLocalized("ManageDuctSystems", "SelectSystem")},
+                          Case{Discipline::kElectrical, TXString::LoadLocalized("MEPSystem", "SelectkDis_Electrical")},
+                          Case{static_cast<Discipline>(4), ""}}) {
+        SCOPED_TRACE(ToCode(c.discipline));
         EXPECT_EQ(DescribeSystem(c.discipline, System("")), c.prompt);
     }
     EXPECT_FALSE(TXString::LoadLocalized("ManageDuctSystems", "SelectSystem").IsEmpty());

@@ -14,8 +14,6 @@ using RerureVidez::Objects::IMEPMaterialSupport;
 
 namespace {
 
-constexpr int32_t kPiping = 1, kDucting = 2, kElectrical = 3;
-
 // Article, nominal, outer, inner, thickness, max length, flags width/height/lists/sizing.
 std::string Describe(const DimensionRecord& s) {
     auto number = [](double v) { return TXString::FromReal(v, 3).str(); };
@@ -53,24 +51,29 @@ const char* const kHeader =
 TEST(MaterialSizeLineTest, EachFormGivesItsSizeAndDerivesTheMissingMeasure) {
     struct Case {
         const char* line;
-        int32_t discipline;
+        Discipline discipline;
         bool valid;
         const char* size;
     };
     const Case cases[] = {
-        {"P1;110;110;0;3;6000;TRUE;TRUE;TRUE;TRUE", kDucting, true, "P1|110|110.000|104.000|3.000|6000.000|WHLS"},
-        {"P2;110;110;100;7;6000;TRUE;FALSE;TRUE;FALSE", kDucting, true, "P2|110|110.000|100.000|5.000|6000.000|W-L-"},
-        {";110;110;0;0;6000;TRUE;TRUE;TRUE;TRUE", kDucting, true, "|110|110.000|0.000|0.000|6000.000|WHLS"},
-        {"P3;110;110;3;6000;TRUE;FALSE;TRUE;TRUE", kDucting, true, "P3|110|110.000|104.000|3.000|6000.000|W-LS"},
-        {"P3;110;110;3;6000;TRUE;TRUE;TRUE;TRUE", kPiping, true, "P3|110|110.000|104.000|3.000|6000.000|W-LS"},
-        {"P4;50;50;2;3000", kDucting, true, "P4|50|50.000|46.000|2.000|3000.000|WHLS"},
-        {"P5;50;50,5;0;2;3000;FALSE;true;yes;TRUE", kElectrical, true, "P5|50|50.500|46.500|2.000|3000.000|---S"},
-        {"P6;50;50;2;3000;TRUE;TRUE;TRUE", kDucting, false, ""},       // 8 fields
-        {"P7;;50;0;2;3000;TRUE;TRUE;TRUE;TRUE", kDucting, false, ""},  // no nominal
-        {"P8;50;50;0;2;;TRUE;TRUE;TRUE;TRUE", kDucting, false, ""},    // no maximum length
-        {"P9;50;50;0;2;3000;TRUE;;TRUE;TRUE", kDucting, false, ""},    // a flag missing
-        {"P10;50;;2;3000", kDucting, false, ""},                       // no outer size
-        {"P11;50;50;2;3000;", kDucting, true, "P11|50|50.000|46.000|2.000|3000.000|WHLS"},
+        {"P1;110;110;0;3;6000;TRUE;TRUE;TRUE;TRUE", Discipline::kDucting, true,
+         "P1|110|110.000|104.000|3.000|6000.000|WHLS"},
+        {"P2;110;110;100;7;6000;TRUE;FALSE;TRUE;FALSE", Discipline::kDucting, true,
+         "P2|110|110.000|100.000|5.000|6000.000|W-L-"},
+        {";110;110;0;0;6000;TRUE;TRUE;TRUE;TRUE", Discipline::kDucting, true, "|110|110.000|0.000|0.000|6000.000|WHLS"},
+        {"P3;110;110;3;6000;TRUE;FALSE;TRUE;TRUE", Discipline::kDucting, true,
+         "P3|110|110.000|104.000|3.000|6000.000|W-LS"},
+        {"P3;110;110;3;6000;TRUE;TRUE;TRUE;TRUE", Discipline::kPiping, true,
+         "P3|110|110.000|104.000|3.000|6000.000|W-LS"},
+        {"P4;50;50;2;3000", Discipline::kDucting, true, "P4|50|50.000|46.000|2.000|3000.000|WHLS"},
+        {"P5;50;50,5;0;2;3000;FALSE;true;yes;TRUE", Discipline::kElectrical, true,
+         "P5|50|50.500|46.500|2.000|3000.000|---S"},
+        {"P6;50;50;2;3000;TRUE;TRUE;TRUE", Discipline::kDucting, false, ""},       // 8 fields
+        {"P7;;50;0;2;3000;TRUE;TRUE;TRUE;TRUE", Discipline::kDucting, false, ""},  // no nominal
+        {"P8;50;50;0;2;;TRUE;TRUE;TRUE;TRUE", Discipline::kDucting, false, ""},    // no maximum length
+        {"P9;50;50;0;2;3000;TRUE;;TRUE;TRUE", Discipline::kDucting, false, ""},    // a flag missing
+        {"P10;50;;2;3000", Discipline::kDucting, false, ""},                       // no outer size
+        {"P11;50;50;2;3000;", Discipline::kDucting, true, "P11|50|50.000|46.000|2.000|3000.000|WHLS"},
     };
     for (const Case& c : cases) {
         DimensionRecord size;
@@ -131,14 +134,14 @@ protected:
 TEST_F(MaterialCatalogueTest, AnEmptyFolderGivesOnlyThePlaceholder) {
     for (const bool folderExists : {false, true}) {
         if (folderExists) std::filesystem::create_directories(Folder("Ducting - Materials"));
-        const auto materials = MaterialFolder(kDucting).ReadMaterials();
+        const auto materials = MaterialFolder(Discipline::kDucting).ReadMaterials();
         ASSERT_EQ(materials.size(), 1u);
         EXPECT_EQ(materials[0].Name, TXString("---"));
         EXPECT_EQ(materials[0].Roughness, 0);
         ASSERT_EQ(materials[0].Dimensions.size(), 1u);
         EXPECT_EQ(Describe(materials[0].Dimensions[0]), "|50|50.000|46.000|2.000|0.000|WHLS");
     }
-    EXPECT_TRUE(MaterialFolder(0).ReadMaterials().size() == 1u);
+    EXPECT_TRUE(MaterialFolder(Discipline::kNone).ReadMaterials().size() == 1u);
 }
 
 TEST_F(MaterialCatalogueTest, FilesAreReadInFolderOrderAndAnUnrecognisedOneIsNamedAndLeftOut) {
@@ -153,7 +156,7 @@ TEST_F(MaterialCatalogueTest, FilesAreReadInFolderOrderAndAnUnrecognisedOneIsNam
     WriteMaterial(folder, ".csv", std::string("Roughness;9\n") + kHeader);
     WriteMaterial(folder, "Notes.txt", "hello");
 
-    const auto materials = MaterialFolder(kPiping).ReadMaterials();
+    const auto materials = MaterialFolder(Discipline::kPiping).ReadMaterials();
     EXPECT_EQ(Names(materials), (std::vector<std::string>{"---", "Bare", "Steel"}));
     EXPECT_EQ(materials[1].Roughness, 0);
     EXPECT_TRUE(materials[1].Dimensions.empty()) << "a material without sizes is kept";
@@ -173,21 +176,22 @@ TEST_F(MaterialCatalogueTest, WhatIsSavedIsReadBackWithEverySizeAndFlag) {
         std::filesystem::create_directories(Folder(folder));
     auto support = Support();
     ASSERT_TRUE(support);
-    for (const int32_t discipline : {kDucting, kPiping, kElectrical}) {
+    for (const Discipline discipline : {Discipline::kDucting, Discipline::kPiping, Discipline::kElectrical}) {
         const std::vector<MaterialRecord> saved = Catalogue();
-        ASSERT_TRUE(support->SaveMaterials(discipline, saved)) << discipline;
-        EXPECT_EQ(support->GetMaterialsCopy(discipline).size(), saved.size()) << "the held list is the saved one";
-        support->ReloadMaterials(discipline);
-        const auto read = support->GetMaterialsCopy(discipline);
+        ASSERT_TRUE(support->SaveMaterials(ToCode(discipline), saved)) << ToCode(discipline);
+        EXPECT_EQ(support->GetMaterialsCopy(ToCode(discipline)).size(), saved.size())
+            << "the held list is the saved one";
+        support->ReloadMaterials(ToCode(discipline));
+        const auto read = support->GetMaterialsCopy(ToCode(discipline));
         EXPECT_EQ(Names(read), (std::vector<std::string>{"---", "Copper", "New", "Steel"})) << "the host's file order";
         for (const MaterialRecord& original : saved) {
             if (original.Name == TXString("---")) continue;
-            const MaterialRecord back = support->GetMaterial(discipline, original.Name);
+            const MaterialRecord back = support->GetMaterial(ToCode(discipline), original.Name);
             EXPECT_EQ(back.Roughness, original.Roughness) << original.Name.str();
             ASSERT_EQ(back.Dimensions.size(), original.Dimensions.size()) << original.Name.str();
             for (size_t i = 0; i < back.Dimensions.size(); ++i) {
                 DimensionRecord expected = original.Dimensions[i];
-                if (discipline == kPiping) expected.UseAsHeight = false;
+                if (discipline == Discipline::kPiping) expected.UseAsHeight = false;
                 EXPECT_EQ(Describe(back.Dimensions[i]), Describe(expected)) << original.Name.str();
                 EXPECT_EQ(back.Dimensions[i].Inner, expected.Inner);
             }
@@ -209,7 +213,7 @@ TEST_F(MaterialCatalogueTest, SavingDeletesOnlyTheFilesOfRemovedMaterials) {
     WriteMaterial(folder, "Readme.txt", "kept");
     std::filesystem::create_directories(Folder(folder) / "Archive.csv");
     auto support = Support();
-    ASSERT_TRUE(support->SaveMaterials(kElectrical, Catalogue()));
+    ASSERT_TRUE(support->SaveMaterials(ToCode(Discipline::kElectrical), Catalogue()));
     std::set<std::string> names;
     for (const auto& [name, content] : Contents(folder)) names.insert(name);
     EXPECT_EQ(names, (std::set<std::string>{"Archive.csv", "Copper.csv", "New.csv", "Readme.txt", "Steel.csv",
@@ -222,13 +226,13 @@ TEST_F(MaterialCatalogueTest, ANameThatWouldLeaveTheFolderRefusesTheWholeSave) {
     WriteMaterial(folder, "Old.csv", std::string("Roughness;1\n") + kHeader + "O;1;1;0;0;1;TRUE;TRUE;TRUE;TRUE\n");
     auto support = Support();
     const auto before = Contents(folder);
-    const auto held = support->GetMaterials(kDucting);
+    const auto held = support->GetMaterials(ToCode(Discipline::kDucting));
     for (const char* bad : {"../Piping - Materials/Steel", "", "a/b"}) {
         auto materials = Catalogue();
         materials.push_back({bad, 0, {Size("1", 1, 0)}});
-        EXPECT_FALSE(support->SaveMaterials(kDucting, materials)) << bad;
+        EXPECT_FALSE(support->SaveMaterials(ToCode(Discipline::kDucting), materials)) << bad;
         EXPECT_EQ(Contents(folder), before) << bad;
-        EXPECT_EQ(support->GetMaterials(kDucting), held) << "the held list stays with the folder";
+        EXPECT_EQ(support->GetMaterials(ToCode(Discipline::kDucting)), held) << "the held list stays with the folder";
         EXPECT_EQ(engine.Alerts().Entries().back().advice,
                   TXString::LoadLocalized("Global", "Alert_InvalidMaterialName_Advice") + "\n\n\"" + bad + "\"\n");
     }
@@ -238,7 +242,7 @@ TEST_F(MaterialCatalogueTest, ANameThatWouldLeaveTheFolderRefusesTheWholeSave) {
     // A size text that would split its line refuses the save too.
     auto materials = Catalogue();
     materials[1].Dimensions[0].Nominal = "100;200";
-    EXPECT_FALSE(support->SaveMaterials(kDucting, materials));
+    EXPECT_FALSE(support->SaveMaterials(ToCode(Discipline::kDucting), materials));
     EXPECT_EQ(Contents(folder), before);
 }
 
@@ -258,7 +262,7 @@ TEST_F(MaterialCatalogueTest, ANameTooLongForAFileNameRefusesTheSaveAndSaysSo) {
         auto materials = Catalogue();
         materials.push_back({TXString(bad), 0, {Size("1", 1, 0)}});
         const size_t alerts = engine.Alerts().Entries().size();
-        EXPECT_FALSE(support->SaveMaterials(kDucting, materials));
+        EXPECT_FALSE(support->SaveMaterials(ToCode(Discipline::kDucting), materials));
         EXPECT_EQ(Contents(folder), before);
         ASSERT_EQ(engine.Alerts().Entries().size(), alerts + 1) << "the refusal is told";
         const auto& alert = engine.Alerts().Entries().back();
@@ -270,9 +274,9 @@ TEST_F(MaterialCatalogueTest, ANameTooLongForAFileNameRefusesTheSaveAndSaysSo) {
 
     auto materials = Catalogue();
     materials.push_back({TXString(longest), 0, {Size("1", 1, 0)}});
-    ASSERT_TRUE(support->SaveMaterials(kDucting, materials));
-    support->ReloadMaterials(kDucting);
-    EXPECT_EQ(support->GetMaterial(kDucting, TXString(longest)).Name, TXString(longest));
+    ASSERT_TRUE(support->SaveMaterials(ToCode(Discipline::kDucting), materials));
+    support->ReloadMaterials(ToCode(Discipline::kDucting));
+    EXPECT_EQ(support->GetMaterial(ToCode(Discipline::kDucting), TXString(longest)).Name, TXString(longest));
 }
 
 TEST_F(MaterialCatalogueTest, AFileNamedLikeThePlaceholderIsNeitherReadNorDeleted) {
@@ -281,15 +285,15 @@ TEST_F(MaterialCatalogueTest, AFileNamedLikeThePlaceholderIsNeitherReadNorDelete
     WriteMaterial(folder, "---.csv", placeholder);
     WriteMaterial(folder, "Old.csv", std::string("Roughness;1\n") + kHeader);
     auto support = Support();
-    const auto read = support->GetMaterialsCopy(kDucting);
+    const auto read = support->GetMaterialsCopy(ToCode(Discipline::kDucting));
     EXPECT_EQ(Names(read), (std::vector<std::string>{"---", "Old"}));
     EXPECT_EQ(Describe(read[0].Dimensions.at(0)), "|50|50.000|46.000|2.000|0.000|WHLS") << "the module's own";
     ASSERT_EQ(ErrorAlerts(), 1u);
     EXPECT_EQ(engine.Alerts().Entries().back().advice,
               TXString::LoadLocalized("Global", "Alert_MaterialFileName_Advice") + "\n\n---.csv\n");
-    ASSERT_TRUE(support->SaveMaterials(kDucting, read));
+    ASSERT_TRUE(support->SaveMaterials(ToCode(Discipline::kDucting), read));
     EXPECT_EQ(ReadResource(std::string(folder) + "/---.csv"), placeholder);
-    ASSERT_TRUE(support->SaveMaterials(kDucting, Catalogue()));
+    ASSERT_TRUE(support->SaveMaterials(ToCode(Discipline::kDucting), Catalogue()));
     EXPECT_EQ(ReadResource(std::string(folder) + "/---.csv"), placeholder);
     EXPECT_FALSE(std::filesystem::exists(Folder(folder) / "Old.csv"));
 }
@@ -303,13 +307,13 @@ TEST_F(MaterialCatalogueTest, AFileThatCannotBeWrittenLeavesTheFolderAsItWas) {
     std::filesystem::create_directories(Folder(folder) / "New.csv");
     auto support = Support();
     const auto before = Contents(folder);
-    const auto held = support->GetMaterialsCopy(kDucting);
-    EXPECT_FALSE(support->SaveMaterials(kDucting, Catalogue()));
+    const auto held = support->GetMaterialsCopy(ToCode(Discipline::kDucting));
+    EXPECT_FALSE(support->SaveMaterials(ToCode(Discipline::kDucting), Catalogue()));
     EXPECT_EQ(Contents(folder), before) << "nothing replaced, nothing deleted, nothing left aside";
-    EXPECT_EQ(Names(support->GetMaterialsCopy(kDucting)), Names(held));
+    EXPECT_EQ(Names(support->GetMaterialsCopy(ToCode(Discipline::kDucting))), Names(held));
 
     std::filesystem::remove_all(Folder(folder));
-    EXPECT_FALSE(support->SaveMaterials(kDucting, Catalogue())) << "no folder to write into";
+    EXPECT_FALSE(support->SaveMaterials(ToCode(Discipline::kDucting), Catalogue())) << "no folder to write into";
 }
 
 TEST_F(MaterialCatalogueTest, OnlyTheThreeDisciplinesHaveCatalogues) {
@@ -330,26 +334,28 @@ TEST_F(MaterialCatalogueTest, OnlyTheThreeDisciplinesHaveCatalogues) {
         EXPECT_TRUE(support->GetMaterial(other, "").Name.IsEmpty());
         EXPECT_TRUE(support->GetFloorHeatingMaterialsCopy(other).empty());
     }
-    EXPECT_EQ(support->GetMaterial(kPiping, "").Name, TXString("---"));
-    EXPECT_EQ(support->GetMaterial(kPiping, "COPPER").Name, TXString("Copper"));
-    EXPECT_TRUE(support->GetMaterial(kPiping, "Galvanised").Name.IsEmpty());
+    EXPECT_EQ(support->GetMaterial(ToCode(Discipline::kPiping), "").Name, TXString("---"));
+    EXPECT_EQ(support->GetMaterial(ToCode(Discipline::kPiping), "COPPER").Name, TXString("Copper"));
+    EXPECT_TRUE(support->GetMaterial(ToCode(Discipline::kPiping), "Galvanised").Name.IsEmpty());
     std::vector<MaterialRecord> list;
-    EXPECT_TRUE(support->FillMaterials(kDucting, list));
+    EXPECT_TRUE(support->FillMaterials(ToCode(Discipline::kDucting), list));
     EXPECT_EQ(Names(list), (std::vector<std::string>{"---", "Galvanised"}));
-    ASSERT_EQ(support->GetFloorHeatingMaterialsCopy(kPiping).size(), 1u);
-    EXPECT_EQ(support->GetFloorHeatingMaterials(kPiping)->front().Name, TXString("Screed.csv"));
-    EXPECT_EQ(support->GetFloorHeatingMaterials(kDucting), nullptr);
+    ASSERT_EQ(support->GetFloorHeatingMaterialsCopy(ToCode(Discipline::kPiping)).size(), 1u);
+    EXPECT_EQ(support->GetFloorHeatingMaterials(ToCode(Discipline::kPiping))->front().Name, TXString("Screed.csv"));
+    EXPECT_EQ(support->GetFloorHeatingMaterials(ToCode(Discipline::kDucting)), nullptr);
 }
 
 TEST_F(MaterialCatalogueTest, AHeldListStaysValidForItsHolderAfterReloadsAndSaves) {
     WriteMaterial("Ducting - Materials", "Steel.csv", std::string("Roughness;0.15\n") + kHeader);
     auto support = Support();
-    const std::shared_ptr<const std::vector<MaterialRecord>> first = support->GetMaterials(kDucting);
-    EXPECT_EQ(first, support->GetMaterials(kDucting)) << "shared, not copied";
+    const std::shared_ptr<const std::vector<MaterialRecord>> first =
+        support->GetMaterials(ToCode(Discipline::kDucting));
+    EXPECT_EQ(first, support->GetMaterials(ToCode(Discipline::kDucting))) << "shared, not copied";
     WriteMaterial("Ducting - Materials", "Zinc.csv", std::string("Roughness;0.2\n") + kHeader);
-    support->ReloadMaterials(kDucting);
-    ASSERT_TRUE(support->SaveMaterials(kDucting, Catalogue()));
+    support->ReloadMaterials(ToCode(Discipline::kDucting));
+    ASSERT_TRUE(support->SaveMaterials(ToCode(Discipline::kDucting), Catalogue()));
     support->LoadMaterials(0);
     EXPECT_EQ(Names(*first), (std::vector<std::string>{"---", "Steel"}));
-    EXPECT_EQ(Names(*support->GetMaterials(kDucting)), (std::vector<std::string>{"---", "Copper", "New", "Steel"}));
+    EXPECT_EQ(Names(*support->GetMaterials(ToCode(Discipline::kDucting))),
+              (std::vector<std::string>{"---", "Copper", "New", "Steel"}));
 }

@@ -53,7 +53,7 @@ int32_t OtherModule(int32_t action, void* context, const RVGUID* id, IRVUnknown*
         if (*id == kAnyMethod) *object = new AnyDisciplineMethod;
         if (*id == kUnnamedMethod) *object = new UnnamedMethod;
         if (*id == kNoScopes) *object = new Criterion("No scopes", {});
-        if (*id == kSomeFamilies) *object = new Criterion("Some families", {{2, {0, 1, 3}}});
+        if (*id == kSomeFamilies) *object = new Criterion("Some families", {{Discipline::kDucting, {0, 1, 3}}});
         return *object ? 0 : 12;
     }
     if (action == PluginModule::kActionRelease && object) delete *object;
@@ -68,7 +68,7 @@ std::vector<TXString> MethodNames(const std::vector<int32_t>& disciplines) {
     return names;
 }
 
-std::vector<TXString> CriterionNames(int32_t discipline, const std::vector<int64_t>& families) {
+std::vector<TXString> CriterionNames(Discipline discipline, const std::vector<int64_t>& families) {
     std::vector<DimensioningCriterionInfo> criteria;
     ListDimensioningCriteria(criteria, discipline, families);
     std::vector<TXString> names;
@@ -84,10 +84,10 @@ const std::vector<TXString> kOwnMethods = {"Altshul-Tsal equation", "Zigrang equ
 using SizingMethodListsTest = ModuleFixture;
 
 TEST_F(SizingMethodListsTest, TheModulesOwnMethodsServePipingAndDucting) {
-    EXPECT_EQ(MethodNames({1}), kOwnMethods);
-    EXPECT_EQ(MethodNames({2}), kOwnMethods);
+    EXPECT_EQ(MethodNames({ToCode(Discipline::kPiping)}), kOwnMethods);
+    EXPECT_EQ(MethodNames({ToCode(Discipline::kDucting)}), kOwnMethods);
     EXPECT_EQ(MethodNames({}), kOwnMethods);
-    EXPECT_TRUE(MethodNames({3}).empty());
+    EXPECT_TRUE(MethodNames({ToCode(Discipline::kElectrical)}).empty());
 
     std::vector<SizingMethodInfo> methods;
     ASSERT_TRUE(ListSizingMethods(methods, {}));
@@ -101,10 +101,10 @@ TEST_F(SizingMethodListsTest, TheModulesOwnMethodsServePipingAndDucting) {
 }
 
 TEST_F(SizingMethodListsTest, TheModulesOwnCriteriaServePipingAndDucting) {
-    EXPECT_EQ(CriterionNames(1, {}), (std::vector<TXString>{"Velocity", "Friction"}));
-    EXPECT_EQ(CriterionNames(2, {2}), std::vector<TXString>{"Velocity"});
+    EXPECT_EQ(CriterionNames(Discipline::kPiping, {}), (std::vector<TXString>{"Velocity", "Friction"}));
+    EXPECT_EQ(CriterionNames(Discipline::kDucting, {2}), std::vector<TXString>{"Velocity"});
     std::vector<DimensioningCriterionInfo> criteria;
-    EXPECT_FALSE(ListDimensioningCriteria(criteria, 3, {}));
+    EXPECT_FALSE(ListDimensioningCriteria(criteria, Discipline::kElectrical, {}));
     EXPECT_TRUE(criteria.empty());
 }
 
@@ -113,11 +113,12 @@ TEST_F(SizingMethodListsTest, MembersOtherModulesRegisterAreListedByTheirOwnAnsw
     // A method without a name never appears; one without disciplines serves every list.
     std::vector<TXString> expected = kOwnMethods;
     expected.push_back("Any discipline");
-    EXPECT_EQ(MethodNames({1}), expected);
-    EXPECT_EQ(MethodNames({3}), std::vector<TXString>{"Any discipline"});
+    EXPECT_EQ(MethodNames({ToCode(Discipline::kPiping)}), expected);
+    EXPECT_EQ(MethodNames({ToCode(Discipline::kElectrical)}), std::vector<TXString>{"Any discipline"});
 
     // A criterion without scopes serves everything, and the ones after it are still examined.
-    EXPECT_EQ(CriterionNames(2, {1}), (std::vector<TXString>{"Velocity", "Friction", "No scopes", "Some families"}));
-    EXPECT_EQ(CriterionNames(2, {2}), (std::vector<TXString>{"Velocity", "No scopes"}));
-    EXPECT_EQ(CriterionNames(3, {}), std::vector<TXString>{"No scopes"});
+    EXPECT_EQ(CriterionNames(Discipline::kDucting, {1}),
+              (std::vector<TXString>{"Velocity", "Friction", "No scopes", "Some families"}));
+    EXPECT_EQ(CriterionNames(Discipline::kDucting, {2}), (std::vector<TXString>{"Velocity", "No scopes"}));
+    EXPECT_EQ(CriterionNames(Discipline::kElectrical, {}), std::vector<TXString>{"No scopes"});
 }

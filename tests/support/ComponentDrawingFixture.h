@@ -25,8 +25,8 @@ public:
             std::filesystem::create_directories(temp.path() / "Norvaskel" / folder);
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
             RerureVidez::Objects::IMEPMaterialSupport::kID);
-        for (int32_t discipline : {Norvaskel::Discipline::kDucting, Norvaskel::Discipline::kCableCarrier})
-            EXPECT_TRUE(materials->SaveMaterials(discipline, {Steel()}));
+        for (Norvaskel::Discipline discipline : {Norvaskel::Discipline::kDucting, Norvaskel::Discipline::kCableCarrier})
+            EXPECT_TRUE(materials->SaveMaterials(Norvaskel::ToCode(discipline), {Steel()}));
     }
 
     // Sizes 100 to 600 by 100 with walls 1 thick, made in lengths of 6000.
@@ -47,8 +47,9 @@ public:
 
     // A component of the discipline along the points, recalculated as the
     // host does when it is drawn.
-    RVHandle Run(int32_t discipline, std::vector<RVPoint3D> points, const char* width = "400",
-                 const char* height = "200", int32_t type = Norvaskel::ComponentType::kSegment, int32_t shape = 1) {
+    RVHandle Run(Norvaskel::Discipline discipline, std::vector<RVPoint3D> points, const char* width = "400",
+                 const char* height = "200", Norvaskel::ComponentType type = Norvaskel::ComponentType::kSegment,
+                 int32_t shape = 1) {
         StandIn::HostCall call(engine.Parametrics());
         Norvaskel::MEPComponentProperties properties;
         properties.ComponentType = type;

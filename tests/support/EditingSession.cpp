@@ -49,7 +49,7 @@ Norvaskel::MaterialRecord Steel() {
 }
 
 struct Port {
-    int32_t kind = Norvaskel::ConnectorKind::kDuct;
+    Norvaskel::ConnectorKind kind = Norvaskel::ConnectorKind::kDuct;
     RVPoint3D at;
     double turn = 0;  // degrees about the vertical axis
 };
@@ -61,7 +61,7 @@ void EquipmentSymbol(StandIn::Engine& engine, const TXString& type, const TXStri
     StandIn::Document& doc = engine.GetDocument();
     const ObjectId definition = StandIn::CreateSymbolDefinition(doc, symbol);
     for (const Port& port : ports) {
-        const TXString name = Norvaskel::kConnectorObjectNames[static_cast<size_t>(port.kind)];
+        const TXString name = Norvaskel::kConnectorObjectNames[static_cast<size_t>(Norvaskel::ToCode(port.kind))];
         engine.Parametrics().EnsureDefinition(doc, name);
         const ObjectId connector = StandIn::CreateParametricObject(doc, name, definition);
         doc.Edit(connector)->matrix = StandIn::PlacementAt(port.at, port.turn);
@@ -95,9 +95,9 @@ SessionHost::SessionHost() : engine(ConfigIn(temp)) {
         std::filesystem::create_directories(temp.path() / "Norvaskel" / folder);
     const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
         RerureVidez::Objects::IMEPMaterialSupport::kID);
-    for (int32_t discipline :
+    for (Norvaskel::Discipline discipline :
          {Norvaskel::Discipline::kDucting, Norvaskel::Discipline::kPiping, Norvaskel::Discipline::kCableCarrier})
-        (void)materials->SaveMaterials(discipline, {Steel()});
+        (void)materials->SaveMaterials(Norvaskel::ToCode(discipline), {Steel()});
     NewDrawing();
 }
 

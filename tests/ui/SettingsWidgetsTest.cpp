@@ -17,13 +17,13 @@
 #include "ui/widgets/WidgetLookups.h"
 
 using namespace RVFC::PluginSupport;
+using Norvaskel::Discipline;
 using RVFC::RVObjects::RVParametricObj;
 using Lines = std::vector<std::string>;
 using Choices = std::vector<std::string>;
 
 namespace {
 
-constexpr int32_t kPiping = 1, kDucting = 2;
 constexpr const char* kHeader =
     "Article;Nominal;Outer;Inner;Thickness;MaxLength;UseAsWidth;UseAsHeight;UseInLists;UseForSizing\n";
 
@@ -75,18 +75,19 @@ protected:
     std::unique_ptr<ScriptedPane> DuctPane() {
         auto pane = std::make_unique<ScriptedPane>(
             [](CShapePaneWidgetContainer& c, CWidgetsEditProvider& editor) {
-                c.AddWidget(editor, 0, "FamilyType",
-                            std::make_unique<CShapePaneWidgetCustomPopup>(
-                                "FamilyType", "", kDucting, CShapePaneWidgetCustomPopup::kFamilyTypes, false));
+                c.AddWidget(
+                    editor, 0, "FamilyType",
+                    std::make_unique<CShapePaneWidgetCustomPopup>("FamilyType", "", Discipline::kDucting,
+                                                                  CShapePaneWidgetCustomPopup::kFamilyTypes, false));
                 c.AddWidget(editor, 0, "Material",
                             std::make_unique<CShapePaneWidgetCustomPopup>(
-                                "Material", "", kDucting, CShapePaneWidgetCustomPopup::kMaterials, false));
+                                "Material", "", Discipline::kDucting, CShapePaneWidgetCustomPopup::kMaterials, false));
                 c.AddWidget(editor, 1, "Width",
                             std::make_unique<CShapePaneWidgetCustomPopup>(
-                                "Width", "", CShapePaneWidgetCustomPopup::kSizes, kDucting, true, false));
+                                "Width", "", CShapePaneWidgetCustomPopup::kSizes, Discipline::kDucting, true, false));
                 c.AddWidget(editor, 1, "Height",
                             std::make_unique<CShapePaneWidgetCustomPopup>(
-                                "Height", "", CShapePaneWidgetCustomPopup::kSizes, kDucting, false, false));
+                                "Height", "", CShapePaneWidgetCustomPopup::kSizes, Discipline::kDucting, false, false));
                 c.AddWidget(editor, 0, "Shape",
                             std::make_unique<CShapePaneWidgetCustomPopup>(
                                 "Leg_Shape", "Leg shape", CShapePaneWidgetCustomPopup::kLegShapes, true));
@@ -119,7 +120,7 @@ private:
 TEST_F(SettingsWidgetsTest, ThePaneOffersTheFamilyTypesMaterialsAndSizesOfTheDiscipline) {
     const auto pane = DuctPane();
     ASSERT_TRUE(engine.Panes().Show(duct, pane.get()));
-    const auto types = Norvaskel::GetFamilyTypesOfFamily(kDucting, 0);
+    const auto types = Norvaskel::GetFamilyTypesOfFamily(Discipline::kDucting, 0);
     ASSERT_FALSE(types.empty());
     Choices typeIds;
     for (const auto& type : types) typeIds.push_back(TXString::FromInteger(type.Id).str());
@@ -165,7 +166,8 @@ TEST_F(SettingsWidgetsTest, FillingKeepsAnOfferedValueAndReplacesAnotherByTheFir
     EXPECT_EQ(value, TXString("-1"));
 
     // A family without family types offers only the undefined type.
-    for (const auto& type : Norvaskel::GetFamilyTypesOfFamily(kDucting, 1)) Norvaskel::ClearFamilyType(kDucting, type);
+    for (const auto& type : Norvaskel::GetFamilyTypesOfFamily(Discipline::kDucting, 1))
+        Norvaskel::ClearFamilyType(Discipline::kDucting, type);
     CShapePaneWidgetCustomPopup* types = GetCustomPopupWidget(pane->container, "FamilyType");
     types->SetFamilyIndex(1);
     types->MarkForRefill();
@@ -176,7 +178,7 @@ TEST_F(SettingsWidgetsTest, FillingKeepsAnOfferedValueAndReplacesAnotherByTheFir
     EXPECT_EQ(types->GetChoices()[0].second, TXString::LoadLocalized("Global", "FamilyType_Undefined"));
 
     // Without a material name or for another discipline the sizes stay.
-    CShapePaneWidgetCustomPopup other("Width", "", CShapePaneWidgetCustomPopup::kSizes, 0, true, false);
+    CShapePaneWidgetCustomPopup other("Width", "", CShapePaneWidgetCustomPopup::kSizes, Discipline::kNone, true, false);
     value = "A";
     EXPECT_FALSE(other.FillChoices(&engine.Panes(), value)) << "not declared: the host has no popup for it";
     EXPECT_TRUE(other.GetChoices().empty());
@@ -189,11 +191,12 @@ TEST_F(SettingsWidgetsTest, AUnitWidgetShowsTheDocumentsFlowUnitAndStoresWhatIsT
     settings.ShowUnitMark_Pressure = false;
     settings.Save();
     ScriptedPane pane([](CShapePaneWidgetContainer& c, CWidgetsEditProvider& editor) {
-        c.AddWidget(editor, 0, "Flow", std::make_unique<CShapePaneWidgetUnit>(2, "Flow", "", kDucting));
+        c.AddWidget(editor, 0, "Flow", std::make_unique<CShapePaneWidgetUnit>(2, "Flow", "", Discipline::kDucting));
         c.AddWidget(editor, 0, "PressureDrop",
-                    std::make_unique<CShapePaneWidgetUnit>(8, "PressureDrop", "Pressure drop", kDucting));
-        c.AddWidget(editor, 0, "Slope", std::make_unique<CShapePaneWidgetUnit>(10, "Slope", "Slope", kDucting));
-        c.AddWidget(editor, 0, "Raw", std::make_unique<CShapePaneWidgetUnit>(2, "Flow", "Raw flow", 0));
+                    std::make_unique<CShapePaneWidgetUnit>(8, "PressureDrop", "Pressure drop", Discipline::kDucting));
+        c.AddWidget(editor, 0, "Slope",
+                    std::make_unique<CShapePaneWidgetUnit>(10, "Slope", "Slope", Discipline::kDucting));
+        c.AddWidget(editor, 0, "Raw", std::make_unique<CShapePaneWidgetUnit>(2, "Flow", "Raw flow", Discipline::kNone));
     });
     ASSERT_TRUE(engine.Panes().Show(duct, &pane));
     const TXString flowMark = Norvaskel::GetFlowUnitMark(7, 2);
@@ -227,7 +230,7 @@ TEST_F(SettingsWidgetsTest, PipingFlowIsShownInLitresPerSecondWithTwoDecimals) {
     StandIn::AddField(doc(), format, "Flow", RVFieldType::kReal, 1000000.0);
     const StandIn::ObjectId pipe = StandIn::CreateParametricObject(doc(), "WidgetTestPipe", doc().ActiveLayer());
     ScriptedPane pane([](CShapePaneWidgetContainer& c, CWidgetsEditProvider& editor) {
-        c.AddWidget(editor, 0, "Flow", std::make_unique<CShapePaneWidgetUnit>(2, "Flow", "Flow", kPiping));
+        c.AddWidget(editor, 0, "Flow", std::make_unique<CShapePaneWidgetUnit>(2, "Flow", "Flow", Discipline::kPiping));
     });
     ASSERT_TRUE(engine.Panes().Show(pipe, &pane));
     EXPECT_EQ(Shown("Flow").Text(), Number(1) + " " + Norvaskel::GetFlowUnitMark(6, 0));

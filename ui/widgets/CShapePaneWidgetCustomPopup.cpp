@@ -13,6 +13,8 @@
 #include "ui/widgets/WidgetParameters.h"
 
 namespace RVFC::PluginSupport {
+
+using Norvaskel::Discipline;
 namespace {
 
 using RerureVidez::Objects::IMEPMaterialSupport;
@@ -20,7 +22,7 @@ using RerureVidez::Objects::IMEPMaterialSupport;
 TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
 TXString Number(int64_t value) { return TXString::FromInteger(value); }
 
-bool IsDiscipline(int32_t discipline) {
+bool IsDiscipline(Discipline discipline) {
     return discipline == Norvaskel::Discipline::kPiping || discipline == Norvaskel::Discipline::kDucting ||
            discipline == Norvaskel::Discipline::kElectrical;
 }
@@ -32,7 +34,7 @@ void AppendRows(CShapePaneWidgetCustomPopup::ChoiceList& choices, const Rows& ro
 
 }  // namespace
 
-CShapePaneWidgetCustomPopup::CShapePaneWidgetCustomPopup(TXString parameter, TXString caption, int32_t discipline,
+CShapePaneWidgetCustomPopup::CShapePaneWidgetCustomPopup(TXString parameter, TXString caption, Discipline discipline,
                                                          int32_t choiceKind, bool plainPopup)
     : m_plainPopup(plainPopup),
       m_parameter(std::move(parameter)),
@@ -46,7 +48,7 @@ CShapePaneWidgetCustomPopup::CShapePaneWidgetCustomPopup(TXString parameter, TXS
                                   choiceKind, plainPopup) {}
 
 CShapePaneWidgetCustomPopup::CShapePaneWidgetCustomPopup(TXString parameter, TXString caption, int32_t choiceKind,
-                                                         int32_t discipline, bool widthSizes, bool plainPopup)
+                                                         Discipline discipline, bool widthSizes, bool plainPopup)
     : CShapePaneWidgetCustomPopup(std::move(parameter), std::move(caption), discipline, choiceKind, plainPopup) {
     m_widthSizes = widthSizes;
 }
@@ -111,7 +113,7 @@ bool CShapePaneWidgetCustomPopup::BuildChoices(ChoiceList& choices) const {
         case kSizes: {
             if (!IsDiscipline(m_discipline)) return false;
             const RVCOMPtr<IMEPMaterialSupport> support(IMEPMaterialSupport::kID);
-            const auto materials = support ? support->GetMaterials(m_discipline) : nullptr;
+            const auto materials = support ? support->GetMaterials(ToCode(m_discipline)) : nullptr;
             if (!materials) return false;
             if (m_choiceKind == kMaterials) {
                 for (const MaterialRecord& material : *materials) choices.emplace_back(material.Name, material.Name);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/records/ComponentCodes.h"
 #include "ui/widgets/CAbstractShapePaneWidgetBase.h"
 
 namespace RVFC::PluginSupport {
@@ -30,13 +31,13 @@ public:
 
     // `plainPopup`: a popup of its own with the caption, rather than the
     // parameter's widget.
-    CShapePaneWidgetCustomPopup(TXString parameter, TXString caption, int32_t discipline, int32_t choiceKind,
-                                bool plainPopup);
+    CShapePaneWidgetCustomPopup(TXString parameter, TXString caption, Norvaskel::Discipline discipline,
+                                int32_t choiceKind, bool plainPopup);
     // The electrical discipline.
     CShapePaneWidgetCustomPopup(TXString parameter, TXString caption, int32_t choiceKind, bool plainPopup);
     // Sizes usable as widths (`widthSizes`) or as heights.
-    CShapePaneWidgetCustomPopup(TXString parameter, TXString caption, int32_t choiceKind, int32_t discipline,
-                                bool widthSizes, bool plainPopup);
+    CShapePaneWidgetCustomPopup(TXString parameter, TXString caption, int32_t choiceKind,
+                                Norvaskel::Discipline discipline, bool widthSizes, bool plainPopup);
 
     // The material whose sizes are listed; the next fill rebuilds the choices.
     virtual void SetMaterialName(const TXString& name);
@@ -67,7 +68,7 @@ private:
     TXString m_parameter;
     bool m_hasCaption = false;
     TXString m_caption;
-    int32_t m_discipline;
+    Norvaskel::Discipline m_discipline;
     ChoiceList m_choices;
     TXString m_materialName;
     bool m_widthSizes = false;

@@ -13,11 +13,13 @@
 #include "ui/widgets/WidgetParameters.h"
 
 namespace RVFC::PluginSupport {
+
+using Norvaskel::Discipline;
 namespace {
 
 using namespace Norvaskel;
 
-std::unique_ptr<const MEPSettings> LoadSettings(int32_t discipline) {
+std::unique_ptr<const MEPSettings> LoadSettings(Discipline discipline) {
     switch (discipline) {
         case Discipline::kPiping:
             return std::make_unique<const PipingSettings>();
@@ -116,7 +118,8 @@ int32_t CutToInteger(double value) {
 
 }  // namespace
 
-CShapePaneWidgetUnit::CShapePaneWidgetUnit(int32_t unitKind, TXString parameter, TXString caption, int32_t discipline)
+CShapePaneWidgetUnit::CShapePaneWidgetUnit(int32_t unitKind, TXString parameter, TXString caption,
+                                           Discipline discipline)
     : m_unitKind(unitKind),
       m_parameter(std::move(parameter)),
       m_caption(std::move(caption)),

@@ -4,6 +4,7 @@
 // what the user types is read back into the internal unit.
 #include <memory>
 
+#include "core/records/ComponentCodes.h"
 #include "settings/MEPSettings.h"
 #include "ui/widgets/CAbstractShapePaneWidgetBase.h"
 
@@ -15,7 +16,7 @@ public:
     // 5 apparent power, 6 electric power, 7 voltage, 8 pressure, 10 percent,
     // 11 pressure per length). An empty caption shows the parameter's own
     // widget. The discipline's settings are read here, once.
-    CShapePaneWidgetUnit(int32_t unitKind, TXString parameter, TXString caption, int32_t discipline);
+    CShapePaneWidgetUnit(int32_t unitKind, TXString parameter, TXString caption, Norvaskel::Discipline discipline);
 
     CWidgetsEditProvider::CWidget CreateWidget(CWidgetsEditProvider& editor, int16_t indentLevel) override;
     bool OnWidgetEvent(RVHandle object, const WidgetEventMessage& event, bool& recalculate) override;

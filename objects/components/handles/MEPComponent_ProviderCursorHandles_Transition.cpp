@@ -92,8 +92,8 @@ bool MEPComponent_ProviderCursorHandles_Transition::OnHandleDrag(const RVHandleC
     RVMEPTransitionObj transition(context.object);
     transition.CollectConnectionPoints();
     std::vector<RVHandle> candidates;
-    int32_t discipline = 0;
-    int32_t type = 0;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
     (void)IdentifyMEPComponent(context.object, discipline, type);
     for (const ComponentConnection& connection :
          transition.FindConnectedNeighbours(CollectMEPComponentHandles(candidates, discipline))) {
