@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzHost& host = FuzzHost::Get();
     const InputFile input(host.resources(), std::string("Norvaskel/") + kFolders[discipline - 1] + "/Fuzz.csv",
                           data + 1, size - 1);
-    const std::vector<MaterialRecord> materials = MaterialFolder(discipline).ReadMaterials();
+    const std::vector<MaterialRecord> materials = MaterialFolder(*DisciplineFromCode(discipline)).ReadMaterials();
     if (materials.empty() || materials.size() > 2) std::abort();
     host.Settle();
     return 0;

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     (void)LoadFluids();
     (void)LoadCustomLevels();
-    for (int32_t discipline = 1; discipline <= 3; ++discipline) {
+    for (Discipline discipline : {Discipline::kPiping, Discipline::kDucting, Discipline::kCableCarrier}) {
         (void)LoadFamilyTypes(discipline);
         (void)LoadInsulations(discipline);
         (void)LoadLinings(discipline);

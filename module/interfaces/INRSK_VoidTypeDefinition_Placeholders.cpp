@@ -18,6 +18,7 @@ constexpr std::array<Discipline, 3> kPlaceholderDisciplines{Discipline::kDucting
 
 std::vector<TXString> INRSK_VoidTypeDefinition_Placeholders::GetObjectNames() {
     std::vector<TXString> names;
+    names.reserve(kPlaceholderDisciplines.size());
     for (const Discipline discipline : kPlaceholderDisciplines)
         names.push_back(Norvaskel::GetMEPPlaceholderObjectName(discipline));
     return names;

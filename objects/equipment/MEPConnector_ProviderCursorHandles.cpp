@@ -10,7 +10,7 @@ int32_t MEPConnector_ProviderCursorHandles::GetHandleMode(const RVHandleContext&
 
 TXString MEPConnector_ProviderCursorHandles::GetHandleHelpText(const RVHandleContext& context) {
     const RVHandle object = context.object ? context.object : m_remembered;
-    const TXString name = ConnectorObjectName(m_kind);
+    TXString name = ConnectorObjectName(m_kind);
     if (context.index < 0 || !IsConnectorObject(object) || name.IsEmpty()) {
         m_remembered = nullptr;
         return {};

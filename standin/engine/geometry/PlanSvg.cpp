@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace StandIn::Geometry {
@@ -47,9 +48,16 @@ std::string Arrowhead(const PlanMarker& marker, double tipX, double tipY, double
                        tipX, tipY, baseX - uy * half, baseY + ux * half, baseX + uy * half, baseY - ux * half);
 }
 
-}  // namespace
+// Where the drawing lies on the page: its top left corner and the scale
+// that fits its longer side into the page.
+struct PageFrame {
+    double left = 0, top = 0, scale = 1, width = 0, height = 0;
+    // Page coordinates run downwards; the document's y runs upwards.
+    [[nodiscard]] double X(double v) const { return (v - left) * scale + kMargin; }
+    [[nodiscard]] double Y(double v) const { return (top - v) * scale + kMargin; }
+};
 
-std::string PlanSvg(const std::vector<PlanItem>& items) {
+PageFrame FrameOf(const std::vector<PlanItem>& items) {
     constexpr double kHuge = std::numeric_limits<double>::max();
     double left = kHuge, right = -kHuge, bottom = kHuge, top = -kHuge;
     for (const PlanItem& item : items)
@@ -61,51 +69,64 @@ std::string PlanSvg(const std::vector<PlanItem>& items) {
             }
     if (left > right) left = right = bottom = top = 0;
     const double extent = std::max({right - left, top - bottom, 1e-9});
-    const double scale = (kPageSize - 2 * kMargin) / extent;
-    const double width = (right - left) * scale + 2 * kMargin;
-    const double height = (top - bottom) * scale + 2 * kMargin;
-    // Page coordinates run downwards; the document's y runs upwards.
-    const auto x = [&](double v) { return (v - left) * scale + kMargin; };
-    const auto y = [&](double v) { return (top - v) * scale + kMargin; };
+    PageFrame frame;
+    frame.left = left;
+    frame.top = top;
+    frame.scale = (kPageSize - 2 * kMargin) / extent;
+    frame.width = (right - left) * frame.scale + 2 * kMargin;
+    frame.height = (top - bottom) * frame.scale + 2 * kMargin;
+    return frame;
+}
 
+// The item's outline or line as one path; empty when it has no points.
+std::string ItemPath(const PlanItem& item, const PageFrame& frame) {
+    std::string path;
+    for (const auto& ring : item.rings) {
+        for (size_t i = 0; i < ring.size(); ++i)
+            path += fmt::format("{}{:.3f},{:.3f} ", i ? "L" : "M", frame.X(ring[i].x), frame.Y(ring[i].y));
+        if (item.closed && !ring.empty()) path += "Z ";
+    }
+    if (path.empty()) return {};
+    path.pop_back();
+    std::string svg = fmt::format(
+        "<path d=\"{}\" fill=\"{}\" fill-rule=\"evenodd\" stroke=\"black\" stroke-width=\"1\" "
+        "stroke-linejoin=\"round\">",
+        path, item.filled && item.closed ? "#c8d8e8" : "none");
+    if (!item.title.empty()) svg += "<title>" + Escaped(item.title) + "</title>";
+    return svg + "</path>\n";
+}
+
+// The arrowhead of a shown marker at the line's end `tip`, pointing out
+// along the first stretch of any length from it.
+template <class It>
+std::string EndMarker(const PlanMarker& marker, const PageFrame& frame, It tip, It end) {
+    if (!marker.shown) return {};
+    const double tipX = frame.X(tip->x), tipY = frame.Y(tip->y);
+    for (It it = std::next(tip); it != end; ++it) {
+        const double fromX = frame.X(it->x), fromY = frame.Y(it->y);
+        if (std::hypot(tipX - fromX, tipY - fromY) > 1e-9) return Arrowhead(marker, tipX, tipY, fromX, fromY);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string PlanSvg(const std::vector<PlanItem>& items) {
+    const PageFrame frame = FrameOf(items);
     std::string svg = fmt::format(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0:.1f}\" height=\"{1:.1f}\" viewBox=\"0 0 {0:.1f} "
         "{1:.1f}\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n",
-        width, height);
+        frame.width, frame.height);
     for (const PlanItem& item : items) {
-        std::string path;
-        for (const auto& ring : item.rings) {
-            for (size_t i = 0; i < ring.size(); ++i)
-                path += fmt::format("{}{:.3f},{:.3f} ", i ? "L" : "M", x(ring[i].x), y(ring[i].y));
-            if (item.closed && !ring.empty()) path += "Z ";
-        }
+        const std::string path = ItemPath(item, frame);
         if (path.empty()) continue;
-        path.pop_back();
-        svg += fmt::format(
-            "<path d=\"{}\" fill=\"{}\" fill-rule=\"evenodd\" stroke=\"black\" stroke-width=\"1\" "
-            "stroke-linejoin=\"round\">",
-            path, item.filled && item.closed ? "#c8d8e8" : "none");
-        if (!item.title.empty()) svg += "<title>" + Escaped(item.title) + "</title>";
-        svg += "</path>\n";
-        // Markers point out of the line's ends, along its first and last
-        // stretch of any length.
+        svg += path;
+        // Markers point out of an open line's ends.
         const auto& line = item.rings.front();
         if (item.closed || line.size() < 2) continue;
-        const auto page = [&](const RVPoint2D& p) { return std::make_pair(x(p.x), y(p.y)); };
-        const auto markAt = [&](const PlanMarker& marker, auto tip, auto from, auto end) {
-            if (!marker.shown) return;
-            const auto [tipX, tipY] = page(*tip);
-            for (auto it = from; it != end; ++it) {
-                const auto [fromX, fromY] = page(*it);
-                if (std::hypot(tipX - fromX, tipY - fromY) > 1e-9) {
-                    svg += Arrowhead(marker, tipX, tipY, fromX, fromY);
-                    return;
-                }
-            }
-        };
-        markAt(item.begin, line.begin(), line.begin() + 1, line.end());
-        markAt(item.end, line.rbegin(), line.rbegin() + 1, line.rend());
+        svg += EndMarker(item.begin, frame, line.begin(), line.end());
+        svg += EndMarker(item.end, frame, line.rbegin(), line.rend());
     }
     svg += "</svg>\n";
     return svg;
