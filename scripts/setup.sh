@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the checks need. Safe to run again.
 set -euo pipefail
-packages=(build-essential cmake binutils libgtest-dev libgmock-dev libbenchmark-dev
+packages=(build-essential cmake ninja-build binutils libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libfmt-dev libcli11-dev clang-tidy-14 clang-format-14 libeigen3-dev
           libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
           libocct-data-exchange-dev uuid-dev libpugixml-dev python3 clang-14 libclang-rt-14-dev)

@@ -4,6 +4,7 @@
 
 #include "CircuitType.h"
 #include "DocumentChecks.h"
+#include "ElectricalFamilyTypes.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "model/circuits/CircuitLookups.h"
@@ -16,10 +17,6 @@
 using namespace Norvaskel;
 
 namespace {
-
-// Seeded electrical family types: 0 power (curved circuits, created), 1 data
-// (straight, created), 8 other (no circuit objects).
-constexpr int32_t kPowerType = 0, kDataType = 1, kOtherType = 8;
 
 ElectricalConnectorData Connector(int32_t familyType, int32_t system) {
     ElectricalConnectorData connector;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ElectricalFamilyTypes.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "core/records/ElectricalDeviceTypes.h"
@@ -23,7 +24,6 @@ using StandIn::ObjectId;
 
 namespace {
 
-constexpr int32_t kPowerType = 0, kDataType = 1;
 // A shipped load classification that counts its loads in part.
 constexpr int32_t kWeightedCategory = 5;
 

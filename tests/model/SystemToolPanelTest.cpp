@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ElectricalFamilyTypes.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
@@ -21,7 +22,6 @@ using StandIn::ObjectId;
 
 namespace {
 
-constexpr int32_t kDataType = 1;
 constexpr int32_t kPanelGroup = 4;
 
 }  // namespace

@@ -6,11 +6,6 @@ using namespace Norvaskel;
 
 namespace {
 
-// The temporary folder is made before the host that is pointed at it.
-struct WithTempFolder {
-    TempFolder temp;
-};
-
 class HostFilesTest : public WithTempFolder, public ModuleFixture {
 protected:
     HostFilesTest() : ModuleFixture(Config(temp)) {

@@ -1,5 +1,5 @@
 #include "ModuleFixture.h"
-#include "TempFolder.h"
+#include "UserFolder.h"
 #include "module/interfaces/IRecordAttachSupport.h"
 #include "rvfc/RVCOMPtr.h"
 
@@ -7,17 +7,6 @@ using namespace Norvaskel;
 using RerureVidez::Objects::IRecordAttachSupport;
 
 namespace {
-
-// The user's folder of the host (selector 15) lies in a fresh temporary folder.
-struct WithUserFolder {
-    TempFolder temp;
-};
-
-StandIn::Engine::Config UserFolderConfig(const TempFolder& temp) {
-    StandIn::Engine::Config config = StandIn::Engine::DefaultConfig();
-    config.folders[{15, 1}] = temp.path();
-    return config;
-}
 
 RecordMapping Rule(const char* name, std::vector<const char*> objects) {
     RecordMapping rule;
@@ -30,7 +19,7 @@ const char* const kMappingFile = "Norvaskel/RecordMapping.xml";
 
 }  // namespace
 
-class RecordMappingTest : public WithUserFolder, public ModuleFixture {
+class RecordMappingTest : public WithTempFolder, public ModuleFixture {
 protected:
     RecordMappingTest() : ModuleFixture(UserFolderConfig(temp)) {}
     void WriteMappings(const std::string& content) { temp.Write(kMappingFile, content); }

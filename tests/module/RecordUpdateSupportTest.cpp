@@ -1,6 +1,6 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
-#include "TempFolder.h"
+#include "UserFolder.h"
 #include "module/updates/CRecordUpdateSupport.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/RVRecordObj.h"
@@ -11,22 +11,10 @@ using RerureVidez::Extension::CRecordUpdateSupport;
 using RerureVidez::Extension::RVObjectEvent::kChanged;
 using RerureVidez::Extension::RVObjectEvent::kCreated;
 
-namespace {
-
-struct WithUserFolder {
-    TempFolder temp;
-};
-
-StandIn::Engine::Config UserFolderConfig(const TempFolder& temp) {
-    StandIn::Engine::Config config = StandIn::Engine::DefaultConfig();
-    config.folders[{15, 1}] = temp.path();
-    return config;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // The mapping file is written before the host starts its update supports.
-class RecordUpdateSupportTest : public WithUserFolder, public ModuleFixture {
+class RecordUpdateSupportTest : public WithTempFolder, public ModuleFixture {
 protected:
     RecordUpdateSupportTest() : ModuleFixture(UserFolderConfig(temp)) {
         StandIn::Document& d = doc();

@@ -106,11 +106,11 @@ std::string Imperial(std::string fields, std::initializer_list<std::pair<const c
     return fields;
 }
 
-struct Discipline {
+struct DisciplineSettings {
     const char* format;
     std::function<std::unique_ptr<MEPSettings>()> make;
 };
-const Discipline kDisciplines[] = {
+const DisciplineSettings kDisciplines[] = {
     {"DuctSettings", [] { return std::make_unique<DuctSettings>(); }},
     {"PipingSettings", [] { return std::make_unique<PipingSettings>(); }},
     {"ElectricalSettings", [] { return std::make_unique<ElectricalSettings>(); }},
@@ -144,7 +144,7 @@ protected:
 };
 
 TEST_F(MEPSettingsTest, WithoutAProfileANewFormatIsEmptyHiddenAndReadsAsCleared) {
-    for (Discipline d : kDisciplines) {
+    for (const DisciplineSettings& d : kDisciplines) {
         const auto settings = d.make();
         const RVRecordFormatObj format{TXString(d.format)};
         ASSERT_TRUE(format) << d.format;
@@ -254,7 +254,7 @@ TEST_F(MEPSettingsTest, AnUnansweredQuestionGivesMetricSettings) {
 
 TEST_F(MEPSettingsTest, VerifyAddsOnlyWhatIsMissingAndTwiceChangesNothing) {
     SaveProfile(0);
-    for (Discipline d : kDisciplines) {
+    for (const DisciplineSettings& d : kDisciplines) {
         auto settings = d.make();
         const std::string complete = doc().Dump();
         settings->Verify(1);
@@ -387,7 +387,8 @@ TEST_F(MEPSettingsTest, PipingAddsResponsiveDraggingWithTheMembersValue) {
 
 TEST_F(MEPSettingsTest, AnotherObjectHoldingTheNameGivesInitialValuesAndOneAlertPerCommand) {
     SaveProfile(0);
-    for (Discipline d : kDisciplines) ASSERT_TRUE(gSDK->SetObjectName(gSDK->CreateEmptyGroup(), d.format));
+    for (const DisciplineSettings& d : kDisciplines)
+        ASSERT_TRUE(gSDK->SetObjectName(gSDK->CreateEmptyGroup(), d.format));
     {
         UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Recalculate");
         for (int i = 0; i < 20; ++i) {

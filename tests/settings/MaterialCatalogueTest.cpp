@@ -15,7 +15,7 @@ using RerureVidez::Objects::IMEPMaterialSupport;
 namespace {
 
 // Article, nominal, outer, inner, thickness, max length, flags width/height/lists/sizing.
-std::string Describe(const DimensionRecord& s) {
+std::string DescribeSize(const DimensionRecord& s) {
     auto number = [](double v) { return TXString::FromReal(v, 3).str(); };
     return s.Article.str() + "|" + s.Nominal.str() + "|" + number(s.Outer) + "|" + number(s.Inner) + "|" +
            number(s.Thickness) + "|" + number(s.MaxLength) + "|" + (s.UseAsWidth ? "W" : "-") +
@@ -80,7 +80,7 @@ TEST(MaterialSizeLineTest, EachFormGivesItsSizeAndDerivesTheMissingMeasure) {
         size.UseAsWidth = false;  // nothing of an earlier line may carry over
         EXPECT_EQ(ParseMaterialSizeLine(c.line, c.discipline, size), c.valid) << c.line;
         if (c.valid) {
-            EXPECT_EQ(Describe(size), c.size) << c.line;
+            EXPECT_EQ(DescribeSize(size), c.size) << c.line;
         }
     }
 }
@@ -139,7 +139,7 @@ TEST_F(MaterialCatalogueTest, AnEmptyFolderGivesOnlyThePlaceholder) {
         EXPECT_EQ(materials[0].Name, TXString("---"));
         EXPECT_EQ(materials[0].Roughness, 0);
         ASSERT_EQ(materials[0].Dimensions.size(), 1u);
-        EXPECT_EQ(Describe(materials[0].Dimensions[0]), "|50|50.000|46.000|2.000|0.000|WHLS");
+        EXPECT_EQ(DescribeSize(materials[0].Dimensions[0]), "|50|50.000|46.000|2.000|0.000|WHLS");
     }
     EXPECT_TRUE(MaterialFolder(Discipline::kNone).ReadMaterials().size() == 1u);
 }
@@ -162,8 +162,8 @@ TEST_F(MaterialCatalogueTest, FilesAreReadInFolderOrderAndAnUnrecognisedOneIsNam
     EXPECT_TRUE(materials[1].Dimensions.empty()) << "a material without sizes is kept";
     EXPECT_EQ(materials[2].Roughness, 0.045);
     ASSERT_EQ(materials[2].Dimensions.size(), 2u);
-    EXPECT_EQ(Describe(materials[2].Dimensions[0]), "S1|DN15|21.300|16.100|2.600|6000.000|W-LS");
-    EXPECT_EQ(Describe(materials[2].Dimensions[1]), "S2|DN20|26.900|21.700|2.600|6000.000|W-LS");
+    EXPECT_EQ(DescribeSize(materials[2].Dimensions[0]), "S1|DN15|21.300|16.100|2.600|6000.000|W-LS");
+    EXPECT_EQ(DescribeSize(materials[2].Dimensions[1]), "S2|DN20|26.900|21.700|2.600|6000.000|W-LS");
 
     ASSERT_EQ(engine.Alerts().Entries().size(), 1u);
     const auto& alert = engine.Alerts().Entries()[0];
@@ -192,7 +192,7 @@ TEST_F(MaterialCatalogueTest, WhatIsSavedIsReadBackWithEverySizeAndFlag) {
             for (size_t i = 0; i < back.Dimensions.size(); ++i) {
                 DimensionRecord expected = original.Dimensions[i];
                 if (discipline == Discipline::kPiping) expected.UseAsHeight = false;
-                EXPECT_EQ(Describe(back.Dimensions[i]), Describe(expected)) << original.Name.str();
+                EXPECT_EQ(DescribeSize(back.Dimensions[i]), DescribeSize(expected)) << original.Name.str();
                 EXPECT_EQ(back.Dimensions[i].Inner, expected.Inner);
             }
         }
@@ -287,7 +287,7 @@ TEST_F(MaterialCatalogueTest, AFileNamedLikeThePlaceholderIsNeitherReadNorDelete
     auto support = Support();
     const auto read = support->GetMaterialsCopy(ToCode(Discipline::kDucting));
     EXPECT_EQ(Names(read), (std::vector<std::string>{"---", "Old"}));
-    EXPECT_EQ(Describe(read[0].Dimensions.at(0)), "|50|50.000|46.000|2.000|0.000|WHLS") << "the module's own";
+    EXPECT_EQ(DescribeSize(read[0].Dimensions.at(0)), "|50|50.000|46.000|2.000|0.000|WHLS") << "the module's own";
     ASSERT_EQ(ErrorAlerts(), 1u);
     EXPECT_EQ(engine.Alerts().Entries().back().advice,
               TXString::LoadLocalized("Global", "Alert_MaterialFileName_Advice") + "\n\n---.csv\n");

@@ -14,10 +14,6 @@ using namespace StandIn;
 
 namespace {
 
-struct WithTempFolder {
-    TempFolder temp;
-};
-
 // A host whose symbol libraries lie in a temporary folder: selector 13 (user
 // flag 1) holds "Norvaskel/Tag Symbols/", kind 199 the tag symbol files.
 class ResourceLibraryTest : public WithTempFolder, public ::testing::Test {

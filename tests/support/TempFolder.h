@@ -39,3 +39,9 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// A fixture's first base, so its folder exists before the host that a later
+// base starts with it.
+struct WithTempFolder {
+    TempFolder temp;
+};

@@ -23,10 +23,6 @@ using StandIn::ObjectId;
 
 namespace {
 
-struct WithTempFolder {
-    TempFolder temp;
-};
-
 class AttachTagWidgetTest : public WithTempFolder, public ModuleFixture {
 protected:
     AttachTagWidgetTest() : ModuleFixture(Config(temp)) {

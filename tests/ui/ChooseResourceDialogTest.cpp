@@ -12,10 +12,6 @@ using StandIn::DialogScript;
 
 namespace {
 
-struct WithTempFolder {
-    TempFolder temp;
-};
-
 class ChooseResourceDialogTest : public WithTempFolder, public ModuleFixture {
 protected:
     ChooseResourceDialogTest() : ModuleFixture(Config(temp)) {
