@@ -38,4 +38,8 @@ private:
     int32_t m_switchType = 10;
 };
 
+// The switch is numbered again at its next reset (a copy must not keep the
+// number of the switch it was copied from).
+void ClearSwitchID(const RVFC::RVObjects::RVParametricObj& object);
+
 }  // namespace Norvaskel
