@@ -51,6 +51,8 @@ int32_t IElectricalSystemSupport::BuildPanelHierarchy(std::vector<PanelInfo>& ou
     out = Norvaskel::GetPanels(family);
     if (out.empty()) return kNoPanel;
     for (PanelInfo& panel : out) {
+        // An unnumbered panel feeds no circuit, not the circuits on none.
+        if (panel.PanelID == -1) continue;
         std::vector<MEPSystemRecord> circuits;
         GetPanelCircuits(circuits, panel.PanelID);
         for (const MEPSystemRecord& circuit : circuits) {

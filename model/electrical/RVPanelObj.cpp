@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/host/ObjectCollector.h"
+#include "core/host/UndoScope.h"
 #include "core/records/ElectricalDeviceTypes.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/systems/SystemConnections.h"
@@ -47,16 +48,15 @@ RVPanelObj::RVPanelObj(RVHandle object) : RVDeviceObj(object) {
     m_deviceType = ElectricalDeviceType::kOther;
     m_panelID = GetParamInt("PanelID");
     m_limitCircuits = GetParamBool("LimitCircuits");
-    m_maxCircuits = GetParamInt("MaxCircuits");
-    if (m_maxCircuits <= 0) {
-        m_maxCircuits = 1;
-        SetParamInt("MaxCircuits", 1);
-    }
+    m_maxCircuits = std::max(GetParamInt("MaxCircuits"), 1);
     m_panelName = GetParamText("PanelName");
-    if (m_panelID == -1) {
-        m_panelID = HighestPanelID() + 1;
-        SetParamInt("PanelID", m_panelID);
-    }
+}
+
+void RVPanelObj::AssignNumbers() {
+    if (GetParamInt("MaxCircuits") <= 0) SetParamInt("MaxCircuits", m_maxCircuits);
+    if (m_panelID != -1) return;
+    m_panelID = HighestPanelID() + 1;
+    SetParamInt("PanelID", m_panelID);
 }
 
 RVBranchPanelObj::RVBranchPanelObj(RVHandle object) : RVPanelObj(object) {
@@ -89,7 +89,10 @@ PanelInfo RVPanelObj::GetPanelInfo() const {
 void RVPanelObj::UpdatePhaseLoads() {
     const std::vector<LoadClassification> classifications = LoadLoadClassifications();
     const std::vector<DemandFactor> demandFactors = LoadDemandFactors();
-    for (const MEPSystemRecord& circuit : GetCircuitsOfPanel(m_panelID)) {
+    // Circuits on no panel are no unnumbered panel's.
+    const std::vector<MEPSystemRecord> circuits =
+        m_panelID == -1 ? std::vector<MEPSystemRecord>() : GetCircuitsOfPanel(m_panelID);
+    for (const MEPSystemRecord& circuit : circuits) {
         if (circuit.Family != kPowerFamily) continue;  // data circuits carry no load
         const Discipline discipline = Discipline::kElectrical;
         for (RVHandle object : SystemObjects(discipline, circuit)) {
@@ -110,6 +113,8 @@ void RVPanelObj::UpdatePhaseLoads() {
         return connector.Family == kPowerFamily && connector.Primary;
     });
     if (supply == own.end()) return;
+    const UndoScope recording;
+    recording.RecordBeforeModify(supply->Object);
     RVElectricalConnectorObj(supply->Object).SetApparentLoads(m_phaseTotals[0], m_phaseTotals[1], m_phaseTotals[2]);
     gSDK->ResetObject(supply->Object);
 }
@@ -158,6 +163,7 @@ std::vector<PanelInfo> GetPanelsForSystem(MEPSystemRecord system) {
 }
 
 PanelInfo FindPanelInfo(int32_t panelID) {
+    if (panelID == -1) return {};
     for (PanelInfo& info : GetPanels(-1))
         if (info.PanelID == panelID) return info;
     return {};

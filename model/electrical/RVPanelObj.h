@@ -1,12 +1,13 @@
 #pragma once
 // Panels: the electrical devices that feed circuits. A panel is numbered
-// (PanelID) the first time a wrapper is built on it; a circuit names its
-// feeding panel by that number.
+// (PanelID) inside the step that makes or recalculates it; a circuit names
+// its feeding panel by that number.
 //
 // Three kinds: branch panel, switchboard and data panel, with one numbering
-// for all. Because a wrapper numbers an unnumbered panel when it is built, the
-// panel queries below write PanelID as they read. UpdateAllPanelLoads lives
-// beside the electrical system support (systems/IElectricalSystemSupport.h).
+// for all. Reading a panel never writes the document: a wrapper and the
+// panel queries below give an unnumbered panel PanelID -1 ("none"), which
+// feeds no circuit. UpdateAllPanelLoads lives beside the electrical system
+// support (systems/IElectricalSystemSupport.h).
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -36,16 +37,21 @@ struct PanelInfo {
 
 class RVPanelObj : public RVDeviceObj {
 public:
-    // Gives an unnumbered panel the next free number and a limit below 1 the
-    // limit 1, in the object too.
+    // Reads the panel; a limit below 1 is taken as 1, the object unchanged.
     explicit RVPanelObj(RVHandle object);
 
     PanelInfo GetPanelInfo() const;
+    // -1 while the panel is not numbered.
     int32_t GetPanelID() const { return m_panelID; }
+    // Within the caller's undo step: gives an unnumbered panel the next free
+    // number (one more than the highest of the drawing) and writes a limit
+    // below 1 as 1. Nothing is written when both are set.
+    void AssignNumbers();
     // Sums the power loads of the panel's circuits per phase, weighted by
     // their demand factors, and writes the totals onto the panel's supply
     // connector (its primary power connector), where a feeding panel counts
-    // them in turn.
+    // them in turn. The connector is recorded with the host's current undo
+    // event before it is written. An unnumbered panel feeds nothing.
     virtual void UpdatePhaseLoads();
     double GetPhaseTotal(int32_t phase) const { return m_phaseTotals.at(static_cast<size_t>(phase)); }
 
@@ -80,7 +86,7 @@ std::vector<PanelInfo> GetPanels(int32_t family);
 // voltage (line-to-ground for one pole, else line-to-line), the power panels
 // whose own distribution system offers it or who name none.
 std::vector<PanelInfo> GetPanelsForSystem(MEPSystemRecord system);
-// The first panel with the number; PanelID -1 when none has it.
+// The first panel with the number; PanelID -1 when none has it (and for -1).
 PanelInfo FindPanelInfo(int32_t panelID);
 // The circuits the panel feeds, by position on the panel, then by number.
 std::vector<MEPSystemRecord> GetCircuitsOfPanel(int32_t panelID);
