@@ -1,6 +1,7 @@
 #include "objects/shared/RVToolDefaultStamp_EventSink.h"
 
 #include "core/host/ObjectNames.h"
+#include "core/host/Selection.h"
 #include "core/host/UndoScope.h"
 #include "objects/shared/ObjectPathPoint.h"
 #include "rvfc/RVLayerObj.h"
@@ -12,6 +13,7 @@
 
 namespace RVFC::PluginSupport {
 
+using Norvaskel::DeselectAll;
 using RVObjects::RVLayerObj;
 using RVObjects::RVObject;
 using RVObjects::RVParametricObj;
@@ -23,11 +25,6 @@ constexpr const char* kLabelSuffix = "LABEL";
 constexpr const char* kLabelTarget = "__OnID";
 constexpr int32_t kModeGroup = 0;
 constexpr int32_t kOptionsGroup = 1;
-
-void DeselectAll() {
-    for (RVHandle selected = gSDK->GetFirstSelectedObject(); selected; selected = gSDK->GetFirstSelectedObject())
-        if (!gSDK->SetObjectSelected(selected, 0)) break;
-}
 
 bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
 
