@@ -35,6 +35,13 @@ bool InFamily(int32_t panelType, int32_t family) {
     return panelType == ElectricalDeviceType::kDataPanel;
 }
 
+// By position on the panel, then by number; the stored order otherwise.
+void SortInPanelOrder(std::vector<MEPSystemRecord>& circuits) {
+    std::stable_sort(circuits.begin(), circuits.end(), [](const MEPSystemRecord& a, const MEPSystemRecord& b) {
+        return a.PanelPosition != b.PanelPosition ? a.PanelPosition < b.PanelPosition : a.Number < b.Number;
+    });
+}
+
 int32_t HighestPanelID() {
     int32_t highest = 0;
     for (RVHandle panel : CollectPanelObjects())
@@ -162,21 +169,32 @@ std::vector<PanelInfo> GetPanelsForSystem(MEPSystemRecord system) {
     return panels;
 }
 
-PanelInfo FindPanelInfo(int32_t panelID) {
-    if (panelID == -1) return {};
-    for (PanelInfo& info : GetPanels(-1))
-        if (info.PanelID == panelID) return info;
-    return {};
-}
+PanelInfo FindPanelInfo(int32_t panelID) { return PanelIndex().Find(panelID); }
 
 std::vector<MEPSystemRecord> GetCircuitsOfPanel(int32_t panelID) {
     std::vector<MEPSystemRecord> circuits;
     for (MEPSystemRecord& system : GetSystems(Discipline::kElectrical))
         if (system.PanelId == panelID) circuits.push_back(std::move(system));
-    std::stable_sort(circuits.begin(), circuits.end(), [](const MEPSystemRecord& a, const MEPSystemRecord& b) {
-        return a.PanelPosition != b.PanelPosition ? a.PanelPosition < b.PanelPosition : a.Number < b.Number;
-    });
+    SortInPanelOrder(circuits);
     return circuits;
+}
+
+std::unordered_map<int32_t, std::vector<MEPSystemRecord>> GroupCircuitsByPanel() {
+    std::unordered_map<int32_t, std::vector<MEPSystemRecord>> byPanel;
+    for (MEPSystemRecord& system : GetSystems(Discipline::kElectrical))
+        byPanel[system.PanelId].push_back(std::move(system));
+    for (auto& [panel, circuits] : byPanel) SortInPanelOrder(circuits);
+    return byPanel;
+}
+
+PanelIndex::PanelIndex() : m_panels(GetPanels(-1)) {
+    for (size_t i = 0; i < m_panels.size(); ++i)
+        if (m_panels[i].PanelID != -1) m_byNumber.try_emplace(m_panels[i].PanelID, i);
+}
+
+PanelInfo PanelIndex::Find(int32_t panelID) const {
+    const auto found = m_byNumber.find(panelID);
+    return found == m_byNumber.end() ? PanelInfo() : m_panels[found->second];
 }
 
 void ClearPanelID(const RVPanelObj& panel) { panel.SetParamInt("PanelID", -1); }

@@ -10,6 +10,7 @@
 // support (systems/IElectricalSystemSupport.h).
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "TXString.h"
@@ -90,6 +91,25 @@ std::vector<PanelInfo> GetPanelsForSystem(MEPSystemRecord system);
 PanelInfo FindPanelInfo(int32_t panelID);
 // The circuits the panel feeds, by position on the panel, then by number.
 std::vector<MEPSystemRecord> GetCircuitsOfPanel(int32_t panelID);
+// The circuits of every panel number, each list in panel order, from one
+// reading of the systems; circuits on no panel stand under -1.
+std::unordered_map<int32_t, std::vector<MEPSystemRecord>> GroupCircuitsByPanel();
+
+// The drawing's panels by number, read in one walk, for callers that look
+// up many: each look-up is then no walk of its own. Reading numbers nothing.
+class PanelIndex {
+public:
+    PanelIndex();
+    // The first panel with the number in the walk; the default PanelInfo
+    // (PanelID -1) when none has it, and for -1.
+    PanelInfo Find(int32_t panelID) const;
+    // Every panel, in the walk's order.
+    const std::vector<PanelInfo>& All() const { return m_panels; }
+
+private:
+    std::vector<PanelInfo> m_panels;
+    std::unordered_map<int32_t, size_t> m_byNumber;
+};
 // The panel is numbered afresh by the next wrapper built on it.
 void ClearPanelID(const RVPanelObj& panel);
 

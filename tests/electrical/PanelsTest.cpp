@@ -448,3 +448,20 @@ TEST_F(PanelsTest, SymbolsOfACircuitAreCountedRegardlessOfCaseAndSorted) {
     EXPECT_EQ(symbols[2].Name, TXString("Socket"));
     EXPECT_EQ(symbols[2].Count, 4u);
 }
+
+TEST_F(PanelsTest, LookUpsByNumberFindTheFirstOfTwoPanelsSharingOneAndNoneForMinusOne) {
+    const RVHandle first = Panel("NK_BranchPanel", "A");
+    const RVHandle copy = Panel("NK_SwitchBoard", "A copy");
+    const RVHandle unnumbered = Device("NK_DataPanel");
+    RVParametricObj(copy).SetParamInt("PanelID", IdOf(first));
+    const PanelIndex index;
+    EXPECT_EQ(index.All().size(), 3u);
+    EXPECT_EQ(index.Find(IdOf(first)).Object, first);
+    EXPECT_EQ(FindPanelInfo(IdOf(first)).Object, first);
+    for (int32_t none : {-1, 42}) {
+        EXPECT_EQ(index.Find(none).Object, nullptr) << none;
+        EXPECT_EQ(FindPanelInfo(none).Object, nullptr) << none;
+    }
+    EXPECT_EQ(index.All()[2].Object, unnumbered);
+    EXPECT_EQ(index.All()[2].PanelID, -1);
+}
