@@ -8,8 +8,10 @@
 #include "DocumentChecks.h"
 #include "EditGestures.h"
 #include "ModuleFixture.h"
+#include "TempFolder.h"
 #include "Symbols.h"
 #include "core/records/ComponentCodes.h"
+#include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
 #include "electrical/IObjUpdateSupport_ElectricalDevice.h"
 #include "model/circuits/CircuitLookups.h"
 #include "model/circuits/RVCircuitObj.h"
@@ -264,4 +266,48 @@ TEST_F(DeviceUpdateSupportTest, ANewDeviceLeavesTheSystemsItCarriesAndTheirCircu
     EXPECT_TRUE(Members(lights).empty());
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(DocumentDifference(before, DumpApartFromCounters(doc())), "");
+}
+
+// The user's session: three lighting fixtures and a panel placed, a circuit
+// made of the fixtures, one fixture copied and another deleted. Each gesture
+// is one undo step; undoing them all gives back the drawing before them, and
+// the document reopens as it was saved.
+TEST_F(DeviceUpdateSupportTest, ASessionOfPlacingCircuitingCopyingAndDeletingIsUndoneStepByStep) {
+    using NewSystem = RVFC::RVUI::CMEPSettingsDialog_NewSystem;
+    (void)GetSystems(Discipline::kElectrical);  // the storage, made the first time it is read
+    const std::string empty = DumpApartFromCounters(doc());
+    const size_t steps = engine.Undo().History().size();
+    std::vector<ObjectId> lights;
+    for (int i = 0; i < 3; ++i) lights.push_back(Place("NK_LightingFixture", 1000.0 * i));
+    const ObjectId panel = Place("NK_BranchPanel", -2000);
+    ASSERT_NE(panel, 0u);
+    EXPECT_EQ(RVParametricObj(handle(panel)).GetParamInt("PanelID"), 1);
+
+    for (ObjectId light : lights) gSDK->SetObjectSelected(handle(light), 1);
+    engine.Dialogs().Script(StandIn::DialogScript().SetText(NewSystem::kName, "Lights 1").OK());
+    ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kElectrical)));
+    MEPSystemRecord circuit;
+    for (const MEPSystemRecord& system : GetSystems(Discipline::kElectrical))
+        if (system.Name == "Lights 1") circuit = system;
+    ASSERT_EQ(Members(circuit).size(), 3u);
+    ASSERT_NE(CircuitObjectOf(circuit), nullptr);
+    for (ObjectId light : lights) gSDK->SetObjectSelected(handle(light), 0);
+
+    const ObjectId copy = Copy(lights[0]);
+    EXPECT_EQ(SystemOf(copy), circuit.Id);
+    ASSERT_TRUE(StandIn::DeleteObject(engine, lights[1]));
+    EXPECT_EQ(Members(circuit).size(), 3u);
+    EXPECT_EQ(CircuitFullAlerts(), 0u);
+    ASSERT_EQ(engine.Undo().History().size(), steps + 7);
+
+    const std::string session = DumpApartFromCounters(doc());
+    const TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(engine.SaveDocument(folder.path() / "session.rvdoc", error)) << error;
+
+    while (engine.Undo().History().size() > steps) ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(DocumentDifference(empty, DumpApartFromCounters(doc())), "");
+
+    ASSERT_TRUE(engine.OpenDocument(folder.path() / "session.rvdoc", error)) << error;
+    EXPECT_EQ(DocumentDifference(session, DumpApartFromCounters(doc())), "");
 }
