@@ -28,12 +28,23 @@ using RerureVidez::Objects::IMEPSystemSupport;
 using RVFC::PluginSupport::CMEPSystemConnected;
 
 // The watched object types, in the order the host is told of them.
-constexpr const char* kWatchedNames[] = {
-    "NK_ElectricalFixture", "NK_CircuitBreaker", "NK_CommunicationDevice", "NK_DataDevice",
-    "NK_ElectricalDevice",  "NK_FireAlarmDevice", "NK_OtherElectricalDevice", "NK_LightingFixture",
-    "NK_ElectricalSwitch",  "NK_NurseCallDevice", "NK_SecurityDevice",       "NK_TelephoneDevice",
-    "NK_BranchPanel",       "NK_SwitchBoard",     "NK_DataPanel",            "NK_Junctionbox",
-    "NK_DataSwitch"};
+constexpr const char* kWatchedNames[] = {"NK_ElectricalFixture",
+                                         "NK_CircuitBreaker",
+                                         "NK_CommunicationDevice",
+                                         "NK_DataDevice",
+                                         "NK_ElectricalDevice",
+                                         "NK_FireAlarmDevice",
+                                         "NK_OtherElectricalDevice",
+                                         "NK_LightingFixture",
+                                         "NK_ElectricalSwitch",
+                                         "NK_NurseCallDevice",
+                                         "NK_SecurityDevice",
+                                         "NK_TelephoneDevice",
+                                         "NK_BranchPanel",
+                                         "NK_SwitchBoard",
+                                         "NK_DataPanel",
+                                         "NK_Junctionbox",
+                                         "NK_DataSwitch"};
 
 std::vector<ElectricalConnectorData> ElectricalConnectorsOf(RVHandle device) {
     std::vector<ElectricalConnectorData> connectors;

@@ -8,8 +8,8 @@
 #include "DocumentChecks.h"
 #include "EditGestures.h"
 #include "ModuleFixture.h"
-#include "TempFolder.h"
 #include "Symbols.h"
+#include "TempFolder.h"
 #include "core/records/ComponentCodes.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
 #include "electrical/IObjUpdateSupport_ElectricalDevice.h"
@@ -101,8 +101,8 @@ protected:
     size_t CircuitFullAlerts() {
         const TXString title = TXString::LoadLocalized("MEPSettings", "Alert_CircuitFull_Title");
         const auto& entries = engine.Alerts().Entries();
-        return static_cast<size_t>(std::count_if(entries.begin(), entries.end(),
-                                                 [&](const auto& entry) { return entry.message == title; }));
+        return static_cast<size_t>(
+            std::count_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.message == title; }));
     }
     RVHandle CircuitObjectOf(const MEPSystemRecord& circuit) {
         for (RVHandle object : GetAllCircuitObjects())
@@ -125,12 +125,11 @@ TEST_F(DeviceUpdateSupportTest, WatchesEveryDeviceTypeTheHostKnowsInItsOrder) {
     for (const auto& watch : support->watches) watched.emplace_back(watch.universalName.str());
     // "NK_CircuitBreaker" names no object type, so the host watches nothing
     // for it.
-    EXPECT_EQ(watched, (std::vector<std::string>{"NK_ElectricalFixture", "NK_CommunicationDevice", "NK_DataDevice",
-                                                 "NK_ElectricalDevice", "NK_FireAlarmDevice",
-                                                 "NK_OtherElectricalDevice", "NK_LightingFixture",
-                                                 "NK_ElectricalSwitch", "NK_NurseCallDevice", "NK_SecurityDevice",
-                                                 "NK_TelephoneDevice", "NK_BranchPanel", "NK_SwitchBoard",
-                                                 "NK_DataPanel", "NK_Junctionbox", "NK_DataSwitch"}));
+    EXPECT_EQ(watched, (std::vector<std::string>{
+                           "NK_ElectricalFixture", "NK_CommunicationDevice", "NK_DataDevice", "NK_ElectricalDevice",
+                           "NK_FireAlarmDevice", "NK_OtherElectricalDevice", "NK_LightingFixture",
+                           "NK_ElectricalSwitch", "NK_NurseCallDevice", "NK_SecurityDevice", "NK_TelephoneDevice",
+                           "NK_BranchPanel", "NK_SwitchBoard", "NK_DataPanel", "NK_Junctionbox", "NK_DataSwitch"}));
 }
 
 TEST_F(DeviceUpdateSupportTest, ACopiedSwitchOrPanelGetsTheNextFreeNumberAndTheOriginalKeepsItsOwn) {
