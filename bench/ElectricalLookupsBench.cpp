@@ -41,8 +41,7 @@ BENCHMARK(BM_FindEveryPanelByNumber)->Arg(100)->Arg(1000)->Complexity();
 void BM_FindEveryCircuitBySystem(benchmark::State& state) {
     Host host;
     const auto count = static_cast<int32_t>(state.range(0));
-    const StandIn::ObjectId format =
-        StandIn::DefineParametricFormat(host.doc(), "NK_ElectricalCircuit", "Circuit");
+    const StandIn::ObjectId format = StandIn::DefineParametricFormat(host.doc(), "NK_ElectricalCircuit", "Circuit");
     StandIn::AddField(host.doc(), format, "SystemID", RVFieldType::kInteger, int32_t(-1));
     for (int32_t i = 0; i < count; ++i) {
         const StandIn::ObjectId circuit =

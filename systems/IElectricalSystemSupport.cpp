@@ -145,7 +145,9 @@ void UpdateAllPanelLoads() {
     std::vector<RVHandle> fed;
     const int32_t power = 0;
     if (support->BuildPanelHierarchy(order, fed, power) != IElectricalSystemSupport::kDone) return;
-    for (const PanelInfo& panel : order) RVPanelObj(panel.Object).UpdatePhaseLoads();
+    // The circuits and load tables do not change while the loads climb.
+    const Norvaskel::PanelLoadInputs inputs = Norvaskel::PanelLoadInputs::Read();
+    for (const PanelInfo& panel : order) RVPanelObj(panel.Object).UpdatePhaseLoads(inputs);
 }
 
 }  // namespace Norvaskel

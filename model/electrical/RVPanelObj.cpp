@@ -93,24 +93,29 @@ PanelInfo RVPanelObj::GetPanelInfo() const {
     return info;
 }
 
-void RVPanelObj::UpdatePhaseLoads() {
-    const std::vector<LoadClassification> classifications = LoadLoadClassifications();
-    const std::vector<DemandFactor> demandFactors = LoadDemandFactors();
+PanelLoadInputs PanelLoadInputs::Read() {
+    return {GroupCircuitsByPanel(), LoadLoadClassifications(), LoadDemandFactors()};
+}
+
+void RVPanelObj::UpdatePhaseLoads() { UpdatePhaseLoads(PanelLoadInputs::Read()); }
+
+void RVPanelObj::UpdatePhaseLoads(const PanelLoadInputs& inputs) {
     // Circuits on no panel are no unnumbered panel's.
-    const std::vector<MEPSystemRecord> circuits =
-        m_panelID == -1 ? std::vector<MEPSystemRecord>() : GetCircuitsOfPanel(m_panelID);
-    for (const MEPSystemRecord& circuit : circuits) {
-        if (circuit.Family != kPowerFamily) continue;  // data circuits carry no load
-        const Discipline discipline = Discipline::kElectrical;
-        for (RVHandle object : SystemObjects(discipline, circuit)) {
-            std::vector<ElectricalConnectorData> connectors;
-            RVMEPEquipmentObj(object).GetElectricalConnectorData(connectors, circuit);
-            for (const ElectricalConnectorData& connector : connectors) {
-                const LoadClassification classification =
-                    FindLoadClassification(connector.LoadCategory, classifications);
-                const double factor = FindDemandFactor(classification.DemandFactorIndex, demandFactors).Factor / 100.0;
-                for (size_t phase = 0; phase < 3; ++phase)
-                    m_phaseTotals.at(phase) += connector.ApparentLoad.at(phase) * factor;
+    const auto circuits = inputs.circuitsByPanel.find(m_panelID);
+    if (m_panelID != -1 && circuits != inputs.circuitsByPanel.end()) {
+        for (const MEPSystemRecord& circuit : circuits->second) {
+            if (circuit.Family != kPowerFamily) continue;  // data circuits carry no load
+            for (RVHandle object : SystemObjects(Discipline::kElectrical, circuit)) {
+                std::vector<ElectricalConnectorData> connectors;
+                RVMEPEquipmentObj(object).GetElectricalConnectorData(connectors, circuit);
+                for (const ElectricalConnectorData& connector : connectors) {
+                    const LoadClassification classification =
+                        FindLoadClassification(connector.LoadCategory, inputs.classifications);
+                    const double factor =
+                        FindDemandFactor(classification.DemandFactorIndex, inputs.demandFactors).Factor / 100.0;
+                    for (size_t phase = 0; phase < 3; ++phase)
+                        m_phaseTotals.at(phase) += connector.ApparentLoad.at(phase) * factor;
+                }
             }
         }
     }

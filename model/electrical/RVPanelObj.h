@@ -15,6 +15,7 @@
 
 #include "TXString.h"
 #include "model/electrical/RVDeviceObj.h"
+#include "settings/ElectricalTables.h"
 #include "settings/MEPSystemRecord.h"
 
 namespace Norvaskel {
@@ -36,6 +37,17 @@ struct PanelInfo {
     bool IsSamePanel(const PanelInfo& other) const { return Object == other.Object; }
 };
 
+// What a load update reads besides the panels' own objects: the circuits of
+// every panel and the load tables. Read once, it serves the update of every
+// panel of the drawing.
+struct PanelLoadInputs {
+    std::unordered_map<int32_t, std::vector<MEPSystemRecord>> circuitsByPanel;
+    std::vector<LoadClassification> classifications;
+    std::vector<DemandFactor> demandFactors;
+
+    static PanelLoadInputs Read();
+};
+
 class RVPanelObj : public RVDeviceObj {
 public:
     // Reads the panel; a limit below 1 is taken as 1, the object unchanged.
@@ -54,6 +66,8 @@ public:
     // them in turn. The connector is recorded with the host's current undo
     // event before it is written. An unnumbered panel feeds nothing.
     virtual void UpdatePhaseLoads();
+    // The same from inputs read before (PanelLoadInputs::Read).
+    void UpdatePhaseLoads(const PanelLoadInputs& inputs);
     double GetPhaseTotal(int32_t phase) const { return m_phaseTotals.at(static_cast<size_t>(phase)); }
 
 protected:
