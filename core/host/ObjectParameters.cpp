@@ -5,6 +5,10 @@
 
 namespace Norvaskel {
 
+bool IsParametricObject(RVHandle object) {
+    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric;
+}
+
 int32_t GetPopupChoiceIndex(RVHandle object, const TXString& parameter) {
     const RVFC::RVObjects::RVParametricObj parametric(object);
     if (!parametric || !parametric.HasParam(parameter)) return -1;

@@ -7,6 +7,9 @@
 
 namespace Norvaskel {
 
+// True for a live parametric object; false for null and any other object.
+bool IsParametricObject(RVHandle object);
+
 // Position (from 0) of the parameter's value among the choices of its pop-up,
 // compared without case; 0 when the value is none of them. -1 for an object
 // that is not parametric, a missing parameter or one without choices.
