@@ -110,12 +110,18 @@ void JoinCircuitsWithRoom(RVHandle device, IMEPSystemSupport& support) {
         Norvaskel::ElectricalFamilyTypeSettings settings;
         Norvaskel::ReadElectricalFamilyTypeSettings(entry.FamilyType, settings);
         MEPSystemRecord system;
-        if (!Norvaskel::FindSystemById(Discipline::kElectrical, entry.SystemIndex, system)) system = MEPSystemRecord();
         Norvaskel::RVElectricalConnectorObj connector(entry.Object);
         recording.RecordBeforeModify(entry.Object);
+        // A circuit that no longer exists takes nobody in: the connector is
+        // in no system afterwards, and keeps its own family (joining an
+        // empty record would write the record's family -1 over it).
+        if (!Norvaskel::FindSystemById(Discipline::kElectrical, entry.SystemIndex, system)) {
+            if (connector.IsInSystem()) connector.LeaveSystem();
+            continue;
+        }
         if (settings.MaxComponents > 0) {
             int32_t discipline = ToCode(Discipline::kElectrical);
-            const size_t count = system.IsValid() ? support.GetSystemObjects(discipline, system).size() : 0;
+            const size_t count = support.GetSystemObjects(discipline, system).size();
             if (count >= static_cast<size_t>(settings.MaxComponents)) {
                 connector.SetPrimary(true);
                 connector.LeaveSystem();

@@ -217,7 +217,10 @@ TEST_F(DeviceUpdateSupportTest, ACopyOfADeviceWhoseCircuitIsGoneEndsInNoSystem) 
     const ObjectId first = Place("NK_LightingFixture", 0);
     Join(first, lights);
     RVParametricObj(ConnectorOf(first)).SetParamInt("__SystemIndex", 77);
-    EXPECT_EQ(SystemOf(Copy(first)), -1);
+    const ObjectId copy = Copy(first);
+    EXPECT_EQ(SystemOf(copy), -1);
+    // The connector stays a power connector: its family is its own.
+    EXPECT_EQ(RVParametricObj(ConnectorOf(copy)).GetParamText("__Family"), TXString("0"));
     EXPECT_EQ(CircuitFullAlerts(), 0u);
 }
 
@@ -250,6 +253,7 @@ TEST_F(DeviceUpdateSupportTest, ANewDeviceLeavesTheSystemsItCarriesAndTheirCircu
     // brings it: the circuit does not list it.
     RVParametricObj(ConnectorOf(device)).SetParamInt("__SystemIndex", lights.Id);
     ASSERT_EQ(CircuitObjectOf(lights), nullptr);
+    const TXString family = RVParametricObj(ConnectorOf(device)).GetParamText("__Family");
     const std::string before = DumpApartFromCounters(doc());
     {
         const StandIn::HostCall call(engine.Parametrics());
@@ -261,6 +265,7 @@ TEST_F(DeviceUpdateSupportTest, ANewDeviceLeavesTheSystemsItCarriesAndTheirCircu
         engine.Updates().RaiseObjectEvent(handle(device), RerureVidez::Extension::RVObjectEvent::kReset);
     }
     EXPECT_EQ(SystemOf(device), -1);
+    EXPECT_EQ(RVParametricObj(ConnectorOf(device)).GetParamText("__Family"), family);
     EXPECT_NE(CircuitObjectOf(lights), nullptr);
     EXPECT_TRUE(Members(lights).empty());
     ASSERT_TRUE(engine.Undo().UndoLast());
