@@ -81,7 +81,7 @@ void ClearNumbers(RVHandle device, int32_t deviceType) {
     const Norvaskel::UndoScope recording;
     if (deviceType == kSwitch) {
         recording.RecordBeforeModify(device);
-        Norvaskel::ClearSwitchID(RVFC::RVObjects::RVParametricObj(device));
+        Norvaskel::ClearSwitchID(device);
     } else if (deviceType == kBranchPanel || deviceType == kSwitchBoard || deviceType == kDataPanel) {
         recording.RecordBeforeModify(device);
         Norvaskel::ClearPanelID(Norvaskel::RVPanelObj(device));

@@ -37,6 +37,6 @@ int32_t RVElectricalSwitchObj::Reset() {
     return RVDeviceObj::Reset();
 }
 
-void ClearSwitchID(const RVFC::RVObjects::RVParametricObj& object) { object.SetParamInt("SwitchID", -1); }
+void ClearSwitchID(RVHandle object) { RVFC::RVObjects::RVParametricObj(object).SetParamInt("SwitchID", -1); }
 
 }  // namespace Norvaskel

@@ -31,6 +31,7 @@ public:
 
     int32_t Reset() override;
     int32_t GetSwitchType() const { return m_switchType; }
+    TXString GetCustomType() const { return m_customType; }
     int32_t GetSwitchID() const { return m_switchID; }
 
 private:
@@ -38,8 +39,8 @@ private:
     int32_t m_switchType = 10;
 };
 
-// The switch is numbered again at its next reset (a copy must not keep the
-// number of the switch it was copied from).
-void ClearSwitchID(const RVFC::RVObjects::RVParametricObj& object);
+// Takes the switch's number away, so that its next reset numbers it anew (a
+// new or copied switch).
+void ClearSwitchID(RVHandle object);
 
 }  // namespace Norvaskel
