@@ -17,6 +17,8 @@
 
 namespace RVFC::RVObjects {
 
+using Norvaskel::IsParametricObject;
+
 namespace {
 
 constexpr const char* kDefaultSymbol = "MEPLabel_Symbol_Outer";
@@ -27,8 +29,6 @@ constexpr int32_t kScaleUniform = 1;
 constexpr double kHeightTolerance = 1.0;
 // The host's nearly-equal test of a coordinate against zero.
 constexpr double kNearZero = 1e-13;
-
-bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
 
 RVHandle SymbolDefinition(const TXString& name) {
     if (name.IsEmpty()) return nullptr;
@@ -52,7 +52,7 @@ RVMEPLabelObj::RVMEPLabelObj(RVHandle label) : RVParametricObj(label) {
     if (m_scaleMode == kScaleUniform) m_scaleY = m_scaleZ = m_scaleX;
     if (m_labelledName.IsEmpty()) return;
     const RVHandle found = gSDK->FindObjectByName(m_labelledName);
-    if (!IsParametric(found)) return;
+    if (!IsParametricObject(found)) return;
     m_labelled = found;
     if (Norvaskel::IdentifyMEPComponent(found, m_discipline, m_componentType) ||
         Norvaskel::IdentifyMEPPlaceholder(found, m_discipline, m_componentType))
@@ -117,7 +117,8 @@ void RVMEPLabelObj::PlaceSymbol() const {
 void RVMEPLabelObj::DrawLeader() const {
     const RVPoint3D target = Norvaskel::ObjectPathPoint(m_labelled);
     RVPoint3D container;
-    if (const RVHandle parent = gSDK->GetParentObject(m_labelled); IsParametric(parent)) container = Offset(parent);
+    if (const RVHandle parent = gSDK->GetParentObject(m_labelled); IsParametricObject(parent))
+        container = Offset(parent);
     const RVPoint3D object = Offset(m_labelled);
     const RVPoint3D self = GetTransformMatrix().GetOffset();
     const RVPoint2D end{container.x + object.x + target.x - self.x, container.y + object.y + target.y - self.y};

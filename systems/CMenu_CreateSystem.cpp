@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/host/ActiveLayer.h"
+#include "core/host/Selection.h"
 #include "core/host/StandardAlerts.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ElectricalDeviceTypes.h"
@@ -28,14 +29,6 @@ using RerureVidez::Objects::IMEPSystemSupport;
 bool IsSystemEquipment(RVHandle object) {
     int32_t kind = 0;
     return GetEquipmentKind(object, kind) || GetElectricalDeviceType(object) != 0;
-}
-
-std::vector<RVHandle> SelectedObjects() {
-    std::vector<RVHandle> selected;
-    gSDK->ForEachObjectInTraversal(
-        RVTraversal::kAllSelected,
-        [](RVHandle object, void* list) { static_cast<std::vector<RVHandle>*>(list)->push_back(object); }, &selected);
-    return selected;
 }
 
 // The devices of the circuit that count against its limit: the equipment
@@ -73,7 +66,7 @@ void CMenu_AddSystem_EventSink::OnExecute(int32_t chunk) {
 
     std::vector<RVHandle> assigned;
     std::vector<RVHandle> left;
-    for (RVHandle object : SelectedObjects()) {
+    for (RVHandle object : GetSelectedObjects()) {
         if (!IsSystemEquipment(object)) continue;
         if (!system.IsValid()) {
             left.push_back(object);

@@ -1,6 +1,8 @@
 #include "systems/IElectricalSystemSupport.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/host/StandardAlerts.h"
 #include "core/records/ElectricalDeviceTypes.h"
@@ -30,17 +32,14 @@ bool IsPanelOfFamily(int32_t deviceType, int32_t family) {
     }
 }
 
-bool Contains(const std::vector<RVHandle>& list, RVHandle object) {
-    return std::find(list.begin(), list.end(), object) != list.end();
-}
-
-// Puts the panel, then depth first each panel it feeds, at the front.
-void PrependFeedTree(const std::vector<PanelInfo>& panels, const PanelInfo& panel, std::vector<PanelInfo>& order) {
-    order.insert(order.begin(), panel);
+// Appends the panel, then depth first each panel it feeds; the caller turns
+// the walk round, so that every panel comes before its feeder.
+void WalkFeedTree(const std::vector<PanelInfo>& panels, const std::unordered_map<RVHandle, size_t>& positions,
+                  const PanelInfo& panel, std::vector<PanelInfo>& walk) {
+    walk.push_back(panel);
     for (RVHandle fed : panel.FedPanels) {
-        const auto found =
-            std::find_if(panels.begin(), panels.end(), [fed](const PanelInfo& info) { return info.Object == fed; });
-        if (found != panels.end()) PrependFeedTree(panels, *found, order);
+        const auto found = positions.find(fed);
+        if (found != positions.end()) WalkFeedTree(panels, positions, panels[found->second], walk);
     }
 }
 
@@ -50,23 +49,32 @@ int32_t IElectricalSystemSupport::BuildPanelHierarchy(std::vector<PanelInfo>& ou
                                                       const int32_t& family) const {
     out = Norvaskel::GetPanels(family);
     if (out.empty()) return kNoPanel;
+    // The systems are read once for every panel, and the panels fed so far
+    // are kept in a set beside the caller's list.
+    const auto circuitsByPanel = Norvaskel::GroupCircuitsByPanel();
+    std::unordered_set<RVHandle> fedSet(fed.begin(), fed.end());
     for (PanelInfo& panel : out) {
-        std::vector<MEPSystemRecord> circuits;
-        GetPanelCircuits(circuits, panel.PanelID);
-        for (const MEPSystemRecord& circuit : circuits) {
+        // An unnumbered panel feeds no circuit, not the circuits on none.
+        const auto circuits = circuitsByPanel.find(panel.PanelID);
+        if (panel.PanelID == -1 || circuits == circuitsByPanel.end()) continue;
+        for (const MEPSystemRecord& circuit : circuits->second) {
             std::vector<RVHandle> objects;
             GetCircuitObjects(objects, circuit);
             for (RVHandle object : objects) {
-                if (!IsPanelOfFamily(Norvaskel::GetElectricalDeviceType(object), family) || Contains(fed, object))
+                if (!IsPanelOfFamily(Norvaskel::GetElectricalDeviceType(object), family) || fedSet.contains(object))
                     continue;
                 fed.push_back(object);
+                fedSet.insert(object);
                 panel.FedPanels.push_back(object);
             }
         }
     }
-    std::vector<PanelInfo> order;
+    std::unordered_map<RVHandle, size_t> positions;
+    for (size_t i = 0; i < out.size(); ++i) positions.try_emplace(out[i].Object, i);
+    std::vector<PanelInfo> walk;
     for (const PanelInfo& panel : out)
-        if (!Contains(fed, panel.Object)) PrependFeedTree(out, panel, order);
+        if (!fedSet.contains(panel.Object)) WalkFeedTree(out, positions, panel, walk);
+    std::vector<PanelInfo> order(walk.rbegin(), walk.rend());
     // Panels that no walk from a root reaches feed each other: their loads
     // would silently go stale.
     if (order.size() < out.size()) Norvaskel::ShowCircularReferenceAlert();
@@ -137,7 +145,9 @@ void UpdateAllPanelLoads() {
     std::vector<RVHandle> fed;
     const int32_t power = 0;
     if (support->BuildPanelHierarchy(order, fed, power) != IElectricalSystemSupport::kDone) return;
-    for (const PanelInfo& panel : order) RVPanelObj(panel.Object).UpdatePhaseLoads();
+    // The circuits and load tables do not change while the loads climb.
+    const Norvaskel::PanelLoadInputs inputs = Norvaskel::PanelLoadInputs::Read();
+    for (const PanelInfo& panel : order) RVPanelObj(panel.Object).UpdatePhaseLoads(inputs);
 }
 
 }  // namespace Norvaskel

@@ -4,6 +4,7 @@
 
 #include "core/host/HostRoutines.h"
 #include "core/host/ObjectCollector.h"
+#include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
@@ -18,6 +19,8 @@
 #include "settings/MEPSystems.h"
 
 namespace RerureVidez::Objects {
+
+using Norvaskel::IsParametricObject;
 namespace {
 
 using Norvaskel::Discipline;
@@ -34,10 +37,6 @@ constexpr const char* kAirTerminal = "NK_AirTerminal";
 // The object kinds IsSystemObject reports for ducting.
 constexpr int32_t kAirTerminalKind = 0;
 constexpr int32_t kOtherEquipmentKind = 3;
-
-bool IsParametric(HostSDK& sdk, RVHandle object) {
-    return object && sdk.GetObjectTypeCode(object) == RVObjectType::kParametric;
-}
 
 // The active system names a system of this document: the same id under the
 // same name.
@@ -176,8 +175,7 @@ std::vector<TXString> IMEPSystemSupport::GetSystemObjectNames(int32_t& disciplin
 
 bool IMEPSystemSupport::IsSystemObject(int32_t& discipline, RVHandle object, int32_t& kind) {
     kind = -1;
-    HostSDK* sdk = gSDK;
-    if (!IsParametric(*sdk, object)) return false;
+    if (!IsParametricObject(object)) return false;
     const RVFC::RVObjects::RVObject wrapper(object);
     for (const TXString& name : GetSystemObjectNames(discipline)) {
         if (!wrapper.FindAttachedRecord(name)) continue;

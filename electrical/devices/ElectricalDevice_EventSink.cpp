@@ -98,7 +98,9 @@ int32_t ElectricalDevice_EventSink::OnRecalculate() {
     if (!GetObject()) return 0;
     const std::unique_ptr<RVDeviceObj> device = CreateWrapper();
     if (!device) return 0;
-    // After the panel wrapper numbered a new panel, so that it counts.
+    // A new panel is numbered within the recalculation's step, before the
+    // loads are summed, so that it counts.
+    if (auto* panel = dynamic_cast<RVPanelObj*>(device.get())) panel->AssignNumbers();
     if (m_deviceType == ElectricalDeviceType::kBranchPanel || m_deviceType == ElectricalDeviceType::kSwitchBoard)
         UpdateAllPanelLoads();
     return device->Reset();

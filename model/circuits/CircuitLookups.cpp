@@ -1,9 +1,11 @@
 #include "model/circuits/CircuitLookups.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
+#include "model/circuits/CircuitIndex.h"
 #include "model/circuits/LayerViewGuard.h"
 #include "model/circuits/RVCircuitObj.h"
 #include "rvfc/SDKLayer.h"
@@ -33,11 +35,8 @@ std::vector<RVHandle> GetAllCircuitObjects() {
 
 RVHandle FindOrCreateCircuitObject(int64_t familyTypeId, int64_t systemId) {
     if (systemId == -1) return nullptr;
-    for (const RVHandle circuit : GetAllCircuitObjects())
-        if (RVCircuitObj(circuit).GetSystemID() == systemId) return circuit;
-    ElectricalFamilyTypeSettings settings;
-    ReadElectricalFamilyTypeSettings(static_cast<int32_t>(familyTypeId), settings);
-    return settings.CreateCircuits ? CreateCircuitObject(static_cast<int32_t>(systemId)) : nullptr;
+    bool made = false;
+    return CircuitIndex().FindOrCreate(familyTypeId, systemId, made);
 }
 
 RVHandle CreateCircuitObject(int32_t systemId) {
@@ -58,6 +57,11 @@ void UpdateCircuitObjects(std::vector<int32_t> systemIds) {
     const UndoScope undo;
     LayerViewGuard view;
     view.ForcePlanView();
+    // The systems by id and the settings by family type, each read once.
+    std::unordered_map<int64_t, MEPSystemRecord> systems;
+    if (!systemIds.empty())
+        for (MEPSystemRecord& system : GetSystems(Discipline::kElectrical)) systems.try_emplace(system.Id, system);
+    std::unordered_map<int32_t, ElectricalFamilyTypeSettings> familyTypes;
     for (const RVHandle object : GetAllCircuitObjects()) {
         const RVCircuitObj circuit(object);
         if (systemIds.empty()) {
@@ -66,11 +70,13 @@ void UpdateCircuitObjects(std::vector<int32_t> systemIds) {
             continue;
         }
         // A circuit whose system is not listed, or is gone, is left alone.
-        MEPSystemRecord system;
-        if (!FindSystemById(Discipline::kElectrical, static_cast<int32_t>(circuit.GetSystemID()), system)) continue;
+        const auto found = systems.find(circuit.GetSystemID());
+        if (found == systems.end()) continue;
+        const MEPSystemRecord& system = found->second;
         if (std::find(systemIds.begin(), systemIds.end(), system.Id) == systemIds.end()) continue;
-        ElectricalFamilyTypeSettings settings;
-        ReadElectricalFamilyTypeSettings(system.FamilyType, settings);
+        auto [entry, fresh] = familyTypes.try_emplace(system.FamilyType);
+        if (fresh) ReadElectricalFamilyTypeSettings(system.FamilyType, entry->second);
+        const ElectricalFamilyTypeSettings& settings = entry->second;
         if (settings.CreateCircuits) {
             undo.RecordBeforeModify(object);
             circuit.ResetObject();
@@ -86,17 +92,17 @@ void UpdateCircuitsOfConnectors(const std::vector<ElectricalConnectorData>& conn
     LayerViewGuard view;
     view.ForcePlanView();
     const UndoScope undo;
-    std::vector<RVHandle> known = GetAllCircuitObjects();
+    // One walk for every entry.
+    CircuitIndex circuits;
     for (const ElectricalConnectorData& connector : connectors) {
-        const RVHandle object = FindOrCreateCircuitObject(connector.FamilyType, connector.SystemIndex);
+        bool made = false;
+        const RVHandle object = circuits.FindOrCreate(connector.FamilyType, connector.SystemIndex, made);
         if (!object) continue;
         // A circuit made here is undone by taking it away again.
-        if (std::find(known.begin(), known.end(), object) == known.end()) {
+        if (made)
             undo.RecordNewObject(object);
-            known.push_back(object);
-        } else {
+        else
             undo.RecordBeforeModify(object);
-        }
         const RVCircuitObj circuit(object);
         circuit.SetRefreshControlPoints(true);
         circuit.ResetObject();

@@ -34,8 +34,6 @@ TXString NumberText(double value) {
     return text;
 }
 
-bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
-
 int32_t TextAsInteger(const RVParametricObj& object, const char* name) {
     return static_cast<int32_t>(object.GetParamText(name).ToInteger());
 }
@@ -56,7 +54,7 @@ void ReadFlowFields(const RVParametricObj& object, Record& record) {
 template <class Record>
 void TakeFlow(const RVParametricObj& connector, Record& record, RVHandle host) {
     if (record.FlowConfiguration != 0) return;
-    record.Flow = IsParametric(host) ? RVParametricObj(host).GetParamReal("Flow") : 0.0;
+    record.Flow = IsParametricObject(host) ? RVParametricObj(host).GetParamReal("Flow") : 0.0;
     connector.SetParamReal("Flow", record.Flow);
 }
 
@@ -194,7 +192,7 @@ bool RVMEPConnectorObj::FindHostObject(RVHandle& host) const {
     if (name.IsEmpty()) return false;
     // The name comes from the document: only another parametric object serves.
     const RVHandle found = gSDK->FindObjectByName(name);
-    if (!IsParametric(found) || found == GetHandle()) return false;
+    if (!IsParametricObject(found) || found == GetHandle()) return false;
     host = found;
     return true;
 }
@@ -427,7 +425,7 @@ TXString FormatSizeText(int32_t shape, double width, double height, Discipline d
 
 ConnectorKind GetConnectorKind(RVHandle object, Discipline& discipline) {
     discipline = Discipline::kNone;
-    if (!IsParametric(object)) return ConnectorKind::kNone;
+    if (!IsParametricObject(object)) return ConnectorKind::kNone;
     const TXString name = RVParametricObj(object).GetFormatName();
     for (const ConnectorKind kind :
          {ConnectorKind::kElectrical, ConnectorKind::kDuct, ConnectorKind::kPipe, ConnectorKind::kCableCarrier}) {
@@ -461,7 +459,7 @@ std::unique_ptr<RVMEPConnectorObj> CreateMEPConnectorObj(RVHandle object) {
 
 namespace {
 bool HasRecordNamed(RVHandle object, const char* name) {
-    return IsParametric(object) && RVParametricObj(object).FindAttachedRecord(name) != nullptr;
+    return IsParametricObject(object) && RVParametricObj(object).FindAttachedRecord(name) != nullptr;
 }
 }  // namespace
 
@@ -489,7 +487,7 @@ size_t RemoveHandlesOfOtherDiscipline(std::vector<RVHandle>& handles, Discipline
 bool IsConnectorInSystem(RVHandle object) { return GetConnectorSystemIndex(object) != -1; }
 
 int32_t GetConnectorSystemIndex(RVHandle object) {
-    return IsParametric(object) ? RVParametricObj(object).GetParamInt("__SystemIndex") : -1;
+    return IsParametricObject(object) ? RVParametricObj(object).GetParamInt("__SystemIndex") : -1;
 }
 
 bool CheckFlowBounds(const double& minimum, const double& maximum, const double& flow) {
@@ -502,7 +500,7 @@ RVHandle CreateConnectorObject(ConnectorKind kind, int32_t family) {
     const TXString name = ConnectorObjectName(kind);
     if (name.IsEmpty()) return nullptr;
     const RVHandle object = gSDK->CreateParametricAtPoint(name, 0, 0, 0, 1);
-    if (family != -1 && IsParametric(object)) {
+    if (family != -1 && IsParametricObject(object)) {
         RVMEPConnectorObj connector(object);
         connector.SetFamily(family);
         connector.ResetObject();

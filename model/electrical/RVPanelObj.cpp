@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/host/ObjectCollector.h"
+#include "core/host/UndoScope.h"
 #include "core/records/ElectricalDeviceTypes.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/systems/SystemConnections.h"
@@ -34,6 +35,13 @@ bool InFamily(int32_t panelType, int32_t family) {
     return panelType == ElectricalDeviceType::kDataPanel;
 }
 
+// By position on the panel, then by number; the stored order otherwise.
+void SortInPanelOrder(std::vector<MEPSystemRecord>& circuits) {
+    std::stable_sort(circuits.begin(), circuits.end(), [](const MEPSystemRecord& a, const MEPSystemRecord& b) {
+        return a.PanelPosition != b.PanelPosition ? a.PanelPosition < b.PanelPosition : a.Number < b.Number;
+    });
+}
+
 int32_t HighestPanelID() {
     int32_t highest = 0;
     for (RVHandle panel : CollectPanelObjects())
@@ -47,16 +55,15 @@ RVPanelObj::RVPanelObj(RVHandle object) : RVDeviceObj(object) {
     m_deviceType = ElectricalDeviceType::kOther;
     m_panelID = GetParamInt("PanelID");
     m_limitCircuits = GetParamBool("LimitCircuits");
-    m_maxCircuits = GetParamInt("MaxCircuits");
-    if (m_maxCircuits <= 0) {
-        m_maxCircuits = 1;
-        SetParamInt("MaxCircuits", 1);
-    }
+    m_maxCircuits = std::max(GetParamInt("MaxCircuits"), 1);
     m_panelName = GetParamText("PanelName");
-    if (m_panelID == -1) {
-        m_panelID = HighestPanelID() + 1;
-        SetParamInt("PanelID", m_panelID);
-    }
+}
+
+void RVPanelObj::AssignNumbers() {
+    if (GetParamInt("MaxCircuits") <= 0) SetParamInt("MaxCircuits", m_maxCircuits);
+    if (m_panelID != -1) return;
+    m_panelID = HighestPanelID() + 1;
+    SetParamInt("PanelID", m_panelID);
 }
 
 RVBranchPanelObj::RVBranchPanelObj(RVHandle object) : RVPanelObj(object) {
@@ -86,21 +93,29 @@ PanelInfo RVPanelObj::GetPanelInfo() const {
     return info;
 }
 
-void RVPanelObj::UpdatePhaseLoads() {
-    const std::vector<LoadClassification> classifications = LoadLoadClassifications();
-    const std::vector<DemandFactor> demandFactors = LoadDemandFactors();
-    for (const MEPSystemRecord& circuit : GetCircuitsOfPanel(m_panelID)) {
-        if (circuit.Family != kPowerFamily) continue;  // data circuits carry no load
-        const Discipline discipline = Discipline::kElectrical;
-        for (RVHandle object : SystemObjects(discipline, circuit)) {
-            std::vector<ElectricalConnectorData> connectors;
-            RVMEPEquipmentObj(object).GetElectricalConnectorData(connectors, circuit);
-            for (const ElectricalConnectorData& connector : connectors) {
-                const LoadClassification classification =
-                    FindLoadClassification(connector.LoadCategory, classifications);
-                const double factor = FindDemandFactor(classification.DemandFactorIndex, demandFactors).Factor / 100.0;
-                for (size_t phase = 0; phase < 3; ++phase)
-                    m_phaseTotals.at(phase) += connector.ApparentLoad.at(phase) * factor;
+PanelLoadInputs PanelLoadInputs::Read() {
+    return {GroupCircuitsByPanel(), LoadLoadClassifications(), LoadDemandFactors()};
+}
+
+void RVPanelObj::UpdatePhaseLoads() { UpdatePhaseLoads(PanelLoadInputs::Read()); }
+
+void RVPanelObj::UpdatePhaseLoads(const PanelLoadInputs& inputs) {
+    // Circuits on no panel are no unnumbered panel's.
+    const auto circuits = inputs.circuitsByPanel.find(m_panelID);
+    if (m_panelID != -1 && circuits != inputs.circuitsByPanel.end()) {
+        for (const MEPSystemRecord& circuit : circuits->second) {
+            if (circuit.Family != kPowerFamily) continue;  // data circuits carry no load
+            for (RVHandle object : SystemObjects(Discipline::kElectrical, circuit)) {
+                std::vector<ElectricalConnectorData> connectors;
+                RVMEPEquipmentObj(object).GetElectricalConnectorData(connectors, circuit);
+                for (const ElectricalConnectorData& connector : connectors) {
+                    const LoadClassification classification =
+                        FindLoadClassification(connector.LoadCategory, inputs.classifications);
+                    const double factor =
+                        FindDemandFactor(classification.DemandFactorIndex, inputs.demandFactors).Factor / 100.0;
+                    for (size_t phase = 0; phase < 3; ++phase)
+                        m_phaseTotals.at(phase) += connector.ApparentLoad.at(phase) * factor;
+                }
             }
         }
     }
@@ -110,6 +125,8 @@ void RVPanelObj::UpdatePhaseLoads() {
         return connector.Family == kPowerFamily && connector.Primary;
     });
     if (supply == own.end()) return;
+    const UndoScope recording;
+    recording.RecordBeforeModify(supply->Object);
     RVElectricalConnectorObj(supply->Object).SetApparentLoads(m_phaseTotals[0], m_phaseTotals[1], m_phaseTotals[2]);
     gSDK->ResetObject(supply->Object);
 }
@@ -157,20 +174,32 @@ std::vector<PanelInfo> GetPanelsForSystem(MEPSystemRecord system) {
     return panels;
 }
 
-PanelInfo FindPanelInfo(int32_t panelID) {
-    for (PanelInfo& info : GetPanels(-1))
-        if (info.PanelID == panelID) return info;
-    return {};
-}
+PanelInfo FindPanelInfo(int32_t panelID) { return PanelIndex().Find(panelID); }
 
 std::vector<MEPSystemRecord> GetCircuitsOfPanel(int32_t panelID) {
     std::vector<MEPSystemRecord> circuits;
     for (MEPSystemRecord& system : GetSystems(Discipline::kElectrical))
         if (system.PanelId == panelID) circuits.push_back(std::move(system));
-    std::stable_sort(circuits.begin(), circuits.end(), [](const MEPSystemRecord& a, const MEPSystemRecord& b) {
-        return a.PanelPosition != b.PanelPosition ? a.PanelPosition < b.PanelPosition : a.Number < b.Number;
-    });
+    SortInPanelOrder(circuits);
     return circuits;
+}
+
+std::unordered_map<int32_t, std::vector<MEPSystemRecord>> GroupCircuitsByPanel() {
+    std::unordered_map<int32_t, std::vector<MEPSystemRecord>> byPanel;
+    for (MEPSystemRecord& system : GetSystems(Discipline::kElectrical))
+        byPanel[system.PanelId].push_back(std::move(system));
+    for (auto& [panel, circuits] : byPanel) SortInPanelOrder(circuits);
+    return byPanel;
+}
+
+PanelIndex::PanelIndex() : m_panels(GetPanels(-1)) {
+    for (size_t i = 0; i < m_panels.size(); ++i)
+        if (m_panels[i].PanelID != -1) m_byNumber.try_emplace(m_panels[i].PanelID, i);
+}
+
+PanelInfo PanelIndex::Find(int32_t panelID) const {
+    const auto found = m_byNumber.find(panelID);
+    return found == m_byNumber.end() ? PanelInfo() : m_panels[found->second];
 }
 
 void ClearPanelID(const RVPanelObj& panel) { panel.SetParamInt("PanelID", -1); }

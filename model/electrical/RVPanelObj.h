@@ -1,18 +1,21 @@
 #pragma once
 // Panels: the electrical devices that feed circuits. A panel is numbered
-// (PanelID) the first time a wrapper is built on it; a circuit names its
-// feeding panel by that number.
+// (PanelID) inside the step that makes or recalculates it; a circuit names
+// its feeding panel by that number.
 //
 // Three kinds: branch panel, switchboard and data panel, with one numbering
-// for all. Because a wrapper numbers an unnumbered panel when it is built, the
-// panel queries below write PanelID as they read. UpdateAllPanelLoads lives
-// beside the electrical system support (systems/IElectricalSystemSupport.h).
+// for all. Reading a panel never writes the document: a wrapper and the
+// panel queries below give an unnumbered panel PanelID -1 ("none"), which
+// feeds no circuit. UpdateAllPanelLoads lives beside the electrical system
+// support (systems/IElectricalSystemSupport.h).
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "TXString.h"
 #include "model/electrical/RVDeviceObj.h"
+#include "settings/ElectricalTables.h"
 #include "settings/MEPSystemRecord.h"
 
 namespace Norvaskel {
@@ -34,19 +37,37 @@ struct PanelInfo {
     bool IsSamePanel(const PanelInfo& other) const { return Object == other.Object; }
 };
 
+// What a load update reads besides the panels' own objects: the circuits of
+// every panel and the load tables. Read once, it serves the update of every
+// panel of the drawing.
+struct PanelLoadInputs {
+    std::unordered_map<int32_t, std::vector<MEPSystemRecord>> circuitsByPanel;
+    std::vector<LoadClassification> classifications;
+    std::vector<DemandFactor> demandFactors;
+
+    static PanelLoadInputs Read();
+};
+
 class RVPanelObj : public RVDeviceObj {
 public:
-    // Gives an unnumbered panel the next free number and a limit below 1 the
-    // limit 1, in the object too.
+    // Reads the panel; a limit below 1 is taken as 1, the object unchanged.
     explicit RVPanelObj(RVHandle object);
 
     PanelInfo GetPanelInfo() const;
+    // -1 while the panel is not numbered.
     int32_t GetPanelID() const { return m_panelID; }
+    // Within the caller's undo step: gives an unnumbered panel the next free
+    // number (one more than the highest of the drawing) and writes a limit
+    // below 1 as 1. Nothing is written when both are set.
+    void AssignNumbers();
     // Sums the power loads of the panel's circuits per phase, weighted by
     // their demand factors, and writes the totals onto the panel's supply
     // connector (its primary power connector), where a feeding panel counts
-    // them in turn.
+    // them in turn. The connector is recorded with the host's current undo
+    // event before it is written. An unnumbered panel feeds nothing.
     virtual void UpdatePhaseLoads();
+    // The same from inputs read before (PanelLoadInputs::Read).
+    void UpdatePhaseLoads(const PanelLoadInputs& inputs);
     double GetPhaseTotal(int32_t phase) const { return m_phaseTotals.at(static_cast<size_t>(phase)); }
 
 protected:
@@ -80,10 +101,29 @@ std::vector<PanelInfo> GetPanels(int32_t family);
 // voltage (line-to-ground for one pole, else line-to-line), the power panels
 // whose own distribution system offers it or who name none.
 std::vector<PanelInfo> GetPanelsForSystem(MEPSystemRecord system);
-// The first panel with the number; PanelID -1 when none has it.
+// The first panel with the number; PanelID -1 when none has it (and for -1).
 PanelInfo FindPanelInfo(int32_t panelID);
 // The circuits the panel feeds, by position on the panel, then by number.
 std::vector<MEPSystemRecord> GetCircuitsOfPanel(int32_t panelID);
+// The circuits of every panel number, each list in panel order, from one
+// reading of the systems; circuits on no panel stand under -1.
+std::unordered_map<int32_t, std::vector<MEPSystemRecord>> GroupCircuitsByPanel();
+
+// The drawing's panels by number, read in one walk, for callers that look
+// up many: each look-up is then no walk of its own. Reading numbers nothing.
+class PanelIndex {
+public:
+    PanelIndex();
+    // The first panel with the number in the walk; the default PanelInfo
+    // (PanelID -1) when none has it, and for -1.
+    PanelInfo Find(int32_t panelID) const;
+    // Every panel, in the walk's order.
+    const std::vector<PanelInfo>& All() const { return m_panels; }
+
+private:
+    std::vector<PanelInfo> m_panels;
+    std::unordered_map<int32_t, size_t> m_byNumber;
+};
 // The panel is numbered afresh by the next wrapper built on it.
 void ClearPanelID(const RVPanelObj& panel);
 

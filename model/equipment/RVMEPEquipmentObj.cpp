@@ -38,8 +38,6 @@ bool Coincide(const RVPoint3D& a, const RVPoint3D& b) {
     return dx * dx + dy * dy + dz * dz < kToleranceSquared;
 }
 
-bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
-
 bool IsContent(RVHandle object) {
     const int16_t type = gSDK->GetObjectTypeCode(object);
     return type != 0 && type != 90;
@@ -206,7 +204,7 @@ RVHandle FindSymbolDefinition(const TXString& name) {
 }
 
 int32_t ReadUnassignedConnectorCount(RVHandle object) {
-    return IsParametric(object) ? RVParametricObj(object).GetParamInt("NumUnassignedConnectors") : 0;
+    return IsParametricObject(object) ? RVParametricObj(object).GetParamInt("NumUnassignedConnectors") : 0;
 }
 
 RVMEPEquipmentObj::RVMEPEquipmentObj(RVHandle object) : RVParametricObj(object) {
@@ -342,7 +340,7 @@ int32_t RVMEPEquipmentObj::Reset() {
         // The companion's name comes from the document: only a parametric
         // object other than this one is regenerated.
         const RVHandle label = gSDK->FindObjectByName(name + "LABEL");
-        if (IsParametric(label) && label != GetHandle()) gSDK->RegenerateObject(label);
+        if (IsParametricObject(label) && label != GetHandle()) gSDK->RegenerateObject(label);
     }
     if (ApplyIfcGroup()) AfterResetHook();
     return result;

@@ -1,5 +1,6 @@
 #include "model/systems/SystemConnections.h"
 
+#include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
 #include "model/systems/CMEPSystemConnected.h"
 #include "rvfc/SDKLayer.h"
@@ -48,10 +49,6 @@ std::vector<int32_t> MemberIndices(Discipline discipline, const MEPSystemRecord&
     return CMEPSystemConnected(anchor).GetIndices();
 }
 
-bool IsParametric(HostSDK& sdk, RVHandle object) {
-    return object && sdk.GetObjectTypeCode(object) == RVObjectType::kParametric;
-}
-
 }  // namespace
 
 std::vector<RVHandle> SystemObjects(Discipline discipline, const MEPSystemRecord& system) {
@@ -61,7 +58,7 @@ std::vector<RVHandle> SystemObjects(Discipline discipline, const MEPSystemRecord
         const RVHandle member = sdk->GetObjectByInternalIndex(index);
         if (!member) continue;
         const RVHandle owner = sdk->GetParentObject(sdk->GetParentObject(member));
-        if (IsParametric(*sdk, owner)) owners.push_back(owner);
+        if (IsParametricObject(owner)) owners.push_back(owner);
     }
     return owners;
 }
@@ -71,7 +68,7 @@ std::vector<RVHandle> SystemMembers(Discipline discipline, const MEPSystemRecord
     HostSDK* sdk = gSDK;
     for (const int32_t index : MemberIndices(discipline, system)) {
         const RVHandle member = sdk->GetObjectByInternalIndex(index);
-        if (IsParametric(*sdk, member)) members.push_back(member);
+        if (IsParametricObject(member)) members.push_back(member);
     }
     return members;
 }

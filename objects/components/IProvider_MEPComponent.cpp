@@ -6,6 +6,7 @@
 #include "annotation/CShapePaneWidgetAttachTag.h"
 #include "core/geometry/GeometryHelpers.h"
 #include "core/host/NameTables.h"
+#include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
 #include "model/components/ComponentFactory.h"
@@ -199,8 +200,6 @@ public:
     bool Has(const TXString& name) const { return GetFieldIndex(name) >= 0; }
 };
 
-bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
-
 // A number typed into the pane; false when the text is none.
 bool ReadNumber(const WidgetEventMessage& event, double& value) {
     if (!event.access) return false;
@@ -249,7 +248,7 @@ bool IProvider_MEPComponent::DefineWidgets(int32_t objectTypeCode, IWidgetsProvi
 void IProvider_MEPComponent::AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) {
     m_object = object;
     m_legs.clear();
-    if (!flags[1] || !IsParametric(object)) return;
+    if (!flags[1] || !Norvaskel::IsParametricObject(object)) return;
     Discipline discipline = Discipline::kNone;
     ComponentType type = ComponentType::kUnknown;
     if (!IdentifyMEPComponent(object, discipline, type) || type != ComponentType::kJunction) return;
@@ -265,7 +264,7 @@ bool IProvider_MEPComponent::IsDefaultRecord() const {
     return m_object && gSDK->GetObjectTypeCode(m_object) == RVObjectType::kRecordFormat;
 }
 
-bool IProvider_MEPComponent::IsParametricObject() const { return IsParametric(m_object); }
+bool IProvider_MEPComponent::IsParametricObject() const { return Norvaskel::IsParametricObject(m_object); }
 
 const std::vector<MaterialRecord>* IProvider_MEPComponent::Materials() const {
     if (!m_materials) return nullptr;
@@ -552,7 +551,8 @@ void IProvider_MEPComponent::WriteWidthAlongWalk(const WidgetEventMessage& event
     for (RVHandle object = m_object; object && seen.insert(object).second;) {
         Discipline discipline = Discipline::kNone;
         ComponentType type = ComponentType::kUnknown;
-        if (IsParametric(object) && IdentifyMEPComponent(object, discipline, type) && discipline == m_discipline) {
+        if (Norvaskel::IsParametricObject(object) && IdentifyMEPComponent(object, discipline, type) &&
+            discipline == m_discipline) {
             const Parameters parameters(object);
             if (parameters.GetFieldText("Width") != width) {
                 step.RecordBeforeModify(object);
@@ -591,7 +591,8 @@ bool IProvider_MEPComponent::OnWidgetChange(const WidgetChangeMessage& change) {
         if (m_widgets.IsWidget(change.widgetID, name)) return ExchangeEndOffset(change);
     if (m_widgets.IsWidget(change.widgetID, "LiningRoughness")) {
         if (!change.objectToWidget || !change.access) return true;
-        const int32_t id = IsParametric(change.object) ? Parameters(change.object).GetFieldInt("LiningID") : -1;
+        const int32_t id =
+            Norvaskel::IsParametricObject(change.object) ? Parameters(change.object).GetFieldInt("LiningID") : -1;
         const LiningRecord lining = FindLining(m_discipline, id);
         change.access->SetText(change.value, NumberText(lining.IsValid() ? lining.Roughness : 0.0));
         return true;
@@ -659,7 +660,7 @@ bool IProvider_MEPComponent::ExchangeLegValue(const WidgetChangeMessage& change)
 }
 
 bool IProvider_MEPComponent::ExchangeEndOffset(const WidgetChangeMessage& change) {
-    if (!IsParametric(change.object) || !change.access) return true;
+    if (!Norvaskel::IsParametricObject(change.object) || !change.access) return true;
     const bool across = m_widgets.IsWidget(change.widgetID, "ControlPoint01Y");
     RVFC::RVObjects::RVMEPTransitionObj transition(change.object);
     RVPoint3D end = transition.GetEndPoint();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/geometry/GeometryHelpers.h"
+#include "core/host/Selection.h"
 #include "core/host/StandardAlerts.h"
 #include "core/host/UndoScope.h"
 #include "model/components/ComponentFactory.h"
@@ -34,6 +35,7 @@
 
 namespace RVFC::PluginSupport {
 
+using Norvaskel::DeselectAll;
 using Norvaskel::Discipline;
 namespace {
 
@@ -81,11 +83,6 @@ void EnsureDisciplineSettings(Discipline discipline) {
     if (discipline == Discipline::kDucting) DuctSettings settings;
     if (discipline == Discipline::kElectrical) ElectricalSettings settings;
     (void)GetFamilyTypesFormat(discipline);
-}
-
-void DeselectAll() {
-    for (RVHandle selected = gSDK->GetFirstSelectedObject(); selected; selected = gSDK->GetFirstSelectedObject())
-        if (!gSDK->SetObjectSelected(selected, 0)) break;
 }
 
 MEPComponentProperties PropertiesOf(RVHandle object) {

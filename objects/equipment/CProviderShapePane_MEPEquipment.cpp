@@ -58,8 +58,6 @@ public:
     explicit Parameters(RVHandle object) : RVFieldListObj(ParameterSource(object)) {}
 };
 
-bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
-
 TXString Name(const char* prefix, const char* suffix) { return TXString(prefix) + suffix; }
 
 template <class Data>
@@ -197,7 +195,7 @@ void CProviderShapePane_MEPEquipment::AttachObject(RVHandle object, const ShapeP
     m_pipe.clear();
     m_electrical.clear();
     m_sections = flags[1] != 0;
-    if (!object || !m_sections || !IsParametric(object)) return;
+    if (!object || !m_sections || !IsParametricObject(object)) return;
     const RVMEPEquipmentObj equipment(object);
     const MEPSystemRecord any;
     const bool duct = equipment.GetDuctConnectorData(m_duct, any);
@@ -280,7 +278,7 @@ void CProviderShapePane_MEPEquipment::UpdateWidgets(IWidgetsProvider* widgets) {
     const bool record = IsRecordFormat();
     const Parameters parameters(m_object);
     const bool unassigned = !record && ReadUnassignedConnectorCount(m_object) != 0;
-    const bool sections = IsParametric(m_object) && m_sections;
+    const bool sections = IsParametricObject(m_object) && m_sections;
 
     Enable(widgets, "UID", false);
     if ((m_discipline == Discipline::kPiping || m_discipline == Discipline::kDucting) && m_typeRows == 0) {
@@ -373,7 +371,7 @@ void CProviderShapePane_MEPEquipment::OnWidgetEvent(const WidgetEventMessage& ev
         Step(static_cast<size_t>(g), event);
         recalculate = false;
     } else if (m_widgets.IsWidget(event.widgetID, "ButtonManageConnectors")) {
-        if (IsParametric(m_object)) gSDK->RequestObjectEdit(m_object, RVEditRequest::kContents);
+        if (IsParametricObject(m_object)) gSDK->RequestObjectEdit(m_object, RVEditRequest::kContents);
     } else if (const int32_t e = GroupOf(event.widgetID, "ButtonEditSystem"); e >= 0) {
         recalculate = false;
         EditSystem(static_cast<size_t>(e));
@@ -400,7 +398,7 @@ void CProviderShapePane_MEPEquipment::ChooseSymbol(const WidgetEventMessage& eve
             Parameters(object).SetFieldText("Symbol", chosen);
             break;
         }
-        if (IsParametric(object) && RVFC::RVObjects::RVParametricObj(object).GetFormatName() == m_objectName) {
+        if (IsParametricObject(object) && RVFC::RVObjects::RVParametricObj(object).GetFormatName() == m_objectName) {
             recording.RecordBeforeModify(object);
             RVMEPEquipmentObj equipment(object);
             equipment.SetParamText("Symbol", chosen);

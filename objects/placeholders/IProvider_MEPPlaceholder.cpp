@@ -5,6 +5,7 @@
 #include "annotation/CShapePaneWidgetAttachTag.h"
 #include "core/geometry/GeometryHelpers.h"
 #include "core/host/NameTables.h"
+#include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
@@ -159,8 +160,6 @@ public:
     explicit Parameters(RVHandle object) : RVFieldListObj(ParameterSource(object)) {}
 };
 
-bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
-
 }  // namespace
 
 IProvider_MEPPlaceholder::IProvider_MEPPlaceholder() : m_materials(RerureVidez::Objects::IMEPMaterialSupport::kID) {}
@@ -256,7 +255,7 @@ void IProvider_MEPPlaceholder::ApplyCorrections(const std::vector<Correction>& c
         regenerate = regenerate || correction.regenerates;
     }
     // The rebuild the sizes and materials ask for belongs to the same step.
-    if (regenerate && IsParametric(m_object)) gSDK->RegenerateObject(m_object);
+    if (regenerate && IsParametricObject(m_object)) gSDK->RegenerateObject(m_object);
 }
 
 void IProvider_MEPPlaceholder::UpdateStates(IWidgetsProvider* widgets) {
@@ -352,7 +351,8 @@ void IProvider_MEPPlaceholder::WriteWidthAlongWalk(const WidgetEventMessage& eve
     for (RVHandle object = m_object; object;) {
         Discipline discipline = Discipline::kNone;
         ComponentType type = ComponentType::kUnknown;
-        if (IsParametric(object) && IdentifyMEPPlaceholder(object, discipline, type) && discipline == m_discipline)
+        if (IsParametricObject(object) && IdentifyMEPPlaceholder(object, discipline, type) &&
+            discipline == m_discipline)
             Parameters(object).SetFieldText("Width", width);
         if (event.walkNext)
             object = walk.Next();
@@ -377,7 +377,7 @@ bool IProvider_MEPPlaceholder::OnWidgetChange(const WidgetChangeMessage& change)
     }
     if (m_widgets.IsWidget(change.widgetID, "LiningRoughness")) {
         if (!change.objectToWidget || !change.access) return true;
-        const int32_t id = IsParametric(change.object) ? Parameters(change.object).GetFieldInt("LiningID") : -1;
+        const int32_t id = IsParametricObject(change.object) ? Parameters(change.object).GetFieldInt("LiningID") : -1;
         const LiningRecord lining = FindLining(m_discipline, id);
         TXString text;
         gSDK->NumberToText(RVNumberFormat::kPlain, 0, 0, lining.IsValid() ? lining.Roughness : 0.0, text);

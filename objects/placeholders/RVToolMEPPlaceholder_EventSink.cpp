@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/host/Selection.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
 #include "model/placeholders/IMEPPlaceholderSupport.h"
@@ -21,6 +22,7 @@
 
 namespace RVFC::PluginSupport {
 
+using Norvaskel::DeselectAll;
 using Norvaskel::Discipline;
 
 using Norvaskel::RVMEPPlaceholderObj;
@@ -49,14 +51,6 @@ bool InPlan() { return gSDK->GetLayerProjection(gSDK->GetActiveLayer()) == RVPro
 RVPoint3D Raised(RVPoint3D p, double dz) {
     p.z += dz;
     return p;
-}
-
-void DeselectAll() {
-    std::vector<RVHandle> selected;
-    gSDK->ForEachObjectInTraversal(
-        RVTraversal::kAllSelected,
-        [](RVHandle object, void* list) { static_cast<std::vector<RVHandle>*>(list)->push_back(object); }, &selected);
-    for (RVHandle object : selected) gSDK->SetObjectSelected(object, 0);
 }
 
 TXString ReadDefault(RVHandle definition, const char* field) {

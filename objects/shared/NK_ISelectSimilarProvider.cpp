@@ -1,5 +1,6 @@
 #include "objects/shared/NK_ISelectSimilarProvider.h"
 
+#include "core/host/ObjectParameters.h"
 #include "core/host/PluginStyles.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
@@ -7,6 +8,8 @@
 #include "rvfc/SDKLayer.h"
 
 namespace RerureVidez::Extension {
+
+using Norvaskel::IsParametricObject;
 namespace {
 
 enum class Reported { Integer, Boolean, Real, Text, Nothing };
@@ -36,8 +39,6 @@ Reported ReportedAs(int16_t type) {
             return Reported::Nothing;
     }
 }
-
-bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
 
 // The style definition's name of a styled object; false when it uses none.
 bool StyleName(RVHandle object, TXString& name) {
@@ -83,14 +84,14 @@ int32_t NK_ISelectSimilarProvider::CollectSimilarityValues(RVHandle object, ISim
 }
 
 int32_t NK_ISelectSimilarProvider::GetSimilarityText(RVHandle object, TXString& text) {
-    if (!IsParametric(object)) return 1;
+    if (!IsParametricObject(object)) return 1;
     text.Clear();
     if (StyleName(object, text)) return 0;
     return BuildSimilarityText(object, text);
 }
 
 int32_t NK_ISelectSimilarProvider::BuildSimilarityText(RVHandle object, TXString& text) {
-    if (!IsParametric(object)) return 1;
+    if (!IsParametricObject(object)) return 1;
     if (StyleName(object, text)) return 0;
     const RVFC::RVObjects::RVParametricObj parametric(object);
     for (const TXString& name : GetTextParameterNames())

@@ -1,6 +1,8 @@
 #include "objects/shared/RVToolDefaultStamp_EventSink.h"
 
 #include "core/host/ObjectNames.h"
+#include "core/host/ObjectParameters.h"
+#include "core/host/Selection.h"
 #include "core/host/UndoScope.h"
 #include "objects/shared/ObjectPathPoint.h"
 #include "rvfc/RVLayerObj.h"
@@ -12,6 +14,9 @@
 
 namespace RVFC::PluginSupport {
 
+using Norvaskel::IsParametricObject;
+
+using Norvaskel::DeselectAll;
 using RVObjects::RVLayerObj;
 using RVObjects::RVObject;
 using RVObjects::RVParametricObj;
@@ -23,13 +28,6 @@ constexpr const char* kLabelSuffix = "LABEL";
 constexpr const char* kLabelTarget = "__OnID";
 constexpr int32_t kModeGroup = 0;
 constexpr int32_t kOptionsGroup = 1;
-
-void DeselectAll() {
-    for (RVHandle selected = gSDK->GetFirstSelectedObject(); selected; selected = gSDK->GetFirstSelectedObject())
-        if (!gSDK->SetObjectSelected(selected, 0)) break;
-}
-
-bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
 
 // Where the label of `target` stands: an air terminal's insertion point, or
 // the middle of the object's path, in the drawing.
@@ -77,7 +75,7 @@ int32_t RVToolDefaultStamp_EventSink::OnUpdateStatus(IToolStatusProvider& status
 }
 
 bool RVToolDefaultStamp_EventSink::IsAccepted(RVHandle object) const {
-    if (!IsParametric(object)) return false;
+    if (!IsParametricObject(object)) return false;
     const TXString name = RVParametricObj(object).GetFormatName();
     for (const TXString& accepted : m_acceptedNames)
         if (name.EqualNoCase(accepted)) return true;
@@ -114,7 +112,7 @@ void RVToolDefaultStamp_EventSink::OnDraw() {
 }
 
 void RVToolDefaultStamp_EventSink::OnComplete() {
-    if (m_mode != 0 || GetToolPointsCount() != 1 || !IsParametric(m_target)) return;
+    if (m_mode != 0 || GetToolPointsCount() != 1 || !IsParametricObject(m_target)) return;
     PlaceLabel();
 }
 
@@ -134,7 +132,7 @@ void RVToolDefaultStamp_EventSink::PlaceLabel() {
     step.SetCommit(true);
     DeselectAll();
     const RVHandle label = gSDK->CreateParametricAtPoint(kLabelName, point.x, point.y, 0, 1);
-    if (IsParametric(label)) {
+    if (IsParametricObject(label)) {
         const TXString labelName = name + kLabelSuffix;
         // A new label replaces the object's old one.
         if (const RVHandle old = gSDK->FindObjectByName(labelName); old && old != label) {

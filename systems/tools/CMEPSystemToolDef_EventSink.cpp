@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/host/ActiveLayer.h"
+#include "core/host/Selection.h"
 #include "core/host/StandardAlerts.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ElectricalDeviceTypes.h"
@@ -95,14 +96,7 @@ std::vector<RVHandle> CMEPSystemToolDef_EventSink::MemberEquipment() const {
 
 void CMEPSystemToolDef_EventSink::SelectMembers() const {
     const UndoScope recording;
-    std::vector<RVHandle> selected;
-    gSDK->ForEachObjectInTraversal(
-        RVTraversal::kAllSelected,
-        [](RVHandle object, void* list) { static_cast<std::vector<RVHandle>*>(list)->push_back(object); }, &selected);
-    for (RVHandle object : selected) {
-        recording.RecordSelectionChange(object);
-        gSDK->SetObjectSelected(object, 0);
-    }
+    DeselectAll(&recording);
     for (RVHandle object : MemberEquipment()) {
         recording.RecordSelectionChange(object);
         gSDK->SetObjectSelected(object, 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DocumentChecks.h"
 #include "ElectricalFamilyTypes.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
@@ -57,6 +58,8 @@ protected:
         object.SetParamText("PanelName", panelName);
         object.SetParamBool("LimitCircuits", limit);
         object.SetParamInt("MaxCircuits", most);
+        // Numbered as the step that makes a panel numbers it.
+        RVPanelObj(panel).AssignNumbers();
         return panel;
     }
     RVParametricObj ConnectorOf(RVHandle device) { return RVParametricObj(RVDeviceObj(device).Connectors().at(0)); }
@@ -145,28 +148,54 @@ TEST_F(PanelsTest, PanelTablesKeepTheStoredOrderAndDataPanelsHaveNoDistributionS
     EXPECT_EQ(fresh.GetParamText("DistributionSystem"), TXString("-1"));
 }
 
-TEST_F(PanelsTest, PanelsAreNumberedOnFirstReadAcrossKindsFromTheHighestNumber) {
+TEST_F(PanelsTest, ReadingUnnumberedPanelsWritesNothingAndAnswersNone) {
+    const RVHandle branch = Device("NK_BranchPanel");
+    const RVHandle data = Device("NK_DataPanel");
+    RVParametricObj(branch).SetParamInt("MaxCircuits", 0);
+    Circuit("On no panel");
+    const std::string before = doc().Dump();
+    EXPECT_EQ(RVPanelObj(branch).GetPanelID(), -1);
+    EXPECT_EQ(RVPanelObj(branch).GetPanelInfo().MaxCircuits, 1);
+    for (const PanelInfo& panel : GetPanels(-1)) EXPECT_EQ(panel.PanelID, -1);
+    EXPECT_EQ(GetPanelsForSystem(MEPSystemRecord()).size(), 2u);
+    EXPECT_EQ(FindPanelInfo(-1).Object, nullptr);
+    // An unnumbered panel does not feed the circuits on no panel.
+    std::vector<PanelInfo> order;
+    std::vector<RVHandle> fed;
+    const int32_t all = -1;
+    EXPECT_EQ(support->BuildPanelHierarchy(order, fed, all), 0);
+    EXPECT_TRUE(fed.empty());
+    RVPanelObj(branch).UpdatePhaseLoads();
+    EXPECT_EQ(DocumentDifference(before, doc().Dump()), "");
+    EXPECT_EQ(RVParametricObj(data).GetParamInt("PanelID"), -1);
+}
+
+TEST_F(PanelsTest, PanelsAreNumberedAcrossKindsFromTheHighestNumberWhenTheirStepAsks) {
     const RVHandle branch = Device("NK_BranchPanel");
     const RVHandle data = Device("NK_DataPanel");
     const RVHandle board = Device("NK_SwitchBoard");
-    EXPECT_EQ(RVPanelObj(branch).GetPanelID(), 1);
+    RVPanelObj(branch).AssignNumbers();
     EXPECT_EQ(IdOf(branch), 1);
-    EXPECT_EQ(RVDataPanelObj(data).GetPanelID(), 2);
+    RVDataPanelObj(data).AssignNumbers();
+    EXPECT_EQ(IdOf(data), 2);
+    RVPanelObj(branch).AssignNumbers();
     EXPECT_EQ(RVPanelObj(branch).GetPanelID(), 1);  // kept
 
     // Numbering goes on from the highest and fills no gap.
     RVParametricObj(data).SetParamInt("PanelID", 7);
-    EXPECT_EQ(RVSwitchBoardObj(board).GetPanelID(), 8);
+    RVSwitchBoardObj(board).AssignNumbers();
+    EXPECT_EQ(IdOf(board), 8);
     ClearPanelID(RVPanelObj(branch));
     EXPECT_EQ(IdOf(branch), -1);
-    EXPECT_EQ(RVPanelObj(branch).GetPanelID(), 9);
+    RVPanelObj(branch).AssignNumbers();
+    EXPECT_EQ(IdOf(branch), 9);
 
     EXPECT_EQ(RVBranchPanelObj(branch).GetDeviceType(), 12);
     EXPECT_EQ(RVPanelObj(branch).GetDeviceType(), 11);
     EXPECT_EQ(RVPanelObj(branch).GetDiscipline(), Discipline::kElectrical);
 }
 
-TEST_F(PanelsTest, ALimitBelowOneIsReadAndWrittenAsOne) {
+TEST_F(PanelsTest, ALimitBelowOneIsReadAsOneAndWrittenAsOneWhenNumbered) {
     for (int32_t limit : {0, -5}) {
         const RVHandle panel = Panel("NK_BranchPanel", "A", true, limit);
         EXPECT_EQ(RVPanelObj(panel).GetPanelInfo().MaxCircuits, 1) << limit;
@@ -353,9 +382,13 @@ TEST_F(PanelsTest, AllPanelLoadsClimbFromSubPanelsToTheirFeeder) {
     ConnectorOf(light).SetParamReal("ApparentLoad_Phase2", 500);
     Join(light, Circuit("Sub 1", RVPanelObj(sub).GetPanelID()));
 
-    UpdateAllPanelLoads();
-    EXPECT_DOUBLE_EQ(ConnectorOf(sub).GetParamReal("ApparentLoad_Phase2"), 500);
-    EXPECT_DOUBLE_EQ(ConnectorOf(main).GetParamReal("ApparentLoad_Phase2"), 500);
+    // Every panel written is recorded: undone, both loads are back.
+    EXPECT_TRUE(UndoneByItsStep(engine, [&] {
+        UpdateAllPanelLoads();
+        EXPECT_DOUBLE_EQ(ConnectorOf(sub).GetParamReal("ApparentLoad_Phase2"), 500);
+        EXPECT_DOUBLE_EQ(ConnectorOf(main).GetParamReal("ApparentLoad_Phase2"), 500);
+    }));
+    EXPECT_DOUBLE_EQ(ConnectorOf(main).GetParamReal("ApparentLoad_Phase2"), 0);
 }
 
 TEST_F(PanelsTest, AFullPanelRefusesAnotherCircuitWithTheAlertAndStoresNothing) {
@@ -414,4 +447,21 @@ TEST_F(PanelsTest, SymbolsOfACircuitAreCountedRegardlessOfCaseAndSorted) {
     EXPECT_EQ(symbols[1].Name, TXString("b"));
     EXPECT_EQ(symbols[2].Name, TXString("Socket"));
     EXPECT_EQ(symbols[2].Count, 4u);
+}
+
+TEST_F(PanelsTest, LookUpsByNumberFindTheFirstOfTwoPanelsSharingOneAndNoneForMinusOne) {
+    const RVHandle first = Panel("NK_BranchPanel", "A");
+    const RVHandle copy = Panel("NK_SwitchBoard", "A copy");
+    const RVHandle unnumbered = Device("NK_DataPanel");
+    RVParametricObj(copy).SetParamInt("PanelID", IdOf(first));
+    const PanelIndex index;
+    EXPECT_EQ(index.All().size(), 3u);
+    EXPECT_EQ(index.Find(IdOf(first)).Object, first);
+    EXPECT_EQ(FindPanelInfo(IdOf(first)).Object, first);
+    for (int32_t none : {-1, 42}) {
+        EXPECT_EQ(index.Find(none).Object, nullptr) << none;
+        EXPECT_EQ(FindPanelInfo(none).Object, nullptr) << none;
+    }
+    EXPECT_EQ(index.All()[2].Object, unnumbered);
+    EXPECT_EQ(index.All()[2].PanelID, -1);
 }

@@ -57,6 +57,7 @@ protected:
     RVHandle Panel(const char* name, const char* panelName, double x = 0, double y = 0) {
         const RVHandle panel = Device(name, x, y);
         RVParametricObj(panel).SetParamText("PanelName", panelName);
+        RVPanelObj(panel).AssignNumbers();  // as the step that makes a panel
         return panel;
     }
     void Activate() {

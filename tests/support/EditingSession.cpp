@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "EditGestures.h"
 #include "HostSDK.h"
 #include "IExtension.h"
 #include "IProviderShapePane.h"
@@ -506,20 +507,13 @@ bool EditingSession::ContextMenu() {
     });
 }
 
-// The user deletes the object: the host records it and takes it away in a
-// step of its own.
+// The user deletes the object: in a step of its own the update supports
+// hear of it, and the host records it and takes it away.
 bool EditingSession::Delete() {
     const std::vector<ObjectId> objects = Objects();
     if (objects.empty()) return true;
     const ObjectId object = PickOf(objects);
-    return Act("delete " + std::to_string(object), [&] {
-        StandIn::UndoManager& undo = m_engine.Undo();
-        undo.Begin(RVUndoEvent::kCommand);
-        undo.Name("Delete");
-        undo.Record(StandIn::UndoManager::RecordKind::BeforeDelete, object);
-        m_engine.GetDocument().Remove(object);
-        undo.End();
-    });
+    return Act("delete " + std::to_string(object), [&] { StandIn::DeleteObject(m_engine, object); });
 }
 
 bool EditingSession::SaveAndReopenAlike() {

@@ -1,0 +1,22 @@
+#pragma once
+// The user's copy and delete of an object, as the host plays them: each one
+// undo step of its own in which the update supports watching the object's
+// type hear of it, so that what they change belongs to the same step.
+#include "ObjectData.h"
+#include "RVGeometry.h"
+
+namespace StandIn {
+
+class Engine;
+
+// Copies the object (with everything inside it) beside itself, shifted by
+// `offset`: the copy is made, the supports hear that it was created
+// (RVObjectEvent::kCreated) and the copy is recalculated. 0 when the object
+// cannot be copied (none, the document root, the resources).
+ObjectId CopyObject(Engine& engine, ObjectId object, const RVVector3D& offset);
+// Deletes the object: the supports hear that it goes (RVObjectEvent::kDeleted)
+// while it still stands, then it is recorded and taken away, and what the
+// supports asked to recalculate runs. False for no object.
+bool DeleteObject(Engine& engine, ObjectId object);
+
+}  // namespace StandIn
