@@ -7,6 +7,7 @@
 #include "CircuitType.h"
 #include "DocumentChecks.h"
 #include "EditGestures.h"
+#include "ElectricalFamilyTypes.h"
 #include "ModuleFixture.h"
 #include "Symbols.h"
 #include "TempFolder.h"
@@ -27,12 +28,6 @@
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
 using StandIn::ObjectId;
-
-namespace {
-
-constexpr int32_t kPowerType = 0;  // seeded: its circuits are drawn by circuit objects
-
-}  // namespace
 
 // Devices placed, copied and deleted as the user does it, with the module's
 // update supports listening.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ModuleFixture.h"
+#include "ParameterTableReaders.h"
 #include "objects/components/CableCarrierComponent.h"
 #include "objects/components/ComponentParameters.h"
 #include "objects/components/DuctComponent.h"
@@ -18,19 +19,6 @@
 using namespace Norvaskel;
 
 namespace {
-
-std::vector<std::string> Names(const RVParametricTables& tables) {
-    std::vector<std::string> names;
-    for (int32_t i = 0; i < CountParameters(tables.parameters); ++i) names.emplace_back(tables.parameters[i].name);
-    return names;
-}
-
-// Place counted from 1; 0 when the type has no such parameter.
-int Place(const RVParametricTables& tables, const std::string& name) {
-    const std::vector<std::string> names = Names(tables);
-    const auto found = std::find(names.begin(), names.end(), name);
-    return found == names.end() ? 0 : int(found - names.begin()) + 1;
-}
 
 const RVParameterEntry& Entry(const RVParametricTables& tables, const std::string& name) {
     const int place = Place(tables, name);
@@ -44,13 +32,6 @@ std::vector<int16_t> Sets(const RVParametricTables& tables) {
     for (int32_t i = 0; i < CountChoices(tables.choices); ++i)
         if (sets.empty() || sets.back() != tables.choices[i].set) sets.push_back(tables.choices[i].set);
     return sets;
-}
-
-std::vector<std::string> Keys(const RVParametricTables& tables, int16_t set) {
-    std::vector<std::string> keys;
-    for (int32_t i = 0; i < CountChoices(tables.choices); ++i)
-        if (tables.choices[i].set == set) keys.emplace_back(tables.choices[i].key);
-    return keys;
 }
 
 struct TypeCase {

@@ -5,6 +5,7 @@
 
 #include "IProviderSpecialGroups.h"
 #include "ModuleFixture.h"
+#include "ParameterTableReaders.h"
 #include "RecordFormats.h"
 #include "core/host/NameTables.h"
 #include "model/connectors/RVMEPConnectorObj.h"
@@ -18,19 +19,6 @@ using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
 
 namespace {
-
-std::vector<std::string> Names(const RVParametricTables& tables) {
-    std::vector<std::string> names;
-    for (int32_t i = 0; i < CountParameters(tables.parameters); ++i) names.emplace_back(tables.parameters[i].name);
-    return names;
-}
-
-std::vector<std::string> Keys(const RVParametricTables& tables, int16_t set) {
-    std::vector<std::string> keys;
-    for (int32_t i = 0; i < CountChoices(tables.choices); ++i)
-        if (tables.choices[i].set == set) keys.emplace_back(tables.choices[i].key);
-    return keys;
-}
 
 class ConnectorObjectsTest : public ModuleFixture {
 protected:

@@ -3,24 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "ParameterTableReaders.h"
 #include "objects/placeholders/PlaceholderParameters.h"
 
 using namespace Norvaskel;
 
 namespace {
-
-std::vector<std::string> Names(const RVParametricTables& tables) {
-    std::vector<std::string> names;
-    for (int32_t i = 0; i < CountParameters(tables.parameters); ++i) names.emplace_back(tables.parameters[i].name);
-    return names;
-}
-
-int Place(const RVParametricTables& tables, const std::string& name) {
-    const auto names = Names(tables);
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return int(i) + 1;
-    return 0;
-}
 
 TEST(PlaceholderParametersTest, TheThreeTablesDifferOnlyWhereTheirTypesDo) {
     const RVParametricTables& duct = DuctPlaceholderTables();
