@@ -20,7 +20,9 @@ void ApplyTextStyleParameters(RVHandle object, RVHandle text, const TXString& fi
     const RVFC::RVObjects::RVParametricObj parametric(object);
     if (!text || !parametric || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
     // The host takes 16-bit values; the text's integer is cut to them.
-    const auto value = [&](const TXString& name) { return static_cast<int16_t>(parametric.GetParamText(name).ToInteger()); };
+    const auto value = [&](const TXString& name) {
+        return static_cast<int16_t>(parametric.GetParamText(name).ToInteger());
+    };
     if (parametric.HasParam(first)) gSDK->SetTextObjectValueA(text, value(first));
     if (parametric.HasParam(second)) gSDK->SetTextObjectValueB(text, value(second));
 }

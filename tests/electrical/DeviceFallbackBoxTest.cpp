@@ -102,7 +102,7 @@ TEST_F(DeviceFallbackBoxTest, AClearedSwitchIsNumberedAgainAndKeepsItsCustomType
     EXPECT_EQ(RVParametricObj(second).GetParamInt("SwitchID"), -1);
     Reset(second);
     EXPECT_EQ(RVParametricObj(second).GetParamInt("SwitchID"), 2);  // highest other (1) plus 1
-    ClearSwitchID(nullptr);                                          // no object: nothing
+    ClearSwitchID(nullptr);                                         // no object: nothing
 
     RVParametricObj(first).SetParamText("CustomType", "Dimmer");
     EXPECT_EQ(RVElectricalSwitchObj(first).GetCustomType(), TXString("Dimmer"));
