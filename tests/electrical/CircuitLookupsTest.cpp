@@ -142,10 +142,12 @@ TEST_F(CircuitLookupsTest, FindsTheFirstCircuitOrCreatesOneWhereTheTypeSaysSo) {
     EXPECT_EQ(GetAllCircuitObjects().size(), 2u);
 }
 
-TEST_F(CircuitLookupsTest, NoCircuitWithoutADefinitionOrALayer) {
+TEST_F(CircuitLookupsTest, ANewDocumentTakesTheCircuitDefinitionTheModuleDeclares) {
     engine.NewDocument();
     LoadFamilyTypes(Discipline::kElectrical);
-    EXPECT_EQ(CreateCircuitObject(0), nullptr);  // the new document has no circuit definition
+    const RVHandle made = CreateCircuitObject(0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(RVCircuitObj(made).GetSystemID(), 0);
 }
 
 TEST_F(CircuitLookupsTest, UpdatingAllResetsEveryCircuitAndDeletesNone) {

@@ -21,6 +21,7 @@ constexpr int32_t kLayerType = 154;           // a layer's kind (RVLayerType)
 constexpr int32_t kLocusPathEnd = 1402;       // 1 on the loci at a routed object's path ends
 constexpr int32_t kLocusPathEndFlag = 1403;   // the flag the module passes with such a locus
 constexpr int32_t kSymbolScaleZ = 104;
+constexpr int32_t k800 = 800;  // set true by each recalculation of a circuit object
 }  // namespace RVPropertyCode
 
 // Irrigation object numbers (RVPropertyCode::kObjectNumber) the module tells
