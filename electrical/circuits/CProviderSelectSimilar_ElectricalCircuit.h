@@ -7,8 +7,7 @@
 
 namespace Norvaskel {
 
-class CProviderSelectSimilar_ElectricalCircuit
-    : public RVCOMImpl<RerureVidez::Extension::NK_ISelectSimilarProvider> {
+class CProviderSelectSimilar_ElectricalCircuit : public RVCOMImpl<RerureVidez::Extension::NK_ISelectSimilarProvider> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{DF7F5047-9C30-460A-A29C-13020B074D68}");
 

@@ -237,7 +237,8 @@ void CProviderShapePane_ElectricalCircuit::ShowSelectedTag(const WidgetEventMess
 }
 
 bool CProviderShapePane_ElectricalCircuit::OnWidgetChange(const WidgetChangeMessage& change) {
-    const bool tagRow = m_widgets.IsWidget(change.widgetID, kTagHAlign) || m_widgets.IsWidget(change.widgetID, kTagVAlign);
+    const bool tagRow =
+        m_widgets.IsWidget(change.widgetID, kTagHAlign) || m_widgets.IsWidget(change.widgetID, kTagVAlign);
     if (!tagRow || m_members.empty()) {
         m_widgets.OnWidgetChange(change);
         return true;

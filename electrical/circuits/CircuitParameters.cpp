@@ -51,8 +51,9 @@ constexpr std::array<RVChoiceEntry, 4> kCircuitTypeChoices{{
     {kCircuitTypeSet, "3", "MEPSettings", "CircuitType_Curved"},
 }};
 
-constexpr auto kChoices = ParameterTables::JoinChoiceSets(
-    kCircuitTypeChoices, AlignmentSet(kTextHAlignSet, kTextHAlignChoices), AlignmentSet(kTextVAlignSet, kTextVAlignChoices));
+constexpr auto kChoices =
+    ParameterTables::JoinChoiceSets(kCircuitTypeChoices, AlignmentSet(kTextHAlignSet, kTextHAlignChoices),
+                                    AlignmentSet(kTextVAlignSet, kTextVAlignChoices));
 
 constexpr RVParametricDefinition kDefinition{
     "ElectricalDevices/Circuit", "localized_name", RVObjectKind::kOther, {1, 1, 0, 0, 0, 0}};

@@ -39,8 +39,8 @@ RVTransformMatrix InverseTransform(const RVTransformMatrix& m) {
     const RVVector3D& a = m.row1;
     const RVVector3D& b = m.row2;
     const RVVector3D& c = m.row3;
-    const double determinant = a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) +
-                               a.z * (b.x * c.y - b.y * c.x);
+    const double determinant =
+        a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) + a.z * (b.x * c.y - b.y * c.x);
     if (std::fabs(determinant) < 1e-12) return {};
     const double f = 1.0 / determinant;
     RVTransformMatrix inverse;

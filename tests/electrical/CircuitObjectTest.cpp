@@ -18,12 +18,6 @@ using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
 using StandIn::ObjectId;
 
-namespace {
-
-constexpr const char* kCircuitName = "NK_ElectricalCircuit";
-
-}  // namespace
-
 class CircuitObjectTest : public CircuitObjectFixture {
 protected:
     IRVUnknown* Provider(const RVGUID& id) {
@@ -37,9 +31,9 @@ TEST_F(CircuitObjectTest, ACircuitObjectMadeWithTheDefaultsStoresTheElevenParame
     const StandIn::ParametricType* type = engine.Parametrics().FindType(kCircuitName);
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->displayName, TXString("Electrical Circuit"));
-    const std::vector<std::string> names{"Class",      "UID",        "Type",     "ReferenceLevel",
-                                         "AutoAlignTag", "TagAlignment", "TextHAlign", "TextVAlign",
-                                         "SystemID",   "RefreshControlpoints", "__Version"};
+    const std::vector<std::string> names{
+        "Class",      "UID",        "Type",     "ReferenceLevel",       "AutoAlignTag", "TagAlignment",
+        "TextHAlign", "TextVAlign", "SystemID", "RefreshControlpoints", "__Version"};
     ASSERT_EQ(type->fields.size(), names.size());
     for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(type->fields[i].name.str(), names[i]) << i;
 
@@ -100,9 +94,8 @@ TEST_F(CircuitObjectTest, DraggingATagHandleMovesOnlyThatMembersTagAndANumberPas
         ASSERT_TRUE(engine.Handles().DragBy({6, -9, 0}));
         ASSERT_TRUE(engine.Handles().Release());
         for (size_t i = 0; i < circuit.connectors.size(); ++i) {
-            const RVPoint2D expected = static_cast<int32_t>(i) == c.moved
-                                           ? RVPoint2D{before[i].x + 10, before[i].y - 5}
-                                           : before[i];
+            const RVPoint2D expected =
+                static_cast<int32_t>(i) == c.moved ? RVPoint2D{before[i].x + 10, before[i].y - 5} : before[i];
             EXPECT_EQ(TagPosition(circuit.connectors[i]), expected) << i;
         }
         int32_t horizontal = 0;
@@ -153,8 +146,7 @@ TEST_F(CircuitObjectTest, EveryHandleShowsTheStampAndTheMoveHelpAndOnlyANegative
         EXPECT_EQ(view->hotSpot.y, 0);
         EXPECT_EQ(view->helpText, TXString("Move the circuit tag"));
         EXPECT_EQ(view->mode, 0);
-        EXPECT_EQ(view->message,
-                  TXString(index < 0 ? "Rerurevidez/Cursors/2DReshape_AddVertex.png" : ""));
+        EXPECT_EQ(view->message, TXString(index < 0 ? "Rerurevidez/Cursors/2DReshape_AddVertex.png" : ""));
     }
 }
 
@@ -290,9 +282,9 @@ TEST_F(CircuitObjectTest, CircuitsAreAlikeByTheFamilyAndFamilyTypeOfTheirSystems
 }
 
 TEST_F(CircuitObjectTest, ProvidersAreMadeOnceAndAnUnknownRequestGetsNone) {
-    for (const RVGUID& id : {IProviderShapePane::kID, CProviderSelectSimilar_ElectricalCircuit::kID,
-                             RerureVidez::Extension::IProviderCursorHandles::kID,
-                             Irrigation::Data::IProviderTagLabel::kID}) {
+    for (const RVGUID& id :
+         {IProviderShapePane::kID, CProviderSelectSimilar_ElectricalCircuit::kID,
+          RerureVidez::Extension::IProviderCursorHandles::kID, Irrigation::Data::IProviderTagLabel::kID}) {
         IRVUnknown* provider = Provider(id);
         EXPECT_NE(provider, nullptr);
         EXPECT_EQ(Provider(id), provider);

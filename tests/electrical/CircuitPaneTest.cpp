@@ -15,12 +15,11 @@
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
-using StandIn::ObjectId;
 using StandIn::DialogScript;
+using StandIn::ObjectId;
 
 namespace {
 
-constexpr const char* kCircuitName = "NK_ElectricalCircuit";
 // The alignment dialog's button of code 13 (top row, right).
 constexpr int32_t kTopRightButton = 5;
 
@@ -58,8 +57,8 @@ protected:
 };
 
 TEST_F(CircuitPaneTest, TheRowsShownFollowTheAttachmentTheSystemAndTheAlignmentRules) {
-    const char* rows[] = {"Btn_EditSystem", "Btn_TagAlignment", "Btn_ManageTag",    "__CircuitTag_HAlign",
-                          "__CircuitTag_VAlign", "Separator1",     "Btn_SetupDefaults"};
+    const char* rows[] = {"Btn_EditSystem",      "Btn_TagAlignment", "Btn_ManageTag",    "__CircuitTag_HAlign",
+                          "__CircuitTag_VAlign", "Separator1",       "Btn_SetupDefaults"};
     struct Case {
         const char* what;
         std::function<RVHandle()> setUp;  // the object shown
@@ -119,7 +118,9 @@ TEST_F(CircuitPaneTest, TheStepperWalksTheTagsFromTheFirstAndMarksEachTagWhereIt
     ASSERT_TRUE(Show(circuit.object));
     // Member i's tag lies at (10 i, 100 + 10 i) from its connector, the
     // fixture of member i at (1000 (i + 1), 0).
-    const auto tagOf = [](int member) { return RVPoint3D{1000.0 * (member + 1) + 10 * member, 100.0 + 10 * member, 0}; };
+    const auto tagOf = [](int member) {
+        return RVPoint3D{1000.0 * (member + 1) + 10 * member, 100.0 + 10 * member, 0};
+    };
 
     ASSERT_TRUE(Step(RVStepperAction::kShowCurrent));
     EXPECT_EQ(Marked(), tagOf(0)) << "2^64 - 1 is member 0 of three";
@@ -168,7 +169,8 @@ TEST_F(CircuitPaneTest, TheTagRowsShowAndSetTheCurrentMembersAlignmentAndNothing
 TEST_F(CircuitPaneTest, TheAlignmentButtonWritesTheChosenCodeToTheShownCircuitAndTheWalksSelection) {
     const Circuit first = MakeCircuit("C1", 1);
     const Circuit second = MakeCircuit("C2", 1, 2000);
-    for (const RVHandle object : {first.object, second.object}) RVParametricObj(object).SetParamBool("AutoAlignTag", true);
+    for (const RVHandle object : {first.object, second.object})
+        RVParametricObj(object).SetParamBool("AutoAlignTag", true);
     ASSERT_TRUE(Show(first.object));
     const size_t steps = engine.Undo().History().size();
 
@@ -210,8 +212,8 @@ TEST_F(CircuitPaneTest, TheAlignmentButtonWritesTheChosenCodeToTheShownCircuitAn
 
 TEST_F(CircuitPaneTest, OnTheDefaultsTheAlignmentButtonSetsTheTypesDefaultAlignment) {
     const ObjectId format = engine.Parametrics().EnsureDefinition(doc(), kCircuitName);
-    ASSERT_TRUE(StandIn::SetFieldValue(doc(), format, StandIn::FindField(*StandIn::FieldsOf(doc(), format), "AutoAlignTag"),
-                                       true));
+    ASSERT_TRUE(StandIn::SetFieldValue(doc(), format,
+                                       StandIn::FindField(*StandIn::FieldsOf(doc(), format), "AutoAlignTag"), true));
     ASSERT_TRUE(Show(handle(format)));
     ASSERT_TRUE(Visible("Btn_TagAlignment"));
     engine.Dialogs().Script(DialogScript().Click(kTopRightButton).OK());

@@ -19,6 +19,8 @@
 #include "settings/MEPSystems.h"
 #include "systems/IMEPSystemSupport.h"
 
+inline constexpr const char* kCircuitName = "NK_ElectricalCircuit";
+
 class CircuitObjectFixture : public ModuleFixture {
 protected:
     struct Circuit {
