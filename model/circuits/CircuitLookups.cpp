@@ -87,7 +87,11 @@ void UpdateCircuitsOfConnectors(const std::vector<ElectricalConnectorData>& conn
     view.ForcePlanView();
     const UndoScope undo;
     std::vector<RVHandle> known = GetAllCircuitObjects();
+    // A circuit is redrawn once however many of its members changed.
+    std::vector<int64_t> systems;
     for (const ElectricalConnectorData& connector : connectors) {
+        if (std::find(systems.begin(), systems.end(), connector.SystemIndex) != systems.end()) continue;
+        systems.push_back(connector.SystemIndex);
         const RVHandle object = FindOrCreateCircuitObject(connector.FamilyType, connector.SystemIndex);
         if (!object) continue;
         // A circuit made here is undone by taking it away again.
