@@ -103,8 +103,7 @@ RVPolyline2D CircuitWireVertices(int32_t circuitType, const RVPoint2D& start, co
     return wire;
 }
 
-bool PlaceTickMarks(int32_t circuitType, const RVPolyline2D& wire, bool hubLayout, RVPoint2D& place,
-                    double& degrees) {
+bool PlaceTickMarks(int32_t circuitType, const RVPolyline2D& wire, bool hubLayout, RVPoint2D& place, double& degrees) {
     if (wire.vertices.size() < 3) return false;
     const RVPoint2D& v0 = wire.vertices[0].point;
     const RVPoint2D& v1 = wire.vertices[1].point;

@@ -46,7 +46,6 @@ RVPolyline2D CircuitWireVertices(int32_t circuitType, const RVPoint2D& start, co
 // halfway from the chord's middle to the middle vertex, turned along the leg
 // or the chord. In the chain layout a mark that would point straight down
 // turns up (90). A wire of fewer than three vertices has no place: false.
-bool PlaceTickMarks(int32_t circuitType, const RVPolyline2D& wire, bool hubLayout, RVPoint2D& place,
-                    double& degrees);
+bool PlaceTickMarks(int32_t circuitType, const RVPolyline2D& wire, bool hubLayout, RVPoint2D& place, double& degrees);
 
 }  // namespace Norvaskel
