@@ -35,6 +35,7 @@
 #include "sdk/SDKStyles.h"
 #include "sdk/SDKSymbols.h"
 #include "sdk/SDKTaggedData.h"
+#include "sdk/SDKTexts.h"
 #include "sdk/SDKTools.h"
 #include "sdk/SDKTraversal.h"
 #include "sdk/SDKUndo.h"
@@ -77,7 +78,8 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKWorksheets,
                 public virtual SDKParametricObjects,
                 public virtual SDKTools,
-                public virtual SDKControlPoints {
+                public virtual SDKControlPoints,
+                public virtual SDKTexts {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

@@ -24,9 +24,15 @@ constexpr int32_t kCopied = 13;      // the object was made as a copy (pasted or
 constexpr int32_t kDeleted = 14;     // the object is being deleted
 }  // namespace RVObjectStateKind
 
+// The flag byte the host puts before the transform of a state change.
+namespace RVStateChangeFlag {
+constexpr uint8_t kWholeMove = 1;  // the transform moved the object as a whole (a move)
+}  // namespace RVStateChangeFlag
+
 struct RVObjectStateEvent {
     int32_t kind = 0;
     RVTransformMatrix transform;
+    uint8_t flag = 0;  // an RVStateChangeFlag
 };
 
 // The host asks how the current object is edited specially; the sink may

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "GeometryObjects.h"
@@ -203,6 +205,35 @@ std::vector<PlacedSolid> DrawingSolids(const Document& doc, SolidCache& solids) 
     return out;
 }
 
+namespace {
+
+// A text as the plan shows it: its box placed, and its lines at its anchor
+// placed, turned by its rotation and the placement's turn in the plan.
+Geometry::PlanItem TextItem(const RVTextBlock& block, const RVTransformMatrix& m, std::string title) {
+    Geometry::PlanItem item;
+    item.title = std::move(title);
+    item.closed = true;
+    std::vector<RVPoint2D> ring;
+    for (const RVPoint2D& p : RVTextLayout::CornersOf(block).points) {
+        const RVPoint3D q = m.TransformPoint({p.x, p.y, 0});
+        ring.push_back({q.x, q.y});
+    }
+    item.rings.push_back(std::move(ring));
+    Geometry::PlanText& text = item.text;
+    text.shown = true;
+    for (std::string_view line : RVTextLayout::LinesOf(block.text.str(), block.wrap, block.size, block.width))
+        text.lines.emplace_back(line);
+    const RVPoint3D anchor = m.TransformPoint({block.location.x, block.location.y, 0});
+    text.anchor = {anchor.x, anchor.y};
+    text.box = RVTextLayout::BoxAtAnchor(block);
+    text.size = block.size;
+    text.rotation = block.rotation + std::atan2(m.row1.y, m.row1.x) * 180 / 3.14159265358979323846;
+    text.horizontal = block.horizontal;
+    return item;
+}
+
+}  // namespace
+
 std::vector<Geometry::PlanItem> DrawingPlan(const Document& doc) {
     std::vector<Geometry::PlanItem> items;
     WalkDrawing(doc, [&](ObjectId, const ObjectData& data, const RVTransformMatrix& placement) {
@@ -210,6 +241,10 @@ std::vector<Geometry::PlanItem> DrawingPlan(const Document& doc) {
         Geometry::PlanItem item;
         item.title = data.name.str();
         const RVTransformMatrix m = placement.After(data.matrix);
+        if (const TextData* text = data.As<TextData>()) {
+            items.push_back(TextItem(text->block, m, item.title));
+            return;
+        }
         if (const PolygonData* polygon = data.As<PolygonData>()) {
             item.closed = polygon->outline.closed;
             item.rings.push_back(Ring(polygon->outline, m));

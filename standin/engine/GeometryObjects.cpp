@@ -104,6 +104,7 @@ bool Is2DKind(int16_t type) {
         case RVObjectType::kArc:
         case RVObjectType::kRoundedRectangle:
         case RVObjectType::kLocus2D:
+        case RVObjectType::kText:
         case RVObjectType::kPolyline2D:
             return true;
         default:
@@ -170,6 +171,12 @@ std::optional<PolygonData> PolygonOf(const ObjectData& data) {
 
 std::vector<RVPoint3D> OutlinePointsOf(const ObjectData& data) {
     if (const LocusData* locus = data.As<LocusData>()) return {locus->point};
+    if (const TextData* text = data.As<TextData>()) {
+        const RVTextLayout::Corners corners = RVTextLayout::CornersOf(text->block);
+        std::vector<RVPoint3D> points;
+        for (const RVPoint2D& p : corners.points) points.push_back({p.x, p.y, 0});
+        return points;
+    }
     if (const LineData* line = data.As<LineData>()) return line->points;
     if (const Polygon3DData* polygon3D = data.As<Polygon3DData>()) return polygon3D->vertices;
     std::optional<NurbsCurve> curve;

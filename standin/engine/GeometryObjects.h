@@ -12,7 +12,8 @@
 //
 // Kinds: lines, rectangles, rounded rectangles, ovals and arcs (kept as their
 // box), 2D polygons and polylines (an outline of corner and arc vertices with
-// holes; a hole reaching the outline opens it), 3D polygons, 2D and 3D loci,
+// holes; a hole reaching the outline opens it), texts (their box by
+// RVTextLayout), 3D polygons, 2D and 3D loci,
 // NURBS curves, extrusions, swept bodies (one per piece of the path) and
 // solids lofted through a group's closed sections. Moving and transforming map
 // the vertices of an unplaced geometry object and compose the matrix of
@@ -47,7 +48,7 @@ double ElevationOfContainer(const Document& doc, ObjectId container);
 ObjectId LayerFrameOf(const Document& doc, ObjectId id);
 
 bool IsPlacedKind(int16_t type);  // parametric objects and symbols
-bool Is2DKind(int16_t type);      // lines, shapes, polygons, polylines, 2D loci
+bool Is2DKind(int16_t type);      // lines, shapes, polygons, polylines, 2D loci, texts
 bool IsBodyKind(int16_t type);    // extrusions, swept bodies, lofted solids
 
 // The object's outline or path as a curve in its container's coordinates

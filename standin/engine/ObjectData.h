@@ -15,6 +15,7 @@
 // another kind's state is refused. All of it is saved and undone with the
 // object.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <unordered_map>
@@ -28,6 +29,7 @@
 #include "geometry/Outline.h"
 #include "geometry/Profile.h"
 #include "sdk/SDKAttributes.h"
+#include "sdk/SDKTexts.h"
 #include "sdk/SDKTypes.h"
 
 namespace StandIn {
@@ -144,6 +146,29 @@ struct LineData {
     friend bool operator==(const LineData&, const LineData&) = default;
 };
 
+// A text block: its text, anchor (before its placement), size, alignment,
+// rotation, wrapping and the host's two style values. Where it lies follows
+// RVTextLayout.
+struct TextData {
+    static constexpr std::array kTypes{RVObjectType::kText};
+    RVTextBlock block;
+
+    // What a text can hold, made or read: finite numbers, a positive size,
+    // alignments among the host's codes, a positive width when it wraps.
+    static bool IsValid(const RVTextBlock& b) {
+        return std::isfinite(b.location.x) && std::isfinite(b.location.y) && std::isfinite(b.size) && b.size > 0 &&
+               std::isfinite(b.rotation) && RVTextHAlign::IsCode(b.horizontal) && RVTextVAlign::IsCode(b.vertical) &&
+               std::isfinite(b.width) && (!b.wrap || b.width > 0);
+    }
+
+    friend bool operator==(const TextData& a, const TextData& b) {
+        const RVTextBlock &x = a.block, &y = b.block;
+        return x.text == y.text && x.location == y.location && x.size == y.size && x.rotation == y.rotation &&
+               x.horizontal == y.horizontal && x.vertical == y.vertical && x.wrap == y.wrap && x.width == y.width &&
+               x.valueA == y.valueA && x.valueB == y.valueB;
+    }
+};
+
 // A symbol instance: the definition it shows.
 struct SymbolData {
     static constexpr std::array kTypes{RVObjectType::kSymbol};
@@ -236,16 +261,20 @@ struct ControlPoint {
 };
 
 // What a parametric object follows: the group that holds its path object
-// (one of its members), the group of its own profiles (attached first), and
-// the plug-in style it uses (a style definition among the resources). 0 for
-// objects made without them. Its parameters are its record; its cursor
-// handles are its control points.
+// (one of its members), the group of its own profiles (attached first), the
+// plug-in style it uses (a style definition among the resources) and the
+// group the module handed the host for it (attached; not drawn in the plan).
+// 0 for objects made without them. Its parameters are its record; its cursor
+// handles are its control points; the host's options it was given are kept by
+// number, those never set reading off.
 struct ParametricData {
     static constexpr std::array kTypes{RVObjectType::kParametric};
     ObjectId pathGroup = 0;
     ObjectId profileGroup = 0;
     ObjectId style = 0;
+    ObjectId attachedGroup = 0;
     std::vector<ControlPoint> controlPoints;
+    std::map<int16_t, bool> options;
 
     friend bool operator==(const ParametricData&, const ParametricData&) = default;
 };
@@ -271,7 +300,8 @@ struct WorksheetData {
 // an object of a type no alternative lists carries NoKindState.
 using KindState =
     std::variant<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData, PolygonData, Polygon3DData,
-                 LocusData, CurveData, ExtrusionData, SweepData, LoftData, LayerData, ParametricData, WorksheetData>;
+                 LocusData, CurveData, ExtrusionData, SweepData, LoftData, LayerData, ParametricData, WorksheetData,
+                 TextData>;
 
 // The empty state of the kind that objects of `type` are.
 KindState StateOfType(int16_t type);

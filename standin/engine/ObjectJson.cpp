@@ -277,6 +277,46 @@ struct StateFile<LineData> {
 };
 
 template <>
+struct StateFile<TextData> {
+    static constexpr const char* kKey = "text";
+    static json Write(const TextData& t) {
+        const RVTextBlock& b = t.block;
+        json out = {{"text", b.text.str()},
+                    {"location", {RealToJson(b.location.x), RealToJson(b.location.y)}},
+                    {"size", RealToJson(b.size)},
+                    {"rotation", RealToJson(b.rotation)},
+                    {"horizontal", b.horizontal},
+                    {"vertical", b.vertical},
+                    {"wrap", b.wrap},
+                    {"width", RealToJson(b.width)}};
+        if (b.valueA || b.valueB) out["values"] = {b.valueA, b.valueB};
+        return out;
+    }
+    static void Read(const json& j, TextData& t) {
+        RVTextBlock& b = t.block;
+        b.text = TXString(j.at("text").get<std::string>());
+        const json& location = j.at("location");
+        if (!location.is_array() || location.size() != 2) Malformed("text location");
+        b.location = {RealFromJson(location[0]), RealFromJson(location[1])};
+        b.size = RealFromJson(j.at("size"));
+        b.rotation = RealFromJson(j.at("rotation"));
+        b.horizontal = IntegerFromJson<int16_t>(j.at("horizontal"));
+        b.vertical = IntegerFromJson<int16_t>(j.at("vertical"));
+        b.wrap = j.at("wrap").get<bool>();
+        b.width = RealFromJson(j.at("width"));
+        if (j.contains("values")) {
+            const json& values = j.at("values");
+            if (!values.is_array() || values.size() != 2) Malformed("text values");
+            b.valueA = IntegerFromJson<int16_t>(values[0]);
+            b.valueB = IntegerFromJson<int16_t>(values[1]);
+        }
+        // The host makes no text it cannot lay out; a file holding one was
+        // damaged.
+        if (!TextData::IsValid(b)) Malformed("text block");
+    }
+};
+
+template <>
 struct StateFile<SymbolData> {
     static constexpr const char* kKey = "symbolDefinition";
     static json Write(const SymbolData& s) { return s.definition; }
@@ -385,6 +425,12 @@ struct StateFile<ParametricData> {
                     {{"point", PointToJson(c.point)}, {"flag1", c.flag1}, {"flag2", c.flag2}, {"kind", c.kind}});
             out["controlPoints"] = points;
         }
+        if (p.attachedGroup) out["attachedGroup"] = p.attachedGroup;
+        if (!p.options.empty()) {
+            json options = json::array();
+            for (const auto& [option, on] : p.options) options.push_back({{"option", option}, {"on", on}});
+            out["options"] = options;
+        }
         return out;
     }
     static void Read(const json& j, ParametricData& p) {
@@ -395,6 +441,11 @@ struct StateFile<ParametricData> {
             for (const json& c : j.at("controlPoints"))
                 p.controlPoints.push_back({PointFromJson(c.at("point")), c.at("flag1").get<bool>(),
                                            c.at("flag2").get<bool>(), IntegerFromJson<int32_t>(c.at("kind"))});
+        if (j.contains("attachedGroup")) p.attachedGroup = IntegerFromJson<ObjectId>(j.at("attachedGroup"));
+        if (j.contains("options"))
+            for (const json& o : j.at("options"))
+                if (!p.options.emplace(IntegerFromJson<int16_t>(o.at("option")), o.at("on").get<bool>()).second)
+                    Malformed("parametric option given twice");
     }
 };
 

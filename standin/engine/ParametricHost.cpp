@@ -1,6 +1,7 @@
 #include "ParametricHost.h"
 
 #include <cctype>
+#include <cmath>
 #include <unordered_set>
 
 #include "Engine.h"
@@ -267,7 +268,7 @@ bool ParametricHost::Drag(ObjectId object, const RVVector3D& vector, int32_t ste
     RVPoint3D& offset = doc.Edit(object)->matrix.offset;
     offset = {offset.x + vector.x, offset.y + vector.y, offset.z + vector.z};
     sink->SetCurrentObject(handle);
-    const RVObjectStateEvent state{RVObjectStateKind::kMoved, moved};
+    const RVObjectStateEvent state{RVObjectStateKind::kMoved, moved, RVStateChangeFlag::kWholeMove};
     sink->OnObjectStateChange(state);
     // The watchers of the object hear of the move with its transform.
     m_engine.Updates().RaiseObjectEvent(handle, RerureVidez::Extension::RVObjectEvent::kChanged, 0, &state);
@@ -324,6 +325,30 @@ bool ParametricHost::DragAndCancel(ObjectId object, const RVVector3D& vector, in
     return true;
 }
 
+bool ParametricHost::Rotate(ObjectId object, double degrees, const RVPoint2D& center) {
+    Document& doc = m_engine.GetDocument();
+    IParametricEventSink* sink = SinkOf(object);
+    if (!sink || !std::isfinite(degrees) || !std::isfinite(center.x) || !std::isfinite(center.y)) return false;
+    HostCall call(*this);
+    UndoManager& undo = m_engine.Undo();
+    undo.Begin(RVUndoEvent::kCommand);
+    undo.Name("Rotate");
+    undo.Record(UndoManager::RecordKind::BeforeModify, object);
+    RVTransformMatrix turn;
+    turn.RotateAboutPoint(0, 0, degrees, {center.x, center.y, 0});
+    RVTransformMatrix& matrix = doc.Edit(object)->matrix;
+    matrix = turn.After(matrix);
+    const RVHandle handle = doc.ToHandle(object);
+    sink->SetCurrentObject(handle);
+    const RVObjectStateEvent state{RVObjectStateKind::kTransformed, turn, 0};
+    sink->OnObjectStateChange(state);
+    m_engine.Updates().RaiseObjectEvent(handle, RerureVidez::Extension::RVObjectEvent::kChanged, 0, &state);
+    Request(object);
+    Drain();
+    undo.End();
+    return true;
+}
+
 bool ParametricHost::Move(ObjectId object, const RVVector3D& vector) {
     Document& doc = m_engine.GetDocument();
     IParametricEventSink* sink = SinkOf(object);
@@ -339,7 +364,7 @@ bool ParametricHost::Move(ObjectId object, const RVVector3D& vector) {
     offset = {offset.x + vector.x, offset.y + vector.y, offset.z + vector.z};
     const RVHandle handle = doc.ToHandle(object);
     sink->SetCurrentObject(handle);
-    const RVObjectStateEvent state{RVObjectStateKind::kMoved, moved};
+    const RVObjectStateEvent state{RVObjectStateKind::kMoved, moved, RVStateChangeFlag::kWholeMove};
     sink->OnObjectStateChange(state);
     // The watchers hear of a nudge as of a drag's move: what follows the
     // object (its label, its circuits) follows either way.

@@ -31,8 +31,8 @@
 // draws (DrawPreviewLine3D) being the preview; the object under the cursor is
 // read at the drag's cursor, and highlights are taken and go when the drag
 // ends. Then the host opens its own undo step "Move", moves the object, sends
-// the state change of kind 1 carrying the translation, and recalculates within
-// that step.
+// the state change of kind 1 carrying the translation (flag byte 1: a move of
+// the whole object), and recalculates within that step.
 #include <array>
 #include <deque>
 #include <functional>
@@ -143,6 +143,12 @@ public:
     // a drag's move raises, then the recalculation. False for an object of no
     // declared type.
     bool Move(ObjectId object, const RVVector3D& vector);
+    // The user turns the object by `degrees` about the plan point: in an undo
+    // step of its own ("Rotate") the object turns, its sink hears the state
+    // change of kind 2 with the turn (flag byte 0), its watchers the object
+    // event, then it is recalculated. False for an object of no declared type
+    // or a turn that is no number.
+    bool Rotate(ObjectId object, double degrees, const RVPoint2D& center);
     // The host's point tool for a type, clicked once at `at`: in an undo step
     // of its own the object is made in the active layer, its sink hears that
     // it was created, and it is recalculated. 0 for a type no module declared.

@@ -33,7 +33,7 @@ inline ::testing::AssertionResult DrawPictures(StandIn::Engine& engine, const st
         if (std::system(command.c_str()) != 0) return ::testing::AssertionFailure() << "rvhost " << view << " failed";
         std::ifstream in(picture);
         const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        shown = shown || svg.find("<path") != std::string::npos;
+        shown = shown || svg.find("<path") != std::string::npos || svg.find("<text") != std::string::npos;
     }
     if (!shown) return ::testing::AssertionFailure() << "neither picture of " << name << " shows anything";
     return ::testing::AssertionSuccess();

@@ -10,6 +10,11 @@ namespace RVEditRequest {
 constexpr int16_t kContents = 4;  // the host's editing of what the object holds
 }  // namespace RVEditRequest
 
+// Option numbers of SetParametricOption.
+namespace RVParametricOption {
+constexpr int16_t kShowControlPoint1 = 1;  // control point 1 is shown as a handle
+}  // namespace RVParametricOption
+
 class SDKParametricObjects {
 public:
     // Asks the host to recalculate the object (as RegenerateObject does).
@@ -24,6 +29,22 @@ public:
     virtual bool GetToolClickPoint3D(int32_t index, RVPoint3D& point) = 0;
     // Draws a line of the tool's preview.
     virtual void DrawPreviewLine3D(const RVPoint3D& start, const RVPoint3D& end) = 0;
+    // Draws the host's temporary line of the preview in the plan, from start
+    // to end.
+    virtual void DrawObjectPreviewAt(const RVPoint2D& start, const RVPoint2D& end) = 0;
+
+    // Switches one of the host's options of a parametric object (what each
+    // number means is the host's; 1: control point 1 is shown). Options
+    // never set read off. False for an object that is not parametric.
+    virtual bool SetParametricOption(RVHandle object, int16_t option, bool on) = 0;
+    virtual bool GetParametricOption(RVHandle object, int16_t option) = 0;
+    // Hands the host a group drawn for the parametric object beside what the
+    // object holds; the group becomes the object's attached group, taking
+    // the place (and the life) of the one it had. False for an object that
+    // is not parametric or a group that is not a free-standing group.
+    virtual bool AttachGroupToParametric(RVHandle object, RVHandle group) = 0;
+    // The object's attached group; null when it has none.
+    virtual RVHandle GetAttachedGroup(RVHandle object) = 0;
 
     // The elevation of the layer that holds the object; of the active layer
     // for no object. 0 outside layers.

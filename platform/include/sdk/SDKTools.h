@@ -67,6 +67,9 @@ public:
 
     // The cursor in the plan; false when no tool runs.
     virtual bool GetToolCursorPoint2D(RVPoint2D& point) = 0;
+    // The plan point of click `index` of the current action (0: the first);
+    // false when no tool runs or there is no such click.
+    virtual bool GetToolClickPoint2D(int32_t index, RVPoint2D& point) = 0;
     // The points clicked in the current action.
     virtual int32_t GetToolPointCount() = 0;
     // The topmost object of the active layer whose plan box holds the cursor;

@@ -15,6 +15,7 @@ constexpr int16_t kOval = 4;
 constexpr int16_t kPolygon2D = 5;
 constexpr int16_t kArc = 6;
 constexpr int16_t kLocus3D = 9;
+constexpr int16_t kText = 10;
 constexpr int16_t kGroup = 11;
 constexpr int16_t kRoundedRectangle = 13;
 constexpr int16_t kSymbol = 15;

@@ -109,6 +109,30 @@ std::string EndMarker(const PlanMarker& marker, const PageFrame& frame, It tip, 
     return {};
 }
 
+// The text as SVG text: its lines set in the page's frame, then turned about
+// the anchor (SVG turns clockwise, the document counter-clockwise).
+std::string TextSvg(const PlanItem& item, const PageFrame& frame) {
+    const PlanText& t = item.text;
+    if (t.lines.empty() || !(t.size > 0)) return {};
+    const double ax = frame.X(t.anchor.x), ay = frame.Y(t.anchor.y), height = t.size * frame.scale;
+    const char* anchor = t.horizontal == 2 ? "middle" : t.horizontal == 3 ? "end" : "start";
+    const double x = ax + frame.scale * (t.horizontal == 2   ? (t.box.left + t.box.right) / 2
+                                         : t.horizontal == 3 ? t.box.right
+                                                             : t.box.left);
+    std::string svg = fmt::format(
+        "<text transform=\"rotate({:.3f} {:.3f} {:.3f})\" font-family=\"monospace\" font-size=\"{:.3f}\" "
+        "text-anchor=\"{}\" fill=\"black\">",
+        0.0 - t.rotation, ax, ay, height, anchor);
+    if (!item.title.empty()) svg += "<title>" + Escaped(item.title) + "</title>";
+    // Each line's baseline lies a fifth of a line above its bottom.
+    double top = ay - t.box.top * frame.scale;
+    for (const std::string& line : t.lines) {
+        svg += fmt::format("<tspan x=\"{:.3f}\" y=\"{:.3f}\">{}</tspan>", x, top + height * 0.8, Escaped(line));
+        top += height;
+    }
+    return svg + "</text>\n";
+}
+
 }  // namespace
 
 std::string PlanSvg(const std::vector<PlanItem>& items) {
@@ -119,6 +143,10 @@ std::string PlanSvg(const std::vector<PlanItem>& items) {
         "{1:.1f}\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n",
         frame.width, frame.height);
     for (const PlanItem& item : items) {
+        if (item.text.shown) {
+            svg += TextSvg(item, frame);
+            continue;
+        }
         const std::string path = ItemPath(item, frame);
         if (path.empty()) continue;
         svg += path;

@@ -33,6 +33,15 @@ bool MapVertices(ObjectData& data, const RVTransformMatrix& m) {
         if (!IsPlanMove(m)) return false;
         const RVPoint3D& d = m.offset;
         shape->box = {shape->box.top + d.y, shape->box.left + d.x, shape->box.bottom + d.y, shape->box.right + d.x};
+    } else if (TextData* text = data.As<TextData>()) {
+        // A text follows moves and turns in the plan by its anchor and
+        // rotation; anything else (a mirror, a slant) goes to its placement.
+        const bool planTurn = m.row3 == RVVector3D{0, 0, 1} && m.row1.z == 0 && m.row2.z == 0 &&
+                              std::abs(m.row1.x - m.row2.y) < 1e-12 && std::abs(m.row1.y + m.row2.x) < 1e-12 &&
+                              std::abs(std::hypot(m.row1.x, m.row1.y) - 1) < 1e-12;
+        if (!planTurn) return false;
+        text->block.location = Plan(m, text->block.location);
+        text->block.rotation += std::atan2(m.row1.y, m.row1.x) * 180 / 3.14159265358979323846;
     } else if (LineData* line = data.As<LineData>()) {
         for (RVPoint3D& p : line->points) {
             const RVPoint2D q = Plan(m, {p.x, p.y});
@@ -192,7 +201,7 @@ RVHandle EditingService::DuplicateObject(RVHandle object) {
     for (const auto& [old, made] : copies) {
         ParametricData* holder = doc.Edit(made)->As<ParametricData>();
         if (!holder) continue;
-        for (ObjectId* group : {&holder->pathGroup, &holder->profileGroup})
+        for (ObjectId* group : {&holder->pathGroup, &holder->profileGroup, &holder->attachedGroup})
             if (*group) *group = copies.count(*group) ? copies.at(*group) : 0;
     }
     // The copy of an attached object (a record) is free, to be attached

@@ -35,6 +35,7 @@
 #include "sdk/StylesService.h"
 #include "sdk/SymbolsService.h"
 #include "sdk/TaggedDataService.h"
+#include "sdk/TextsService.h"
 #include "sdk/ToolsService.h"
 #include "sdk/TraversalService.h"
 #include "sdk/UndoService.h"
@@ -79,7 +80,8 @@ class EngineSDK final : public HostSDK,
                         WorksheetsService,
                         ParametricObjectsService,
                         ToolsService,
-                        ControlPointsService {
+                        ControlPointsService,
+                        TextsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -118,7 +120,8 @@ public:
           WorksheetsService(engine),
           ParametricObjectsService(engine),
           ToolsService(engine),
-          ControlPointsService(engine) {}
+          ControlPointsService(engine),
+          TextsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

@@ -48,6 +48,55 @@ void ParametricObjectsService::DrawPreviewLine3D(const RVPoint3D& start, const R
     m_engine.Parametrics().AddPreviewLine({start, end});
 }
 
+void ParametricObjectsService::DrawObjectPreviewAt(const RVPoint2D& start, const RVPoint2D& end) {
+    DrawPreviewLine3D({start.x, start.y, 0}, {end.x, end.y, 0});
+}
+
+bool ParametricObjectsService::SetParametricOption(RVHandle object, int16_t option, bool on) {
+    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ParametricData* parametric = data ? data->As<ParametricData>() : nullptr;
+    if (!parametric) return false;
+    parametric->options[option] = on;
+    return true;
+}
+
+bool ParametricObjectsService::GetParametricOption(RVHandle object, int16_t option) {
+    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ParametricData* parametric = data ? data->As<ParametricData>() : nullptr;
+    if (!parametric) return false;
+    const auto found = parametric->options.find(option);
+    return found != parametric->options.end() && found->second;
+}
+
+bool ParametricObjectsService::AttachGroupToParametric(RVHandle object, RVHandle group) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId id = m_engine.Resolve(object);
+    const ObjectId groupId = m_engine.Resolve(group);
+    const ObjectData* data = doc.Get(id);
+    const ObjectData* groupData = doc.Get(groupId);
+    if (!data || !data->As<ParametricData>() || !groupData || groupData->type != RVObjectType::kGroup) return false;
+    const ParametricData& held = *data->As<ParametricData>();
+    if (groupId == held.pathGroup || groupId == held.profileGroup || groupId == held.attachedGroup) return false;
+    const ObjectId old = held.attachedGroup;
+    if (!doc.Attach(groupId, id)) return false;
+    doc.Edit(id)->As<ParametricData>()->attachedGroup = groupId;
+    // The host drops the group it held before within the step open now.
+    if (const ObjectData* before = doc.Get(old); before && before->parent == id) {
+        m_engine.Undo().Record(UndoManager::RecordKind::BeforeDelete, old);
+        doc.Remove(old);
+    }
+    return true;
+}
+
+RVHandle ParametricObjectsService::GetAttachedGroup(RVHandle object) {
+    const Document& doc = m_engine.GetDocument();
+    const ObjectId id = m_engine.Resolve(object);
+    const ObjectData* data = doc.Get(id);
+    const ParametricData* held = data ? data->As<ParametricData>() : nullptr;
+    const ObjectData* group = held ? doc.Get(held->attachedGroup) : nullptr;
+    return group && group->parent == id ? doc.ToHandle(held->attachedGroup) : nullptr;
+}
+
 double ParametricObjectsService::GetObjectLayerElevation(RVHandle object) {
     const Document& doc = m_engine.GetDocument();
     ObjectId up = object ? m_engine.Resolve(object) : doc.ActiveLayer();

@@ -3,6 +3,10 @@
 // and queues it with the ParametricHost, which runs it when the outermost host
 // call ends. RequestObjectEdit is logged (ParametricHost's edit requests).
 // GetDocumentChangeMark is the document's serial with its change count.
+// DrawObjectPreviewAt draws a line of the preview at no height, kept like
+// DrawPreviewLine3D's. The options and the attached group are kept on the
+// object (ParametricData); a new attached group deletes the one before it, so
+// groups handed over at every recalculation do not pile up.
 #include "HostSDK.h"
 
 namespace StandIn {
@@ -17,6 +21,11 @@ public:
     bool GetToolCursorPoint3D(RVPoint3D& point) override;
     bool GetToolClickPoint3D(int32_t index, RVPoint3D& point) override;
     void DrawPreviewLine3D(const RVPoint3D& start, const RVPoint3D& end) override;
+    void DrawObjectPreviewAt(const RVPoint2D& start, const RVPoint2D& end) override;
+    bool SetParametricOption(RVHandle object, int16_t option, bool on) override;
+    bool GetParametricOption(RVHandle object, int16_t option) override;
+    bool AttachGroupToParametric(RVHandle object, RVHandle group) override;
+    RVHandle GetAttachedGroup(RVHandle object) override;
     double GetObjectLayerElevation(RVHandle object) override;
     void RefreshActiveLayer() override;
     uint64_t GetDocumentChangeMark() override;

@@ -83,6 +83,14 @@ bool ToolsService::GetToolCursorPoint2D(RVPoint2D& point) {
     return true;
 }
 
+// The plan point of the 3D click, whichever tool runs.
+bool ToolsService::GetToolClickPoint2D(int32_t index, RVPoint2D& point) {
+    RVPoint3D click;
+    if (!m_engine.SDK().GetToolClickPoint3D(index, click)) return false;
+    point = {click.x, click.y};
+    return true;
+}
+
 int32_t ToolsService::GetToolPointCount() {
     return m_engine.Tools().Active() ? static_cast<int32_t>(m_engine.Tools().Clicks().size()) : 0;
 }

@@ -20,6 +20,7 @@ public:
     void SetModeBarHelpTexts(const std::vector<TXString>& texts) override;
     void SetToolMessage(const TXString& message) override;
     bool GetToolCursorPoint2D(RVPoint2D& point) override;
+    bool GetToolClickPoint2D(int32_t index, RVPoint2D& point) override;
     int32_t GetToolPointCount() override;
     RVHandle GetObjectUnderCursor() override;
     bool HighlightObject(RVHandle object, const RVRGBColor& color) override;

@@ -52,3 +52,23 @@ TEST(PlanSvgTest, MarkersDrawArrowheadsOutOfTheLinesEnds) {
     const std::string plain = PlanSvg({line, box});
     EXPECT_EQ(plain.find("fill=\"black\""), std::string::npos) << plain;
 }
+
+TEST(PlanSvgTest, TextsAreWrittenLineByLineFromTheTopOfTheirBox) {
+    // "AB" over "C", 10 high, left and top at the origin: 12 wide, 20 high.
+    PlanItem text;
+    text.rings = {{{0, -20}, {12, -20}, {12, 0}, {0, 0}}};
+    text.closed = true;
+    text.text = {true, {"AB", "C"}, {0, 0}, {0, 0, -20, 12}, 10, 0, 1};
+    PlanItem line;
+    line.rings = {{{0, 0}, {200, 100}}};
+    const std::string svg = PlanSvg({text, line});
+    // 220 high over 960: 4.8 a unit, the origin at (20, 500) on the page,
+    // each baseline a fifth of a line above the line's bottom.
+    EXPECT_NE(svg.find("font-size=\"48.000\" text-anchor=\"start\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<tspan x=\"20.000\" y=\"538.400\">AB</tspan><tspan x=\"20.000\" y=\"586.400\">C</tspan>"),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find("rotate(0.000 20.000 500.000)"), std::string::npos) << svg;
+    // The box frames the page but is no outline.
+    EXPECT_EQ(svg.find("M20.000,596.000"), std::string::npos) << svg;
+}
