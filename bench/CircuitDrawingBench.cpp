@@ -39,7 +39,7 @@ struct Drawing {
         for (const char* name : {"Hot", "Neutral", "Ground"}) {
             const StandIn::ObjectId symbol = StandIn::CreateSymbolDefinition(doc, name);
             doc.Edit(doc.Create(RVObjectType::kLine2D, symbol))->As<StandIn::LineData>()->points = {{0, -5, 0},
-                                                                                                  {0, 5, 0}};
+                                                                                                    {0, 5, 0}};
         }
         ElectricalSettings settings;
         settings.Verify(0);

@@ -83,8 +83,8 @@ protected:
     RVHandle Drawn(const MEPSystemRecord& circuit, const std::vector<RVHandle>& devices) {
         for (const RVHandle device : devices) {
             EXPECT_NE(device, nullptr);
-            EXPECT_TRUE(
-                AssignEquipmentToSystem(device, Discipline::kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog));
+            EXPECT_TRUE(AssignEquipmentToSystem(device, Discipline::kElectrical, circuit,
+                                                RVFC::RVUI::ChooseConnectorsInDialog));
         }
         const RVHandle object = gSDK->CreateParametricAtPoint("NK_ElectricalCircuit", 0, 0, 0, 0);
         RVCircuitObj(object).SetParamInt("SystemID", circuit.Id);
@@ -180,9 +180,9 @@ TEST_F(CircuitDrawingTest, AJunctionBoxIsTheHubOfAPowerCircuitButAnOrdinaryDevic
     }
     {
         const MEPSystemRecord data = Circuit(kDataType);
-        const RVHandle object = Drawn(data, {Place("tz_DataDevice Tool", {0, 5000, 0}),
-                                             Place("tz_Junctionbox Tool", {500, 5000, 0}),
-                                             Place("tz_DataDevice Tool", {1000, 5000, 0})});
+        const RVHandle object =
+            Drawn(data, {Place("tz_DataDevice Tool", {0, 5000, 0}), Place("tz_Junctionbox Tool", {500, 5000, 0}),
+                         Place("tz_DataDevice Tool", {1000, 5000, 0})});
         const std::vector<RVHandle> wires = WiresIn(object);
         ASSERT_EQ(wires.size(), 2u);  // a chain
         EXPECT_EQ(Ends(wires[0]).start, (RVPoint2D{1000, 5000}));
@@ -194,9 +194,9 @@ TEST_F(CircuitDrawingTest, AJunctionBoxIsTheHubOfAPowerCircuitButAnOrdinaryDevic
     }
     {
         const MEPSystemRecord data = Circuit(kDataType);
-        const RVHandle object = Drawn(data, {Place("tz_DataDevice Tool", {0, 9000, 0}),
-                                             Place("tz_DataSwitch Tool", {500, 9000, 0}),
-                                             Place("tz_DataDevice Tool", {1000, 9000, 0})});
+        const RVHandle object =
+            Drawn(data, {Place("tz_DataDevice Tool", {0, 9000, 0}), Place("tz_DataSwitch Tool", {500, 9000, 0}),
+                         Place("tz_DataDevice Tool", {1000, 9000, 0})});
         const std::vector<RVHandle> wires = WiresIn(object);
         ASSERT_EQ(wires.size(), 2u);  // both to the data switch
         for (const RVHandle wire : wires) EXPECT_EQ(Ends(wire).end, (RVPoint2D{500, 9000}));
