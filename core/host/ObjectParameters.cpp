@@ -16,6 +16,17 @@ int32_t GetPopupChoiceIndex(RVHandle object, const TXString& parameter) {
     return 0;
 }
 
+void ApplyTextStyleParameters(RVHandle object, RVHandle text, const TXString& first, const TXString& second) {
+    const RVFC::RVObjects::RVParametricObj parametric(object);
+    if (!text || !parametric || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
+    // The host takes 16-bit values; the text's integer is cut to them.
+    const auto value = [&](const TXString& name) {
+        return static_cast<int16_t>(parametric.GetParamText(name).ToInteger());
+    };
+    if (parametric.HasParam(first)) gSDK->SetTextObjectValueA(text, value(first));
+    if (parametric.HasParam(second)) gSDK->SetTextObjectValueB(text, value(second));
+}
+
 void SetObjectClass(RVHandle object, const TXString& className, bool regenerate) {
     HostSDK* sdk = gSDK;
     if (!object || className.IsEmpty()) return;

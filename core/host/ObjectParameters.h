@@ -12,6 +12,12 @@ namespace Norvaskel {
 // that is not parametric, a missing parameter or one without choices.
 int32_t GetPopupChoiceIndex(RVHandle object, const TXString& parameter);
 
+// Hands the text the parametric object's two style parameters, each read as
+// an integer: the first as the text's style value A, the second as value B.
+// A parameter the object lacks skips its own value only; nothing happens for
+// an object that is not parametric or no text.
+void ApplyTextStyleParameters(RVHandle object, RVHandle text, const TXString& first, const TXString& second);
+
 // Puts the object into the named class unless it is in it already (the names
 // compared without case), regenerating it when asked. An empty name, or one
 // the document has no class of, changes nothing.

@@ -37,4 +37,6 @@ int32_t RVElectricalSwitchObj::Reset() {
     return RVDeviceObj::Reset();
 }
 
+void ClearSwitchID(RVHandle object) { RVFC::RVObjects::RVParametricObj(object).SetParamInt("SwitchID", -1); }
+
 }  // namespace Norvaskel

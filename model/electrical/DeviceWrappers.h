@@ -31,11 +31,16 @@ public:
 
     int32_t Reset() override;
     int32_t GetSwitchType() const { return m_switchType; }
+    TXString GetCustomType() const { return m_customType; }
     int32_t GetSwitchID() const { return m_switchID; }
 
 private:
     int32_t m_switchID = -1;
     int32_t m_switchType = 10;
 };
+
+// Takes the switch's number away, so that its next reset numbers it anew (a
+// new or copied switch).
+void ClearSwitchID(RVHandle object);
 
 }  // namespace Norvaskel

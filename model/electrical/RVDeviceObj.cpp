@@ -6,6 +6,7 @@
 
 #include "core/records/ElectricalDeviceTypes.h"
 #include "model/circuits/CircuitLookups.h"
+#include "rvfc/SDKLayer.h"
 #include "settings/CustomLevels.h"
 #include "settings/MEPSystemRecord.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 // A control point this close to the origin is at home.
 constexpr double kAtHome = 0.1;
+// A fallback box needs every side at least this long.
+constexpr double kSmallestSide = 0.1;
 
 bool SameConnectors(const std::vector<ElectricalConnectorData>& a, const std::vector<ElectricalConnectorData>& b) {
     return std::equal(
@@ -30,25 +33,54 @@ RVDeviceObj::RVDeviceObj(RVHandle object) : RVMEPEquipmentObj(object), m_deviceT
 int32_t RVDeviceObj::Reset() {
     // A device on no level has nothing to apply; the level list is not read.
     if (GetParamText("ReferenceLevel") != "-1") ApplyCustomLevel(GetHandle(), "ReferenceLevel");
-    if (HasParam("SecondarySymbol")) {
-        m_secondSymbol = GetParamText("SecondarySymbol");
-        const int32_t controlPoint = GetParamIndex("CONTROLPOINT01X");
-        const bool atHome = std::hypot(m_secondSymbolPoint.x, m_secondSymbolPoint.y) < kAtHome;
-        if (!FindSymbolDefinition(m_secondSymbol) && !atHome && controlPoint >= 0) {
-            SetParamReal(controlPoint, 0);
-            SetParamReal(controlPoint + 1, 0);
-            m_secondSymbolPoint = {0, 0};
-        }
-    }
+    if (HasParam("SecondarySymbol")) ApplySecondSymbol();
     std::vector<ElectricalConnectorData> before;
     GetElectricalConnectorData(before, MEPSystemRecord());
     const int32_t result = RVMEPEquipmentObj::Reset();
+    DrawFallbackBox();
     std::vector<ElectricalConnectorData> after;
     GetElectricalConnectorData(after, MEPSystemRecord());
     if (!after.empty()) UpdateCircuitsOfConnectors(after);
     // Circuits that lost a connector are redrawn without it.
     if (!SameConnectors(before, after)) UpdateCircuitsOfConnectors(before);
     return result;
+}
+
+// The second symbol's control point is a handle only while there is a second
+// symbol to place; without one it goes home, so that a symbol chosen later
+// starts on the device.
+void RVDeviceObj::ApplySecondSymbol() {
+    m_secondSymbol = GetParamText("SecondarySymbol");
+    const bool exists = FindSymbolDefinition(m_secondSymbol) != nullptr;
+    gSDK->SetParametricOption(GetHandle(), RVParametricOption::kShowControlPoint1, exists);
+    const int32_t controlPoint = GetParamIndex("CONTROLPOINT01X");
+    const bool atHome = std::hypot(m_secondSymbolPoint.x, m_secondSymbolPoint.y) < kAtHome;
+    if (exists || atHome || controlPoint < 0) return;
+    SetParamReal(controlPoint, 0);
+    SetParamReal(controlPoint + 1, 0);
+    m_secondSymbolPoint = {0, 0};
+}
+
+// A device without a symbol shows a box of its length, width and height,
+// centred on its insertion point and standing as a symbol would.
+void RVDeviceObj::DrawFallbackBox() const {
+    if (FindSymbolDefinition(m_symbol)) return;
+    const double l = GetParamReal("Length"), w = GetParamReal("Width"), h = GetParamReal("Height");
+    if (std::abs(l) < kSmallestSide || std::abs(w) < kSmallestSide || std::abs(h) < kSmallestSide) return;
+    RVPolyline2D outline;
+    outline.closed = true;
+    for (const RVPoint2D& corner : {RVPoint2D{-l / 2, w / 2}, RVPoint2D{l / 2, w / 2}, RVPoint2D{l / 2, -w / 2},
+                                    RVPoint2D{-l / 2, -w / 2}, RVPoint2D{-l / 2, w / 2}})
+        outline.vertices.push_back({corner, 0});
+    const RVHandle profile = gSDK->CreatePolygon2D(outline);
+    if (!profile) return;
+    const RVHandle box = gSDK->CreateExtrusion(profile, -h / 2, h / 2);
+    // The extrusion took the profile's region; the outline itself is no part
+    // of the drawing.
+    gSDK->DeleteObject(profile, 1);
+    if (!box) return;
+    gSDK->RegenerateObject(box);
+    AlignSymbolVertically(box);
 }
 
 }  // namespace Norvaskel

@@ -13,10 +13,16 @@ public:
 
     int32_t GetDeviceType() const { return m_deviceType; }
 
-    // Places the device on its reference level, takes the second symbol's
-    // control point home when there is no second symbol, regenerates it and
+    // Places the device on its reference level, shows the second symbol's
+    // control point only with a second symbol (taking it home without one),
+    // regenerates it, draws a box of its size when it has no symbol, and
     // redraws the circuits its connectors belong to, and those they left.
+    // Always 0.
     int32_t Reset() override;
+
+private:
+    void ApplySecondSymbol();
+    void DrawFallbackBox() const;
 
 protected:
     int32_t m_deviceType;

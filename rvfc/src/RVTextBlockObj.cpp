@@ -13,9 +13,7 @@ RVTextBlock RVTextBlockObj::GetBlock() const {
     return block;
 }
 
-bool RVTextBlockObj::SetText(const TXString& text) const {
-    return m_handle && gSDK->SetTextBlockText(m_handle, text);
-}
+bool RVTextBlockObj::SetText(const TXString& text) const { return m_handle && gSDK->SetTextBlockText(m_handle, text); }
 
 bool RVTextBlockObj::SetSize(double size) const { return m_handle && gSDK->SetTextSize(m_handle, size); }
 

@@ -222,7 +222,8 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
                 // A group deleted since is no more followed; a live one is a group.
                 for (ObjectId group : {holder->pathGroup, holder->profileGroup, holder->attachedGroup}) {
                     const ObjectData* held = doc->Get(group);
-                    Check(!held || held->type == RVObjectType::kGroup, "path, profile or attached group of another kind");
+                    Check(!held || held->type == RVObjectType::kGroup,
+                          "path, profile or attached group of another kind");
                 }
             }
             if (data->parent) {

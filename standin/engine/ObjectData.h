@@ -298,10 +298,9 @@ struct WorksheetData {
 
 // A new kind is one more alternative here (with its entry in ObjectJson.cpp);
 // an object of a type no alternative lists carries NoKindState.
-using KindState =
-    std::variant<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData, PolygonData, Polygon3DData,
-                 LocusData, CurveData, ExtrusionData, SweepData, LoftData, LayerData, ParametricData, WorksheetData,
-                 TextData>;
+using KindState = std::variant<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData, PolygonData,
+                               Polygon3DData, LocusData, CurveData, ExtrusionData, SweepData, LoftData, LayerData,
+                               ParametricData, WorksheetData, TextData>;
 
 // The empty state of the kind that objects of `type` are.
 KindState StateOfType(int16_t type);

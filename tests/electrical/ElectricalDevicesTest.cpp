@@ -375,6 +375,24 @@ TEST_F(ElectricalDevicesTest, AResetTakesASecondSymbolsPointHomeOnlyWithoutASeco
     EXPECT_EQ(RVParametricObj(plain).GetParamText("ReferenceLevel"), TXString("-1"));
     EXPECT_DOUBLE_EQ(RVParametricObj(second).GetParamReal("ControlPoint01X"), 50);
     EXPECT_DOUBLE_EQ(RVParametricObj(second).GetParamReal("ControlPoint01Y"), 20);
+    // The second symbol's point is a handle only while there is a second symbol.
+    EXPECT_FALSE(gSDK->GetParametricOption(plain, RVParametricOption::kShowControlPoint1));
+    EXPECT_TRUE(gSDK->GetParametricOption(second, RVParametricOption::kShowControlPoint1));
+
+    // A point nearer home than 0.1 stays where it is.
+    RVParametricObj(plain).SetParamReal("ControlPoint01X", 0.05);
+    RVParametricObj(plain).SetParamReal("ControlPoint01Y", 0.05);
+    RVParametricObj(second).SetParamText("SecondarySymbol", "Missing");
+    {
+        const StandIn::HostCall call(engine.Parametrics());
+        gSDK->ResetObject(plain);
+        gSDK->ResetObject(second);
+    }
+    EXPECT_DOUBLE_EQ(RVParametricObj(plain).GetParamReal("ControlPoint01X"), 0.05);
+    EXPECT_DOUBLE_EQ(RVParametricObj(plain).GetParamReal("ControlPoint01Y"), 0.05);
+    // A name that names no symbol is no second symbol.
+    EXPECT_DOUBLE_EQ(RVParametricObj(second).GetParamReal("ControlPoint01X"), 0);
+    EXPECT_FALSE(gSDK->GetParametricOption(second, RVParametricOption::kShowControlPoint1));
 }
 
 TEST_F(PanelRecalculationTest, ADeviceOnACircuitThatIsDrawnMakesItsCircuitObjectWithinTheStepThatChangedIt) {

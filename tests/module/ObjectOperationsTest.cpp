@@ -73,6 +73,40 @@ TEST_F(ObjectOperationsTest, PopupChoiceIndex) {
     EXPECT_EQ(GetPopupChoiceIndex(gSDK->GetActiveLayer(), "Shape"), -1);
 }
 
+TEST_F(ObjectOperationsTest, TextStyleParametersReachTheTextEachByItself) {
+    const RVParametricObj parametric(duct);
+    parametric.SetParamText("Shape", " 3");
+    parametric.SetParamText("Kind", "-2 wide");
+    const auto styled = [&](RVHandle object, const char* first, const char* second) {
+        const RVHandle text = gSDK->CreateTextBlock("tag", {0, 0}, false, 1000.0);
+        gSDK->SetTextObjectValueA(text, 9);
+        gSDK->SetTextObjectValueB(text, 9);
+        ApplyTextStyleParameters(object, text, first, second);
+        RVTextBlock block;
+        gSDK->GetTextBlock(text, block);
+        return std::pair<int16_t, int16_t>{block.valueA, block.valueB};
+    };
+    struct Case {
+        const char* what;
+        RVHandle object;
+        const char* first;
+        const char* second;
+        std::pair<int16_t, int16_t> values;
+    };
+    const Case cases[] = {
+        {"both, as integers", duct, "Shape", "kind", {3, -2}},
+        {"no number reads 0", duct, "Length", "Shape", {0, 3}},
+        {"a missing first skips only itself", duct, "Missing", "Shape", {9, 3}},
+        {"a missing second skips only itself", duct, "Kind", "Missing", {-2, 9}},
+        {"not a parametric object", gSDK->CreateEmptyGroup(), "Shape", "Kind", {9, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(styled(c.object, c.first, c.second), c.values);
+    }
+    ApplyTextStyleParameters(duct, nullptr, "Shape", "Kind");  // no text: nothing to do
+}
+
 TEST_F(ObjectOperationsTest, SetObjectClassChangesOnlyAnotherClass) {
     const int32_t supply = gSDK->CreateClass("Supply");
     engine.Regenerations().clear();

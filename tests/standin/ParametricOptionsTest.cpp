@@ -13,24 +13,24 @@
 class ParametricOptionsTest : public ModuleFixture {
 protected:
     HostSDK& sdk = engine.SDK();
-    const RVHandle circuit = sdk.CreateParametricAtPoint("NK_ElectricalCircuit", 0, 0, 0, 1);
+    const RVHandle fixture = sdk.CreateParametricAtPoint("NK_ElectricalFixture", 0, 0, 0, 1);
 };
 
 TEST_F(ParametricOptionsTest, OptionsReadOffUntilSetAndAreUndoneAndSaved) {
-    ASSERT_TRUE(circuit);
-    EXPECT_FALSE(sdk.GetParametricOption(circuit, 1));
+    ASSERT_TRUE(fixture);
+    EXPECT_FALSE(sdk.GetParametricOption(fixture, 1));
     EXPECT_FALSE(sdk.SetParametricOption(sdk.CreateEmptyGroup(), 1, true));
     EXPECT_FALSE(sdk.SetParametricOption(nullptr, 1, true));
     EXPECT_TRUE(UndoneByItsStep(engine, [&] {
-        gSDK->UndoRecordBeforeModify(circuit);
-        sdk.SetParametricOption(circuit, 1, true);
-        sdk.SetParametricOption(circuit, 4, false);
+        gSDK->UndoRecordBeforeModify(fixture);
+        sdk.SetParametricOption(fixture, 1, true);
+        sdk.SetParametricOption(fixture, 4, false);
     }));
-    EXPECT_FALSE(sdk.GetParametricOption(circuit, 1));
+    EXPECT_FALSE(sdk.GetParametricOption(fixture, 1));
 
-    ASSERT_TRUE(sdk.SetParametricOption(circuit, 1, true));
-    ASSERT_TRUE(sdk.SetParametricOption(circuit, 2, true));
-    ASSERT_TRUE(sdk.SetParametricOption(circuit, 2, false));
+    ASSERT_TRUE(sdk.SetParametricOption(fixture, 1, true));
+    ASSERT_TRUE(sdk.SetParametricOption(fixture, 2, true));
+    ASSERT_TRUE(sdk.SetParametricOption(fixture, 2, false));
     ASSERT_TRUE(SaveAndReopen(engine));
     const RVHandle reopened = sdk.GetFirstMemberObject(sdk.GetActiveLayer());
     EXPECT_TRUE(sdk.GetParametricOption(reopened, 1));
@@ -40,41 +40,41 @@ TEST_F(ParametricOptionsTest, OptionsReadOffUntilSetAndAreUndoneAndSaved) {
 
 TEST_F(ParametricOptionsTest, ANewAttachedGroupTakesThePlaceOfTheOldOneWithinItsStep) {
     const RVHandle first = sdk.CreateEmptyGroup();
-    ASSERT_TRUE(sdk.AttachGroupToParametric(circuit, first));
-    EXPECT_EQ(sdk.GetAttachedGroup(circuit), first);
-    EXPECT_EQ(sdk.GetParentObject(first), circuit);
+    ASSERT_TRUE(sdk.AttachGroupToParametric(fixture, first));
+    EXPECT_EQ(sdk.GetAttachedGroup(fixture), first);
+    EXPECT_EQ(sdk.GetParentObject(first), fixture);
 
     // Handing over a group at every recalculation leaves one, and undoing
     // the step gives the first one back as it was.
     EXPECT_TRUE(UndoneByItsStep(engine, [&] {
-        gSDK->UndoRecordBeforeModify(circuit);
+        gSDK->UndoRecordBeforeModify(fixture);
         const RVHandle second = sdk.CreateEmptyGroup();
         gSDK->UndoRecordNewObject(second);
-        ASSERT_TRUE(sdk.AttachGroupToParametric(circuit, second));
-        EXPECT_EQ(sdk.GetAttachedGroup(circuit), second);
+        ASSERT_TRUE(sdk.AttachGroupToParametric(fixture, second));
+        EXPECT_EQ(sdk.GetAttachedGroup(fixture), second);
         EXPECT_EQ(sdk.GetObjectTypeCode(first), RVObjectType::kNone);  // gone
     }));
-    EXPECT_EQ(sdk.GetAttachedGroup(circuit), first);
-    EXPECT_EQ(sdk.GetParentObject(first), circuit);
+    EXPECT_EQ(sdk.GetAttachedGroup(fixture), first);
+    EXPECT_EQ(sdk.GetParentObject(first), fixture);
 }
 
 TEST_F(ParametricOptionsTest, OnlyAFreeGroupIsAttachedToAParametricObject) {
     const RVHandle group = sdk.CreateEmptyGroup();
     const RVHandle line = sdk.CreateLine2D({0, 0}, {1, 1});
     EXPECT_FALSE(sdk.AttachGroupToParametric(group, sdk.CreateEmptyGroup()));  // not parametric
-    EXPECT_FALSE(sdk.AttachGroupToParametric(circuit, line));                  // not a group
-    EXPECT_FALSE(sdk.AttachGroupToParametric(circuit, nullptr));
+    EXPECT_FALSE(sdk.AttachGroupToParametric(fixture, line));                  // not a group
+    EXPECT_FALSE(sdk.AttachGroupToParametric(fixture, nullptr));
     // A group holding the object would hold itself.
-    ASSERT_TRUE(sdk.AddObjectToContainer(circuit, group));
-    EXPECT_FALSE(sdk.AttachGroupToParametric(circuit, group));
-    EXPECT_EQ(sdk.GetAttachedGroup(circuit), nullptr);
+    ASSERT_TRUE(sdk.AddObjectToContainer(fixture, group));
+    EXPECT_FALSE(sdk.AttachGroupToParametric(fixture, group));
+    EXPECT_EQ(sdk.GetAttachedGroup(fixture), nullptr);
 }
 
 TEST_F(ParametricOptionsTest, TheAttachedGroupIsKeptButNotDrawnInThePlan) {
     const RVHandle group = sdk.CreateEmptyGroup();
     const RVHandle line = sdk.CreateLine2D({0, 0}, {10, 0});
     ASSERT_TRUE(sdk.AddObjectToContainer(line, group));
-    ASSERT_TRUE(sdk.AttachGroupToParametric(circuit, group));
+    ASSERT_TRUE(sdk.AttachGroupToParametric(fixture, group));
     EXPECT_TRUE(StandIn::DrawingPlan(doc()).empty());
     ASSERT_TRUE(SaveAndReopen(engine));
     const RVHandle reopened = sdk.GetFirstMemberObject(sdk.GetActiveLayer());

@@ -174,7 +174,8 @@ TEST_F(TextBlocksTest, AFileHoldingATextTheHostCannotLayOutIsRefused) {
         {"size not a number", [](auto& t) { t["size"] = "nan"; }},
         {"horizontal code 9", [](auto& t) { t["horizontal"] = 9; }},
         {"vertical code 0", [](auto& t) { t["vertical"] = 0; }},
-        {"wrapping at no width", [](auto& t) {
+        {"wrapping at no width",
+         [](auto& t) {
              t["wrap"] = true;
              t["width"] = 0;
          }},
