@@ -1,6 +1,7 @@
 #include "settings/MEPSystems.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ByteOrder.h"
 #include "core/host/RecordOperations.h"
@@ -66,19 +67,40 @@ RVHandle GetSystemsStorage(Discipline discipline) {
     return word.IsEmpty() ? nullptr : EnsureRecordFormat("Systems_" + word, false);
 }
 
-MEPSystemList ReadSystemsChunk(Discipline discipline) {
-    MEPSystemList systems;
+namespace {
+
+// Decoding the chunk is what every look-up costs, and a recalculation of
+// every circuit looks up each one. The bytes alone decide the list, so the
+// list last decoded for each discipline is kept with the bytes it came from
+// and serves while the stored bytes are the same.
+const MEPSystemList& DecodedSystems(Discipline discipline) {
+    struct Decoded {
+        bool read = false;
+        std::vector<uint8_t> bytes;
+        MEPSystemList systems;
+    };
+    static std::array<Decoded, 4> decoded;
+    Decoded& last = decoded.at(static_cast<size_t>(ToCode(discipline)) % decoded.size());
+    std::vector<uint8_t> bytes;
     const RVHandle storage = GetSystemsStorage(discipline);
-    if (!storage) return systems;
+    if (storage) gSDK->LoadAttachedData(storage, kSystemsTag, bytes);
+    if (last.read && bytes == last.bytes) return last.systems;
+    last.systems.clear();
     RVDataSerializerSimple in(storage, kSystemsTag);
-    in.Load();
-    for (uint32_t index = 0; in.HasValue(kId, kNone, index); ++index) {
-        MEPSystemRecord system;
-        if (!ReadSystemItems(discipline, in, index, system)) break;
-        systems.push_back(system);
-    }
-    return systems;
+    if (storage && in.FromBytes(bytes))
+        for (uint32_t index = 0; in.HasValue(kId, kNone, index); ++index) {
+            MEPSystemRecord system;
+            if (!ReadSystemItems(discipline, in, index, system)) break;
+            last.systems.push_back(system);
+        }
+    last.bytes = std::move(bytes);
+    last.read = true;
+    return last.systems;
 }
+
+}  // namespace
+
+MEPSystemList ReadSystemsChunk(Discipline discipline) { return DecodedSystems(discipline); }
 
 MEPSystemList GetSystems(Discipline discipline) { return ReadSystemsChunk(discipline); }
 
@@ -90,7 +112,7 @@ MEPSystemList GetSystemsOfFamilyType(Discipline discipline, int32_t familyType) 
 }
 
 bool FindSystemById(Discipline discipline, int32_t id, MEPSystemRecord& out) {
-    for (const MEPSystemRecord& system : ReadSystemsChunk(discipline))
+    for (const MEPSystemRecord& system : DecodedSystems(discipline))
         if (system.Id == id) {
             out = system;
             return true;

@@ -26,6 +26,8 @@ constexpr int32_t kOther = 11;
 constexpr int32_t kBranchPanel = 12;
 constexpr int32_t kSwitchBoard = 13;
 constexpr int32_t kDataPanel = 14;
+constexpr int32_t kJunctionBox = 15;
+constexpr int32_t kDataSwitch = 16;
 constexpr int32_t kGeneric = 17;
 }  // namespace ElectricalDeviceType
 

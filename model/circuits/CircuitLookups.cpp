@@ -92,9 +92,13 @@ void UpdateCircuitsOfConnectors(const std::vector<ElectricalConnectorData>& conn
     LayerViewGuard view;
     view.ForcePlanView();
     const UndoScope undo;
-    // One walk for every entry.
+    // One walk for every entry; a circuit is redrawn once however many of
+    // its members changed.
     CircuitIndex circuits;
+    std::vector<int64_t> systems;
     for (const ElectricalConnectorData& connector : connectors) {
+        if (std::find(systems.begin(), systems.end(), connector.SystemIndex) != systems.end()) continue;
+        systems.push_back(connector.SystemIndex);
         bool made = false;
         const RVHandle object = circuits.FindOrCreate(connector.FamilyType, connector.SystemIndex, made);
         if (!object) continue;

@@ -23,8 +23,9 @@ RVHandle CreateCircuitObject(int32_t systemId);
 // every circuit; otherwise the circuits of the listed systems are reset, or
 // deleted where their family type no longer creates circuits.
 void UpdateCircuitObjects(std::vector<int32_t> systemIds);
-// Resets the circuit of each connector's system (made first where its family
-// type creates circuits), asking it to put its device points back.
+// Resets the circuit of each connector's system once, however many of the
+// connectors name it (made first where its family type creates circuits),
+// asking it to put its device points back.
 void UpdateCircuitsOfConnectors(const std::vector<ElectricalConnectorData>& connectors);
 
 }  // namespace Norvaskel

@@ -38,8 +38,4 @@ int32_t RVCircuitObj::Update(bool regenerate) {
     return result;
 }
 
-// The circuit's drawing (tags, leaders, control points, wires, tick marks)
-// comes with the circuit drawing work; until then a circuit draws nothing.
-int32_t RVCircuitObj::Regenerate() { return 0; }
-
 }  // namespace Norvaskel

@@ -26,8 +26,16 @@ public:
     // in "Type", forces the family type's tag alignment, and with the flag
     // draws the circuit in plan view. The drawing's result, or 0 without it.
     virtual int32_t Update(bool regenerate);
-    // Draws nothing yet: the circuit drawing comes with its own work; 0.
+    // Draws the circuit from the document: a tag per member connector, the
+    // control points, the wires and on power circuits their tick marks, and
+    // hands the host the circuit's attached group; always 0. Nothing is drawn
+    // for a system that is not valid. (model/circuits/drawing/)
     virtual int32_t Regenerate();
+
+    // A new open 2D polyline in the circuit's coordinates from start to end,
+    // shaped by the circuit type, a curved one bowing towards `reference`;
+    // null for a type that draws no wire.
+    RVHandle BuildWire(const RVPoint2D& start, const RVPoint2D& end, const RVPoint2D& reference) const;
 
     const MEPSystemRecord& GetSystem() const { return m_system; }
     int32_t GetCircuitType() const { return m_circuitType; }

@@ -182,7 +182,7 @@ TEST_F(CircuitLookupsTest, ListedCircuitsOfTypesWithoutCircuitsGoInOneUndoableSt
     EXPECT_TRUE(settings.CreateCircuits);
 }
 
-TEST_F(CircuitLookupsTest, ConnectorsResetTheirCircuitsOncePerEntry) {
+TEST_F(CircuitLookupsTest, ConnectorsResetEachOfTheirCircuitsOnceHoweverManyNameIt) {
     const int32_t p1 = AddCircuit(kPowerType, "P1"), o1 = AddCircuit(kOtherType, "O1");
     const RVHandle existing = PlaceCircuitObject(p1);
     const int32_t p2 = AddCircuit(kPowerType, "P2");
@@ -190,8 +190,8 @@ TEST_F(CircuitLookupsTest, ConnectorsResetTheirCircuitsOncePerEntry) {
 
     EXPECT_TRUE(UndoneByItsStep(engine, [&] {
         UpdateCircuitsOfConnectors({Connector(kPowerType, p1), Connector(kPowerType, p1), Connector(kOtherType, o1),
-                                    Connector(kPowerType, -1), Connector(kPowerType, p2)});
-        EXPECT_EQ(Resets(existing), 2u);
+                                    Connector(kPowerType, -1), Connector(kPowerType, p2), Connector(kPowerType, p1)});
+        EXPECT_EQ(Resets(existing), 1u);
         EXPECT_TRUE(RVCircuitObj(existing).GetRefreshControlPoints());
         const auto circuits = GetAllCircuitObjects();
         ASSERT_EQ(circuits.size(), 2u);  // P2 got its circuit, O1 none

@@ -259,3 +259,24 @@ TEST_F(MEPSystemsTest, DescriptionsNameSystemTypeAndFamily) {
     }
     EXPECT_FALSE(TXString::LoadLocalized("ManageDuctSystems", "SelectSystem").IsEmpty());
 }
+
+TEST_F(MEPSystemsTest, LookUpsFollowEveryChangeOfTheStoredListUndoAndOtherDocumentsIncluded) {
+    Add(Discipline::kElectrical, System("C 1"));
+    MEPSystemRecord found;
+    ASSERT_TRUE(FindSystemById(Discipline::kElectrical, 0, found));
+    {
+        UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Load");
+        step.SetCommit(true);
+        found.AdditionalLoad = 12;
+        UpdateSystem(Discipline::kElectrical, found);
+    }
+    ASSERT_TRUE(FindSystemById(Discipline::kElectrical, 0, found));
+    EXPECT_EQ(found.AdditionalLoad, 12);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    ASSERT_TRUE(FindSystemById(Discipline::kElectrical, 0, found));
+    EXPECT_EQ(found.AdditionalLoad, 0);
+
+    engine.NewDocument();
+    EXPECT_FALSE(FindSystemById(Discipline::kElectrical, 0, found));
+    EXPECT_TRUE(GetSystems(Discipline::kElectrical).empty());
+}
