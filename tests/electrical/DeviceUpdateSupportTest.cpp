@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "CircuitObjectFixture.h"
 #include "CircuitType.h"
 #include "DocumentChecks.h"
 #include "EditGestures.h"
 #include "ElectricalFamilyTypes.h"
 #include "ModuleFixture.h"
+#include "Pictures.h"
 #include "Symbols.h"
 #include "TempFolder.h"
 #include "core/records/ComponentCodes.h"
@@ -21,6 +23,7 @@
 #include "model/systems/SystemConnections.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/ElectricalSettings.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
@@ -268,12 +271,28 @@ TEST_F(DeviceUpdateSupportTest, ANewDeviceLeavesTheSystemsItCarriesAndTheirCircu
 }
 
 // The user's session: three lighting fixtures and a panel placed, a circuit
-// made of the fixtures, one fixture copied and another deleted. Each gesture
-// is one undo step; undoing them all gives back the drawing before them, and
-// the document reopens as it was saved.
-TEST_F(DeviceUpdateSupportTest, ASessionOfPlacingCircuitingCopyingAndDeletingIsUndoneStepByStep) {
+// made of the fixtures, a tag dragged, one fixture copied and another
+// deleted. Each gesture is one undo step; undoing them all gives back the
+// drawing before them, the document reopens as it was saved, and its plan
+// shows the circuit's wires and tags.
+TEST_F(DeviceUpdateSupportTest, ASessionOfPlacingCircuitingDraggingCopyingAndDeletingIsUndoneStepByStep) {
     using NewSystem = RVFC::RVUI::CMEPSettingsDialog_NewSystem;
     (void)GetSystems(Discipline::kElectrical);  // the storage, made the first time it is read
+    // The tick marks the user's profile names: a stroke per wire.
+    for (const char* name : {"Hot", "Neutral", "Ground"}) {
+        const ObjectId symbol = StandIn::CreateSymbolDefinition(doc(), name);
+        const ObjectId stroke = doc().Create(RVObjectType::kLine2D, symbol);
+        doc().Edit(stroke)->As<StandIn::LineData>()->points = {{-20, -60, 0}, {20, 60, 0}};
+    }
+    ElectricalSettings electrical;
+    electrical.Verify(0);
+    electrical.ShowTickmarks = true;
+    electrical.TickMarkOrder = "123";
+    electrical.TickMark_HotWire = "Hot";
+    electrical.TickMark_NeutralWire = "Neutral";
+    electrical.TickMark_GroundWire = "Ground";
+    electrical.TickMark_Spacing = 40;
+    electrical.Save();
     const std::string empty = DumpApartFromCounters(doc());
     const size_t steps = engine.Undo().History().size();
     std::vector<ObjectId> lights;
@@ -283,7 +302,12 @@ TEST_F(DeviceUpdateSupportTest, ASessionOfPlacingCircuitingCopyingAndDeletingIsU
     EXPECT_EQ(RVParametricObj(handle(panel)).GetParamInt("PanelID"), 1);
 
     for (ObjectId light : lights) gSDK->SetObjectSelected(handle(light), 1);
-    engine.Dialogs().Script(StandIn::DialogScript().SetText(NewSystem::kName, "Lights 1").OK());
+    engine.Dialogs().Script(StandIn::DialogScript()
+                                .SetText(NewSystem::kName, "Lights 1")
+                                .ChooseText(NewSystem::kPoles, "1")
+                                .SetState(NewSystem::kNeutralWire, 1)
+                                .SetState(NewSystem::kGroundWire, 1)
+                                .OK());
     ASSERT_TRUE(engine.Menus().Run("CreateSystem", ToCode(Discipline::kElectrical)));
     MEPSystemRecord circuit;
     for (const MEPSystemRecord& system : GetSystems(Discipline::kElectrical))
@@ -292,14 +316,25 @@ TEST_F(DeviceUpdateSupportTest, ASessionOfPlacingCircuitingCopyingAndDeletingIsU
     ASSERT_NE(CircuitObjectOf(circuit), nullptr);
     for (ObjectId light : lights) gSDK->SetObjectSelected(handle(light), 0);
 
+    // The second member's tag, dragged by its handle.
+    const RVHandle second = Members(circuit).at(1);
+    const RVPoint2D tag = TagPosition(second);
+    ASSERT_TRUE(engine.Handles().Press(engine.Resolve(CircuitObjectOf(circuit)), 1));
+    ASSERT_TRUE(engine.Handles().DragBy({150, 250, 0}));
+    ASSERT_TRUE(engine.Handles().Release());
+    const RVPoint2D dragged = TagPosition(second);
+    EXPECT_DOUBLE_EQ(dragged.x - tag.x, 150);
+    EXPECT_DOUBLE_EQ(dragged.y - tag.y, 250);
+
     const ObjectId copy = Copy(lights[0]);
     EXPECT_EQ(SystemOf(copy), circuit.Id);
     ASSERT_TRUE(StandIn::DeleteObject(engine, lights[1]));
     EXPECT_EQ(Members(circuit).size(), 3u);
     EXPECT_EQ(CircuitFullAlerts(), 0u);
-    ASSERT_EQ(engine.Undo().History().size(), steps + 7);
+    ASSERT_EQ(engine.Undo().History().size(), steps + 8);
 
     const std::string session = DumpApartFromCounters(doc());
+    ASSERT_TRUE(DrawPictures(engine, "circuit-session"));
     const TempFolder folder;
     std::string error;
     ASSERT_TRUE(engine.SaveDocument(folder.path() / "session.rvdoc", error)) << error;

@@ -21,6 +21,15 @@
 
 inline constexpr const char* kCircuitName = "NK_ElectricalCircuit";
 
+// Where a member connector's tag stands.
+inline RVPoint2D TagPosition(RVHandle connector) {
+    int32_t horizontal = 0;
+    int32_t vertical = 0;
+    RVPoint2D position;
+    Norvaskel::RVElectricalConnectorObj(connector).GetCircuitTagPlacement(horizontal, vertical, position);
+    return position;
+}
+
 class CircuitObjectFixture : public ModuleFixture {
 protected:
     struct Circuit {
@@ -86,13 +95,5 @@ protected:
             RerureVidez::Objects::IMEPSystemSupport::kID);
         int32_t discipline = Norvaskel::ToCode(Norvaskel::Discipline::kElectrical);
         return support ? support->GetSystemMembers(discipline, system) : std::vector<RVHandle>{};
-    }
-
-    static RVPoint2D TagPosition(RVHandle connector) {
-        int32_t horizontal = 0;
-        int32_t vertical = 0;
-        RVPoint2D position;
-        Norvaskel::RVElectricalConnectorObj(connector).GetCircuitTagPlacement(horizontal, vertical, position);
-        return position;
     }
 };

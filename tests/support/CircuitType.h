@@ -1,7 +1,8 @@
 #pragma once
 // The circuit object's type ("NK_ElectricalCircuit") as a plain parametric
-// format: the module declares no table for it, and the circuit wrapper reads
-// and writes these parameters.
+// format of the parameters the circuit wrapper reads and writes, with the
+// defaults these tests expect. Defined before the host asks the module for
+// the type, it takes the place of the module's own table.
 #include "RecordFormats.h"
 #include "sdk/SDKRecords.h"
 
