@@ -10,6 +10,7 @@
 #include "Engine.h"
 #include "Growth.h"
 #include "Symbols.h"
+#include "TickMarkProfile.h"
 #include "core/records/ComponentCodes.h"
 #include "model/circuits/RVCircuitObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
@@ -17,7 +18,6 @@
 #include "model/systems/SystemConnections.h"
 #include "module/entry/PluginEntry.h"
 #include "rvfc/SDKLayer.h"
-#include "settings/ElectricalSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
 
@@ -36,21 +36,7 @@ struct Drawing {
         StandIn::Document& doc = engine.GetDocument();
         DefineCircuitType(doc);
         LoadFamilyTypes(Discipline::kElectrical);
-        for (const char* name : {"Hot", "Neutral", "Ground"}) {
-            const StandIn::ObjectId symbol = StandIn::CreateSymbolDefinition(doc, name);
-            doc.Edit(doc.Create(RVObjectType::kLine2D, symbol))->As<StandIn::LineData>()->points = {{0, -5, 0},
-                                                                                                    {0, 5, 0}};
-        }
-        ElectricalSettings settings;
-        settings.Verify(0);
-        settings.ShowTickmarks = true;
-        settings.TickMarkOrder = "123";
-        settings.TickMark_HotWire = "Hot";
-        settings.TickMark_NeutralWire = "Neutral";
-        settings.TickMark_GroundWire = "Ground";
-        settings.TickMark_Spacing = 10;
-        settings.SlantedLineAcrossTickMarks = true;
-        settings.Save();
+        ProfileTickMarks(doc, 10, 10);
 
         const RVHandle fixture = PlaceFixture();
         for (int32_t c = 0; c < circuits; ++c) {

@@ -9,13 +9,13 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "TickMarkProfile.h"
 #include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
 #include "model/circuits/RVCircuitObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/electrical/RVDeviceObj.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "rvfc/SDKLayer.h"
-#include "settings/ElectricalSettings.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
@@ -302,21 +302,7 @@ TEST_F(CircuitDrawingTest, HiddenCircuitsKeepTheirTagsAndLeaveTheWiresToTheHosts
 }
 
 TEST_F(CircuitDrawingTest, EveryWireOfAPowerCircuitCarriesTheRowOfTickMarksAlongIt) {
-    for (const char* name : {"Hot", "Neutral", "Ground"}) {
-        const ObjectId symbol = StandIn::CreateSymbolDefinition(doc(), name);
-        const ObjectId stroke = doc().Create(RVObjectType::kLine2D, symbol);
-        doc().Edit(stroke)->As<StandIn::LineData>()->points = {{0, -5, 0}, {0, 5, 0}};
-    }
-    ElectricalSettings electrical;
-    electrical.Verify(0);  // the document's settings, as a profile gives them
-    electrical.ShowTickmarks = true;
-    electrical.TickMarkOrder = "123";
-    electrical.TickMark_HotWire = "Hot";
-    electrical.TickMark_NeutralWire = "Neutral";
-    electrical.TickMark_GroundWire = "Ground";
-    electrical.TickMark_Spacing = 10;
-    electrical.SlantedLineAcrossTickMarks = true;
-    electrical.Save();
+    ProfileTickMarks(doc(), 10, 10);
     MEPSystemRecord circuit = Circuit();
     circuit.NumberOfPoles = 2;
     UpdateSystem(Discipline::kElectrical, circuit);

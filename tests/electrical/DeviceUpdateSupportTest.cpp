@@ -13,6 +13,7 @@
 #include "Pictures.h"
 #include "Symbols.h"
 #include "TempFolder.h"
+#include "TickMarkProfile.h"
 #include "core/records/ComponentCodes.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
 #include "electrical/IObjUpdateSupport_ElectricalDevice.h"
@@ -23,7 +24,6 @@
 #include "model/systems/SystemConnections.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
-#include "settings/ElectricalSettings.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
@@ -278,21 +278,7 @@ TEST_F(DeviceUpdateSupportTest, ANewDeviceLeavesTheSystemsItCarriesAndTheirCircu
 TEST_F(DeviceUpdateSupportTest, ASessionOfPlacingCircuitingDraggingCopyingAndDeletingIsUndoneStepByStep) {
     using NewSystem = RVFC::RVUI::CMEPSettingsDialog_NewSystem;
     (void)GetSystems(Discipline::kElectrical);  // the storage, made the first time it is read
-    // The tick marks the user's profile names: a stroke per wire.
-    for (const char* name : {"Hot", "Neutral", "Ground"}) {
-        const ObjectId symbol = StandIn::CreateSymbolDefinition(doc(), name);
-        const ObjectId stroke = doc().Create(RVObjectType::kLine2D, symbol);
-        doc().Edit(stroke)->As<StandIn::LineData>()->points = {{-20, -60, 0}, {20, 60, 0}};
-    }
-    ElectricalSettings electrical;
-    electrical.Verify(0);
-    electrical.ShowTickmarks = true;
-    electrical.TickMarkOrder = "123";
-    electrical.TickMark_HotWire = "Hot";
-    electrical.TickMark_NeutralWire = "Neutral";
-    electrical.TickMark_GroundWire = "Ground";
-    electrical.TickMark_Spacing = 40;
-    electrical.Save();
+    ProfileTickMarks(doc(), 40, 120);
     const std::string empty = DumpApartFromCounters(doc());
     const size_t steps = engine.Undo().History().size();
     std::vector<ObjectId> lights;
