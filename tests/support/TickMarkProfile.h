@@ -10,8 +10,8 @@
 inline void ProfileTickMarks(StandIn::Document& doc, double spacing, double height) {
     for (const char* name : {"Hot", "Neutral", "Ground"}) {
         const StandIn::ObjectId symbol = StandIn::CreateSymbolDefinition(doc, name);
-        doc.Edit(doc.Create(RVObjectType::kLine2D, symbol))->As<StandIn::LineData>()->points = {
-            {0, -height / 2, 0}, {0, height / 2, 0}};
+        doc.Edit(doc.Create(RVObjectType::kLine2D, symbol))->As<StandIn::LineData>()->points = {{0, -height / 2, 0},
+                                                                                                {0, height / 2, 0}};
     }
     Norvaskel::ElectricalSettings settings;
     settings.Verify(0);  // the document's settings, as a profile gives them
