@@ -73,6 +73,7 @@ CALLS = [
     ("CollectAll", 1, "RVTraversal"),
     ("IsObjectNested", 1, "RVNesting"),
     ("RequestObjectEdit", 1, "RVEditRequest"),
+    ("RequestParametricReset", 1, "RVResetRequest"),
     ("ImportSelected", 0, "IResourceContent"),
     ("AddHotSpot", 0, "RVHotSpotType"),
     ("AddToolHotSpot", 0, "RVHotSpotType"),

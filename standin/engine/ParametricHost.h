@@ -174,6 +174,9 @@ public:
         int16_t code = 0;
     };
     std::vector<EditRequest> editRequests;
+    // The objects the module asked to reset (RequestParametricReset), with
+    // the codes, in order; each also queued for recalculation.
+    std::vector<EditRequest> resetRequests;
 
     // Whether a worksheet may write that parameter of the object; its type's
     // sink decides, a type without one allows every edit.

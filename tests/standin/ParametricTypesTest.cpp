@@ -110,6 +110,34 @@ TEST_F(ParametricTypesTest, RequestsAreRecalculatedOnceWhenTheHostCallEnds) {
     EXPECT_EQ(engine.Parametrics().Recalculations(), std::vector<ObjectId>{engine.Resolve(layer)});
 }
 
+TEST_F(ParametricTypesTest, AResetRequestRecalculatesOnceWhenTheCallEndsWithinTheStepOpenThen) {
+    const RVHandle layer = Insulation();
+    const RVParametricObj object(layer);
+    {
+        HostCall call(engine.Parametrics());
+        EXPECT_TRUE(engine.SDK().RequestParametricReset(layer, RVResetRequest::k4));
+        EXPECT_TRUE(engine.SDK().RequestParametricReset(layer, RVResetRequest::k4));
+        EXPECT_TRUE(object.GetParamText("strMaterial").IsEmpty()) << "nothing runs before the call ends";
+    }
+    EXPECT_EQ(object.GetParamText("strMaterial"), TXString("Mineral wool"));
+    EXPECT_EQ(engine.Parametrics().Recalculations(), std::vector<ObjectId>{engine.Resolve(layer)});
+    ASSERT_EQ(engine.Parametrics().resetRequests.size(), 2u);
+    EXPECT_EQ(engine.Parametrics().resetRequests[0].code, RVResetRequest::k4);
+
+    // Not a parametric object, or one no longer there: nothing is asked.
+    const RVHandle group = engine.SDK().CreateEmptyGroup();
+    EXPECT_FALSE(engine.SDK().RequestParametricReset(group, RVResetRequest::k4));
+    engine.SDK().DeleteObject(group, 1);
+    EXPECT_FALSE(engine.SDK().RequestParametricReset(group, RVResetRequest::k4));
+    EXPECT_EQ(engine.Parametrics().resetRequests.size(), 2u);
+
+    object.SetParamText("strMaterial", "");
+    EXPECT_TRUE(UndoneByItsStep(engine, [&] {
+        HostCall call(engine.Parametrics());
+        engine.SDK().RequestParametricReset(layer, RVResetRequest::k4);
+    }));
+}
+
 TEST_F(ParametricTypesTest, ARecalculationInAStepIsUndoneWithIt) {
     const RVHandle layer = Insulation();
     EXPECT_TRUE(UndoneByItsStep(engine, [&] {

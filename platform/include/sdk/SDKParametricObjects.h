@@ -10,6 +10,12 @@ namespace RVEditRequest {
 constexpr int16_t kContents = 4;  // the host's editing of what the object holds
 }  // namespace RVEditRequest
 
+// Request codes of RequestParametricReset; what a code asks beyond the
+// recalculation is the host's.
+namespace RVResetRequest {
+constexpr int16_t k4 = 4;
+}  // namespace RVResetRequest
+
 // Option numbers of SetParametricOption.
 namespace RVParametricOption {
 constexpr int16_t kShowControlPoint1 = 1;  // control point 1 is shown as a handle
@@ -22,6 +28,10 @@ public:
     // Hands the object to the host's own editing with a request code
     // (RVEditRequest); no result.
     virtual void RequestObjectEdit(RVHandle object, int16_t code) = 0;
+    // Asks the host to recalculate the parametric object when the host's
+    // current call ends: once, however often it is asked meanwhile, within
+    // the undo step open now. False for anything but a parametric object.
+    virtual bool RequestParametricReset(RVHandle object, int16_t code) = 0;
 
     // Where the active tool's cursor is, and where it was clicked (index 0:
     // the first click); false when no tool runs.

@@ -16,6 +16,15 @@ void ParametricObjectsService::RequestObjectEdit(RVHandle object, int16_t code) 
     if (const ObjectId id = m_engine.Resolve(object)) m_engine.Parametrics().editRequests.push_back({id, code});
 }
 
+bool ParametricObjectsService::RequestParametricReset(RVHandle object, int16_t code) {
+    const ObjectId id = m_engine.Resolve(object);
+    const ObjectData* data = m_engine.GetDocument().Get(id);
+    if (!data || data->type != RVObjectType::kParametric) return false;
+    m_engine.Parametrics().resetRequests.push_back({id, code});
+    m_engine.Parametrics().Request(id);
+    return true;
+}
+
 // A drag of a parametric object runs its own tool; otherwise the tool the
 // user chose answers.
 bool ParametricObjectsService::GetToolCursorPoint3D(RVPoint3D& point) {

@@ -2,6 +2,8 @@
 // ResetObject, like RegenerateObject, logs the request (Engine::Regenerations)
 // and queues it with the ParametricHost, which runs it when the outermost host
 // call ends. RequestObjectEdit is logged (ParametricHost's edit requests).
+// RequestParametricReset is logged with its code (ParametricHost's reset
+// requests) and queued like ResetObject, so the drain runs it once.
 // GetDocumentChangeMark is the document's serial with its change count.
 // DrawObjectPreviewAt draws a line of the preview at no height, kept like
 // DrawPreviewLine3D's. The options and the attached group are kept on the
@@ -18,6 +20,7 @@ public:
     explicit ParametricObjectsService(Engine& engine) : m_engine(engine) {}
     bool ResetObject(RVHandle object) override;
     void RequestObjectEdit(RVHandle object, int16_t code) override;
+    bool RequestParametricReset(RVHandle object, int16_t code) override;
     bool GetToolCursorPoint3D(RVPoint3D& point) override;
     bool GetToolClickPoint3D(int32_t index, RVPoint3D& point) override;
     void DrawPreviewLine3D(const RVPoint3D& start, const RVPoint3D& end) override;
