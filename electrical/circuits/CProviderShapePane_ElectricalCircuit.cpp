@@ -10,7 +10,6 @@
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVFieldListObj.h"
 #include "rvfc/RVObject.h"
-#include "rvfc/RVObjectIterator.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/ElectricalFamilyTypeSettings.h"
@@ -161,32 +160,22 @@ void CProviderShapePane_ElectricalCircuit::OnWidgetEvent(const WidgetEventMessag
     }
 }
 
-// Writes the chosen code to the shown circuit and every further selected
-// object of the walk that has the parameter; on the defaults pane to the
-// type's default value. A walk without a direction ends after the shown
-// object, so it always ends.
+// Writes the chosen code to the shown circuit and every further object of
+// the edit that has the parameter; on the defaults pane to the type's
+// default value.
 void CProviderShapePane_ElectricalCircuit::ChooseTagAlignment(const WidgetEventMessage& event) const {
     RVFC::RVUI::CAlignmentDialog dialog(Parameters(m_object).GetOptionalFieldInt("TagAlignment"));
     if (dialog.RunDialog({}) != 1) return;
     const int32_t code = dialog.GetAlignment();
     const bool defaults = IsDefaultsRecord();
     const UndoScope recording;
-    RVFC::RVObjects::RVObjectIterator walk(m_object);
-    for (RVHandle object = m_object; object;) {
+    ForEachObjectOfEvent(m_object, event, [&](RVHandle object) {
         const Parameters parameters(object);
-        if ((defaults || IsParametric(object)) && parameters.HasField("TagAlignment")) {
-            recording.RecordBeforeModify(object);
-            parameters.SetFieldInt("TagAlignment", code);
-            if (!defaults) gSDK->RegenerateObject(object);
-        }
-        if (defaults) break;
-        if (event.walkNext)
-            object = walk.Next();
-        else if (event.walkPrevious)
-            object = walk.Previous();
-        else
-            object = nullptr;
-    }
+        if (!(defaults || IsParametric(object)) || !parameters.HasField("TagAlignment")) return;
+        recording.RecordBeforeModify(object);
+        parameters.SetFieldInt("TagAlignment", code);
+        if (!defaults) gSDK->RegenerateObject(object);
+    });
 }
 
 void CProviderShapePane_ElectricalCircuit::EditSystem() const {

@@ -14,14 +14,14 @@
 #include <limits>
 #include <vector>
 
-#include "IProviderShapePane.h"
 #include "RVCOM.h"
 #include "settings/MEPSystemRecord.h"
 #include "ui/widgets/CShapePaneWidgetContainer.h"
+#include "ui/widgets/IProviderShapePane_MEP.h"
 
 namespace Norvaskel {
 
-class CProviderShapePane_ElectricalCircuit : public RVCOMImpl<IProviderShapePane> {
+class CProviderShapePane_ElectricalCircuit : public RVCOMImpl<IProviderShapePane_MEP> {
 public:
     bool DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) override;
     void AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) override;

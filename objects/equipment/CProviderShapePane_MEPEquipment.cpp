@@ -13,7 +13,6 @@
 #include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVFieldListObj.h"
-#include "rvfc/RVObjectIterator.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKParametricObjects.h"
@@ -391,27 +390,20 @@ void CProviderShapePane_MEPEquipment::ChooseSymbol(const WidgetEventMessage& eve
     const TXString chosen = dialog.GetSelectedResourceName();
     const bool record = IsRecordFormat();
     const UndoScope recording;
-    RVFC::RVObjects::RVObjectIterator walk(m_object);
-    for (RVHandle object = m_object; object;) {
+    ForEachObjectOfEvent(m_object, event, [&](RVHandle object) {
         if (record) {
             recording.RecordBeforeModify(object);
             Parameters(object).SetFieldText("Symbol", chosen);
-            break;
+            return;
         }
-        if (IsParametricObject(object) && RVFC::RVObjects::RVParametricObj(object).GetFormatName() == m_objectName) {
-            recording.RecordBeforeModify(object);
-            RVMEPEquipmentObj equipment(object);
-            equipment.SetParamText("Symbol", chosen);
-            equipment.SetParamBool("__ReloadConnectors", true);
-            gSDK->ResetObject(object);
-        }
-        if (event.walkNext)
-            object = walk.Next();
-        else if (event.walkPrevious)
-            object = walk.Previous();
-        else
-            object = nullptr;
-    }
+        if (!IsParametricObject(object) || RVFC::RVObjects::RVParametricObj(object).GetFormatName() != m_objectName)
+            return;
+        recording.RecordBeforeModify(object);
+        RVMEPEquipmentObj equipment(object);
+        equipment.SetParamText("Symbol", chosen);
+        equipment.SetParamBool("__ReloadConnectors", true);
+        gSDK->ResetObject(object);
+    });
     recalculate = true;
 }
 

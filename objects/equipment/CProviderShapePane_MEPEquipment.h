@@ -12,14 +12,14 @@
 #include <set>
 #include <vector>
 
-#include "IProviderShapePane.h"
 #include "RVCOM.h"
 #include "core/records/ConnectorData.h"
 #include "ui/widgets/CShapePaneWidgetContainer.h"
+#include "ui/widgets/IProviderShapePane_MEP.h"
 
 namespace Norvaskel {
 
-class CProviderShapePane_MEPEquipment : public IProviderShapePane {
+class CProviderShapePane_MEPEquipment : public IProviderShapePane_MEP {
 public:
     CProviderShapePane_MEPEquipment() = default;
 
