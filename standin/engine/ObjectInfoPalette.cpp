@@ -169,6 +169,7 @@ bool ObjectInfoPalette::Press(int32_t widgetID) {
     }
     {
         WidgetEventMessage event{widgetID, this, ValueHandle(*widget)};
+        event.walkNext = WalksSelection();
         bool recalculate = false;
         bool accepted = false;
         m_pane->OnWidgetEvent(event, recalculate, accepted);
@@ -214,27 +215,75 @@ void ObjectInfoPalette::Commit(PaneWidget& widget) {
     Document& doc = m_engine.GetDocument();
     undo.Begin(RVUndoEvent::kCommand);
     undo.Name(widget.Caption());
-    undo.Record(UndoManager::RecordKind::BeforeModify, m_object);
-    const ObjectId source = ParameterSource(m_object);
-    const std::optional<ObjectData> before = source ? std::optional<ObjectData>(*doc.Get(source)) : std::nullopt;
-    if (!m_pane->OnWidgetChange(ChangeMessage(widget, false)) && widget.IsBound()) WriteParameter(widget);
+    struct Target {
+        ObjectId object = 0;
+        ObjectId source = 0;
+        std::optional<ObjectData> before;
+    };
+    std::vector<Target> targets;
+    for (const ObjectId object : EditTargets()) {
+        if (!doc.Alive(object)) continue;
+        if (object != m_object) m_pane->AttachObject(m_engine.Handle(object), m_attachFlags);
+        undo.Record(UndoManager::RecordKind::BeforeModify, object);
+        Target target{object, ParameterSource(object), std::nullopt};
+        if (target.source) target.before = *doc.Get(target.source);
+        if (!m_pane->OnWidgetChange(ChangeMessage(widget, false, object)) && widget.IsBound())
+            WriteParameter(widget, object);
+        targets.push_back(std::move(target));
+    }
+    if (targets.size() > 1) Reattach();
     bool recalculate = false;
     bool accepted = false;
     if (doc.Alive(m_object))
         m_pane->OnWidgetEvent({widget.GetWidgetID(), this, ValueHandle(widget)}, recalculate, accepted);
-    const bool changed = before && doc.Alive(source) && !(*doc.Get(source) == *before);
-    // The host tells the update supports which parameter the user changed.
-    if (changed && widget.IsBound() && doc.Alive(m_object))
-        m_engine.Updates().RaiseObjectEvent(m_engine.Handle(m_object),
-                                            RerureVidez::Extension::RVObjectEvent::kParameterChanged,
-                                            widget.m_parameterIndex);
-    if (doc.Alive(m_object) && doc.Get(m_object)->type == RVObjectType::kParametric && (changed || recalculate))
-        m_engine.Parametrics().Request(m_object);
+    for (const Target& target : targets) {
+        if (!doc.Alive(target.object)) continue;
+        const bool changed = target.before && doc.Alive(target.source) && !(*doc.Get(target.source) == *target.before);
+        // The host tells the update supports which parameter the user changed.
+        if (changed && widget.IsBound())
+            m_engine.Updates().RaiseObjectEvent(m_engine.Handle(target.object),
+                                                RerureVidez::Extension::RVObjectEvent::kParameterChanged,
+                                                widget.m_parameterIndex);
+        const bool asked = recalculate && target.object == m_object;
+        if (doc.Get(target.object)->type == RVObjectType::kParametric && (changed || asked))
+            m_engine.Parametrics().Request(target.object);
+    }
     // The recalculation belongs to the edit's step.
     m_engine.Parametrics().Drain();
     undo.End();
     Reattach();
     Refresh();
+}
+
+std::vector<ObjectId> ObjectInfoPalette::EditTargets() const {
+    const Document& doc = m_engine.GetDocument();
+    std::vector<ObjectId> targets{m_object};
+    const ObjectData* shown = doc.Get(m_object);
+    if (!shown || !shown->selected || shown->type == RVObjectType::kRecordFormat) return targets;
+    for (ObjectId id = 1; id < doc.SlotCount(); ++id) {
+        const ObjectData* data = doc.Get(id);
+        if (id != m_object && data && data->selected && OfSameKind(id, m_object)) targets.push_back(id);
+    }
+    return targets;
+}
+
+bool ObjectInfoPalette::WalksSelection() const {
+    const Document& doc = m_engine.GetDocument();
+    const ObjectData* shown = doc.Get(m_object);
+    if (!shown || !shown->selected || shown->type == RVObjectType::kRecordFormat) return false;
+    for (ObjectId id = 1; id < doc.SlotCount(); ++id) {
+        const ObjectData* data = doc.Get(id);
+        if (id != m_object && data && data->selected) return true;
+    }
+    return false;
+}
+
+bool ObjectInfoPalette::OfSameKind(ObjectId a, ObjectId b) const {
+    const Document& doc = m_engine.GetDocument();
+    if (doc.Get(a)->type != doc.Get(b)->type) return false;
+    if (doc.Get(a)->type != RVObjectType::kParametric) return true;
+    const ParametricType* type = m_engine.Parametrics().TypeOf(a);
+    return type && type == m_engine.Parametrics().TypeOf(b);
 }
 
 // After an edit the host hands the pane the object again, as it stands now.
@@ -253,7 +302,8 @@ void ObjectInfoPalette::Refresh() {
     m_pane->UpdateWidgetStates(this);
     for (const auto& widget : m_widgets) {
         if (!m_engine.GetDocument().Alive(m_object)) break;
-        if (!m_pane->OnWidgetChange(ChangeMessage(*widget, true)) && widget->IsBound()) ReadParameter(*widget);
+        if (!m_pane->OnWidgetChange(ChangeMessage(*widget, true, m_object)) && widget->IsBound())
+            ReadParameter(*widget);
     }
 }
 
@@ -275,19 +325,19 @@ void ObjectInfoPalette::ReadParameter(PaneWidget& widget) {
         widget.SetText(ValueAsText(*value));
 }
 
-void ObjectInfoPalette::WriteParameter(const PaneWidget& widget) {
+void ObjectInfoPalette::WriteParameter(const PaneWidget& widget, ObjectId target) {
     Document& doc = m_engine.GetDocument();
     const Value value =
         widget.GetWidgetType() == RVWidgetType::kCheckBox ? Value(widget.Checked()) : Value(widget.Text());
-    SetFieldValue(doc, ParameterSource(m_object), widget.m_parameterIndex - 1, value);
+    SetFieldValue(doc, ParameterSource(target), widget.m_parameterIndex - 1, value);
 }
 
-WidgetChangeMessage ObjectInfoPalette::ChangeMessage(const PaneWidget& widget, bool objectToWidget) {
+WidgetChangeMessage ObjectInfoPalette::ChangeMessage(const PaneWidget& widget, bool objectToWidget, ObjectId target) {
     WidgetChangeMessage change;
     change.objectToWidget = objectToWidget;
-    change.object = m_engine.Handle(m_object);
+    change.object = m_engine.Handle(target);
     // The record whose fields the parameter widgets move.
-    change.parameterRecord = m_engine.Handle(ParameterSource(m_object));
+    change.parameterRecord = m_engine.Handle(ParameterSource(target));
     change.access = this;
     change.widgetID = widget.GetWidgetID();
     change.value = ValueHandle(widget);

@@ -21,9 +21,17 @@
 // object, and a changed parameter is reported to the update supports
 // (RVObjectEvent::kParameterChanged with its position). The shown object is
 // attached again after every edit. A button press only sends the event, and
-// the pane does its work in the following update. Widget events carry the walk
-// flags walkNext/walkPrevious; the palette sets neither, so a walk ends after
-// the shown object.
+// the pane does its work in the following update.
+//
+// Several objects selected: an edit is for the shown object (when it is
+// selected) and every other selected object of its kind (the same declared
+// parametric type, else the same host type), in document order. Within the
+// edit's one step the pane is attached to each in turn and handed the change
+// with that object as its target, as the host does; then the shown object is
+// attached again and the widget event sent once. A button pressed then walks
+// forward (walkNext) from the shown object over the selection; with nothing
+// else selected neither walk flag is set, so a walk ends after the shown
+// object.
 #include <memory>
 #include <optional>
 #include <string>
@@ -172,14 +180,20 @@ private:
     PaneWidget* Editable(int32_t widgetID, std::initializer_list<int32_t> types);
     PaneWidget* FromValueHandle(WidgetValueHandle value);
     WidgetValueHandle ValueHandle(const PaneWidget& widget) const;
-    WidgetChangeMessage ChangeMessage(const PaneWidget& widget, bool objectToWidget);
+    WidgetChangeMessage ChangeMessage(const PaneWidget& widget, bool objectToWidget, ObjectId target);
+    // The objects a user's edit is for: the shown one first.
+    std::vector<ObjectId> EditTargets() const;
+    bool OfSameKind(ObjectId a, ObjectId b) const;
+    // Whether a button's event walks on: the shown object is selected with
+    // others.
+    bool WalksSelection() const;
     // Where the object's parameters live: a parametric object's record, or a
     // record format shown for its defaults; 0 for other objects.
     ObjectId ParameterSource(ObjectId object) const;
     // The host's own moving of a bound widget's value, for a change that the
     // pane left to it.
     void ReadParameter(PaneWidget& widget);
-    void WriteParameter(const PaneWidget& widget);
+    void WriteParameter(const PaneWidget& widget, ObjectId target);
     // A user's edit of a value: one undo step of the host around the change
     // and the event, then a refresh.
     void Commit(PaneWidget& widget);
