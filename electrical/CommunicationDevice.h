@@ -8,10 +8,12 @@ public:
     using DeviceEventSink::DeviceEventSink;
 };
 class CProviderSelectSimilar_CommunicationDevice final : public DeviceSelectSimilar<5> {};
+class CProviderShapePane_CommunicationDevice final : public DevicePane<5> {};
 
 // Parametric object "NK_CommunicationDevice".
 class CommunicationDevice
-    : public ElectricalDeviceExtension<CommunicationDevice_EventSink, CProviderSelectSimilar_CommunicationDevice> {
+    : public ElectricalDeviceExtension<CommunicationDevice_EventSink, CProviderSelectSimilar_CommunicationDevice,
+                                       CProviderShapePane_CommunicationDevice> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{7D7145A7-E5B1-4D81-923B-84342AE06DAB}");
 

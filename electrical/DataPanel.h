@@ -9,9 +9,11 @@ public:
     using DeviceEventSink::DeviceEventSink;
 };
 class CProviderSelectSimilar_DataPanel final : public DeviceSelectSimilar<14> {};
+class CProviderShapePane_DataPanel final : public DevicePane<14> {};
 
 // Parametric object "NK_DataPanel".
-class DataPanel : public ElectricalDeviceExtension<DataPanel_EventSink, CProviderSelectSimilar_DataPanel> {
+class DataPanel : public ElectricalDeviceExtension<DataPanel_EventSink, CProviderSelectSimilar_DataPanel,
+                                                   CProviderShapePane_DataPanel> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{C588539F-30B6-4D22-AAEC-1BFEE385C66B}");
 

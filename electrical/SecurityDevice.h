@@ -8,10 +8,11 @@ public:
     using DeviceEventSink::DeviceEventSink;
 };
 class CProviderSelectSimilar_SecurityDevice final : public DeviceSelectSimilar<9> {};
+class CProviderShapePane_SecurityDevice final : public DevicePane<9> {};
 
 // Parametric object "NK_SecurityDevice".
-class SecurityDevice
-    : public ElectricalDeviceExtension<SecurityDevice_EventSink, CProviderSelectSimilar_SecurityDevice> {
+class SecurityDevice : public ElectricalDeviceExtension<SecurityDevice_EventSink, CProviderSelectSimilar_SecurityDevice,
+                                                        CProviderShapePane_SecurityDevice> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{71B98C3A-FF70-40AE-BB35-DF4A9D7B3C65}");
 

@@ -1,12 +1,11 @@
 #pragma once
 // What every electrical device family's extensions share: the object
-// extension hands the host its tables, its event sink and four providers
-// (select similar, the connector group's presentation, the connector handles
-// and the tag label), each made on the first request and kept; the tool is
-// the host's default point tool for the object.
+// extension hands the host its tables, its event sink and five providers
+// (the Object Info pane, select similar, the connector group's presentation,
+// the connector handles and the tag label), each made on the first request
+// and kept; the tool is the host's default point tool for the object.
 //
 // Sixteen device families build on it, each binding only its device type code.
-// The device families offer no Object Info pane yet.
 #include <memory>
 
 #include "IProviderTagLabel.h"
@@ -14,6 +13,7 @@
 #include "electrical/devices/CProviderSelectSimilar_Device.h"
 #include "electrical/devices/DeviceParameters.h"
 #include "electrical/devices/ElectricalDevice_EventSink.h"
+#include "electrical/ui/CPSP_ElectricalDevice.h"
 #include "objects/equipment/ConnectorGroupObject_ProviderSpecialGroups.h"
 #include "objects/equipment/MEPEquipment_ProviderCursorHandles.h"
 #include "rvfc/RVExtension.h"
@@ -35,7 +35,7 @@ public:
     explicit DeviceEventSink(HostCallback* context) : ElectricalDevice_EventSink(context) { m_deviceType = Code; }
 };
 
-template <class Sink, class SelectSimilar>
+template <class Sink, class SelectSimilar, class Pane>
 class ElectricalDeviceExtension : public RVFC::RVExtensionParametric {
 public:
     ElectricalDeviceExtension(HostCallback* callback, const char* universalName, const RVParametricTables& tables)
@@ -45,6 +45,10 @@ protected:
     RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override { return new Sink(context); }
 
     IEventSink* OfferProvider(const RVGUID& interfaceID) override {
+        if (interfaceID == IProviderShapePane::kID) {
+            if (!m_pane) m_pane = std::make_unique<Pane>();
+            return m_pane.get();
+        }
         if (interfaceID == CProviderSelectSimilar_Device::kID) {
             if (!m_selectSimilar) m_selectSimilar = std::make_unique<SelectSimilar>();
             return m_selectSimilar.get();
@@ -61,6 +65,7 @@ protected:
     }
 
 private:
+    std::unique_ptr<Pane> m_pane;
     std::unique_ptr<SelectSimilar> m_selectSimilar;
     std::unique_ptr<MEPEquipment_ProviderCursorHandles> m_handles;
     std::unique_ptr<RVFC::PluginSupport::CProviderTagLabel_ParametricNode> m_tagLabel;

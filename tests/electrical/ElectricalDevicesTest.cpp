@@ -17,6 +17,7 @@
 #include "electrical/ElectricalDevice.h"
 #include "electrical/devices/CProviderSelectSimilar_Device.h"
 #include "electrical/devices/ElectricalDeviceExtension.h"
+#include "electrical/ui/CPSP_ElectricalDevice.h"
 #include "model/circuits/CircuitLookups.h"
 #include "model/circuits/RVCircuitObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
@@ -191,6 +192,9 @@ TEST_F(ElectricalDevicesTest, EachToolPlacesItsDeviceInOneStepBoundToOneCodeThat
             dynamic_cast<CProviderSelectSimilar_Device*>(ProviderOf(f.object, CProviderSelectSimilar_Device::kID));
         ASSERT_NE(similar, nullptr);
         EXPECT_EQ(similar->GetDeviceType(), f.code);
+        const auto* pane = dynamic_cast<CPSP_ElectricalDevice*>(ProviderOf(f.object, IProviderShapePane::kID));
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->GetDeviceType(), f.code);
         // Its first recalculation loaded the symbol's connector and drew it.
         const RVDeviceObj device(placed);
         EXPECT_EQ(device.Connectors().size(), 1u);
@@ -207,7 +211,7 @@ TEST_F(ElectricalDevicesTest, ProvidersAreMadeOnceAndAnUnknownRequestLeavesNothi
     const RVGUID unknown = RVGUID::Parse("{00000000-1111-2222-3333-444444444444}");
     EXPECT_EQ(ProviderOf("NK_Junctionbox", unknown), nullptr);
     for (const RVGUID& id :
-         {CProviderSelectSimilar_Device::kID, IProviderSpecialGroups::kID,
+         {IProviderShapePane::kID, CProviderSelectSimilar_Device::kID, IProviderSpecialGroups::kID,
           RerureVidez::Extension::IProviderCursorHandles::kID, Irrigation::Data::IProviderTagLabel::kID}) {
         IRVUnknown* first = ProviderOf("NK_Junctionbox", id);
         EXPECT_NE(first, nullptr);
