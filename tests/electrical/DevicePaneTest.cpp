@@ -587,4 +587,26 @@ TEST_F(DevicePaneTest, TheOperatingAreasRecalculateTheDeviceOnlyWhenTheDialogEnd
     EXPECT_EQ(std::count(runs.begin(), runs.end(), id), 1);
 }
 
+TEST_F(DevicePaneTest, ASymbolChosenWithSeveralSelectedReachesEachDeviceOfThePanesTypeInOneStep) {
+    StandIn::CreateSymbolDefinition(doc(), "Lamp");
+    CPSP_ElectricalDevice& pane = *PaneOf("NK_LightingFixture");
+    const RVHandle first = Device("NK_LightingFixture", {});
+    const RVHandle other = Device("NK_DataDevice", {});
+    const RVHandle last = Device("NK_LightingFixture", {});
+    for (const RVHandle object : {first, other, last}) RVFC::RVObjects::RVObject(object).SetSelected(true);
+    ASSERT_TRUE(Show(first, pane));
+    const std::string before = doc().Dump();
+    const size_t steps = engine.Undo().History().size();
+
+    engine.Dialogs().Script(DialogScript().ChooseText(RVFC::RVUI::CChooseResourceDialog::kBrowser, "Lamp").OK());
+    ASSERT_TRUE(palette().Press(pane.GetWidgetID("ButtonSelectSymbol")));
+    EXPECT_EQ(RVParametricObj(first).GetParamText("Symbol"), TXString("Lamp"));
+    EXPECT_EQ(RVParametricObj(last).GetParamText("Symbol"), TXString("Lamp"));
+    EXPECT_NE(RVParametricObj(other).GetParamText("Symbol"), TXString("Lamp")) << "another type keeps its symbol";
+    EXPECT_TRUE(Visible(pane, "ButtonModifySymbol"));
+    ASSERT_EQ(engine.Undo().History().size(), steps + 1);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(DocumentDifference(before, doc().Dump()), "");
+}
+
 }  // namespace device_pane_tests
