@@ -609,4 +609,32 @@ TEST_F(DevicePaneTest, ASymbolChosenWithSeveralSelectedReachesEachDeviceOfThePan
     EXPECT_EQ(DocumentDifference(before, doc().Dump()), "");
 }
 
+TEST_F(DevicePaneTest, EachModifyButtonClearsTheFlagOfItsOwnSymbolInAStepThatUndoesIt) {
+    const ObjectId lamp = StandIn::CreateSymbolDefinition(doc(), "Lamp");
+    const ObjectId plan = StandIn::CreateSymbolDefinition(doc(), "Lamp plan");
+    for (const ObjectId definition : {lamp, plan})
+        ASSERT_TRUE(
+            gSDK->SetObjectPropertyByCode(handle(definition), RVPropertyCode::kSymbolDefinitionFlag, int32_t(1)));
+    CPSP_ElectricalDevice& pane = *PaneOf("NK_LightingFixture");
+    const RVHandle device = Device("NK_LightingFixture", {});
+    RVParametricObj(device).SetParamText("Symbol", "Lamp");
+    RVParametricObj(device).SetParamText("SecondarySymbol", "Lamp plan");
+    ASSERT_TRUE(Show(device, pane));
+    const auto flag = [&](ObjectId definition) {
+        int32_t value = -1;
+        EXPECT_TRUE(gSDK->GetObjectPropertyByCode(handle(definition), RVPropertyCode::kSymbolDefinitionFlag, value));
+        return value;
+    };
+    const std::string before = doc().Dump();
+
+    ASSERT_TRUE(palette().Press(pane.GetWidgetID("ButtonModifySymbol2D")));
+    EXPECT_EQ(flag(plan), 0);
+    EXPECT_EQ(flag(lamp), 1);
+    ASSERT_TRUE(palette().Press(pane.GetWidgetID("ButtonModifySymbol")));
+    EXPECT_EQ(flag(lamp), 0);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(DocumentDifference(before, doc().Dump()), "");
+}
+
 }  // namespace device_pane_tests
