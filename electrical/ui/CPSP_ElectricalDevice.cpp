@@ -38,7 +38,6 @@ using namespace RVFC::PluginSupport;
 using Popup = CShapePaneWidgetCustomPopup;
 using Widget = std::unique_ptr<CAbstractShapePaneWidgetBase>;
 
-constexpr const char* kConnectorName = "NK_ElectricalConnector";
 constexpr const char* kSymbolLibrary = "/Electrical - Symbols/Devices";
 
 TXString Text(const char* table, const char* key) { return TXString::LoadLocalized(table, key); }
