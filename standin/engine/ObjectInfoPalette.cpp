@@ -282,8 +282,8 @@ bool ObjectInfoPalette::OfSameKind(ObjectId a, ObjectId b) const {
     const Document& doc = m_engine.GetDocument();
     if (doc.Get(a)->type != doc.Get(b)->type) return false;
     if (doc.Get(a)->type != RVObjectType::kParametric) return true;
-    const ParametricType* type = m_engine.Parametrics().TypeOf(a);
-    return type && type == m_engine.Parametrics().TypeOf(b);
+    const ObjectId format = FormatOf(doc, ParametricRecordOf(doc, a));
+    return format && format == FormatOf(doc, ParametricRecordOf(doc, b));
 }
 
 // After an edit the host hands the pane the object again, as it stands now.

@@ -24,14 +24,14 @@
 // the pane does its work in the following update.
 //
 // Several objects selected: an edit is for the shown object (when it is
-// selected) and every other selected object of its kind (the same declared
-// parametric type, else the same host type), in document order. Within the
-// edit's one step the pane is attached to each in turn and handed the change
-// with that object as its target, as the host does; then the shown object is
-// attached again and the widget event sent once. A button pressed then walks
-// forward (walkNext) from the shown object over the selection; with nothing
-// else selected neither walk flag is set, so a walk ends after the shown
-// object.
+// selected) and every other selected object of its kind (a parametric object
+// of the same format, else an object of the same host type), in document
+// order. Within the edit's one step the pane is attached to each in turn and
+// handed the change with that object as its target, as the host does; then
+// the shown object is attached again and the widget event sent once. A button
+// pressed then walks forward (walkNext) from the shown object over the
+// selection; with nothing else selected neither walk flag is set, so a walk
+// ends after the shown object.
 #include <memory>
 #include <optional>
 #include <string>

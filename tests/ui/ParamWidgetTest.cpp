@@ -62,6 +62,29 @@ TEST_F(ParamWidgetTest, UserEditsReachTheParametersAsOneUndoableStepEach) {
     EXPECT_EQ(Connector().GetParamReal("Flow"), 300.0);
 }
 
+TEST_F(ParamWidgetTest, AnEditWithOthersSelectedReachesEachObjectOfTheShownKindInOneStep) {
+    StandIn::Document& d = doc();
+    const StandIn::ObjectId twin = StandIn::CreateParametricObject(d, "WidgetTestObject", d.ActiveLayer());
+    const StandIn::ObjectId format = StandIn::DefineParametricFormat(d, "OtherTestObject", "Other Test Object");
+    StandIn::AddField(d, format, "Reference", RVFieldType::kText, TXString("O-1"));
+    const StandIn::ObjectId other = StandIn::CreateParametricObject(d, "OtherTestObject", d.ActiveLayer());
+    const StandIn::ObjectId unselected = StandIn::CreateParametricObject(d, "WidgetTestObject", d.ActiveLayer());
+    for (const StandIn::ObjectId id : {connector, twin, other}) d.Edit(id)->selected = true;
+    ASSERT_TRUE(engine.Panes().Show(connector, &pane));
+    const std::string before = d.Dump();
+    const size_t steps = engine.Undo().History().size();
+
+    ASSERT_TRUE(engine.Panes().Type(3, "B-7"));
+    for (const StandIn::ObjectId id : {connector, twin})
+        EXPECT_EQ(RVParametricObj(handle(id)).GetParamText("Reference"), TXString("B-7"));
+    EXPECT_EQ(RVParametricObj(handle(other)).GetParamText("Reference"), TXString("O-1")) << "another kind";
+    EXPECT_EQ(RVParametricObj(handle(unselected)).GetParamText("Reference"), TXString("A-1"));
+    EXPECT_EQ(engine.Regenerations(), (std::vector<StandIn::ObjectId>{connector, twin}));
+    ASSERT_EQ(engine.Undo().History().size(), steps + 1);
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_TRUE(d.Dump() == before);
+}
+
 TEST_F(ParamWidgetTest, MovesTheValueYetAnswersFalseForItsOwnMessage) {
     ASSERT_TRUE(engine.Panes().Show(connector, &pane));
     CShapePaneWidgetParam* flow = GetParamWidget(pane.container, "Flow");
