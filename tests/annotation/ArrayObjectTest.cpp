@@ -140,6 +140,31 @@ TEST_F(ArrayObjectTest, ConvertingTheSelectionIsOneStepThatUndoesExactly) {
     EXPECT_EQ(DumpApartFromCounters(doc()), before);
 }
 
+TEST_F(ArrayObjectTest, ConvertingTogglingAndACountChangeAreOneStepEachAndUndoAllTheWayBack) {
+    const RVHandle a = Square({0, 0, 0});
+    const RVHandle b = Square({300, 0, 0});
+    const RVHandle c = Square({600, 0, 0});
+    Select({a, b, c});
+    const std::string before = DumpApartFromCounters(doc());
+    const size_t steps = Steps();
+
+    const RVHandle array = RunConvert();
+    ASSERT_TRUE(array);
+    ASSERT_EQ(Steps(), steps + 1);
+    CProviderShapePane_ArrayObject pane;
+    ASSERT_TRUE(engine.Panes().Show(Id(array), &pane));
+    ASSERT_TRUE(engine.Panes().Type(pane.GetWidgetID("Iterations_X"), "3"));
+    ASSERT_EQ(Steps(), steps + 2);
+    EXPECT_EQ(Copies(array).size(), 9u);
+    ASSERT_FALSE(engine.Handles().Press(Id(array), 8 + 1));
+    ASSERT_EQ(Steps(), steps + 3);
+    EXPECT_EQ(Copies(array).size(), 6u);
+    engine.Panes().Close();
+
+    for (int step = 0; step < 3; ++step) ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(DumpApartFromCounters(doc()), before);
+}
+
 TEST_F(ArrayObjectTest, NothingSelectedAlertsAndOnlyArraysSelectedDoesNothing) {
     const size_t initial = Steps();
     ASSERT_TRUE(engine.Menus().Run("ConvertToArrayObject"));
