@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
 #include "DocumentChecks.h"
+#include "DrawingViews.h"
 #include "ModuleFixture.h"
 #include "annotation/array/ArrayParameters.h"
 #include "annotation/array/CProviderShapePane_ArrayObject.h"
@@ -433,6 +435,25 @@ TEST_F(ArrayObjectTest, DraggingACornerResizesTheBoxAlongTheArraysOwnAxes) {
     RVArrayObj(array).GetBoxSize(length, width, height);
     EXPECT_NEAR(length, 1200, 1e-9);
     EXPECT_NEAR(width, 1000, 1e-9);
+}
+
+TEST_F(ArrayObjectTest, ThePlanShowsTheCopiesWhereTheyStand) {
+    FlatArray(2, 1);
+    // Each copy's square, 100 wide, around its position.
+    std::vector<double> centres;
+    for (const StandIn::Geometry::PlanItem& item : StandIn::DrawingPlan(doc())) {
+        if (item.rings.empty() || item.rings.front().size() < 4) continue;
+        double left = 1e9, right = -1e9;
+        for (const RVPoint2D& p : item.rings.front()) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+        }
+        if (std::abs(right - left - 100) < 1e-6) centres.push_back((left + right) / 2);
+    }
+    std::sort(centres.begin(), centres.end());
+    ASSERT_EQ(centres.size(), 2u);
+    EXPECT_NEAR(centres[0], 1000.0 / 3, 1e-6);
+    EXPECT_NEAR(centres[1], 2000.0 / 3, 1e-6);
 }
 
 TEST_F(ArrayObjectTest, TheCornersOfABoxGivenByDistanceCannotBeDragged) {
