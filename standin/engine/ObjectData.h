@@ -262,8 +262,9 @@ struct ControlPoint {
 
 // What a parametric object follows: the group that holds its path object
 // (one of its members), the group of its own profiles (attached first), the
-// plug-in style it uses (a style definition among the resources) and the
-// group the module handed the host for it (attached; not drawn in the plan).
+// plug-in style it uses (a style definition among the resources), the
+// group the module handed the host for it (attached; not drawn in the plan)
+// and the group it stores among what it draws (one of its members).
 // 0 for objects made without them. Its parameters are its record; its cursor
 // handles are its control points; the host's options it was given are kept by
 // number, those never set reading off.
@@ -273,6 +274,7 @@ struct ParametricData {
     ObjectId profileGroup = 0;
     ObjectId style = 0;
     ObjectId attachedGroup = 0;
+    ObjectId storedGroup = 0;
     std::vector<ControlPoint> controlPoints;
     std::map<int16_t, bool> options;
 

@@ -377,13 +377,15 @@ IWidgetRecord* ObjectInfoPalette::DeclareParameterWidget(int32_t widgetID, int32
         }
     }
     // The parameter's own caption: the name its type shows the user.
+    const ObjectData* format = doc.Get(FormatOf(doc, ParameterSource(m_defining)));
+    const ObjectTypes::Parameter* definition = format ? m_engine.Types().Find(format->name, field.name) : nullptr;
     TXString shown = caption;
-    if (shown.IsEmpty()) {
-        const ObjectData* format = doc.Get(FormatOf(doc, ParameterSource(m_defining)));
-        const ObjectTypes::Parameter* definition = format ? m_engine.Types().Find(format->name, field.name) : nullptr;
+    if (shown.IsEmpty())
         shown = definition && !definition->displayName.IsEmpty() ? definition->displayName : field.name;
-    }
     auto widget = std::make_unique<PaneWidget>(widgetID, widgetType, shown);
+    // A pop-up parameter offers the choices its type declares.
+    if (widgetType == RVWidgetType::kPopup && definition)
+        for (const RVParameterChoice& choice : definition->choices) widget->AddChoice(choice.value, choice.text);
     widget->m_parameter = field.name;
     widget->m_parameterIndex = index + 1;
     m_widgets.push_back(std::move(widget));

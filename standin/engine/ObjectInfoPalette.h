@@ -9,8 +9,8 @@
 // set (shown) and the host's selection context, and is refreshed: update,
 // states, then every widget's value object-to-widget. A parameter widget the
 // pane declares gets the widget its parameter's type calls for (boolean: check
-// box, pop-up, number, text) and the name the object type shows, and the
-// parameter record is passed to it; the palette moves its value itself when
+// box, pop-up with the choices the type declares, number, text) and the name
+// the object type shows, and the parameter record is passed to it; the palette moves its value itself when
 // the pane leaves it (answers false). Tests read Lines() as the user sees them
 // and act with Check, Type, Choose, Press and Step. Hidden or disabled widgets
 // refuse the user.

@@ -426,6 +426,7 @@ struct StateFile<ParametricData> {
             out["controlPoints"] = points;
         }
         if (p.attachedGroup) out["attachedGroup"] = p.attachedGroup;
+        if (p.storedGroup) out["storedGroup"] = p.storedGroup;
         if (!p.options.empty()) {
             json options = json::array();
             for (const auto& [option, on] : p.options) options.push_back({{"option", option}, {"on", on}});
@@ -442,6 +443,7 @@ struct StateFile<ParametricData> {
                 p.controlPoints.push_back({PointFromJson(c.at("point")), c.at("flag1").get<bool>(),
                                            c.at("flag2").get<bool>(), IntegerFromJson<int32_t>(c.at("kind"))});
         if (j.contains("attachedGroup")) p.attachedGroup = IntegerFromJson<ObjectId>(j.at("attachedGroup"));
+        if (j.contains("storedGroup")) p.storedGroup = IntegerFromJson<ObjectId>(j.at("storedGroup"));
         if (j.contains("options"))
             for (const json& o : j.at("options"))
                 if (!p.options.emplace(IntegerFromJson<int16_t>(o.at("option")), o.at("on").get<bool>()).second)

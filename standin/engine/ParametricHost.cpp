@@ -207,13 +207,19 @@ void ParametricHost::Drain() {
     m_draining = true;
     const auto from = static_cast<ObjectId>(m_engine.GetDocument().SlotCount());
     std::unordered_set<ObjectId> done;
+    // Rebuilds asked for in a step that has closed since belong to it, with
+    // everything they record.
+    const bool resumed = m_queuedInStep && m_engine.Undo().ResumeLastStep(from);
     while (!m_queue.empty()) {
         const ObjectId object = m_queue.front().object;
         m_queue.pop_front();
         if (!done.insert(object).second) continue;
         Recalculate(object);
     }
-    if (m_queuedInStep) m_engine.Undo().KeepMadeInLastStep(from);
+    if (resumed)
+        m_engine.Undo().End();
+    else if (m_queuedInStep)
+        m_engine.Undo().KeepMadeInLastStep(from);
     m_queuedInStep = false;
     m_draining = false;
 }

@@ -24,7 +24,10 @@
 // current. The object, with everything inside it, is recorded in the undo
 // event open when the request is made and in the one open when it runs
 // (BeforeRebuild), so a command's resets are undone with its step, and a
-// result other than 0 (or an exception) puts it back exactly as it was.
+// result other than 0 (or an exception) puts it back exactly as it was. When
+// the step the requests were made in has closed before the drain, the drain
+// runs inside that step again (UndoManager::ResumeLastStep): what a rebuild
+// does to objects outside the rebuilt one is undone with the command.
 //
 // A drag runs the host's tool with the object's origin as click point; each
 // step moves the cursor along the vector and sends OnDrag, the lines the sink

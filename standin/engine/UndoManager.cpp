@@ -46,6 +46,13 @@ void UndoManager::KeepMadeInLastStep(ObjectId from) {
     m_history.back().madeUntil = static_cast<ObjectId>(m_document.SlotCount());
 }
 
+bool UndoManager::ResumeLastStep(ObjectId from) {
+    if (m_open || m_history.empty() || m_history.back().madeUntil != from) return false;
+    m_open = std::move(m_history.back());
+    m_history.pop_back();
+    return true;
+}
+
 bool UndoManager::UndoLast() {
     if (m_open) End();
     if (m_history.empty()) return false;

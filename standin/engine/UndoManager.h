@@ -94,6 +94,11 @@ public:
     // newest kept step when it ended there: the host's rebuilds of the
     // objects a command changed run after the command closed its step.
     void KeepMadeInLastStep(ObjectId from);
+    // Opens the newest kept step again when it ended at slot `from` and no
+    // step is open, so that what those rebuilds record (objects outside the
+    // rebuilt one that they move, change or delete) is undone with it; End
+    // keeps it again. False, nothing opened, otherwise.
+    bool ResumeLastStep(ObjectId from);
 
     // Undoes the newest kept step; false when there is none.
     bool UndoLast();

@@ -9,6 +9,8 @@ public:
     // objects (parametric objects, symbols, bodies) their placement; groups
     // their members. The flag is the host's and changes nothing here.
     virtual bool MoveObject3D(RVHandle object, double dx, double dy, double dz, bool flag) = 0;
+    // Moves the object in plan only, as MoveObject3D with no height.
+    virtual bool MoveObject2D(RVHandle object, double dx, double dy) = 0;
     // Turns the object in plan about the point. A shape that cannot keep its
     // kind turned (a rectangle by other than right angles) becomes a polygon:
     // the answer is then the new object and the old one is gone. Null for no

@@ -55,6 +55,17 @@ public:
     virtual bool AttachGroupToParametric(RVHandle object, RVHandle group) = 0;
     // The object's attached group; null when it has none.
     virtual RVHandle GetAttachedGroup(RVHandle object) = 0;
+    // The group the object keeps among what it draws (an outline it draws
+    // anew); null when it has none or the group left the object. Setting one
+    // moves the group into the object (where new objects of its
+    // recalculation are already) and deletes the stored group it had. False
+    // for an object that is not parametric, for what is no group, for its
+    // path, profile or attached group, and for a group that holds the object.
+    virtual RVHandle GetParametricStoredGroup(RVHandle object) = 0;
+    virtual bool SetParametricStoredGroup(RVHandle object, RVHandle group) = 0;
+    // Draws a line of the feedback of a cursor handle's drag; nothing when
+    // no handle is dragged.
+    virtual void DrawHandlePreviewLine3D(const RVPoint3D& start, const RVPoint3D& end) = 0;
 
     // The elevation of the layer that holds the object; of the active layer
     // for no object. 0 outside layers.

@@ -4,17 +4,23 @@
 
 namespace StandIn {
 
-int32_t AssociationsService::GetAssociationCount(RVHandle object) {
+const std::vector<Association>& AssociationsService::LiveLinks(RVHandle object) {
     Document& doc = m_engine.GetDocument();
-    return static_cast<int32_t>(LiveAssociations(doc, doc.FromHandle(object)).size());
+    const ObjectId owner = doc.FromHandle(object);
+    if (m_kept.serial != doc.Serial() || m_kept.changes != doc.ChangeCount() || m_kept.owner != owner || !owner)
+        m_kept = {doc.Serial(), doc.ChangeCount(), owner, LiveAssociations(doc, owner)};
+    return m_kept.links;
+}
+
+int32_t AssociationsService::GetAssociationCount(RVHandle object) {
+    return static_cast<int32_t>(LiveLinks(object).size());
 }
 
 bool AssociationsService::GetAssociation(RVHandle object, int32_t index, RVHandle& associated, int16_t& kind) {
-    Document& doc = m_engine.GetDocument();
-    const std::vector<Association> links = LiveAssociations(doc, doc.FromHandle(object));
+    const std::vector<Association>& links = LiveLinks(object);
     if (index < 0 || index >= static_cast<int32_t>(links.size())) return false;
-    associated = doc.ToHandle(links[index].object);
-    kind = links[index].kind;
+    associated = m_engine.GetDocument().ToHandle(links[static_cast<size_t>(index)].object);
+    kind = links[static_cast<size_t>(index)].kind;
     return true;
 }
 

@@ -107,6 +107,10 @@ bool EditingService::MoveObject3D(RVHandle object, double dx, double dy, double 
     return true;
 }
 
+bool EditingService::MoveObject2D(RVHandle object, double dx, double dy) {
+    return MoveObject3D(object, dx, dy, 0, false);
+}
+
 RVHandle EditingService::RotateObjectAboutPoint(RVHandle object, const RVPoint2D& center, double degrees) {
     Document& doc = m_engine.GetDocument();
     const ObjectId id = m_engine.Resolve(object);
@@ -201,7 +205,8 @@ RVHandle EditingService::DuplicateObject(RVHandle object) {
     for (const auto& [old, made] : copies) {
         ParametricData* holder = doc.Edit(made)->As<ParametricData>();
         if (!holder) continue;
-        for (ObjectId* group : {&holder->pathGroup, &holder->profileGroup, &holder->attachedGroup})
+        for (ObjectId* group :
+             {&holder->pathGroup, &holder->profileGroup, &holder->attachedGroup, &holder->storedGroup})
             if (*group) *group = copies.count(*group) ? copies.at(*group) : 0;
     }
     // The copy of an attached object (a record) is free, to be attached

@@ -106,6 +106,38 @@ RVHandle ParametricObjectsService::GetAttachedGroup(RVHandle object) {
     return group && group->parent == id ? doc.ToHandle(held->attachedGroup) : nullptr;
 }
 
+RVHandle ParametricObjectsService::GetParametricStoredGroup(RVHandle object) {
+    const Document& doc = m_engine.GetDocument();
+    const ObjectId id = m_engine.Resolve(object);
+    const ObjectData* data = doc.Get(id);
+    const ParametricData* held = data ? data->As<ParametricData>() : nullptr;
+    const ObjectData* group = held ? doc.Get(held->storedGroup) : nullptr;
+    return group && group->parent == id ? doc.ToHandle(held->storedGroup) : nullptr;
+}
+
+bool ParametricObjectsService::SetParametricStoredGroup(RVHandle object, RVHandle group) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId id = m_engine.Resolve(object);
+    const ObjectId groupId = m_engine.Resolve(group);
+    const ObjectData* data = doc.Get(id);
+    const ObjectData* groupData = doc.Get(groupId);
+    if (!data || !data->As<ParametricData>() || !groupData || groupData->type != RVObjectType::kGroup) return false;
+    const ParametricData& held = *data->As<ParametricData>();
+    if (groupId == held.pathGroup || groupId == held.profileGroup || groupId == held.attachedGroup) return false;
+    const ObjectId old = held.storedGroup;
+    if (groupData->parent != id && !doc.Move(groupId, id)) return false;
+    doc.Edit(id)->As<ParametricData>()->storedGroup = groupId;
+    if (const ObjectData* before = doc.Get(old); old != groupId && before && before->parent == id) {
+        m_engine.Undo().Record(UndoManager::RecordKind::BeforeDelete, old);
+        doc.Remove(old);
+    }
+    return true;
+}
+
+void ParametricObjectsService::DrawHandlePreviewLine3D(const RVPoint3D& start, const RVPoint3D& end) {
+    if (m_engine.Parametrics().ToolRunning()) m_engine.Parametrics().AddPreviewLine({start, end});
+}
+
 double ParametricObjectsService::GetObjectLayerElevation(RVHandle object) {
     const Document& doc = m_engine.GetDocument();
     ObjectId up = object ? m_engine.Resolve(object) : doc.ActiveLayer();

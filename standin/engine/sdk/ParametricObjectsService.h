@@ -8,7 +8,11 @@
 // DrawObjectPreviewAt draws a line of the preview at no height, kept like
 // DrawPreviewLine3D's. The options and the attached group are kept on the
 // object (ParametricData); a new attached group deletes the one before it, so
-// groups handed over at every recalculation do not pile up.
+// groups handed over at every recalculation do not pile up. The stored
+// group is one of the object's members, kept by ParametricData; the one it
+// replaces is deleted within the open step. Handle preview lines are kept as
+// the running handle drag's preview (HandleHost::Preview), like the lines of
+// DrawPreviewLine3D, and dropped when no drag runs.
 #include "HostSDK.h"
 
 namespace StandIn {
@@ -29,6 +33,9 @@ public:
     bool GetParametricOption(RVHandle object, int16_t option) override;
     bool AttachGroupToParametric(RVHandle object, RVHandle group) override;
     RVHandle GetAttachedGroup(RVHandle object) override;
+    RVHandle GetParametricStoredGroup(RVHandle object) override;
+    bool SetParametricStoredGroup(RVHandle object, RVHandle group) override;
+    void DrawHandlePreviewLine3D(const RVPoint3D& start, const RVPoint3D& end) override;
     double GetObjectLayerElevation(RVHandle object) override;
     void RefreshActiveLayer() override;
     uint64_t GetDocumentChangeMark() override;
