@@ -221,4 +221,24 @@ TEST_F(RadiatorDialogTest, AClickInTheKeyColumnChoosesNoCellAndKeepsTheRemembere
     EXPECT_DOUBLE_EQ(dialog.GetRadiatorData().length, 1000);
 }
 
+TEST_F(RadiatorDialogTest, AProductWhoseNameHoldsAHyphenIsListedButCannotBeTaken) {
+    WriteResource("Radiator - Products/Panel/Brand-C/Type33/700.csv", "50;300\n1000;600\n");
+    RadiatorData given;
+    given.requiredPower = 600;
+    Run(given, DialogScript()
+                   .ClickCell(CMyDialog::kProducts, kFolderRow, 0)
+                   .Check([](const DialogModel& model) {
+                       EXPECT_EQ(Products(model).RowCount(), 4);
+                       // The host lists "Brand-C" before "BrandA".
+                       EXPECT_EQ(Products(model).Text(1, 0), "Brand-C-Type33-700");
+                   })
+                   .ClickCell(CMyDialog::kProducts, 1, 0)
+                   .Check([](const DialogModel& model) {
+                       EXPECT_EQ(Grid(model).RowCount(), 0);
+                       EXPECT_FALSE(OkEnabled(model));
+                   })
+                   .Cancel());
+    EXPECT_EQ(dialog.GetProducts().size(), 3U);
+}
+
 }  // namespace radiator_dialog_tests

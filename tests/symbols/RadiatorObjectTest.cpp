@@ -375,6 +375,12 @@ TEST_F(RadiatorObjectTest, TheTagMovesWithTheBodyInTheSamePass) {
     ASSERT_TRUE(gSDK->GetObjectMatrix(Instance(radiator, label), at));
     EXPECT_DOUBLE_EQ(at.offset.x, 250);
     EXPECT_DOUBLE_EQ(at.offset.y, 420);
+    // The tag keeps its angles within a turn.
+    o.SetParamReal("Label_ApproachAngle", -90);
+    o.SetParamReal("Label_ShoulderAngle", 720);
+    Recalculate(radiator);
+    EXPECT_DOUBLE_EQ(o.GetParamReal("Label_ApproachAngle"), 270);
+    EXPECT_DOUBLE_EQ(o.GetParamReal("Label_ShoulderAngle"), 0);
     // A new length moves the anchor only when the body's edge moves: the
     // centred body keeps its anchor.
     o.SetParamReal("ModelLength", 1400);
