@@ -16,6 +16,7 @@
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/RVRecordObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKStyles.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
@@ -170,6 +171,19 @@ TEST_F(RadiatorPaneTest, ARadiatorChosenFromTheCatalogueIsDrawnWithItsTag) {
     EXPECT_EQ(record.GetFieldText("Dimensions"), "1000x60x500");
     EXPECT_EQ(record.GetFieldText("Number"), "1");
     EXPECT_TRUE(DrawPictures(engine, "radiator-from-catalogue"));
+}
+
+TEST_F(RadiatorPaneTest, AStyledRadiatorOffersOnlyTheButtonsItsStyleLeavesOpen) {
+    const RVHandle radiator = Place({0, 0, 0});
+    const ObjectId style = StandIn::CreateSymbolDefinition(doc(), "Radiator Style");
+    ASSERT_TRUE(gSDK->SetObjectStyle(radiator, handle(style)));
+    ASSERT_TRUE(Show(radiator));
+    EXPECT_FALSE(Widget(Pane::kSelectDevice).IsEnabled()) << "a style's radiator keeps the style's product";
+    EXPECT_TRUE(Widget(Pane::kSelectSymbol).IsEnabled()) << "its label symbol is its own";
+    ASSERT_TRUE(gSDK->SetParameterStyleMode(radiator, "Label_SymbolName", RVParameterStyleMode::kFromStyle));
+    engine.Panes().Refresh();
+    EXPECT_FALSE(Widget(Pane::kSelectSymbol).IsEnabled());
+    EXPECT_TRUE(Widget(Pane::kSpaceSeparator).IsVisible()) << "hidden only while the style itself is edited";
 }
 
 TEST(RadiatorSelectSimilar, ComparesTheProductAndItsPowerAndNamesTheType) {
