@@ -58,6 +58,7 @@ constexpr int32_t k54 = 54;
 constexpr int32_t k55 = 55;
 constexpr int32_t k57 = 57;
 constexpr int32_t k81 = 81;
+constexpr int32_t k800 = 800;
 }  // namespace RVExtendedProperty
 
 class HostExtensionServices : public IRVUnknown {

@@ -274,6 +274,13 @@ int32_t Document::AddClass(const TXString& name) {
     return ClassCount() - 1;
 }
 
+void Document::RemoveClassesFrom(int32_t count) {
+    const auto keep = static_cast<size_t>(std::max(count, 1));
+    if (keep >= m_classes.size()) return;
+    m_classes.resize(keep);
+    std::erase_if(m_classArrows, [keep](const auto& entry) { return entry.first >= static_cast<int32_t>(keep); });
+}
+
 int32_t Document::FindClass(const TXString& name) const {
     for (size_t i = 0; i < m_classes.size(); ++i)
         if (m_classes[i].EqualNoCase(name)) return static_cast<int32_t>(i);

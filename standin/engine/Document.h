@@ -122,8 +122,10 @@ public:
     size_t SlotCount() const { return m_slots.size(); }
 
     // Classes by id, their place in the list; class 0 is "None". Names are
-    // unique without regard to ASCII case. Classes are never removed.
+    // unique without regard to ASCII case. Classes go only when the undo step
+    // that made them is undone.
     int32_t AddClass(const TXString& name);         // the id of the class of that name, made when missing; -1 for ""
+    void RemoveClassesFrom(int32_t count);          // the classes from id `count` on; "None" stays
     int32_t FindClass(const TXString& name) const;  // -1 when there is none
     TXString ClassName(int32_t id) const;           // empty for no class
     int32_t ClassCount() const { return static_cast<int32_t>(m_classes.size()); }

@@ -16,7 +16,7 @@ UndoManager::UndoManager(Document& document) : m_document(document), m_serial(Ne
 
 void UndoManager::Begin(int16_t type) {
     if (m_open) End();
-    m_open = Event{type, {}, {}, static_cast<ObjectId>(m_document.SlotCount()), 0};
+    m_open = Event{type, {}, {}, static_cast<ObjectId>(m_document.SlotCount()), 0, m_document.ClassCount()};
     m_serial = NextSerial();
 }
 
@@ -158,6 +158,7 @@ void UndoManager::Rollback(const Event& event) {
     for (ObjectId id = event.madeUntil; id-- > event.madeFrom;)
         if (!m_leftOut.contains(id)) made.push_back(id);
     for (ObjectId id : made) doc.Remove(id);
+    doc.RemoveClassesFrom(event.classesBefore);
 }
 
 std::vector<UndoManager::Snapshot> UndoManager::TakeSubtree(const Document& doc, ObjectId id) {

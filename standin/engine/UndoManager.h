@@ -56,6 +56,9 @@ public:
         // as slots are numbered in the order objects are made.
         ObjectId madeFrom = 0;
         ObjectId madeUntil = 0;
+        // The document's classes when the event began: those made in it go
+        // with it, as its objects do.
+        int32_t classesBefore = 0;
     };
 
     // The history of one document; the engine makes a new one with each

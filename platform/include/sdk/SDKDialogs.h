@@ -25,6 +25,7 @@ enum class RVDialogItemKind : int16_t {
     TabPane,
     ImageButton,  // a push button showing the image at `text`
     ClassPopup,   // a pull-down the host fills with the document's classes
+    Slider,       // an integer from 0 to 100 set by dragging; `integer` is its first value
 };
 
 // How an edit-real item shows and reads its value.
@@ -112,6 +113,11 @@ public:
     virtual double GetItemReal(int32_t dialog, int32_t item, int32_t editKind) = 0;
     virtual void SetItemInteger(int32_t dialog, int32_t item, int64_t value) = 0;
     virtual int64_t GetItemInteger(int32_t dialog, int32_t item) = 0;
+    // Sliders: their value goes through the integer calls, kept within 0 to
+    // 100. The option is the host's (what it shows is its own); it reads off
+    // until set.
+    virtual void SetSliderOption(int32_t dialog, int32_t item, bool on) = 0;
+    virtual bool GetSliderOption(int32_t dialog, int32_t item) = 0;
 
     // Pull-down menus; index -1 is no item.
     virtual bool AddMenuItem(int32_t dialog, int32_t item, const TXString& text, int32_t position,
@@ -151,6 +157,8 @@ public:
     // Index of the new column; -1 on failure.
     virtual int32_t AddListColumn(int32_t dialog, int32_t item, const TXString& title, int16_t width) = 0;
     virtual int32_t GetListColumnCount(int32_t dialog, int32_t item) = 0;
+    // Deletes every column and with them every row.
+    virtual void DeleteAllListColumns(int32_t dialog, int32_t item) = 0;
     virtual int16_t GetListColumnWidth(int32_t dialog, int32_t item, int32_t column) = 0;
     virtual bool SetListColumnWidth(int32_t dialog, int32_t item, int32_t column, int16_t width) = 0;
     virtual bool SetListColumnKind(int32_t dialog, int32_t item, int32_t column, int32_t kind) = 0;

@@ -19,6 +19,7 @@ constexpr int16_t k4 = 4;
 // Option numbers of SetParametricOption.
 namespace RVParametricOption {
 constexpr int16_t kShowControlPoint1 = 1;  // control point 1 is shown as a handle
+constexpr int16_t kShowControlPoint4 = 4;  // control point 4 is shown as a handle
 }  // namespace RVParametricOption
 
 class SDKParametricObjects {

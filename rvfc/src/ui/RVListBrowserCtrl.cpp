@@ -103,6 +103,11 @@ int32_t RVListBrowserCtrl::AddRow(const TXString& text, int64_t userValue) {
 
 bool RVListBrowserCtrl::DeleteRow(int32_t row) { return gSDK->DeleteListRow(GetDialogID(), GetControlID(), row); }
 
+void RVListBrowserCtrl::DeleteAllColumns() {
+    gSDK->DeleteAllListColumns(GetDialogID(), GetControlID());
+    m_widthKeys.clear();
+}
+
 void RVListBrowserCtrl::DeleteAllRows() { gSDK->DeleteAllListRows(GetDialogID(), GetControlID()); }
 
 int32_t RVListBrowserCtrl::GetRowCount() const { return gSDK->GetListRowCount(GetDialogID(), GetControlID()); }

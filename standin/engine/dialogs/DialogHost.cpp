@@ -98,6 +98,11 @@ std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, con
 
 std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, const DialogSteps::SetInteger& step,
                                    std::string& why) {
+    if (item.kind == Kind::Slider) {
+        // A slider stops at its ends, whatever the drag.
+        item.integer = std::clamp<int64_t>(step.value, 0, DialogItem::kSliderMaximum);
+        return 0;
+    }
     if (item.kind != Kind::EditInteger) return Refuse(why, "not an integer field");
     item.integer = step.value;
     return 0;
@@ -225,7 +230,8 @@ bool DialogHost::CreateItem(int32_t dialog, const RVDialogItemDesc& desc) {
     item.flag = desc.flag;
     item.real = desc.real;
     item.editKind = desc.editKind;
-    item.integer = desc.integer;
+    item.integer =
+        desc.kind == Kind::Slider ? std::clamp<int64_t>(desc.integer, 0, DialogItem::kSliderMaximum) : desc.integer;
     model->items.push_back(std::move(item));
     return true;
 }

@@ -38,7 +38,9 @@ struct DialogItem {
     int32_t state = 0;  // check and radio buttons and group boxes
     double real = 0;    // edit real, in the host's internal unit of its kind
     int32_t editKind = 0;
-    int64_t integer = 0;  // edit integer
+    int64_t integer = 0;  // edit integer; slider, within 0 and kSliderMaximum
+    bool sliderOption = false;
+    static constexpr int64_t kSliderMaximum = 100;
 
     // Pull-down menus: the items; tab controls: the panes' item ids as
     // integers; thumbnail pop-ups: internal indices. `selected` indexes them.

@@ -11,6 +11,12 @@ int32_t ListBrowserModel::AddColumn(const TXString& title, int16_t width) {
     return ColumnCount() - 1;
 }
 
+void ListBrowserModel::DeleteAllColumns() {
+    m_columns.clear();
+    m_hierColumn = -1;
+    DeleteAllRows();
+}
+
 ListBrowserModel::Column* ListBrowserModel::GetColumn(int32_t column) {
     return column >= 0 && column < ColumnCount() ? &m_columns[column] : nullptr;
 }

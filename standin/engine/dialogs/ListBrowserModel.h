@@ -46,6 +46,8 @@ public:
     // Columns and images.
     int32_t AddColumn(const TXString& title, int16_t width);
     int32_t ColumnCount() const { return static_cast<int32_t>(m_columns.size()); }
+    // The rows go with the columns.
+    void DeleteAllColumns();
     Column* GetColumn(int32_t column);
     const Column* GetColumn(int32_t column) const;
     int32_t AddImage(const TXString& path);

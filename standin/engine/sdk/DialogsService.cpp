@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Engine.h"
@@ -148,12 +149,24 @@ double DialogsService::GetItemReal(int32_t dialog, int32_t item, int32_t) {
 }
 
 void DialogsService::SetItemInteger(int32_t dialog, int32_t item, int64_t value) {
-    if (DialogItem* found = Item(dialog, item); found && found->kind == Kind::EditInteger) found->integer = value;
+    DialogItem* found = Item(dialog, item);
+    if (!found) return;
+    if (found->kind == Kind::EditInteger) found->integer = value;
+    if (found->kind == Kind::Slider) found->integer = std::clamp<int64_t>(value, 0, DialogItem::kSliderMaximum);
 }
 
 int64_t DialogsService::GetItemInteger(int32_t dialog, int32_t item) {
     const DialogItem* found = Item(dialog, item);
-    return found && found->kind == Kind::EditInteger ? found->integer : 0;
+    return found && (found->kind == Kind::EditInteger || found->kind == Kind::Slider) ? found->integer : 0;
+}
+
+void DialogsService::SetSliderOption(int32_t dialog, int32_t item, bool on) {
+    if (DialogItem* found = Item(dialog, item); found && found->kind == Kind::Slider) found->sliderOption = on;
+}
+
+bool DialogsService::GetSliderOption(int32_t dialog, int32_t item) {
+    const DialogItem* found = Item(dialog, item);
+    return found && found->kind == Kind::Slider && found->sliderOption;
 }
 
 // Pull-down menus.
@@ -376,6 +389,10 @@ int32_t DialogsService::AddListRow(int32_t dialog, int32_t item, const TXString&
 bool DialogsService::DeleteListRow(int32_t dialog, int32_t item, int32_t row) {
     ListBrowserModel* list = List(dialog, item);
     return list && list->DeleteRow(row);
+}
+
+void DialogsService::DeleteAllListColumns(int32_t dialog, int32_t item) {
+    if (ListBrowserModel* list = List(dialog, item)) list->DeleteAllColumns();
 }
 
 void DialogsService::DeleteAllListRows(int32_t dialog, int32_t item) {

@@ -31,6 +31,9 @@ public:
     double GetItemReal(int32_t dialog, int32_t item, int32_t editKind) override;
     void SetItemInteger(int32_t dialog, int32_t item, int64_t value) override;
     int64_t GetItemInteger(int32_t dialog, int32_t item) override;
+    void DeleteAllListColumns(int32_t dialog, int32_t item) override;
+    void SetSliderOption(int32_t dialog, int32_t item, bool on) override;
+    bool GetSliderOption(int32_t dialog, int32_t item) override;
 
     bool AddMenuItem(int32_t dialog, int32_t item, const TXString& text, int32_t position, int64_t userValue) override;
     void DeleteAllMenuItems(int32_t dialog, int32_t item) override;

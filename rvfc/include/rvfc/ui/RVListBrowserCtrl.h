@@ -65,6 +65,8 @@ public:
     int32_t AddColumn(const TXString& title, const TXString& widthKey, int16_t width);
     int32_t AddPlainColumn(const TXString& title, int16_t width) { return AddColumn(title, {}, width); }
     int32_t GetColumnCount() const;
+    // Deletes every column and every row.
+    void DeleteAllColumns();
     int16_t GetColumnWidth(int32_t column) const;
     ListBrowserColumn GetColumn(int32_t column) const { return ListBrowserColumn(*this, column); }
 
