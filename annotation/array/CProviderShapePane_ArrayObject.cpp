@@ -113,7 +113,7 @@ void CProviderShapePane_ArrayObject::OnWidgetEvent(const WidgetEventMessage& eve
     // its parameter or its exceptions change.
     const UndoScope recording;
     if (m_widgets.IsWidget(event.widgetID, kManageDefault)) {
-        gSDK->RequestObjectEdit(m_object, RVEditRequest::kContents);
+        gSDK->RequestParametricReset(m_object, RVResetRequest::k4);
     } else if (m_widgets.IsWidget(event.widgetID, kResetObjectSettings)) {
         recording.RecordBeforeModify(m_object);
         const RVArrayObj array(m_object);
