@@ -266,7 +266,8 @@ struct ControlPoint {
 // group the module handed the host for it (attached; not drawn in the plan).
 // 0 for objects made without them. Its parameters are its record; its cursor
 // handles are its control points; the host's options it was given are kept by
-// number, those never set reading off.
+// number, those never set reading off. A replica names its master on another
+// layer and the master lists its replicas (Replicas.h).
 struct ParametricData {
     static constexpr std::array kTypes{RVObjectType::kParametric};
     ObjectId pathGroup = 0;
@@ -275,6 +276,8 @@ struct ParametricData {
     ObjectId attachedGroup = 0;
     std::vector<ControlPoint> controlPoints;
     std::map<int16_t, bool> options;
+    ObjectId master = 0;
+    std::vector<ObjectId> replicas;
 
     friend bool operator==(const ParametricData&, const ParametricData&) = default;
 };
