@@ -37,8 +37,8 @@ InstanceTraits ReadInstance(RVHandle instance, RVHandle definition) {
     return traits;
 }
 
-// The instance as a symbol object; false, changing nothing, when the host
-// makes no symbol object.
+// The instance as a symbol object, the instance left for the caller to
+// delete; false, changing nothing, when the host makes no symbol object.
 bool Convert(RVHandle instance, RVHandle definition, const UndoScope& step) {
     const InstanceTraits traits = ReadInstance(instance, definition);
     const RVHandle made = gSDK->CreateParametricAtPoint("NK_SymbolObject", 0, 0, 0, 1);
@@ -48,7 +48,7 @@ bool Convert(RVHandle instance, RVHandle definition, const UndoScope& step) {
     }
     step.RecordNewObject(made);
     RVFC::RVObjects::RVSymbolObjectObj object(made);
-    if (traits.layer) gSDK->AddObjectToContainer(made, traits.layer);
+    if (traits.layer && object.FindContainingLayer() != traits.layer) gSDK->AddObjectToContainer(made, traits.layer);
     object.SetReferenceSymbol(traits.definition);
     gSDK->SetObjectMatrix(made, traits.placement);
     object.SetReferenceSymbolScale(traits.scaleKind, traits.x, traits.y, traits.z);
@@ -59,8 +59,6 @@ bool Convert(RVHandle instance, RVHandle definition, const UndoScope& step) {
         if (const RVHandle copy = gSDK->DuplicateObject(aux)) gSDK->AttachRecordToObject(copy, made);
     }
     gSDK->ResetObject(made);
-    step.RecordBeforeDelete(instance);
-    gSDK->DeleteObject(instance, 1);
     return true;
 }
 
@@ -104,18 +102,24 @@ int32_t ConvertSymbolsToSymbolObjects() {
     }
     UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Convert to SymbolObject");
     step.SetCommit(true);
-    int32_t converted = 0;
+    ObjectHandleList converted;
     for (RVHandle instance : instances) {
         if (gSDK->GetObjectTypeCode(instance) != RVObjectType::kSymbol) continue;
         const RVHandle definition = gSDK->GetSymbolDefinition(instance);
         if (!definition || gSDK->GetObjectTypeCode(definition) != RVObjectType::kSymbolDefinition) continue;
-        if (Convert(instance, definition, step)) ++converted;
+        if (Convert(instance, definition, step)) converted.push_back(instance);
+    }
+    // The instances go once every symbol object stands, the last first: the
+    // ones still to go keep their places in the layer.
+    for (auto instance = converted.rbegin(); instance != converted.rend(); ++instance) {
+        step.RecordBeforeDelete(*instance);
+        gSDK->DeleteObject(*instance, 1);
     }
     // The count is of what was converted: an instance left as it was is not.
     gSDK->ShowInformationAlert(FormatWithCount(TXString::LoadLocalized("SymbolObject", "Alert_Converted_Title"),
-                                               static_cast<uint64_t>(converted)),
+                                               static_cast<uint64_t>(converted.size())),
                                {}, 1);
-    return converted;
+    return static_cast<int32_t>(converted.size());
 }
 
 }  // namespace Norvaskel

@@ -167,6 +167,21 @@ TEST_F(ConvertToSymbolObjectTest, OnlySymbolsAreConvertedAndTheCountIsOfThoseCon
     EXPECT_EQ(gSDK->GetObjectTypeCode(orphan), RVObjectType::kSymbol);
 }
 
+TEST_F(ConvertToSymbolObjectTest, NumbersFollowThoseInUseAndANumberFreedSinceIsGivenAgain) {
+    for (int i = 0; i < 3; ++i) Instance(valve, {10.0 * i, 0, 0}, 0);
+    ASSERT_EQ(Convert(), 3);
+    std::vector<RVHandle> objects = SymbolObjects();
+    ASSERT_EQ(objects.size(), 3U);
+    gSDK->DeleteObject(objects[1], 1);
+    for (RVHandle object : objects) gSDK->SetObjectSelected(object, 0);
+    Instance(pump, {0, 100, 0}, 0);
+    Instance(pump, {0, 200, 0}, 0);
+    ASSERT_EQ(Convert(), 2);
+    std::vector<int32_t> numbers;
+    for (RVHandle object : SymbolObjects()) numbers.push_back(RVParametricObj(object).GetParamInt("ID"));
+    EXPECT_EQ(numbers, (std::vector<int32_t>{1, 3, 2, 4}));
+}
+
 TEST_F(ConvertToSymbolObjectTest, WithNothingSelectedItWarnsAndOpensNoStep) {
     Instance(valve, {0, 0, 0}, 0);
     gSDK->SetObjectSelected(gSDK->GetFirstSelectedObject(), 0);
