@@ -2,21 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "Filing.h"
 #include "core/geometry/ParametricContents.h"
 #include "core/host/HostRoutines.h"
 #include "core/host/ModuleRecordFormats.h"
 #include "core/host/NumericHelpers.h"
-#include "core/host/ObjectCollector.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/RecordOperations.h"
 #include "core/host/UndoScope.h"
+#include "objects/symbols/DrawingCensus.h"
 #include "rvfc/RVRecordObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"
 #include "sdk/SDKResourceLists.h"
+#include "ui/dialogs/CSelectLayersDialog.h"
 
 namespace RVFC::RVObjects {
 namespace {
@@ -25,6 +25,8 @@ constexpr const char* kLayersFormat = "SymbolObject_Layers";
 constexpr const char* kLibrarySymbol = "SymbolObject_Symbol";
 constexpr const char* kLibraryLabel = "SymbolObject_LabelSymbol";
 constexpr int32_t kInitialLayerFields = 10;
+// The layer kind of an object outside any layer: every listed layer fits.
+constexpr int16_t kAnyLayerKind = RVFC::RVUI::CSelectLayersDialog::kAllLayers;
 
 RVHandle FindDefinition(const TXString& name) {
     if (name.IsEmpty()) return nullptr;
@@ -96,6 +98,8 @@ RVSymbolObjectObj::RVSymbolObjectObj(RVHandle object) : RVParametricObj(object) 
 
 void RVSymbolObjectObj::Update() {
     const RVHandle object = GetHandle();
+    Norvaskel::DrawingCensus& census = Norvaskel::DrawingCensus::Instance();
+    census.Validate();
     m_id = GetParamInt("ID");
     if (m_id == 0) {
         Norvaskel::AssignNextFreeNumber(object, "ID", false);
@@ -110,6 +114,7 @@ void RVSymbolObjectObj::Update() {
 
     // What the last recalculation drew goes; the records stay.
     Norvaskel::DeleteParametricContents(object, false, false);
+    PlaceReplicas();
     gSDK->CreateLocus3D({0, 0, 0});
     UpdateSpaceLink();
     UpdatePolygonLink();
@@ -130,6 +135,7 @@ void RVSymbolObjectObj::Update() {
     SetParamReal("Relative CoordinateZ", m_relativePosition.z);
     SetParamInt("numReferencedObjects", m_replicaCount);
     Norvaskel::SetObjectClass(object, GetParamText("Class"), false);
+    census.Settle();
 }
 
 void RVSymbolObjectObj::CopyDefinitionRecords() const {
@@ -151,17 +157,34 @@ void RVSymbolObjectObj::EnsureLayerRecord() {
             gSDK->SetObjectPropertyByCode(format, RVPropertyCode::kShownInFormatLists, false);
         }
     }
-    RVHandle record = FindAttachedRecord(kLayersFormat);
-    if (!record) {
+    if (!FindAttachedRecord(kLayersFormat)) {
         if (format && gSDK->GetObjectTypeCode(format) == RVObjectType::kRecordFormat)
             gSDK->CreateRecord(format, GetHandle());
         return;
     }
-    const int32_t count = gSDK->GetFieldCount(record);
+    LoadReferencedLayers();
+}
+
+void RVSymbolObjectObj::LoadReferencedLayers() {
+    m_referencedLayers.clear();
+    const RVHandle record = FindAttachedRecord(kLayersFormat);
+    const int32_t count = record ? gSDK->GetFieldCount(record) : 0;
     for (int32_t i = 0; i < count; ++i) {
         int32_t value = -1;
         if (!gSDK->GetFieldInt(record, i, value) || value == -1) break;
         m_referencedLayers.push_back(value);
+    }
+}
+
+void RVSymbolObjectObj::PlaceReplicas() {
+    const RVHandle object = GetHandle();
+    const RVHandle ownLayer = FindContainingLayer();
+    const int16_t ownKind = ownLayer ? gSDK->GetLayerType(ownLayer) : kAnyLayerKind;
+    for (int32_t index : m_referencedLayers) {
+        const RVHandle layer = gSDK->GetObjectByInternalIndex(index);
+        if (!layer || layer == ownLayer || gSDK->GetObjectTypeCode(layer) != RVObjectType::kLayer) continue;
+        if (ownKind != kAnyLayerKind && gSDK->GetLayerType(layer) != ownKind) continue;
+        if (gSDK->CreateReplicaOnLayer(object, layer)) ++m_replicaCount;
     }
 }
 
@@ -215,7 +238,7 @@ void RVSymbolObjectObj::DrawLabel(RVHandle referenceInstance) {
     const RVHandle line = gSDK->CreatePolygon2D(leader);
     if (!line) return;
     gSDK->SetObjectPropertyByCode(line, RVPropertyCode::kCurvePlaneFlag, false);
-    gSDK->SetObjectLineStyle(line, gSDK->GetObjectLineStyle(referenceInstance));
+    gSDK->CopyObjectAttributes(referenceInstance, line);
     gSDK->SetObjectFillStyle(line, RVFillStyle::kNone);
 }
 
@@ -263,11 +286,9 @@ void RVSymbolObjectObj::UpdateSpaceLink() {
         for (const char* name : {"__Space_ID", "Space_Building", "Space_RoomName", "Space_RoomNumber"})
             SetParamText(name, TXString());
     }
-    Norvaskel::ObjectHandleList spaces;
-    Norvaskel::ObjectCollector().CollectByTypeAndName(spaces, RVTraversal::kAllDrawing, RVObjectType::kParametric,
-                                                      "Space");
-    for (RVHandle candidate : spaces) {
-        if (!IsInsideSpace(candidate, {0, 0, 0})) continue;
+    for (const Norvaskel::DrawingCensus::Candidate& found : Norvaskel::DrawingCensus::Instance().Spaces()) {
+        const RVHandle candidate = found.object;
+        if (!found.MayHold(m_position.x, m_position.y) || !IsInsideSpace(candidate, {0, 0, 0})) continue;
         const RVParametricObj space(candidate);
         m_roomName = space.GetParamText("11_Name");
         if (m_roomName == "Custom") m_roomName = space.GetParamText("Name");
@@ -291,11 +312,9 @@ void RVSymbolObjectObj::UpdatePolygonLink() {
             SetParamText("Poly_Name", m_polygonName);
         }
     }
-    Norvaskel::ObjectHandleList shapes;
-    Norvaskel::ObjectCollector().CollectByTypes(shapes, RVTraversal::kAllDrawing,
-                                                {RVObjectType::kPolygon2D, RVObjectType::kPolyline2D});
-    for (RVHandle candidate : shapes) {
-        if (!IsInsideSpace(candidate, {0, 0, 0})) continue;
+    for (const Norvaskel::DrawingCensus::Candidate& shape : Norvaskel::DrawingCensus::Instance().Shapes()) {
+        const RVHandle candidate = shape.object;
+        if (!shape.MayHold(m_position.x, m_position.y) || !IsInsideSpace(candidate, {0, 0, 0})) continue;
         m_polygonName = gSDK->GetObjectName(candidate);
         SetParamText("Poly_Name", m_polygonName);
         return;
@@ -429,18 +448,15 @@ bool AssignNextFreeNumber(RVHandle object, const TXString& parameter, bool reset
     const RVFC::RVObjects::RVParametricObj target(object);
     if (!target || !target.HasParam(parameter)) return false;
     const int32_t index = target.GetParamIndex(parameter);
-    ObjectHandleList siblings;
-    ObjectCollector().CollectByTypeAndName(siblings, RVTraversal::kAllDrawing, RVObjectType::kParametric,
-                                           target.GetFormatName());
-    std::set<int32_t> taken;
-    for (RVHandle sibling : siblings) {
-        if (sibling == object) continue;
-        const int32_t value = RVFC::RVObjects::RVParametricObj(sibling).GetParamInt(index);
-        if (value > 0) taken.insert(value);
-    }
-    int32_t number = 1;
-    while (taken.contains(number)) ++number;
+    // The numbers in use come from one walk while the drawing stays as the
+    // census saw it, so numbering many objects in a row stays linear.
+    DrawingCensus& census = DrawingCensus::Instance();
+    census.Validate();
+    const TXString type = target.GetFormatName();
+    const int32_t own = target.GetParamInt(index);
+    const int32_t number = census.LowestFreeNumber(type, index, own);
     target.SetParamInt(parameter, number);
+    census.NoteNumber(type, index, own, number);
     if (reset) target.ResetObject();
     return true;
 }

@@ -30,6 +30,9 @@ public:
     // Keeps the label where it stood in the drawing when the object turns.
     void TransformControlPoint(RVTransformMatrix matrix);
     std::vector<int32_t> GetReferencedLayers() const { return m_referencedLayers; }
+    // Reads the layer list from the object's "SymbolObject_Layers" record, up
+    // to its first -1; an object without the record lists none.
+    void LoadReferencedLayers();
     void SetReferencedLayers(const std::vector<int32_t>& layers);
 
     // Finds the Space and the polygon the object stands in, trying the stored
@@ -44,6 +47,9 @@ public:
 private:
     void CopyDefinitionRecords() const;
     void EnsureLayerRecord();
+    // Asks the host for a replica on each listed layer of the object's own
+    // layer kind, counting those it gives.
+    void PlaceReplicas();
     void DrawSymbols();
     void DrawLabel(RVHandle referenceInstance);
     void WriteLabelRecord(RVHandle label) const;

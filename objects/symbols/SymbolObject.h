@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "objects/symbols/CProviderSelectSimilar_SymbolObject.h"
+#include "objects/symbols/CProviderShapePane_SymbolObject.h"
 #include "objects/symbols/SymbolObjectParameters.h"
 #include "objects/symbols/SymbolObject_EventSink.h"
 #include "rvfc/RVExtension.h"
@@ -22,12 +23,17 @@ protected:
         return new SymbolObject_EventSink(context);
     }
     IEventSink* OfferProvider(const RVGUID& interfaceID) override {
+        if (interfaceID == IProviderShapePane::kID) {
+            if (!m_pane) m_pane = std::make_unique<CProviderShapePane_SymbolObject>();
+            return m_pane.get();
+        }
         if (!(interfaceID == kSelectSimilarID)) return nullptr;
         if (!m_selectSimilar) m_selectSimilar = std::make_unique<CProviderSelectSimilar_SymbolObject>();
         return m_selectSimilar.get();
     }
 
 private:
+    std::unique_ptr<CProviderShapePane_SymbolObject> m_pane;
     std::unique_ptr<CProviderSelectSimilar_SymbolObject> m_selectSimilar;
 };
 

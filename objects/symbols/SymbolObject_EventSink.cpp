@@ -1,5 +1,6 @@
 #include "objects/symbols/SymbolObject_EventSink.h"
 
+#include "core/geometry/ParametricContents.h"
 #include "objects/shared/ExtendedProperties.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "objects/symbols/SymbolObjectParameters.h"
@@ -21,10 +22,17 @@ constexpr ExtendedProperty kExtendedProperties[] = {
 
 int32_t SymbolObject_EventSink::OnRecalculate() {
     const RVHandle object = GetObject();
-    // The host SDK offers no master lookup, so every symbol object is its
-    // own master and draws itself.
-    RVFC::RVObjects::RVSymbolObjectObj symbolObject(object);
-    if (symbolObject) symbolObject.Update();
+    const RVHandle master = gSDK->GetMasterObject(object);
+    if (!master) {
+        RVFC::RVObjects::RVSymbolObjectObj symbolObject(object);
+        if (symbolObject) symbolObject.Update();
+        return 0;
+    }
+    if (gSDK->GetObjectTypeCode(master) != RVObjectType::kParametric) return 0;
+    // A replica shows its master's current contents, in place of its own.
+    DeleteParametricContents(object, true, false);
+    for (RVHandle member = gSDK->GetFirstMemberObject(master); member; member = gSDK->GetNextObject(member))
+        if (const RVHandle copy = gSDK->DuplicateObject(member)) gSDK->AddObjectToContainer(copy, object);
     return 0;
 }
 

@@ -26,6 +26,7 @@
 #include "sdk/SDKPolygons.h"
 #include "sdk/SDKProperties.h"
 #include "sdk/SDKRecords.h"
+#include "sdk/SDKReplicas.h"
 #include "sdk/SDKResourceLists.h"
 #include "sdk/SDKResourcePopups.h"
 #include "sdk/SDKResources.h"
@@ -79,7 +80,8 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKParametricObjects,
                 public virtual SDKTools,
                 public virtual SDKControlPoints,
-                public virtual SDKTexts {
+                public virtual SDKTexts,
+                public virtual SDKReplicas {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

@@ -11,11 +11,17 @@ class IWidgetDataPopup;
 namespace RVWidgetType {
 constexpr int32_t kNumber = 1;
 constexpr int32_t kCheckBox = 2;
+constexpr int32_t kReal = 3;
 constexpr int32_t kText = 4;
 constexpr int32_t kRealNumber = 7;
 constexpr int32_t kPopup = 8;
+constexpr int32_t kXCoordinate = 10;
+constexpr int32_t kYCoordinate = 11;
 constexpr int32_t kPushButton = 12;
 constexpr int32_t kWarning = 13;
+constexpr int32_t kAngle = 20;
+constexpr int32_t kArea = 21;
+constexpr int32_t kVolume = 22;
 constexpr int32_t kSeparator = 100;
 constexpr int32_t kDisclosure = 101;
 }  // namespace RVWidgetType
@@ -78,6 +84,9 @@ public:
     // parameter's type; an empty caption shows the parameter's own.
     virtual IWidgetRecord* DeclareParameterWidget(int32_t widgetID, int32_t widgetType, const TXString& parameter,
                                                   const TXString& caption) = 0;
+    // Forgets every declared widget, so that a pane refreshing its list can
+    // declare it anew during the same update.
+    virtual void ClearWidgets() {}
 
 protected:
     ~IWidgetsProvider() = default;

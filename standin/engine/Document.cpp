@@ -46,6 +46,7 @@ ObjectId Document::Create(int16_t type, ObjectId container, const TXString& name
     if (Alive(container)) {
         m_slots[id]->parent = container;
         m_slots[container]->members.push_back(id);
+        NoteHint(id, m_slots[container]->members.size() - 1);
         Touch(container);
     }
     return id;
@@ -138,6 +139,7 @@ bool Document::Move(ObjectId id, ObjectId container, int64_t position) {
     auto& list = m_slots[container]->members;
     if (position < 0 || position > static_cast<int64_t>(list.size())) position = static_cast<int64_t>(list.size());
     list.insert(list.begin() + position, id);
+    NoteHint(id, static_cast<size_t>(position));
     m_slots[id]->parent = container;
     Touch(id);
     Touch(container);
@@ -189,8 +191,19 @@ void Document::Detach(ObjectId id) {
 void Document::Unlink(ObjectId id) {
     ObjectData& data = *m_slots[id];
     if (Alive(data.parent)) {
-        for (auto* list : {&m_slots[data.parent]->members, &m_slots[data.parent]->aux})
-            list->erase(std::remove(list->begin(), list->end(), id), list->end());
+        // Where it was last seen costs nothing to check; the lists before it
+        // stay as they are, so taking many objects out from the back of a
+        // long list stays linear.
+        const Place place = PlaceOf(id);
+        ObjectData& parent = *m_slots[data.parent];
+        auto& list = place.attached ? parent.aux : parent.members;
+        const auto at = static_cast<size_t>(place.position);
+        if (place.position >= 0 && at < list.size() && list[at] == id) {
+            list.erase(list.begin() + place.position);
+        } else {
+            for (auto* each : {&parent.members, &parent.aux})
+                each->erase(std::remove(each->begin(), each->end(), id), each->end());
+        }
         Touch(data.parent);
     }
     data.parent = 0;

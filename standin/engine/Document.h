@@ -161,6 +161,11 @@ private:
         m_objectMarks[id] = m_changes;
     }
     void Unlink(ObjectId id);
+    // Notes where an object now stands in its parent's list.
+    void NoteHint(ObjectId id, size_t position) {
+        if (m_positionHints.size() <= id) m_positionHints.resize(m_slots.size());
+        m_positionHints[id] = position;
+    }
     bool Inside(ObjectId container, ObjectId id) const;
     void Index(ObjectId id);
     void Unindex(ObjectId id);

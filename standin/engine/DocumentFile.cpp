@@ -226,6 +226,13 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
                     Check(!held || held->type == RVObjectType::kGroup,
                           "path, profile, attached or stored group of another kind");
                 }
+                // A replica's master, and a master's replicas, are parametric objects when alive.
+                for (ObjectId linked : holder->replicas) {
+                    const ObjectData* held = doc->Get(linked);
+                    Check(!held || held->As<ParametricData>(), "replica of another kind");
+                }
+                const ObjectData* master = doc->Get(holder->master);
+                Check(!master || master->As<ParametricData>(), "master of another kind");
             }
             if (data->parent) {
                 const ObjectData* parent = doc->Get(data->parent);

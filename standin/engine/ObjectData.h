@@ -267,7 +267,8 @@ struct ControlPoint {
 // and the group it stores among what it draws (one of its members).
 // 0 for objects made without them. Its parameters are its record; its cursor
 // handles are its control points; the host's options it was given are kept by
-// number, those never set reading off.
+// number, those never set reading off. A replica names its master on another
+// layer and the master lists its replicas (Replicas.h).
 struct ParametricData {
     static constexpr std::array kTypes{RVObjectType::kParametric};
     ObjectId pathGroup = 0;
@@ -277,6 +278,8 @@ struct ParametricData {
     ObjectId storedGroup = 0;
     std::vector<ControlPoint> controlPoints;
     std::map<int16_t, bool> options;
+    ObjectId master = 0;
+    std::vector<ObjectId> replicas;
 
     friend bool operator==(const ParametricData&, const ParametricData&) = default;
 };

@@ -138,7 +138,10 @@ bool ObjectInfoPalette::Check(int32_t widgetID, bool on) {
 }
 
 bool ObjectInfoPalette::Type(int32_t widgetID, const TXString& text) {
-    PaneWidget* widget = Editable(widgetID, {RVWidgetType::kNumber, RVWidgetType::kText, RVWidgetType::kRealNumber});
+    PaneWidget* widget =
+        Editable(widgetID, {RVWidgetType::kNumber, RVWidgetType::kText, RVWidgetType::kRealNumber, RVWidgetType::kReal,
+                            RVWidgetType::kXCoordinate, RVWidgetType::kYCoordinate, RVWidgetType::kAngle,
+                            RVWidgetType::kArea, RVWidgetType::kVolume});
     if (!widget) return false;
     widget->SetText(text);
     Commit(*widget);
@@ -298,7 +301,10 @@ void ObjectInfoPalette::Refresh() {
         Close();
         return;
     }
+    m_updating = true;
     m_pane->UpdateWidgets(this);
+    m_updating = false;
+    m_defining = 0;
     m_pane->UpdateWidgetStates(this);
     for (const auto& widget : m_widgets) {
         if (!m_engine.GetDocument().Alive(m_object)) break;
@@ -345,6 +351,13 @@ WidgetChangeMessage ObjectInfoPalette::ChangeMessage(const PaneWidget& widget, b
 }
 
 IWidgetRecord* ObjectInfoPalette::GetWidgetByID(int32_t widgetID) { return const_cast<PaneWidget*>(Widget(widgetID)); }
+
+void ObjectInfoPalette::ClearWidgets() {
+    if (!m_updating) return;
+    m_widgets.clear();
+    ++m_generation;
+    m_defining = m_object;
+}
 
 IWidgetRecord* ObjectInfoPalette::DeclareWidget(int32_t widgetID, int32_t widgetType, const TXString& caption) {
     if (!m_defining || widgetID <= 0 || Widget(widgetID)) return nullptr;

@@ -162,6 +162,8 @@ public:
     IWidgetRecord* DeclareWidget(int32_t widgetID, int32_t widgetType, const TXString& caption) override;
     IWidgetRecord* DeclareParameterWidget(int32_t widgetID, int32_t widgetType, const TXString& parameter,
                                           const TXString& caption) override;
+    // Only while the pane is being updated: it declares its widgets anew.
+    void ClearWidgets() override;
 
     // IWidgetValueAccess
     bool GetBoolean(WidgetValueHandle value) override;
@@ -204,6 +206,7 @@ private:
     IProviderShapePane* m_pane = nullptr;
     ObjectId m_object = 0;
     ObjectId m_defining = 0;    // the object whose widgets are being declared
+    bool m_updating = false;    // inside the pane's UpdateWidgets
     uint32_t m_generation = 0;  // changes with every new set of widgets
     std::vector<std::unique_ptr<PaneWidget>> m_widgets;
     std::optional<Pointer> m_pointer;

@@ -432,6 +432,8 @@ struct StateFile<ParametricData> {
             for (const auto& [option, on] : p.options) options.push_back({{"option", option}, {"on", on}});
             out["options"] = options;
         }
+        if (p.master) out["master"] = p.master;
+        if (!p.replicas.empty()) out["replicas"] = p.replicas;
         return out;
     }
     static void Read(const json& j, ParametricData& p) {
@@ -448,6 +450,9 @@ struct StateFile<ParametricData> {
             for (const json& o : j.at("options"))
                 if (!p.options.emplace(IntegerFromJson<int16_t>(o.at("option")), o.at("on").get<bool>()).second)
                     Malformed("parametric option given twice");
+        if (j.contains("master")) p.master = IntegerFromJson<ObjectId>(j.at("master"));
+        if (j.contains("replicas"))
+            for (const json& r : j.at("replicas")) p.replicas.push_back(IntegerFromJson<ObjectId>(r));
     }
 };
 

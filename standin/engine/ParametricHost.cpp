@@ -9,6 +9,7 @@
 #include "IExtension.h"
 #include "IObjUpdateSupport.h"
 #include "RecordFormats.h"
+#include "Replicas.h"
 #include "Symbols.h"
 #include "sdk/SDKUndo.h"
 
@@ -231,6 +232,7 @@ void ParametricHost::Recalculate(ObjectId object) {
     const std::vector<UndoManager::Snapshot> before = UndoManager::TakeSubtree(doc, object);
     m_engine.Undo().Record(UndoManager::RecordKind::BeforeRebuild, object);
     m_recalculating.push_back(object);
+    m_replicasAsked.emplace_back();
     sink->SetCurrentObject(doc.ToHandle(object));
     int32_t result = RVRecalculateResult::kDone;
     try {
@@ -238,9 +240,28 @@ void ParametricHost::Recalculate(ObjectId object) {
     } catch (...) {
         result = -1;
     }
+    const std::vector<ObjectId> asked = std::move(m_replicasAsked.back());
+    m_replicasAsked.pop_back();
     m_recalculating.pop_back();
     m_recalculations.push_back(object);
-    if (result != RVRecalculateResult::kDone && doc.Alive(object)) UndoManager::RestoreSubtree(doc, object, before);
+    if (result != RVRecalculateResult::kDone && doc.Alive(object)) {
+        UndoManager::RestoreSubtree(doc, object, before);
+        return;
+    }
+    if (!doc.Alive(object) || MasterOf(doc, object)) return;
+    // A run that asks for no replica on a layer takes the one there away; the
+    // ones asked for show what this run drew.
+    std::vector<ObjectId> layers;
+    for (ObjectId replica : asked)
+        if (const ObjectData* data = doc.Get(replica)) layers.push_back(data->parent);
+    RemoveReplicasExcept(m_engine, object, layers);
+    for (ObjectId replica : ReplicasOf(doc, object)) Recalculate(replica);
+}
+
+bool ParametricHost::NoteReplica(ObjectId master, ObjectId replica) {
+    if (m_recalculating.empty() || m_recalculating.back() != master) return false;
+    m_replicasAsked.back().push_back(replica);
+    return true;
 }
 
 // The host tool follows the cursor in `steps` even parts of `vector`, the

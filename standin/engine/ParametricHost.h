@@ -21,7 +21,8 @@
 // Recalculation: the queue is drained when the outermost host call ends
 // (HostCall; palette edits and drags are host calls, and tests open one around
 // what they do) by sending the type's sink OnRecalculate with the object as
-// current. The object, with everything inside it, is recorded in the undo
+// current; the replicas it asked for follow it (Replicas.h). The object,
+// with everything inside it, is recorded in the undo
 // event open when the request is made and in the one open when it runs
 // (BeforeRebuild), so a command's resets are undone with its step, and a
 // result other than 0 (or an exception) puts it back exactly as it was. When
@@ -124,6 +125,9 @@ public:
     ObjectId Recalculating() const { return m_recalculating.empty() ? 0 : m_recalculating.back(); }
     // Each recalculation run, in order.
     const std::vector<ObjectId>& Recalculations() const { return m_recalculations; }
+    // Notes a replica the master asked for during its own run, to follow the
+    // run (Replicas.h); false when the master is not the one recalculating.
+    bool NoteReplica(ObjectId master, ObjectId replica);
 
     // A drag of the object by `vector` as the user does it: the drag events
     // (one per step, the cursor going along the vector), then the move of
@@ -203,6 +207,8 @@ private:
     };
     std::deque<Queued> m_queue;
     std::vector<ObjectId> m_recalculating;
+    // The replicas each running recalculation asked for, by depth.
+    std::vector<std::vector<ObjectId>> m_replicasAsked;
     std::vector<ObjectId> m_recalculations;
     int32_t m_depth = 0;
     bool m_draining = false;

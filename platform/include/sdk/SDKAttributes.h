@@ -35,6 +35,8 @@ public:
     // A class's pen group on the object: its arrow at the line's beginning,
     // shown when `show` is set.
     virtual bool SetObjectPenAttributes(RVHandle object, const RVClassAttributes& attributes, bool show) = 0;
+    // Gives `target` the fill, line style and markers of `source`.
+    virtual bool CopyObjectAttributes(RVHandle source, RVHandle target) = 0;
 
 protected:
     ~SDKAttributes() = default;

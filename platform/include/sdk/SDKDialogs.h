@@ -80,6 +80,11 @@ constexpr int32_t kRowEvent7 = -7;
 constexpr int32_t kRowEvent8 = -8;
 }  // namespace RVListEvent
 
+// Options of one list-browser cell.
+namespace RVListCellOption {
+constexpr int32_t kTextColor = 2;  // the colour of the cell's text, 0xRRGGBB
+}  // namespace RVListCellOption
+
 // Called by the host's modal loop for each event: `item` is the item hit or
 // one of the event codes above. A non-zero answer ends the loop with it.
 using RVDialogEventHandler = int32_t (*)(int32_t dialog, int32_t item, intptr_t data, void* context);

@@ -29,6 +29,15 @@ bool AttributesService::SetObjectLineStyle(RVHandle object, int16_t style) {
     return true;
 }
 
+bool AttributesService::CopyObjectAttributes(RVHandle source, RVHandle target) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectData* from = doc.Get(m_engine.Resolve(source));
+    if (!from || !doc.Get(m_engine.Resolve(target))) return false;
+    const DrawAttributes attributes = from->attributes;
+    doc.Edit(m_engine.Resolve(target))->attributes = attributes;
+    return true;
+}
+
 bool AttributesService::GetObjectMarkers(RVHandle object, RVLineMarker& begin, RVLineMarker& end) {
     const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
     if (!data) return false;

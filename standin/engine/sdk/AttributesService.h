@@ -16,6 +16,7 @@ public:
     bool SetObjectMarkers(RVHandle object, const RVLineMarker& begin, const RVLineMarker& end) override;
     bool SetObjectFillAttributes(RVHandle object, const RVClassAttributes& attributes, bool show) override;
     bool SetObjectPenAttributes(RVHandle object, const RVClassAttributes& attributes, bool show) override;
+    bool CopyObjectAttributes(RVHandle source, RVHandle target) override;
 
 private:
     Engine& m_engine;

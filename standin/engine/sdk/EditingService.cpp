@@ -3,6 +3,7 @@
 
 #include "Engine.h"
 #include "GeometryObjects.h"
+#include "Replicas.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -208,6 +209,7 @@ RVHandle EditingService::DuplicateObject(RVHandle object) {
         for (ObjectId* group :
              {&holder->pathGroup, &holder->profileGroup, &holder->attachedGroup, &holder->storedGroup})
             if (*group) *group = copies.count(*group) ? copies.at(*group) : 0;
+        ForgetReplicaLinks(*holder);
     }
     // The copy of an attached object (a record) is free, to be attached
     // wherever the caller wants it; so is the copy of a free record, which no

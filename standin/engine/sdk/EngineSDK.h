@@ -26,6 +26,7 @@
 #include "sdk/PolygonsService.h"
 #include "sdk/PropertiesService.h"
 #include "sdk/RecordsService.h"
+#include "sdk/ReplicasService.h"
 #include "sdk/ResourceListsService.h"
 #include "sdk/ResourcePopupsService.h"
 #include "sdk/ResourcesService.h"
@@ -81,7 +82,8 @@ class EngineSDK final : public HostSDK,
                         ParametricObjectsService,
                         ToolsService,
                         ControlPointsService,
-                        TextsService {
+                        TextsService,
+                        ReplicasService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -121,7 +123,8 @@ public:
           ParametricObjectsService(engine),
           ToolsService(engine),
           ControlPointsService(engine),
-          TextsService(engine) {}
+          TextsService(engine),
+          ReplicasService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

@@ -1,5 +1,6 @@
 #include "Engine.h"
 #include "GeometryObjects.h"
+#include "Replicas.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -86,6 +87,8 @@ bool ObjectsService::DeleteObject(RVHandle object, int16_t) {
     Document& doc = m_engine.GetDocument();
     const ObjectId id = doc.FromHandle(object);
     if (!id || id == doc.Root()) return false;
+    // Its replicas go with it.
+    RemoveReplicasExcept(m_engine, id, {});
     doc.Remove(id);
     return true;
 }
