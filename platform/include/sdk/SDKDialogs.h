@@ -25,6 +25,9 @@ enum class RVDialogItemKind : int16_t {
     TabPane,
     ImageButton,  // a push button showing the image at `text`
     ClassPopup,   // a pull-down the host fills with the document's classes
+    // Shows the symbol definition named by its text; its state is 1 while the
+    // document holds a definition of that name (something is shown), else 0.
+    SymbolDisplay,
 };
 
 // How an edit-real item shows and reads its value.

@@ -68,6 +68,12 @@ bool DialogsService::SetItemText(int32_t dialog, int32_t item, const TXString& t
         found->integer = text.ToInteger();
     else
         found->text = text;
+    // A symbol display shows something only while the definition exists.
+    if (found->kind == Kind::SymbolDisplay) {
+        const Document& document = m_engine.GetDocument();
+        const ObjectData* definition = text.IsEmpty() ? nullptr : document.Get(document.FindByName(text));
+        found->state = definition && definition->type == RVObjectType::kSymbolDefinition ? 1 : 0;
+    }
     return true;
 }
 
