@@ -496,7 +496,10 @@ void CMepSettingsDialog::OnUpdateUI() {
     const int32_t familyRow = m_familyTypeList.GetFirstSelectedRow();
     m_removeFamilyType.Enable(familyRow >= 0 && familyRow < m_familyTypeList.GetRowCount());
 
-    const bool oneDimension = m_generalDimensions.GetSelectedCount() == 1;
+    // The size buttons act on the list of the pane shown.
+    const RVListBrowserCtrl& sizes =
+        m_componentTabs.GetSelectedPaneIndex() == 1 ? m_segmentDimensions : m_generalDimensions;
+    const bool oneDimension = sizes.GetSelectedCount() == 1;
     m_editDimension.Enable(oneDimension);
     m_deleteDimension.Enable(oneDimension);
     const int32_t material = m_materialChoices.GetSelectedIndex();

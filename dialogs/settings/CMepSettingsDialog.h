@@ -196,6 +196,16 @@ protected:
     void FillFamilyTypeList();
     void OnFamilyTypeButton(int32_t itemId);
     void OnFamilyTypeListEvent(RVListBrowserEventArgs& args);
+    // The family type a row of list 16 stands for, by the id the row carries;
+    // null for a family row or a type no longer loaded.
+    const Norvaskel::FamilyTypeRecord* FamilyTypeOfRow(int32_t row) const;
+    // The position in m_familyTypes of the selected row's type; -1 for none.
+    int32_t GetSelectedFamilyTypeIndex() const;
+    // The class, method and discipline cells of the rows shown now.
+    void FillFamilyTypeCells();
+    // Removes the type with its systems, asking first when it has any; false
+    // when the user says no.
+    bool RemoveFamilyType(const Norvaskel::FamilyTypeRecord& type);
     // Insulation and lining types (lists 57 and 62, buttons 58 to 60 and 63 to 65).
     void FillInsulationList();
     void FillLiningList();
