@@ -45,16 +45,13 @@ const char* CommandTable(Discipline discipline) {
 TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
 TXString DialogText(const char* key) { return TXString::LoadLocalized("Dialog", key); }
 
-// Number formats of the host's number texts.
-constexpr int16_t kPlainNumber = 0;
-
 // The custom angles as stored: each written by the host's number formatter,
 // joined by ";" with none before the first or after the last.
 TXString JoinAngles(const std::vector<double>& angles) {
     TXString joined;
     for (size_t i = 0; i < angles.size(); ++i) {
         TXString text;
-        gSDK->NumberToText(kPlainNumber, 0, 0, angles[i], text);
+        gSDK->NumberToText(RVNumberFormat::kPlain, 0, 0, angles[i], text);
         if (i > 0) joined += ";";
         joined += text;
     }
@@ -66,7 +63,7 @@ std::vector<double> SplitAngles(const TXString& stored) {
     if (stored.IsEmpty()) return angles;
     for (const TXString& piece : stored.Split(';')) {
         double value = 0;
-        gSDK->TextToNumber(kPlainNumber, piece, value);
+        gSDK->TextToNumber(RVNumberFormat::kPlain, piece, value);
         angles.push_back(value);
     }
     return angles;
@@ -470,7 +467,7 @@ void CMepSettingsDialog::FillAngleList() {
     m_customAngleList.DeleteAllRows();
     for (size_t i = 0; i < m_customAngles.size(); ++i) {
         TXString text;
-        gSDK->NumberToText(kPlainNumber, 0, 0, m_customAngles[i], text);
+        gSDK->NumberToText(RVNumberFormat::kPlain, 0, 0, m_customAngles[i], text);
         m_customAngleList.AddRow(text, static_cast<int64_t>(i));
     }
 }
