@@ -49,7 +49,7 @@ constexpr SettingsFormatDescription kFormat{
 
 DuctSettings::DuctSettings() { DuctSettings::Load(); }
 
-void DuctSettings::Save() { SaveSettings(kFormat, *this); }
+bool DuctSettings::Save() { return SaveSettings(kFormat, *this); }
 void DuctSettings::Verify(int32_t profile) { VerifySettings(kFormat, *this, profile); }
 void DuctSettings::Load() { LoadSettings(kFormat, *this); }
 RVHandle DuctSettings::GetOrCreateFormat() { return GetOrCreateSettingsFormat(kFormat, *this); }

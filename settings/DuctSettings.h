@@ -12,7 +12,7 @@ public:
     // Reads the format, creating it when missing.
     DuctSettings();
 
-    void Save() override;
+    bool Save() override;
     void Verify(int32_t profile) override;
     virtual void Load();
 

@@ -53,7 +53,7 @@ constexpr SettingsFormatDescription kFormat{
 
 ElectricalSettings::ElectricalSettings() { ElectricalSettings::Load(); }
 
-void ElectricalSettings::Save() { SaveSettings(kFormat, *this); }
+bool ElectricalSettings::Save() { return SaveSettings(kFormat, *this); }
 void ElectricalSettings::Verify(int32_t profile) { VerifySettings(kFormat, *this, profile); }
 void ElectricalSettings::Load() { LoadSettings(kFormat, *this); }
 RVHandle ElectricalSettings::GetOrCreateFormat() { return GetOrCreateSettingsFormat(kFormat, *this); }

@@ -13,7 +13,7 @@ public:
     // Reads the format, creating it when missing.
     ElectricalSettings();
 
-    void Save() override;
+    bool Save() override;
     // The profile changes no default.
     void Verify(int32_t profile) override;
     virtual void Load();

@@ -37,8 +37,9 @@ public:
     virtual ~MEPSettings() = default;
 
     // Writes every stored member into its field; a field the format lacks is
-    // skipped. Records the format with the host's current undo event.
-    virtual void Save() = 0;
+    // skipped. Records the format with the host's current undo event. False,
+    // after the format's alert, when there is no format to write.
+    virtual bool Save() = 0;
     // Adds each field the format lacks with its default for the unit profile
     // (1 imperial, anything else metric); existing fields stay as they are.
     virtual void Verify(int32_t /*profile*/) {}

@@ -42,7 +42,7 @@ constexpr SettingsFormatDescription kFormat{
 
 PipingSettings::PipingSettings() { PipingSettings::Load(); }
 
-void PipingSettings::Save() { SaveSettings(kFormat, *this); }
+bool PipingSettings::Save() { return SaveSettings(kFormat, *this); }
 void PipingSettings::Verify(int32_t profile) { VerifySettings(kFormat, *this, profile); }
 void PipingSettings::Load() { LoadSettings(kFormat, *this); }
 RVHandle PipingSettings::GetOrCreateFormat() { return GetOrCreateSettingsFormat(kFormat, *this); }

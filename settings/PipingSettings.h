@@ -12,7 +12,7 @@ public:
     // Reads the format, creating it when missing.
     PipingSettings();
 
-    void Save() override;
+    bool Save() override;
     // "DoResponsiveDragging" is added with the member's current value.
     void Verify(int32_t profile) override;
     virtual void Load();

@@ -58,11 +58,12 @@ void LoadSettings(const SettingsFormatDescription& description, MEPSettings& set
     SetSymbolKinds(settings);
 }
 
-void SaveSettings(const SettingsFormatDescription& description, MEPSettings& settings) {
+bool SaveSettings(const SettingsFormatDescription& description, MEPSettings& settings) {
     const RVRecordFormatObj format = FormatForStep(description, settings, description.alerts.update);
-    if (!format) return;
+    if (!format) return false;
     UndoScope().RecordBeforeModify(format.GetHandle());
     WriteFields(format, description.fields, FieldLookup::ByName, settings);
+    return true;
 }
 
 void VerifySettings(const SettingsFormatDescription& description, MEPSettings& settings, int32_t profile) {

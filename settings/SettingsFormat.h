@@ -36,7 +36,8 @@ RVHandle GetOrCreateSettingsFormat(const SettingsFormatDescription& description,
 // Each operation first gets the format as above and shows its own alert when
 // that is no record format.
 void LoadSettings(const SettingsFormatDescription& description, MEPSettings& settings);
-void SaveSettings(const SettingsFormatDescription& description, MEPSettings& settings);
+// Save answers whether the format was there to be written.
+bool SaveSettings(const SettingsFormatDescription& description, MEPSettings& settings);
 void VerifySettings(const SettingsFormatDescription& description, MEPSettings& settings, int32_t profile);
 
 // The "Norvaskel Error" alert with the advice text, shown at most once per

@@ -115,8 +115,12 @@ void CMEPSettingsDialog_NewOperatingArea::OnDefaultButton() {
     m_area.Angle = m_angle.GetValue(RVEditRealKind::kAngle);
     m_area.Radius = m_radius.GetValue(RVEditRealKind::kLength);
     m_area.Direction = m_direction.GetValue(RVEditRealKind::kAngle);
+    // The pop-up always shows a class; the document's "None" class (id 0)
+    // stands for an area without one.
     const int32_t chosenClass = m_class.GetSelectedIndex();
-    m_area.ClassName = chosenClass >= 0 ? m_class.GetItemText(chosenClass) : TXString();
+    const bool hasClass =
+        chosenClass >= 0 && chosenClass < m_class.GetItemCount() && m_class.GetItemUserValue(chosenClass) != 0;
+    m_area.ClassName = hasClass ? m_class.GetItemText(chosenClass) : TXString();
     m_area.Shape = SelectedShape();
     RVDialog::OnDefaultButton();
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/host/NameTables.h"
+#include "dialogs/settings/CMEPSettingsDialog_NewInsulation.h"
+#include "dialogs/settings/InsulationRangeList.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKDialogs.h"
 #include "sdk/SDKNumbers.h"
@@ -12,8 +14,6 @@
 namespace Norvaskel {
 namespace {
 
-constexpr int32_t kStartColumn = 0;
-constexpr int32_t kThicknessColumn = 1;
 constexpr double kLeastRemembered = 0.001;
 const TXString kThicknessKey = "Thickness";
 
@@ -135,15 +135,9 @@ void CMEPSettingsDialog_SelectInsulation::FillRangeList() {
     if (IsType(entry)) {
         const int32_t id = m_lining ? m_linings[size_t(entry)].ID : m_insulations[size_t(entry)].ID;
         m_typeRanges = GetRangesOfInsulation(m_allRanges, id, false);
-        std::stable_sort(
-            m_typeRanges.begin(), m_typeRanges.end(),
-            [](const InsulationRange& a, const InsulationRange& b) { return a.StartingFrom < b.StartingFrom; });
+        SortRangesByStart(m_typeRanges);
     }
-    for (const InsulationRange& range : m_typeRanges) {
-        const int32_t row = m_ranges.AddRow({}, 0);
-        m_ranges.GetCell(row, kStartColumn).SetText(LengthText(range.StartingFrom));
-        m_ranges.GetCell(row, kThicknessColumn).SetText(LengthText(range.Thickness));
-    }
+    FillInsulationRangeList(m_ranges, m_typeRanges);
     ApplyRangeForMaterialSize();
 }
 
@@ -158,11 +152,7 @@ void CMEPSettingsDialog_SelectInsulation::ApplyRangeForMaterialSize() {
 
 void CMEPSettingsDialog_SelectInsulation::OnSetup() {
     RVDialog::OnSetup();
-    m_ranges.EnableSorting(false);
-    const TXString start = Caption("StartingFrom");
-    const TXString thickness = Caption("param_Thickness");
-    m_ranges.AddColumn(start, start, 120);
-    m_ranges.AddColumn(thickness, thickness, 120);
+    SetupInsulationRangeColumns(m_ranges);
     FillTypeList(-1);
     FillRangeList();
     m_materialSizeLabel.Enable(false);
@@ -172,22 +162,47 @@ void CMEPSettingsDialog_SelectInsulation::OnSetup() {
 
 void CMEPSettingsDialog_SelectInsulation::OnTypeChosen() {
     const int32_t entry = m_type.GetSelectedIndex();
-    // Creating a type here is left to the settings dialogs; the divider and
-    // the new-type entry change nothing.
-    if (!IsType(entry)) return;
-    (void)LoadRememberedThickness();
+    if (IsType(entry)) {
+        (void)LoadRememberedThickness();
+        FillRangeList();
+        return;
+    }
+    // The divider changes nothing; the last entry creates a type.
+    if (entry + 1 != m_type.GetItemCount()) return;
+    InsulationRangeList ranges;
+    int32_t id = -1;
+    if (m_lining) {
+        RVFC::RVUI::CMEPSettingsDialog_NewInsulation dialog(m_discipline, LiningRecord{});
+        if (dialog.RunDialog({}) != 1) return;
+        LiningRecord lining;
+        dialog.GetLining(lining, ranges);
+        AddLining(m_discipline, lining, ranges);
+        id = lining.ID;
+    } else {
+        RVFC::RVUI::CMEPSettingsDialog_NewInsulation dialog(m_discipline, InsulationRecord{});
+        if (dialog.RunDialog({}) != 1) return;
+        InsulationRecord insulation;
+        dialog.GetInsulation(insulation, ranges);
+        AddInsulation(m_discipline, insulation, ranges);
+        id = insulation.ID;
+    }
+    FillTypeList(id);
     FillRangeList();
 }
 
 void CMEPSettingsDialog_SelectInsulation::OnUpdateUI() {
     RVDialog::OnUpdateUI();
     const bool haveRanges = !m_typeRanges.empty();
-    EnableDefaultButton(m_type.GetSelectedIndex() != -1);
+    // Only a type can be applied: the divider and the new-type entry would
+    // write an empty type onto every selected object.
+    EnableDefaultButton(IsType(m_type.GetSelectedIndex()));
     m_byRangeBox.Enable(haveRanges);
     m_thicknessField.Enable(!(m_byRangeBox.GetState() && haveRanges));
 }
 
 void CMEPSettingsDialog_SelectInsulation::OnDefaultButton() {
+    // OK is disabled off a type; a press that comes anyway changes nothing.
+    if (!IsType(m_type.GetSelectedIndex())) return;
     m_byRange = m_byRangeBox.GetState();
     m_chosen = m_type.GetSelectedIndex();
     m_thickness = m_thicknessField.GetValue(RVEditRealKind::kLength);

@@ -1,7 +1,9 @@
 #pragma once
 // Chooses the insulation (or lining) type of a discipline and its thickness
 // for the manage-insulation command: the thickness last used with the type,
-// or the thickness of the type's range that fits the material size.
+// or the thickness of the type's range that fits the material size. The last
+// entry of the type list creates a type on the spot, stored at once within
+// the caller's undo step; only a real type can be confirmed.
 #include <cstdint>
 #include <vector>
 

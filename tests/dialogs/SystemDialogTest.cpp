@@ -165,7 +165,7 @@ TEST_F(SystemDialogTest, ElectricalPolesChooseTheVoltageListAndOnlyPowerTypesTak
     EXPECT_TRUE(powerEnabled);
     EXPECT_EQ(onePole, std::vector<TXString>{"230 V"});
     EXPECT_EQ(twoPoles, std::vector<TXString>{"400 V"});
-    EXPECT_EQ(selectedAfterSwitch, -1);
+    EXPECT_EQ(selectedAfterSwitch, 0) << "the refilled list shows its first voltage, as the host's pull-downs do";
     const MEPSystemRecord made = dialog.GetSystem();
     EXPECT_EQ(made.NumberOfPoles, 2u);
     EXPECT_EQ(made.VoltageId, 1);
@@ -187,6 +187,7 @@ TEST_F(SystemDialogTest, ElectricalPresetsComeFromTheActiveSystemAndNoVoltageCho
                                     voltage = d.Find(Dialog::kVoltage)->selected;
                                 })
                                 .Choose(Dialog::kPoles, 2)
+                                .Choose(Dialog::kVoltage, -1)
                                 .OK());
     Dialog dialog(Discipline::kElectrical, false);
     ASSERT_EQ(dialog.RunDialog({}), 1);

@@ -113,8 +113,9 @@ TEST_F(CustomControlsTest, EachFillListsItsUnitsByIndexAndChoosesTheStoredOne) {
                 EXPECT_EQ(texts[i], c.unitName(i)) << i;
                 EXPECT_FALSE(texts[i].IsEmpty()) << i;
             }
-            // An index outside the table chooses nothing.
-            EXPECT_EQ(chosen, selected >= 0 && selected < c.count ? selected : -1) << selected;
+            // An index outside the table chooses nothing, and the host's
+            // pull-down then shows its first choice.
+            EXPECT_EQ(chosen, selected >= 0 && selected < c.count ? selected : 0) << selected;
         }
     }
 }

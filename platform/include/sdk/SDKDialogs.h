@@ -26,6 +26,9 @@ enum class RVDialogItemKind : int16_t {
     ImageButton,  // a push button showing the image at `text`
     ClassPopup,   // a pull-down the host fills with the document's classes
     Slider,       // an integer from 0 to 100 set by dragging; `integer` is its first value
+    // Shows the symbol definition named by its text; its state is 1 while the
+    // document holds a definition of that name (something is shown), else 0.
+    SymbolDisplay,
 };
 
 // How an edit-real item shows and reads its value.

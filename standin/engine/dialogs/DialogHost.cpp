@@ -142,8 +142,15 @@ std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, con
     if (item.kind != Kind::PullDownMenu && item.kind != Kind::ClassPopup && item.kind != Kind::TabControl &&
         item.kind != Kind::ThumbnailPopup)
         return Refuse(why, "nothing to choose from");
+    // The user can leave a pull-down with nothing chosen.
+    if (index == -1 && item.IsPullDown()) {
+        item.selected = -1;
+        item.selectionCleared = true;
+        return 0;
+    }
     if (index < 0 || index >= static_cast<int32_t>(item.choices.size())) return Refuse(why, "no such choice");
     item.selected = index;
+    item.selectionCleared = false;
     if (item.resources) item.resources->SelectByName(item.choices[index].text);
     return 0;
 }
@@ -156,6 +163,7 @@ std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, con
         it == item.choices.end())
         return Refuse(why, "no such choice");
     item.selected = static_cast<int32_t>(it - item.choices.begin());
+    item.selectionCleared = false;
     if (item.resources) item.resources->SelectByName(it->text);
     return 0;
 }

@@ -9,6 +9,17 @@ bool DialogItem::IsGroup() const {
            kind == RVDialogItemKind::RadioGroupBox || kind == RVDialogItemKind::TabPane;
 }
 
+bool DialogItem::IsPullDown() const {
+    return kind == RVDialogItemKind::PullDownMenu || kind == RVDialogItemKind::ClassPopup;
+}
+
+void DialogItem::KeepPullDownSelection() {
+    if (!IsPullDown()) return;
+    const auto count = static_cast<int32_t>(choices.size());
+    if (selected >= count) selected = count - 1;
+    if (selected < 0 && count > 0 && !selectionCleared) selected = 0;
+}
+
 DialogItem* DialogModel::Find(int32_t item) {
     const auto it = std::find_if(items.begin(), items.end(), [&](const DialogItem& i) { return i.id == item; });
     return it == items.end() ? nullptr : &*it;

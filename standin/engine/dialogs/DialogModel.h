@@ -46,6 +46,9 @@ struct DialogItem {
     // integers; thumbnail pop-ups: internal indices. `selected` indexes them.
     std::vector<MenuChoice> choices;
     int32_t selected = -1;
+    // A pull-down whose choice the script cleared (Choose with index -1): it
+    // reports none until something is chosen again or its items are deleted.
+    bool selectionCleared = false;
     // A thumbnail pop-up showing a resource list: the user's pick becomes its
     // current resource. The dialog's owner holds the list while it runs.
     IResourceContent* resources = nullptr;
@@ -58,6 +61,11 @@ struct DialogItem {
     int32_t container = 0;  // group box or tab pane holding the item; 0 the dialog
 
     bool IsGroup() const;
+    bool IsPullDown() const;
+    // The host's rule for pull-downs: one with choices reports a valid
+    // selection (the first choice when nothing else was chosen) unless the
+    // script cleared it. Applied after every change of a pull-down's choices.
+    void KeepPullDownSelection();
     bool IsOn() const { return state == 1; }
 };
 

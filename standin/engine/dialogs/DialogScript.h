@@ -41,7 +41,8 @@ struct SetState {
     int32_t item = 0;
     int32_t state = 0;
 };
-// A pull-down item, tab pane, thumbnail or list row by index.
+// A pull-down item, tab pane, thumbnail or list row by index; index -1
+// leaves a pull-down with nothing chosen.
 struct Choose {
     int32_t item = 0;
     int32_t index = 0;

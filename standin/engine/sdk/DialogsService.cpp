@@ -32,6 +32,7 @@ bool DialogsService::CreateDialogItem(int32_t dialog, const RVDialogItemDesc& de
         const Document& document = m_engine.GetDocument();
         DialogItem* popup = Item(dialog, desc.item);
         for (int32_t id = 0; id < document.ClassCount(); ++id) popup->choices.push_back({document.ClassName(id), id});
+        popup->KeepPullDownSelection();
     }
     return true;
 }
@@ -69,6 +70,12 @@ bool DialogsService::SetItemText(int32_t dialog, int32_t item, const TXString& t
         found->integer = text.ToInteger();
     else
         found->text = text;
+    // A symbol display shows something only while the definition exists.
+    if (found->kind == Kind::SymbolDisplay) {
+        const Document& document = m_engine.GetDocument();
+        const ObjectData* definition = text.IsEmpty() ? nullptr : document.Get(document.FindByName(text));
+        found->state = definition && definition->type == RVObjectType::kSymbolDefinition ? 1 : 0;
+    }
     return true;
 }
 
@@ -187,10 +194,11 @@ bool DialogsService::AddMenuItem(int32_t dialog, int32_t item, const TXString& t
     auto& choices = menu->choices;
     if (position < 0 || position >= static_cast<int32_t>(choices.size())) {
         choices.push_back({text, userValue});
-        return true;
+    } else {
+        choices.insert(choices.begin() + position, {text, userValue});
+        if (menu->selected >= position) ++menu->selected;
     }
-    choices.insert(choices.begin() + position, {text, userValue});
-    if (menu->selected >= position) ++menu->selected;
+    menu->KeepPullDownSelection();
     return true;
 }
 
@@ -198,6 +206,7 @@ void DialogsService::DeleteAllMenuItems(int32_t dialog, int32_t item) {
     if (DialogItem* menu = Menu(Item(dialog, item))) {
         menu->choices.clear();
         menu->selected = -1;
+        menu->selectionCleared = false;
     }
 }
 
@@ -218,8 +227,10 @@ int64_t DialogsService::GetMenuItemUserValue(int32_t dialog, int32_t item, int32
 
 bool DialogsService::SelectMenuItem(int32_t dialog, int32_t item, int32_t index) {
     DialogItem* menu = Menu(Item(dialog, item));
-    if (!menu || (index != -1 && !InRange(*menu, index))) return false;
+    // Only the user clears a pull-down that has choices.
+    if (!menu || !InRange(*menu, index)) return index == -1 && menu && menu->choices.empty();
     menu->selected = index;
+    menu->selectionCleared = false;
     return true;
 }
 
@@ -229,6 +240,7 @@ bool DialogsService::SelectMenuItemByText(int32_t dialog, int32_t item, const TX
     for (size_t i = 0; i < menu->choices.size(); ++i)
         if (menu->choices[i].text == text) {
             menu->selected = static_cast<int32_t>(i);
+            menu->selectionCleared = false;
             return true;
         }
     return false;

@@ -1,0 +1,67 @@
+#pragma once
+// The ducting settings dialog: the common settings frame for ducting, plus
+// the size texts labels print around a duct size, the diameter symbol, the
+// largest width-to-height ratio, the air's density and viscosity, and the
+// units tab of flow, velocity and pressure drop. It edits the frame's duct
+// settings and remembers its window under "Norvaskel/DuctSettings".
+#include "dialogs/settings/CMepSettingsDialog.h"
+#include "dialogs/settings/SettingsUnitsTab.h"
+#include "rvfc/ui/RVHandlerTableDialog.h"
+
+class CDuctSettingsDialog
+    : public RVFC::RVUI::RVHandlerTableDialog<CDuctSettingsDialog, RVFC::RVUI::CMepSettingsDialog> {
+public:
+    enum Item : int32_t {
+        kDiameterSymbol = 125,
+        kAirDensityCaption = 128,
+        kAirDensity = 129,
+        kAirViscosityCaption = 130,
+        kAirViscosity = 131,
+        kRectPrefixCaption = 132,
+        kRectPrefix = 133,
+        kRectSeparatorCaption = 134,
+        kRectSeparator = 135,
+        kRectSuffixCaption = 136,
+        kRectSuffix = 137,
+        kRoundPrefixCaption = 138,
+        kRoundPrefix = 139,
+        kRoundSuffixCaption = 140,
+        kRoundSuffix = 141,
+        kMaxRatioCaption = 145,
+        kMaxRatio = 146,
+        kLabelGroup = 147,
+        kReportingGroup = 152,
+    };
+
+    CDuctSettingsDialog();
+
+    bool CreateDialogLayout() override;
+    void OnSetup() override;
+    void OnDefineDataExchange() override;
+    void OnDefaultButton() override;
+    void OnPullDownChanged(int32_t itemId, RVFC::RVUI::RVDialogEventArgs& args) override;
+
+    static void BuildEventHandlers(RVFC::RVUI::CDialogEventHandlerTable<CDuctSettingsDialog>& table);
+
+private:
+    RVFC::RVUI::RVGroupBoxCtrl m_labelGroup{kLabelGroup};
+    RVFC::RVUI::RVGroupBoxCtrl m_reportingGroup{kReportingGroup};
+    RVFC::RVUI::RVCheckButtonCtrl m_diameterSymbol{kDiameterSymbol};
+    RVFC::RVUI::RVStaticTextCtrl m_airDensityCaption{kAirDensityCaption};
+    RVFC::RVUI::RVEditRealCtrl m_airDensity{kAirDensity};
+    RVFC::RVUI::RVStaticTextCtrl m_airViscosityCaption{kAirViscosityCaption};
+    RVFC::RVUI::RVEditRealCtrl m_airViscosity{kAirViscosity};
+    RVFC::RVUI::RVStaticTextCtrl m_rectPrefixCaption{kRectPrefixCaption};
+    RVFC::RVUI::RVEditTextCtrl m_rectPrefix{kRectPrefix};
+    RVFC::RVUI::RVStaticTextCtrl m_rectSeparatorCaption{kRectSeparatorCaption};
+    RVFC::RVUI::RVEditTextCtrl m_rectSeparator{kRectSeparator};
+    RVFC::RVUI::RVStaticTextCtrl m_rectSuffixCaption{kRectSuffixCaption};
+    RVFC::RVUI::RVEditTextCtrl m_rectSuffix{kRectSuffix};
+    RVFC::RVUI::RVStaticTextCtrl m_roundPrefixCaption{kRoundPrefixCaption};
+    RVFC::RVUI::RVEditTextCtrl m_roundPrefix{kRoundPrefix};
+    RVFC::RVUI::RVStaticTextCtrl m_roundSuffixCaption{kRoundSuffixCaption};
+    RVFC::RVUI::RVEditTextCtrl m_roundSuffix{kRoundSuffix};
+    RVFC::RVUI::RVStaticTextCtrl m_maxRatioCaption{kMaxRatioCaption};
+    RVFC::RVUI::RVEditRealCtrl m_maxRatio{kMaxRatio};
+    RVFC::RVUI::SettingsUnitsTab m_units{RVFC::RVUI::kDuctUnitsTabIds};
+};
