@@ -2,15 +2,20 @@
 
 #include <algorithm>
 
+#include "CircuitType.h"
 #include "DialogReaders.h"
 #include "ResourceFolderFixture.h"
 #include "dialogs/settings/CDuctSettingsDialog.h"
+#include "dialogs/settings/CElectricalSettingsDialog.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewDimension.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewFamilyType.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewInsulation.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewInsulationRange.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewMaterial.h"
+#include "model/circuits/CircuitLookups.h"
 #include "rvfc/RVCOMPtr.h"
+#include "rvfc/RVParametricObj.h"
+#include "rvfc/SDKLayer.h"
 #include "settings/FamilyTypes.h"
 #include "settings/IMEPMaterialSupport.h"
 #include "settings/InsulationTypes.h"
@@ -314,6 +319,56 @@ TEST_F(SettingsCatalogueListsTest, InsulationTypesAreWrittenAtOnceAndAnEditThatR
         2);
     EXPECT_TRUE(listed.empty());
     EXPECT_EQ(LoadInsulations(Discipline::kDucting).size(), 1u);
+}
+
+TEST_F(SettingsCatalogueListsTest, DeletingAnElectricalTypeDeletesTheCircuitObjectsOfItsSystemsAndNoOthers) {
+    DefineCircuitType(doc());
+    FamilyTypeRecord lights;
+    lights.Name = "Lights";
+    lights.Family = 0;
+    AddFamilyType(Discipline::kElectrical, lights);
+    const auto addSystem = [](int32_t familyType, const char* name) {
+        MEPSystemRecord system;
+        system.Name = name;
+        system.Family = 0;
+        system.FamilyType = familyType;
+        AddSystem(Discipline::kElectrical, system);
+        return system.Id;
+    };
+    const auto placeCircuit = [](int32_t systemId) {
+        const RVHandle circuit = gSDK->CreateParametricAtPoint("NK_ElectricalCircuit", 0, 0, 0, 0);
+        RVFC::RVObjects::RVParametricObj(circuit).SetParamInt("SystemID", systemId);
+        return circuit;
+    };
+    for (const char* name : {"L1", "L2"}) placeCircuit(addSystem(lights.Id, name));
+    int32_t otherType = -1;
+    for (const FamilyTypeRecord& type : LoadFamilyTypes(Discipline::kElectrical))
+        if (type.Id != lights.Id && otherType == -1) otherType = type.Id;
+    const int32_t kept = addSystem(otherType, "P1");
+    placeCircuit(kept);
+    ASSERT_EQ(GetAllCircuitObjects().size(), 3u);
+    size_t circuitsAfterRemoval = 0;
+    int32_t row = 1;
+    for (const FamilyTypeRecord& type : LoadFamilyTypes(Discipline::kElectrical)) {
+        if (type.Family != 0 || type.Id == lights.Id) break;
+        ++row;
+    }
+    engine.Alerts().ScriptAnswer(1);
+    engine.Dialogs().Script(
+        DialogScript()
+            .ClickCell(Frame::kFamilyTypes, 0, 0)
+            .SelectRows(Frame::kFamilyTypes, {row})
+            .Click(Frame::kRemoveFamilyType)
+            .Check([&](const DialogModel&) { circuitsAfterRemoval = GetAllCircuitObjects().size(); })
+            .OK());
+    CElectricalSettingsDialog dialog;
+    EXPECT_EQ(dialog.RunDialog({}), 1);
+    ExpectNoRefusedSteps(engine);
+    EXPECT_EQ(circuitsAfterRemoval, 1u);
+    const std::vector<RVHandle> circuits = GetAllCircuitObjects();
+    ASSERT_EQ(circuits.size(), 1u);
+    EXPECT_EQ(RVFC::RVObjects::RVParametricObj(circuits[0]).GetParamInt("SystemID"), kept);
+    EXPECT_TRUE(GetSystemsOfFamilyType(Discipline::kElectrical, lights.Id).empty());
 }
 
 }  // namespace settings_catalogue_lists_tests
