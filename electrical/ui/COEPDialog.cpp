@@ -5,8 +5,8 @@
 
 #include "electrical/ui/COEP_Assign.h"
 #include "model/electrical/CircuitOrder.h"
-#include "model/equipment/RVMEPEquipmentObj.h"
 #include "rvfc/RVCOMPtr.h"
+#include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKUndo.h"
 #include "settings/ElectricalSettings.h"
@@ -50,16 +50,14 @@ TXString CircuitLabel(const ElectricalFamilyTypeSettings& settings, int32_t numb
     return settings.CircuitPrefix + settings.CircuitSeparator + TXString::FromInteger(number);
 }
 
-// The circuit's objects, each once however many of its connectors are on it.
-std::vector<RVHandle> CircuitObjects(const MEPSystemRecord& circuit) {
+// The circuit's member connectors: each connector of the circuit once, read
+// directly rather than through its device's wrapper, which would look the
+// circuit up again for every row.
+std::vector<RVHandle> CircuitConnectors(const MEPSystemRecord& circuit) {
     RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
     if (!support || !circuit.IsValid()) return {};
     int32_t discipline = ToCode(Discipline::kElectrical);
-    std::vector<RVHandle> objects = support->GetSystemObjects(discipline, circuit);
-    std::vector<RVHandle> distinct;
-    for (RVHandle object : objects)
-        if (std::find(distinct.begin(), distinct.end(), object) == distinct.end()) distinct.push_back(object);
-    return distinct;
+    return support->GetSystemMembers(discipline, circuit);
 }
 
 }  // namespace
@@ -248,11 +246,10 @@ void COEPDialog::AddCircuitRow(Tab tab, const MEPSystemRecord& circuit, std::arr
         list.GetCell(row, 3).SetText(GetFamilyName(Discipline::kElectrical, circuit.Family));
     if (tab != kPower) return;
     std::array<double, 3> loads{};
-    for (RVHandle object : CircuitObjects(circuit)) {
-        std::vector<ElectricalConnectorData> connectors;
-        RVMEPEquipmentObj(object).GetElectricalConnectorData(connectors, circuit);
-        for (const ElectricalConnectorData& connector : connectors)
-            for (size_t k = 0; k < 3; ++k) loads.at(k) += connector.ApparentLoad.at(k);
+    static constexpr const char* kPhaseLoads[] = {"ApparentLoad_Phase1", "ApparentLoad_Phase2", "ApparentLoad_Phase3"};
+    for (RVHandle member : CircuitConnectors(circuit)) {
+        const RVFC::RVObjects::RVParametricObj connector(member);
+        for (size_t k = 0; k < 3; ++k) loads.at(k) += connector.GetParamReal(kPhaseLoads[k]);
     }
     for (size_t k = 0; k < 3; ++k) {
         list.GetCell(row, kFirstPhaseColumn + static_cast<int32_t>(k)).SetText(LoadText(loads.at(k)));
