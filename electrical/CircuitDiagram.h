@@ -1,14 +1,24 @@
 #pragma once
+// Parametric object "NK_CircuitDiagram": redrawn wholly from the document's
+// panels at every recalculation, it keeps nothing but its parameters and
+// offers no providers.
+#include "electrical/diagrams/CircuitDiagram_EventSink.h"
+#include "electrical/diagrams/DiagramParameters.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
 
-// Parametric object "NK_CircuitDiagram".
 class CircuitDiagram : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{E02E920B-D17A-4467-9E27-62366B30082F}");
 
-    explicit CircuitDiagram(HostCallback* callback) : RVExtensionParametric(callback, "NK_CircuitDiagram", 1) {}
+    explicit CircuitDiagram(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_CircuitDiagram", 1, CircuitDiagramTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CircuitDiagram_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

@@ -1,14 +1,24 @@
 #pragma once
+// Parametric object "NK_PanelDiagram": redrawn wholly from the document's
+// panels at every recalculation, it keeps nothing but its parameters and
+// offers no providers.
+#include "electrical/diagrams/DiagramParameters.h"
+#include "electrical/diagrams/PanelDiagram_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
 
-// Parametric object "NK_PanelDiagram".
 class PanelDiagram : public RVFC::RVExtensionParametric {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{5F0C2196-C095-4CE8-A50D-86BAADC98E8F}");
 
-    explicit PanelDiagram(HostCallback* callback) : RVExtensionParametric(callback, "NK_PanelDiagram", 1) {}
+    explicit PanelDiagram(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_PanelDiagram", 1, PanelDiagramTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new PanelDiagram_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

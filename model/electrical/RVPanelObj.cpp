@@ -42,6 +42,36 @@ void SortInPanelOrder(std::vector<MEPSystemRecord>& circuits) {
     });
 }
 
+// The drawing's panels and the circuits of each panel number, read in one
+// walk and kept while the document's change mark stays: the panel manager,
+// the diagrams and the load update ask for them many times over, and every
+// change to a panel or a circuit record moves the mark.
+struct PanelLookups {
+    bool built = false;
+    uint64_t mark = 0;
+    std::vector<PanelInfo> panels;  // the walk's order
+    std::unordered_map<int32_t, size_t> byNumber;
+    std::unordered_map<int32_t, std::vector<MEPSystemRecord>> circuitsByPanel;
+};
+
+const PanelLookups& Lookups() {
+    static PanelLookups lookups;
+    HostSDK* sdk = gSDK;
+    if (lookups.built && lookups.mark == sdk->GetDocumentChangeMark()) return lookups;
+    lookups = {};
+    for (RVHandle object : CollectPanels({RVObjectType::kParametric}))
+        lookups.panels.push_back(RVPanelObj(object).GetPanelInfo());
+    for (size_t i = 0; i < lookups.panels.size(); ++i)
+        if (lookups.panels[i].PanelID != -1) lookups.byNumber.try_emplace(lookups.panels[i].PanelID, i);
+    for (MEPSystemRecord& system : GetSystems(Discipline::kElectrical))
+        lookups.circuitsByPanel[system.PanelId].push_back(std::move(system));
+    for (auto& [panel, circuits] : lookups.circuitsByPanel) SortInPanelOrder(circuits);
+    lookups.built = true;
+    // Taken after the reading, which may have completed settings formats.
+    lookups.mark = sdk->GetDocumentChangeMark();
+    return lookups;
+}
+
 int32_t HighestPanelID() {
     int32_t highest = 0;
     for (RVHandle panel : CollectPanelObjects())
@@ -135,10 +165,8 @@ std::vector<RVHandle> CollectPanelObjects() { return CollectPanels({}); }
 
 std::vector<PanelInfo> GetPanels(int32_t family) {
     std::vector<PanelInfo> panels;
-    for (RVHandle object : CollectPanels({RVObjectType::kParametric})) {
-        PanelInfo info = RVPanelObj(object).GetPanelInfo();
-        if (InFamily(info.PanelType, family)) panels.push_back(std::move(info));
-    }
+    for (const PanelInfo& info : Lookups().panels)
+        if (InFamily(info.PanelType, family)) panels.push_back(info);
     return panels;
 }
 
@@ -174,25 +202,21 @@ std::vector<PanelInfo> GetPanelsForSystem(MEPSystemRecord system) {
     return panels;
 }
 
-PanelInfo FindPanelInfo(int32_t panelID) { return PanelIndex().Find(panelID); }
+PanelInfo FindPanelInfo(int32_t panelID) {
+    const PanelLookups& lookups = Lookups();
+    const auto found = lookups.byNumber.find(panelID);
+    return found == lookups.byNumber.end() ? PanelInfo() : lookups.panels[found->second];
+}
 
 std::vector<MEPSystemRecord> GetCircuitsOfPanel(int32_t panelID) {
-    std::vector<MEPSystemRecord> circuits;
-    for (MEPSystemRecord& system : GetSystems(Discipline::kElectrical))
-        if (system.PanelId == panelID) circuits.push_back(std::move(system));
-    SortInPanelOrder(circuits);
-    return circuits;
+    const auto& byPanel = Lookups().circuitsByPanel;
+    const auto found = byPanel.find(panelID);
+    return found == byPanel.end() ? std::vector<MEPSystemRecord>() : found->second;
 }
 
-std::unordered_map<int32_t, std::vector<MEPSystemRecord>> GroupCircuitsByPanel() {
-    std::unordered_map<int32_t, std::vector<MEPSystemRecord>> byPanel;
-    for (MEPSystemRecord& system : GetSystems(Discipline::kElectrical))
-        byPanel[system.PanelId].push_back(std::move(system));
-    for (auto& [panel, circuits] : byPanel) SortInPanelOrder(circuits);
-    return byPanel;
-}
+std::unordered_map<int32_t, std::vector<MEPSystemRecord>> GroupCircuitsByPanel() { return Lookups().circuitsByPanel; }
 
-PanelIndex::PanelIndex() : m_panels(GetPanels(-1)) {
+PanelIndex::PanelIndex() : m_panels(Lookups().panels) {
     for (size_t i = 0; i < m_panels.size(); ++i)
         if (m_panels[i].PanelID != -1) m_byNumber.try_emplace(m_panels[i].PanelID, i);
 }

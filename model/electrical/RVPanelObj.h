@@ -93,6 +93,8 @@ public:
 
 // Every panel object of the drawing, in the host's walk order.
 std::vector<RVHandle> CollectPanelObjects();
+// The queries below read the panels and the circuit records once and keep
+// them while the document's change mark stays the same.
 // The panels of the family: -1 all, 0 power panels, any other value data
 // panels.
 std::vector<PanelInfo> GetPanels(int32_t family);

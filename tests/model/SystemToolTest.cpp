@@ -123,7 +123,7 @@ TEST_F(SystemToolTest, AToolWithoutASinkOrAnUnknownNameLeavesTheActiveToolRunnin
     StandIn::ToolHost& tools = engine.Tools();
     ASSERT_TRUE(tools.Choose("tz_PipeSystem Tool"));
     EXPECT_FALSE(tools.Choose("no such tool"));
-    EXPECT_FALSE(tools.Choose("tz_CircuitDiagram Tool"));
+    EXPECT_FALSE(tools.Choose("tz_ElectricalConnector Tool"));
     EXPECT_EQ(engine.Session().activeTool, "tz_PipeSystem Tool");
     // The edit field is the tool's to fill, never the user's.
     EXPECT_FALSE(tools.SetModeBar(3, 0));

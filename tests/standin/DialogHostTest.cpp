@@ -237,6 +237,74 @@ TEST_F(DialogHostTest, ListBrowserStepsSelectAndReportTheirEvent) {
     EXPECT_EQ(list.SelectedRows(), std::vector<int32_t>{2});
 }
 
+TEST_F(DialogHostTest, DraggedRowsLandBeforeTheRowAboveOrAfterTheRowBelowWithThreeNotifications) {
+    const int32_t dialog = NewDialog();
+    Item(dialog, 3, Kind::ListBrowser);
+    Item(dialog, 4, Kind::ListBrowser);  // takes no drag
+    for (const int32_t list : {3, 4}) {
+        sdk.AddListColumn(dialog, list, "#", 50);
+        for (const char* text : {"a", "b", "c", "d", "e", "f"}) sdk.AddListRow(dialog, list, text, 0);
+    }
+    sdk.EnableListDragAndDrop(dialog, 3, true);
+    sdk.SetListColumnKind(dialog, 3, 0, RVListColumnKind::kDragHandle);
+
+    struct Seen {
+        int32_t kind = 0;
+        bool carries = false;
+        RVListDrag drag;
+    };
+    std::vector<Seen> seen;
+    recorder.answer = [&](int32_t item, intptr_t data) {
+        if (data == RVDialogEvent::kListBrowser) {
+            Seen one;
+            int32_t row = -1, column = -1;
+            sdk.GetListBrowserEventInfo(dialog, item, one.kind, row, column);
+            one.carries = sdk.GetListDragDescription(dialog, item, one.drag);
+            seen.push_back(one);
+        }
+        return item == RVDialogEvent::kOK || item == RVDialogEvent::kCancel ? item : 0;
+    };
+    // Up: d and e onto b land before b; down: the first row onto d lands after it.
+    engine.Dialogs().Script(
+        DialogScript()
+            .DragRows(3, {3, 4}, 1)
+            .Check([](const DialogModel& shown) { EXPECT_EQ(shown.Find(3)->list.Text(1, 0), TXString("d")); })
+            .DragRows(3, {0}, 3)
+            .DragRows(4, {0}, 2)
+            .DragRows(3, {9}, 2)
+            .OK());
+    Run(dialog);
+    EXPECT_EQ(LastRun().refused,
+              (std::vector<std::string>{"DragRows 4 [0] 2: the list takes no drag", "DragRows 3 [9] 2: no such row"}));
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[0].kind, RVListEvent::kDragBegin);
+    EXPECT_FALSE(seen[0].carries);
+    EXPECT_EQ(seen[1].kind, RVListEvent::kRowsDropped);
+    ASSERT_TRUE(seen[1].carries);
+    EXPECT_EQ(seen[1].drag.rows, (std::vector<int32_t>{3, 4}));
+    EXPECT_EQ(seen[1].drag.beginRow, 3);
+    EXPECT_EQ(seen[1].drag.dropRow, 1);
+    EXPECT_EQ(seen[2].kind, RVListEvent::kDropComplete);
+    EXPECT_FALSE(seen[2].carries);
+    std::vector<TXString> rows;
+    const ListBrowserModel& list = LastRun().closed.Find(3)->list;
+    for (int32_t row = 0; row < list.RowCount(); ++row) rows.push_back(list.Text(row, 0));
+    EXPECT_EQ(rows, (std::vector<TXString>{"d", "e", "b", "a", "c", "f"}));
+}
+
+TEST_F(DialogHostTest, AListBoxIsFilledAndChosenLikeAPullDown) {
+    const int32_t dialog = NewDialog();
+    Item(dialog, 3, Kind::ListBox);
+    for (const char* text : {"<<UNASSIGNED>", "P1", "P2"}) EXPECT_TRUE(sdk.AddMenuItem(dialog, 3, text, -1, 0));
+    EXPECT_EQ(sdk.GetSelectedMenuItem(dialog, 3), -1);
+    engine.Dialogs().Script(DialogScript().Choose(3, 2).Choose(3, 3).OK());
+    Run(dialog);
+    EXPECT_EQ(LastRun().refused, std::vector<std::string>{"Choose 3 3: no such choice"});
+    EXPECT_EQ(LastRun().closed.Find(3)->selected, 2);
+    EXPECT_EQ(recorder.items,
+              (std::vector<int32_t>{RVDialogEvent::kSetup, 3, RVDialogEvent::kOK, RVDialogEvent::kClose}));
+}
+
 TEST_F(DialogHostTest, TabsAndThumbnailsChooseAmongWhatTheyHold) {
     const int32_t dialog = NewDialog();
     Item(dialog, 3, Kind::TabControl);
@@ -279,6 +347,7 @@ TEST(DialogScriptTest, EachStepHoldsOnlyItsOwnValuesAndIsNamedWithThemInARefusal
                                     .ChooseText(11, "Steel")
                                     .SelectRows(3, {0, 2})
                                     .ClickCell(3, 1, 0)
+                                    .DragRows(3, {1, 2}, 0)
                                     .Event(12, 42)
                                     .Move(20, 30)
                                     .Resize(640, 480)
@@ -293,6 +362,7 @@ TEST(DialogScriptTest, EachStepHoldsOnlyItsOwnValuesAndIsNamedWithThemInARefusal
                                             "ChooseText 11 \"Steel\"",
                                             "SelectRows 3 [0,2]",
                                             "ClickCell 3 1 0",
+                                            "DragRows 3 [1,2] 0",
                                             "Event 12 42",
                                             "Move 20 30",
                                             "Resize 640 480",
@@ -301,7 +371,8 @@ TEST(DialogScriptTest, EachStepHoldsOnlyItsOwnValuesAndIsNamedWithThemInARefusal
     std::vector<std::string> described;
     for (const DialogStep& step : script.Steps()) described.push_back(Describe(step));
     EXPECT_EQ(described, expected);
-    EXPECT_TRUE(std::holds_alternative<DialogSteps::Move>(script.Steps()[10]));
+    EXPECT_TRUE(std::holds_alternative<DialogSteps::Move>(script.Steps()[11]));
+    EXPECT_EQ(std::get<DialogSteps::DragRows>(script.Steps()[9]).onto, 0);
     EXPECT_EQ(std::get<DialogSteps::ClickCell>(script.Steps()[8]).column, 0);
 }
 

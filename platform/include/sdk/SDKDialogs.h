@@ -29,6 +29,7 @@ enum class RVDialogItemKind : int16_t {
     // Shows the symbol definition named by its text; its state is 1 while the
     // document holds a definition of that name (something is shown), else 0.
     SymbolDisplay,
+    ListBox,  // a list of texts, one chosen; read and filled like a pull-down
 };
 
 // How an edit-real item shows and reads its value.
@@ -81,12 +82,30 @@ constexpr int32_t kCellClicked = -2;
 constexpr int32_t kRowEvent4 = -4;
 constexpr int32_t kRowEvent7 = -7;
 constexpr int32_t kRowEvent8 = -8;
+// Dragging rows of a list that accepts it: the drag begins, the rows are
+// dropped (this event carries the drag description), the drop is complete.
+constexpr int32_t kDragBegin = -50;
+constexpr int32_t kDropComplete = -51;
+constexpr int32_t kRowsDropped = -52;
 }  // namespace RVListEvent
 
 // Options of one list-browser cell.
 namespace RVListCellOption {
 constexpr int32_t kTextColor = 2;  // the colour of the cell's text, 0xRRGGBB
 }  // namespace RVListCellOption
+
+// The column kind by which the rows of a list are dragged.
+namespace RVListColumnKind {
+constexpr int32_t kDragHandle = 6;
+}  // namespace RVListColumnKind
+
+// What a drag of list rows moved: the dragged rows (as shown before the
+// drag), the row where the drag began and the row they were dropped on.
+struct RVListDrag {
+    std::vector<int32_t> rows;
+    int32_t beginRow = -1;
+    int32_t dropRow = -1;
+};
 
 // Called by the host's modal loop for each event: `item` is the item hit or
 // one of the event codes above. A non-zero answer ends the loop with it.
@@ -194,6 +213,12 @@ public:
     // Kind, row and column of the item's latest list-browser event.
     virtual bool GetListBrowserEventInfo(int32_t dialog, int32_t item, int32_t& kind, int32_t& row,
                                          int32_t& column) = 0;
+    // A list that accepts drag and drop lets the user drag its rows by a
+    // column of kind RVListColumnKind::kDragHandle.
+    virtual void EnableListDragAndDrop(int32_t dialog, int32_t item, bool enable) = 0;
+    // The drag description the item's latest list-browser event carries;
+    // false when it carries none.
+    virtual bool GetListDragDescription(int32_t dialog, int32_t item, RVListDrag& out) = 0;
 
     // Hierarchical display: rows whose text in the hierarchical column reads
     // "container-child" are shown under one container row per container text.

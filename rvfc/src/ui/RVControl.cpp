@@ -12,6 +12,11 @@ bool RVListBrowserEventArgs::GetEventInfo(int32_t& kind, int32_t& row, int32_t& 
     return dialog && gSDK->GetListBrowserEventInfo(dialog->GetHostDialogID(), GetItemID(), kind, row, column);
 }
 
+bool RVListBrowserEventArgs::GetDragDescription(RVListDrag& out) const {
+    RVDialog* dialog = GetDialog();
+    return dialog && gSDK->GetListDragDescription(dialog->GetHostDialogID(), GetItemID(), out);
+}
+
 int32_t RVControl::GetDialogID() const { return m_dialog ? m_dialog->GetHostDialogID() : 0; }
 
 bool RVControl::CreateItem(RVDialog* dialog, const RVDialogItemDesc& desc) {

@@ -64,6 +64,10 @@ void RVListBrowserCtrl::SetOption(int32_t selector, int64_t value) {
 
 void RVListBrowserCtrl::EnableSorting(bool enable) { gSDK->EnableListSorting(GetDialogID(), GetControlID(), enable); }
 
+void RVListBrowserCtrl::EnableDragAndDrop(bool enable) {
+    gSDK->EnableListDragAndDrop(GetDialogID(), GetControlID(), enable);
+}
+
 void RVListBrowserCtrl::EnableSingleLineSelection(bool enable) {
     gSDK->EnableListSingleLineSelection(GetDialogID(), GetControlID(), enable);
 }

@@ -10,6 +10,13 @@ bool RVPullDownMenuCtrl::Create(RVDialog* dialog, int16_t width) {
     return CreateItem(dialog, desc);
 }
 
+bool RVListBoxCtrl::Create(RVDialog* dialog, int16_t width, int16_t height) {
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::ListBox);
+    desc.width = width;
+    desc.height = height;
+    return CreateItem(dialog, desc);
+}
+
 bool RVPullDownMenuCtrl::AddItem(const TXString& text, int32_t position, int64_t userValue) {
     return gSDK->AddMenuItem(GetDialogID(), GetControlID(), text, position, userValue);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 #include "HostCallback.h"
@@ -140,7 +141,7 @@ std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, con
         return RVDialogEvent::kListBrowser;
     }
     if (item.kind != Kind::PullDownMenu && item.kind != Kind::ClassPopup && item.kind != Kind::TabControl &&
-        item.kind != Kind::ThumbnailPopup)
+        item.kind != Kind::ThumbnailPopup && item.kind != Kind::ListBox)
         return Refuse(why, "nothing to choose from");
     // The user can leave a pull-down with nothing chosen.
     if (index == -1 && item.IsPullDown()) {
@@ -191,6 +192,24 @@ std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, con
     list.Select(step.row, true);
     if (!list.IsContainer(step.row)) list.CycleChoice(step.row, step.column);
     list.lastEvent = {RVListEvent::kCellClicked, step.row, step.column};
+    return RVDialogEvent::kListBrowser;
+}
+
+// The drag's first change: the dragged rows are selected, as the user picks
+// them up. The drop moves them (DialogHost::Drag).
+std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, const DialogSteps::DragRows& step,
+                                   std::string& why) {
+    ListBrowserModel& list = item.list;
+    if (item.kind != Kind::ListBrowser) return Refuse(why, "not a list browser");
+    if (!list.dragAndDrop || list.DragColumn() < 0) return Refuse(why, "the list takes no drag");
+    const auto valid = [&](int32_t r) { return r >= 0 && r < list.RowCount(); };
+    if (step.rows.empty() || !valid(step.onto) || !std::all_of(step.rows.begin(), step.rows.end(), valid))
+        return Refuse(why, "no such row");
+    if (list.HierarchyEnabled()) return Refuse(why, "rows shown under containers cannot be dragged");
+    list.ClearSelection();
+    for (int32_t row : step.rows) list.Select(row, true);
+    list.lastDrag.reset();
+    list.lastEvent = {RVListEvent::kDragBegin, step.rows.front(), list.DragColumn()};
     return RVDialogEvent::kListBrowser;
 }
 
@@ -331,13 +350,34 @@ bool DialogHost::Apply(Loop& loop, const DialogStep& step, std::string& why) {
                 if (!item) return false;
                 const std::optional<intptr_t> data = ChangeItem(*loop.model, *item, s, why);
                 if (!data) return false;
-                Deliver(loop, s.item, *data);
+                if (Deliver(loop, s.item, *data)) return true;
+                if constexpr (std::is_same_v<std::decay_t<decltype(s)>, DialogSteps::DragRows>) Drop(loop, s);
                 return true;
             } else {
                 return ChangeWindow(*loop.model, s, why);
             }
         },
         step);
+}
+
+void DialogHost::Drop(Loop& loop, const DialogSteps::DragRows& step) {
+    // The dialog may have rebuilt the list when the drag began.
+    DialogItem* item = loop.model->Find(step.item);
+    if (!item || item->kind != Kind::ListBrowser) return;
+    ListBrowserModel& list = item->list;
+    std::vector<int32_t> rows = step.rows;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const int32_t begin = step.rows.front();
+    if (!list.MoveRows(rows, begin, step.onto)) return;
+    list.lastDrag = RVListDrag{rows, begin, step.onto};
+    list.lastEvent = {RVListEvent::kRowsDropped, step.onto, list.DragColumn()};
+    if (Deliver(loop, step.item, RVDialogEvent::kListBrowser)) return;
+    item = loop.model->Find(step.item);
+    if (!item) return;
+    item->list.lastDrag.reset();
+    item->list.lastEvent = {RVListEvent::kDropComplete, step.onto, item->list.DragColumn()};
+    Deliver(loop, step.item, RVDialogEvent::kListBrowser);
 }
 
 int32_t DialogHost::HostFunction(int32_t function, void* block) {

@@ -75,6 +75,9 @@ private:
     bool Apply(Loop& loop, const DialogStep& step, std::string& why);
     // Sends one event; true when the dialog answered with its result.
     bool Deliver(Loop& loop, int32_t item, intptr_t data);
+    // The rest of a drag after its begin: the rows move, then the drop and
+    // the drop complete events.
+    void Drop(Loop& loop, const DialogSteps::DragRows& step);
 
     std::vector<std::unique_ptr<DialogModel>> m_open;
     std::deque<DialogScript> m_scripts;

@@ -16,6 +16,9 @@ std::string Text(const Choose& s) { return fmt::format("Choose {} {}", s.item, s
 std::string Text(const ChooseText& s) { return fmt::format("ChooseText {} \"{}\"", s.item, s.text.str()); }
 std::string Text(const SelectRows& s) { return fmt::format("SelectRows {} [{}]", s.item, fmt::join(s.rows, ",")); }
 std::string Text(const ClickCell& s) { return fmt::format("ClickCell {} {} {}", s.item, s.row, s.column); }
+std::string Text(const DragRows& s) {
+    return fmt::format("DragRows {} [{}] {}", s.item, fmt::join(s.rows, ","), s.onto);
+}
 std::string Text(const Event& s) { return fmt::format("Event {} {}", s.item, s.data); }
 std::string Text(const Move& s) { return fmt::format("Move {} {}", s.x, s.y); }
 std::string Text(const Resize& s) { return fmt::format("Resize {} {}", s.width, s.height); }
@@ -50,6 +53,9 @@ DialogScript& DialogScript::SelectRows(int32_t item, std::vector<int32_t> rows) 
 }
 DialogScript& DialogScript::ClickCell(int32_t item, int32_t row, int32_t column) {
     return Add(DialogSteps::ClickCell{item, row, column});
+}
+DialogScript& DialogScript::DragRows(int32_t item, std::vector<int32_t> rows, int32_t onto) {
+    return Add(DialogSteps::DragRows{item, std::move(rows), onto});
 }
 DialogScript& DialogScript::Event(int32_t item, int64_t data) { return Add(DialogSteps::Event{item, data}); }
 DialogScript& DialogScript::Move(int32_t x, int32_t y) { return Add(DialogSteps::Move{x, y}); }

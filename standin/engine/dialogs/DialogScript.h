@@ -64,6 +64,15 @@ struct ClickCell {
     int32_t row = -1;
     int32_t column = -1;
 };
+// A list browser's rows dragged by its drag column onto another row: the
+// rows are selected, and the drag begins at the first of them. The list gets
+// three events: drag begin, the drop (carrying the drag description) and
+// drop complete.
+struct DragRows {
+    int32_t item = 0;
+    std::vector<int32_t> rows;
+    int32_t onto = -1;
+};
 // A raw event for the item, with the given data.
 struct Event {
     int32_t item = 0;
@@ -88,8 +97,8 @@ struct Check {
 
 using DialogStep = std::variant<DialogSteps::SetText, DialogSteps::SetReal, DialogSteps::SetInteger, DialogSteps::Click,
                                 DialogSteps::SetState, DialogSteps::Choose, DialogSteps::ChooseText,
-                                DialogSteps::SelectRows, DialogSteps::ClickCell, DialogSteps::Event, DialogSteps::Move,
-                                DialogSteps::Resize, DialogSteps::Check>;
+                                DialogSteps::SelectRows, DialogSteps::ClickCell, DialogSteps::DragRows,
+                                DialogSteps::Event, DialogSteps::Move, DialogSteps::Resize, DialogSteps::Check>;
 
 // The step as a refusal names it, e.g. `SetText 8 "x"` or `Choose 10 7`.
 [[nodiscard]] std::string Describe(const DialogStep& step);
@@ -105,6 +114,7 @@ public:
     DialogScript& ChooseText(int32_t item, const TXString& text);
     DialogScript& SelectRows(int32_t item, std::vector<int32_t> rows);
     DialogScript& ClickCell(int32_t item, int32_t row, int32_t column);
+    DialogScript& DragRows(int32_t item, std::vector<int32_t> rows, int32_t onto);
     DialogScript& Event(int32_t item, int64_t data);
     DialogScript& Move(int32_t x, int32_t y);
     DialogScript& Resize(int32_t width, int32_t height);

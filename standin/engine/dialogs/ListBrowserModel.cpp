@@ -45,6 +45,38 @@ int32_t ListBrowserModel::AddRow(const TXString& text, int64_t userValue) {
     return -1;  // inside a closed container
 }
 
+int32_t ListBrowserModel::DragColumn() const {
+    for (int32_t column = 0; column < ColumnCount(); ++column)
+        if (m_columns[column].kind == RVListColumnKind::kDragHandle) return column;
+    return -1;
+}
+
+bool ListBrowserModel::MoveRows(const std::vector<int32_t>& rows, int32_t beginRow, int32_t dropRow) {
+    const auto count = static_cast<int32_t>(m_rows.size());
+    const auto valid = [count](int32_t row) { return row >= 0 && row < count; };
+    if (!dragAndDrop || Hierarchical() || DragColumn() < 0 || rows.empty() || !valid(beginRow) || !valid(dropRow) ||
+        !std::all_of(rows.begin(), rows.end(), valid))
+        return false;
+    std::vector<bool> dragged(m_rows.size(), false);
+    for (int32_t row : rows) dragged[row] = true;
+    const bool up = dropRow < beginRow;
+    std::vector<Row> order;
+    order.reserve(m_rows.size());
+    const auto keep = [&](int32_t from, int32_t to) {
+        for (int32_t row = from; row < to; ++row)
+            if (!dragged[row]) order.push_back(m_rows[row]);
+    };
+    // Up: the rows land before the drop row; down: after it.
+    const int32_t split = up ? dropRow : dropRow + 1;
+    keep(0, split);
+    for (int32_t row = 0; row < count; ++row)
+        if (dragged[row]) order.push_back(m_rows[row]);
+    keep(split, count);
+    m_rows = std::move(order);
+    Changed();
+    return true;
+}
+
 bool ListBrowserModel::DeleteRow(int32_t row) {
     const ShownRow* shown = Shown(row);
     if (!shown || shown->data < 0) return false;

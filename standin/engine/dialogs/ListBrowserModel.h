@@ -7,10 +7,12 @@
 // at the top level. The hierarchical cell of a child row shows the text after
 // the first "-" and reports index value 7.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "TXString.h"
+#include "sdk/SDKDialogs.h"
 
 namespace StandIn {
 
@@ -78,6 +80,18 @@ public:
     bool sorting = true;
     std::map<int32_t, int64_t> options;
     Event lastEvent;
+
+    // Drag and drop of rows, in a flat list that accepts it and has a drag
+    // column: the dragged rows leave their places and land where the row
+    // they are dropped on stood, before it when they came from below (the
+    // drag began below it), after it otherwise. The rows keep their order
+    // among themselves. False, with nothing moved, for a drag the list
+    // cannot take.
+    bool dragAndDrop = false;
+    int32_t DragColumn() const;
+    bool MoveRows(const std::vector<int32_t>& rows, int32_t beginRow, int32_t dropRow);
+    // The description the latest event carries; only the drop's has one.
+    std::optional<RVListDrag> lastDrag;
 
     // Hierarchy.
     void EnableHierarchy(bool enable);

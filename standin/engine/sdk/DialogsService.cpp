@@ -89,6 +89,7 @@ TXString DialogsService::GetItemText(int32_t dialog, int32_t item) {
             return TXString::FromInteger(found->integer);
         case Kind::PullDownMenu:
         case Kind::ClassPopup:
+        case Kind::ListBox:
             return found->selected >= 0 && found->selected < static_cast<int32_t>(found->choices.size())
                        ? found->choices[found->selected].text
                        : TXString();
@@ -180,7 +181,9 @@ bool DialogsService::GetSliderOption(int32_t dialog, int32_t item) {
 
 namespace {
 DialogItem* Menu(DialogItem* item) {
-    return item && (item->kind == Kind::PullDownMenu || item->kind == Kind::ClassPopup) ? item : nullptr;
+    return item && (item->kind == Kind::PullDownMenu || item->kind == Kind::ClassPopup || item->kind == Kind::ListBox)
+               ? item
+               : nullptr;
 }
 bool InRange(const DialogItem& item, int32_t index) {
     return index >= 0 && index < static_cast<int32_t>(item.choices.size());
@@ -470,6 +473,17 @@ bool DialogsService::GetListBrowserEventInfo(int32_t dialog, int32_t item, int32
     kind = list->lastEvent.kind;
     row = list->lastEvent.row;
     column = list->lastEvent.column;
+    return true;
+}
+
+void DialogsService::EnableListDragAndDrop(int32_t dialog, int32_t item, bool enable) {
+    if (ListBrowserModel* list = List(dialog, item)) list->dragAndDrop = enable;
+}
+
+bool DialogsService::GetListDragDescription(int32_t dialog, int32_t item, RVListDrag& out) {
+    const ListBrowserModel* list = List(dialog, item);
+    if (!list || !list->lastDrag) return false;
+    out = *list->lastDrag;
     return true;
 }
 

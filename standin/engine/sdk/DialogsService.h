@@ -82,6 +82,8 @@ public:
     bool SelectListRow(int32_t dialog, int32_t item, int32_t row, bool select) override;
     std::vector<int32_t> GetListSelectedRows(int32_t dialog, int32_t item) override;
     bool GetListBrowserEventInfo(int32_t dialog, int32_t item, int32_t& kind, int32_t& row, int32_t& column) override;
+    void EnableListDragAndDrop(int32_t dialog, int32_t item, bool enable) override;
+    bool GetListDragDescription(int32_t dialog, int32_t item, RVListDrag& out) override;
     void ListBrowserEnableHierarchicalDisplay(int32_t dialog, int32_t item, bool enable) override;
     bool ListBrowserMakeColumnHierarchical(int32_t dialog, int32_t item, int32_t column) override;
     bool ListBrowserSetColumnDisplayType(int32_t dialog, int32_t item, int32_t column, int32_t type) override;

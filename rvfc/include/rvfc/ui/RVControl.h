@@ -31,6 +31,8 @@ public:
     // Kind, row and column as the host reports them; false when the item is
     // no list browser.
     bool GetEventInfo(int32_t& kind, int32_t& row, int32_t& column) const;
+    // The drag description the event carries; false when it carries none.
+    bool GetDragDescription(RVListDrag& out) const;
 };
 
 class RVControl {

@@ -57,6 +57,8 @@ public:
     void EnableSorting(bool enable);
     void EnableSingleLineSelection(bool enable);
     void EnableHierarchicalDisplay(bool enable);
+    // Rows are then dragged by the column of kind RVListColumnKind::kDragHandle.
+    void EnableDragAndDrop(bool enable);
     // Index of the image, -1 when the host cannot find it.
     int32_t AddImage(const TXString& path);
 

@@ -31,4 +31,15 @@ public:
     bool Create(RVDialog* dialog, int16_t width) override;
 };
 
+// A list box: its texts stand one per line, one of them chosen; it is
+// filled and read like a pull-down menu.
+class RVListBoxCtrl : public RVPullDownMenuCtrl {
+public:
+    using RVPullDownMenuCtrl::RVPullDownMenuCtrl;
+    // Width in characters, height in lines.
+    bool Create(RVDialog* dialog, int16_t width, int16_t height);
+    // Ten lines high.
+    bool Create(RVDialog* dialog, int16_t width) override { return Create(dialog, width, 10); }
+};
+
 }  // namespace RVFC::RVUI
