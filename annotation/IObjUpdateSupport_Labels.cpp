@@ -1,28 +1,36 @@
 #include "annotation/IObjUpdateSupport_Labels.h"
 
-#include "core/host/CompanionMove.h"
+#include <cmath>
+
+#include "core/host/ObjectNames.h"
 #include "core/host/UndoScope.h"
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {
-
 namespace {
-constexpr const char* kLabelSuffix = "LABEL";
+// Plan offsets this small are no move.
+constexpr double kNoMove = 1e-9;
 }  // namespace
 
 void UpdateCompanionLabel(RVHandle object, const RVObjectStateEvent& state) {
     if (state.kind != RVObjectStateKind::kMoved && state.kind != RVObjectStateKind::kDeleted) return;
     const TXString name = gSDK->GetObjectName(object);
     if (name.IsEmpty()) return;
+    // Only the object's own label moves or goes, never a user's object that
+    // bears the same name.
     if (state.kind == RVObjectStateKind::kMoved) {
-        ApplyStoredTransformToNamedObject(name + kLabelSuffix, state, 0);
+        const RVHandle label = FindCompanionLabel(name);
+        const RVPoint3D& offset = state.transform.offset;
+        if (!label || (std::abs(offset.x) < kNoMove && std::abs(offset.y) < kNoMove)) return;
+        UndoScope().RecordBeforeModify(label);
+        gSDK->MoveObject3D(label, offset.x, offset.y, 0, false);
         return;
     }
     // Objects inside symbol definitions, parametric objects and the like keep
     // their labels.
     const int16_t container = gSDK->GetObjectTypeCode(gSDK->GetParentObject(object));
     if (container != RVObjectType::kLayer && container != RVObjectType::kGroup) return;
-    const RVHandle label = gSDK->FindObjectByName(name + kLabelSuffix);
+    const RVHandle label = FindCompanionLabel(name);
     if (!label) return;
     const UndoScope recording;
     recording.RecordBeforeDelete(label);

@@ -3,7 +3,9 @@
 #include <uuid/uuid.h>
 
 #include "InternalIndexInterface.h"
+#include "core/host/ObjectCollector.h"
 #include "rvfc/RVCOMPtr.h"
+#include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {
@@ -37,6 +39,30 @@ TXString EnsureObjectName(RVHandle object) {
 int32_t GetObjectInternalIndex(RVHandle object) {
     RVFC::RVCOMPtr<InternalIndexInterface> indices(InternalIndexInterface::kID);
     return indices && object ? indices->GetInternalIndex(object) : 0;
+}
+
+namespace {
+
+bool IsLabelOf(RVHandle object, const TXString& objectName) {
+    if (!object || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
+    const RVFC::RVObjects::RVParametricObj label(object);
+    return label.GetFormatName().EqualNoCase("NK_MEPLabel") && label.GetParamText("__OnID") == objectName;
+}
+
+}  // namespace
+
+RVHandle FindCompanionLabel(const TXString& objectName) {
+    if (objectName.IsEmpty()) return nullptr;
+    const RVHandle named = gSDK->FindObjectByName(objectName + "LABEL");
+    if (IsLabelOf(named, objectName)) return named;
+    // The name was free: there is no label. Held by another object, the
+    // label stood unnamed beside it; it is found by what it labels.
+    if (!named) return nullptr;
+    ObjectHandleList labels;
+    ObjectCollector().CollectByTypeAndName(labels, RVTraversal::kAllDrawing, RVObjectType::kParametric, "NK_MEPLabel");
+    for (RVHandle label : labels)
+        if (IsLabelOf(label, objectName)) return label;
+    return nullptr;
 }
 
 }  // namespace Norvaskel

@@ -23,4 +23,11 @@ TXString EnsureObjectNameReport(RVHandle object, bool& named);
 // interface.
 int32_t GetObjectInternalIndex(RVHandle object);
 
+// The segment label that belongs to the object of that name: the object
+// named after it with "LABEL" appended, provided it is an "NK_MEPLabel" whose
+// "__OnID" holds that name. A user's own object that happens to bear the name
+// is no label: the label then stands unnamed and is found by its "__OnID".
+// Null without such a label, and for an empty name.
+RVHandle FindCompanionLabel(const TXString& objectName);
+
 }  // namespace Norvaskel

@@ -1,6 +1,7 @@
 #include "module/updates/CObjUpdateSupport.h"
 
 #include "Filing.h"
+#include "annotation/MEPLabelSettings.h"
 #include "core/host/InstanceReset.h"
 #include "core/host/ModuleRecordFormats.h"
 #include "core/host/RecordOperations.h"
@@ -81,9 +82,14 @@ void CObjUpdateSupport::OnNotification(IObjUpdateSupportContext* context) {
             Norvaskel::ResetAllInstances("NK_ClassLegend", true);
             return;
         }
+        case kDocumentDrawn: {
+            UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Updating segment labels");
+            step.SetCommit(true);
+            Norvaskel::ResetAllMEPLabels();
+            return;
+        }
         default:
-            // 'NWKS' and 'dcop' ask nothing of this support; 'DcUC' resets the
-            // segment labels, which are not part of the module yet.
+            // 'NWKS' and 'dcop' ask nothing of this support.
             return;
     }
 }

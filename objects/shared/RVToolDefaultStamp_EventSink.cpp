@@ -134,14 +134,16 @@ void RVToolDefaultStamp_EventSink::PlaceLabel() {
     const RVHandle label = gSDK->CreateParametricAtPoint(kLabelName, point.x, point.y, 0, 1);
     if (IsParametricObject(label)) {
         const TXString labelName = name + kLabelSuffix;
-        // A new label replaces the object's old one.
-        if (const RVHandle old = gSDK->FindObjectByName(labelName); old && old != label) {
+        // A new label replaces the object's old one; a user's object that
+        // bears the label's name keeps it, and the new label stays unnamed
+        // but tied to the object by "__OnID".
+        if (const RVHandle old = Norvaskel::FindCompanionLabel(name); old && old != label) {
             step.RecordBeforeDelete(old);
             gSDK->DeleteObject(old, 1);
         }
         const RVParametricObj labelObj(label);
         labelObj.SetParamText(kLabelTarget, name);
-        labelObj.SetName(labelName);
+        if (!gSDK->FindObjectByName(labelName)) labelObj.SetName(labelName);
         RVTransformMatrix matrix = labelObj.GetTransformMatrix();
         RVPoint3D offset = matrix.GetOffset();
         if (const RVHandle layer = RVObject(m_target).FindContainingLayer())

@@ -31,6 +31,7 @@ constexpr int32_t kLength = RVFieldType::kLength;
 // One of the stored values of its choice set, or, with set 0, a value the
 // module writes itself.
 constexpr int32_t kPopup = RVFieldType::kPopup;
+constexpr int32_t kRadio = RVFieldType::kRadio;
 constexpr int32_t kText = RVFieldType::kHiddenText;
 // A text the user sees and edits in the object's own fields.
 constexpr int32_t kShownText = RVFieldType::kText;

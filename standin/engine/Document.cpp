@@ -300,15 +300,41 @@ int32_t Document::FindClass(const TXString& name) const {
     return -1;
 }
 
-RVLineMarker Document::ClassArrow(int32_t id) const {
-    const auto it = m_classArrows.find(id);
-    return it == m_classArrows.end() ? RVLineMarker{} : it->second;
-}
+RVLineMarker Document::ClassArrow(int32_t id) const { return ClassAttributes(id).arrow; }
 
 bool Document::SetClassArrow(int32_t id, const RVLineMarker& arrow) {
-    if (id < 0 || id >= ClassCount() || !std::isfinite(arrow.size)) return false;
+    RVClassAttributes attributes = ClassAttributes(id);
+    attributes.arrow = arrow;
+    return SetClassAttributes(id, attributes);
+}
+
+RVClassAttributes Document::ClassAttributes(int32_t id) const {
+    const auto it = m_classAttributes.find(id);
+    return it == m_classAttributes.end() ? RVClassAttributes{} : it->second;
+}
+
+bool Document::SetClassAttributes(int32_t id, const RVClassAttributes& attributes) {
+    if (id < 0 || id >= ClassCount() || !std::isfinite(attributes.arrow.size)) return false;
     ++m_changes;
-    m_classArrows[id] = arrow;
+    if (attributes == RVClassAttributes{})
+        m_classAttributes.erase(id);
+    else
+        m_classAttributes[id] = attributes;
+    return true;
+}
+
+TXString Document::ClassDescription(int32_t id) const {
+    const auto it = m_classDescriptions.find(id);
+    return it == m_classDescriptions.end() ? TXString() : it->second;
+}
+
+bool Document::SetClassDescription(int32_t id, const TXString& description) {
+    if (id < 0 || id >= ClassCount()) return false;
+    ++m_changes;
+    if (description.IsEmpty())
+        m_classDescriptions.erase(id);
+    else
+        m_classDescriptions[id] = description;
     return true;
 }
 

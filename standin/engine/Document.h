@@ -14,7 +14,8 @@
 // them.
 //
 // The document also keeps what is document-wide rather than an object's: the
-// class list (ids are places in the list, 0 is "None"; saved, not undone), the
+// class list (ids are places in the list, 0 is "None"; with their attributes
+// and descriptions saved, not undone), the
 // length decimals (0 to 10, 2 by default; LengthToText writes that many,
 // GetDocumentUnits reports them), the user origin (GetUserOrigin), the decimal
 // separator ("." by default) and the unit system (ImperialUnits), all saved.
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "ObjectData.h"
+#include "sdk/SDKClasses.h"
 #include "sdk/SDKTypes.h"
 
 namespace StandIn {
@@ -133,6 +135,13 @@ public:
     // none until the user sets one.
     RVLineMarker ClassArrow(int32_t id) const;
     bool SetClassArrow(int32_t id, const RVLineMarker& arrow);
+    // Everything a class gives its objects (the arrow among it); the
+    // defaults until the user sets them. False for an id that names no class.
+    RVClassAttributes ClassAttributes(int32_t id) const;
+    bool SetClassAttributes(int32_t id, const RVClassAttributes& attributes);
+    // The user's description of a class; empty until given one.
+    TXString ClassDescription(int32_t id) const;
+    bool SetClassDescription(int32_t id, const TXString& description);
 
     // The decimal separator of the document's number format, "." by default.
     char DecimalSeparator() const { return m_decimalSeparator; }
@@ -191,7 +200,8 @@ private:
     uint64_t m_changes = 0;
     std::vector<uint64_t> m_objectMarks;  // by slot; see ObjectChangeMark
     std::vector<TXString> m_classes{"None"};
-    std::map<int32_t, RVLineMarker> m_classArrows;  // by class id
+    std::map<int32_t, RVClassAttributes> m_classAttributes;  // by class id; defaults are not kept
+    std::map<int32_t, TXString> m_classDescriptions;         // by class id; empty ones are not kept
 };
 
 }  // namespace StandIn

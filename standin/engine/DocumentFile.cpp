@@ -23,7 +23,7 @@ constexpr int kFileVersion = 1;
 // when a member is added: extend ToJson and FromJson, then update it. The
 // change count, the objects' change marks and the position hints are the
 // session's, not the document's: they are not saved.
-static_assert(sizeof(Document) == 312, "Document changed: save and read the new member in DocumentFile");
+static_assert(sizeof(Document) == 360, "Document changed: save and read the new member in DocumentFile");
 
 // An object id may exceed the number of objects (slots of deleted objects
 // stay empty), but only so far: each slot costs memory when opened.
@@ -101,6 +101,20 @@ void CheckDefinitionsDrawOthersOnly(const Document& doc) {
 
 }  // namespace
 
+namespace {
+
+json ColorsToJson(const RVRGBColor& a, const RVRGBColor& b) {
+    return json::array({a.red, a.green, a.blue, b.red, b.green, b.blue});
+}
+
+void ColorsFromJson(const json& colors, RVRGBColor& a, RVRGBColor& b) {
+    Check(colors.is_array() && colors.size() == 6, "bad class colours");
+    uint16_t* channels[] = {&a.red, &a.green, &a.blue, &b.red, &b.green, &b.blue};
+    for (size_t i = 0; i < 6; ++i) *channels[i] = IntegerFromJson<uint16_t>(colors[i]);
+}
+
+}  // namespace
+
 json DocumentFile::ToJson(const Document& doc) {
     json objects = json::array();
     for (ObjectId id = 1; id < doc.m_slots.size(); ++id)
@@ -108,23 +122,44 @@ json DocumentFile::ToJson(const Document& doc) {
     json classes = json::array();
     for (const TXString& name : doc.m_classes) classes.push_back(name.str());
     json arrows = json::array();
-    for (const auto& [id, arrow] : doc.m_classArrows)
-        arrows.push_back({{"class", id}, {"style", arrow.style}, {"size", arrow.size}, {"shown", arrow.shown}});
-    return {{"kind", kFileKind},
-            {"version", kFileVersion},
-            {"document",
-             {{"slotCount", doc.m_slots.size()},
-              {"root", doc.m_root},
-              {"activeLayer", doc.m_activeLayer},
-              {"resourceList", doc.m_resourceList},
-              {"nextInternalIndex", doc.m_nextInternalIndex},
-              {"decimalSeparator", std::string(1, doc.m_decimalSeparator)},
-              {"imperialUnits", doc.m_imperialUnits},
-              {"lengthDecimals", doc.m_lengthDecimals},
-              {"userOrigin", {doc.m_userOrigin.x, doc.m_userOrigin.y}},
-              {"classes", classes},
-              {"classArrows", arrows}}},
-            {"objects", objects}};
+    json styles = json::array();
+    for (const auto& [id, attributes] : doc.m_classAttributes) {
+        const RVLineMarker& arrow = attributes.arrow;
+        if (!(arrow == RVLineMarker{}))
+            arrows.push_back({{"class", id}, {"style", arrow.style}, {"size", arrow.size}, {"shown", arrow.shown}});
+        RVClassAttributes look = attributes;
+        look.arrow = {};
+        if (look == RVClassAttributes{}) continue;
+        styles.push_back({{"class", id},
+                          {"fill", look.fillPattern},
+                          {"fillColors", ColorsToJson(look.fillForeground, look.fillBackground)},
+                          {"pen", look.penPattern},
+                          {"penColors", ColorsToJson(look.penForeground, look.penBackground)},
+                          {"weight", look.lineWeight}});
+    }
+    json descriptions = json::array();
+    for (const auto& [id, text] : doc.m_classDescriptions)
+        descriptions.push_back({{"class", id}, {"description", text.str()}});
+    json file = {{"kind", kFileKind},
+                 {"version", kFileVersion},
+                 {"document",
+                  {{"slotCount", doc.m_slots.size()},
+                   {"root", doc.m_root},
+                   {"activeLayer", doc.m_activeLayer},
+                   {"resourceList", doc.m_resourceList},
+                   {"nextInternalIndex", doc.m_nextInternalIndex},
+                   {"decimalSeparator", std::string(1, doc.m_decimalSeparator)},
+                   {"imperialUnits", doc.m_imperialUnits},
+                   {"lengthDecimals", doc.m_lengthDecimals},
+                   {"userOrigin", {doc.m_userOrigin.x, doc.m_userOrigin.y}},
+                   {"classes", classes},
+                   {"classArrows", arrows}}},
+                 {"objects", objects}};
+    // Written only when there is something to say, so documents without
+    // class looks keep the form they had.
+    if (!styles.empty()) file["document"]["classStyles"] = styles;
+    if (!descriptions.empty()) file["document"]["classDescriptions"] = descriptions;
+    return file;
 }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
@@ -201,6 +236,22 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
                                          {IntegerFromJson<int16_t>(a.at("style")), a.at("size").get<double>(),
                                           a.at("shown").get<bool>()}),
                       "arrow of a missing class");
+        if (d.contains("classStyles"))
+            for (const json& c : d.at("classStyles")) {
+                const int32_t id = IntegerFromJson<int32_t>(c.at("class"));
+                RVClassAttributes attributes = doc->ClassAttributes(id);
+                attributes.fillPattern = IntegerFromJson<int16_t>(c.at("fill"));
+                attributes.penPattern = IntegerFromJson<int16_t>(c.at("pen"));
+                attributes.lineWeight = IntegerFromJson<int16_t>(c.at("weight"));
+                ColorsFromJson(c.at("fillColors"), attributes.fillForeground, attributes.fillBackground);
+                ColorsFromJson(c.at("penColors"), attributes.penForeground, attributes.penBackground);
+                Check(doc->SetClassAttributes(id, attributes), "style of a missing class");
+            }
+        if (d.contains("classDescriptions"))
+            for (const json& c : d.at("classDescriptions"))
+                Check(doc->SetClassDescription(IntegerFromJson<int32_t>(c.at("class")),
+                                               c.at("description").get<std::string>()),
+                      "description of a missing class");
         Check(doc->Alive(doc->m_root) && doc->Alive(doc->m_resourceList), "document root or resource list missing");
         // Both tops stand alone: deleting an object must never take one away.
         Check(doc->m_root != doc->m_resourceList, "root and resource list are one object");

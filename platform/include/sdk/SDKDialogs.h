@@ -207,6 +207,12 @@ public:
     virtual bool SetListCellOption(int32_t dialog, int32_t item, int32_t row, int32_t column, int32_t selector,
                                    int64_t value) = 0;
     virtual int64_t GetListCellOption(int32_t dialog, int32_t item, int32_t row, int32_t column, int32_t selector) = 0;
+    // A cell that shows a sample of a line: its dash style (0 solid) and
+    // line weight; false for a cell that is not there.
+    virtual bool SetControlAttributeSample(int32_t dialog, int32_t item, int32_t row, int32_t column, int16_t dashStyle,
+                                           int16_t lineWeight) = 0;
+    virtual bool GetControlAttributeSample(int32_t dialog, int32_t item, int32_t row, int32_t column,
+                                           int16_t& dashStyle, int16_t& lineWeight) = 0;
     virtual bool SelectListRow(int32_t dialog, int32_t item, int32_t row, bool select) = 0;
     // Selected rows in ascending order.
     virtual std::vector<int32_t> GetListSelectedRows(int32_t dialog, int32_t item) = 0;

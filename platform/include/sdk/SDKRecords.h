@@ -27,6 +27,7 @@ constexpr int16_t kReal = 3;
 constexpr int16_t kText = 4;
 constexpr int16_t kLength = 7;
 constexpr int16_t kPopup = 8;
+constexpr int16_t kRadio = 9;  // one of the choices of its set, shown as radio buttons
 constexpr int16_t kXCoordinate = 10;
 constexpr int16_t kYCoordinate = 11;
 constexpr int16_t kHiddenText = 14;

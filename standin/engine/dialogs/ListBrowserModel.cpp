@@ -155,6 +155,18 @@ bool ListBrowserModel::SetCellOption(int32_t row, int32_t column, int32_t select
     return true;
 }
 
+bool ListBrowserModel::SetCellSample(int32_t row, int32_t column, const Sample& sample) {
+    Cell* cell = DataCell(row, column);
+    if (!cell) return false;
+    cell->sample = sample;
+    return true;
+}
+
+std::optional<ListBrowserModel::Sample> ListBrowserModel::CellSample(int32_t row, int32_t column) const {
+    const Cell* cell = DataCell(row, column);
+    return cell ? cell->sample : std::nullopt;
+}
+
 int64_t ListBrowserModel::CellOption(int32_t row, int32_t column, int32_t selector) const {
     const Cell* cell = DataCell(row, column);
     if (!cell) return 0;

@@ -34,10 +34,16 @@ public:
         std::vector<Choice> choices;
         std::map<int32_t, int64_t> options;
     };
+    // A line sample a cell shows: dash style (0 solid) and line weight.
+    struct Sample {
+        int16_t dashStyle = 0;
+        int16_t lineWeight = 0;
+    };
     struct Cell {
         TXString text;
         int32_t indexValue = -1;
         std::map<int32_t, int64_t> options;
+        std::optional<Sample> sample;
     };
     struct Event {
         int32_t kind = 0;
@@ -68,6 +74,9 @@ public:
     int32_t IndexValue(int32_t row, int32_t column) const;
     bool SetCellOption(int32_t row, int32_t column, int32_t selector, int64_t value);
     int64_t CellOption(int32_t row, int32_t column, int32_t selector) const;
+    bool SetCellSample(int32_t row, int32_t column, const Sample& sample);
+    // None for a cell that shows no sample or is not there.
+    std::optional<Sample> CellSample(int32_t row, int32_t column) const;
     // The cell's index value moves on to the column's next choice (the first
     // when it holds none of them), as a click on a choice cell does.
     bool CycleChoice(int32_t row, int32_t column);

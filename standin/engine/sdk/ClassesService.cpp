@@ -22,11 +22,11 @@ TXString ClassesService::GetClassName(int32_t classId) { return m_engine.GetDocu
 
 int32_t ClassesService::CreateClass(const TXString& name) { return m_engine.GetDocument().AddClass(name); }
 
-// The stand-in's classes give both groups the same arrow.
+// The stand-in's classes give both groups the same attributes.
 bool ClassesService::GetClassFillAttributes(int32_t classId, RVClassAttributes& attributes) {
     const Document& doc = m_engine.GetDocument();
     if (classId < 0 || classId >= doc.ClassCount()) return false;
-    attributes.arrow = doc.ClassArrow(classId);
+    attributes = doc.ClassAttributes(classId);
     return true;
 }
 
@@ -35,7 +35,15 @@ bool ClassesService::GetClassPenAttributes(int32_t classId, RVClassAttributes& a
 }
 
 bool ClassesService::SetClassAttributes(int32_t classId, const RVClassAttributes& attributes) {
-    return m_engine.GetDocument().SetClassArrow(classId, attributes.arrow);
+    return m_engine.GetDocument().SetClassAttributes(classId, attributes);
+}
+
+TXString ClassesService::GetClassDescription(int32_t classId) {
+    return m_engine.GetDocument().ClassDescription(classId);
+}
+
+bool ClassesService::SetClassDescription(int32_t classId, const TXString& description) {
+    return m_engine.GetDocument().SetClassDescription(classId, description);
 }
 
 }  // namespace StandIn

@@ -16,6 +16,8 @@ public:
     bool GetClassFillAttributes(int32_t classId, RVClassAttributes& attributes) override;
     bool GetClassPenAttributes(int32_t classId, RVClassAttributes& attributes) override;
     bool SetClassAttributes(int32_t classId, const RVClassAttributes& attributes) override;
+    TXString GetClassDescription(int32_t classId) override;
+    bool SetClassDescription(int32_t classId, const TXString& description) override;
 
 private:
     Engine& m_engine;

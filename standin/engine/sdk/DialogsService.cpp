@@ -456,6 +456,22 @@ int64_t DialogsService::GetListCellOption(int32_t dialog, int32_t item, int32_t 
     return list ? list->CellOption(row, column, selector) : 0;
 }
 
+bool DialogsService::SetControlAttributeSample(int32_t dialog, int32_t item, int32_t row, int32_t column,
+                                               int16_t dashStyle, int16_t lineWeight) {
+    ListBrowserModel* list = List(dialog, item);
+    return list && list->SetCellSample(row, column, {dashStyle, lineWeight});
+}
+
+bool DialogsService::GetControlAttributeSample(int32_t dialog, int32_t item, int32_t row, int32_t column,
+                                               int16_t& dashStyle, int16_t& lineWeight) {
+    const ListBrowserModel* list = List(dialog, item);
+    const auto sample = list ? list->CellSample(row, column) : std::nullopt;
+    if (!sample) return false;
+    dashStyle = sample->dashStyle;
+    lineWeight = sample->lineWeight;
+    return true;
+}
+
 bool DialogsService::SelectListRow(int32_t dialog, int32_t item, int32_t row, bool select) {
     ListBrowserModel* list = List(dialog, item);
     return list && list->Select(row, select);

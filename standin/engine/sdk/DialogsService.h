@@ -79,6 +79,10 @@ public:
     bool SetListCellOption(int32_t dialog, int32_t item, int32_t row, int32_t column, int32_t selector,
                            int64_t value) override;
     int64_t GetListCellOption(int32_t dialog, int32_t item, int32_t row, int32_t column, int32_t selector) override;
+    bool SetControlAttributeSample(int32_t dialog, int32_t item, int32_t row, int32_t column, int16_t dashStyle,
+                                   int16_t lineWeight) override;
+    bool GetControlAttributeSample(int32_t dialog, int32_t item, int32_t row, int32_t column, int16_t& dashStyle,
+                                   int16_t& lineWeight) override;
     bool SelectListRow(int32_t dialog, int32_t item, int32_t row, bool select) override;
     std::vector<int32_t> GetListSelectedRows(int32_t dialog, int32_t item) override;
     bool GetListBrowserEventInfo(int32_t dialog, int32_t item, int32_t& kind, int32_t& row, int32_t& column) override;
