@@ -291,7 +291,9 @@ void Document::RemoveClassesFrom(int32_t count) {
     const auto keep = static_cast<size_t>(std::max(count, 1));
     if (keep >= m_classes.size()) return;
     m_classes.resize(keep);
-    std::erase_if(m_classArrows, [keep](const auto& entry) { return entry.first >= static_cast<int32_t>(keep); });
+    const auto removed = [keep](const auto& entry) { return entry.first >= static_cast<int32_t>(keep); };
+    std::erase_if(m_classAttributes, removed);
+    std::erase_if(m_classDescriptions, removed);
 }
 
 int32_t Document::FindClass(const TXString& name) const {
