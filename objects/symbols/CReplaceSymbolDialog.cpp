@@ -177,7 +177,7 @@ void CReplaceSymbolDialog::ReadOptions() { UpdateData(false); }
 void CReplaceSymbolDialog::OnUpdateUI() {
     RVDialog::OnUpdateUI();
     ReadOptions();
-    const auto set = [this](RVControl& control, bool enabled) {
+    const auto set = [](RVControl& control, bool enabled) {
         if (control.IsEnabled() != enabled) control.Enable(enabled);
     };
     set(m_classPopup, m_changeClassFlag);
