@@ -22,9 +22,10 @@ using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
 using StandIn::DialogScript;
 using StandIn::ObjectId;
-using Pane = Norvaskel::CProviderShapePane_Radiator;
 
 namespace radiator_pane_tests {
+
+using Pane = Norvaskel::CProviderShapePane_Radiator;
 
 class RadiatorPaneTest : public ResourceFolderFixture {
 protected:

@@ -25,9 +25,10 @@ using RVFC::RVObjects::RVParametricObj;
 using RVFC::RVObjects::RVRecordObj;
 using StandIn::DialogScript;
 using StandIn::ObjectId;
-using Pane = CProviderShapePane_SymbolObject;
 
 namespace symbol_object_pane_tests {
+
+using Pane = CProviderShapePane_SymbolObject;
 
 // Symbols "Valve" (carrying a record "Valve data") and "Pump", and a symbol
 // object showing "Valve".
