@@ -38,7 +38,7 @@ struct PlainSettings final : MEPSettings {
         RectDuctSizeSeparator = "x";
         RectDuctSizeSuffix = "]";
     }
-    void Save() override {}
+    bool Save() override { return true; }
 };
 
 // Only an empty affix of the label takes the settings' default; a round
