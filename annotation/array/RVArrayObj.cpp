@@ -205,6 +205,8 @@ void RVArrayObj::DrawOutline() const {
     add({c[4], c[5], c[6], c[7]}, true);
 }
 
+// One pass over the grid by position; the next to split into steps.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 int32_t RVArrayObj::Regenerate() {
     HostSDK* sdk = gSDK;
     const RVHandle array = GetHandle();

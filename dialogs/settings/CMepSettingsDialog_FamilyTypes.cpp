@@ -198,16 +198,14 @@ void CMepSettingsDialog::OnFamilyTypeButton(int32_t itemId) {
         AddFamilyType(m_discipline, made);
         if (made.Id == -1) return;
         SaveFamilyTypeSettings(m_discipline, dialog, made.Id);
-    } else if (at < 0) {
-        return;
-    } else if (itemId == kEditFamilyType) {
+    } else if (at >= 0 && itemId == kEditFamilyType) {
         CMEPSettingsDialog_NewFamilyType dialog(m_discipline, m_calculationMethods, m_familyTypes[size_t(at)]);
         if (dialog.RunDialog({}) != 1) return;
         const FamilyTypeRecord edited = dialog.GetFamilyType();
         UpdateFamilyType(m_discipline, edited);
         SaveFamilyTypeSettings(m_discipline, dialog, edited.Id);
         if (m_discipline == Discipline::kElectrical) m_changedFamilyTypeIds.push_back(edited.Id);
-    } else if (itemId == kRemoveFamilyType) {
+    } else if (at >= 0 && itemId == kRemoveFamilyType) {
         if (!RemoveFamilyType(m_familyTypes[size_t(at)])) return;
     } else {
         return;
