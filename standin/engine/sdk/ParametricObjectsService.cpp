@@ -98,21 +98,21 @@ bool ParametricObjectsService::AttachGroupToParametric(RVHandle object, RVHandle
 }
 
 RVHandle ParametricObjectsService::GetAttachedGroup(RVHandle object) {
-    const Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(object);
-    const ObjectData* data = doc.Get(id);
-    const ParametricData* held = data ? data->As<ParametricData>() : nullptr;
-    const ObjectData* group = held ? doc.Get(held->attachedGroup) : nullptr;
-    return group && group->parent == id ? doc.ToHandle(held->attachedGroup) : nullptr;
+    return HeldGroup(object, &ParametricData::attachedGroup);
 }
 
 RVHandle ParametricObjectsService::GetParametricStoredGroup(RVHandle object) {
+    return HeldGroup(object, &ParametricData::storedGroup);
+}
+
+RVHandle ParametricObjectsService::HeldGroup(RVHandle object, ObjectId ParametricData::*slot) const {
     const Document& doc = m_engine.GetDocument();
     const ObjectId id = m_engine.Resolve(object);
     const ObjectData* data = doc.Get(id);
     const ParametricData* held = data ? data->As<ParametricData>() : nullptr;
-    const ObjectData* group = held ? doc.Get(held->storedGroup) : nullptr;
-    return group && group->parent == id ? doc.ToHandle(held->storedGroup) : nullptr;
+    const ObjectData* group = held ? doc.Get(held->*slot) : nullptr;
+    // A group the object no longer holds (moved out or deleted) is not its group.
+    return group && group->parent == id ? doc.ToHandle(held->*slot) : nullptr;
 }
 
 bool ParametricObjectsService::SetParametricStoredGroup(RVHandle object, RVHandle group) {

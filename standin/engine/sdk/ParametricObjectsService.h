@@ -41,6 +41,8 @@ public:
     uint64_t GetDocumentChangeMark() override;
 
 private:
+    // The group a parametric object holds in `slot`, while it still holds it.
+    RVHandle HeldGroup(RVHandle object, ObjectId ParametricData::*slot) const;
     Engine& m_engine;
 };
 
