@@ -72,6 +72,11 @@ void BM_PanelManagerListsEveryPanel(benchmark::State& state) {
     StandIn::DialogScript script;
     for (int32_t entry = 1; entry <= panels; ++entry) script.Choose(Norvaskel::COEPDialog::kPowerPanels, entry);
     script.Cancel();
+    // One opening before the timing: the first reads and indexes what the
+    // filling wrote, which every size pays once.
+    host.engine.Dialogs().Script(script);
+    host.engine.Menus().Run("OEP");
+    host.engine.Dialogs().ClearRuns();
     for (auto _ : state) {
         host.engine.Dialogs().Script(script);
         host.engine.Menus().Run("OEP");

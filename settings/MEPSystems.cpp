@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "ByteOrder.h"
 #include "core/host/RecordOperations.h"
@@ -70,37 +71,46 @@ RVHandle GetSystemsStorage(Discipline discipline) {
 namespace {
 
 // Decoding the chunk is what every look-up costs, and a recalculation of
-// every circuit looks up each one. The bytes alone decide the list, so the
-// list last decoded for each discipline is kept with the bytes it came from
-// and serves while the stored bytes are the same.
-const MEPSystemList& DecodedSystems(Discipline discipline) {
-    struct Decoded {
-        bool read = false;
-        std::vector<uint8_t> bytes;
-        MEPSystemList systems;
-    };
+// every circuit looks up each one. The list last decoded for each discipline
+// serves while the document's change mark stays; after a change it still
+// serves when the stored bytes are the same, since they alone decide it.
+struct Decoded {
+    bool read = false;
+    uint64_t mark = 0;
+    std::vector<uint8_t> bytes;
+    MEPSystemList systems;
+    std::unordered_map<int32_t, size_t> byId;  // first system of each id
+};
+
+const Decoded& DecodedSystems(Discipline discipline) {
     static std::array<Decoded, 4> decoded;
     Decoded& last = decoded.at(static_cast<size_t>(ToCode(discipline)) % decoded.size());
+    if (last.read && last.mark == gSDK->GetDocumentChangeMark()) return last;
     std::vector<uint8_t> bytes;
     const RVHandle storage = GetSystemsStorage(discipline);
     if (storage) gSDK->LoadAttachedData(storage, kSystemsTag, bytes);
-    if (last.read && bytes == last.bytes) return last.systems;
-    last.systems.clear();
-    RVDataSerializerSimple in(storage, kSystemsTag);
-    if (storage && in.FromBytes(bytes))
-        for (uint32_t index = 0; in.HasValue(kId, kNone, index); ++index) {
-            MEPSystemRecord system;
-            if (!ReadSystemItems(discipline, in, index, system)) break;
-            last.systems.push_back(system);
-        }
-    last.bytes = std::move(bytes);
-    last.read = true;
-    return last.systems;
+    if (!last.read || bytes != last.bytes) {
+        last.systems.clear();
+        last.byId.clear();
+        RVDataSerializerSimple in(storage, kSystemsTag);
+        if (storage && in.FromBytes(bytes))
+            for (uint32_t index = 0; in.HasValue(kId, kNone, index); ++index) {
+                MEPSystemRecord system;
+                if (!ReadSystemItems(discipline, in, index, system)) break;
+                last.byId.try_emplace(system.Id, last.systems.size());
+                last.systems.push_back(system);
+            }
+        last.bytes = std::move(bytes);
+        last.read = true;
+    }
+    // Taken after the reading, which may have made the storage.
+    last.mark = gSDK->GetDocumentChangeMark();
+    return last;
 }
 
 }  // namespace
 
-MEPSystemList ReadSystemsChunk(Discipline discipline) { return DecodedSystems(discipline); }
+MEPSystemList ReadSystemsChunk(Discipline discipline) { return DecodedSystems(discipline).systems; }
 
 MEPSystemList GetSystems(Discipline discipline) { return ReadSystemsChunk(discipline); }
 
@@ -112,12 +122,11 @@ MEPSystemList GetSystemsOfFamilyType(Discipline discipline, int32_t familyType) 
 }
 
 bool FindSystemById(Discipline discipline, int32_t id, MEPSystemRecord& out) {
-    for (const MEPSystemRecord& system : DecodedSystems(discipline))
-        if (system.Id == id) {
-            out = system;
-            return true;
-        }
-    return false;
+    const Decoded& decoded = DecodedSystems(discipline);
+    const auto found = decoded.byId.find(id);
+    if (found == decoded.byId.end()) return false;
+    out = decoded.systems.at(found->second);
+    return true;
 }
 
 void AddSystem(Discipline discipline, MEPSystemRecord& record) {
