@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "GeometryObjects.h"
+#include "Symbols.h"
 #include "geometry/Outline.h"
 #include "sdk/SDKTypes.h"
 
@@ -35,22 +36,25 @@ const std::vector<ObjectId>* ShownMembers(const Document& doc, const ObjectData&
 
 // Walks the members of a container drawn by `placement`. `layerElevation`
 // is set while the members lie in a layer's coordinates: a placed object met
-// there stands on the layer's elevation.
+// there stands on the layer's elevation. `instance` is the innermost symbol
+// instance whose definition is being walked (0 outside any), whose records
+// the definition's linked texts show.
 template <typename Visit>
 void Walk(const Document& doc, const std::vector<ObjectId>& members, const RVTransformMatrix& placement,
-          std::optional<double> layerElevation, int depth, Visit& visit) {
+          std::optional<double> layerElevation, ObjectId instance, int depth, Visit& visit) {
     if (depth > kMaxDepth) return;
     for (ObjectId id : members) {
         const ObjectData* data = doc.Get(id);
         if (!data) continue;
         if (data->type == RVObjectType::kGroup) {
-            Walk(doc, data->members, placement.After(data->matrix), layerElevation, depth + 1, visit);
+            Walk(doc, data->members, placement.After(data->matrix), layerElevation, instance, depth + 1, visit);
         } else if (IsPlacedKind(data->type)) {
             const RVTransformMatrix base = layerElevation ? Lift(*layerElevation).After(placement) : placement;
+            const ObjectId shownBy = data->As<SymbolData>() ? id : instance;
             if (const auto* shown = ShownMembers(doc, *data))
-                Walk(doc, *shown, base.After(data->matrix), std::nullopt, depth + 1, visit);
+                Walk(doc, *shown, base.After(data->matrix), std::nullopt, shownBy, depth + 1, visit);
         } else {
-            visit(id, *data, placement);
+            visit(id, *data, placement, instance);
         }
     }
 }
@@ -65,7 +69,7 @@ void WalkDrawing(const Document& doc, Visit visit) {
     for (ObjectId layer : root->members) {
         const ObjectData* data = doc.Get(layer);
         if (!data || data->type != RVObjectType::kLayer) continue;
-        Walk(doc, data->members, {}, ElevationOfContainer(doc, layer), 0, visit);
+        Walk(doc, data->members, {}, ElevationOfContainer(doc, layer), 0, 0, visit);
     }
 }
 
@@ -196,7 +200,7 @@ std::vector<RVPoint2D> Ring(const Geometry::Outline2D& outline, const RVTransfor
 
 std::vector<PlacedSolid> DrawingSolids(const Document& doc, SolidCache& solids) {
     std::vector<PlacedSolid> out;
-    WalkDrawing(doc, [&](ObjectId id, const ObjectData& data, const RVTransformMatrix& placement) {
+    WalkDrawing(doc, [&](ObjectId id, const ObjectData& data, const RVTransformMatrix& placement, ObjectId) {
         if (!IsBodyKind(data.type)) return;
         const Geometry::Solid& solid = solids.Of(doc, id);
         if (solid.Empty()) return;
@@ -236,13 +240,15 @@ Geometry::PlanItem TextItem(const RVTextBlock& block, const RVTransformMatrix& m
 
 std::vector<Geometry::PlanItem> DrawingPlan(const Document& doc) {
     std::vector<Geometry::PlanItem> items;
-    WalkDrawing(doc, [&](ObjectId, const ObjectData& data, const RVTransformMatrix& placement) {
+    WalkDrawing(doc, [&](ObjectId, const ObjectData& data, const RVTransformMatrix& placement, ObjectId instance) {
         if (!Is2DKind(data.type) || data.type == RVObjectType::kLocus2D) return;
         Geometry::PlanItem item;
         item.title = data.name.str();
         const RVTransformMatrix m = placement.After(data.matrix);
         if (const TextData* text = data.As<TextData>()) {
-            items.push_back(TextItem(text->block, m, item.title));
+            RVTextBlock shown = text->block;
+            shown.text = ShownText(doc, *text, instance);
+            items.push_back(TextItem(shown, m, item.title));
             return;
         }
         if (const PolygonData* polygon = data.As<PolygonData>()) {

@@ -152,6 +152,10 @@ struct LineData {
 struct TextData {
     static constexpr std::array kTypes{RVObjectType::kText};
     RVTextBlock block;
+    // A text of a symbol definition may show a field of the record of that
+    // format its instance carries, in place of its own text (Symbols.h).
+    TXString linkFormat;
+    TXString linkField;
 
     // What a text can hold, made or read: finite numbers, a positive size,
     // alignments among the host's codes, a positive width when it wraps.
@@ -165,7 +169,8 @@ struct TextData {
         const RVTextBlock &x = a.block, &y = b.block;
         return x.text == y.text && x.location == y.location && x.size == y.size && x.rotation == y.rotation &&
                x.horizontal == y.horizontal && x.vertical == y.vertical && x.wrap == y.wrap && x.width == y.width &&
-               x.valueA == y.valueA && x.valueB == y.valueB;
+               x.valueA == y.valueA && x.valueB == y.valueB && a.linkFormat == b.linkFormat &&
+               a.linkField == b.linkField;
     }
 };
 

@@ -290,6 +290,7 @@ struct StateFile<TextData> {
                     {"wrap", b.wrap},
                     {"width", RealToJson(b.width)}};
         if (b.valueA || b.valueB) out["values"] = {b.valueA, b.valueB};
+        if (!t.linkField.IsEmpty()) out["field"] = {t.linkFormat.str(), t.linkField.str()};
         return out;
     }
     static void Read(const json& j, TextData& t) {
@@ -309,6 +310,12 @@ struct StateFile<TextData> {
             if (!values.is_array() || values.size() != 2) Malformed("text values");
             b.valueA = IntegerFromJson<int16_t>(values[0]);
             b.valueB = IntegerFromJson<int16_t>(values[1]);
+        }
+        if (j.contains("field")) {
+            const json& field = j.at("field");
+            if (!field.is_array() || field.size() != 2) Malformed("text field");
+            t.linkFormat = TXString(field[0].get<std::string>());
+            t.linkField = TXString(field[1].get<std::string>());
         }
         // The host makes no text it cannot lay out; a file holding one was
         // damaged.

@@ -5,6 +5,7 @@
 #include <map>
 #include <numbers>
 
+#include "FieldValue.h"
 #include "RecordFormats.h"
 #include "sdk/SDKTypes.h"
 
@@ -134,6 +135,32 @@ ObjectId CopyObjectInto(const Document& from, ObjectId source, Document& to, Obj
         }
     }
     return copies.at(source);
+}
+
+bool LinkTextToField(Document& doc, ObjectId text, const TXString& format, const TXString& field) {
+    const ObjectData* data = doc.Get(text);
+    if (!data || !data->As<TextData>() || format.IsEmpty() || field.IsEmpty()) return false;
+    TextData* held = doc.Edit(text)->As<TextData>();
+    held->linkFormat = format;
+    held->linkField = field;
+    return true;
+}
+
+TXString ShownText(const Document& doc, const TextData& text, ObjectId instance) {
+    const ObjectData* placed = doc.Get(instance);
+    if (text.linkField.IsEmpty() || !placed) return text.block.text;
+    for (ObjectId aux : placed->aux) {
+        const ObjectData* record = doc.Get(aux);
+        const ObjectData* format =
+            record && record->type == RVObjectType::kRecord ? doc.Get(FormatOf(doc, aux)) : nullptr;
+        if (!format || !format->name.EqualNoCase(text.linkFormat)) continue;
+        const RecordFormatData* fields = FieldsOf(doc, aux);
+        const int32_t index = fields ? FindField(*fields, text.linkField) : -1;
+        if (index < 0) break;
+        if (const std::optional<Value> value = GetFieldValue(doc, aux, index)) return ValueAsText(*value);
+        break;
+    }
+    return text.block.text;
 }
 
 }  // namespace StandIn

@@ -21,6 +21,14 @@ ObjectId CreateSymbolFolder(Document& doc, const TXString& name);
 ObjectId CreateSymbolInstance(Document& doc, ObjectId definition, ObjectId container, const RVPoint3D& at,
                               double rotation);
 
+// Makes a text (of a symbol definition) show the field of the record of
+// `format` that an instance carries; false for no text or an empty name.
+bool LinkTextToField(Document& doc, ObjectId text, const TXString& format, const TXString& field);
+// What a text shows as a member of `instance`'s definition: the linked field's
+// value when the instance carries a record of the format with that field, its
+// own text otherwise (and outside any instance).
+TXString ShownText(const Document& doc, const TextData& text, ObjectId instance);
+
 // The placement of an object at a point, turned about the vertical axis.
 RVTransformMatrix PlacementAt(const RVPoint3D& at, double rotationDegrees);
 

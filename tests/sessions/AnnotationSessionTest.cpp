@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "ComponentDrawingFixture.h"
+#include "DrawingViews.h"
 #include "Pictures.h"
 #include "Symbols.h"
 #include "annotation/MEPLabelTexts.h"
@@ -22,7 +26,8 @@ protected:
         engine.Tools().Deactivate();
         return clicked ? sdk.GetObjectUnderCursor() : nullptr;
     }
-    // A label symbol: a box with a text, and the fields' record.
+    // A label symbol: a box with a text showing the outer size, and the
+    // fields' record.
     void LabelSymbol() {
         const RVHandle format = sdk.CreateRecordFormat("MEPLabel_Fields");
         for (const LabelField& field : kLabelFields) sdk.AddFieldText(format, field.name, RVFieldType::kText, "");
@@ -31,6 +36,8 @@ protected:
         const RVFC::RVObjects::RVTextBlockObj text("Size", {30, 120});
         for (RVHandle part : {sdk.CreateRectangle({150, 0, 0, 900}), text.GetHandle()})
             ASSERT_TRUE(doc().Move(engine.Resolve(part), definition));
+        ASSERT_TRUE(
+            StandIn::LinkTextToField(doc(), engine.Resolve(text.GetHandle()), "MEPLabel_Fields", "Size_Outer_Start"));
     }
 };
 
@@ -67,6 +74,10 @@ TEST_F(AnnotationSessionTest, LabelledDuctsALegendAndAGuidelineMakeAPlan) {
     engine.Tools().Deactivate();
 
     EXPECT_TRUE(DrawPictures(engine, "annotation"));
+    std::set<std::string> texts;
+    for (const StandIn::Geometry::PlanItem& item : StandIn::DrawingPlan(doc()))
+        if (item.text.shown) texts.insert(item.text.lines.at(0));
+    EXPECT_TRUE(texts.count("400x200") && texts.count("300x200")) << "each label shows its duct's size";
 }
 
 }  // namespace annotation_session_tests

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "DocumentChecks.h"
 #include "DocumentFile.h"
 #include "DrawingViews.h"
 #include "Engine.h"
@@ -74,6 +75,31 @@ TEST_F(SymbolsTest, AnInstanceShowsOnlyASymbolDefinition) {
     std::string error;
     EXPECT_FALSE(Opens(error));
     EXPECT_NE(error.find("no symbol definition"), std::string::npos) << error;
+}
+
+// A definition with a text linked to the "Size" field of its "Tag fields"
+// record, shown by an instance whose record says "400x200" and by one
+// without the record, saved and reopened.
+TEST_F(SymbolsTest, ALinkedTextShowsTheFieldOfTheRecordItsInstanceCarries) {
+    const RVHandle format = sdk.CreateRecordFormat("Tag fields");
+    sdk.AddFieldText(format, "Size", RVFieldType::kText, "");
+    const ObjectId definition = CreateSymbolDefinition(doc(), "Tag");
+    ASSERT_NE(sdk.CreateRecord(format, engine.Handle(definition)), nullptr);
+    const RVHandle text = sdk.CreateTextBlock("Size", {0, 0}, false, 0);
+    ASSERT_TRUE(doc().Move(engine.Resolve(text), definition));
+    EXPECT_FALSE(LinkTextToField(doc(), definition, "Tag fields", "Size")) << "no text";
+    ASSERT_TRUE(LinkTextToField(doc(), engine.Resolve(text), "Tag fields", "Size"));
+
+    const RVHandle filled = sdk.CreateSymbolInstance(engine.Handle(definition), {0, 0, 0}, 0);
+    const RVHandle bare = sdk.CreateSymbolInstance(engine.Handle(definition), {0, 1000, 0}, 0);
+    ASSERT_TRUE(sdk.SetFieldTextByName(sdk.GetFirstAuxObject(filled), "Size", "400x200"));
+    ASSERT_TRUE(sdk.DeleteObject(sdk.GetFirstAuxObject(bare), 0));
+    ASSERT_TRUE(SaveAndReopen(engine));
+
+    std::vector<std::string> shown;
+    for (const Geometry::PlanItem& item : DrawingPlan(doc()))
+        if (item.text.shown) shown.push_back(item.text.lines.at(0));
+    EXPECT_EQ(shown, (std::vector<std::string>{"400x200", "Size"}));
 }
 
 // Each definition holds two instances of the one before, the second 1 to
