@@ -130,6 +130,7 @@ void CProviderShapePane_ClassLegend::MoveControlPoints() const {
 
 void CProviderShapePane_ClassLegend::ChooseClasses() const {
     UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Classes");
+    step.SetCommit(false);  // kept only when OK changes the list
     step.RecordBeforeModify(m_object);
     CClassLegendDialog dialog;
     // The stored list, not the drawn one: a legend with nothing stored opens

@@ -124,6 +124,7 @@ void CProviderShapePane_MEPSegmentLabel::ShowScaleWidgets(IWidgetsProvider* widg
 
 void CProviderShapePane_MEPSegmentLabel::ChooseSymbol(const TXString& current) const {
     UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Select Symbol");
+    step.SetCommit(false);  // kept only when another symbol is chosen
     RVFC::RVUI::CChooseResourceDialog dialog({}, current, {}, {}, RVFolderSelector::kResources, kSymbolFolder);
     if (dialog.RunDialog({}) != 1 || !IsParametricObject(m_object)) return;
     const TXString chosen = dialog.GetSelectedResourceName();
@@ -137,6 +138,7 @@ void CProviderShapePane_MEPSegmentLabel::ChooseSymbol(const TXString& current) c
 
 void CProviderShapePane_MEPSegmentLabel::ModifySymbol(const TXString& current) {
     UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Modify Symbol");
+    step.SetCommit(false);  // kept only when there is a definition to edit
     const RVHandle definition = gSDK->FindObjectByName(current);
     if (!definition || gSDK->GetObjectTypeCode(definition) != RVObjectType::kSymbolDefinition) return;
     step.SetCommit(true);

@@ -237,6 +237,13 @@ TEST_F(ClassLegendTest, TheClassDialogStoresTheSwitchedOnClassesInTheDocumentsOr
     ASSERT_TRUE(palette.Press(pane.GetWidgetID("Btn_Classes")));
     EXPECT_TRUE(RVClassLegendObj(legend).ReadClassList().empty());
     EXPECT_EQ(RowTexts(legend), std::vector<std::string>{"None"});
+
+    // Cancel leaves the list and the undo history as they were.
+    const size_t steps = engine.Undo().History().size();
+    engine.Dialogs().Script(StandIn::DialogScript().ClickCell(3, 1, 0).Cancel());
+    ASSERT_TRUE(palette.Press(pane.GetWidgetID("Btn_Classes")));
+    EXPECT_TRUE(RVClassLegendObj(legend).ReadClassList().empty());
+    EXPECT_EQ(engine.Undo().History().size(), steps);
 }
 
 }  // namespace class_legend_tests

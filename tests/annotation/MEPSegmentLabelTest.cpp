@@ -6,11 +6,14 @@
 
 #include "ComponentDrawingFixture.h"
 #include "DocumentChecks.h"
+#include "Symbols.h"
+#include "annotation/CProviderShapePane_MEPSegmentLabel.h"
 #include "annotation/IObjUpdateSupport_Labels.h"
 #include "annotation/RVMEPLabelObj.h"
 #include "core/host/UndoScope.h"
 #include "rvfc/RVParametricObj.h"
 #include "sdk/SDKUndo.h"
+#include "ui/dialogs/CChooseResourceDialog.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
@@ -241,6 +244,46 @@ TEST_F(MEPSegmentLabelTest, DeletingASegmentOnALayerDeletesItsLabelButNotInsideA
     EXPECT_EQ(sdk.FindObjectByName(name + "LABEL"), nullptr);
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_NE(sdk.FindObjectByName(name + "LABEL"), nullptr) << "recorded with the current step";
+}
+
+// The pane's symbol buttons: choosing another symbol is one step that undo
+// takes back, Cancel changes nothing, and the edit button waits for a
+// symbol the document holds.
+TEST_F(MEPSegmentLabelTest, ThePaneChoosesTheLabelSymbolInOneStepAndEditsOnlyOneTheDocumentHolds) {
+    using RVFC::RVUI::CChooseResourceDialog;
+    for (const char* name : {"Label-A", "Label-B"}) ASSERT_NE(StandIn::CreateSymbolDefinition(doc(), name), 0u);
+    const RVHandle duct = Run(Discipline::kDucting, {{0, 0, 0}, {2000, 0, 0}});
+    Label({1000, 0, 0});
+    const RVHandle label = LabelOf(duct);
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(RVParametricObj(label).SetParamText("LabelSymbol", "Label-A"));
+    CProviderShapePane_MEPSegmentLabel pane;
+    StandIn::ObjectInfoPalette& palette = engine.Panes();
+    ASSERT_TRUE(palette.Show(engine.Resolve(label), &pane));
+    const int32_t choose = pane.GetWidgetID("Btn_SelectSymbol");
+    const int32_t edit = pane.GetWidgetID("Btn_ModifySymbol");
+    ASSERT_NE(palette.Widget(edit), nullptr);
+    EXPECT_TRUE(palette.Widget(edit)->IsEnabled());
+
+    const size_t steps = engine.Undo().History().size();
+    engine.Dialogs().Script(StandIn::DialogScript().ChooseText(CChooseResourceDialog::kBrowser, "Label-B").Cancel());
+    ASSERT_TRUE(palette.Press(choose));
+    EXPECT_EQ(RVParametricObj(label).GetParamText("LabelSymbol"), TXString("Label-A"));
+    EXPECT_EQ(engine.Undo().History().size(), steps)
+        << "Cancel leaves no step: " << engine.Undo().History().back().name.str();
+
+    const std::string before = doc().Dump();
+    engine.Dialogs().Script(StandIn::DialogScript().ChooseText(CChooseResourceDialog::kBrowser, "Label-B").OK());
+    ASSERT_TRUE(palette.Press(choose));
+    EXPECT_EQ(RVParametricObj(label).GetParamText("LabelSymbol"), TXString("Label-B"));
+    ASSERT_EQ(engine.Undo().History().size(), steps + 1);
+    EXPECT_EQ(engine.Undo().History().back().name, "Select Symbol");
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(doc().Dump(), before);
+
+    ASSERT_TRUE(RVParametricObj(label).SetParamText("LabelSymbol", "Gone"));
+    ASSERT_TRUE(palette.Show(engine.Resolve(label), &pane));
+    EXPECT_FALSE(palette.Widget(edit)->IsEnabled()) << "no symbol of that name to edit";
 }
 
 }  // namespace
