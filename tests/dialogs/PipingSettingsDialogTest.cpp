@@ -21,6 +21,7 @@
 #include "dialogs/settings/CMEPSettingsDialog_NewFluidData.h"
 #include "dialogs/settings/CPipingSettingsDialog.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKListJustify.h"
 #include "settings/DefaultProfile.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FamilyTypes.h"
@@ -184,6 +185,7 @@ TEST_F(PipingSettingsDialogTest, FamilyTypesShowTheirFluidTemperatureAndFillingI
     const FamilyTypeRecord noFluid = AddType("C no fluid", -1, twenty->Index, 0.5);
     const FamilyTypeRecord goneFluid = AddType("D gone fluid", 777, twenty->Index, 0.25);
     std::vector<std::vector<TXString>> celsius, fahrenheit;
+    std::vector<int64_t> alignment;
     const auto look = [&](std::vector<std::vector<TXString>>& into) {
         return [&into, warm, noRow, noFluid, goneFluid](const DialogModel& d) {
             for (const FamilyTypeRecord& type : {warm, noRow, noFluid, goneFluid}) into.push_back(TypeCells(d, type));
@@ -192,6 +194,14 @@ TEST_F(PipingSettingsDialogTest, FamilyTypesShowTheirFluidTemperatureAndFillingI
     ASSERT_EQ(Run(DialogScript()
                       .ClickCell(Frame::kFamilyTypes, 0, 0)
                       .Check(look(celsius))
+                      .Check([&](const DialogModel& d) {
+                          const StandIn::ListBrowserModel& list = d.Find(Frame::kFamilyTypes)->list;
+                          for (int32_t row = 0; row < list.RowCount(); ++row)
+                              if (list.UserValue(row) == int64_t{warm.Id} + 1)
+                                  for (const int32_t column :
+                                       {Piping::kFluidColumn, Piping::kTemperatureColumn, Piping::kFillingColumn})
+                                      alignment.push_back(list.CellOption(row, column, RVListJustify::kCellOption));
+                      })
                       .Choose(kUnits.temperature.first, 1)
                       .Check(look(fahrenheit))
                       .Cancel()),
@@ -205,6 +215,8 @@ TEST_F(PipingSettingsDialogTest, FamilyTypesShowTheirFluidTemperatureAndFillingI
         {"", "", Marked("25", percent)},
     };
     EXPECT_EQ(celsius, expectedCelsius);
+    EXPECT_EQ(alignment, (std::vector<int64_t>{RVListJustify::kLeft, RVListJustify::kRight, RVListJustify::kRight}))
+        << "names to the left, numbers to the right";
     ASSERT_EQ(fahrenheit.size(), 4u);
     EXPECT_EQ(fahrenheit[0][1], Marked("68", GetTemperatureUnitMark(1)));
     EXPECT_EQ(fahrenheit[1], expectedCelsius[1]);
@@ -222,7 +234,7 @@ TEST_F(PipingSettingsDialogTest, WithoutAChosenFluidItsRowsAreEmptyAndOnlyAdding
              removeRow = true, addFluid = false, editFactor = false;
         std::vector<TXString> firstRow;
     };
-    Look none, chosen, oneRow, cleared;
+    Look none, chosen, oneRow, cleared, newPressure;
     const auto look = [](Look& into) {
         return [&into](const DialogModel& d) {
             const StandIn::DialogItem& list = *d.Find(Piping::kFluidRows);
@@ -242,6 +254,10 @@ TEST_F(PipingSettingsDialogTest, WithoutAChosenFluidItsRowsAreEmptyAndOnlyAdding
                       .Check(look(none))
                       .Choose(Piping::kFluids, ChoiceOf(water))
                       .Check(look(chosen))
+                      // The viscosity keeps the stored pressure unit until the settings are stored.
+                      .Choose(kUnits.pressureDrop.first, PipingSettings().Unit_Pressure == 0 ? 1 : 0)
+                      .Choose(Piping::kFluids, ChoiceOf(water))
+                      .Check(look(newPressure))
                       .SelectRows(Piping::kFluidRows, {0})
                       .Check(look(oneRow))
                       // A pull-down that reports no choice stands for no fluid, as "-" does.
@@ -261,6 +277,7 @@ TEST_F(PipingSettingsDialogTest, WithoutAChosenFluidItsRowsAreEmptyAndOnlyAdding
     EXPECT_TRUE(chosen.listEnabled && chosen.addRow && chosen.editFluid && chosen.removeFluid);
     EXPECT_FALSE(chosen.editRow || chosen.removeRow) << "no row is selected yet";
     EXPECT_TRUE(oneRow.editRow && oneRow.removeRow);
+    EXPECT_EQ(newPressure.firstRow, chosen.firstRow);
     EXPECT_EQ(cleared.rows, 0);
     EXPECT_FALSE(cleared.listEnabled || cleared.addRow || cleared.editFluid || cleared.removeFluid || cleared.editRow ||
                  cleared.removeRow);
