@@ -6,6 +6,7 @@
 #include "core/host/HostFiles.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DataTables.h"
+#include "settings/TableIndexMarks.h"
 
 namespace Norvaskel {
 namespace {
@@ -34,9 +35,13 @@ std::vector<CorrectionFactor> LoadCorrectionFactors() {
 }
 
 bool SaveCorrectionFactors(std::vector<CorrectionFactor>& rows) {
-    // The rows take their new indices only once the file holds them.
+    // The rows take their new indices only once the file holds them. The
+    // file is shared by every document, so a removed row's index is never
+    // handed out again: the mark keeps the highest one issued.
     std::vector<CorrectionFactor> indexed = rows;
-    AssignLowestFreeIndices(indexed);
+    const int32_t issued =
+        std::max(ReadIssuedIndexMark(kFolder, kCorrectionFactors), HighestIndex(LoadCorrectionFactors()));
+    AssignFreshIndices(indexed, issued);
     TXStringArray lines{"Index;Name;Description;Factor"};
     for (const CorrectionFactor& row : indexed) {
         // A text holding the separator or a line break would split the row.
@@ -44,6 +49,9 @@ bool SaveCorrectionFactors(std::vector<CorrectionFactor>& rows) {
         lines.push_back(
             JoinTableFields({TXString::FromInteger(row.Index), row.Name, row.Description, WriteTableReal(row.Factor)}));
     }
+    // The mark first: raised in vain it costs nothing, while a file written
+    // without it could hand its highest index out again.
+    if (!RaiseIssuedIndexMark(kFolder, kCorrectionFactors, std::max(issued, HighestIndex(indexed)))) return false;
     if (!WriteResourceTable(kFolder, kCorrectionFactors, lines)) return false;
     rows = std::move(indexed);
     return true;

@@ -33,10 +33,11 @@ struct FloorHeatingMaterial {
 
 // The valid rows in file order; empty when the file cannot be read.
 [[nodiscard]] std::vector<CorrectionFactor> LoadCorrectionFactors();
-// Replaces the file, then gives the caller's rows without an index the
-// lowest free ones (those the file holds). False, with the file and the rows
-// as they were, when it could not be written or a text holds ";" or a line
-// break.
+// Replaces the file, then gives the caller's rows without an index fresh
+// ones, above every index the file ever handed out (its rows, or its mark in
+// the folder's "Issued indexes.csv" when higher): a removed factor's index
+// never names another. False, with the file and the rows as they were, when
+// it could not be written or a text holds ";" or a line break.
 [[nodiscard]] bool SaveCorrectionFactors(std::vector<CorrectionFactor>& rows);
 
 // One material per table file of "Materials/", in the folder's order; empty

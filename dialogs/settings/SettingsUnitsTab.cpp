@@ -185,6 +185,8 @@ void UnitGroup::Write(MEPSettings& settings) const {
     settings.*table.mark = m_mark.GetState();
 }
 
+int32_t UnitGroup::ChosenFirstCode(int32_t stored) const { return ChosenCode(m_first, stored); }
+
 SettingsUnitsTab::SettingsUnitsTab(const UnitsTabIds& ids)
     : m_flow(UnitQuantity::kFlow, ids.flow),
       m_velocity(UnitQuantity::kVelocity, ids.velocity),
@@ -238,6 +240,10 @@ void SettingsUnitsTab::Write(MEPSettings& settings) const {
     m_velocity.Write(settings);
     if (m_temperature) m_temperature->Write(settings);
     m_pressureDrop.Write(settings);
+}
+
+int32_t SettingsUnitsTab::ChosenTemperatureUnit(int32_t stored) const {
+    return m_temperature ? m_temperature->ChosenFirstCode(stored) : stored;
 }
 
 }  // namespace RVFC::RVUI

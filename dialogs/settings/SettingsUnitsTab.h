@@ -71,6 +71,8 @@ public:
     // Each code from its pull-down; a pull-down without a valid choice keeps
     // the stored code. The mark from its check box.
     void Write(Norvaskel::MEPSettings& settings) const;
+    // The first pull-down's chosen code; `stored` while it has no valid choice.
+    int32_t ChosenFirstCode(int32_t stored) const;
 
 private:
     UnitQuantity m_quantity;
@@ -101,6 +103,9 @@ public:
     bool OnPullDownChanged(int32_t item);
     void ShowPreviews();
     void Write(Norvaskel::MEPSettings& settings) const;
+    // The temperature code chosen now (piping); `stored` while none is chosen
+    // or the tab has no temperature group.
+    int32_t ChosenTemperatureUnit(int32_t stored) const;
 
 private:
     UnitGroup m_flow;

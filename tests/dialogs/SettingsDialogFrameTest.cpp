@@ -86,7 +86,8 @@ TEST_F(SettingsDialogFrameTest, EachCommandOpensItsDisciplinesDialogWithItsTabsA
         const char* windowCategory;
     };
     const std::vector<Case> cases{
-        {"PipingSettings", {6, 20, 4, 5, 46, 30, 31, 55, 11}, "Norvaskel/MEPSettings"},
+        // Piping adds its fluids and floor-heating tabs.
+        {"PipingSettings", {6, 20, 4, 5, 46, 30, 31, 55, 11, 165, 197}, "Norvaskel/MEPSettings"},
         {"DuctingSettings", {6, 20, 4, 5, 46, 30, 31, 55, 11}, "Norvaskel/DuctSettings"},
         {"ElectricalSettings", {6, 20, 4, 5, 46, 31, 11, 76}, "Norvaskel/MEPSettings"},
     };

@@ -57,19 +57,32 @@ TEST_F(FloorHeatingTest, OnlyValidCorrectionFactorsAreLoaded) {
     EXPECT_TRUE(LoadCorrectionFactors().empty());
 }
 
-TEST_F(FloorHeatingTest, SavingGivesNewRowsTheLowestFreeIndices) {
+TEST_F(FloorHeatingTest, SavingGivesNewRowsIndexesNoRowEverHad) {
     std::filesystem::create_directories(temp.path() / "Norvaskel/Piping/FloorHeating");
     ASSERT_TRUE(doc().SetDecimalSeparator(','));  // the shared file keeps one format
     std::vector<CorrectionFactor> rows{
         {1, "Tiles", "Thin bed", 1.0}, {-1, "Parquet", "", 0.78}, {3, "Vinyl", "", 0.92}, {-1, "Carpet", "", 0.625}};
     ASSERT_TRUE(SaveCorrectionFactors(rows));
-    EXPECT_EQ(IndicesOf(rows), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(IndicesOf(rows), (std::vector<int32_t>{1, 4, 3, 5})) << "the free 2 may have been another row's";
     EXPECT_EQ(ReadResource("Piping/FloorHeating/CorrectionFactors.csv"),
-              "Index;Name;Description;Factor\n1;Tiles;Thin bed;1\n2;Parquet;;0.78\n3;Vinyl;;0.92\n4;Carpet;;0.625\n");
+              "Index;Name;Description;Factor\n1;Tiles;Thin bed;1\n4;Parquet;;0.78\n3;Vinyl;;0.92\n5;Carpet;;0.625\n");
     const auto read = LoadCorrectionFactors();
     ASSERT_EQ(read.size(), 4u);
     EXPECT_EQ(read[3].Factor, 0.625);
     EXPECT_EQ(read[0].Description, TXString("Thin bed"));
+
+    // The last row removed and saved: its index still is not given again,
+    // neither to a row added in the same list nor in a later one.
+    rows.pop_back();
+    rows.push_back({-1, "Cork", "", 0.85});
+    ASSERT_TRUE(SaveCorrectionFactors(rows));
+    EXPECT_EQ(rows.back().Index, 6);
+    rows.pop_back();
+    ASSERT_TRUE(SaveCorrectionFactors(rows));
+    std::vector<CorrectionFactor> later = LoadCorrectionFactors();
+    later.push_back({-1, "Linoleum", "", 0.9});
+    ASSERT_TRUE(SaveCorrectionFactors(later));
+    EXPECT_EQ(later.back().Index, 7);
 }
 
 TEST_F(FloorHeatingTest, ARefusedSaveKeepsTheFileAndTheCallersRows) {
