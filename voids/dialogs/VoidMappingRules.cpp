@@ -25,7 +25,7 @@ TXString DuplicateDefinitionName(const TXString& name, const std::vector<VoidDef
     if (!HasDefinitionNamed(definitions, name)) return name;
     // One more candidate than there are definitions is always free.
     for (size_t n = 1;; ++n) {
-        const TXString candidate = name + "-" + TXString::FromInteger(static_cast<int64_t>(n));
+        TXString candidate = name + "-" + TXString::FromInteger(static_cast<int64_t>(n));
         if (!HasDefinitionNamed(definitions, candidate)) return candidate;
     }
 }
