@@ -29,4 +29,11 @@ void AddObjectIfcEntity(RVHandle object, const TXString& entity, const IfcProper
     for (const auto& [property, value] : properties) ifc->SetEntityProperty(object, entity, property, value);
 }
 
+std::vector<TXString> ListIfcEntityNames() {
+    std::vector<TXString> names;
+    const RVFC::RVCOMPtr<IfcDataInterface> ifc(IfcDataInterface::kID);
+    if (!ifc || ifc->ListEntityNames(names) != 0) names.clear();
+    return names;
+}
+
 }  // namespace Norvaskel

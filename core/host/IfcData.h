@@ -1,6 +1,7 @@
 #pragma once
 // IFC data of document objects, through the host's IFC data interface.
 #include <map>
+#include <vector>
 
 #include "TXString.h"
 #include "sdk/SDKTypes.h"
@@ -16,5 +17,8 @@ void SetObjectIfcEntity(RVHandle object, const TXString& entity, const IfcProper
 // Adds `entity` to the object's entities unless it carries one of that name
 // (without regard to case), then sets the properties on it in key order.
 void AddObjectIfcEntity(RVHandle object, const TXString& entity, const IfcPropertyMap& properties);
+// The IFC entity names the host offers, in its order; none without the
+// host's IFC data interface.
+std::vector<TXString> ListIfcEntityNames();
 
 }  // namespace Norvaskel

@@ -4,6 +4,7 @@
 // Every query makes a new object, which the host deletes when its last
 // reference is released. Entity names compare without regard to case.
 #include <cstdint>
+#include <vector>
 
 #include "RVCOM.h"
 #include "TXString.h"
@@ -35,4 +36,6 @@ public:
                                       const TXString& value) = 0;
     virtual int32_t GetEntityProperty(RVHandle object, const TXString& entity, const TXString& property,
                                       TXString& value) = 0;
+    // The names of the entities the host's IFC schema offers, in its order.
+    virtual int32_t ListEntityNames(std::vector<TXString>& names) = 0;
 };

@@ -92,4 +92,31 @@ int32_t HostIfcData::GetEntityProperty(RVHandle object, const TXString& entity, 
     return kDone;
 }
 
+int32_t HostIfcData::ListEntityNames(std::vector<TXString>& names) {
+    static const char* const kEntities[] = {"IfcBeam",
+                                            "IfcBuildingElementProxy",
+                                            "IfcCableCarrierSegment",
+                                            "IfcColumn",
+                                            "IfcCovering",
+                                            "IfcDoor",
+                                            "IfcDuctSegment",
+                                            "IfcFlowTerminal",
+                                            "IfcFooting",
+                                            "IfcMember",
+                                            "IfcOpeningElement",
+                                            "IfcPipeSegment",
+                                            "IfcPlate",
+                                            "IfcRailing",
+                                            "IfcRamp",
+                                            "IfcRoof",
+                                            "IfcSlab",
+                                            "IfcSpace",
+                                            "IfcStair",
+                                            "IfcWall",
+                                            "IfcWallStandardCase",
+                                            "IfcWindow"};
+    names.assign(std::begin(kEntities), std::end(kEntities));
+    return kDone;
+}
+
 }  // namespace StandIn

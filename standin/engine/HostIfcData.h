@@ -22,6 +22,9 @@ public:
                               const TXString& value) override;
     int32_t GetEntityProperty(RVHandle object, const TXString& entity, const TXString& property,
                               TXString& value) override;
+    // A fixed schema: the entities a building-services model meets, in
+    // schema order.
+    int32_t ListEntityNames(std::vector<TXString>& names) override;
 
 private:
     Engine& m_engine;

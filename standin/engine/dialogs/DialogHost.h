@@ -15,6 +15,7 @@
 // Steps on missing, disabled or hidden items are refused and noted. Each run
 // leaves a DialogRun: the dialog as shown after setup and as closed, the
 // events, the refused steps, the result.
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -58,6 +59,10 @@ public:
     // Dialogs created and not yet disposed of.
     DialogModel* Find(int32_t dialog);
     size_t OpenCount() const { return m_open.size(); }
+    // True while a modal dialog runs (the drawing behind it may be highlighted).
+    bool AnyRunning() const {
+        return std::any_of(m_open.begin(), m_open.end(), [](const auto& d) { return d->running; });
+    }
 
     int32_t Create(const TXString& title, const TXString& okText, const TXString& cancelText, bool help,
                    bool widthResizable, bool heightResizable);

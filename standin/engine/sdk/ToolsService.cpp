@@ -105,7 +105,9 @@ RVHandle ToolsService::GetObjectUnderCursor() {
 
 bool ToolsService::HighlightObject(RVHandle object, const RVRGBColor& color) {
     const ObjectId id = m_engine.Resolve(object);
-    if (!id || !(m_engine.Tools().Active() || m_engine.Parametrics().ToolRunning())) return false;
+    // A tool, or a dialog over the drawing, shows what it highlights.
+    if (!id || !(m_engine.Tools().Active() || m_engine.Parametrics().ToolRunning() || m_engine.Dialogs().AnyRunning()))
+        return false;
     m_engine.Tools().Highlight(id, color);
     return true;
 }
