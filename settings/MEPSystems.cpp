@@ -168,6 +168,16 @@ void RemoveSystem(Discipline discipline, const MEPSystemRecord& record) {
     chunk.Save(false);
 }
 
+void StoreSystems(Discipline discipline, const MEPSystemList& systems) {
+    const RVHandle storage = GetSystemsStorage(discipline);
+    if (!storage) return;
+    UndoScope().RecordBeforeModify(storage);
+    RVDataSerializerSimple chunk(storage, kSystemsTag);
+    for (uint32_t index = 0; index < systems.size(); ++index)
+        WriteSystemItems(discipline, chunk, index, systems[index]);
+    chunk.Save(false);
+}
+
 void AssignNextSystemId(Discipline discipline, MEPSystemRecord& record, const MEPSystemList& list) {
     int32_t next = 0;
     for (const MEPSystemRecord& system : list) next = std::max(next, system.Id + 1);
