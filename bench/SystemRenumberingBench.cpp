@@ -33,10 +33,9 @@ void BM_RenumberCircuits(benchmark::State& state) {
         byFamilyType = !byFamilyType;
         Norvaskel::RenumberElectricalSystems(byFamilyType);
     }
-    state.PauseTiming();
+    // Past the loop: no longer timed.
     if (Norvaskel::GetSystems(Norvaskel::Discipline::kElectrical).back().Number != (byFamilyType ? count / 4 : count))
         state.SkipWithError("the systems were not numbered in stored order");
-    state.ResumeTiming();
     ReportGrowth(state, count);
 }
 BENCHMARK(BM_RenumberCircuits)->Arg(100)->Arg(1000)->Complexity();
