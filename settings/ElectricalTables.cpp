@@ -4,6 +4,7 @@
 #include <set>
 
 #include "settings/DataTables.h"
+#include "settings/TableIndexMarks.h"
 
 namespace Norvaskel {
 namespace {
@@ -103,6 +104,13 @@ std::vector<Row> Load(const Table<Row>& table) {
     return rows;
 }
 
+// The mark, or the highest index the file holds when that is higher (a
+// file written before marks were kept, or edited by hand).
+template <class Row>
+int32_t IssuedIndex(const Table<Row>& table) {
+    return std::max(ReadIssuedIndexMark(kFolder, table.fileName), HighestIndex(Load(table)));
+}
+
 template <class Row>
 bool Save(const Table<Row>& table, const std::vector<Row>& rows) {
     TXStringArray lines{table.header};
@@ -112,6 +120,9 @@ bool Save(const Table<Row>& table, const std::vector<Row>& rows) {
         if (!std::all_of(fields.begin(), fields.end(), IsStorableTableText)) return false;
         lines.push_back(JoinTableFields(fields));
     }
+    // The mark first: raised in vain it costs nothing, while a table written
+    // without it could hand its highest index out again.
+    if (!RaiseIssuedIndexMark(kFolder, table.fileName, std::max(HighestIndex(rows), IssuedIndex(table)))) return false;
     return WriteResourceTable(kFolder, table.fileName, lines);
 }
 
@@ -120,7 +131,7 @@ bool Save(const Table<Row>& table, const std::vector<Row>& rows) {
 template <class Row>
 bool SaveIndexed(const Table<Row>& table, std::vector<Row>& rows) {
     std::vector<Row> indexed = rows;
-    AssignLowestFreeIndices(indexed);
+    AssignFreshIndices(indexed, IssuedIndex(table));
     if (!Save(table, indexed)) return false;
     rows = std::move(indexed);
     return true;
@@ -134,6 +145,22 @@ Row FindByIndex(int32_t index, const std::vector<Row>& rows) {
 }
 
 }  // namespace
+
+int32_t GetIssuedIndex(ElectricalTable table) {
+    switch (table) {
+        case ElectricalTable::kCircuitBreakers:
+            return IssuedIndex(kCircuitBreakers);
+        case ElectricalTable::kDemandFactors:
+            return IssuedIndex(kDemandFactors);
+        case ElectricalTable::kLoadClassifications:
+            return IssuedIndex(kLoadClassifications);
+        case ElectricalTable::kVoltageDefinitions:
+            return IssuedIndex(kVoltageDefinitions);
+        case ElectricalTable::kDistributionSystems:
+            return IssuedIndex(kDistributionSystems);
+    }
+    return 0;
+}
 
 std::vector<CircuitBreakerSize> LoadCircuitBreakerSizes() { return Load(kCircuitBreakers); }
 std::vector<DemandFactor> LoadDemandFactors() { return Load(kDemandFactors); }

@@ -80,11 +80,25 @@ struct DistributionSystem {
 [[nodiscard]] std::vector<VoltageDefinition> LoadVoltageDefinitions();
 [[nodiscard]] std::vector<DistributionSystem> LoadDistributionSystems();
 
-// Replace a table's file with a header line and one line per row. The three
-// that take the list by reference give every row without an index the
-// lowest free one, in the caller's list once the file is written. False,
-// with the file and the caller's list as they were, when it could not be
-// written or a name holds ";" or a line break.
+// The five tables, to ask which index each has handed out.
+enum class ElectricalTable {
+    kCircuitBreakers,
+    kDemandFactors,
+    kLoadClassifications,
+    kVoltageDefinitions,
+    kDistributionSystems
+};
+// The highest index the table ever handed out (its row files, or its mark in
+// "Issued indexes.csv" when higher, see settings/TableIndexMarks.h); a new
+// row takes one above it, so a removed row's index never names another row.
+[[nodiscard]] int32_t GetIssuedIndex(ElectricalTable table);
+
+// Replace a table's file with a header line and one line per row, first
+// raising the table's issued mark to its highest index. The three that take
+// the list by reference give every row without an index a fresh one, above
+// every index the table ever handed out, in the caller's list once the file
+// is written. False, with the file and the caller's list as they were, when
+// it could not be written or a name holds ";" or a line break.
 [[nodiscard]] bool SaveCircuitBreakerSizes(const std::vector<CircuitBreakerSize>& rows);
 [[nodiscard]] bool SaveDemandFactors(const std::vector<DemandFactor>& rows);
 [[nodiscard]] bool SaveLoadClassifications(std::vector<LoadClassification>& rows);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <unordered_map>
 
 #include "ByteOrder.h"
@@ -59,6 +60,54 @@ bool ReadSystemItems(Discipline discipline, const RVDataSerializerSimple& in, ui
          in.ReadBool(kNeutralWire, kNone, index, out.NeutralWire);
     if (ok) out.NumberOfPoles = ByteOrder::FromLE(poles);
     return ok;
+}
+
+}  // namespace
+
+namespace {
+
+// Writes one item of a system; the items in key order, the electrical ones
+// last.
+using ItemWriter = void (*)(RVDataSerializerSimple&, uint32_t, const MEPSystemRecord&);
+constexpr size_t kCommonItems = 5;
+const ItemWriter kItemWriters[] = {
+    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) { out.WriteInt(kId, kNone, i, r.Id); },
+    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) { out.WriteText(kName, kNone, i, r.Name); },
+    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
+        out.WriteInt(kNumber, kNone, i, r.Number);
+    },
+    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
+        out.WriteInt(kFamily, kNone, i, r.Family);
+    },
+    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
+        out.WriteInt(kFamilyType, kNone, i, r.FamilyType);
+    },
+    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
+        out.WriteInt(kPanelId, kNone, i, r.PanelId);
+    },
+    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
+        out.WriteInt(kPanelPosition, kNone, i, r.PanelPosition);
+    },
+    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
+        out.WriteReal(kAdditionalLoad, kNone, i, r.AdditionalLoad);
+    },
+    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
+        out.WriteRaw(kNumberOfPoles, kNone, i, ByteOrder::ToLE<8>(r.NumberOfPoles));
+    },
+    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
+        out.WriteInt(kVoltageId, kNone, i, r.VoltageId);
+    },
+    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
+        out.WriteBool(kGroundWire, kNone, i, r.GroundWire);
+    },
+    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
+        out.WriteBool(kNeutralWire, kNone, i, r.NeutralWire);
+    },
+};
+static_assert(std::size(kItemWriters) == kNeutralWire, "one writer per item, in item order");
+
+size_t ItemCount(Discipline discipline) {
+    return discipline == Discipline::kElectrical ? std::size(kItemWriters) : kCommonItems;
 }
 
 }  // namespace
@@ -177,6 +226,17 @@ void RemoveSystem(Discipline discipline, const MEPSystemRecord& record) {
     chunk.Save(false);
 }
 
+void StoreSystems(Discipline discipline, const MEPSystemList& systems) {
+    const RVHandle storage = GetSystemsStorage(discipline);
+    if (!storage) return;
+    UndoScope().RecordBeforeModify(storage);
+    RVDataSerializerSimple chunk(storage, kSystemsTag);
+    // Item by item, so that the chunk's keys come in ascending order.
+    for (size_t item = 0; item < ItemCount(discipline); ++item)
+        for (uint32_t index = 0; index < systems.size(); ++index) kItemWriters[item](chunk, index, systems[index]);
+    chunk.Save(false);
+}
+
 void AssignNextSystemId(Discipline discipline, MEPSystemRecord& record, const MEPSystemList& list) {
     int32_t next = 0;
     for (const MEPSystemRecord& system : list) next = std::max(next, system.Id + 1);
@@ -242,19 +302,7 @@ RVHandle GetSystemSettingsFormat(Discipline discipline, const MEPSystemRecord& r
 
 void WriteSystemItems(Discipline discipline, RVDataSerializerSimple& serializer, uint32_t index,
                       const MEPSystemRecord& record) {
-    serializer.WriteInt(kId, kNone, index, record.Id);
-    serializer.WriteText(kName, kNone, index, record.Name);
-    serializer.WriteInt(kNumber, kNone, index, record.Number);
-    serializer.WriteInt(kFamily, kNone, index, record.Family);
-    serializer.WriteInt(kFamilyType, kNone, index, record.FamilyType);
-    if (discipline != Discipline::kElectrical) return;
-    serializer.WriteInt(kPanelId, kNone, index, record.PanelId);
-    serializer.WriteInt(kPanelPosition, kNone, index, record.PanelPosition);
-    serializer.WriteReal(kAdditionalLoad, kNone, index, record.AdditionalLoad);
-    serializer.WriteRaw(kNumberOfPoles, kNone, index, ByteOrder::ToLE<8>(record.NumberOfPoles));
-    serializer.WriteInt(kVoltageId, kNone, index, record.VoltageId);
-    serializer.WriteBool(kGroundWire, kNone, index, record.GroundWire);
-    serializer.WriteBool(kNeutralWire, kNone, index, record.NeutralWire);
+    for (size_t item = 0; item < ItemCount(discipline); ++item) kItemWriters[item](serializer, index, record);
 }
 
 }  // namespace Norvaskel

@@ -39,6 +39,9 @@ void UpdateSystem(Discipline discipline, const MEPSystemRecord& record);
 // Takes the system with the record's id out of the list; its anchor format
 // stays.
 void RemoveSystem(Discipline discipline, const MEPSystemRecord& record);
+// Replaces the stored list whole, in one write: for changes to every system
+// at once, where one UpdateSystem per system would rewrite the list each time.
+void StoreSystems(Discipline discipline, const MEPSystemList& systems);
 
 // The id after the highest of the list (0 for none), past every id whose
 // anchor format is still in the document.

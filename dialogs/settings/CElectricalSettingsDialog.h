@@ -1,17 +1,192 @@
 #pragma once
 // The electrical settings dialog: the common settings frame for electrical
 // installations (cable carriers), with the tick-mark symbols in its symbol
-// list and the reference-levels tab.
+// list and the reference-levels tab, plus what only electrical has: the size
+// texts labels print around a cable-carrier size (general tab), four circuit
+// columns in the family-type list, and the load-calculation tab with the
+// circuit options (numbering range, wire tick marks, phase labels) and the
+// five electrical definition tables.
+//
+// The tables are files shared by every document (settings/ElectricalTables.h):
+// the dialog edits copies and writes the changed ones on OK, outside the
+// undo step. OK renumbers the electrical systems when the numbering range
+// changed, and redraws every circuit once when the numbering or a tick-mark
+// setting changed.
+#include <vector>
+
 #include "dialogs/settings/CMepSettingsDialog.h"
+#include "dialogs/settings/SettingsRefreshRules.h"
 #include "rvfc/ui/RVHandlerTableDialog.h"
+#include "settings/ElectricalTables.h"
+#include "ui/controls/RVRightStaticTextCtrl.h"
 
 class CElectricalSettingsDialog
     : public RVFC::RVUI::RVHandlerTableDialog<CElectricalSettingsDialog, RVFC::RVUI::CMepSettingsDialog> {
 public:
+    enum Item : int32_t {
+        kRectPrefixCaption = 125,
+        kRectPrefix = 126,
+        kRectSeparatorCaption = 127,
+        kRectSeparator = 128,
+        kRectSuffixCaption = 129,
+        kRectSuffix = 130,
+        kRoundPrefixCaption = 131,
+        kRoundPrefix = 132,
+        kRoundSuffixCaption = 133,
+        kRoundSuffix = 134,
+        kLabelGroup = 135,
+        kDemandFactorsPane = 136,
+        kDemandFactors = 137,
+        kLoadClassificationsPane = 138,
+        kLoadClassifications = 139,
+        kAddRow = 140,
+        kDuplicateRow = 141,
+        kEditRow = 142,
+        kRemoveRow = 143,
+        kLoadCalculationsPane = 144,
+        kLoadCalculationTabs = 145,
+        kVoltageDefinitionsPane = 146,
+        kVoltageDefinitions = 147,
+        kDistributionSystemsPane = 148,
+        kDistributionSystems = 149,
+        kPhaseLabelGroup = 150,
+        kPhase1Caption = 151,
+        kPhase1 = 152,
+        kPhase2Caption = 153,
+        kPhase2 = 154,
+        kPhase3Caption = 155,
+        kPhase3 = 156,
+        kCircuitGroup = 157,
+        kCircuitRangeCaption = 158,
+        kCircuitRange = 159,
+        kTickMarkOrderCaption = 160,
+        kTickMarkOrder = 161,
+        kSlantedLine = 162,
+        kHotWireCaption = 163,
+        kNeutralWireCaption = 164,
+        kGroundWireCaption = 165,
+        kBreakerSizesPane = 166,
+        kBreakerSizes = 167,
+        kShowTickMarks = 168,
+        kSpacingCaption = 170,
+        kSpacing = 171,
+        kCircuitsPane = 172,
+    };
+    // Panes of the load-calculation tab control, in their order.
+    enum InnerTab : int32_t {
+        kCircuitsTab = 0,
+        kLoadClassificationsTab = 1,
+        kDemandFactorsTab = 2,
+        kDistributionSystemsTab = 3,
+        kVoltageDefinitionsTab = 4,
+        kBreakerSizesTab = 5,
+    };
+    // The load-calculation pane's place among the main tabs: after the
+    // frame's eight electrical panes.
+    static constexpr int32_t kLoadCalculationsTab = 8;
+    // A tick-mark spacing of 0 or less is stored as this.
+    static constexpr double kDefaultTickMarkSpacing = 10;
+
     CElectricalSettingsDialog();
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
+    void OnUpdateUI() override;
+    void OnDefineDataExchange() override;
+    void OnDefaultButton() override;
+    void OnButtonClicked(int32_t itemId, RVFC::RVUI::RVDialogEventArgs& args) override;
+    void AddFamilyTypeColumns() override;
+    void FillFamilyTypeColumns(int32_t row, int32_t familyTypeId) override;
 
     static void BuildEventHandlers(RVFC::RVUI::CDialogEventHandlerTable<CElectricalSettingsDialog>& table);
+
+private:
+    bool CreateOwnControls();
+    void PlaceOwnControls();
+    // Reads the circuit options of the circuits pane into the settings.
+    void ReadCircuitOptions();
+
+    // ---- The definition tables (CElectricalSettingsDialog_Tables.cpp). ----
+    void SetUpTableColumns();
+    void LoadTables();
+    void FillDemandFactorList();  // and the classifications, which name the factors
+    void FillLoadClassificationList();
+    void FillVoltageDefinitionList();
+    void FillDistributionSystemList();
+    void FillBreakerSizeList();
+    // Add, Duplicate, Edit or Remove on the table of the inner pane in front.
+    void OnTableButton(int32_t itemId);
+    // The position of the one selected row of the list; -1 unless exactly
+    // one row of the table is selected.
+    int32_t SelectedRow(const RVFC::RVUI::RVListBrowserCtrl& list, size_t rows) const;
+    void UpdateTableButtons();
+    // Writes the changed tables; false, after an alert, when one could not be.
+    [[nodiscard]] bool SaveChangedTables();
+
+    std::vector<Norvaskel::DemandFactor> m_demandFactors;
+    std::vector<Norvaskel::LoadClassification> m_loadClassifications;
+    std::vector<Norvaskel::VoltageDefinition> m_voltageDefinitions;
+    std::vector<Norvaskel::DistributionSystem> m_distributionSystems;
+    std::vector<Norvaskel::CircuitBreakerSize> m_breakerSizes;
+    // The highest index each table had handed out when it was loaded.
+    int32_t m_issuedDemandFactor = 0;
+    int32_t m_issuedVoltage = 0;
+    int32_t m_issuedBreakerSize = 0;
+    bool m_demandFactorsChanged = false;
+    bool m_loadClassificationsChanged = false;
+    bool m_voltageDefinitionsChanged = false;
+    bool m_distributionSystemsChanged = false;
+    bool m_breakerSizesChanged = false;
+    // The settings as setup showed them.
+    Norvaskel::SettingsValues m_shownSettings;
+
+    RVFC::RVUI::RVGroupBoxCtrl m_labelGroup{kLabelGroup};
+    RVFC::RVUI::RVStaticTextCtrl m_rectPrefixCaption{kRectPrefixCaption};
+    RVFC::RVUI::RVEditTextCtrl m_rectPrefix{kRectPrefix};
+    RVFC::RVUI::RVStaticTextCtrl m_rectSeparatorCaption{kRectSeparatorCaption};
+    RVFC::RVUI::RVEditTextCtrl m_rectSeparator{kRectSeparator};
+    RVFC::RVUI::RVStaticTextCtrl m_rectSuffixCaption{kRectSuffixCaption};
+    RVFC::RVUI::RVEditTextCtrl m_rectSuffix{kRectSuffix};
+    RVFC::RVUI::RVStaticTextCtrl m_roundPrefixCaption{kRoundPrefixCaption};
+    RVFC::RVUI::RVEditTextCtrl m_roundPrefix{kRoundPrefix};
+    RVFC::RVUI::RVStaticTextCtrl m_roundSuffixCaption{kRoundSuffixCaption};
+    RVFC::RVUI::RVEditTextCtrl m_roundSuffix{kRoundSuffix};
+
+    RVFC::RVUI::RVTabPaneCtrl m_loadCalculationsPane{kLoadCalculationsPane};
+    RVFC::RVUI::RVTabCtrl m_loadCalculationTabs{kLoadCalculationTabs};
+    RVFC::RVUI::RVTabPaneCtrl m_circuitsPane{kCircuitsPane};
+    RVFC::RVUI::RVTabPaneCtrl m_demandFactorsPane{kDemandFactorsPane};
+    RVFC::RVUI::RVListBrowserCtrl m_demandFactorList{kDemandFactors};
+    RVFC::RVUI::RVTabPaneCtrl m_loadClassificationsPane{kLoadClassificationsPane};
+    RVFC::RVUI::RVListBrowserCtrl m_loadClassificationList{kLoadClassifications};
+    RVFC::RVUI::RVTabPaneCtrl m_distributionSystemsPane{kDistributionSystemsPane};
+    RVFC::RVUI::RVListBrowserCtrl m_distributionSystemList{kDistributionSystems};
+    RVFC::RVUI::RVTabPaneCtrl m_voltageDefinitionsPane{kVoltageDefinitionsPane};
+    RVFC::RVUI::RVListBrowserCtrl m_voltageDefinitionList{kVoltageDefinitions};
+    RVFC::RVUI::RVTabPaneCtrl m_breakerSizesPane{kBreakerSizesPane};
+    RVFC::RVUI::RVListBrowserCtrl m_breakerSizeList{kBreakerSizes};
+    RVFC::RVUI::RVImageButtonCtrl m_addRow{kAddRow};
+    RVFC::RVUI::RVImageButtonCtrl m_duplicateRow{kDuplicateRow};
+    RVFC::RVUI::RVImageButtonCtrl m_editRow{kEditRow};
+    RVFC::RVUI::RVImageButtonCtrl m_removeRow{kRemoveRow};
+
+    RVFC::RVUI::RVGroupBoxCtrl m_phaseLabelGroup{kPhaseLabelGroup};
+    RVFC::RVUI::RVStaticTextCtrl m_phase1Caption{kPhase1Caption};
+    RVFC::RVUI::RVEditTextCtrl m_phase1{kPhase1};
+    RVFC::RVUI::RVStaticTextCtrl m_phase2Caption{kPhase2Caption};
+    RVFC::RVUI::RVEditTextCtrl m_phase2{kPhase2};
+    RVFC::RVUI::RVStaticTextCtrl m_phase3Caption{kPhase3Caption};
+    RVFC::RVUI::RVEditTextCtrl m_phase3{kPhase3};
+    RVFC::RVUI::RVGroupBoxCtrl m_circuitGroup{kCircuitGroup};
+    RVFC::RVUI::RVStaticTextCtrl m_circuitRangeCaption{kCircuitRangeCaption};
+    RVFC::RVUI::RVPullDownMenuCtrl m_circuitRange{kCircuitRange};
+    RVFC::RVUI::RVCheckGroupBoxCtrl m_showTickMarks{kShowTickMarks};
+    RVFC::RVUI::RVStaticTextCtrl m_tickMarkOrderCaption{kTickMarkOrderCaption};
+    RVFC::RVUI::RVEditTextCtrl m_tickMarkOrder{kTickMarkOrder};
+    RVFC::RVUI::RVRightStaticTextCtrl m_hotWireCaption{kHotWireCaption};
+    RVFC::RVUI::RVRightStaticTextCtrl m_neutralWireCaption{kNeutralWireCaption};
+    RVFC::RVUI::RVRightStaticTextCtrl m_groundWireCaption{kGroundWireCaption};
+    RVFC::RVUI::RVStaticTextCtrl m_spacingCaption{kSpacingCaption};
+    RVFC::RVUI::RVEditRealCtrl m_spacing{kSpacing};
+    RVFC::RVUI::RVCheckButtonCtrl m_slantedLine{kSlantedLine};
 };

@@ -536,6 +536,9 @@ void CMepSettingsDialog::OnButtonClicked(int32_t itemId, RVDialogEventArgs& /*ar
         case kRemoveFamilyType:
             OnFamilyTypeButton(itemId);
             break;
+        case kEditSymbol:
+            OnEditSymbol();
+            break;
         case kNewInsulation:
         case kEditInsulation:
         case kRemoveInsulation:

@@ -217,6 +217,10 @@ protected:
     // Hands the material list to the catalogue; false, after an alert, when
     // the catalogue could not store it.
     [[nodiscard]] bool StoreMaterials();
+    // Edits the selected row's symbol definition: after the user agrees, the
+    // dialog is confirmed with all its changes and the host edits the
+    // definition once it is closed.
+    void OnEditSymbol();
     // The symbols (list 32) and custom angles (list 50) as the members hold them.
     void FillSymbolList();
     void FillAngleList();

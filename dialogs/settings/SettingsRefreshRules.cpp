@@ -36,7 +36,11 @@ bool LabelTextsChanged(const MEPSettings& before, const MEPSettings& after) {
 }
 
 bool TickMarksChanged(const MEPSettings& before, const MEPSettings& after) {
-    return !before.TickMark_HotWire.EqualNoCase(after.TickMark_HotWire) ||
+    const auto drawn = [](const MEPSettings& s) {
+        return std::tie(s.ShowTickmarks, s.SlantedLineAcrossTickMarks, s.TickMark_Spacing);
+    };
+    return drawn(before) != drawn(after) || !before.TickMarkOrder.EqualNoCase(after.TickMarkOrder) ||
+           !before.TickMark_HotWire.EqualNoCase(after.TickMark_HotWire) ||
            !before.TickMark_NeutralWire.EqualNoCase(after.TickMark_NeutralWire) ||
            !before.TickMark_GroundWire.EqualNoCase(after.TickMark_GroundWire);
 }

@@ -2,7 +2,7 @@
 // What a settings dialog's OK must refresh, told from the settings as they
 // were when it opened and as they are saved: components are regenerated
 // exactly when a value they draw from changed, labels when a value they
-// print changed, circuits when a tick-mark symbol changed. Plain rules over
+// print changed, circuits when a tick-mark setting changed. Plain rules over
 // values.
 #include "settings/MEPSettings.h"
 
@@ -29,7 +29,9 @@ bool ComponentDrawingChanged(const MEPSettings& before, const MEPSettings& after
 // velocities, temperatures and pressure drops in their units, precisions and
 // unit marks.
 bool LabelTextsChanged(const MEPSettings& before, const MEPSettings& after);
-// A hot, neutral or ground tick-mark symbol name differs other than in case.
+// Circuits draw their wires' tick marks: shown or not, slanted line, spacing,
+// order (other than in case) or a hot, neutral or ground tick-mark symbol
+// name (other than in case) differs.
 bool TickMarksChanged(const MEPSettings& before, const MEPSettings& after);
 
 }  // namespace Norvaskel

@@ -89,7 +89,7 @@ TEST_F(SettingsDialogFrameTest, EachCommandOpensItsDisciplinesDialogWithItsTabsA
         // Piping adds its fluids and floor-heating tabs.
         {"PipingSettings", {6, 20, 4, 5, 46, 30, 31, 55, 11, 165, 197}, "Norvaskel/MEPSettings"},
         {"DuctingSettings", {6, 20, 4, 5, 46, 30, 31, 55, 11}, "Norvaskel/DuctSettings"},
-        {"ElectricalSettings", {6, 20, 4, 5, 46, 31, 11, 76}, "Norvaskel/MEPSettings"},
+        {"ElectricalSettings", {6, 20, 4, 5, 46, 31, 11, 76, 144}, "Norvaskel/MEPSettings"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);

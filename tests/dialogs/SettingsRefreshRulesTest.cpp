@@ -20,6 +20,7 @@ SettingsValues Baseline() {
     s.Unit_Flow_Volume = 7;
     s.Unit_Flow_Time = 2;
     s.TickMark_HotWire = "Hot";
+    s.TickMarkOrder = "hng";
     return s;
 }
 
@@ -57,6 +58,11 @@ TEST(SettingsRefreshRulesTest, EachChangeRefreshesExactlyWhatDrawsFromIt) {
         {"hot-wire tick mark", [](MEPSettings& s) { s.TickMark_HotWire = "Hot 2"; }, false, false, true},
         {"hot-wire tick mark's case only", [](MEPSettings& s) { s.TickMark_HotWire = "HOT"; }, false, false, false},
         {"ground tick mark set", [](MEPSettings& s) { s.TickMark_GroundWire = "Ground"; }, false, false, true},
+        {"tick marks shown", [](MEPSettings& s) { s.ShowTickmarks = !s.ShowTickmarks; }, false, false, true},
+        {"slanted line", [](MEPSettings& s) { s.SlantedLineAcrossTickMarks = true; }, false, false, true},
+        {"tick-mark spacing", [](MEPSettings& s) { s.TickMark_Spacing += 1; }, false, false, true},
+        {"tick-mark order", [](MEPSettings& s) { s.TickMarkOrder = "321"; }, false, false, true},
+        {"tick-mark order's case only", [](MEPSettings& s) { s.TickMarkOrder = "HNG"; }, false, false, false},
     };
     const SettingsValues before = Baseline();
     for (const ChangeCase& c : cases) {

@@ -157,10 +157,11 @@ TEST_F(ElectricalTablesTest, SavesWriteAHeaderAndOneLinePerRow) {
     std::vector<LoadClassification> classifications{
         {1, 1, "Lighting", 2}, {-1, 0, "Pumps", 1}, {2, 0, "Power", 1}, {4, 2, "Other", -1}, {-1, 0, "Fans", 1}};
     EXPECT_TRUE(SaveLoadClassifications(classifications));
-    EXPECT_EQ(IndicesOf(classifications), (std::vector<int32_t>{1, 3, 2, 4, 5}));
+    // New rows take indexes no row ever had, never the free 3.
+    EXPECT_EQ(IndicesOf(classifications), (std::vector<int32_t>{1, 5, 2, 4, 6}));
     EXPECT_EQ(ReadTable("Load classifications.csv"),
-              "Index;Name;Demand factor index;Load type\n1;Lighting;2;1\n3;Pumps;1;0\n2;Power;1;0\n4;Other;-1;2\n"
-              "5;Fans;1;0\n");
+              "Index;Name;Demand factor index;Load type\n1;Lighting;2;1\n5;Pumps;1;0\n2;Power;1;0\n4;Other;-1;2\n"
+              "6;Fans;1;0\n");
 
     std::vector<DistributionSystem> systems{{-1, "230/400 V", 1, 0, 2, 1, 4}};
     EXPECT_TRUE(SaveDistributionSystems(systems));

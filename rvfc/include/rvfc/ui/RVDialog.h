@@ -72,6 +72,8 @@ public:
     bool WriteSavedSetting(const TXString& key, const TXString& value) const;
 
     int32_t GetHostDialogID() const { return m_dialogId; }
+    // 1 or 2 once OK or Cancel was accepted and the run is ending; 0 while it goes on.
+    int32_t GetEndingResult() const { return m_result; }
     const TXString& GetTitle() const { return m_title; }
 
 private:

@@ -1,0 +1,324 @@
+// The five electrical definition tables of the load-calculation tab: their
+// lists, the Add, Duplicate, Edit and Remove buttons under them, and their
+// saving on OK. Row i of a list shows element i of its table (no sorting,
+// one selected row), and rows refer to each other by index.
+#include <algorithm>
+
+#include "core/host/StandardAlerts.h"
+#include "core/host/Units.h"
+#include "dialogs/settings/CElectricalSettingsDialog.h"
+#include "dialogs/settings/CMEPSettingsDialog_NewCircuitBreakerSize.h"
+#include "dialogs/settings/CMEPSettingsDialog_NewDemandFactor.h"
+#include "dialogs/settings/CMEPSettingsDialog_NewDistributionSystem.h"
+#include "dialogs/settings/CMEPSettingsDialog_NewLoadClassification.h"
+#include "dialogs/settings/CMEPSettingsDialog_NewVoltageDefinition.h"
+#include "rvfc/SDKLayer.h"
+#include "settings/ElectricalNames.h"
+
+using namespace RVFC::RVUI;
+using namespace Norvaskel;
+
+namespace {
+
+TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
+TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+
+// A number in the document's plain format, a space and the unit mark.
+TXString WithUnit(double value, const TXString& mark) {
+    TXString text;
+    gSDK->NumberToText(RVNumberFormat::kPlain, 0, 0, value, text);
+    return text + " " + mark;
+}
+
+// Runs the table's row dialog on a new row, a copy of the selected one
+// without its index, or the selected one itself, and puts what it returns
+// into the table; false when the dialog was cancelled or no row could be
+// acted on.
+template <class Row, class MakeDialog, class ReadRow>
+bool RunRowDialog(std::vector<Row>& rows, int32_t button, int32_t selected, MakeDialog make, ReadRow read) {
+    Row row;
+    if (button != CElectricalSettingsDialog::kAddRow) {
+        if (selected < 0) return false;
+        row = rows[static_cast<size_t>(selected)];
+        if (button == CElectricalSettingsDialog::kDuplicateRow) row.Index = -1;
+    }
+    auto dialog = make(row);
+    if (dialog.RunDialog({}) != RVDialogEvent::kOK) return false;
+    if (button == CElectricalSettingsDialog::kEditRow)
+        rows[static_cast<size_t>(selected)] = read(dialog);
+    else
+        rows.push_back(read(dialog));
+    return true;
+}
+
+template <class Row, class InUse>
+bool RemoveRow(std::vector<Row>& rows, int32_t selected, InUse inUse, void (*alert)()) {
+    if (selected < 0) return false;
+    if (inUse(rows[static_cast<size_t>(selected)].Index)) {
+        alert();
+        return false;
+    }
+    rows.erase(rows.begin() + selected);
+    return true;
+}
+
+}  // namespace
+
+void CElectricalSettingsDialog::SetUpTableColumns() {
+    const auto column = [](RVListBrowserCtrl& list, const char* key, const TXString& title, int16_t width) {
+        list.AddColumn(title, key, width);
+    };
+    for (RVListBrowserCtrl* list : {&m_demandFactorList, &m_loadClassificationList, &m_voltageDefinitionList,
+                                    &m_distributionSystemList, &m_breakerSizeList}) {
+        list->EnableSingleLineSelection(true);
+        list->EnableSorting(false);
+    }
+    column(m_demandFactorList, "Name", Global("param_Name"), 200);
+    column(m_demandFactorList, "DemandFactor", Settings("DemandFactor"), 150);
+    column(m_demandFactorList, "AdditionalLoad", Settings("AdditionalLoad"), 150);
+    column(m_loadClassificationList, "Name", Global("param_Name"), 200);
+    column(m_loadClassificationList, "DemandFactor", Settings("DemandFactor"), 150);
+    column(m_loadClassificationList, "ClassificationType", Settings("LoadClassificationType"), 150);
+    column(m_voltageDefinitionList, "Name", Global("param_Name"), 200);
+    column(m_voltageDefinitionList, "Min", Global("param_Minimum"), 150);
+    column(m_voltageDefinitionList, "Val", Global("param_Value"), 150);
+    column(m_voltageDefinitionList, "Max", Global("param_Maximum"), 150);
+    column(m_distributionSystemList, "Name", Global("param_Name"), 150);
+    column(m_distributionSystemList, "Phase", Settings("Phase"), 50);
+    column(m_distributionSystemList, "PhaseConfiguration", Settings("PhaseConfiguration"), 150);
+    column(m_distributionSystemList, "NumWires", Settings("NumWires"), 100);
+    column(m_distributionSystemList, "LtoLVoltage", Settings("LtoLVoltage"), 100);
+    column(m_distributionSystemList, "LToGVoltage", Settings("LToGVoltage"), 100);
+    column(m_breakerSizeList, "Size", Global("param_Size"), 50);
+}
+
+void CElectricalSettingsDialog::LoadTables() {
+    m_demandFactorsChanged = m_loadClassificationsChanged = m_voltageDefinitionsChanged = m_distributionSystemsChanged =
+        m_breakerSizesChanged = false;
+    m_demandFactors = LoadDemandFactors();
+    m_loadClassifications = LoadLoadClassifications();
+    m_voltageDefinitions = LoadVoltageDefinitions();
+    m_distributionSystems = LoadDistributionSystems();
+    m_breakerSizes = LoadCircuitBreakerSizes();
+    m_issuedDemandFactor = GetIssuedIndex(ElectricalTable::kDemandFactors);
+    m_issuedVoltage = GetIssuedIndex(ElectricalTable::kVoltageDefinitions);
+    m_issuedBreakerSize = GetIssuedIndex(ElectricalTable::kCircuitBreakers);
+}
+
+// ---- Fills ----
+
+void CElectricalSettingsDialog::FillDemandFactorList() {
+    m_demandFactorList.DeleteAllRows();
+    for (size_t i = 0; i < m_demandFactors.size(); ++i) {
+        const DemandFactor& factor = m_demandFactors[i];
+        const int32_t row = m_demandFactorList.AddRow(factor.Name, static_cast<int64_t>(i));
+        m_demandFactorList.GetCell(row, 1).SetText(WithUnit(factor.Factor, GetPercentUnitMark(0)));
+        m_demandFactorList.GetCell(row, 2).SetText(WithUnit(factor.AdditionalLoad, GetApparentPowerUnitMark(0)));
+    }
+    FillLoadClassificationList();
+}
+
+void CElectricalSettingsDialog::FillLoadClassificationList() {
+    m_loadClassificationList.DeleteAllRows();
+    for (size_t i = 0; i < m_loadClassifications.size(); ++i) {
+        const LoadClassification& classification = m_loadClassifications[i];
+        const int32_t row = m_loadClassificationList.AddRow(classification.Name, static_cast<int64_t>(i));
+        const DemandFactor factor = classification.GetDemandFactor(m_demandFactors);
+        m_loadClassificationList.GetCell(row, 1).SetText(factor.IsValid() ? factor.Name : TXString());
+        m_loadClassificationList.GetCell(row, 2).SetText(GetLoadTypeName(classification.LoadType));
+    }
+}
+
+void CElectricalSettingsDialog::FillVoltageDefinitionList() {
+    m_voltageDefinitionList.DeleteAllRows();
+    const TXString volts = GetVoltageUnitMark(0);
+    for (size_t i = 0; i < m_voltageDefinitions.size(); ++i) {
+        const VoltageDefinition& voltage = m_voltageDefinitions[i];
+        const int32_t row = m_voltageDefinitionList.AddRow(voltage.Name, static_cast<int64_t>(i));
+        m_voltageDefinitionList.GetCell(row, 1).SetText(WithUnit(voltage.Min, volts));
+        m_voltageDefinitionList.GetCell(row, 2).SetText(WithUnit(voltage.Value, volts));
+        m_voltageDefinitionList.GetCell(row, 3).SetText(WithUnit(voltage.Max, volts));
+    }
+}
+
+void CElectricalSettingsDialog::FillDistributionSystemList() {
+    m_distributionSystemList.DeleteAllRows();
+    const TXString volts = GetVoltageUnitMark(0);
+    const auto voltageName = [&](int32_t index) {
+        const VoltageDefinition voltage = FindVoltageDefinition(index, m_voltageDefinitions);
+        return (voltage.IsValid() ? voltage.Name : Global("choice_None")) + " " + volts;
+    };
+    for (size_t i = 0; i < m_distributionSystems.size(); ++i) {
+        const DistributionSystem& system = m_distributionSystems[i];
+        const int32_t row = m_distributionSystemList.AddRow(system.Name, static_cast<int64_t>(i));
+        m_distributionSystemList.GetCell(row, 1).SetText(GetPhaseName(system.Phase));
+        m_distributionSystemList.GetCell(row, 2).SetText(GetPhaseConfigurationName(system.PhaseConfiguration));
+        m_distributionSystemList.GetCell(row, 3).SetText(TXString::FromInteger(system.NumWires));
+        m_distributionSystemList.GetCell(row, 4).SetText(voltageName(system.LToL));
+        m_distributionSystemList.GetCell(row, 5).SetText(voltageName(system.LToG));
+    }
+}
+
+void CElectricalSettingsDialog::FillBreakerSizeList() {
+    m_breakerSizeList.DeleteAllRows();
+    for (size_t i = 0; i < m_breakerSizes.size(); ++i)
+        m_breakerSizeList.AddRow(WithUnit(m_breakerSizes[i].Value, GetCurrentUnitMark(0)), static_cast<int64_t>(i));
+}
+
+// ---- Buttons ----
+
+int32_t CElectricalSettingsDialog::SelectedRow(const RVListBrowserCtrl& list, size_t rows) const {
+    if (list.GetSelectedCount() != 1) return -1;
+    const int32_t row = list.GetFirstSelectedRow();
+    return row >= 0 && static_cast<size_t>(row) < rows ? row : -1;
+}
+
+void CElectricalSettingsDialog::OnTableButton(int32_t itemId) {
+    const int32_t tab = m_loadCalculationTabs.GetSelectedPaneIndex();
+    // A classification needs a demand factor to name, a distribution system a voltage.
+    if (tab == kLoadClassificationsTab && m_demandFactors.empty()) {
+        ShowNoDemandFactorsFoundAlert();
+        m_loadCalculationTabs.SelectPaneIndex(kDemandFactorsTab);
+        return;
+    }
+    if (tab == kDistributionSystemsTab && m_voltageDefinitions.empty()) {
+        ShowNoVoltageDefinitionsFoundAlert();
+        m_loadCalculationTabs.SelectPaneIndex(kVoltageDefinitionsTab);
+        return;
+    }
+    const bool remove = itemId == kRemoveRow;
+    switch (tab) {
+        case kDemandFactorsTab: {
+            const int32_t at = SelectedRow(m_demandFactorList, m_demandFactors.size());
+            const auto used = [this](int32_t index) {
+                return std::any_of(m_loadClassifications.begin(), m_loadClassifications.end(),
+                                   [index](const LoadClassification& c) { return c.DemandFactorIndex == index; });
+            };
+            const bool changed =
+                remove ? RemoveRow(m_demandFactors, at, used, &ShowDemandFactorInUseAlert)
+                       : RunRowDialog(
+                             m_demandFactors, itemId, at,
+                             [this](const DemandFactor& row) {
+                                 return CMEPSettingsDialog_NewDemandFactor(row, m_demandFactors, m_issuedDemandFactor);
+                             },
+                             [](const CMEPSettingsDialog_NewDemandFactor& d) { return d.GetDemandFactor(); });
+            if (!changed) return;
+            m_demandFactorsChanged = true;
+            FillDemandFactorList();
+            break;
+        }
+        case kLoadClassificationsTab: {
+            const int32_t at = SelectedRow(m_loadClassificationList, m_loadClassifications.size());
+            const bool changed =
+                remove
+                    ? RemoveRow(
+                          m_loadClassifications, at, [](int32_t) { return false; }, nullptr)
+                    : RunRowDialog(
+                          m_loadClassifications, itemId, at,
+                          [this](const LoadClassification& row) {
+                              return CMEPSettingsDialog_NewLoadClassification(row, m_demandFactors);
+                          },
+                          [](const CMEPSettingsDialog_NewLoadClassification& d) { return d.GetLoadClassification(); });
+            if (!changed) return;
+            m_loadClassificationsChanged = true;
+            FillLoadClassificationList();
+            break;
+        }
+        case kVoltageDefinitionsTab: {
+            const int32_t at = SelectedRow(m_voltageDefinitionList, m_voltageDefinitions.size());
+            const auto used = [this](int32_t index) {
+                return std::any_of(m_distributionSystems.begin(), m_distributionSystems.end(),
+                                   [index](const DistributionSystem& s) { return s.LToL == index || s.LToG == index; });
+            };
+            const bool changed =
+                remove ? RemoveRow(m_voltageDefinitions, at, used, &ShowVoltageInUseAlert)
+                       : RunRowDialog(
+                             m_voltageDefinitions, itemId, at,
+                             [this](const VoltageDefinition& row) {
+                                 return CMEPSettingsDialog_NewVoltageDefinition(row, m_voltageDefinitions,
+                                                                                m_issuedVoltage);
+                             },
+                             [](const CMEPSettingsDialog_NewVoltageDefinition& d) { return d.GetVoltageDefinition(); });
+            if (!changed) return;
+            m_voltageDefinitionsChanged = true;
+            FillVoltageDefinitionList();
+            break;
+        }
+        case kDistributionSystemsTab: {
+            const int32_t at = SelectedRow(m_distributionSystemList, m_distributionSystems.size());
+            const bool changed =
+                remove
+                    ? RemoveRow(
+                          m_distributionSystems, at, [](int32_t) { return false; }, nullptr)
+                    : RunRowDialog(
+                          m_distributionSystems, itemId, at,
+                          [this](const DistributionSystem& row) {
+                              return CMEPSettingsDialog_NewDistributionSystem(row, m_voltageDefinitions);
+                          },
+                          [](const CMEPSettingsDialog_NewDistributionSystem& d) { return d.GetDistributionSystem(); });
+            if (!changed) return;
+            m_distributionSystemsChanged = true;
+            FillDistributionSystemList();
+            break;
+        }
+        case kBreakerSizesTab: {
+            const int32_t at = SelectedRow(m_breakerSizeList, m_breakerSizes.size());
+            const bool changed =
+                remove
+                    ? RemoveRow(
+                          m_breakerSizes, at, [](int32_t) { return false; }, nullptr)
+                    : RunRowDialog(
+                          m_breakerSizes, itemId, at,
+                          [this](const CircuitBreakerSize& row) {
+                              return CMEPSettingsDialog_NewCircuitBreakerSize(row, m_breakerSizes, m_issuedBreakerSize);
+                          },
+                          [](const CMEPSettingsDialog_NewCircuitBreakerSize& d) { return d.GetCircuitBreakerSize(); });
+            if (!changed) return;
+            m_breakerSizesChanged = true;
+            FillBreakerSizeList();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void CElectricalSettingsDialog::UpdateTableButtons() {
+    if (m_mainTabs.GetSelectedPaneIndex() != kLoadCalculationsTab) return;
+    const RVListBrowserCtrl* lists[] = {nullptr,
+                                        &m_loadClassificationList,
+                                        &m_demandFactorList,
+                                        &m_distributionSystemList,
+                                        &m_voltageDefinitionList,
+                                        &m_breakerSizeList};
+    const int32_t tab = m_loadCalculationTabs.GetSelectedPaneIndex();
+    const RVListBrowserCtrl* list = tab > 0 && tab < static_cast<int32_t>(std::size(lists)) ? lists[tab] : nullptr;
+    for (RVImageButtonCtrl* button : {&m_addRow, &m_duplicateRow, &m_editRow, &m_removeRow})
+        button->Show(list != nullptr);
+    if (!list) return;
+    const bool one = list->GetSelectedCount() == 1;
+    m_addRow.Enable(true);
+    m_duplicateRow.Enable(one);
+    m_editRow.Enable(one);
+    m_removeRow.Enable(one);
+}
+
+// ---- Saving ----
+
+bool CElectricalSettingsDialog::SaveChangedTables() {
+    // A flag is cleared once its table is written, so a second OK after a
+    // refused one writes only what is left.
+    const auto save = [](bool& changed, auto&& write) {
+        if (changed && !write()) return false;
+        changed = false;
+        return true;
+    };
+    const bool saved =
+        save(m_demandFactorsChanged, [this] { return SaveDemandFactors(m_demandFactors); }) &&
+        save(m_loadClassificationsChanged, [this] { return SaveLoadClassifications(m_loadClassifications); }) &&
+        save(m_voltageDefinitionsChanged, [this] { return SaveVoltageDefinitions(m_voltageDefinitions); }) &&
+        save(m_distributionSystemsChanged, [this] { return SaveDistributionSystems(m_distributionSystems); }) &&
+        save(m_breakerSizesChanged, [this] { return SaveCircuitBreakerSizes(m_breakerSizes); });
+    if (!saved) gSDK->ShowErrorAlert(Settings("Alert_TablesNotSaved_Title"), Settings("Alert_TablesNotSaved_Advice"));
+    return saved;
+}

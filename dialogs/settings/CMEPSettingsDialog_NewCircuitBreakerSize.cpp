@@ -1,0 +1,40 @@
+#include "dialogs/settings/CMEPSettingsDialog_NewCircuitBreakerSize.h"
+
+#include <utility>
+
+#include "core/host/Units.h"
+#include "dialogs/settings/ElectricalDefinitionForm.h"
+#include "settings/TableIndexMarks.h"
+#include "ui/dialogs/DialogTexts.h"
+
+namespace RVFC::RVUI {
+
+using namespace Norvaskel;
+
+CMEPSettingsDialog_NewCircuitBreakerSize::CMEPSettingsDialog_NewCircuitBreakerSize(
+    CircuitBreakerSize size, std::vector<CircuitBreakerSize> sizes, int32_t issued)
+    : m_size(size), m_sizes(std::move(sizes)), m_issued(issued) {
+    SetSavedSettingsKey(DialogTexts::SettingsCategory("/MEPSettings"), "NewCircuitBreakerSize");
+}
+
+bool CMEPSettingsDialog_NewCircuitBreakerSize::CreateDialogLayout() {
+    if (!CreateDefinitionDialog(*this, "CircuitBreakerSize")) return false;
+    const bool made =
+        m_valueCaption.Create(this,
+                              CaptionWithUnit(TXString::LoadLocalized("Global", "param_Value"), GetCurrentUnitMark(0)),
+                              kDefinitionFieldWidth) &&
+        m_value.Create(this, m_size.Value, kDefinitionFieldWidth, RVEditRealKind::kNumber);
+    if (!made) return false;
+    PlaceDefinitionForm(*this, {{&m_valueCaption, &m_value}});
+    return true;
+}
+
+void CMEPSettingsDialog_NewCircuitBreakerSize::OnDefaultButton() {
+    const double value = m_value.GetValue(RVEditRealKind::kNumber);
+    if (!(value > 0)) return RefuseEntry("MEPSettings", "Alert_BreakerSizeNotPositive_Title");
+    m_size.Value = value;
+    if (m_size.Index == -1) m_size.Index = NextFreshIndex(m_sizes, m_issued);
+    RVDialog::OnDefaultButton();
+}
+
+}  // namespace RVFC::RVUI

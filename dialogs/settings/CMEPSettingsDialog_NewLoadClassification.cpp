@@ -1,0 +1,62 @@
+#include "dialogs/settings/CMEPSettingsDialog_NewLoadClassification.h"
+
+#include <utility>
+
+#include "dialogs/settings/ElectricalDefinitionForm.h"
+#include "settings/ElectricalNames.h"
+#include "ui/dialogs/DialogTexts.h"
+
+namespace RVFC::RVUI {
+
+using namespace Norvaskel;
+
+namespace {
+constexpr int32_t kLoadTypeCount = 3;
+}  // namespace
+
+CMEPSettingsDialog_NewLoadClassification::CMEPSettingsDialog_NewLoadClassification(
+    LoadClassification classification, std::vector<DemandFactor> demandFactors)
+    : m_classification(std::move(classification)), m_demandFactors(std::move(demandFactors)) {
+    SetSavedSettingsKey(DialogTexts::SettingsCategory("/MEPSettings"), "NewLoadClassification");
+}
+
+bool CMEPSettingsDialog_NewLoadClassification::CreateDialogLayout() {
+    if (!CreateDefinitionDialog(*this, "LoadClassification")) return false;
+    const auto settings = [](const char* key) { return TXString::LoadLocalized("MEPSettings", key); };
+    const bool made =
+        m_nameCaption.Create(this, TXString::LoadLocalized("Global", "param_Name"), kDefinitionFieldWidth) &&
+        m_name.Create(this, m_classification.Name, kDefinitionFieldWidth, 1) &&
+        m_demandFactorCaption.Create(this, settings("DemandFactor"), kDefinitionFieldWidth) &&
+        m_demandFactor.Create(this, kDefinitionFieldWidth) &&
+        m_loadTypeCaption.Create(this, settings("LoadClassificationType"), kDefinitionFieldWidth) &&
+        m_loadType.Create(this, kDefinitionFieldWidth);
+    if (!made) return false;
+    PlaceDefinitionForm(
+        *this,
+        {{&m_nameCaption, &m_name}, {&m_demandFactorCaption, &m_demandFactor}, {&m_loadTypeCaption, &m_loadType}});
+    return true;
+}
+
+void CMEPSettingsDialog_NewLoadClassification::OnSetup() {
+    RVDialog::OnSetup();
+    for (size_t i = 0; i < m_demandFactors.size(); ++i) {
+        m_demandFactor.AddItem(m_demandFactors[i].Name);
+        if (m_demandFactors[i].Index == m_classification.DemandFactorIndex)
+            m_demandFactor.SelectIndex(static_cast<int32_t>(i));
+    }
+    for (int32_t type = 0; type < kLoadTypeCount; ++type) m_loadType.AddItem(GetLoadTypeName(type));
+    m_loadType.SelectIndex(m_classification.LoadType);
+}
+
+void CMEPSettingsDialog_NewLoadClassification::OnDefaultButton() {
+    const TXString name = m_name.GetText();
+    if (!AcceptDefinitionName(name)) return;
+    m_classification.Name = name;
+    const int32_t factor = ChosenPosition(m_demandFactor, m_demandFactors.size());
+    m_classification.DemandFactorIndex = factor == -1 ? -1 : m_demandFactors[static_cast<size_t>(factor)].Index;
+    // With no type chosen the row keeps the one it came with.
+    if (const int32_t type = ChosenPosition(m_loadType, kLoadTypeCount); type != -1) m_classification.LoadType = type;
+    RVDialog::OnDefaultButton();
+}
+
+}  // namespace RVFC::RVUI
