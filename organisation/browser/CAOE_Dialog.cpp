@@ -126,7 +126,7 @@ bool CAOE_Dialog::CreateDialogLayout() {
 }
 
 void CAOE_Dialog::OnDefineDataExchange() {
-    AddPullDownTextBinding(kObjectType, &m_objectTypeName);
+    AddPullDownTextBinding(kTypeChoice, &m_objectTypeName);
     AddPullDownTextBinding(kSymbol, &m_symbolName);
     AddCheckBinding(kShowRedFields, &m_showRedFields);
     AddCheckBinding(kShowOrangeFields, &m_showOrangeFields);
@@ -136,7 +136,7 @@ void CAOE_Dialog::OnDefineDataExchange() {
 }
 
 void CAOE_Dialog::BuildEventHandlers(CDialogEventHandlerTable<CAOE_Dialog>& table) {
-    for (const int32_t item : {kObjectType, kSymbol, kSelector, kDescent})
+    for (const int32_t item : {kTypeChoice, kSymbol, kSelector, kDescent})
         table[item].controlHandler = [](CAOE_Dialog* dialog, int32_t id, RVDialogEventArgs&) {
             dialog->OnPullDownChanged(id);
         };
@@ -245,7 +245,7 @@ BrowserFilters CAOE_Dialog::Filters() const {
 
 void CAOE_Dialog::OnPullDownChanged(int32_t item) {
     switch (item) {
-        case kObjectType:
+        case kTypeChoice:
             m_symbol.SelectIndex(0);
             m_symbolName.Clear();
             RefreshObjects(RVObjectType::kParametric, m_objectTypeName);

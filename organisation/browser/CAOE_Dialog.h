@@ -49,8 +49,8 @@ public:
         kTabs = 3,
         kObjectPane = 4,
         kSettingsPane = 5,
-        kObjectTypeLabel = 6,
-        kObjectType = 7,
+        kTypeChoiceLabel = 6,
+        kTypeChoice = 7,
         kRecordsLabel = 8,
         kRecordList = 9,
         kShowAll = 10,
@@ -147,8 +147,8 @@ private:
     RVFC::RVUI::RVTabCtrl m_tabs{kTabs};
     CAOE_Dialog_TAB1 m_objectPane{kObjectPane};
     CAOE_Dialog_TAB2 m_settingsPane{kSettingsPane};
-    RVFC::RVUI::RVRightStaticTextCtrl m_objectTypeLabel{kObjectTypeLabel};
-    RVFC::RVUI::RVPullDownMenuCtrl m_objectType{kObjectType};
+    RVFC::RVUI::RVRightStaticTextCtrl m_objectTypeLabel{kTypeChoiceLabel};
+    RVFC::RVUI::RVPullDownMenuCtrl m_objectType{kTypeChoice};
     RVFC::RVUI::RVRightStaticTextCtrl m_symbolLabel{kSymbolLabel};
     RVFC::RVUI::RVPullDownMenuCtrl m_symbol{kSymbol};
     RVFC::RVUI::RVPushButtonCtrl m_addSymbol{kAddSymbol};

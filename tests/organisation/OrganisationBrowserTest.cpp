@@ -55,7 +55,7 @@ protected:
     // editor opened on them.
     static DialogScript ChooseDuctsAndEdit() {
         return DialogScript()
-            .ChooseText(CAOE_Dialog::kObjectType, kDuct)
+            .ChooseText(CAOE_Dialog::kTypeChoice, kDuct)
             .Click(CAOE_Dialog::kSelectAllRows)
             .Click(CAOE_Dialog::kEdit);
     }
@@ -132,7 +132,7 @@ TEST_F(OrganisationBrowserTest, ABulkEditOfFiftyDuctsIsOneUndoStepThatUndoesExac
     const size_t stepsBefore = engine.Undo().History().size();
 
     engine.Dialogs().Script(DialogScript()
-                                .ChooseText(CAOE_Dialog::kObjectType, kDuct)
+                                .ChooseText(CAOE_Dialog::kTypeChoice, kDuct)
                                 .SelectRows(CAOE_Dialog::kObjectList,
                                             [] {
                                                 std::vector<int32_t> rows;
@@ -223,7 +223,7 @@ TEST_F(OrganisationBrowserTest, SelectInDrawingSelectsTheChosenObjectsAndCentres
     const RVHandle b = PlaceDuct(10);
     PlaceDuct(1000);
     engine.Dialogs().Script(DialogScript()
-                                .ChooseText(CAOE_Dialog::kObjectType, kDuct)
+                                .ChooseText(CAOE_Dialog::kTypeChoice, kDuct)
                                 .SelectRows(CAOE_Dialog::kObjectList, {0, 1})
                                 .Click(CAOE_Dialog::kSelectInDrawing)
                                 .OK());
@@ -241,7 +241,7 @@ TEST_F(OrganisationBrowserTest, TheRecordListFiltersAndTheVisibilityClickMakesAC
     PlaceDuct(0);
     PlaceDuct(100);
     engine.Dialogs().Script(DialogScript()
-                                .ChooseText(CAOE_Dialog::kObjectType, kDuct)
+                                .ChooseText(CAOE_Dialog::kTypeChoice, kDuct)
                                 .SetText(CAOE_Dialog::kFilter, "pump")
                                 .Check([](const StandIn::DialogModel& model) {
                                     const StandIn::ListBrowserModel& list = model.Find(CAOE_Dialog::kRecordList)->list;
