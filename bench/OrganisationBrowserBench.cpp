@@ -3,6 +3,8 @@
 // their choice texts: the cost per object must not grow with the drawing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "Engine.h"
 #include "Growth.h"
 #include "HostSDK.h"
@@ -24,11 +26,12 @@ void BM_BrowseObjectsWithRecords(benchmark::State& state) {
         duct = sdk.CreateParametricAtPoint("NK_DuctComponent", i * 100.0, 0, 0, 0);
         sdk.CreateRecord(format, duct);
     }
-    // Every field of both records is a column.
+    // A dozen columns, as a user shows them: the first ten parameters of the
+    // duct (pop-ups among them) and the two fields of its own record.
     for (RVHandle record = sdk.GetFirstAuxObject(duct); record; record = sdk.GetNextObject(record)) {
         if (sdk.GetObjectTypeCode(record) != RVObjectType::kRecord) continue;
         const RVHandle recordFormat = sdk.GetRecordFormat(record);
-        for (int32_t f = 0; f < sdk.GetFieldCount(record); ++f)
+        for (int32_t f = 0; f < std::min(sdk.GetFieldCount(record), 10); ++f)
             sdk.WriteSavedSetting(
                 Norvaskel::ColumnVisibilityCategory(sdk.GetObjectName(recordFormat), sdk.GetFieldName(record, f)),
                 "IsVisible", "TRUE");
