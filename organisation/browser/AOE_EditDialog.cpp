@@ -34,7 +34,7 @@ bool IsNoteField(const TXString& name) { return name.str().find('#', 1) != std::
 
 bool RealsDiffer(double a, double b) { return std::isnan(a) || std::isnan(b) || a != b; }
 
-TXString ReplaceAll(TXString text, const char* what, const TXString& with) {
+TXString ReplaceAll(const TXString& text, const char* what, const TXString& with) {
     std::string s = text.str();
     const std::string from = what;
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + with.GetLength())) {
@@ -202,115 +202,88 @@ void AOE_EditDialog::FillChoices(Entry& entry, RVHandle object) {
 
 void AOE_EditDialog::LoadFieldValues(Entry& entry) {
     if (!entry.control) return;
-    const AOE_FieldInfo& field = FieldOf(entry);
     const TXString& recordName = RecordOf(entry).name;
+    for (size_t n = 0; n < m_objects.size(); ++n) {
+        const RVRecordObj record(RVFC::RVObjects::RVObject(m_objects[n]).FindAttachedRecord(recordName));
+        if (record && !LoadFromObject(entry, m_objects[n], record, n == 0)) return;
+    }
+}
+
+bool AOE_EditDialog::LoadFromObject(Entry& entry, RVHandle object, const RVRecordObj& record, bool first) {
+    const AOE_FieldInfo& field = FieldOf(entry);
     const int32_t dialog = GetHostDialogID();
     const int32_t id = entry.control->GetControlID();
-    for (size_t n = 0; n < m_objects.size(); ++n) {
-        const RVHandle object = m_objects[n];
-        const RVRecordObj record(RVFC::RVObjects::RVObject(object).FindAttachedRecord(recordName));
-        if (!record) continue;
-        const bool first = n == 0;
-        switch (entry.kind) {
-            case FieldControlKind::Integer: {
-                auto& edit = static_cast<RVEditIntegerCtrl&>(*entry.control);
-                const int32_t value = record.GetOptionalFieldInt(field.name);
-                if (first) {
-                    edit.SetValue(value);
-                } else if (edit.GetValue() != value) {
-                    Lock(entry);
-                    return;
-                }
-                break;
-            }
-            case FieldControlKind::Check: {
-                const int32_t value = record.GetOptionalFieldBool(field.name) ? 1 : 0;
-                if (first) {
-                    gSDK->SetItemState(dialog, id, value);
-                } else if (gSDK->GetItemState(dialog, id) != value) {
-                    gSDK->SetItemState(dialog, id, kMixedState);
-                    return;
-                }
-                break;
-            }
-            case FieldControlKind::Real: {
-                auto& edit = static_cast<RVEditRealCtrl&>(*entry.control);
-                const double value = record.GetOptionalFieldReal(field.name);
-                if (first) {
-                    edit.SetValue(value, entry.realEditKind);
-                } else if (RealsDiffer(edit.GetValue(entry.realEditKind), value)) {
-                    Lock(entry);
-                    return;
-                }
-                break;
-            }
-            case FieldControlKind::Text: {
-                const TXString value = record.GetOptionalFieldText(field.name);
-                if (first) {
-                    entry.control->SetText(value);
-                } else if (!entry.control->GetText().EqualNoCase(value)) {
-                    Lock(entry);
-                    return;
-                }
-                break;
-            }
-            case FieldControlKind::ClassPullDown: {
-                auto& menu = static_cast<RVChooseClassPopupCtrl&>(*entry.control);
-                const TXString value = record.GetOptionalFieldText(field.name);
-                if (first) {
-                    menu.SelectItem(value);
-                } else if (!menu.GetSelectedText().EqualNoCase(value)) {
-                    Lock(entry);
-                    return;
-                }
-                break;
-            }
-            case FieldControlKind::PullDown: {
-                auto& menu = static_cast<RVPullDownMenuCtrl&>(*entry.control);
-                const TXString value = record.GetOptionalFieldText(field.name);
-                const std::vector<RVParameterChoice>& choices = m_values.Choices(object, field.name);
-                const bool radio = field.type == AOEFieldKind::kRadio;
-                if (first) {
-                    FillChoices(entry, object);
-                    if (choices.empty()) {
-                        menu.Enable(false);
-                        return;
-                    }
-                    if (radio) {
-                        menu.SelectIndex(RadioIndex(value, static_cast<int32_t>(choices.size())));
-                    } else {
-                        menu.SelectIndex(-1);
-                        for (size_t c = 0; c < choices.size() && !value.IsEmpty(); ++c)
-                            if (choices[c].value.EqualNoCase(value)) {
-                                menu.SelectIndex(static_cast<int32_t>(c));
-                                break;
-                            }
-                    }
-                    break;
-                }
-                const int32_t selected = menu.GetSelectedIndex();
-                if (radio) {
-                    if (selected != value.ToInteger()) {
-                        Lock(entry);
-                        return;
-                    }
-                    break;
-                }
-                // With no item selected, or no choices on this object, there
-                // is nothing the value could equal: the values differ.
-                const bool same = selected >= 0 && static_cast<size_t>(selected) < choices.size() &&
-                                  choices[static_cast<size_t>(selected)].value.EqualNoCase(value);
-                if (!same) {
-                    menu.AddItem(kMixed);
-                    menu.SelectIndex(menu.GetItemCount() - 1);
-                    return;
-                }
-                break;
-            }
-            case FieldControlKind::None:
-                return;
+    switch (entry.kind) {
+        case FieldControlKind::Integer: {
+            auto& edit = static_cast<RVEditIntegerCtrl&>(*entry.control);
+            const int32_t value = record.GetOptionalFieldInt(field.name);
+            if (first) edit.SetValue(value);
+            return first || edit.GetValue() == value || (Lock(entry), false);
         }
+        case FieldControlKind::Check: {
+            const int32_t value = record.GetOptionalFieldBool(field.name) ? 1 : 0;
+            if (first) gSDK->SetItemState(dialog, id, value);
+            if (first || gSDK->GetItemState(dialog, id) == value) return true;
+            gSDK->SetItemState(dialog, id, kMixedState);
+            return false;
+        }
+        case FieldControlKind::Real: {
+            auto& edit = static_cast<RVEditRealCtrl&>(*entry.control);
+            const double value = record.GetOptionalFieldReal(field.name);
+            if (first) edit.SetValue(value, entry.realEditKind);
+            return first || !RealsDiffer(edit.GetValue(entry.realEditKind), value) || (Lock(entry), false);
+        }
+        case FieldControlKind::Text: {
+            const TXString value = record.GetOptionalFieldText(field.name);
+            if (first) entry.control->SetText(value);
+            return first || entry.control->GetText().EqualNoCase(value) || (Lock(entry), false);
+        }
+        case FieldControlKind::ClassPullDown: {
+            auto& menu = static_cast<RVChooseClassPopupCtrl&>(*entry.control);
+            const TXString value = record.GetOptionalFieldText(field.name);
+            if (first) menu.SelectItem(value);
+            return first || menu.GetSelectedText().EqualNoCase(value) || (Lock(entry), false);
+        }
+        case FieldControlKind::PullDown:
+            return LoadChoiceField(entry, object, record.GetOptionalFieldText(field.name), first);
+        case FieldControlKind::None:
+            break;
     }
+    return false;
+}
+
+bool AOE_EditDialog::LoadChoiceField(Entry& entry, RVHandle object, const TXString& value, bool first) {
+    auto& menu = static_cast<RVPullDownMenuCtrl&>(*entry.control);
+    const std::vector<RVParameterChoice>& choices = m_values.Choices(object, FieldOf(entry).name);
+    const bool radio = FieldOf(entry).type == AOEFieldKind::kRadio;
+    if (first) {
+        FillChoices(entry, object);
+        if (choices.empty()) {
+            menu.Enable(false);
+            return false;
+        }
+        if (radio) {
+            menu.SelectIndex(RadioIndex(value, static_cast<int32_t>(choices.size())));
+            return true;
+        }
+        menu.SelectIndex(-1);
+        for (size_t c = 0; c < choices.size() && !value.IsEmpty(); ++c)
+            if (choices[c].value.EqualNoCase(value)) {
+                menu.SelectIndex(static_cast<int32_t>(c));
+                break;
+            }
+        return true;
+    }
+    const int32_t selected = menu.GetSelectedIndex();
+    if (radio) return selected == value.ToInteger() || (Lock(entry), false);
+    // With no item selected, or no choices on this object, there is nothing
+    // the value could equal: the values differ.
+    const bool same = selected >= 0 && static_cast<size_t>(selected) < choices.size() &&
+                      choices[static_cast<size_t>(selected)].value.EqualNoCase(value);
+    if (same) return true;
+    menu.AddItem(kMixed);
+    menu.SelectIndex(menu.GetItemCount() - 1);
+    return false;
 }
 
 void AOE_EditDialog::OnUnlock() {

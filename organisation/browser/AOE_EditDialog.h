@@ -11,6 +11,7 @@
 
 #include "organisation/browser/BrowserModel.h"
 #include "organisation/browser/RecordCollection.h"
+#include "rvfc/RVRecordObj.h"
 #include "rvfc/ui/RVButtonControls.h"
 #include "rvfc/ui/RVGroupControls.h"
 #include "rvfc/ui/RVHandlerTableDialog.h"
@@ -56,6 +57,10 @@ private:
     const AOE_RecordInfo& RecordOf(const Entry& entry) const { return m_records[entry.record]; }
     bool CreateFieldControl(Entry& entry);
     void LoadFieldValues(Entry& entry);
+    // Sets the control from the first object, or compares a later one;
+    // false once the field needs no further object (locked or mixed).
+    bool LoadFromObject(Entry& entry, RVHandle object, const RVFC::RVObjects::RVRecordObj& record, bool first);
+    bool LoadChoiceField(Entry& entry, RVHandle object, const TXString& value, bool first);
     void Lock(Entry& entry);
     void OnUnlock();
     // True when a value was written into the object.
