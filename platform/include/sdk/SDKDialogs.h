@@ -77,6 +77,8 @@ constexpr int32_t kListBrowser = -12760;
 namespace RVListEvent {
 constexpr int32_t kSelectionChanged = -1;
 constexpr int32_t kCellClicked = -2;
+// A double click on a row.
+constexpr int32_t kDoubleClick = -5;
 // Further row events of the host; lists that rebuild their rows from their
 // own data answer them like a click in a cell.
 constexpr int32_t kRowEvent4 = -4;
@@ -92,6 +94,7 @@ constexpr int32_t kRowsDropped = -52;
 // Options of one list-browser cell.
 namespace RVListCellOption {
 constexpr int32_t kTextColor = 2;  // the colour of the cell's text, 0xRRGGBB
+constexpr int32_t kTextStyle = 3;  // 2: greyed
 }  // namespace RVListCellOption
 
 // The column kind by which the rows of a list are dragged.

@@ -26,6 +26,9 @@ public:
     // The part of the drawing the window shows of the layer; false for
     // something that is no layer.
     virtual bool GetLayerViewArea(RVHandle layer, RVRect2D& area) = 0;
+    // Pans the window so that it shows the point at its centre; the zoom
+    // stays.
+    virtual void CenterViewOn(const RVPoint2D& point) = 0;
     // Draws that part of the window again.
     virtual void RedrawRect(const RVRect2D& area) = 0;
 

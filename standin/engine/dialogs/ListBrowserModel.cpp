@@ -37,8 +37,14 @@ int32_t ListBrowserModel::AddRow(const TXString& text, int64_t userValue) {
     row.cells[0].text = text;
     row.userValue = userValue;
     m_rows.push_back(std::move(row));
-    Changed();
     const auto data = static_cast<int32_t>(m_rows.size()) - 1;
+    // A flat list shows the new row last: filling a list row by row stays
+    // linear in its rows.
+    if (!Hierarchical()) {
+        if (m_viewValid) m_view.push_back({data, {}});
+        return static_cast<int32_t>(View().size()) - 1;
+    }
+    Changed();
     const auto& view = View();
     for (size_t i = 0; i < view.size(); ++i)
         if (view[i].data == data) return static_cast<int32_t>(i);

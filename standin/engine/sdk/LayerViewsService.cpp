@@ -59,6 +59,16 @@ bool LayerViewsService::GetLayerViewArea(RVHandle layer, RVRect2D& area) {
     return true;
 }
 
+// The window shows the active layer; its area keeps its size.
+void LayerViewsService::CenterViewOn(const RVPoint2D& point) {
+    const ObjectId layer = m_engine.GetDocument().ActiveLayer();
+    if (!layer) return;
+    RVRect2D& area = m_engine.Views().layers[layer].viewArea;
+    const double halfWidth = (area.right - area.left) / 2;
+    const double halfHeight = (area.top - area.bottom) / 2;
+    area = {point.y + halfHeight, point.x - halfWidth, point.y - halfHeight, point.x + halfWidth};
+}
+
 void LayerViewsService::RedrawRect(const RVRect2D& area) { m_engine.Views().redrawn.push_back(area); }
 
 }  // namespace StandIn

@@ -18,6 +18,7 @@ public:
     bool GetLayerViewMatrix(RVHandle layer, RVTransformMatrix& matrix) override;
     bool SetLayerViewMatrix(RVHandle layer, const RVTransformMatrix& matrix) override;
     bool GetLayerViewArea(RVHandle layer, RVRect2D& area) override;
+    void CenterViewOn(const RVPoint2D& point) override;
     void RedrawRect(const RVRect2D& area) override;
 
 private:

@@ -1,0 +1,421 @@
+#include "organisation/browser/CAOE_Dialog.h"
+
+#include <algorithm>
+
+#include "core/host/ModuleRecordFormats.h"
+#include "core/host/ObjectCollector.h"
+#include "core/host/RecordOperations.h"
+#include "organisation/browser/AOE_EditDialog.h"
+#include "organisation/browser/RecordCollection.h"
+#include "rvfc/HostStrings.h"
+#include "rvfc/RVRecordFormatObj.h"
+#include "rvfc/SDKLayer.h"
+#include "sdk/SDKUndo.h"
+#include "ui/dialogs/CChooseResourceDialog.h"
+#include "ui/dialogs/DialogTexts.h"
+
+namespace Norvaskel {
+
+using RVFC::LoadHostString;
+using RVFC::RVUI::CDialogEventHandlerTable;
+using RVFC::RVUI::RVDialogEventArgs;
+using RVFC::RVUI::RVListBrowserEventArgs;
+
+namespace {
+
+constexpr const char* kNoChoice = "-";
+constexpr const char* kSelectorTexts[] = {
+    "allSelected", "allEditable", "allVisible", "allDrawing", "allSymbolDefs", "allSelectedAndEditable", "allObjects"};
+constexpr const char* kDescentTexts[] = {"descendNone", "descendIntoGroups", "descendIntoAll", "descendIntoViewports",
+                                         "descendIntoAuxLists"};
+constexpr int16_t kDescentFlags[] = {0, 32, 64, 128, 256};
+constexpr const char* kFilterKeys[] = {"Filter/CB_ShowHiddenRecords", "Filter/CB_ShowIfcRecords",
+                                       "Filter/CB_ShowRedFields", "Filter/CB_ShowOrangeFields"};
+constexpr const char* kAppMenus = "Rerurevidez/Strings/4351 AppMenus.rvstrings";
+
+TXString Org(const char* key) { return TXString::LoadLocalized("OrganisationObjects", key); }
+TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+
+int32_t DescentIndexOf(int16_t flag) {
+    for (int32_t i = 0; i < 5; ++i)
+        if (kDescentFlags[i] == flag) return i;
+    return -1;
+}
+
+}  // namespace
+
+CAOE_Dialog::CAOE_Dialog() : RVHandlerTableDialog(RVUndoEvent::kCommand, "Organisation - objects") {
+    SetSavedSettingsCategory(DialogTexts::SettingsCategory("/Organisation_-_Objects"));
+    AddChildContainer(m_objectPane);
+    AddChildContainer(m_settingsPane);
+}
+
+bool CAOE_Dialog::CreateDialogLayout() {
+    const auto help = [](RVFC::RVUI::RVControl& control, const char* key) { return control.SetHelpText(Org(key)); };
+    const bool created =
+        CreateDialog(Org("Dialog_Title"), DialogTexts::Ok(), DialogTexts::Cancel(), false, true, true) &&
+        m_tabs.Create(this) && m_objectPane.Create(this, Org("Dialog_T_ObjectData"), true) &&
+        m_objectTypeLabel.Create(this, Org("Dialog_ST_SelectObject"), 25) && m_objectType.Create(this, 30) &&
+        help(m_objectType, "Dialog_PD_SelectObject_Help") &&
+        m_symbolLabel.Create(this, LoadHostString("Rerurevidez/Strings/5300 Dialog Titles.rvstrings", "1"), 25) &&
+        m_symbol.Create(this, 30) && help(m_symbol, "Dialog_PD_SelectSymbol_Help") &&
+        m_addSymbol.Create(this, "Add symbol") && m_recordsLabel.Create(this, Org("Dialog_GB_Records"), -1) &&
+        m_recordList.Create(this, 120, 15) && help(m_recordList, "Dialog_LB_Records_Help") &&
+        m_showAll.Create(this, LoadHostString("Rerurevidez/Strings/MacAppMenu.rvstrings", "ShowAll")) &&
+        m_hideAll.Create(this, Org("Dialog_PB_DeSelectAllRecords")) &&
+        help(m_hideAll, "Dialog_PB_DeSelectAllRecords_Help") &&
+        m_filterLabel.Create(this, Global("param_Filter") + ":", -1) && m_filter.Create(this, {}, 25, 1) &&
+        help(m_filter, "Dialog_ET_Filter_Help") && m_objectsLabel.Create(this, Org("Dialog_GB_Objects"), -1) &&
+        m_selectorMenu.Create(this, 20) && help(m_selectorMenu, "Dialog_PD_Selector_Help") &&
+        m_descentMenu.Create(this, 20) && help(m_descentMenu, "Dialog_PD_Descent_Help") &&
+        m_objectList.Create(this, 120, 15) && help(m_objectList, "Dialog_LB_Objects_Help") &&
+        m_selectAllRows.Create(this, LoadHostString(kAppMenus, "34")) &&
+        m_selectAllRows.SetHelpText(LoadHostString(kAppMenus, "34")) &&
+        m_deselectAllRows.Create(this, LoadHostString(kAppMenus, "185")) &&
+        m_deselectAllRows.SetHelpText(LoadHostString(kAppMenus, "185")) &&
+        m_edit.Create(this, TXString::LoadLocalized("Dialog", "Edit")) && help(m_edit, "Dialog_PB_EditObjects_Help") &&
+        m_report.Create(this, LoadHostString(kAppMenus, "172")) && help(m_report, "Dialog_PB_CreatReport_Help") &&
+        m_selectInDrawing.Create(this, Org("Dialog_PB_SelectObject")) &&
+        help(m_selectInDrawing, "Dialog_PB_SelectObject_Help") &&
+        m_settingsPane.Create(this, LoadHostString("Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings", "49"),
+                              true) &&
+        m_recordSettings.Create(this, Org("Dialog_GB_RecordSettings"), true) &&
+        m_showHiddenRecordsBox.Create(this, Org("Dialog_CB_ShowHiddenRecords")) &&
+        help(m_showHiddenRecordsBox, "Dialog_CB_ShowHiddenRecords_Help") &&
+        m_showIfcRecordsBox.Create(this, Org("Dialog_CB_ShowIfcRecords")) &&
+        help(m_showIfcRecordsBox, "Dialog_CB_ShowIfcRecords_Help") &&
+        m_fieldSettings.Create(this, Org("Dialog_GB_RecordFieldSettings"), true) &&
+        m_showRedFieldsBox.Create(this, Org("Dialog_CB_ShowRedFields")) &&
+        help(m_showRedFieldsBox, "Dialog_CB_ShowRedFields_Help") &&
+        m_showOrangeFieldsBox.Create(this, Org("Dialog_CB_ShowOrangeFields")) &&
+        help(m_showOrangeFieldsBox, "Dialog_CB_ShowOrangeFields_Help");
+    if (!created) return false;
+
+    SetDefaultButtonHelpText(DialogTexts::OkHelp());
+    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    PlaceFirst(m_tabs);
+    m_tabs.AddPane(m_objectPane);
+    m_tabs.AddPane(m_settingsPane);
+    m_objectPane.PlaceFirst(m_objectTypeLabel);
+    PlaceRight(m_objectTypeLabel, m_objectType, 0, 0);
+    PlaceBelow(m_objectTypeLabel, m_symbolLabel, 0, 0);
+    PlaceRight(m_symbolLabel, m_symbol, 0, 0);
+    PlaceRight(m_symbol, m_addSymbol, 0, 0);
+    PlaceBelow(m_symbolLabel, m_recordsLabel, 0, 0);
+    PlaceBelow(m_recordsLabel, m_recordList, 0, 0);
+    PlaceBelow(m_recordList, m_showAll, 0, 0);
+    PlaceRight(m_showAll, m_hideAll, 0, 0);
+    PlaceRight(m_hideAll, m_filterLabel, 0, 0);
+    PlaceRight(m_filterLabel, m_filter, 0, 0);
+    PlaceBelow(m_showAll, m_objectsLabel, 0, 0);
+    PlaceBelow(m_objectsLabel, m_selectorMenu, 0, 0);
+    PlaceRight(m_selectorMenu, m_descentMenu, 0, 0);
+    PlaceBelow(m_selectorMenu, m_objectList, 0, 0);
+    PlaceBelow(m_objectList, m_selectAllRows, 0, 0);
+    PlaceRight(m_selectAllRows, m_deselectAllRows, 0, 0);
+    PlaceRight(m_deselectAllRows, m_edit, 0, 0);
+    PlaceRight(m_edit, m_report, 0, 0);
+    PlaceRight(m_report, m_selectInDrawing, 0, 0);
+    m_settingsPane.PlaceFirst(m_recordSettings);
+    m_recordSettings.PlaceFirst(m_showHiddenRecordsBox);
+    PlaceBelow(m_showHiddenRecordsBox, m_showIfcRecordsBox, 0, 0);
+    PlaceBelow(m_recordSettings, m_fieldSettings, 0, 0);
+    m_fieldSettings.PlaceFirst(m_showRedFieldsBox);
+    PlaceBelow(m_showRedFieldsBox, m_showOrangeFieldsBox, 0, 0);
+    return true;
+}
+
+void CAOE_Dialog::OnDefineDataExchange() {
+    AddPullDownTextBinding(kTypeChoice, &m_objectTypeName);
+    AddPullDownTextBinding(kSymbol, &m_symbolName);
+    AddCheckBinding(kShowRedFields, &m_showRedFields);
+    AddCheckBinding(kShowOrangeFields, &m_showOrangeFields);
+    AddCheckBinding(kShowHiddenRecords, &m_showHiddenRecords);
+    AddCheckBinding(kShowIfcRecords, &m_showIfcRecords);
+    AddTextBinding(kFilter, &m_filterText);
+}
+
+void CAOE_Dialog::BuildEventHandlers(CDialogEventHandlerTable<CAOE_Dialog>& table) {
+    for (const int32_t item : {kTypeChoice, kSymbol, kSelector, kDescent})
+        table[item].controlHandler = [](CAOE_Dialog* dialog, int32_t id, RVDialogEventArgs&) {
+            dialog->OnPullDownChanged(id);
+        };
+    for (const int32_t item : {kRecordList, kObjectList})
+        table[item].listBrowserHandler = [](CAOE_Dialog* dialog, int32_t id, RVListBrowserEventArgs& args) {
+            dialog->OnListEvent(id, args);
+        };
+    for (const int32_t item :
+         {kShowAll, kHideAll, kSelectAllRows, kDeselectAllRows, kEdit, kReport, kSelectInDrawing, kAddSymbol})
+        table[item].controlHandler = [](CAOE_Dialog* dialog, int32_t id, RVDialogEventArgs&) { dialog->OnButton(id); };
+    for (const int32_t item : {kShowHiddenRecords, kShowIfcRecords, kShowRedFields, kShowOrangeFields, kFilter})
+        table[item].controlHandler = [](CAOE_Dialog* dialog, int32_t, RVDialogEventArgs&) { dialog->FillRecordList(); };
+}
+
+void CAOE_Dialog::OnSetup() {
+    RVUndoDialog::OnSetup();
+    for (const char* text : kSelectorTexts) m_selectorMenu.AddItem(text);
+    for (const char* text : kDescentTexts) m_descentMenu.AddItem(text);
+
+    const RVFC::RVObjects::RVRecordFormatObj choice(GetOrCreateOrganisationObjectsRecord());
+    if (choice) {
+        m_selector = static_cast<int16_t>(choice.GetOptionalFieldInt("Selector"));
+        m_descend = static_cast<int16_t>(choice.GetOptionalFieldInt("Descend"));
+    }
+    m_selectorMenu.SelectIndex(m_selector);
+    if (const int32_t descent = DescentIndexOf(m_descend); descent >= 0) m_descentMenu.SelectIndex(descent);
+
+    m_tabs.SetEdgeBinding(true, true, true, true);
+    m_objectPane.SetEdgeBinding(true, true, true, true);
+    m_settingsPane.SetEdgeBinding(true, true, true, true);
+    m_recordList.SetEdgeBinding(true, true, true, true);
+    for (RVFC::RVUI::RVControl* control : std::initializer_list<RVFC::RVUI::RVControl*>{
+             &m_showAll, &m_hideAll, &m_filterLabel, &m_filter, &m_objectsLabel, &m_selectorMenu, &m_descentMenu,
+             &m_selectAllRows, &m_deselectAllRows, &m_edit, &m_report, &m_selectInDrawing})
+        control->SetEdgeBinding(true, false, false, true);
+    m_objectList.SetEdgeBinding(true, true, false, true);
+
+    TXString stored;
+    if (!ReadSavedSetting("Filter/RG_ShowParametricObjectsOnly", stored))
+        WriteSavedSetting("Filter/RG_ShowParametricObjectsOnly", "TRUE");
+    if (!ReadSavedSetting("Filter/RB_ShowIFCRecord", stored)) WriteSavedSetting("Filter/RB_ShowIFCRecord", "FALSE");
+
+    m_invisibleImage = m_recordList.AddImage("Rerurevidez/Standard Images/Invisible.png");
+    m_visibleImage = m_recordList.AddImage("Rerurevidez/Standard Images/Visible.png");
+    const TXString recordStrings = "Rerurevidez/Strings/4075 Create Record Format Dlg.rvstrings";
+    m_recordList.AddColumn(Global("param_Nr"), "LB_Records/Col.1", 50);
+    m_recordList.AddColumn(LoadHostString("Rerurevidez/Strings/9010 Resource Browser.rvstrings", "155"),
+                           "LB_Records/Col.2", 150);
+    m_recordList.AddColumn(LoadHostString(recordStrings, "6"), "LB_Records/Col.3", 150);
+    m_recordList.AddColumn(Org("Dialog_LB_Records_C4"), "LB_Records/Col.4", 150);
+    m_recordList.AddColumn(LoadHostString("Rerurevidez/Strings/201 Class Column Name strings.rvstrings", "1"),
+                           "LB_Records/Col.5", 100);
+    m_recordList.AddColumn(LoadHostString(recordStrings, "7"), "LB_Records/Col.6", 150);
+    RVFC::RVUI::ListBrowserColumn visibility = m_recordList.GetColumn(kVisibilityColumn);
+    visibility.SetColumnKind(3);
+    visibility.SetOption(943, 3);
+    const TXString layerStrings = "Rerurevidez/Strings/5000 Layers.rvstrings";
+    visibility.AddChoice(LoadHostString(layerStrings, "6"), m_visibleImage);
+    visibility.AddChoice(LoadHostString(layerStrings, "8"), m_invisibleImage);
+
+    m_objectList.EnableSingleLineSelection(false);
+    LoadObjectTypes();
+    FillSymbolMenu();
+
+    bool* const flags[] = {&m_showHiddenRecords, &m_showIfcRecords, &m_showRedFields, &m_showOrangeFields};
+    for (size_t i = 0; i < 4; ++i) {
+        TXString value;
+        *flags[i] = ReadSavedSetting(kFilterKeys[i], value) && value == "TRUE";
+    }
+    UpdateData(true);
+}
+
+void CAOE_Dialog::OnClose() {
+    SaveColumnSettings();
+    const bool flags[] = {m_showHiddenRecords, m_showIfcRecords, m_showRedFields, m_showOrangeFields};
+    for (size_t i = 0; i < 4; ++i) WriteSavedSetting(kFilterKeys[i], flags[i] ? "TRUE" : "FALSE");
+    const RVFC::RVObjects::RVRecordFormatObj choice(GetOrCreateOrganisationObjectsRecord());
+    if (choice) {
+        m_undoScope.RecordBeforeModify(choice.GetHandle());
+        choice.SetFieldInt("Selector", m_selector);
+        choice.SetFieldInt("Descend", m_descend);
+    }
+    RVUndoDialog::OnClose();
+}
+
+void CAOE_Dialog::OnUpdateUI() {
+    RVUndoDialog::OnUpdateUI();
+    const bool hasRecordRows = m_recordList.GetRowCount() > 0;
+    const bool hasObjectRows = m_objectList.GetRowCount() > 0;
+    const bool hasSelection = m_objectList.GetSelectedCount() > 0;
+    const int32_t columns = m_objectList.GetColumnCount();
+    m_showAll.Enable(hasRecordRows);
+    m_hideAll.Enable(hasRecordRows);
+    m_edit.Enable(columns > kFixedObjectColumns && hasSelection);
+    m_deselectAllRows.Enable(hasSelection);
+    m_selectAllRows.Enable(hasObjectRows);
+    m_selectInDrawing.Enable(hasSelection);
+    m_report.Enable(columns > 0);
+}
+
+BrowserFilters CAOE_Dialog::Filters() const {
+    return {m_filterText, m_showHiddenRecords, m_showIfcRecords, m_showRedFields, m_showOrangeFields};
+}
+
+// --- Choosing what to browse ---------------------------------------------
+
+void CAOE_Dialog::OnPullDownChanged(int32_t item) {
+    switch (item) {
+        case kTypeChoice:
+            m_symbol.SelectIndex(0);
+            m_symbolName.Clear();
+            RefreshObjects(RVObjectType::kParametric, m_objectTypeName);
+            return;
+        case kSymbol:
+            m_objectType.SelectIndex(0);
+            m_objectTypeName.Clear();
+            RefreshObjects(RVObjectType::kSymbol, m_symbolName);
+            return;
+        case kDescent: {
+            const int32_t index = m_descentMenu.GetSelectedIndex();
+            if (index >= 0 && index < 5) m_descend = kDescentFlags[index];
+            break;
+        }
+        case kSelector: {
+            const int32_t index = m_selectorMenu.GetSelectedIndex();
+            if (index >= 0 && index < 7) m_selector = static_cast<int16_t>(index);
+            break;
+        }
+        default:
+            return;
+    }
+    if (m_objectType.GetSelectedIndex() > 0)
+        RefreshObjects(RVObjectType::kParametric, m_objectTypeName);
+    else
+        RefreshObjects(RVObjectType::kSymbol, m_symbolName);
+}
+
+void CAOE_Dialog::RefreshObjects(int16_t type, const TXString& name) {
+    SaveColumnSettings();
+    m_foundObjects.clear();
+    m_records.clear();
+    m_fields.clear();
+    if (!name.IsEmpty() && name != kNoChoice) {
+        ObjectCollector collector;
+        collector.CollectByTypeAndName(m_foundObjects, TraversalCode(), type, name);
+    }
+    CollectRecords();
+    FillRecordList();
+    FillObjectList();
+}
+
+RVHandle CAOE_Dialog::GetReferenceObject(bool& temporary) const {
+    temporary = false;
+    if (!m_foundObjects.empty()) return m_foundObjects.front();
+    const bool byType = !m_objectTypeName.IsEmpty() && m_objectTypeName != kNoChoice;
+    const bool bySymbol = !m_symbolName.IsEmpty() && m_symbolName != kNoChoice;
+    RVHandle object = nullptr;
+    if (bySymbol && !byType) {
+        const RVHandle definition = gSDK->FindObjectByName(m_symbolName);
+        if (definition && gSDK->GetObjectTypeCode(definition) == RVObjectType::kSymbolDefinition)
+            object = gSDK->CreateSymbolInstance(definition, {0, 0, 0}, 0);
+    } else if (byType && !bySymbol) {
+        // A scratch object, made outside the step and deleted after use.
+        object = gSDK->CreateParametricAtPoint(m_objectTypeName, 0, 0, 0, 0);
+        if (!object) object = gSDK->CreateParametricOnPath(m_objectTypeName, nullptr, nullptr);
+    }
+    temporary = object != nullptr;
+    return object;
+}
+
+void CAOE_Dialog::CollectRecords() {
+    bool temporary = false;
+    const RVHandle reference = GetReferenceObject(temporary);
+    Norvaskel::CollectRecords(reference, m_records, m_fields);
+    if (temporary) gSDK->DeleteObject(reference, 0);
+}
+
+void CAOE_Dialog::LoadObjectTypes() {
+    m_objectTypeNames.clear();
+    for (const auto& [name, display] : ListRecordFormats(false, true, false)) m_objectTypeNames.push_back(name);
+    std::sort(m_objectTypeNames.begin(), m_objectTypeNames.end());
+    FillObjectTypeMenu();
+}
+
+void CAOE_Dialog::FillObjectTypeMenu() {
+    m_objectType.DeleteAllItems();
+    m_objectType.AddItem(kNoChoice);
+    for (const TXString& name : m_objectTypeNames) m_objectType.AddItem(name);
+}
+
+void CAOE_Dialog::FillSymbolMenu() {
+    m_symbol.DeleteAllItems();
+    m_symbol.AddItem(kNoChoice);
+    for (const TXString& name : m_symbolNames) m_symbol.AddItem(name);
+}
+
+// --- Buttons ----------------------------------------------------------------
+
+void CAOE_Dialog::OnButton(int32_t item) {
+    switch (item) {
+        case kShowAll:
+        case kHideAll:
+            ShowAllFields(item == kShowAll);
+            break;
+        case kSelectAllRows:
+        case kDeselectAllRows:
+            SelectAllRows(item == kSelectAllRows);
+            break;
+        case kEdit:
+            EditSelectedObjects();
+            break;
+        case kSelectInDrawing:
+            SelectInDrawing();
+            break;
+        case kAddSymbol:
+            AddSymbol();
+            break;
+        default:
+            break;  // the report worksheet is not made yet
+    }
+}
+
+void CAOE_Dialog::SelectAllRows(bool select) {
+    for (int32_t row = 0; row < m_objectList.GetRowCount(); ++row) m_objectList.SelectRow(row, select);
+}
+
+std::vector<RVHandle> CAOE_Dialog::SelectedObjects() const {
+    std::vector<uint64_t> rows;
+    m_objectList.GetSelectedRows(rows);
+    std::vector<RVHandle> objects;
+    objects.reserve(rows.size());
+    for (const uint64_t row : rows) {
+        const int64_t number = m_objectList.GetCell(static_cast<int32_t>(row), 0).GetText().ToInteger();
+        if (number < 1 || static_cast<uint64_t>(number) > m_foundObjects.size()) continue;
+        objects.push_back(m_foundObjects[static_cast<size_t>(number - 1)]);
+    }
+    return objects;
+}
+
+void CAOE_Dialog::RecordOnce(RVHandle object) {
+    if (m_recordedObjects.insert(object).second) m_undoScope.RecordBeforeModify(object);
+}
+
+void CAOE_Dialog::EditSelectedObjects() {
+    m_objectsToEdit = SelectedObjects();
+    if (m_objectsToEdit.empty()) return;
+    for (const RVHandle object : m_objectsToEdit) RecordOnce(object);
+    AOE_EditDialog editor;
+    editor.SetObjects(m_objectsToEdit);
+    editor.SetModel(m_records, m_fields);
+    if (editor.RunDialog({}) == 1) FillObjectList();
+}
+
+void CAOE_Dialog::SelectInDrawing() {
+    const std::vector<RVHandle> objects = SelectedObjects();
+    if (objects.empty()) return;
+    RVPoint2D sum;
+    for (const RVHandle object : objects) {
+        m_undoScope.RecordSelectionChange(object);
+        gSDK->SetObjectSelected(object, 1);
+        const RVTransformMatrix matrix = RVFC::RVObjects::RVObject(object).GetTransformMatrix();
+        sum.x += matrix.offset.x;
+        sum.y += matrix.offset.y;
+    }
+    const auto count = static_cast<double>(objects.size());
+    gSDK->CenterViewOn({sum.x / count, sum.y / count});
+}
+
+void CAOE_Dialog::AddSymbol() {
+    RVFC::RVUI::CChooseResourceDialog chooser({}, {}, {}, {}, 0, {});
+    if (chooser.RunDialog({}) != 1) return;
+    const TXString name = chooser.GetSelectedResourceName();
+    if (name.IsEmpty() || std::find(m_symbolNames.begin(), m_symbolNames.end(), name) != m_symbolNames.end()) return;
+    m_symbolNames.push_back(name);
+    std::sort(m_symbolNames.begin(), m_symbolNames.end());
+    FillSymbolMenu();
+    m_symbolName = name;
+    UpdateData(true);
+    OnPullDownChanged(kSymbol);
+}
+
+}  // namespace Norvaskel
