@@ -80,7 +80,7 @@ public:
     virtual bool GetCustomControlClientSize(int32_t dialog, int32_t item, int32_t& width, int32_t& height) = 0;
     virtual bool GetCustomControlScrollArea(int32_t dialog, int32_t item, RVScrollArea& out) = 0;
     // The position is kept within the content: never below 0, never past
-    // the content's size less the control's.
+    // the content's size less the control's. A new position asks for a paint.
     virtual bool SetCustomControlScrollArea(int32_t dialog, int32_t item, const RVScrollArea& area) = 0;
     // Tool tips of the control: 0 the host's own.
     virtual void SetUpCustomControlToolTips(int32_t dialog, int32_t item, int32_t kind) = 0;

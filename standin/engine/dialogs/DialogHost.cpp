@@ -333,23 +333,30 @@ bool DialogHost::Deliver(Loop& loop, int32_t item, intptr_t data) {
 
 void DialogHost::PaintPending(Loop& loop) {
     // Paint requests wait until the event that made them is handled, as the
-    // host's window system coalesces them; a paint's own requests wait for
-    // the next event.
+    // host's window system coalesces them. A paint that scrolls its control
+    // asks for one more, so the control shows its new position; a control
+    // that keeps asking is left after a few rounds rather than looping.
     if (loop.painting) return;
     loop.painting = true;
-    for (size_t i = 0; i < loop.model->items.size(); ++i) {
-        DialogItem& item = loop.model->items[i];
-        if (item.kind != Kind::CustomControl || !item.custom.paintPending || !item.visible) continue;
-        item.custom.paintPending = false;
-        item.custom.drawing.clear();
-        item.custom.lastEvent = {RVCustomEventKind::Paint};
-        item.custom.painting = true;
-        ++item.custom.paints;
-        const int32_t id = item.id;
-        loop.run.events.push_back({id, RVCustomEvent::kData});
-        loop.handler(loop.model->id, id, RVCustomEvent::kData, loop.context);
-        // The handler may have changed the items; look the control up again.
-        if (DialogItem* painted = loop.model->Find(id)) painted->custom.painting = false;
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        bool painted = false;
+        for (size_t i = 0; i < loop.model->items.size(); ++i) {
+            DialogItem& item = loop.model->items[i];
+            if (item.kind != Kind::CustomControl || !item.custom.paintPending || !item.visible) continue;
+            item.custom.paintPending = false;
+            item.custom.drawing.clear();
+            item.custom.lastEvent = {RVCustomEventKind::Paint};
+            item.custom.painting = true;
+            ++item.custom.paints;
+            painted = true;
+            const int32_t id = item.id;
+            loop.run.events.push_back({id, RVCustomEvent::kData});
+            loop.handler(loop.model->id, id, RVCustomEvent::kData, loop.context);
+            // The handler may have changed the items; look the control up again.
+            if (DialogItem* done = loop.model->Find(id)) done->custom.painting = false;
+        }
+        if (!painted) break;
     }
     loop.painting = false;
 }

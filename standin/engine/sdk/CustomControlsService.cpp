@@ -67,6 +67,8 @@ bool CustomControlsService::SetCustomControlScrollArea(int32_t dialog, int32_t i
     // the top and the content's end less the control's height.
     kept.x = std::clamp(area.x, 0, std::max(0, area.width - found->width));
     kept.y = std::clamp(area.y, 0, std::max(0, area.height - found->height));
+    // Scrolling shows another part of the content: the control is painted again.
+    if (kept.x != found->custom.scroll.x || kept.y != found->custom.scroll.y) found->custom.paintPending = true;
     found->custom.scroll = kept;
     return true;
 }
