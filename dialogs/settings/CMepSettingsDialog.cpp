@@ -162,7 +162,7 @@ bool CMepSettingsDialog::CreateFrameControls() {
            image(m_removeLining, kRemoveImage, DialogText("Remove")) &&
            pane(m_levelsPane, Global("param_ReferenceLevels")) && m_levelList.Create(this, 40, 25) &&
            image(m_newLevel, kAddImage, addHelp) && image(m_editLevel, kEditImage, DialogText("Edit")) &&
-           image(m_removeLevel, kRemoveImage, DialogText("Remove")) &&
+           image(m_removeLevel, kRemoveImage, DialogText("Remove")) && m_levelsPreview.Create(this, 600, 322) &&
            m_fittingLinesGroup.Create(
                this, LoadHostString("Rerurevidez/Strings/5051 Doc Prefs Tab Names.rvstrings", "1"), true) &&
            m_showFittingLines.Create(this, Settings("ShowFittingLines"), true) &&
@@ -244,6 +244,7 @@ void CMepSettingsDialog::PlaceFrameControls() {
     PlaceBelow(m_responsiveDraggingCheck, m_verifyLayout, 0, 0);
 
     m_levelsPane.PlaceFirst(m_levelList);
+    PlaceRight(m_levelList, m_levelsPreview, 0, 0);
     PlaceBelow(m_levelList, m_newLevel, 0, 0);
     PlaceRight(m_newLevel, m_editLevel, 0, 0);
     PlaceRight(m_editLevel, m_removeLevel, 0, 0);
@@ -289,6 +290,7 @@ void CMepSettingsDialog::BindEdges() {
     for (RVControl* besideList : std::initializer_list<RVControl*>{&m_addAngle, &m_removeAngle, &m_chooseSymbol,
                                                                    &m_editSymbol, &m_clearSymbol, &m_symbolPreview})
         besideList->SetEdgeBinding(false, true, true, false);
+    m_levelsPreview.SetEdgeBinding(false, true, true, true);
 }
 
 void CMepSettingsDialog::OnDefineDataExchange() {
@@ -336,6 +338,10 @@ void CMepSettingsDialog::OnSetup() {
     m_anglesByIncrement.SetState(m_angleMode == kByIncrement);
     m_anglesCustom.SetState(m_angleMode == kCustom);
     if (!m_symbols.empty()) FillSymbolList();
+    if (m_discipline == Discipline::kElectrical) {
+        FillLevelList();
+        SetUpLevelPreview();
+    }
     // The option is the user's and is kept as stored; this dialog shows it
     // without offering to change it.
     m_responsiveDraggingCheck.Enable(false);
@@ -457,14 +463,18 @@ void CMepSettingsDialog::FillSymbolList() {
         m_symbolList.GetCell(row, 2).SetIndexValue(tickMark        ? m_symbolNoneImage
                                                    : symbol.Scales ? m_symbolOnImage
                                                                    : m_symbolOffImage);
-        m_symbolList.GetCell(row, 3).SetIndexValue(tickMark         ? m_symbolNoneImage
-                                                   : symbol.Rotates ? m_symbolOnImage
-                                                                    : m_symbolOffImage);
+        // Rise and drop point along the run and do not turn.
+        const bool turns = symbol.Kind != MEPSettingsSymbol::kRise && symbol.Kind != MEPSettingsSymbol::kDown;
+        m_symbolList.GetCell(row, 3).SetIndexValue(tickMark || !turns ? m_symbolNoneImage
+                                                   : symbol.Rotates   ? m_symbolOnImage
+                                                                      : m_symbolOffImage);
     }
 }
 
 void CMepSettingsDialog::FillAngleList() {
     m_customAngleList.DeleteAllRows();
+    // Kept sorted, so that a row's position is its angle's (Remove relies on it).
+    std::sort(m_customAngles.begin(), m_customAngles.end());
     for (size_t i = 0; i < m_customAngles.size(); ++i) {
         TXString text;
         gSDK->NumberToText(RVNumberFormat::kPlain, 0, 0, m_customAngles[i], text);
@@ -514,6 +524,9 @@ void CMepSettingsDialog::OnUpdateUI() {
     m_removeInsulation.Enable(m_insulationList.GetSelectedCount() == 1);
     m_editLining.Enable(m_liningList.GetSelectedCount() == 1);
     m_removeLining.Enable(m_liningList.GetSelectedCount() == 1);
+    const bool levelChosen = SelectedLevel() != nullptr;
+    m_editLevel.Enable(levelChosen);
+    m_removeLevel.Enable(levelChosen);
 }
 
 // ---- Handlers ----
@@ -536,9 +549,6 @@ void CMepSettingsDialog::OnButtonClicked(int32_t itemId, RVDialogEventArgs& /*ar
         case kRemoveFamilyType:
             OnFamilyTypeButton(itemId);
             break;
-        case kEditSymbol:
-            OnEditSymbol();
-            break;
         case kNewInsulation:
         case kEditInsulation:
         case kRemoveInsulation:
@@ -546,6 +556,20 @@ void CMepSettingsDialog::OnButtonClicked(int32_t itemId, RVDialogEventArgs& /*ar
         case kEditLining:
         case kRemoveLining:
             OnInsulationButton(itemId);
+            break;
+        case kChooseSymbol:
+        case kEditSymbol:
+        case kClearSymbol:
+            OnSymbolButton(itemId);
+            break;
+        case kAddAngle:
+        case kRemoveAngle:
+            OnAngleButton(itemId);
+            break;
+        case kNewLevel:
+        case kEditLevel:
+        case kRemoveLevel:
+            OnLevelButton(itemId);
             break;
         default:
             break;
@@ -559,6 +583,8 @@ void CMepSettingsDialog::OnPullDownChanged(int32_t itemId, RVDialogEventArgs& /*
 void CMepSettingsDialog::OnListBrowserEvent(int32_t itemId, RVListBrowserEventArgs& args) {
     if (itemId == kGeneralDimensions) OnDimensionListEvent(args);
     if (itemId == kFamilyTypes) OnFamilyTypeListEvent(args);
+    if (itemId == kSymbols) OnSymbolListEvent(args);
+    if (itemId == kLevels) OnLevelListEvent();
 }
 
 // ---- OK ----

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/records/ComponentCodes.h"
+#include "dialogs/settings/RVLevelsPreviewCtrl.h"
 #include "dialogs/settings/SettingsRefreshRules.h"
 #include "model/sizing/SizingMethods.h"
 #include "rvfc/ui/RVButtonControls.h"
@@ -29,6 +30,7 @@
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVSymbolDisplayCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
+#include "settings/CustomLevels.h"
 #include "settings/DuctSettings.h"
 #include "settings/ElectricalSettings.h"
 #include "settings/FamilyTypeRecord.h"
@@ -150,6 +152,9 @@ public:
     virtual void AddFamilyTypeColumns() {}
 
     Norvaskel::Discipline GetDiscipline() const { return m_discipline; }
+    // Indexes of the reference levels added, edited or removed in this run,
+    // in the order of the actions (an index may repeat).
+    const std::vector<int32_t>& GetChangedLevelIndexes() const { return m_changedLevelIndexes; }
 
     // Binds the frame's items in a discipline dialog's handler table: buttons
     // to OnButtonClicked, the materials pull-down to OnPullDownChanged, the
@@ -217,13 +222,25 @@ protected:
     // Hands the material list to the catalogue; false, after an alert, when
     // the catalogue could not store it.
     [[nodiscard]] bool StoreMaterials();
-    // Edits the selected row's symbol definition: after the user agrees, the
-    // dialog is confirmed with all its changes and the host edits the
-    // definition once it is closed.
-    void OnEditSymbol();
     // The symbols (list 32) and custom angles (list 50) as the members hold them.
     void FillSymbolList();
     void FillAngleList();
+    // Symbol buttons 34, 35, 102 and the events of list 32; angle buttons 51 and 52.
+    void OnSymbolButton(int32_t itemId);
+    void OnSymbolListEvent(RVListBrowserEventArgs& args);
+    void OnAngleButton(int32_t itemId);
+    // Shows the named symbol definition in item 33; an empty name clears it.
+    void ShowSymbol(const TXString& name);
+    // The symbol of the first selected row of list 32; null for none.
+    Norvaskel::MEPSettingsSymbol* SelectedSymbol();
+    // Reference levels (list 81, buttons 78, 79, 80, preview 77), electrical
+    // only: written into the document at once.
+    void FillLevelList();
+    void SetUpLevelPreview();
+    void OnLevelButton(int32_t itemId);
+    void OnLevelListEvent();
+    // The level of the first selected row of list 81; null for none.
+    const Norvaskel::CustomLevel* SelectedLevel() const;
 
     // The settings the dialog edits: one of the three below, named by the
     // discipline dialog's constructor.
@@ -260,6 +277,9 @@ protected:
     int32_t m_symbolNoneImage = -1;
     // Ids of the electrical family types edited in this run; their circuits follow on OK.
     std::vector<int32_t> m_changedFamilyTypeIds;
+    // The document's reference levels as list 81 shows them, highest first.
+    std::vector<Norvaskel::CustomLevel> m_levels;
+    std::vector<int32_t> m_changedLevelIndexes;
 
     // The frame's controls.
     RVTabCtrl m_componentTabs{kComponentTabs};
@@ -331,6 +351,7 @@ protected:
     RVImageButtonCtrl m_newLevel{kNewLevel};
     RVImageButtonCtrl m_editLevel{kEditLevel};
     RVImageButtonCtrl m_removeLevel{kRemoveLevel};
+    RVLevelsPreviewCtrl m_levelsPreview{kLevelsPreview, 0};
     RVGroupBoxCtrl m_fittingLinesGroup{kFittingLinesGroup};
     RVCheckGroupBoxCtrl m_showFittingLines{kShowFittingLines};
     RVRadioGroupBoxCtrl m_fittingLinesBySize{kFittingLinesBySize};

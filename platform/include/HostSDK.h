@@ -9,6 +9,7 @@
 #include "sdk/SDKClasses.h"
 #include "sdk/SDKControlPoints.h"
 #include "sdk/SDKCurves.h"
+#include "sdk/SDKCustomControls.h"
 #include "sdk/SDKDialogs.h"
 #include "sdk/SDKDocumentContext.h"
 #include "sdk/SDKEditing.h"
@@ -81,7 +82,8 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKTools,
                 public virtual SDKControlPoints,
                 public virtual SDKTexts,
-                public virtual SDKReplicas {
+                public virtual SDKReplicas,
+                public virtual SDKCustomControls {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

@@ -37,6 +37,8 @@ public:
     // host deletes when its last reference is released.
     using HostFactory = std::function<std::unique_ptr<IRVUnknown>()>;
     void AddHostFactory(const RVGUID& id, HostFactory make) { m_hostFactories[id] = std::move(make); }
+    // A host that offers no such stateful interface.
+    void RemoveHostFactory(const RVGUID& id) { m_hostFactories.erase(id); }
 
     int32_t RegisterExtension(void* context, const RVGUID& id, const RVGUID& group, bool enabled) override;
     int32_t RegisterInterface(void* context, const RVGUID& id, bool enabled) override;

@@ -6,6 +6,7 @@
 #include "Filing.h"
 #include "HostCallback.h"
 #include "HostIfcData.h"
+#include "HostImages.h"
 #include "HostInternalIndex.h"
 #include "HostServices.h"
 #include "MemoryPartition.h"
@@ -54,6 +55,7 @@ Engine::Engine(Config config)
     m_components->AddHostFactory(XMLFileInterface::kID, [] { return std::make_unique<HostXMLFile>(); });
     m_components->AddHostFactory(ProgressInterface::kID, [this] { return std::make_unique<HostProgress>(m_progress); });
     m_components->AddHostFactory(IfcDataInterface::kID, [this] { return std::make_unique<HostIfcData>(*this); });
+    m_components->AddHostFactory(ImageInterface::kID, [this] { return std::make_unique<HostImages>(*this); });
 }
 
 Engine::~Engine() {

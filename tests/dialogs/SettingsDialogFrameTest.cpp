@@ -260,7 +260,8 @@ TEST_F(SettingsDialogFrameTest, SymbolsShowAsStoredWithTheirScaleAndTurnTicks) {
     const auto image = [&](int32_t row, int32_t column) {
         return images.at(static_cast<size_t>(symbols.IndexValue(row, column)));
     };
-    EXPECT_EQ(image(0, 3), TXString("Rerurevidez/Standard Images/Checkmark.png"));  // turns
+    // A rise points along the run: its turn option does not apply, whatever is stored.
+    EXPECT_EQ(image(0, 3), TXString("Rerurevidez/Standard Images/DontSave.png"));
     EXPECT_EQ(image(0, 2), TXString("Rerurevidez/Standard Images/Invisible.png"));  // does not scale
     EXPECT_EQ(image(5, 2), TXString("Rerurevidez/Standard Images/Checkmark.png"));
     // Confirmed unchanged, the symbols are stored as they were.

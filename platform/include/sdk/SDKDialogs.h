@@ -30,6 +30,8 @@ enum class RVDialogItemKind : int16_t {
     // document holds a definition of that name (something is shown), else 0.
     SymbolDisplay,
     ListBox,  // a list of texts, one chosen; read and filled like a pull-down
+    // Drawn by the module (SDKCustomControls); width and height in pixels.
+    CustomControl,
 };
 
 // How an edit-real item shows and reads its value.

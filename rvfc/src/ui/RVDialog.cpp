@@ -1,6 +1,7 @@
 #include "rvfc/ui/RVDialog.h"
 
 #include "rvfc/SDKLayer.h"
+#include "rvfc/ui/RVCustomCtrl.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
 
 namespace RVFC::RVUI {
@@ -26,6 +27,9 @@ int32_t RVDialog::EventCallback(int32_t, int32_t item, intptr_t data, void* cont
 int32_t RVDialog::HandleEvent(int32_t item, intptr_t data) {
     switch (item) {
         case RVDialogEvent::kSetup:
+            // Custom controls are bound to their items when the window is set up.
+            for (RVControl* control : m_controls)
+                if (auto* custom = dynamic_cast<RVCustomCtrl*>(control)) custom->OnAttached();
             OnSetup();
             OnUpdateUI();
             break;
@@ -39,21 +43,31 @@ int32_t RVDialog::HandleEvent(int32_t item, intptr_t data) {
             OnCancelButton();
             break;
         default:
-            // The members see what the user changed before any handler runs.
-            UpdateData(false);
-            if (data == RVDialogEvent::kListBrowser) {
-                RVListBrowserEventArgs args(this, item, data);
-                DispatchListBrowserEvent(item, args);
-                for (RVControlsContainer* child : Children()) child->DispatchListBrowserEvent(item, args);
-            } else {
-                RVDialogEventArgs args(this, item, data);
-                DispatchControlEvent(item, args);
-                for (RVControlsContainer* child : Children()) child->DispatchControlEvent(item, args);
+            // A custom control answers its own events; it passes clicks on
+            // to the dialog itself.
+            if (data == RVCustomEvent::kData) {
+                if (auto* custom = dynamic_cast<RVCustomCtrl*>(GetControlByID(item))) custom->HandleHostEvent();
+                break;
             }
-            OnUpdateUI();
+            DispatchItemEvent(item, data);
             break;
     }
     return m_result;
+}
+
+void RVDialog::DispatchItemEvent(int32_t item, intptr_t data) {
+    // The members see what the user changed before any handler runs.
+    UpdateData(false);
+    if (data == RVDialogEvent::kListBrowser) {
+        RVListBrowserEventArgs args(this, item, data);
+        DispatchListBrowserEvent(item, args);
+        for (RVControlsContainer* child : Children()) child->DispatchListBrowserEvent(item, args);
+    } else {
+        RVDialogEventArgs args(this, item, data);
+        DispatchControlEvent(item, args);
+        for (RVControlsContainer* child : Children()) child->DispatchControlEvent(item, args);
+    }
+    OnUpdateUI();
 }
 
 bool RVDialog::CreateDialog(const TXString& title, const TXString& okText, const TXString& cancelText, bool help,

@@ -18,6 +18,7 @@ struct DialogHost::Loop {
     DialogRun run;
     bool ended = false;
     int32_t result = 0;
+    bool painting = false;
 };
 
 namespace {
@@ -213,6 +214,33 @@ std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, con
     return RVDialogEvent::kListBrowser;
 }
 
+// Mouse steps on custom-drawn items: the item's event says what happened,
+// where. A click's button-down is sent here; its button-up follows
+// (DialogHost::Apply).
+std::optional<intptr_t> MouseEvent(DialogItem& item, RVCustomEventKind kind, int32_t x, int32_t y, int32_t wheel,
+                                   std::string& why) {
+    if (item.kind != Kind::CustomControl) return Refuse(why, "not a custom-drawn item");
+    if (x < 0 || y < 0 || x >= item.width || y >= item.height) return Refuse(why, "the point lies outside the item");
+    item.custom.lastEvent = {kind, x, y, wheel, 0};
+    return RVCustomEvent::kData;
+}
+
+std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, const DialogSteps::MouseMove& step,
+                                   std::string& why) {
+    return MouseEvent(item, RVCustomEventKind::MouseMove, step.x, step.y, 0, why);
+}
+
+std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, const DialogSteps::MouseClick& step,
+                                   std::string& why) {
+    return MouseEvent(item, RVCustomEventKind::LeftDown, step.x, step.y, 0, why);
+}
+
+// The wheel turns over the item's middle; one step is 120 of the host's units.
+std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, const DialogSteps::MouseWheel& step,
+                                   std::string& why) {
+    return MouseEvent(item, RVCustomEventKind::MouseWheel, item.width / 2, item.height / 2, step.steps * 120, why);
+}
+
 std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& /*item*/, const DialogSteps::Event& step,
                                    std::string& /*why*/) {
     return static_cast<intptr_t>(step.data);
@@ -299,14 +327,45 @@ bool DialogHost::Deliver(Loop& loop, int32_t item, intptr_t data) {
         loop.ended = true;
         loop.result = answer;
     }
+    if (!loop.ended) PaintPending(loop);
     return loop.ended;
+}
+
+void DialogHost::PaintPending(Loop& loop) {
+    // Paint requests wait until the event that made them is handled, as the
+    // host's window system coalesces them. A paint that scrolls its control
+    // asks for one more, so the control shows its new position; a control
+    // that keeps asking is left after a few rounds rather than looping.
+    if (loop.painting) return;
+    loop.painting = true;
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        bool painted = false;
+        for (size_t i = 0; i < loop.model->items.size(); ++i) {
+            DialogItem& item = loop.model->items[i];
+            if (item.kind != Kind::CustomControl || !item.custom.paintPending || !item.visible) continue;
+            item.custom.paintPending = false;
+            item.custom.drawing.clear();
+            item.custom.lastEvent = {RVCustomEventKind::Paint};
+            item.custom.painting = true;
+            ++item.custom.paints;
+            painted = true;
+            const int32_t id = item.id;
+            loop.run.events.push_back({id, RVCustomEvent::kData});
+            loop.handler(loop.model->id, id, RVCustomEvent::kData, loop.context);
+            // The handler may have changed the items; look the control up again.
+            if (DialogItem* done = loop.model->Find(id)) done->custom.painting = false;
+        }
+        if (!painted) break;
+    }
+    loop.painting = false;
 }
 
 int32_t DialogHost::RunModal(int32_t dialog, RVDialogEventHandler handler, void* context) {
     DialogModel* model = Find(dialog);
     if (!model || model->running || !handler) return 0;
     model->running = true;
-    Loop loop{model, handler, context, {}, false, 0};
+    Loop loop{model, handler, context, {}, false, 0, false};
     loop.run.dialog = dialog;
     loop.run.title = model->title;
     std::optional<DialogScript> script;
@@ -352,6 +411,12 @@ bool DialogHost::Apply(Loop& loop, const DialogStep& step, std::string& why) {
                 if (!data) return false;
                 if (Deliver(loop, s.item, *data)) return true;
                 if constexpr (std::is_same_v<std::decay_t<decltype(s)>, DialogSteps::DragRows>) Drop(loop, s);
+                if constexpr (std::is_same_v<std::decay_t<decltype(s)>, DialogSteps::MouseClick>) {
+                    if (DialogItem* clicked = loop.model->Find(s.item)) {
+                        clicked->custom.lastEvent = {RVCustomEventKind::LeftUp, s.x, s.y, 0, 0};
+                        Deliver(loop, s.item, RVCustomEvent::kData);
+                    }
+                }
                 return true;
             } else {
                 return ChangeWindow(*loop.model, s, why);

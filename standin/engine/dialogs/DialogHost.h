@@ -10,9 +10,10 @@
 // Each dialog the module creates (through the host callback's dialog, layout,
 // right static text and pull-down functions; items through SDKDialogs) is a
 // DialogModel; a step on a list browser is followed by the list-browser event
-// (kListBrowser). Scripts are queued with Script(DialogScript()...) and taken
-// by dialogs in the order they run.
-// Steps on missing, disabled or hidden items are refused and noted. Each run
+// (kListBrowser); a mouse step on a custom-drawn item by its event
+// (RVCustomEvent::kData), after which every custom-drawn item that asked for
+// a paint is painted (so is each one when the dialog shows). Scripts are queued with Script(DialogScript()...) and
+// taken by dialogs in the order they run. Steps on missing, disabled or hidden items are refused and noted. Each run
 // leaves a DialogRun: the dialog as shown after setup and as closed, the
 // events, the refused steps, the result.
 #include <algorithm>
@@ -78,8 +79,10 @@ private:
     struct Loop;
     // Carries out one user step; false (with the reason) when the host cannot.
     bool Apply(Loop& loop, const DialogStep& step, std::string& why);
-    // Sends one event; true when the dialog answered with its result.
+    // Sends one event, then paints the custom-drawn items that asked for it;
+    // true when the dialog answered with its result.
     bool Deliver(Loop& loop, int32_t item, intptr_t data);
+    void PaintPending(Loop& loop);
     // The rest of a drag after its begin: the rows move, then the drop and
     // the drop complete events.
     void Drop(Loop& loop, const DialogSteps::DragRows& step);

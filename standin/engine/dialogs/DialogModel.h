@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "CustomControlModel.h"
 #include "IResourceContent.h"
 #include "ListBrowserModel.h"
 #include "sdk/SDKDialogs.h"
@@ -53,6 +54,7 @@ struct DialogItem {
     // current resource. The dialog's owner holds the list while it runs.
     IResourceContent* resources = nullptr;
     ListBrowserModel list;
+    CustomControlModel custom;  // custom-drawn items
 
     Placement placement = Placement::None;
     int32_t reference = 0;  // the group, or the item placed against

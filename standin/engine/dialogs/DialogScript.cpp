@@ -19,6 +19,9 @@ std::string Text(const ClickCell& s) { return fmt::format("ClickCell {} {} {}", 
 std::string Text(const DragRows& s) {
     return fmt::format("DragRows {} [{}] {}", s.item, fmt::join(s.rows, ","), s.onto);
 }
+std::string Text(const MouseMove& s) { return fmt::format("MouseMove {} {} {}", s.item, s.x, s.y); }
+std::string Text(const MouseClick& s) { return fmt::format("MouseClick {} {} {}", s.item, s.x, s.y); }
+std::string Text(const MouseWheel& s) { return fmt::format("MouseWheel {} {}", s.item, s.steps); }
 std::string Text(const Event& s) { return fmt::format("Event {} {}", s.item, s.data); }
 std::string Text(const Move& s) { return fmt::format("Move {} {}", s.x, s.y); }
 std::string Text(const Resize& s) { return fmt::format("Resize {} {}", s.width, s.height); }
@@ -56,6 +59,15 @@ DialogScript& DialogScript::ClickCell(int32_t item, int32_t row, int32_t column)
 }
 DialogScript& DialogScript::DragRows(int32_t item, std::vector<int32_t> rows, int32_t onto) {
     return Add(DialogSteps::DragRows{item, std::move(rows), onto});
+}
+DialogScript& DialogScript::MouseMove(int32_t item, int32_t x, int32_t y) {
+    return Add(DialogSteps::MouseMove{item, x, y});
+}
+DialogScript& DialogScript::MouseClick(int32_t item, int32_t x, int32_t y) {
+    return Add(DialogSteps::MouseClick{item, x, y});
+}
+DialogScript& DialogScript::MouseWheel(int32_t item, int32_t steps) {
+    return Add(DialogSteps::MouseWheel{item, steps});
 }
 DialogScript& DialogScript::Event(int32_t item, int64_t data) { return Add(DialogSteps::Event{item, data}); }
 DialogScript& DialogScript::Move(int32_t x, int32_t y) { return Add(DialogSteps::Move{x, y}); }

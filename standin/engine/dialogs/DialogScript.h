@@ -73,6 +73,24 @@ struct DragRows {
     std::vector<int32_t> rows;
     int32_t onto = -1;
 };
+// The mouse over a custom-drawn item, at (x, y) in the item.
+struct MouseMove {
+    int32_t item = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+};
+// A left click in a custom-drawn item: button down, then up.
+struct MouseClick {
+    int32_t item = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+};
+// The mouse wheel turned over a custom-drawn item by whole steps: positive
+// away from the user, negative towards.
+struct MouseWheel {
+    int32_t item = 0;
+    int32_t steps = 0;
+};
 // A raw event for the item, with the given data.
 struct Event {
     int32_t item = 0;
@@ -98,6 +116,7 @@ struct Check {
 using DialogStep = std::variant<DialogSteps::SetText, DialogSteps::SetReal, DialogSteps::SetInteger, DialogSteps::Click,
                                 DialogSteps::SetState, DialogSteps::Choose, DialogSteps::ChooseText,
                                 DialogSteps::SelectRows, DialogSteps::ClickCell, DialogSteps::DragRows,
+                                DialogSteps::MouseMove, DialogSteps::MouseClick, DialogSteps::MouseWheel,
                                 DialogSteps::Event, DialogSteps::Move, DialogSteps::Resize, DialogSteps::Check>;
 
 // The step as a refusal names it, e.g. `SetText 8 "x"` or `Choose 10 7`.
@@ -115,6 +134,9 @@ public:
     DialogScript& SelectRows(int32_t item, std::vector<int32_t> rows);
     DialogScript& ClickCell(int32_t item, int32_t row, int32_t column);
     DialogScript& DragRows(int32_t item, std::vector<int32_t> rows, int32_t onto);
+    DialogScript& MouseMove(int32_t item, int32_t x, int32_t y);
+    DialogScript& MouseClick(int32_t item, int32_t x, int32_t y);
+    DialogScript& MouseWheel(int32_t item, int32_t steps);
     DialogScript& Event(int32_t item, int64_t data);
     DialogScript& Move(int32_t x, int32_t y);
     DialogScript& Resize(int32_t width, int32_t height);

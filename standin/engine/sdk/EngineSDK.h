@@ -9,6 +9,7 @@
 #include "sdk/ClassesService.h"
 #include "sdk/ControlPointsService.h"
 #include "sdk/CurvesService.h"
+#include "sdk/CustomControlsService.h"
 #include "sdk/DialogsService.h"
 #include "sdk/DocumentContextService.h"
 #include "sdk/EditingService.h"
@@ -83,7 +84,8 @@ class EngineSDK final : public HostSDK,
                         ToolsService,
                         ControlPointsService,
                         TextsService,
-                        ReplicasService {
+                        ReplicasService,
+                        CustomControlsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -124,7 +126,8 @@ public:
           ToolsService(engine),
           ControlPointsService(engine),
           TextsService(engine),
-          ReplicasService(engine) {}
+          ReplicasService(engine),
+          CustomControlsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

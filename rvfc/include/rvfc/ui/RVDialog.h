@@ -58,6 +58,10 @@ public:
     RVControl* GetControlByID(int32_t itemId) const;
     RVListBrowserCtrl* GetListBrowserByID(int32_t itemId) const;
 
+    // An item's event as the user's: members updated, the handlers of the
+    // dialog and its children, then OnUpdateUI.
+    void DispatchItemEvent(int32_t itemId, intptr_t data);
+
     void EnableItem(int32_t itemId, bool enable);
     void ShowItem(int32_t itemId, bool show);
     void EnableDefaultButton(bool enable) { EnableItem(RVDialogEvent::kOK, enable); }

@@ -1,0 +1,27 @@
+#pragma once
+// The host's image interface: images of the resource folders, measured
+// from their files (PNG).
+#include <filesystem>
+
+#include "Engine.h"
+#include "ImageInterface.h"
+
+namespace StandIn {
+
+// Width and height of a PNG file; false when the file is none.
+bool ReadImageSize(const std::filesystem::path& file, int32_t& width, int32_t& height);
+
+class HostImages final : public RVCOMImpl<ImageInterface> {
+public:
+    explicit HostImages(Engine& engine) : m_engine(engine) {}
+    bool LoadImage(const TXString& path) override;
+    int32_t GetWidth() override { return m_width; }
+    int32_t GetHeight() override { return m_height; }
+
+private:
+    Engine& m_engine;
+    int32_t m_width = 0;
+    int32_t m_height = 0;
+};
+
+}  // namespace StandIn
