@@ -12,6 +12,7 @@
 #include "sdk/SDKDialogs.h"
 #include "sdk/SDKDocumentContext.h"
 #include "sdk/SDKEditing.h"
+#include "sdk/SDKHoleGeometry.h"
 #include "sdk/SDKHostRoutines.h"
 #include "sdk/SDKHostSettings.h"
 #include "sdk/SDKLayerViews.h"
@@ -83,7 +84,8 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKControlPoints,
                 public virtual SDKTexts,
                 public virtual SDKReplicas,
-                public virtual SDKWalls {
+                public virtual SDKWalls,
+                public virtual SDKHoleGeometry {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

@@ -280,6 +280,9 @@ struct ParametricData {
     std::map<int16_t, bool> options;
     ObjectId master = 0;
     std::vector<ObjectId> replicas;
+    // The group attached to it holding the solid it cuts out of the wall
+    // that holds it (SDKHoleGeometry); 0 for none.
+    ObjectId holeGroup = 0;
 
     friend bool operator==(const ParametricData&, const ParametricData&) = default;
 };

@@ -434,6 +434,7 @@ struct StateFile<ParametricData> {
         }
         if (p.master) out["master"] = p.master;
         if (!p.replicas.empty()) out["replicas"] = p.replicas;
+        if (p.holeGroup) out["holeGroup"] = p.holeGroup;
         return out;
     }
     static void Read(const json& j, ParametricData& p) {
@@ -453,6 +454,7 @@ struct StateFile<ParametricData> {
         if (j.contains("master")) p.master = IntegerFromJson<ObjectId>(j.at("master"));
         if (j.contains("replicas"))
             for (const json& r : j.at("replicas")) p.replicas.push_back(IntegerFromJson<ObjectId>(r));
+        if (j.contains("holeGroup")) p.holeGroup = IntegerFromJson<ObjectId>(j.at("holeGroup"));
     }
 };
 

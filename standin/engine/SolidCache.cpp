@@ -22,11 +22,24 @@ uint64_t MarkOf(const Document& doc, ObjectId id, const ObjectData& data) {
     return mark;
 }
 
-// The openings of a wall: the box of what each inserted object draws, in the
-// wall's coordinates.
+// The openings of a wall, in the wall's coordinates: each inserted object's
+// hole solid placed where the object stands, or, for an object without one,
+// the box of what it draws.
 std::vector<Geometry::Solid> OpeningsOf(const Document& doc, SolidCache& solids, const ObjectData& wall) {
     std::vector<Geometry::Solid> cutters;
-    for (ObjectId inserted : wall.members) cutters.push_back(Geometry::BoxSolid(Bounds3DOf(doc, solids, inserted)));
+    for (ObjectId inserted : wall.members) {
+        const ObjectData* data = doc.Get(inserted);
+        const ParametricData* holder = data ? data->As<ParametricData>() : nullptr;
+        const ObjectData* holes = holder ? doc.Get(holder->holeGroup) : nullptr;
+        bool cut = false;
+        if (holes && holes->parent == inserted)
+            for (ObjectId body : holes->members)
+                if (const Geometry::Solid& solid = solids.Of(doc, body); !solid.Empty()) {
+                    cutters.push_back(solid.Transformed(data->matrix));
+                    cut = true;
+                }
+        if (!cut) cutters.push_back(Geometry::BoxSolid(Bounds3DOf(doc, solids, inserted)));
+    }
     return cutters;
 }
 

@@ -12,6 +12,7 @@
 #include "sdk/DialogsService.h"
 #include "sdk/DocumentContextService.h"
 #include "sdk/EditingService.h"
+#include "sdk/HoleGeometryService.h"
 #include "sdk/HostRoutinesService.h"
 #include "sdk/HostSettingsService.h"
 #include "sdk/LayerViewsService.h"
@@ -85,7 +86,8 @@ class EngineSDK final : public HostSDK,
                         ControlPointsService,
                         TextsService,
                         ReplicasService,
-                        WallsService {
+                        WallsService,
+                        HoleGeometryService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -127,7 +129,8 @@ public:
           ControlPointsService(engine),
           TextsService(engine),
           ReplicasService(engine),
-          WallsService(engine) {}
+          WallsService(engine),
+          HoleGeometryService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
