@@ -53,7 +53,8 @@ public:
     // Inserts a copy of info.object (with its members, attached objects and
     // data) into the wall at `offset` from its start point along its line, the
     // copy's origin on the line at info.elevation above the foot, turned as
-    // the object is; the copy is the wall's last member. The flag is the
+    // the object is; the copy is the wall's last member and, when parametric, is
+    // recalculated there. The flag is the
     // host's. A RVWallInsertion result; nothing changes unless kInserted.
     virtual int16_t InsertObjectInWall(RVHandle wall, double offset, int16_t flag, const RVWallInsertionInfo& info) = 0;
 

@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "GeometryObjects.h"
+#include "ParametricHost.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -71,6 +72,8 @@ int16_t WallsService::InsertObjectInWall(RVHandle object, double offset, int16_t
     }
     // The copy keeps its turn; its origin goes to the point on the line.
     doc.Edit(copy)->matrix.offset = at;
+    // The host recalculates what it inserted, in its new place.
+    if (doc.Get(copy)->As<ParametricData>()) m_engine.Parametrics().Request(copy);
     return RVWallInsertion::kInserted;
 }
 
