@@ -46,6 +46,29 @@ RVPoint3D Along(const RVPoint3D& p, const RVVector3D& d, double t) {
     return {p.x + t * d.x, p.y + t * d.y, p.z + t * d.z};
 }
 
+// The 2D profile raised along the line from `from` to `to`, set across the
+// line as a sweep sets it: its x axis to the right of the line and level, its
+// y axis up. Null for a line of no length.
+RVHandle ExtrudeBetween(RVHandle profile, const RVPoint3D& from, const RVPoint3D& to) {
+    HostSDK* sdk = gSDK;
+    const double length = std::hypot(to.x - from.x, to.y - from.y, to.z - from.z);
+    if (!(length > 0)) return nullptr;
+    const RVVector3D d{(to.x - from.x) / length, (to.y - from.y) / length, (to.z - from.z) / length};
+    RVVector3D x{d.y, -d.x, 0};  // d x up
+    const double level = std::hypot(x.x, x.y);
+    x = level > 0.5 ? RVVector3D{x.x / level, x.y / level, 0} : RVVector3D{1, 0, 0};
+    const RVVector3D y{x.y * d.z - x.z * d.y, x.z * d.x - x.x * d.z, x.x * d.y - x.y * d.x};
+    const RVHandle extrusion = sdk->CreateExtrusion(profile, 0, length);
+    if (!extrusion) return nullptr;
+    RVTransformMatrix frame;
+    frame.row1 = x;
+    frame.row2 = y;
+    frame.row3 = d;
+    frame.offset = from;
+    sdk->SetObjectMatrix(extrusion, frame);
+    return extrusion;
+}
+
 }  // namespace
 
 double GetRectangularClearance(const VoidSettingsRecord& settings, int32_t discipline) {
@@ -159,49 +182,77 @@ RVHandle RVVoidObj::MakeOutline(std::optional<VoidSettingsRecord> settings) {
     return p.shape == 2 ? sdk->CreateOval(box) : sdk->CreateRectangle(box);
 }
 
-int32_t RVVoidObj::Draw(VoidSettingsRecord settings) {
+int32_t RVVoidObj::Draw(const VoidSettingsRecord& settings) {
     HostSDK* sdk = gSDK;
     if (!m_handle) return 0;
     // A regeneration draws afresh: what the last one drew goes first.
     DeleteParametricContents(m_handle, false, false);
-    const VoidProperties& p = m_properties;
-    const RVHandle host = sdk->GetObjectByInternalIndex(p.hostIndex);
+    const RVHandle host = sdk->GetObjectByInternalIndex(m_properties.hostIndex);
     const bool hostIsWall = host && sdk->GetObjectTypeCode(host) == RVObjectType::kWall;
     const RVHandle profile = GetProfileGroup();
-
     if (m_pathHandle && m_path3D.vertices.size() >= 2) {
-        const RVPoint3D a = m_path3D.vertices[0];
-        const RVPoint3D b = m_path3D.vertices[1];
-        const double length = std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
-        const RVVector3D d =
-            length > 0 ? RVVector3D{(b.x - a.x) / length, (b.y - a.y) / length, (b.z - a.z) / length} : RVVector3D{};
-        // Through a wall the body sits half a length back, where the wall
-        // takes its openings from.
-        const RVPoint3D from = hostIsWall ? Along(a, d, -0.5 * length) : a;
-        const RVPoint3D to = hostIsWall ? Along(b, d, -0.5 * length) : b;
-        const RVHandle sweep = sdk->CreatePolygon3D({{from, to}, false});
-        const RVHandle outline = MakeOutline(settings);
-        const RVHandle profile2D = outline ? sdk->ConvertToPolygon2D(outline) : nullptr;
-        if (profile2D) {
-            const RVHandle body = GroupHostOperationResult(m_handle, sweep, profile2D);
-            static_cast<void>(body);
-            sdk->DeleteObject(profile2D, 0);
-        }
-        if (outline && outline != profile2D) sdk->DeleteObject(outline, 0);
-        if (sweep) sdk->DeleteObject(sweep, 0);
+        DrawAlongPath(settings, hostIsWall);
     } else if (profile) {
-        std::vector<RVHandle> members;
-        for (RVHandle member = sdk->GetFirstMemberObject(profile); member; member = sdk->GetNextObject(member)) {
-            const int16_t type = sdk->GetObjectTypeCode(member);
-            if (type != RVObjectType::kNone && type != RVObjectType::kHostInternal) members.push_back(member);
-        }
-        for (RVHandle member : members)
-            if (const RVHandle copy = sdk->DuplicateObject(member)) sdk->AddObjectToContainer(copy, m_handle);
+        DrawProfiles(profile, hostIsWall && sdk->GetParentObject(m_handle) == host);
     } else {
         for (const RVPoint3D& point : {RVPoint3D{0, 0, 0}, RVPoint3D{100, 0, 0}, RVPoint3D{100, 100, 0}})
             if (const RVHandle locus = sdk->CreateLocus3D(point)) sdk->AddObjectToContainer(locus, m_handle);
     }
     return 0;
+}
+
+void RVVoidObj::DrawAlongPath(const VoidSettingsRecord& settings, bool hostIsWall) {
+    HostSDK* sdk = gSDK;
+    const RVPoint3D a = m_path3D.vertices[0];
+    const RVPoint3D b = m_path3D.vertices[1];
+    const double length = std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
+    const RVVector3D d =
+        length > 0 ? RVVector3D{(b.x - a.x) / length, (b.y - a.y) / length, (b.z - a.z) / length} : RVVector3D{};
+    // Through a wall the body sits half a length back, where the wall
+    // takes its openings from.
+    const RVPoint3D from = hostIsWall ? Along(a, d, -0.5 * length) : a;
+    const RVPoint3D to = hostIsWall ? Along(b, d, -0.5 * length) : b;
+    const RVHandle sweep = sdk->CreatePolygon3D({{from, to}, false});
+    const RVHandle outline = MakeOutline(settings);
+    const RVHandle profile2D = outline ? sdk->ConvertToPolygon2D(outline) : nullptr;
+    if (profile2D) {
+        sdk->SetPolygonClosed(profile2D, true);
+        const RVHandle body = GroupHostOperationResult(m_handle, sweep, profile2D);
+        static_cast<void>(body);
+        // The hole reaches past the body on both sides (further back
+        // through a wall), so that it cuts through whatever it crosses.
+        const RVPoint3D holeStart = Along(a, d, hostIsWall ? -1.5 * length : -0.5 * length);
+        const RVPoint3D holeEnd = Along(b, d, 0.5 * length);
+        if (const RVHandle hole = ExtrudeBetween(profile2D, holeStart, holeEnd)) {
+            UndoScope().RecordNewObject(hole);
+            sdk->SetObjectHoleGeometry(m_handle, hole);
+        }
+        sdk->DeleteObject(profile2D, 0);
+    }
+    if (outline && outline != profile2D) sdk->DeleteObject(outline, 0);
+    if (sweep) sdk->DeleteObject(sweep, 0);
+}
+
+void RVVoidObj::DrawProfiles(RVHandle profile, bool hostIsParent) {
+    HostSDK* sdk = gSDK;
+    std::vector<RVHandle> members;
+    for (RVHandle member = sdk->GetFirstMemberObject(profile); member; member = sdk->GetNextObject(member)) {
+        const int16_t type = sdk->GetObjectTypeCode(member);
+        if (type != RVObjectType::kNone && type != RVObjectType::kHostInternal) members.push_back(member);
+    }
+    // An accepted void in its wall, or one that clipped its slab, hands its
+    // body to the host as the hole to cut.
+    const bool cuts = m_properties.status == kVoidAccepted &&
+                      (hostIsParent || sdk->GetObjectByInternalIndex(m_properties.clipperIndex));
+    bool holeSet = false;
+    for (RVHandle member : members) {
+        const RVHandle copy = sdk->DuplicateObject(member);
+        if (!copy) continue;
+        sdk->AddObjectToContainer(copy, m_handle);
+        if (cuts && !holeSet)
+            if (const RVHandle hole = sdk->DuplicateObject(copy)) holeSet = sdk->SetObjectHoleGeometry(m_handle, hole);
+    }
+    if (!holeSet) sdk->SetObjectHoleGeometry(m_handle, nullptr);
 }
 
 void RVVoidObj::AddCommentByCurrentUser(const TXString& text, bool statusChange, int16_t status) const {
@@ -261,7 +312,9 @@ RVHandle RVVoidObj::CreateVoid(RVHandle path, RVHandle solid, const VoidProperti
     if (!path && !solid) return nullptr;
     HostSDK* sdk = gSDK;
     if (!settings.loaded) settings = LoadVoidSettings(nullptr);
-    const RVHandle created = sdk->CreateParametricOnPath("NK_Void", path, nullptr);
+    // Without a path the void stands at the origin, drawn by its solid.
+    const RVHandle created = path ? sdk->CreateParametricOnPath("NK_Void", path, nullptr)
+                                  : sdk->CreateParametricAtPoint("NK_Void", 0, 0, 0, 0);
     if (!created) return nullptr;
     if (const RVHandle host = sdk->GetObjectByInternalIndex(properties.hostIndex)) AddObjectAssociation(host, created);
     const RVParametricObj object(created);
@@ -272,11 +325,9 @@ RVHandle RVVoidObj::CreateVoid(RVHandle path, RVHandle solid, const VoidProperti
     object.SetParamInt("__Clipper", properties.clipperIndex);
     object.SetParamText("Shape", TXString::FromInteger(properties.shape));
     object.SetParamText("Discipline", TXString::FromInteger(properties.discipline));
-    if (solid) {
-        // The solid is the void's own drawing: its profile group holds it.
-        const RVHandle group = sdk->CreateEmptyGroup();
-        if (group && sdk->AddObjectToContainer(solid, group)) sdk->SetParametricProfileGroup(created, group);
-    }
+    // The solid is the void's own drawing: the host keeps it among the
+    // void's own profiles.
+    if (solid) sdk->AddAuxObject(created, solid);
     sdk->RegenerateObject(created);
     settings = LoadVoidSettings(nullptr);
     object.SetParamText("__DocumentIdentifier", settings.documentIdentifier);

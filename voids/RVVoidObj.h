@@ -8,10 +8,11 @@
 // size rounded up to the settings' step; the opening's body is swept along the
 // first segment of the path; the IFC entity is "IfcOpeningElement" while the
 // void is pending or accepted. A status change records the void before it
-// changes it. Not built yet: the slab clipping on accepting and the hole solid
-// handed to the host (the stand-in has no "Clip Surface" command and no hole
-// geometry), the void's Object Info pane, the provision-for-voids command and
-// the void dialogs.
+// changes it. The hole solid handed to the host is the outline extruded past
+// the body on both sides for a void on a path, and a copy of its own body for
+// an accepted void inside its wall (or one that clipped its slab). Not built
+// yet: the slab clipping on accepting (the stand-in has no slabs and no
+// "Clip Surface" command).
 #include <optional>
 #include <vector>
 
@@ -35,7 +36,7 @@ public:
 
     // Sizes, draws and names the void for IFC; the drawing's result.
     virtual int32_t Recalculate();
-    virtual int32_t Draw(Norvaskel::VoidSettingsRecord settings);
+    virtual int32_t Draw(const Norvaskel::VoidSettingsRecord& settings);
 
     void SetStatus(int32_t status, bool addComment);
     // The cross-section of the opening centred on the void's origin, a new 2D
@@ -51,6 +52,11 @@ public:
                                Norvaskel::VoidSettingsRecord settings);
 
 private:
+    // The body swept along the path's first stretch, and the hole past it.
+    void DrawAlongPath(const Norvaskel::VoidSettingsRecord& settings, bool hostIsWall);
+    // Copies of the void's own profiles; one becomes the hole of an accepted
+    // void inside its wall or one that clipped its slab.
+    void DrawProfiles(RVHandle profile, bool hostIsParent);
     Norvaskel::VoidSettingsRecord LoadOwnSettings() const;
     void AddCommentByCurrentUser(const TXString& text, bool statusChange, int16_t status) const;
 

@@ -3,6 +3,7 @@
 
 #include "rvfc/RVExtension.h"
 #include "voids/CProviderSelectSimilar_VoidObject.h"
+#include "voids/CProviderShapePane_VoidObject.h"
 #include "voids/VoidParameters.h"
 #include "voids/Void_EventSink.h"
 
@@ -16,9 +17,13 @@ public:
 
     explicit Void(HostCallback* callback) : RVExtensionParametric(callback, "NK_Void", 1, VoidTables()) {}
 
-    // The event sink, and the select-similar provider made on its first
-    // request.
+    // The event sink, and the Object Info pane and select-similar providers,
+    // each made on its first request.
     IEventSink* GetProvider(const RVGUID& interfaceID) override {
+        if (interfaceID == IProviderShapePane::kID) {
+            if (!m_shapePane) m_shapePane = std::make_unique<CProviderShapePane_Void>();
+            return m_shapePane.get();
+        }
         if (interfaceID == CProviderSelectSimilar_VoidObject::kID) {
             if (!m_selectSimilar) m_selectSimilar = std::make_unique<CProviderSelectSimilar_VoidObject>();
             return m_selectSimilar.get();
@@ -32,6 +37,7 @@ protected:
     }
 
 private:
+    std::unique_ptr<CProviderShapePane_Void> m_shapePane;
     std::unique_ptr<CProviderSelectSimilar_VoidObject> m_selectSimilar;
 };
 

@@ -13,6 +13,7 @@
 #include "sdk/SDKDialogs.h"
 #include "sdk/SDKDocumentContext.h"
 #include "sdk/SDKEditing.h"
+#include "sdk/SDKHoleGeometry.h"
 #include "sdk/SDKHostRoutines.h"
 #include "sdk/SDKHostSettings.h"
 #include "sdk/SDKLayerViews.h"
@@ -41,6 +42,7 @@
 #include "sdk/SDKTools.h"
 #include "sdk/SDKTraversal.h"
 #include "sdk/SDKUndo.h"
+#include "sdk/SDKWalls.h"
 #include "sdk/SDKWorksheets.h"
 
 class HostSDK : public IRVUnknown,
@@ -83,7 +85,9 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKControlPoints,
                 public virtual SDKTexts,
                 public virtual SDKReplicas,
-                public virtual SDKCustomControls {
+                public virtual SDKCustomControls,
+                public virtual SDKWalls,
+                public virtual SDKHoleGeometry {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

@@ -271,11 +271,11 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
             for (ObjectId a : data->aux) Check(doc->Alive(a) && doc->Get(a)->parent == id, "broken attached list");
             if (const ParametricData* holder = data->As<ParametricData>()) {
                 // A group deleted since is no more followed; a live one is a group.
-                for (ObjectId group :
-                     {holder->pathGroup, holder->profileGroup, holder->attachedGroup, holder->storedGroup}) {
+                for (ObjectId group : {holder->pathGroup, holder->profileGroup, holder->attachedGroup,
+                                       holder->storedGroup, holder->holeGroup}) {
                     const ObjectData* held = doc->Get(group);
                     Check(!held || held->type == RVObjectType::kGroup,
-                          "path, profile, attached or stored group of another kind");
+                          "path, profile, attached, stored or hole group of another kind");
                 }
                 // A replica's master, and a master's replicas, are parametric objects when alive.
                 for (ObjectId linked : holder->replicas) {

@@ -285,6 +285,9 @@ struct ParametricData {
     std::map<int16_t, bool> options;
     ObjectId master = 0;
     std::vector<ObjectId> replicas;
+    // The group attached to it holding the solid it cuts out of the wall
+    // that holds it (SDKHoleGeometry); 0 for none.
+    ObjectId holeGroup = 0;
 
     friend bool operator==(const ParametricData&, const ParametricData&) = default;
 };
@@ -306,11 +309,26 @@ struct WorksheetData {
     friend bool operator==(const WorksheetData&, const WorksheetData&) = default;
 };
 
+// A wall: its line in plan, thickness and height (SDKWalls.h), standing on
+// its foot, a height in its container's coordinates (the layer's elevation
+// when made: walls keep absolute heights, as free 3D geometry does). Its
+// members are the objects inserted into it.
+struct WallData {
+    static constexpr std::array kTypes{RVObjectType::kWall};
+    RVPoint2D start;
+    RVPoint2D end;
+    double thickness = 0;
+    double height = 0;
+    double foot = 0;
+
+    friend bool operator==(const WallData&, const WallData&) = default;
+};
+
 // A new kind is one more alternative here (with its entry in ObjectJson.cpp);
 // an object of a type no alternative lists carries NoKindState.
 using KindState = std::variant<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData, PolygonData,
                                Polygon3DData, LocusData, CurveData, ExtrusionData, SweepData, LoftData, LayerData,
-                               ParametricData, WorksheetData, TextData>;
+                               ParametricData, WorksheetData, TextData, WallData>;
 
 // The empty state of the kind that objects of `type` are.
 KindState StateOfType(int16_t type);

@@ -441,6 +441,7 @@ struct StateFile<ParametricData> {
         }
         if (p.master) out["master"] = p.master;
         if (!p.replicas.empty()) out["replicas"] = p.replicas;
+        if (p.holeGroup) out["holeGroup"] = p.holeGroup;
         return out;
     }
     static void Read(const json& j, ParametricData& p) {
@@ -460,6 +461,7 @@ struct StateFile<ParametricData> {
         if (j.contains("master")) p.master = IntegerFromJson<ObjectId>(j.at("master"));
         if (j.contains("replicas"))
             for (const json& r : j.at("replicas")) p.replicas.push_back(IntegerFromJson<ObjectId>(r));
+        if (j.contains("holeGroup")) p.holeGroup = IntegerFromJson<ObjectId>(j.at("holeGroup"));
     }
 };
 
@@ -478,6 +480,29 @@ struct StateFile<WorksheetData> {
         if (!WorksheetData::IsSize(w.rows, w.columns)) Malformed("worksheet size");
         for (const json& cell : j.at("cells")) w.cells.emplace_back(cell.get<std::string>());
         if (w.cells.size() != size_t(w.rows) * size_t(w.columns)) Malformed("worksheet");
+    }
+};
+
+template <>
+struct StateFile<WallData> {
+    static constexpr const char* kKey = "wall";
+    static json Write(const WallData& w) {
+        return {{"start", {RealToJson(w.start.x), RealToJson(w.start.y)}},
+                {"end", {RealToJson(w.end.x), RealToJson(w.end.y)}},
+                {"thickness", RealToJson(w.thickness)},
+                {"height", RealToJson(w.height)},
+                {"foot", RealToJson(w.foot)}};
+    }
+    static void Read(const json& j, WallData& w) {
+        const auto point = [](const json& p) {
+            if (!p.is_array() || p.size() != 2) Malformed("wall point");
+            return RVPoint2D{RealFromJson(p[0]), RealFromJson(p[1])};
+        };
+        w.start = point(j.at("start"));
+        w.end = point(j.at("end"));
+        w.thickness = RealFromJson(j.at("thickness"));
+        w.height = RealFromJson(j.at("height"));
+        w.foot = RealFromJson(j.at("foot"));
     }
 };
 

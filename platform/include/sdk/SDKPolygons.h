@@ -25,6 +25,10 @@ public:
     // corners along them.
     virtual RVHandle ConvertToPolygon2D(RVHandle object) = 0;
 
+    // Closes or opens a 2D polygon or polyline or a 3D polygon; false for
+    // other objects.
+    virtual bool SetPolygonClosed(RVHandle object, bool closed) = 0;
+
     // A 3D polygon, empty or of the vertices. Made in a layer, the polygon is
     // raised by the layer's elevation.
     virtual RVHandle CreatePolygon3D(const RVPolygon3D& polygon) = 0;

@@ -206,8 +206,8 @@ RVHandle EditingService::DuplicateObject(RVHandle object) {
     for (const auto& [old, made] : copies) {
         ParametricData* holder = doc.Edit(made)->As<ParametricData>();
         if (!holder) continue;
-        for (ObjectId* group :
-             {&holder->pathGroup, &holder->profileGroup, &holder->attachedGroup, &holder->storedGroup})
+        for (ObjectId* group : {&holder->pathGroup, &holder->profileGroup, &holder->attachedGroup, &holder->storedGroup,
+                                &holder->holeGroup})
             if (*group) *group = copies.count(*group) ? copies.at(*group) : 0;
         ForgetReplicaLinks(*holder);
     }

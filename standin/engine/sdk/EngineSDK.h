@@ -13,6 +13,7 @@
 #include "sdk/DialogsService.h"
 #include "sdk/DocumentContextService.h"
 #include "sdk/EditingService.h"
+#include "sdk/HoleGeometryService.h"
 #include "sdk/HostRoutinesService.h"
 #include "sdk/HostSettingsService.h"
 #include "sdk/LayerViewsService.h"
@@ -41,6 +42,7 @@
 #include "sdk/ToolsService.h"
 #include "sdk/TraversalService.h"
 #include "sdk/UndoService.h"
+#include "sdk/WallsService.h"
 #include "sdk/WorksheetsService.h"
 
 namespace StandIn {
@@ -85,7 +87,9 @@ class EngineSDK final : public HostSDK,
                         ControlPointsService,
                         TextsService,
                         ReplicasService,
-                        CustomControlsService {
+                        CustomControlsService,
+                        WallsService,
+                        HoleGeometryService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -127,7 +131,9 @@ public:
           ControlPointsService(engine),
           TextsService(engine),
           ReplicasService(engine),
-          CustomControlsService(engine) {}
+          CustomControlsService(engine),
+          WallsService(engine),
+          HoleGeometryService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

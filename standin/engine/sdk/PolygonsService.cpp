@@ -136,4 +136,17 @@ bool PolygonsService::AddPolygon3DVertex(RVHandle object, const RVPoint3D& verte
     return true;
 }
 
+bool PolygonsService::SetPolygonClosed(RVHandle object, bool closed) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId id = m_engine.Resolve(object);
+    const ObjectData* data = doc.Get(id);
+    if (!data || (!data->As<PolygonData>() && !data->As<Polygon3DData>())) return false;
+    ObjectData* edited = doc.Edit(id);
+    if (PolygonData* polygon = edited->As<PolygonData>())
+        polygon->outline.closed = closed;
+    else
+        edited->As<Polygon3DData>()->closed = closed;
+    return true;
+}
+
 }  // namespace StandIn

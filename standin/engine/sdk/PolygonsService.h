@@ -14,6 +14,7 @@ public:
     bool GetPolygonHoles(RVHandle object, std::vector<RVPolyline2D>& holes) override;
     bool AddPolygonHole(RVHandle object, const RVPolyline2D& hole) override;
     RVHandle ConvertToPolygon2D(RVHandle object) override;
+    bool SetPolygonClosed(RVHandle object, bool closed) override;
     RVHandle CreatePolygon3D(const RVPolygon3D& polygon) override;
     bool GetPolygon3D(RVHandle object, RVPolygon3D& polygon) override;
     bool SetPolygon3D(RVHandle object, const RVPolygon3D& polygon) override;

@@ -1,0 +1,70 @@
+#include <algorithm>
+
+#include "Engine.h"
+#include "GeometryObjects.h"
+#include "sdk/EngineSDK.h"
+
+namespace StandIn {
+namespace {
+
+// Whether `inner` is `outer` or lies inside it, however deep.
+bool Within(const Document& doc, ObjectId inner, ObjectId outer) {
+    for (int depth = 0; inner && depth < 1024; ++depth) {
+        if (inner == outer) return true;
+        const ObjectData* data = doc.Get(inner);
+        inner = data ? data->parent : 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool HoleGeometryService::SetObjectHoleGeometry(RVHandle object, RVHandle solid) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId id = m_engine.Resolve(object);
+    const ObjectData* data = doc.Get(id);
+    if (!data || !data->As<ParametricData>()) return false;
+    const ObjectId body = m_engine.Resolve(solid);
+    const ObjectData* bodyData = doc.Get(body);
+    if (solid &&
+        (!bodyData || !IsBodyKind(bodyData->type) || bodyData->type == RVObjectType::kWall || Within(doc, id, body)))
+        return false;
+    const ObjectId old = data->As<ParametricData>()->holeGroup;
+    ObjectId group = 0;
+    if (body) {
+        group = doc.CreateAux(RVObjectType::kGroup, id);
+        if (!doc.Move(body, group)) {
+            doc.Remove(group);
+            return false;
+        }
+    }
+    if (doc.Alive(old)) doc.Remove(old);
+    doc.Edit(id)->As<ParametricData>()->holeGroup = group;
+    return true;
+}
+
+RVHandle HoleGeometryService::GetObjectHoleGeometry(RVHandle object) {
+    const Document& doc = m_engine.GetDocument();
+    const ObjectData* data = doc.Get(m_engine.Resolve(object));
+    const ParametricData* holder = data ? data->As<ParametricData>() : nullptr;
+    const ObjectData* group = holder ? doc.Get(holder->holeGroup) : nullptr;
+    if (!group || group->parent != m_engine.Resolve(object) || group->members.empty()) return nullptr;
+    return doc.ToHandle(group->members.front());
+}
+
+bool HoleGeometryService::AddAuxObject(RVHandle owner, RVHandle object) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId ownerId = m_engine.Resolve(owner);
+    const ObjectId id = m_engine.Resolve(object);
+    const ObjectData* ownerData = doc.Get(ownerId);
+    if (!ownerData || !doc.Alive(id) || Within(doc, ownerId, id)) return false;
+    if (!ownerData->As<ParametricData>()) return doc.Attach(id, ownerId);
+    RVHandle group = m_engine.SDK().GetParametricProfileGroup(owner);
+    if (!group) {
+        group = m_engine.SDK().CreateEmptyGroup();
+        if (!group || !m_engine.SDK().SetParametricProfileGroup(owner, group)) return false;
+    }
+    return doc.Move(id, m_engine.Resolve(group));
+}
+
+}  // namespace StandIn
