@@ -1,5 +1,6 @@
 #include "SolidCache.h"
 
+#include "geometry/SolidBooleans.h"
 #include "sdk/SDKTypes.h"
 
 namespace StandIn {
@@ -14,6 +15,8 @@ Geometry::Solid Build(const ObjectData& data) {
         if (bodies.size() == 1) solid = bodies.front();
     } else if (const LoftData* loft = data.As<LoftData>()) {
         solid = Geometry::Loft(loft->sections, loft->ruled);
+    } else if (const SolidBodyData* body = data.As<SolidBodyData>()) {
+        solid = Geometry::FromBytes(body->shape);
     }
     if (solid.Empty() || data.matrix == RVTransformMatrix{}) return solid;
     return solid.Transformed(data.matrix);
@@ -35,7 +38,9 @@ SolidCache::Entry* SolidCache::Current(const Document& doc, ObjectId id) {
 const Geometry::Solid& SolidCache::Of(const Document& doc, ObjectId id) {
     static const Geometry::Solid kNone;
     const ObjectData* data = doc.Get(id);
-    if (!data || !(data->As<ExtrusionData>() || data->As<SweepData>() || data->As<LoftData>())) return kNone;
+    if (!data ||
+        !(data->As<ExtrusionData>() || data->As<SweepData>() || data->As<LoftData>() || data->As<SolidBodyData>()))
+        return kNone;
     Entry* entry = Current(doc, id);
     return entry ? entry->solid : kNone;
 }
