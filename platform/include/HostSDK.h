@@ -40,6 +40,7 @@
 #include "sdk/SDKTools.h"
 #include "sdk/SDKTraversal.h"
 #include "sdk/SDKUndo.h"
+#include "sdk/SDKWalls.h"
 #include "sdk/SDKWorksheets.h"
 
 class HostSDK : public IRVUnknown,
@@ -81,7 +82,8 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKTools,
                 public virtual SDKControlPoints,
                 public virtual SDKTexts,
-                public virtual SDKReplicas {
+                public virtual SDKReplicas,
+                public virtual SDKWalls {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

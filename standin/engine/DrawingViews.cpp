@@ -45,6 +45,11 @@ void Walk(const Document& doc, const std::vector<ObjectId>& members, const RVTra
         if (!data) continue;
         if (data->type == RVObjectType::kGroup) {
             Walk(doc, data->members, placement.After(data->matrix), layerElevation, depth + 1, visit);
+        } else if (data->type == RVObjectType::kWall) {
+            // A wall keeps absolute heights; what is inserted into it lies in
+            // its coordinates.
+            visit(id, *data, placement);
+            Walk(doc, data->members, placement.After(data->matrix), std::nullopt, depth + 1, visit);
         } else if (IsPlacedKind(data->type)) {
             const RVTransformMatrix base = layerElevation ? Lift(*layerElevation).After(placement) : placement;
             if (const auto* shown = ShownMembers(doc, *data))
@@ -149,6 +154,8 @@ public:
                 count += Definition(symbol->definition, depth + 1);
             else if (data->type == RVObjectType::kGroup || IsPlacedKind(data->type))
                 count += Of(data->members, depth + 1);
+            else if (data->type == RVObjectType::kWall)
+                count += 1 + Of(data->members, depth + 1);
             else
                 ++count;
             if (count > m_most) return m_most + 1;
@@ -232,15 +239,39 @@ Geometry::PlanItem TextItem(const RVTextBlock& block, const RVTransformMatrix& m
     return item;
 }
 
+// A wall as the plan shows it: its footprint, unfilled.
+Geometry::PlanItem WallItem(const WallData& wall, const RVTransformMatrix& m, std::string title) {
+    Geometry::PlanItem item;
+    item.title = std::move(title);
+    item.closed = true;
+    const double dx = wall.end.x - wall.start.x, dy = wall.end.y - wall.start.y;
+    const double length = std::hypot(dx, dy);
+    if (length <= 0) return item;
+    const double ax = -dy / length * wall.thickness / 2, ay = dx / length * wall.thickness / 2;
+    std::vector<RVPoint2D> ring;
+    for (const RVPoint2D& p :
+         {RVPoint2D{wall.start.x - ax, wall.start.y - ay}, RVPoint2D{wall.end.x - ax, wall.end.y - ay},
+          RVPoint2D{wall.end.x + ax, wall.end.y + ay}, RVPoint2D{wall.start.x + ax, wall.start.y + ay}}) {
+        const RVPoint3D q = m.TransformPoint({p.x, p.y, wall.foot});
+        ring.push_back({q.x, q.y});
+    }
+    item.rings.push_back(std::move(ring));
+    return item;
+}
+
 }  // namespace
 
 std::vector<Geometry::PlanItem> DrawingPlan(const Document& doc) {
     std::vector<Geometry::PlanItem> items;
     WalkDrawing(doc, [&](ObjectId, const ObjectData& data, const RVTransformMatrix& placement) {
+        const RVTransformMatrix m = placement.After(data.matrix);
+        if (const WallData* wall = data.As<WallData>()) {
+            items.push_back(WallItem(*wall, m, data.name.str()));
+            return;
+        }
         if (!Is2DKind(data.type) || data.type == RVObjectType::kLocus2D) return;
         Geometry::PlanItem item;
         item.title = data.name.str();
-        const RVTransformMatrix m = placement.After(data.matrix);
         if (const TextData* text = data.As<TextData>()) {
             items.push_back(TextItem(text->block, m, item.title));
             return;

@@ -311,11 +311,26 @@ struct WorksheetData {
     friend bool operator==(const WorksheetData&, const WorksheetData&) = default;
 };
 
+// A wall: its line in plan, thickness and height (SDKWalls.h), standing on
+// its foot, a height in its container's coordinates (the layer's elevation
+// when made: walls keep absolute heights, as free 3D geometry does). Its
+// members are the objects inserted into it.
+struct WallData {
+    static constexpr std::array kTypes{RVObjectType::kWall};
+    RVPoint2D start;
+    RVPoint2D end;
+    double thickness = 0;
+    double height = 0;
+    double foot = 0;
+
+    friend bool operator==(const WallData&, const WallData&) = default;
+};
+
 // A new kind is one more alternative here (with its entry in ObjectJson.cpp);
 // an object of a type no alternative lists carries NoKindState.
 using KindState = std::variant<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData, PolygonData,
                                Polygon3DData, LocusData, CurveData, ExtrusionData, SweepData, LoftData, LayerData,
-                               ParametricData, WorksheetData, TextData, SolidBodyData>;
+                               ParametricData, WorksheetData, TextData, WallData, SolidBodyData>;
 
 // The empty state of the kind that objects of `type` are.
 KindState StateOfType(int16_t type);

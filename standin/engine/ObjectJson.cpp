@@ -481,6 +481,29 @@ struct StateFile<WorksheetData> {
     }
 };
 
+template <>
+struct StateFile<WallData> {
+    static constexpr const char* kKey = "wall";
+    static json Write(const WallData& w) {
+        return {{"start", {RealToJson(w.start.x), RealToJson(w.start.y)}},
+                {"end", {RealToJson(w.end.x), RealToJson(w.end.y)}},
+                {"thickness", RealToJson(w.thickness)},
+                {"height", RealToJson(w.height)},
+                {"foot", RealToJson(w.foot)}};
+    }
+    static void Read(const json& j, WallData& w) {
+        const auto point = [](const json& p) {
+            if (!p.is_array() || p.size() != 2) Malformed("wall point");
+            return RVPoint2D{RealFromJson(p[0]), RealFromJson(p[1])};
+        };
+        w.start = point(j.at("start"));
+        w.end = point(j.at("end"));
+        w.thickness = RealFromJson(j.at("thickness"));
+        w.height = RealFromJson(j.at("height"));
+        w.foot = RealFromJson(j.at("foot"));
+    }
+};
+
 void StateToJson(const KindState& state, json& out) {
     std::visit(
         [&out]<class State>(const State& s) {

@@ -1,14 +1,43 @@
 #include "SolidCache.h"
 
+#include <algorithm>
+
+#include "DrawingViews.h"
 #include "geometry/SolidBooleans.h"
+#include "geometry/WallBody.h"
 #include "sdk/SDKTypes.h"
 
 namespace StandIn {
 namespace {
 
-Geometry::Solid Build(const ObjectData& data) {
+bool IsBody(const ObjectData& data) {
+    return data.As<ExtrusionData>() || data.As<SweepData>() || data.As<LoftData>() || data.As<WallData>() ||
+           data.As<SolidBodyData>();
+}
+
+// A wall changes with what is inserted into it: its mark is the latest of
+// its own and theirs.
+uint64_t MarkOf(const Document& doc, ObjectId id, const ObjectData& data) {
+    uint64_t mark = doc.ObjectChangeMark(id);
+    if (data.As<WallData>())
+        for (ObjectId part : doc.Subtree(id, true)) mark = std::max(mark, doc.ObjectChangeMark(part));
+    return mark;
+}
+
+// The openings of a wall: the box of what each inserted object draws, in the
+// wall's coordinates.
+std::vector<Geometry::Solid> OpeningsOf(const Document& doc, SolidCache& solids, const ObjectData& wall) {
+    std::vector<Geometry::Solid> cutters;
+    for (ObjectId inserted : wall.members) cutters.push_back(Geometry::BoxSolid(Bounds3DOf(doc, solids, inserted)));
+    return cutters;
+}
+
+Geometry::Solid Build(const Document& doc, SolidCache& solids, const ObjectData& data) {
     Geometry::Solid solid;
-    if (const ExtrusionData* extrusion = data.As<ExtrusionData>()) {
+    if (const WallData* wall = data.As<WallData>()) {
+        solid = Geometry::WallSolid(wall->start, wall->end, wall->thickness, wall->height, wall->foot,
+                                    OpeningsOf(doc, solids, data));
+    } else if (const ExtrusionData* extrusion = data.As<ExtrusionData>()) {
         solid = Geometry::Extrude(extrusion->profile, extrusion->bottom, extrusion->top);
     } else if (const SweepData* sweep = data.As<SweepData>()) {
         const auto bodies = Geometry::SweepAlongPath(sweep->profile, sweep->path);
@@ -27,10 +56,10 @@ Geometry::Solid Build(const ObjectData& data) {
 SolidCache::Entry* SolidCache::Current(const Document& doc, ObjectId id) {
     const ObjectData* data = doc.Get(id);
     if (!data) return nullptr;
-    const uint64_t mark = doc.ObjectChangeMark(id);
+    const uint64_t mark = MarkOf(doc, id, *data);
     auto it = m_entries.find(id);
     if (it != m_entries.end() && it->second.document == doc.Serial() && it->second.mark == mark) return &it->second;
-    Entry entry{doc.Serial(), mark, Build(*data), std::nullopt};
+    Entry entry{doc.Serial(), mark, Build(doc, *this, *data), std::nullopt};
     ++m_builds;
     return &(m_entries.insert_or_assign(id, std::move(entry)).first->second);
 }
@@ -38,9 +67,7 @@ SolidCache::Entry* SolidCache::Current(const Document& doc, ObjectId id) {
 const Geometry::Solid& SolidCache::Of(const Document& doc, ObjectId id) {
     static const Geometry::Solid kNone;
     const ObjectData* data = doc.Get(id);
-    if (!data ||
-        !(data->As<ExtrusionData>() || data->As<SweepData>() || data->As<LoftData>() || data->As<SolidBodyData>()))
-        return kNone;
+    if (!data || !IsBody(*data)) return kNone;
     Entry* entry = Current(doc, id);
     return entry ? entry->solid : kNone;
 }

@@ -40,6 +40,7 @@
 #include "sdk/ToolsService.h"
 #include "sdk/TraversalService.h"
 #include "sdk/UndoService.h"
+#include "sdk/WallsService.h"
 #include "sdk/WorksheetsService.h"
 
 namespace StandIn {
@@ -83,7 +84,8 @@ class EngineSDK final : public HostSDK,
                         ToolsService,
                         ControlPointsService,
                         TextsService,
-                        ReplicasService {
+                        ReplicasService,
+                        WallsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -124,7 +126,8 @@ public:
           ToolsService(engine),
           ControlPointsService(engine),
           TextsService(engine),
-          ReplicasService(engine) {}
+          ReplicasService(engine),
+          WallsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
