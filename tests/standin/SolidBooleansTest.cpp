@@ -97,7 +97,9 @@ TEST_F(SolidBooleansTest, BodiesThatDoNotOverlapOrAreNoBodiesGiveNoResultAndStay
         EXPECT_EQ(result != nullptr, made) << c.what;
         EXPECT_EQ(Alive(a), !made) << c.what;
         EXPECT_EQ(Alive(b), !made) << c.what;
-        if (made) EXPECT_NEAR(Volume(result), 50 * 100 * 100, 1e-6);
+        if (made) {
+            EXPECT_NEAR(Volume(result), 50 * 100 * 100, 1e-6);
+        }
     }
 
     const RVHandle body = Box(0, 0, 0, 100, 100, 100);
