@@ -13,14 +13,14 @@ constexpr double kTolerance = 1e-13;
 
 }  // namespace
 
-bool NearlyEqual(double a, double b) {
+bool IsNearlyEqual(double a, double b) {
     const double difference = std::abs(a - b);
     if (std::abs(a) <= kTolerance || std::abs(b) <= kTolerance) return difference <= kTolerance;
     return difference <= kTolerance * std::max(std::abs(a), std::abs(b));
 }
 
-bool GreaterOrNearlyEqual(double a, double b) { return a > b || NearlyEqual(a, b); }
-bool LessOrNearlyEqual(double a, double b) { return a < b || NearlyEqual(a, b); }
+bool GreaterOrNearlyEqual(double a, double b) { return a > b || IsNearlyEqual(a, b); }
+bool LessOrNearlyEqual(double a, double b) { return a < b || IsNearlyEqual(a, b); }
 
 BoundingCube BoundingCube::Of(RVHandle object) {
     BoundingCube cube;

@@ -9,7 +9,7 @@ namespace Norvaskel {
 
 // The host's nearly-equal test: within 1e-13 absolutely near zero, else
 // relatively.
-bool NearlyEqual(double a, double b);
+bool IsNearlyEqual(double a, double b);
 bool GreaterOrNearlyEqual(double a, double b);
 bool LessOrNearlyEqual(double a, double b);
 

@@ -294,6 +294,8 @@ void CMenu_ProvisionForVoids_EventSink::CreateVoid(RVHandle host, RVHandle solid
         return;
     }
     ++createdCount;
+    // Undoing the run takes the void away, however the host made it.
+    m_run->recording.RecordNewObject(made);
     sdk->MoveObject3D(made, corner.x, corner.y, corner.z, false);
     sdk->MoveObject3D(solid, -size.x / 2, -size.y / 2, -size.z / 2, false);
     sdk->MoveObject3D(made, size.x / 2, size.y / 2, size.z / 2, false);
@@ -348,7 +350,7 @@ TXString FormatCreationReport(const TXString &format, int64_t created, int64_t u
     // Only the two counts are filled in, in order ("%d", "%ld" or "%lld");
     // "%%" is a percent sign and anything else stays as written, so a
     // translated text can never read more than it is given.
-    const std::string text = format.str();
+    const std::string &text = format.str();
     const int64_t counts[] = {created, updated};
     size_t next = 0;
     std::string out;

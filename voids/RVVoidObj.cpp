@@ -261,7 +261,9 @@ RVHandle RVVoidObj::CreateVoid(RVHandle path, RVHandle solid, const VoidProperti
     if (!path && !solid) return nullptr;
     HostSDK* sdk = gSDK;
     if (!settings.loaded) settings = LoadVoidSettings(nullptr);
-    const RVHandle created = sdk->CreateParametricOnPath("NK_Void", path, nullptr);
+    // Without a path the void stands at the origin, drawn by its solid.
+    const RVHandle created = path ? sdk->CreateParametricOnPath("NK_Void", path, nullptr)
+                                  : sdk->CreateParametricAtPoint("NK_Void", 0, 0, 0, 0);
     if (!created) return nullptr;
     if (const RVHandle host = sdk->GetObjectByInternalIndex(properties.hostIndex)) AddObjectAssociation(host, created);
     const RVParametricObj object(created);

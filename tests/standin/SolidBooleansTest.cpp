@@ -28,6 +28,19 @@ protected:
         return body;
     }
     bool Alive(RVHandle h) { return doc().Get(engine.Resolve(h)) != nullptr; }
+    // Runs the change in one undo event of the host and undoes it: the
+    // document must be as it was before.
+    template <class Change>
+    ::testing::AssertionResult Undone(Change change) {
+        const std::string before = doc().Dump();
+        engine.Undo().Begin(21);
+        change();
+        engine.Undo().End();
+        if (doc().Dump() == before) return ::testing::AssertionFailure() << "nothing changed";
+        if (!engine.Undo().UndoLast()) return ::testing::AssertionFailure() << "no step kept";
+        if (doc().Dump() != before) return ::testing::AssertionFailure() << DocumentDifference(before, doc().Dump());
+        return ::testing::AssertionSuccess();
+    }
 
     Engine engine;
     HostSDK& sdk = engine.SDK();
@@ -57,10 +70,7 @@ TEST_F(SolidBooleansTest, AnIntersectionIsTheSolidBothFillAndConsumesItsInputs) 
     ASSERT_TRUE(sdk.SetObjectMatrix(duct, upright));
 
     RVHandle result = nullptr;
-    const std::string before = DumpApartFromCounters(doc());
-    EXPECT_TRUE(
-        UndoneByItsStep(engine, [&] { ASSERT_EQ(sdk.IntersectSolids(wall, duct, result), RVSolidError::kNone); }));
-    EXPECT_EQ(DumpApartFromCounters(doc()), before);
+    EXPECT_TRUE(Undone([&] { ASSERT_EQ(sdk.IntersectSolids(wall, duct, result), RVSolidError::kNone); }));
     EXPECT_TRUE(Alive(wall));
     EXPECT_TRUE(Alive(duct));
 
@@ -134,7 +144,7 @@ TEST_F(SolidBooleansTest, APreparedCopyIsOneBodyOfWhatTheCopyDrewAndTheOriginalS
 
     // Undone, the copy is the group it was.
     const RVHandle second = sdk.DuplicateObject(group);
-    EXPECT_TRUE(UndoneByItsStep(engine, [&] { ASSERT_TRUE(sdk.PrepareSolidCopy(second, group)); }));
+    EXPECT_TRUE(Undone([&] { ASSERT_TRUE(sdk.PrepareSolidCopy(second, group)); }));
     EXPECT_EQ(sdk.GetObjectTypeCode(second), RVObjectType::kGroup);
 
     // Nothing to make a body of, or no original: the copy stays as it is.

@@ -34,6 +34,7 @@ protected:
         SaveVoidDefinitions({walls, ducts});
         SaveVoidMappings({{"Ducts in walls", {walls.identifier}, {ducts.identifier}}});
         sink.SetMappingChooser([](std::vector<VoidMappingRecord>&) { return true; });
+        engine.Alerts().Clear();  // the settings' set-up question
     }
 
     // A wall along x from x0 to x1 on y 0, 200 thick and 3000 high.
@@ -48,12 +49,18 @@ protected:
         sink.OnExecute(2);
     }
     std::vector<RVHandle> Voids() { return RVFC::RVObjects::RVVoidObj::CollectVoidHandles(kVoidListTraversal); }
-    // Objects of the kinds only solid operations make, anywhere.
-    size_t SolidBodies() {
+    // Objects of the kind only solid operations make that no void holds
+    // (in its profiles or its drawing): what a run could leave behind.
+    size_t LooseSolidBodies() {
         size_t count = 0;
-        for (StandIn::ObjectId id = 1; id < doc().SlotCount(); ++id)
-            if (const StandIn::ObjectData* data = doc().Get(id); data && data->type == RVObjectType::kSolidBody)
-                ++count;
+        for (StandIn::ObjectId id = 1; id < doc().SlotCount(); ++id) {
+            const StandIn::ObjectData* data = doc().Get(id);
+            if (!data || data->type != RVObjectType::kSolidBody) continue;
+            bool held = false;
+            for (const StandIn::ObjectData* up = doc().Get(data->parent); up && !held; up = doc().Get(up->parent))
+                held = up->type == RVObjectType::kParametric;
+            if (!held) ++count;
+        }
         return count;
     }
     size_t DrawingObjects() {
@@ -79,7 +86,7 @@ TEST_F(ProvisionForVoidsTest, ADuctCrossingAWallAtRightAnglesGivesOneVoidAtTheCe
     const RVHandle made = voids.front();
     EXPECT_EQ(sdk.GetParentObject(made), wall) << "inserted into the wall";
     EXPECT_EQ(DrawingObjects(), drawing) << "no free-standing void, no temporary object";
-    EXPECT_EQ(SolidBodies(), 1u) << "only the void's own solid";
+    EXPECT_EQ(LooseSolidBodies(), 0u) << "no copy or intersection left";
 
     const RVParametricObj object(made);
     EXPECT_NEAR(object.GetParamReal("NetWidth"), 400, 1e-6);
@@ -135,7 +142,7 @@ TEST_F(ProvisionForVoidsTest, AMovedDuctUpdatesItsVoidWithANewSizeAndAComment) {
     const std::vector<VoidCommentRecord> comments = LoadVoidComments(voids.front());
     ASSERT_FALSE(comments.empty());
     EXPECT_EQ(comments.back().text, TXString::LoadLocalized("ProvisionForVoids", "Message_UpdatedDimensions"));
-    EXPECT_EQ(SolidBodies(), 1u);
+    EXPECT_EQ(LooseSolidBodies(), 0u);
 }
 
 TEST_F(ProvisionForVoidsTest, ACrossingThatFillsTheHostsWholeWidthAndDepthMakesNoVoidAndLeavesNothing) {
@@ -146,7 +153,7 @@ TEST_F(ProvisionForVoidsTest, ACrossingThatFillsTheHostsWholeWidthAndDepthMakesN
     CreateVoids();
     EXPECT_EQ(sink.CreatedCount(), 0);
     EXPECT_TRUE(Voids().empty());
-    EXPECT_EQ(SolidBodies(), 0u);
+    EXPECT_EQ(LooseSolidBodies(), 0u);
     EXPECT_TRUE(engine.Alerts().Entries().empty()) << "no report without voids";
 }
 
