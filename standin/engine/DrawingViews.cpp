@@ -313,6 +313,22 @@ Geometry::Box3D Bounds3DOf(const Document& doc, SolidCache& solids, ObjectId id)
     return BoxWalk(doc, solids).Of(id, layer ? ElevationOfContainer(doc, layer) : 0, 0);
 }
 
+std::vector<Geometry::Solid> ObjectSolids(const Document& doc, SolidCache& solids, ObjectId id) {
+    std::vector<Geometry::Solid> out;
+    const ObjectId layer = LayerFrameOf(doc, id);
+    auto visit = [&](ObjectId body, const ObjectData& data, const RVTransformMatrix& placement) {
+        if (!IsBodyKind(data.type)) return;
+        const Geometry::Solid& solid = solids.Of(doc, body);
+        if (!solid.Empty()) out.push_back(placement == RVTransformMatrix{} ? solid : solid.Transformed(placement));
+    };
+    const std::vector<ObjectId> top{id};
+    if (layer)
+        Walk(doc, top, {}, ElevationOfContainer(doc, layer), 0, visit);
+    else
+        Walk(doc, top, {}, std::nullopt, 0, visit);
+    return out;
+}
+
 uint64_t DrawnObjectCount(const Document& doc) { return CountDrawn(doc); }
 
 std::string DrawingRefusal(const Document& doc) {

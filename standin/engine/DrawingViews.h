@@ -49,5 +49,9 @@ std::vector<Geometry::PlanItem> DrawingPlan(const Document& doc);
 // object in a layer, absolute heights. 2D objects draw nothing in 3D. Each
 // symbol definition is measured once, however many instances show it.
 Geometry::Box3D Bounds3DOf(const Document& doc, SolidCache& solids, ObjectId id);
+// The bodies the object draws in 3D (a body itself; those inside a group,
+// parametric object or symbol instance, each placed), in the coordinates
+// Bounds3DOf measures it in.
+std::vector<Geometry::Solid> ObjectSolids(const Document& doc, SolidCache& solids, ObjectId id);
 
 }  // namespace StandIn

@@ -54,6 +54,10 @@ Engine::Engine(Config config)
     m_components->AddHostFactory(IResourceContent::kID, [this] { return std::make_unique<ResourceContent>(*this); });
     m_components->AddHostFactory(XMLFileInterface::kID, [] { return std::make_unique<HostXMLFile>(); });
     m_components->AddHostFactory(ProgressInterface::kID, [this] { return std::make_unique<HostProgress>(m_progress); });
+    m_components->AddHostFactory(HostProgressDialog::kID, [this]() -> std::unique_ptr<IRVUnknown> {
+        if (!m_progressDialogs.Offered()) return nullptr;
+        return std::make_unique<HostProgressDialogObject>(m_progressDialogs);
+    });
     m_components->AddHostFactory(IfcDataInterface::kID, [this] { return std::make_unique<HostIfcData>(*this); });
     m_components->AddHostFactory(ImageInterface::kID, [this] { return std::make_unique<HostImages>(*this); });
 }

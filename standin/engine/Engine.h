@@ -22,6 +22,7 @@
 #include "ObjectInfoPalette.h"
 #include "ObjectTypes.h"
 #include "ParametricHost.h"
+#include "ProgressDialogLog.h"
 #include "ProgressLog.h"
 #include "ResourceLibrary.h"
 #include "SavedSettingsStore.h"
@@ -149,6 +150,8 @@ public:
     UpdateSupports& Updates() { return *m_updates; }
     // What the host's progress displays showed.
     ProgressLog& Progress() { return m_progress; }
+    // What the host's progress dialogs showed; whether the host offers them.
+    ProgressDialogLog& ProgressDialogs() { return m_progressDialogs; }
     // The SDK version the module passed with its last component request.
     int32_t LastSDKVersion() const { return m_lastSDKVersion; }
 
@@ -187,6 +190,7 @@ private:
     LayerViews m_views;
     HostSession m_session;
     ProgressLog m_progress;
+    ProgressDialogLog m_progressDialogs;
     std::unique_ptr<UpdateSupports> m_updates;
     int32_t m_lastSDKVersion = 0;
 };

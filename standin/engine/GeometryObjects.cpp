@@ -114,7 +114,7 @@ bool Is2DKind(int16_t type) {
 
 bool IsBodyKind(int16_t type) {
     return type == RVObjectType::kExtrusion || type == RVObjectType::kSweep || type == RVObjectType::kSolid ||
-           type == RVObjectType::kWall;
+           type == RVObjectType::kWall || type == RVObjectType::kSolidBody;
 }
 
 std::optional<NurbsCurve> CurveOf(const ObjectData& data) {

@@ -49,7 +49,7 @@ ObjectId LayerFrameOf(const Document& doc, ObjectId id);
 
 bool IsPlacedKind(int16_t type);  // parametric objects and symbols
 bool Is2DKind(int16_t type);      // lines, shapes, polygons, polylines, 2D loci, texts
-bool IsBodyKind(int16_t type);    // extrusions, swept bodies, lofted solids, walls
+bool IsBodyKind(int16_t type);    // extrusions, swept bodies, lofted solids, walls, solid bodies
 
 // The object's outline or path as a curve in its container's coordinates
 // (its placement applied): lines, arcs, rectangles, rounded rectangles,

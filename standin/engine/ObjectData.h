@@ -246,6 +246,16 @@ struct LoftData {
     friend bool operator==(const LoftData&, const LoftData&) = default;
 };
 
+// A body made by a solid operation (a prepared copy, an intersection, a solid
+// copy): its shape in the kernel's exact binary form, in its own coordinates
+// before its placement.
+struct SolidBodyData {
+    static constexpr std::array kTypes{RVObjectType::kSolidBody};
+    std::vector<uint8_t> shape;
+
+    friend bool operator==(const SolidBodyData&, const SolidBodyData&) = default;
+};
+
 // A layer's height: the ground of everything placed on it.
 struct LayerData {
     static constexpr std::array kTypes{RVObjectType::kLayer};
@@ -328,7 +338,7 @@ struct WallData {
 // an object of a type no alternative lists carries NoKindState.
 using KindState = std::variant<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData, PolygonData,
                                Polygon3DData, LocusData, CurveData, ExtrusionData, SweepData, LoftData, LayerData,
-                               ParametricData, WorksheetData, TextData, WallData>;
+                               ParametricData, WorksheetData, TextData, WallData, SolidBodyData>;
 
 // The empty state of the kind that objects of `type` are.
 KindState StateOfType(int16_t type);

@@ -412,6 +412,13 @@ struct StateFile<LoftData> {
 };
 
 template <>
+struct StateFile<SolidBodyData> {
+    static constexpr const char* kKey = "solidBody";
+    static json Write(const SolidBodyData& b) { return ToHex(b.shape); }
+    static void Read(const json& j, SolidBodyData& b) { b.shape = FromHex(j.get<std::string>()); }
+};
+
+template <>
 struct StateFile<LayerData> {
     static constexpr const char* kKey = "elevation";
     static json Write(const LayerData& l) { return RealToJson(l.elevation); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DrawingViews.h"
+#include "geometry/SolidBooleans.h"
 #include "geometry/WallBody.h"
 #include "sdk/SDKTypes.h"
 
@@ -10,7 +11,8 @@ namespace StandIn {
 namespace {
 
 bool IsBody(const ObjectData& data) {
-    return data.As<ExtrusionData>() || data.As<SweepData>() || data.As<LoftData>() || data.As<WallData>();
+    return data.As<ExtrusionData>() || data.As<SweepData>() || data.As<LoftData>() || data.As<WallData>() ||
+           data.As<SolidBodyData>();
 }
 
 // A wall changes with what is inserted into it: its mark is the latest of
@@ -55,6 +57,8 @@ Geometry::Solid Build(const Document& doc, SolidCache& solids, const ObjectData&
         if (bodies.size() == 1) solid = bodies.front();
     } else if (const LoftData* loft = data.As<LoftData>()) {
         solid = Geometry::Loft(loft->sections, loft->ruled);
+    } else if (const SolidBodyData* body = data.As<SolidBodyData>()) {
+        solid = Geometry::FromBytes(body->shape);
     }
     if (solid.Empty() || data.matrix == RVTransformMatrix{}) return solid;
     return solid.Transformed(data.matrix);

@@ -13,7 +13,7 @@ namespace StandIn {
 
 class SolidCache {
 public:
-    // The solid of an extrusion, swept body, lofted solid or wall in its
+    // The solid of an extrusion, swept body, lofted solid, wall or solid body in its
     // container's coordinates (its placement applied); empty for any other
     // object or one the kernel cannot build.
     const Geometry::Solid& Of(const Document& doc, ObjectId id);

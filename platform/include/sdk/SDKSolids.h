@@ -5,6 +5,13 @@
 #include "RVGeometry.h"
 #include "sdk/SDKTypes.h"
 
+// What IntersectSolids answers.
+namespace RVSolidError {
+constexpr int16_t kNone = 0;
+constexpr int16_t kNotASolid = 1;
+constexpr int16_t kKernelFailed = 2;
+}  // namespace RVSolidError
+
 class SDKSolids {
 public:
     // The profile (a closed 2D object, holes included) swept along the curve,
@@ -29,6 +36,21 @@ public:
     // object in a layer: absolute heights); empty for an object that draws
     // nothing in 3D.
     virtual bool GetObjectBounds3D(RVHandle object, RVBox3D& bounds) = 0;
+    // Makes `copy` (a copy the caller made of an object) one solid body: the
+    // bodies it draws, joined, where it drew them; its own members go. The
+    // object it was copied from changes nothing here, but must still exist.
+    // False, the copy unchanged, when it draws no body.
+    virtual bool PrepareSolidCopy(RVHandle copy, RVHandle original) = 0;
+    // The solid body both bodies fill, made beside the first. A result
+    // consumes both inputs: they are deleted (recorded in the open undo
+    // event); without one they stay. 0 with a result, 0 and null when the
+    // bodies do not overlap (touching is no overlap), 1 when either is no body
+    // (prepare a copy first), 2 when the kernel cannot intersect them.
+    virtual int16_t IntersectSolids(RVHandle solid1, RVHandle solid2, RVHandle& result) = 0;
+    // A new solid body holding the bodies the object draws, joined, where it
+    // draws them, made where new objects go; the object stays as it is. Null
+    // when it draws no body.
+    virtual RVHandle CreateSolidCopy(RVHandle object) = 0;
 
 protected:
     ~SDKSolids() = default;

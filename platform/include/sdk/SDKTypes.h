@@ -35,4 +35,6 @@ constexpr int16_t kParametric = 86;
 constexpr int16_t kHostInternal = 90;  // skipped, like kNone, by every walk of contents
 constexpr int16_t kSymbolFolder = 92;
 constexpr int16_t kCurve = 111;
+// Made by solid operations: prepared copies, intersections, solid copies.
+constexpr int16_t kSolidBody = 83;
 }  // namespace RVObjectType

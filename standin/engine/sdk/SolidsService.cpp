@@ -3,6 +3,8 @@
 #include "DrawingViews.h"
 #include "Engine.h"
 #include "GeometryObjects.h"
+#include "UndoManager.h"
+#include "geometry/SolidBooleans.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -97,6 +99,88 @@ bool SolidsService::GetObjectBounds3D(RVHandle object, RVBox3D& bounds) {
     const Geometry::Box3D box = Bounds3DOf(m_engine.GetDocument(), m_engine.Solids(), id);
     bounds = {box.min, box.max};
     return true;
+}
+
+}  // namespace StandIn
+
+namespace StandIn {
+namespace {
+
+// The bodies the object draws, joined into one solid.
+Geometry::Solid JoinedSolidOf(Engine& engine, ObjectId id) {
+    return Geometry::Fuse(ObjectSolids(engine.GetDocument(), engine.Solids(), id));
+}
+
+}  // namespace
+
+bool SolidsService::PrepareSolidCopy(RVHandle copy, RVHandle original) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId id = m_engine.Resolve(copy);
+    const ObjectId source = m_engine.Resolve(original);
+    if (!doc.Get(id) || !doc.Get(source) || id == doc.Root()) return false;
+    const Geometry::Solid solid = JoinedSolidOf(m_engine, id);
+    std::vector<uint8_t> shape = Geometry::ToBytes(solid);
+    if (shape.empty()) return false;
+    // The host keeps its own record of what it rebuilds, as it does for any
+    // object it regenerates: undoing the step gives the copy back as it was.
+    m_engine.Undo().Record(UndoManager::RecordKind::BeforeRebuild, id);
+    const ObjectData& data = *doc.Get(id);
+    std::vector<ObjectId> gone = data.members;
+    for (ObjectId attached : data.aux) {
+        const ObjectData* record = doc.Get(attached);
+        const RecordData* values = record ? record->As<RecordData>() : nullptr;
+        if (!values || values->parametric) gone.push_back(attached);
+    }
+    for (ObjectId member : gone) doc.Remove(member);
+    ObjectData& body = *doc.Edit(id);
+    body.type = RVObjectType::kSolidBody;
+    body.state = SolidBodyData{std::move(shape)};
+    // The solid stands where the copy drew: in its container's coordinates.
+    body.matrix = {};
+    return true;
+}
+
+int16_t SolidsService::IntersectSolids(RVHandle solid1, RVHandle solid2, RVHandle& result) {
+    result = nullptr;
+    Document& doc = m_engine.GetDocument();
+    const ObjectId a = m_engine.Resolve(solid1);
+    const ObjectId b = m_engine.Resolve(solid2);
+    const ObjectData* first = doc.Get(a);
+    const ObjectData* second = doc.Get(b);
+    if (!first || !second || a == b || !IsBodyKind(first->type) || !IsBodyKind(second->type))
+        return RVSolidError::kNotASolid;
+    bool failed = false;
+    const Geometry::Solid common = Geometry::Common(m_engine.Solids().Of(doc, a), m_engine.Solids().Of(doc, b), failed);
+    if (failed) return RVSolidError::kKernelFailed;
+    std::vector<uint8_t> shape = Geometry::ToBytes(common);
+    if (shape.empty()) return RVSolidError::kNone;
+    const ObjectId container = doc.Alive(first->parent) ? first->parent : m_engine.CreationContainer();
+    const int32_t classId = first->classId;
+    const ObjectId made = doc.Create(RVObjectType::kSolidBody, container);
+    ObjectData& body = *doc.Edit(made);
+    body.state = SolidBodyData{std::move(shape)};
+    body.classId = classId;
+    for (ObjectId input : {a, b}) {
+        m_engine.Undo().Record(UndoManager::RecordKind::BeforeDelete, input);
+        doc.Remove(input);
+    }
+    result = doc.ToHandle(made);
+    return RVSolidError::kNone;
+}
+
+RVHandle SolidsService::CreateSolidCopy(RVHandle object) {
+    Document& doc = m_engine.GetDocument();
+    const ObjectId id = m_engine.Resolve(object);
+    const ObjectData* data = doc.Get(id);
+    if (!data) return nullptr;
+    std::vector<uint8_t> shape = Geometry::ToBytes(JoinedSolidOf(m_engine, id));
+    if (shape.empty()) return nullptr;
+    const int32_t classId = data->classId;
+    const ObjectId made = doc.Create(RVObjectType::kSolidBody, m_engine.CreationContainer());
+    ObjectData& body = *doc.Edit(made);
+    body.state = SolidBodyData{std::move(shape)};
+    body.classId = classId;
+    return doc.ToHandle(made);
 }
 
 }  // namespace StandIn

@@ -14,6 +14,9 @@ public:
     bool SetExtrusionHeights(RVHandle extrusion, double bottom, double top) override;
     RVHandle CreateSolidFromObject(RVHandle group, int16_t rule, int16_t flag2, int16_t flag3) override;
     bool GetObjectBounds3D(RVHandle object, RVBox3D& bounds) override;
+    bool PrepareSolidCopy(RVHandle copy, RVHandle original) override;
+    int16_t IntersectSolids(RVHandle solid1, RVHandle solid2, RVHandle& result) override;
+    RVHandle CreateSolidCopy(RVHandle object) override;
 
 private:
     Engine& m_engine;
