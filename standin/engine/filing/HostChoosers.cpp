@@ -234,7 +234,7 @@ int32_t HostFileChooser::SetDefaultFileName(const TXString& name) {
 }
 
 int32_t HostFileChooser::AddFilter(const TXString& extension, const TXString& description) {
-    const std::string text = extension.str();
+    const std::string& text = extension.str();
     if (text.empty() || text.find_first_of("./\\*") != std::string::npos) return kFailed;
     m_run.filters.push_back({extension, description});
     return 0;
