@@ -67,8 +67,13 @@ struct VoidCommentRecord {
     int32_t timestamp = -1;
     bool statusChange = false;
     int16_t status = kVoidNoStatus;
+    // When its author last edited it; -1 never. The timestamp stays that of
+    // its writing, which the exchange file matches it by.
+    int32_t edited = -1;
 
     bool IsValid() const { return timestamp != -1; }
+    // The date a list shows: that of the last edit, else of the writing.
+    int32_t ShownTimestamp() const { return edited != -1 ? edited : timestamp; }
 };
 
 }  // namespace Norvaskel

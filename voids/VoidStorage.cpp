@@ -75,6 +75,12 @@ bool ReadComment(const RVDataSerializerSimple& in, uint32_t i, VoidCommentRecord
            in.ReadShort(7, kSub, i, c.status);
 }
 
+// The edit date came later than the other items: a comment without it was
+// never edited.
+void ReadCommentEdit(const RVDataSerializerSimple& in, uint32_t i, VoidCommentRecord& c) {
+    if (!in.ReadInt(8, kSub, i, c.edited)) c.edited = -1;
+}
+
 }  // namespace
 
 void VoidSettingsRecord::RoundToStep(double& halfSize) {
@@ -251,6 +257,7 @@ std::vector<VoidCommentRecord> LoadVoidComments(RVHandle voidObject) {
     for (uint32_t i = 0;; ++i) {
         VoidCommentRecord comment;
         if (!ReadComment(in, i, comment)) break;
+        ReadCommentEdit(in, i, comment);
         if (comment.IsValid()) comments.push_back(std::move(comment));
     }
     return comments;
@@ -281,6 +288,7 @@ void SaveVoidComments(RVHandle voidObject, const std::vector<VoidCommentRecord>&
         out.WriteInt(1, kSub, i, c.timestamp);
         out.WriteBool(6, kSub, i, c.statusChange);
         out.WriteShort(7, kSub, i, c.status);
+        out.WriteInt(8, kSub, i, c.edited);
     }
     out.Save(false);
 }

@@ -71,6 +71,8 @@ public:
     virtual int32_t DeleteOnDisk() = 0;
     // 0 when the object names a file path (set by location or full path).
     virtual int32_t Validate() = 0;
+    // The file's absolute path; non-zero while it names none.
+    virtual int32_t GetFullPath(TXString& out) = 0;
 };
 
 // Line-by-line reading and writing of a file. Writing goes to a file beside

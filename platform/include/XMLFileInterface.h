@@ -23,6 +23,11 @@ public:
     virtual int32_t AddChildElement(const TXString& name, XMLNodeInterface*& out) = 0;
     // Adds the attribute or replaces its value; 0 on success.
     virtual int32_t SetAttribute(const TXString& name, const TXString& value) = 0;
+    // The element's own text (its first text or character data child); 0
+    // when it has one, `out` emptied otherwise.
+    virtual int32_t GetText(TXString& out) = 0;
+    // Replaces the element's own text; 0 on success.
+    virtual int32_t SetText(const TXString& text) = 0;
 
 protected:
     ~XMLNodeInterface() = default;

@@ -12,6 +12,7 @@
 #include "MemoryPartition.h"
 #include "ObjectHostFunctions.h"
 #include "ResourceContent.h"
+#include "filing/HostChoosers.h"
 #include "filing/HostFile.h"
 #include "filing/HostFolder.h"
 #include "filing/HostRawFile.h"
@@ -60,6 +61,10 @@ Engine::Engine(Config config)
     });
     m_components->AddHostFactory(IfcDataInterface::kID, [this] { return std::make_unique<HostIfcData>(*this); });
     m_components->AddHostFactory(ImageInterface::kID, [this] { return std::make_unique<HostImages>(*this); });
+    m_components->AddHostFactory(FileChooserInterface::kID,
+                                 [this] { return std::make_unique<HostFileChooser>(*this); });
+    m_components->AddHostFactory(FolderChooserInterface::kID,
+                                 [this] { return std::make_unique<HostFolderChooser>(*this); });
 }
 
 Engine::~Engine() {

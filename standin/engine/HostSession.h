@@ -21,6 +21,9 @@ struct HostSession {
     ObjectId editedDefinition = 0;
     // Every folder shown in the system's file browser, in order.
     std::vector<std::filesystem::path> revealedFolders;
+    // The folder of the last file or folder chosen in a host chooser; empty
+    // before the first.
+    std::filesystem::path lastChosenFolder;
 };
 
 }  // namespace StandIn

@@ -43,7 +43,9 @@ public:
     // a code the host does not know.
     virtual bool GetHostSettingByCode(int16_t code, void* value, size_t size) = 0;
     virtual bool SetHostSettingByCode(int16_t code, const void* value, size_t size) = 0;
-    // The text by which the host identifies its current user.
+    // The text by which the host identifies its current user: a neutral
+    // user identity, never an installation or licence serial, since modules
+    // store it in documents and files that others read.
     virtual TXString GetHostIdentityText() = 0;
     // A new identifier from the system's sequential identifier generator.
     virtual RVGUID CreateSequentialIdentifier() = 0;

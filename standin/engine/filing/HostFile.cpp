@@ -34,4 +34,11 @@ int32_t HostFile::GetName(TXString& out) {
     return 0;
 }
 
+int32_t HostFile::GetFullPath(TXString& out) {
+    out.Clear();
+    if (m_path.empty()) return 1;
+    out = TXString(m_path.string());
+    return 0;
+}
+
 }  // namespace StandIn

@@ -21,6 +21,11 @@ public:
     int32_t GetName(TXString& out) override;
     int32_t EnumerateContents(RerureVidez::Filing::IFolderContentListener* listener, uint8_t flag) override;
 
+    // Empty until set.
+    const std::filesystem::path& Path() const { return m_path; }
+    // The host's own choosers name the folder the user chose.
+    void SetPath(std::filesystem::path directory) { m_path = std::move(directory); }
+
 private:
     Engine& m_engine;
     std::filesystem::path m_path;  // empty until set

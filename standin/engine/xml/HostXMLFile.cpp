@@ -62,6 +62,16 @@ int32_t HostXMLNode::SetAttribute(const TXString& name, const TXString& value) {
     return attribute && attribute.set_value(value.c_str()) ? 0 : XMLFileInterface::kFailed;
 }
 
+int32_t HostXMLNode::GetText(TXString& out) {
+    const pugi::xml_text text = m_node.text();
+    out = text ? text.get() : "";
+    return text ? 0 : XMLFileInterface::kFailed;
+}
+
+int32_t HostXMLNode::SetText(const TXString& text) {
+    return m_node.text().set(text.c_str()) ? 0 : XMLFileInterface::kFailed;
+}
+
 XMLNodeInterface* HostXMLFile::NodeOf(pugi::xml_node node) {
     if (!node || node.type() != pugi::node_element) return nullptr;
     HostXMLNode*& made = m_nodeOf[node.internal_object()];

@@ -25,6 +25,8 @@ public:
     int32_t GetAttribute(const TXString& name, TXString& out) override;
     int32_t AddChildElement(const TXString& name, XMLNodeInterface*& out) override;
     int32_t SetAttribute(const TXString& name, const TXString& value) override;
+    int32_t GetText(TXString& out) override;
+    int32_t SetText(const TXString& text) override;
 
 private:
     HostXMLFile& m_file;

@@ -1,0 +1,351 @@
+#include "voids/VoidExchange.h"
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <limits>
+#include <map>
+#include <string>
+
+#include "FileChooserInterface.h"
+#include "Filing.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/SDKLayer.h"
+#include "voids/RVVoidObj.h"
+#include "voids/VoidNames.h"
+#include "voids/VoidStorage.h"
+
+namespace Norvaskel {
+namespace {
+
+// ---- Writing.
+
+XMLNodeInterface* AddChild(XMLNodeInterface& parent, const char* name) {
+    XMLNodeInterface* child = nullptr;
+    return parent.AddChildElement(name, child) == 0 ? child : nullptr;
+}
+
+void AddTextChild(XMLNodeInterface& parent, const char* name, const TXString& text) {
+    if (XMLNodeInterface* child = AddChild(parent, name)) child->SetText(text);
+}
+
+void SetOwnerAttributes(XMLNodeInterface& node, const TXString& identity, const TXString& name,
+                        const TXString& company) {
+    node.SetAttribute("SerialNumber", identity);
+    node.SetAttribute("Name", name);
+    node.SetAttribute("Company", company);
+}
+
+void WriteComment(XMLNodeInterface& comments, const VoidCommentRecord& comment) {
+    XMLNodeInterface* node = AddChild(comments, "Comment");
+    if (!node) return;
+    node->SetAttribute("Date", TXString::FromInteger(comment.timestamp));
+    // Beside the fixed attributes: readers that do not know it pass it over.
+    if (comment.edited != -1) node->SetAttribute("Edited", TXString::FromInteger(comment.edited));
+    if (XMLNodeInterface* owner = AddChild(*node, "Owner"))
+        SetOwnerAttributes(*owner, comment.identity, comment.ownerName, comment.company);
+    AddTextChild(*node, "Description", comment.text);
+    if (XMLNodeInterface* changed = AddChild(*node, "IsStatusChanged")) {
+        changed->SetAttribute("Changed", comment.statusChange ? "1" : "0");
+        changed->SetAttribute("Status", TXString::FromInteger(comment.statusChange ? comment.status : kVoidNoStatus));
+    }
+}
+
+void WriteVoid(XMLNodeInterface& voids, const VoidExchangeVoid& exchanged) {
+    XMLNodeInterface* node = AddChild(voids, "Void");
+    if (!node) return;
+    const VoidProperties& p = exchanged.properties;
+    if (XMLNodeInterface* identification = AddChild(*node, "Identification"))
+        for (const VoidIdentification& entry : p.identifications)
+            if (XMLNodeInterface* identifier = AddChild(*identification, "Identifier")) {
+                identifier->SetAttribute("UUID", entry.documentIdentifier);
+                identifier->SetAttribute("UID", TXString::FromInteger(entry.id));
+            }
+    AddTextChild(*node, "Status", TXString::FromInteger(p.status));
+    AddTextChild(*node, "Classname", p.className);
+    AddTextChild(*node, "Discipline", TXString::FromInteger(p.discipline));
+    if (XMLNodeInterface* comments = AddChild(*node, "Comments"))
+        for (const VoidCommentRecord& comment : exchanged.comments) WriteComment(*comments, comment);
+}
+
+// ---- Reading.
+
+XMLNodeInterface* FindChild(XMLNodeInterface& parent, const char* name) {
+    XMLNodeInterface* child = nullptr;
+    return parent.FindChildElement(name, child) == 0 ? child : nullptr;
+}
+
+// Elements of that name among `first` and its following siblings: siblings
+// of other names, which an export never writes, are passed over.
+template <class Visit>
+void ForEachNamed(XMLNodeInterface* first, const char* name, Visit visit) {
+    for (XMLNodeInterface* node = first; node; node = node->GetNextSiblingElement()) {
+        TXString nodeName;
+        if (node->GetName(nodeName) == 0 && nodeName == TXString(name)) visit(*node);
+    }
+}
+
+TXString Attribute(XMLNodeInterface& node, const char* name) {
+    TXString value;
+    node.GetAttribute(name, value);
+    return value;
+}
+
+TXString ChildText(XMLNodeInterface& parent, const char* name) {
+    TXString text;
+    if (XMLNodeInterface* child = FindChild(parent, name)) child->GetText(text);
+    return text;
+}
+
+// A number as the host reads it; one outside 32 bits is not a number here.
+std::optional<int32_t> ToInt32(const TXString& text) {
+    const int64_t value = text.ToInteger();
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+bool IsVoidStatus(int64_t status) { return status >= kVoidPending && status <= kVoidRejected; }
+
+std::optional<VoidCommentRecord> ReadComment(XMLNodeInterface& node) {
+    VoidCommentRecord comment;
+    const std::optional<int32_t> date = ToInt32(Attribute(node, "Date"));
+    if (!date || *date == -1) return std::nullopt;  // -1 is the store's "no comment"
+    comment.timestamp = *date;
+    if (const std::optional<int32_t> edited = ToInt32(Attribute(node, "Edited")); edited && *edited > 0)
+        comment.edited = *edited;
+    if (XMLNodeInterface* owner = FindChild(node, "Owner")) {
+        comment.identity = Attribute(*owner, "SerialNumber");
+        comment.ownerName = Attribute(*owner, "Name");
+        comment.company = Attribute(*owner, "Company");
+    }
+    if (comment.identity.IsEmpty()) return std::nullopt;  // nobody to match it by
+    if (XMLNodeInterface* description = FindChild(node, "Description")) description->GetText(comment.text);
+    if (XMLNodeInterface* changed = FindChild(node, "IsStatusChanged")) {
+        const int64_t status = Attribute(*changed, "Status").ToInteger();
+        // Only a change to a real status is one.
+        comment.statusChange = Attribute(*changed, "Changed") == TXString("1") && IsVoidStatus(status);
+        comment.status = comment.statusChange ? static_cast<int16_t>(status) : kVoidNoStatus;
+    }
+    return comment;
+}
+
+VoidExchangeVoid ReadVoid(XMLNodeInterface& node) {
+    VoidExchangeVoid read;
+    VoidProperties& p = read.properties;
+    if (XMLNodeInterface* identification = FindChild(node, "Identification"))
+        if (XMLNodeInterface* identifier = FindChild(*identification, "Identifier")) {
+            p.id = ToInt32(Attribute(*identifier, "UID")).value_or(0);
+            p.documentIdentifier = Attribute(*identifier, "UUID");
+            p.identifications.push_back({p.documentIdentifier, p.id});
+        }
+    const int64_t status = ChildText(node, "Status").ToInteger();
+    p.status = IsVoidStatus(status) ? static_cast<int32_t>(status) : kVoidPending;
+    p.className = ChildText(node, "Classname");
+    const int64_t discipline = ChildText(node, "Discipline").ToInteger();
+    p.discipline = discipline >= kVoidOther && discipline <= kVoidStructural ? static_cast<int32_t>(discipline) : 0;
+    if (XMLNodeInterface* comments = FindChild(node, "Comments"))
+        ForEachNamed(FindChild(*comments, "Comment"), "Comment", [&](XMLNodeInterface& c) {
+            if (std::optional<VoidCommentRecord> comment = ReadComment(c)) read.comments.push_back(std::move(*comment));
+        });
+    return read;
+}
+
+// ---- Keys.
+
+std::string Folded(const TXString& text) {
+    TXString copy = text;
+    return copy.MakeLower().str();
+}
+
+using CommentKey = std::pair<std::string, int32_t>;  // (identity folded, date)
+
+}  // namespace
+
+void WriteVoidExchange(const VoidExchangeContent& content, XMLNodeInterface& root) {
+    if (XMLNodeInterface* owners = AddChild(root, "Owners"))
+        for (const VoidOwnerRecord& owner : content.owners)
+            if (XMLNodeInterface* node = AddChild(*owners, "Owner"))
+                SetOwnerAttributes(*node, owner.identity, owner.ownerName, owner.company);
+    if (XMLNodeInterface* voids = AddChild(root, "Voids"))
+        for (const VoidExchangeVoid& exchanged : content.voids) WriteVoid(*voids, exchanged);
+}
+
+VoidExchangeContent ReadVoidExchange(XMLNodeInterface& root) {
+    VoidExchangeContent content;
+    if (XMLNodeInterface* owners = FindChild(root, "Owners"))
+        ForEachNamed(FindChild(*owners, "Owner"), "Owner", [&](XMLNodeInterface& node) {
+            VoidOwnerRecord owner{Attribute(node, "SerialNumber"), Attribute(node, "Name"), Attribute(node, "Company")};
+            if (!owner.identity.IsEmpty()) content.owners.push_back(std::move(owner));
+        });
+    if (XMLNodeInterface* voids = FindChild(root, "Voids"))
+        ForEachNamed(FindChild(*voids, "Void"), "Void",
+                     [&](XMLNodeInterface& node) { content.voids.push_back(ReadVoid(node)); });
+    return content;
+}
+
+bool MergeVoidOwners(std::vector<VoidOwnerRecord>& stored, const std::vector<VoidOwnerRecord>& read,
+                     const TXString& currentIdentity, VoidImportSummary& summary) {
+    bool changed = false;
+    for (const VoidOwnerRecord& owner : read) {
+        const auto found = std::ranges::find_if(
+            stored, [&](const VoidOwnerRecord& o) { return o.identity.EqualNoCase(owner.identity); });
+        if (found == stored.end()) {
+            stored.push_back(owner);
+            ++summary.ownersAdded;
+            changed = true;
+        } else if (!owner.identity.EqualNoCase(currentIdentity) &&
+                   (found->ownerName != owner.ownerName || found->company != owner.company)) {
+            found->ownerName = owner.ownerName;
+            found->company = owner.company;
+            ++summary.ownersRefreshed;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool MergeVoidComments(std::vector<VoidCommentRecord>& stored, const std::vector<VoidCommentRecord>& read,
+                       const TXString& currentIdentity, VoidImportSummary& summary) {
+    std::map<CommentKey, size_t> index;
+    for (size_t i = 0; i < stored.size(); ++i)
+        index.emplace(CommentKey{Folded(stored[i].identity), stored[i].timestamp}, i);
+    bool changed = false;
+    for (const VoidCommentRecord& comment : read) {
+        const bool byCurrentUser = comment.identity.EqualNoCase(currentIdentity);
+        const CommentKey key{Folded(comment.identity), comment.timestamp};
+        const auto found = index.find(key);
+        if (found == index.end()) {
+            // A file does not speak for the current user.
+            if (byCurrentUser) continue;
+            index.emplace(key, stored.size());
+            stored.push_back(comment);
+            ++summary.commentsAdded;
+            changed = true;
+        } else if (!byCurrentUser && !stored[found->second].text.EqualNoCase(comment.text)) {
+            stored[found->second].text = comment.text;
+            stored[found->second].edited = comment.edited;
+            ++summary.commentsChanged;
+            changed = true;
+        }
+    }
+    std::stable_sort(stored.begin(), stored.end(),
+                     [](const VoidCommentRecord& a, const VoidCommentRecord& b) { return a.timestamp < b.timestamp; });
+    return changed;
+}
+
+std::optional<int32_t> NewestVoidStatus(const std::vector<VoidCommentRecord>& comments) {
+    for (auto it = comments.rbegin(); it != comments.rend(); ++it)
+        if (it->statusChange && IsVoidStatus(it->status)) return it->status;
+    return std::nullopt;
+}
+
+VoidCommentRecord EditVoidComment(VoidCommentRecord comment, const VoidOwnerRecord& author, const TXString& text,
+                                  int32_t now) {
+    comment.text = text;
+    comment.identity = author.identity;
+    comment.ownerName = author.ownerName;
+    comment.company = author.company;
+    comment.edited = now;
+    return comment;
+}
+
+TXString DefaultVoidExportName(int32_t now) {
+    const std::time_t time = now;
+    std::tm utc{};
+    if (!gmtime_r(&time, &utc)) return "Voids";
+    std::array<char, 32> buffer{};
+    const size_t length = std::strftime(buffer.data(), buffer.size(), "%F %R", &utc);
+    return TXString("Voids ") + TXString(std::string(buffer.data(), length));
+}
+
+VoidImportSummary ImportVoidContent(const VoidExchangeContent& content) {
+    VoidImportSummary summary;
+    std::vector<VoidOwnerRecord> owners = LoadVoidOwners();
+    const VoidOwnerRecord current = GetOrAddVoidOwner(owners, TXString());
+    if (MergeVoidOwners(owners, content.owners, current.identity, summary)) SaveVoidOwners(owners);
+    if (content.voids.empty()) return summary;
+    summary.readVoids = true;
+
+    // The document's voids by (id, document identifier ignoring case).
+    std::vector<RVHandle> handles = RVFC::RVObjects::RVVoidObj::CollectVoidHandles(kVoidListTraversal);
+    std::map<std::pair<int32_t, std::string>, RVHandle> byIdentity;
+    for (RVHandle handle : handles) {
+        const RVFC::RVObjects::RVVoidObj object(handle);
+        const VoidProperties& p = object.GetProperties();
+        byIdentity.emplace(std::pair{p.id, Folded(p.documentIdentifier)}, handle);
+    }
+    for (const VoidExchangeVoid& read : content.voids) {
+        const auto found = byIdentity.find({read.properties.id, Folded(read.properties.documentIdentifier)});
+        if (found == byIdentity.end()) continue;
+        const RVHandle handle = found->second;
+        std::vector<VoidCommentRecord> comments = LoadVoidComments(handle);
+        const bool changed = MergeVoidComments(comments, read.comments, current.identity, summary);
+        // A fresh wrapper: an earlier read void may have changed this one.
+        RVFC::RVObjects::RVVoidObj object(handle);
+        const std::optional<int32_t> status = NewestVoidStatus(comments);
+        if (status && *status != object.GetProperties().status) {
+            object.SetStatus(*status, false);
+            summary.statusChanged.push_back(read.properties.id);
+        }
+        if (changed) SaveVoidComments(handle, comments);
+    }
+    return summary;
+}
+
+namespace {
+
+// Asks for the file; the chosen file's full path, empty when none.
+TXString ChooseFile(const TXString& title, const TXString* defaultName) {
+    RVFC::RVCOMPtr<FileChooserInterface> chooser(FileChooserInterface::kID);
+    if (!chooser) return {};
+    chooser->SetTitle(title);
+    if (defaultName) chooser->SetDefaultFileName(*defaultName);
+    chooser->AddFilter("XML", "default extension");
+    chooser->SetUp();
+    if ((defaultName ? chooser->RunSaveDialog() : chooser->RunOpenDialog()) != 0) return {};
+    RVFC::RVCOMPtr<FileInterface> chosen(FileInterface::kID);
+    TXString path;
+    if (!chosen || chooser->GetChosenFile(0, chosen.get()) != 0 || chosen->GetFullPath(path) != 0) return {};
+    return path;
+}
+
+}  // namespace
+
+bool ExportVoids(std::vector<VoidProperties>& listed) {
+    const TXString name = DefaultVoidExportName(GetCurrentTimestamp());
+    const TXString path = ChooseFile("Export voids", &name);
+    if (path.IsEmpty()) return false;
+    RVFC::RVCOMPtr<FileInterface> file(FileInterface::kID);
+    RVFC::RVCOMPtr<XMLFileInterface> xml(XMLFileInterface::kID);
+    XMLNodeInterface* root = nullptr;
+    if (!file || file->SetByFullPath(path) != 0 || !xml || xml->CreateNew("Norvaskel") != 0 ||
+        xml->GetRootElement(root) != 0)
+        return false;
+
+    VoidExchangeContent content;
+    content.owners = LoadVoidOwners();
+    for (VoidProperties& p : listed) {
+        if (!p.referenced) continue;
+        const bool known = std::ranges::any_of(p.identifications, [&](const VoidIdentification& entry) {
+            return entry.documentIdentifier.EqualNoCase(p.documentIdentifier);
+        });
+        if (!known) p.identifications.push_back({p.documentIdentifier, p.id});
+        content.voids.push_back({p, LoadVoidComments(p.handle)});
+    }
+    WriteVoidExchange(content, *root);
+    return xml->WriteToFile(file.get(), 0) == 0;
+}
+
+VoidImportSummary ImportVoids() {
+    const TXString path = ChooseFile("Select void definition file", nullptr);
+    if (path.IsEmpty()) return {};
+    RVFC::RVCOMPtr<FileInterface> file(FileInterface::kID);
+    RVFC::RVCOMPtr<XMLFileInterface> xml(XMLFileInterface::kID);
+    XMLNodeInterface* root = nullptr;
+    if (!file || file->SetByFullPath(path) != 0 || !xml || xml->ReadFromFile(file.get()) != 0 ||
+        xml->GetRootElement(root) != 0)
+        return {};
+    return ImportVoidContent(ReadVoidExchange(*root));
+}
+
+}  // namespace Norvaskel

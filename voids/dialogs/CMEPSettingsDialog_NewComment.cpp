@@ -1,0 +1,58 @@
+#include "voids/dialogs/CMEPSettingsDialog_NewComment.h"
+
+#include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DialogTexts.h"
+#include "voids/VoidExchange.h"
+#include "voids/VoidNames.h"
+#include "voids/VoidStorage.h"
+
+namespace RVFC::RVUI {
+
+using namespace Norvaskel;
+
+CMEPSettingsDialog_NewComment::CMEPSettingsDialog_NewComment(const VoidOwnerRecord& author,
+                                                             const VoidCommentRecord& comment)
+    : m_comment(comment), m_author(author) {
+    SetSavedSettingsKey(DialogTexts::SettingsCategory("/MEPSettings"), "NewComment");
+}
+
+bool CMEPSettingsDialog_NewComment::CreateDialogLayout() {
+    if (!CreateDialog(TXString::LoadLocalized("Global", "param_Comment"), DialogTexts::Ok(), DialogTexts::Cancel(),
+                      true, false, false))
+        return false;
+    SetDefaultButtonHelpText(DialogTexts::OkHelp());
+    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    const bool made = m_authorLabel.Create(this, TXString::LoadLocalized("Global", "param_owner"), 25) &&
+                      m_authorField.Create(this, GetVoidOwnerDisplayName(m_author), 50, 1) &&
+                      m_textLabel.Create(this, TXString::LoadLocalized("Global", "param_Comment"), 25) &&
+                      m_text.Create(this, m_comment.text, 50, 6);
+    if (!made) return false;
+    PlaceFirst(m_authorLabel);
+    PlaceRight(m_authorLabel, m_authorField, 0, 0);
+    PlaceBelow(m_authorLabel, m_textLabel, 0, 0);
+    PlaceRight(m_textLabel, m_text, 0, 0);
+    return true;
+}
+
+void CMEPSettingsDialog_NewComment::OnSetup() {
+    RVDialog::OnSetup();
+    m_authorField.Enable(false);
+}
+
+void CMEPSettingsDialog_NewComment::OnDefaultButton() {
+    const TXString text = m_text.GetText();
+    if (text.IsEmpty() || m_author.identity.IsEmpty()) {
+        gSDK->ShowInformationAlert(TXString::LoadLocalized("Global", "Alert_GiveName_Title"), TXString(), 0);
+        return;  // the dialog stays open
+    }
+    const int32_t now = GetCurrentTimestamp();
+    if (m_comment.IsValid()) {
+        m_comment = EditVoidComment(m_comment, m_author, text, now);
+    } else {
+        m_comment = EditVoidComment(m_comment, m_author, text, -1);
+        m_comment.timestamp = now;
+    }
+    RVDialog::OnDefaultButton();
+}
+
+}  // namespace RVFC::RVUI
