@@ -13,8 +13,8 @@
 #include "module/entry/PluginEntry.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKWalls.h"
-#include "voids/CMenu_ProvisionForVoids.h"
 #include "voids/VoidStorage.h"
+#include "voids/commands/CMenu_ProvisionForVoids.h"
 
 namespace {
 

@@ -185,7 +185,7 @@ TEST_F(ManageVoidsDialogTest, CancelTakesBackAStatusChangeAndADeletedVoid) {
     EXPECT_EQ(doc().Dump(), before);
 }
 
-TEST_F(ManageVoidsDialogTest, ButtonsOfPartsNotJoinedInSaySoAndChangeNothing) {
+TEST_F(ManageVoidsDialogTest, TheCommentsSettingsExportAndImportButtonsRunTheirDialogsAndCancelledChangeNothing) {
     MakeVoid(0);
     const std::string before = doc().Dump();
     engine.Dialogs().Script(DialogScript()
@@ -200,10 +200,9 @@ TEST_F(ManageVoidsDialogTest, ButtonsOfPartsNotJoinedInSaySoAndChangeNothing) {
                                 .Cancel());
     EXPECT_EQ(ShowManageVoids(), 2);
     ExpectNoRefusedSteps(engine);
-    const auto& alerts = engine.Alerts().Entries();
-    ASSERT_EQ(alerts.size(), 4u);
-    for (const auto& alert : alerts)
-        EXPECT_EQ(alert.message, TXString::LoadLocalized("ProvisionForVoids", "Alert_NotAvailable"));
+    // The comments, the settings and the two file choosers each ran, and
+    // were cancelled without a script.
+    EXPECT_GE(engine.Dialogs().Runs().size(), 5u);
     EXPECT_EQ(doc().Dump(), before);
 }
 

@@ -7,10 +7,10 @@
 #include "rvfc/RVParametricObj.h"
 #include "sdk/SDKWalls.h"
 #include "voids/BoundingCube.h"
-#include "voids/CMenu_ProvisionForVoids.h"
 #include "voids/RVVoidObj.h"
 #include "voids/VoidCrossingIndex.h"
 #include "voids/VoidStorage.h"
+#include "voids/commands/CMenu_ProvisionForVoids.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;

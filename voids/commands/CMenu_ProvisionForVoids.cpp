@@ -1,4 +1,4 @@
-#include "voids/CMenu_ProvisionForVoids.h"
+#include "voids/commands/CMenu_ProvisionForVoids.h"
 
 #include <chrono>
 #include <cmath>
@@ -18,6 +18,7 @@
 #include "rvfc/RVWallObj.h"
 #include "rvfc/SDKLayer.h"
 #include "voids/BoundingCube.h"
+#include "voids/CMEPSettingsDialog_SelectVoidMappings.h"
 #include "voids/INRSK_VoidTypeDefinition.h"
 #include "voids/RVVoidObj.h"
 #include "voids/VoidCriteria.h"
@@ -25,6 +26,7 @@
 #include "voids/VoidNames.h"
 #include "voids/VoidStorage.h"
 #include "voids/VoidTypeProviders.h"
+#include "voids/dialogs/ShowManageVoids.h"
 
 namespace Norvaskel {
 
@@ -42,9 +44,14 @@ bool SameSize(double a, double b) { return std::abs(a - b) <= kSameSize; }
 
 TXString Text(const char *key) { return TXString::LoadLocalized("ProvisionForVoids", key); }
 
-// Mappings the user can choose from until the select-mappings dialog is
-// there: none, as a cancelled dialog would answer.
-bool ChooseNoMappings(std::vector<VoidMappingRecord> &) { return false; }
+// The user's choice among the stored mappings, in the select-mappings
+// dialog; false when it was cancelled.
+bool ChooseMappingsInDialog(std::vector<VoidMappingRecord> &mappings) {
+    RVFC::RVUI::CMEPSettingsDialog_SelectVoidMappings dialog(mappings);
+    if (dialog.RunDialog({}) != RVDialogEvent::kOK) return false;
+    mappings = dialog.GetSelectedMappings();
+    return true;
+}
 
 struct PairHash {
     size_t operator()(const std::pair<int32_t, int32_t> &p) const {
@@ -75,7 +82,7 @@ struct CMenu_ProvisionForVoids_EventSink::RunState {
 };
 
 CMenu_ProvisionForVoids_EventSink::CMenu_ProvisionForVoids_EventSink(HostCallback *context)
-    : RVMenu_EventSink(context), m_choose(ChooseNoMappings) {}
+    : RVMenu_EventSink(context), m_choose(ChooseMappingsInDialog) {}
 
 void CMenu_ProvisionForVoids_EventSink::OnExecute(int32_t chunk) {
     if (chunk == 1) {
@@ -88,9 +95,7 @@ void CMenu_ProvisionForVoids_EventSink::OnExecute(int32_t chunk) {
     }
 }
 
-void CMenu_ProvisionForVoids_EventSink::ShowManageVoids() {
-    // The manage-voids dialog is not built yet: the item does nothing.
-}
+void CMenu_ProvisionForVoids_EventSink::ShowManageVoids() { Norvaskel::ShowManageVoids(); }
 
 void CMenu_ProvisionForVoids_EventSink::CreateVoids() {
     if (voidTypeObjects.empty()) ListVoidTypeObjects(voidTypeObjects);
