@@ -10,6 +10,7 @@
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
 #include "dialogs/settings/CMEPSettingsDialog_SelectSystem.h"
 #include "model/circuits/CircuitLookups.h"
+#include "model/electrical/LevelResets.h"
 #include "model/systems/ActiveSystems.h"
 #include "model/systems/CMEPSystemConnected.h"
 #include "model/systems/SystemConnections.h"
@@ -190,21 +191,8 @@ bool IMEPSystemSupport::IsSystemObject(int32_t& discipline, RVHandle object, int
 void IMEPSystemSupport::CheckSystem(MEPSystemRecord system) { static_cast<void>(system.IsValid()); }
 
 void IMEPSystemSupport::ResetElectricalObjectsOnLevels(const std::vector<int32_t>& levels) {
-    if (levels.empty()) return;
     int32_t electrical = ToCode(Discipline::kElectrical);
-    Norvaskel::ObjectCollector collector;
-    Norvaskel::ObjectHandleList objects;
-    collector.CollectByTypesAndNames(objects, RVTraversal::kAllDrawing, {RVObjectType::kParametric},
-                                     GetSystemObjectNames(electrical));
-    const Norvaskel::UndoScope recording;
-    for (const RVHandle object : objects) {
-        const RVFC::RVObjects::RVParametricObj parametric(object);
-        if (!parametric.HasParam("ReferenceLevel")) continue;
-        const auto level = static_cast<int32_t>(parametric.GetParamText("ReferenceLevel").ToInteger());
-        if (std::find(levels.begin(), levels.end(), level) == levels.end()) continue;
-        recording.RecordBeforeModify(object);
-        parametric.ResetObject();
-    }
+    Norvaskel::ResetObjectsOnLevels(GetSystemObjectNames(electrical), levels);
 }
 
 }  // namespace RerureVidez::Objects

@@ -6,6 +6,7 @@
 #include "core/host/Selection.h"
 #include "model/circuits/CircuitLookups.h"
 #include "model/components/ComponentFactory.h"
+#include "model/electrical/LevelResets.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
@@ -652,6 +653,9 @@ void CMepSettingsDialog::RefreshAfterSave() {
         if (!systems.empty()) UpdateCircuitObjects(systems);
     }
     if (m_discipline == Discipline::kElectrical && TickMarksChanged(before, after)) UpdateCircuitObjects({});
+    // Devices standing on an edited reference level move with it.
+    if (m_discipline == Discipline::kElectrical)
+        ResetObjectsOnLevels(ElectricalDeviceObjectNames(), m_changedLevelIndexes);
 }
 
 bool CMepSettingsDialog::StoreMaterials() {
