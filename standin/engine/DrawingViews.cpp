@@ -316,16 +316,16 @@ Geometry::Box3D Bounds3DOf(const Document& doc, SolidCache& solids, ObjectId id)
 std::vector<Geometry::Solid> ObjectSolids(const Document& doc, SolidCache& solids, ObjectId id) {
     std::vector<Geometry::Solid> out;
     const ObjectId layer = LayerFrameOf(doc, id);
-    auto visit = [&](ObjectId body, const ObjectData& data, const RVTransformMatrix& placement) {
+    auto visit = [&](ObjectId body, const ObjectData& data, const RVTransformMatrix& placement, ObjectId) {
         if (!IsBodyKind(data.type)) return;
         const Geometry::Solid& solid = solids.Of(doc, body);
         if (!solid.Empty()) out.push_back(placement == RVTransformMatrix{} ? solid : solid.Transformed(placement));
     };
     const std::vector<ObjectId> top{id};
     if (layer)
-        Walk(doc, top, {}, ElevationOfContainer(doc, layer), 0, visit);
+        Walk(doc, top, {}, ElevationOfContainer(doc, layer), 0, 0, visit);
     else
-        Walk(doc, top, {}, std::nullopt, 0, visit);
+        Walk(doc, top, {}, std::nullopt, 0, 0, visit);
     return out;
 }
 
