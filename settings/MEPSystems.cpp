@@ -62,10 +62,6 @@ bool ReadSystemItems(Discipline discipline, const RVDataSerializerSimple& in, ui
     return ok;
 }
 
-}  // namespace
-
-namespace {
-
 // Writes one item of a system; the items in key order, the electrical ones
 // last.
 using ItemWriter = void (*)(RVDataSerializerSimple&, uint32_t, const MEPSystemRecord&);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "geometry/PlanSvg.h"
+
 namespace StandIn {
 
 std::vector<DrawCall> CustomControlModel::Calls(DrawCall::Kind kind) const {
@@ -18,27 +20,6 @@ std::string Hex(const RVRGBColor& c) {
     // channel fills the low byte only.
     const auto byte = [](uint16_t v) { return v > 255 ? v >> 8 : v; };
     return fmt::format("#{:02x}{:02x}{:02x}", byte(c.red), byte(c.green), byte(c.blue));
-}
-
-std::string Escape(const std::string& text) {
-    std::string out;
-    for (const char ch : text) switch (ch) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += ch;
-        }
-    return out;
 }
 
 }  // namespace
@@ -63,16 +44,16 @@ std::string CustomControlSvg(const CustomControlModel& control, int32_t width, i
             case DrawCall::Kind::Text:
                 svg += fmt::format(
                     "<text x=\"{}\" y=\"{}\" fill=\"{}\" font-family=\"{}\" font-size=\"{}\"{}{}{}>{}</text>\n",
-                    call.x1, call.y1, Hex(call.color), Escape(call.font.name.str()), call.font.size,
+                    call.x1, call.y1, Hex(call.color), Geometry::Escaped(call.font.name.str()), call.font.size,
                     call.font.bold ? " font-weight=\"bold\"" : "", call.font.italic ? " font-style=\"italic\"" : "",
-                    call.font.underline ? " text-decoration=\"underline\"" : "", Escape(call.text.str()));
+                    call.font.underline ? " text-decoration=\"underline\"" : "", Geometry::Escaped(call.text.str()));
                 break;
             case DrawCall::Kind::Image:
                 // The picture shows where the image lies, not its pixels.
                 svg += fmt::format(
                     "<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"none\" stroke=\"#808080\" "
                     "stroke-dasharray=\"2,2\"><title>{}</title></rect>\n",
-                    call.x1, call.y1, call.width, call.height, Escape(call.text.str()));
+                    call.x1, call.y1, call.width, call.height, Geometry::Escaped(call.text.str()));
                 break;
         }
     svg += "</svg>\n";

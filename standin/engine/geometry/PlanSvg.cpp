@@ -13,29 +13,6 @@ namespace {
 constexpr double kPageSize = 1000;  // the longer side of the page, in SVG units
 constexpr double kMargin = 20;
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 // The arrowhead of a marker at `tip`, coming from `from` (page points): a
 // filled triangle a third as wide as it is long.
 std::string Arrowhead(const PlanMarker& marker, double tipX, double tipY, double fromX, double fromY) {
@@ -134,6 +111,29 @@ std::string TextSvg(const PlanItem& item, const PageFrame& frame) {
 }
 
 }  // namespace
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
 
 std::string PlanSvg(const std::vector<PlanItem>& items) {
     const PageFrame frame = FrameOf(items);

@@ -42,6 +42,9 @@ struct PlanItem {
     PlanText text;  // shown: the item is this text, drawn as SVG text
 };
 
+// Text as SVG (or any XML) text and attribute values hold it.
+std::string Escaped(const std::string& text);
+
 // The SVG document of the items, in their order (later ones on top); a
 // drawing with nothing in it is an empty page.
 std::string PlanSvg(const std::vector<PlanItem>& items);
