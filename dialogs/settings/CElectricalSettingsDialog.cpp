@@ -3,6 +3,7 @@
 #include "model/circuits/CircuitLookups.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKListJustify.h"
 #include "settings/ElectricalNames.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/SystemNumbering.h"
@@ -217,12 +218,16 @@ void CElectricalSettingsDialog::FillFamilyTypeColumns(int32_t row, int32_t famil
     ElectricalFamilyTypeSettings settings;
     ReadElectricalFamilyTypeSettings(familyTypeId, settings);
     if (!settings.IsValid()) return;
-    m_familyTypeList.GetCell(row, kPrefixColumn).SetText(settings.CircuitPrefix);
+    ListBrowserCell prefix = m_familyTypeList.GetCell(row, kPrefixColumn);
+    prefix.SetText(settings.CircuitPrefix);
+    prefix.SetJustification(RVListJustify::kCenter);
     m_familyTypeList.GetCell(row, kTypeColumn).SetText(GetCircuitTypeName(settings.CircuitType));
-    m_familyTypeList.GetCell(row, kMaxComponentsColumn)
-        .SetText(settings.MaxComponents > 0 ? TXString::FromInteger(settings.MaxComponents) : TXString());
-    m_familyTypeList.GetCell(row, kDisplayColumn)
-        .SetText(settings.CreateCircuits ? TXString::LoadLocalized("Dialog", "Yes") : TXString());
+    ListBrowserCell maxComponents = m_familyTypeList.GetCell(row, kMaxComponentsColumn);
+    maxComponents.SetText(settings.MaxComponents > 0 ? TXString::FromInteger(settings.MaxComponents) : TXString());
+    maxComponents.SetJustification(RVListJustify::kRight);
+    ListBrowserCell display = m_familyTypeList.GetCell(row, kDisplayColumn);
+    display.SetText(settings.CreateCircuits ? TXString::LoadLocalized("Dialog", "Yes") : TXString());
+    display.SetJustification(RVListJustify::kCenter);
 }
 
 // ---- Events ----
@@ -258,9 +263,6 @@ void CElectricalSettingsDialog::ReadCircuitOptions() {
 void CElectricalSettingsDialog::OnDefaultButton() {
     UpdateData(false);
     ReadCircuitOptions();
-    // The files first: one that cannot be written keeps the dialog open
-    // before anything of the document changed.
-    if (!SaveChangedTables()) return;
     const bool rangeChanged = m_electricalSettings.CircuitRange != m_shownSettings.CircuitRange;
     // Numbers follow the new range, whatever else changed with it.
     if (rangeChanged) RenumberElectricalSystems(m_electricalSettings.CircuitRange == 1);

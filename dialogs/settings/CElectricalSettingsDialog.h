@@ -94,6 +94,7 @@ public:
     void OnUpdateUI() override;
     void OnDefineDataExchange() override;
     void OnDefaultButton() override;
+    [[nodiscard]] bool StoreDisciplineFiles() override { return SaveChangedTables(); }
     void OnButtonClicked(int32_t itemId, RVFC::RVUI::RVDialogEventArgs& args) override;
     void AddFamilyTypeColumns() override;
     void FillFamilyTypeColumns(int32_t row, int32_t familyTypeId) override;

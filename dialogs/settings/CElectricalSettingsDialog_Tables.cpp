@@ -13,6 +13,7 @@
 #include "dialogs/settings/CMEPSettingsDialog_NewLoadClassification.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewVoltageDefinition.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKListJustify.h"
 #include "settings/ElectricalNames.h"
 
 using namespace RVFC::RVUI;
@@ -22,6 +23,13 @@ namespace {
 
 TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
 TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+
+// The name column reads left-aligned, every other column right-aligned.
+void SetRightAlignedCell(const RVListBrowserCtrl& list, int32_t row, int32_t column, const TXString& text) {
+    ListBrowserCell cell = list.GetCell(row, column);
+    cell.SetText(text);
+    cell.SetJustification(RVListJustify::kRight);
+}
 
 // A number in the document's plain format, a space and the unit mark.
 TXString WithUnit(double value, const TXString& mark) {
@@ -112,8 +120,9 @@ void CElectricalSettingsDialog::FillDemandFactorList() {
     for (size_t i = 0; i < m_demandFactors.size(); ++i) {
         const DemandFactor& factor = m_demandFactors[i];
         const int32_t row = m_demandFactorList.AddRow(factor.Name, static_cast<int64_t>(i));
-        m_demandFactorList.GetCell(row, 1).SetText(WithUnit(factor.Factor, GetPercentUnitMark(0)));
-        m_demandFactorList.GetCell(row, 2).SetText(WithUnit(factor.AdditionalLoad, GetApparentPowerUnitMark(0)));
+        m_demandFactorList.GetCell(row, 0).SetJustification(RVListJustify::kLeft);
+        SetRightAlignedCell(m_demandFactorList, row, 1, WithUnit(factor.Factor, GetPercentUnitMark(0)));
+        SetRightAlignedCell(m_demandFactorList, row, 2, WithUnit(factor.AdditionalLoad, GetApparentPowerUnitMark(0)));
     }
     FillLoadClassificationList();
 }
@@ -123,9 +132,10 @@ void CElectricalSettingsDialog::FillLoadClassificationList() {
     for (size_t i = 0; i < m_loadClassifications.size(); ++i) {
         const LoadClassification& classification = m_loadClassifications[i];
         const int32_t row = m_loadClassificationList.AddRow(classification.Name, static_cast<int64_t>(i));
+        m_loadClassificationList.GetCell(row, 0).SetJustification(RVListJustify::kLeft);
         const DemandFactor factor = classification.GetDemandFactor(m_demandFactors);
-        m_loadClassificationList.GetCell(row, 1).SetText(factor.IsValid() ? factor.Name : TXString());
-        m_loadClassificationList.GetCell(row, 2).SetText(GetLoadTypeName(classification.LoadType));
+        SetRightAlignedCell(m_loadClassificationList, row, 1, factor.IsValid() ? factor.Name : TXString());
+        SetRightAlignedCell(m_loadClassificationList, row, 2, GetLoadTypeName(classification.LoadType));
     }
 }
 
@@ -135,9 +145,10 @@ void CElectricalSettingsDialog::FillVoltageDefinitionList() {
     for (size_t i = 0; i < m_voltageDefinitions.size(); ++i) {
         const VoltageDefinition& voltage = m_voltageDefinitions[i];
         const int32_t row = m_voltageDefinitionList.AddRow(voltage.Name, static_cast<int64_t>(i));
-        m_voltageDefinitionList.GetCell(row, 1).SetText(WithUnit(voltage.Min, volts));
-        m_voltageDefinitionList.GetCell(row, 2).SetText(WithUnit(voltage.Value, volts));
-        m_voltageDefinitionList.GetCell(row, 3).SetText(WithUnit(voltage.Max, volts));
+        m_voltageDefinitionList.GetCell(row, 0).SetJustification(RVListJustify::kLeft);
+        SetRightAlignedCell(m_voltageDefinitionList, row, 1, WithUnit(voltage.Min, volts));
+        SetRightAlignedCell(m_voltageDefinitionList, row, 2, WithUnit(voltage.Value, volts));
+        SetRightAlignedCell(m_voltageDefinitionList, row, 3, WithUnit(voltage.Max, volts));
     }
 }
 
@@ -151,18 +162,22 @@ void CElectricalSettingsDialog::FillDistributionSystemList() {
     for (size_t i = 0; i < m_distributionSystems.size(); ++i) {
         const DistributionSystem& system = m_distributionSystems[i];
         const int32_t row = m_distributionSystemList.AddRow(system.Name, static_cast<int64_t>(i));
-        m_distributionSystemList.GetCell(row, 1).SetText(GetPhaseName(system.Phase));
-        m_distributionSystemList.GetCell(row, 2).SetText(GetPhaseConfigurationName(system.PhaseConfiguration));
-        m_distributionSystemList.GetCell(row, 3).SetText(TXString::FromInteger(system.NumWires));
-        m_distributionSystemList.GetCell(row, 4).SetText(voltageName(system.LToL));
-        m_distributionSystemList.GetCell(row, 5).SetText(voltageName(system.LToG));
+        m_distributionSystemList.GetCell(row, 0).SetJustification(RVListJustify::kLeft);
+        SetRightAlignedCell(m_distributionSystemList, row, 1, GetPhaseName(system.Phase));
+        SetRightAlignedCell(m_distributionSystemList, row, 2, GetPhaseConfigurationName(system.PhaseConfiguration));
+        SetRightAlignedCell(m_distributionSystemList, row, 3, TXString::FromInteger(system.NumWires));
+        SetRightAlignedCell(m_distributionSystemList, row, 4, voltageName(system.LToL));
+        SetRightAlignedCell(m_distributionSystemList, row, 5, voltageName(system.LToG));
     }
 }
 
 void CElectricalSettingsDialog::FillBreakerSizeList() {
     m_breakerSizeList.DeleteAllRows();
-    for (size_t i = 0; i < m_breakerSizes.size(); ++i)
-        m_breakerSizeList.AddRow(WithUnit(m_breakerSizes[i].Value, GetCurrentUnitMark(0)), static_cast<int64_t>(i));
+    for (size_t i = 0; i < m_breakerSizes.size(); ++i) {
+        const int32_t row =
+            m_breakerSizeList.AddRow(WithUnit(m_breakerSizes[i].Value, GetCurrentUnitMark(0)), static_cast<int64_t>(i));
+        m_breakerSizeList.GetCell(row, 0).SetJustification(RVListJustify::kRight);
+    }
 }
 
 // ---- Buttons ----

@@ -10,6 +10,7 @@
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKListJustify.h"
 #include "settings/FamilyTypes.h"
 #include "settings/IMEPMaterialSupport.h"
 #include "settings/MEPSystems.h"
@@ -469,6 +470,8 @@ void CMepSettingsDialog::FillSymbolList() {
         m_symbolList.GetCell(row, 3).SetIndexValue(tickMark || !turns ? m_symbolNoneImage
                                                    : symbol.Rotates   ? m_symbolOnImage
                                                                       : m_symbolOffImage);
+        m_symbolList.GetCell(row, 2).SetJustification(RVListJustify::kCenter);
+        m_symbolList.GetCell(row, 3).SetJustification(RVListJustify::kCenter);
     }
 }
 
@@ -636,6 +639,7 @@ void CMepSettingsDialog::OnDefaultButton() {
     if (!m_settings->Save()) return;
     if (m_materialsChanged && !StoreMaterials()) return;
     m_materialsChanged = false;
+    if (!StoreDisciplineFiles()) return;
     RefreshAfterSave();
     RVUndoDialog::OnDefaultButton();
 }

@@ -150,6 +150,9 @@ public:
     // of one row.
     virtual void FillFamilyTypeColumns(int32_t /*row*/, int32_t /*familyTypeId*/) {}
     virtual void AddFamilyTypeColumns() {}
+    // The discipline's own shared files, written on OK after the document's
+    // settings; false, after an alert, keeps the dialog open.
+    [[nodiscard]] virtual bool StoreDisciplineFiles() { return true; }
 
     Norvaskel::Discipline GetDiscipline() const { return m_discipline; }
     // Indexes of the reference levels added, edited or removed in this run,

@@ -4,6 +4,7 @@
 #include "dialogs/settings/CMEPSettingsDialog_NewLevel.h"
 #include "dialogs/settings/CMepSettingsDialog.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKListJustify.h"
 
 namespace RVFC::RVUI {
 
@@ -21,7 +22,9 @@ void CMepSettingsDialog::FillLevelList() {
     for (const CustomLevel& level : m_levels) {
         const int32_t row = m_levelList.AddRow(level.Name, level.Index);
         if (row < 0) continue;
-        m_levelList.GetCell(row, 1).SetText(gSDK->LengthToText(level.Offset));
+        ListBrowserCell offset = m_levelList.GetCell(row, 1);
+        offset.SetText(gSDK->LengthToText(level.Offset));
+        offset.SetJustification(RVListJustify::kRight);
     }
     // The preview paints from its own copy, taken here and nowhere else.
     m_levelsPreview.Reload();

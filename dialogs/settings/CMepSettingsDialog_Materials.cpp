@@ -8,6 +8,7 @@
 #include "dialogs/settings/MaterialListRules.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKDialogs.h"
+#include "sdk/SDKListJustify.h"
 #include "settings/MaterialFolder.h"
 #include "ui/dialogs/CstrDialog.h"
 
@@ -69,10 +70,15 @@ void CMepSettingsDialog::FillDimensionLists() {
         for (int32_t i = 0; i < kValueColumns; ++i)
             m_generalDimensions.GetCell(general, kFirstValueColumn + i)
                 .SetIndexValue(flags[i] ? m_dimensionOnImage : m_dimensionOffImage);
+        m_generalDimensions.GetCell(general, 0).SetJustification(RVListJustify::kRight);
         const int32_t segment = m_segmentDimensions.AddRow(size.Nominal, 0);
+        m_segmentDimensions.GetCell(segment, 0).SetJustification(RVListJustify::kRight);
         const double lengths[kValueColumns] = {size.Outer, size.Inner, size.Thickness, size.MaxLength};
-        for (int32_t i = 0; i < kValueColumns; ++i)
-            m_segmentDimensions.GetCell(segment, kFirstValueColumn + i).SetText(gSDK->LengthToText(lengths[i]));
+        for (int32_t i = 0; i < kValueColumns; ++i) {
+            ListBrowserCell cell = m_segmentDimensions.GetCell(segment, kFirstValueColumn + i);
+            cell.SetText(gSDK->LengthToText(lengths[i]));
+            cell.SetJustification(RVListJustify::kRight);
+        }
     }
     m_roughness.SetValue(material.Roughness, RVEditRealKind::kLength);
 }

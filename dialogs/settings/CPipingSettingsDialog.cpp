@@ -177,17 +177,20 @@ void CPipingSettingsDialog::OnDefaultButton() {
     // The bound fields are current: the platform moves them after every event.
     UpdateData(false);
     m_units.Write(m_pipingSettings);
+    CMepSettingsDialog::OnDefaultButton();
+}
+
+bool CPipingSettingsDialog::StoreDisciplineFiles() {
     // The shared file is rewritten only for a change: a plain OK leaves rows
     // the file holds and the list does not show (factors of 0 and below,
     // rows without a name) where they are.
-    if (m_correctionFactorsChanged) {
-        if (!SaveCorrectionFactors(m_correctionFactors)) {
-            gSDK->ShowErrorAlert(Settings("Alert_CorrectionFactorsNotSaved_Title"),
-                                 Settings("Alert_CorrectionFactorsNotSaved_Advice"));
-            return;
-        }
-        m_correctionFactorsChanged = false;
-        FillCorrectionFactorList();
+    if (!m_correctionFactorsChanged) return true;
+    if (!SaveCorrectionFactors(m_correctionFactors)) {
+        gSDK->ShowErrorAlert(Settings("Alert_CorrectionFactorsNotSaved_Title"),
+                             Settings("Alert_CorrectionFactorsNotSaved_Advice"));
+        return false;
     }
-    CMepSettingsDialog::OnDefaultButton();
+    m_correctionFactorsChanged = false;
+    FillCorrectionFactorList();
+    return true;
 }

@@ -65,10 +65,11 @@ public:
     void OnSetup() override;
     void OnUpdateUI() override;
     void OnDefineDataExchange() override;
-    // Writes the units, then the correction factors when they changed; a file
-    // that cannot be written is reported and keeps the dialog open. Then the
-    // frame's OK.
+    // Writes the units, then the frame's OK.
     void OnDefaultButton() override;
+    // The correction factors when they changed; a file that cannot be written
+    // is reported and keeps the dialog open.
+    [[nodiscard]] bool StoreDisciplineFiles() override;
     void OnButtonClicked(int32_t itemId, RVFC::RVUI::RVDialogEventArgs& args) override;
     void OnPullDownChanged(int32_t itemId, RVFC::RVUI::RVDialogEventArgs& args) override;
     void AddFamilyTypeColumns() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKListJustify.h"
 #include "sdk/SDKMeasureTexts.h"
 
 namespace Norvaskel {
@@ -26,8 +27,12 @@ void FillInsulationRangeList(RVFC::RVUI::RVListBrowserCtrl& list, const Insulati
     if (list.GetRowCount() > 0) list.DeleteAllRows();
     for (const InsulationRange& range : ranges) {
         const int32_t row = list.AddRow({}, 0);
-        list.GetCell(row, kStartColumn).SetText(gSDK->LengthToText(range.StartingFrom));
-        list.GetCell(row, kThicknessColumn).SetText(gSDK->LengthToText(range.Thickness));
+        for (const auto& [column, length] :
+             {std::pair{kStartColumn, range.StartingFrom}, std::pair{kThicknessColumn, range.Thickness}}) {
+            RVFC::RVUI::ListBrowserCell cell = list.GetCell(row, column);
+            cell.SetText(gSDK->LengthToText(length));
+            cell.SetJustification(RVListJustify::kRight);
+        }
     }
 }
 

@@ -21,6 +21,7 @@
 #include "dialogs/settings/CMEPSettingsDialog_NewVoltageDefinition.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKListJustify.h"
 #include "settings/DefaultProfile.h"
 #include "settings/ElectricalFamilyTypeSettings.h"
 #include "settings/ElectricalNames.h"
@@ -437,6 +438,7 @@ TEST_F(ElectricalSettingsDialogTest, TheFamilyTypeListShowsEachTypesCircuitSetti
             })
             .Cancel());
     std::vector<std::vector<TXString>> rows;
+    std::vector<int64_t> justified;
     int32_t columns = 0;
     Run(DialogScript()
             .Choose(Frame::kMainTabs, 1)
@@ -448,6 +450,9 @@ TEST_F(ElectricalSettingsDialogTest, TheFamilyTypeListShowsEachTypesCircuitSetti
                     const TXString text = list.Text(row, 0);
                     if (text != TXString("Alarm") && text != TXString("Bare")) continue;
                     rows.push_back({text, list.Text(row, 3), list.Text(row, 4), list.Text(row, 5), list.Text(row, 6)});
+                    if (text == TXString("Alarm"))
+                        for (const int32_t column : {3, 5, 6})
+                            justified.push_back(list.CellOption(row, column, RVListJustify::kCellOption));
                 }
             })
             .Cancel());
@@ -455,6 +460,8 @@ TEST_F(ElectricalSettingsDialogTest, TheFamilyTypeListShowsEachTypesCircuitSetti
     ASSERT_EQ(rows.size(), 2u) << "both types are shown under their family";
     EXPECT_EQ(rows[0], (std::vector<TXString>{"Alarm", "AL", GetCircuitTypeName(1), "", "Yes"}));
     EXPECT_EQ(rows[1], (std::vector<TXString>{"Bare", "", "", "", ""}));
+    EXPECT_EQ(justified, (std::vector<int64_t>{RVListJustify::kCenter, RVListJustify::kRight, RVListJustify::kCenter}))
+        << "prefix and display centred, the count right-aligned";
 }
 
 namespace electrical_settings_session_tests {

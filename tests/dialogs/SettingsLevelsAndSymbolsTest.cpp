@@ -14,6 +14,7 @@
 #include "dialogs/settings/CMEPSettingsDialog_NewLevel.h"
 #include "dialogs/settings/CMepSettingsDialog.h"
 #include "dialogs/settings/RVLevelsPreviewCtrl.h"
+#include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "rvfc/ui/RVHandlerTableDialog.h"
 #include "settings/CustomLevels.h"
@@ -25,6 +26,7 @@ namespace settings_levels_symbols_tests {
 using namespace Norvaskel;
 using Frame = RVFC::RVUI::CMepSettingsDialog;
 using Preview = RVFC::RVUI::RVLevelsPreviewCtrl;
+using RVFC::RVObjects::RVParametricObj;
 using RVFC::RVUI::CMEPSettingsDialog_NewLevel;
 using StandIn::DialogModel;
 using StandIn::DialogScript;
@@ -249,6 +251,27 @@ TEST_F(SettingsLevelsAndSymbolsTest, LevelButtonsWriteAtOnceKeepIndexesAndCancel
     ASSERT_EQ(whileOpen.size(), 2u);
     EXPECT_EQ(whileOpen[0].Index, first) << "the edited level kept its index";
     EXPECT_EQ(doc().Dump(), before) << "Cancel takes the levels back";
+}
+
+TEST_F(SettingsLevelsAndSymbolsTest, OkRecalculatesTheElectricalDevicesOnAnEditedLevelAndCancelNone) {
+    const int32_t first = AddLevel("First", 3000);
+    const int32_t roof = AddLevel("Roof", 6000);
+    const RVHandle onFirst = gSDK->CreateParametricObject("NK_LightingFixture");
+    RVParametricObj(onFirst).SetParamText("ReferenceLevel", TXString::FromInteger(first));
+    const RVHandle onRoof = gSDK->CreateParametricObject("NK_LightingFixture");
+    RVParametricObj(onRoof).SetParamText("ReferenceLevel", TXString::FromInteger(roof));
+    for (const bool ok : {false, true}) {
+        // Rows, highest first: Roof, First. First is renamed.
+        DialogScript main = DialogScript().SelectRows(Frame::kLevels, {1}).Click(Frame::kEditLevel);
+        engine.Dialogs().Script(ok ? main.OK() : main.Cancel());
+        engine.Dialogs().Script(DialogScript().SetText(CMEPSettingsDialog_NewLevel::kName, "Ground").OK());
+        engine.Regenerations().clear();
+        CElectricalSettingsDialog dialog;
+        EXPECT_EQ(dialog.RunDialog({}), ok ? 1 : 2);
+        const std::vector<StandIn::ObjectId> expected =
+            ok ? std::vector<StandIn::ObjectId>{engine.Resolve(onFirst)} : std::vector<StandIn::ObjectId>{};
+        EXPECT_EQ(engine.Regenerations(), expected) << (ok ? "OK" : "Cancel");
+    }
 }
 
 TEST_F(SettingsLevelsAndSymbolsTest, RiseTurnsNeverScaleTogglesAndTickMarksHaveNeitherOption) {

@@ -2,6 +2,7 @@
 
 #include "rvfc/SDKLayer.h"
 #include "rvfc/ui/RVDialog.h"
+#include "sdk/SDKListJustify.h"
 
 namespace RVFC::RVUI {
 
@@ -45,6 +46,10 @@ int32_t ListBrowserCell::GetIndexValue() const {
 
 bool ListBrowserCell::SetOption(int32_t selector, int64_t value) {
     return gSDK->SetListCellOption(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column, selector, value);
+}
+
+bool ListBrowserCell::SetJustification(int64_t justification) {
+    return SetOption(RVListJustify::kCellOption, justification);
 }
 
 int64_t ListBrowserCell::GetOption(int32_t selector) const {

@@ -33,6 +33,8 @@ public:
     ListBrowserCell(const RVListBrowserCtrl& list, int32_t row, int32_t column)
         : m_list(list), m_row(row), m_column(column) {}
     bool SetText(const TXString& text);
+    // How the cell aligns its text or image: an RVListJustify value.
+    bool SetJustification(int64_t justification);
     TXString GetText() const;
     bool SetIndexValue(int32_t value);
     // -1 for a cell the host cannot read.
