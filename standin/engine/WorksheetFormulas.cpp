@@ -21,7 +21,7 @@ bool SameWord(std::string_view a, std::string_view b) {
 constexpr std::string_view kInternalIndexScript = "Norvaskel/NK_GetInternalIndex.vs";
 // Criteria nest no deeper than this: deeper text selects nothing rather than
 // exhausting the stack.
-constexpr int kMaxNesting = 64;
+constexpr int kDeepestParentheses = 64;
 
 struct Token {
     enum class Kind { End, Word, Quoted, Number, Symbol, Bad };
@@ -152,7 +152,7 @@ private:
     }
 
     std::optional<CriteriaNode> Unary(int depth) {
-        if (depth > kMaxNesting) return std::nullopt;
+        if (depth > kDeepestParentheses) return std::nullopt;
         if (IsWord("NOT")) {
             Advance();
             auto inner = Unary(depth + 1);
