@@ -135,6 +135,81 @@ void cWorksheetManager::WritePopupSheet(HostWorkbookSheet& sheet) const {
     }
 }
 
+using SheetNames = std::map<TXString, TXString, std::function<bool(const TXString&, const TXString&)>>;
+
+struct cWorksheetManager::ExportRun {
+    ExportRun(const WorksheetExportOptions& o, HostWorkbook& b, FileInterface& f, WorksheetExportResult& r)
+        : options(o), book(b), file(f), result(r) {}
+
+    const WorksheetExportOptions& options;
+    HostWorkbook& book;
+    FileInterface& file;
+    WorksheetExportResult& result;
+    bool open = false;
+    SheetNames usedSheets{[](const TXString& a, const TXString& b) { return a.LessNoCase(b); }};
+    // Written, waiting for the save: the name, and why it is not whole.
+    std::vector<std::pair<TXString, TXString>> pending;
+
+    void Fail(const TXString& name, const char* why) { result.failed.emplace_back(name, Text(why)); }
+};
+
+bool cWorksheetManager::OpenWorkbook(ExportRun& run, const TXString& name) {
+    if (run.open) return true;
+    const WorksheetExportOptions& options = run.options;
+    const TXString path = options.exportAsTabs ? options.targetPath : WorkbookPathFor(options.targetPath, name);
+    if (!path.IsEmpty() && run.file.SetByFullPath(path) == 0)
+        run.open = run.file.ExistsOnDisk() ? run.book.Open(&run.file) : run.book.Create(&run.file);
+    if (!run.open) {
+        gSDK->ShowErrorAlert(TXString("Unable to open/create Workbook ") + FileText(run.file), {});
+        run.Fail(name, "Failure_NoWorkbook");
+        return false;
+    }
+    run.usedSheets.clear();
+    return true;
+}
+
+void cWorksheetManager::ExportOne(ExportRun& run, const TXString& name, RVHandle worksheet) {
+    HostSDK* sdk = gSDK;
+    if (run.options.recalcBeforeExport) sdk->RecalculateWorksheet(worksheet);
+    const TXString sheetName = UniqueSheetName(SheetNameFor(name), name, run.usedSheets);
+    bool created = true;
+    HostWorkbookSheet* sheet = PrepareSheet(run.book, sheetName, run.options.overrideData, created);
+    if (!created) sdk->ShowErrorAlert(TXString("Unable to create Sheet ") + sheetName, {});
+    if (!sheet) {
+        if (created) sdk->ShowErrorAlert(TXString("Unable to open Sheet ") + sheetName, {});
+        run.Fail(name, "Failure_NoSheet");
+        return;
+    }
+    const bool whole = WriteSheet(*sheet, worksheet, name, run.options);
+    run.pending.emplace_back(name, whole ? TXString() : Text("Failure_TooManyRows"));
+}
+
+void cWorksheetManager::WritePopups(ExportRun& run) {
+    if (!run.options.includePopupData || m_popupChoices.empty()) return;
+    bool created = true;
+    HostWorkbookSheet* popups = PrepareSheet(run.book, "PopupData", run.options.overrideData, created);
+    if (!created) gSDK->ShowErrorAlert("Unable to create Sheet PopupData", {});
+    if (popups) WritePopupSheet(*popups);
+    // Every file carries the choices of its own worksheet.
+    if (!run.options.exportAsTabs) m_popupChoices.clear();
+}
+
+void cWorksheetManager::SaveWorkbook(ExportRun& run) {
+    // A workbook that received nothing is left as it was.
+    const bool saved = run.pending.empty() || run.book.Save(&run.file);
+    if (!saved) gSDK->ShowErrorAlert(TXString("Unable to save Workbook ") + FileText(run.file), {});
+    for (auto& [written, partly] : run.pending) {
+        if (!saved)
+            run.Fail(written, "Failure_NotSaved");
+        else if (!partly.IsEmpty())
+            run.result.failed.emplace_back(written, partly);
+        else
+            run.result.exported.push_back(written);
+    }
+    run.pending.clear();
+    run.open = false;
+}
+
 WorksheetExportResult cWorksheetManager::Export(const WorksheetExportOptions& options) {
     WorksheetExportResult result;
     RVFC::RVCOMPtr<HostWorkbook> book(HostWorkbook::kID);
@@ -144,78 +219,29 @@ WorksheetExportResult cWorksheetManager::Export(const WorksheetExportOptions& op
     m_popupChoices.clear();
     m_fills = WorksheetFills::FromHost();
     HostSDK* sdk = gSDK;
-
-    bool open = false;
-    std::map<TXString, TXString, std::function<bool(const TXString&, const TXString&)>> usedSheets(
-        [](const TXString& a, const TXString& b) { return a.LessNoCase(b); });
-    std::vector<std::pair<TXString, TXString>> pending;  // written, waiting for the save: name, why not whole
+    ExportRun run(options, *book.get(), *file.get(), result);
     const TXString& last = options.worksheets.back();
-    const auto fail = [&result](const TXString& name, const char* why) { result.failed.emplace_back(name, Text(why)); };
 
     for (const TXString& name : options.worksheets) {
         const bool closesWorkbook = !options.exportAsTabs || name.EqualNoCase(last);
         const RVHandle worksheet = sdk->FindObjectByName(name);
         const bool found = worksheet && sdk->GetObjectTypeCode(worksheet) == RVObjectType::kWorksheet;
+        // No file is made for a name that names no worksheet.
         if (!found && !options.exportAsTabs) {
-            // No file is made for a name that names no worksheet.
-            fail(name, "Failure_NoWorksheet");
+            run.Fail(name, "Failure_NoWorksheet");
             continue;
         }
-        if (!open) {
-            const TXString path = options.exportAsTabs ? options.targetPath : WorkbookPathFor(options.targetPath, name);
-            if (!path.IsEmpty() && file->SetByFullPath(path) == 0)
-                open = file->ExistsOnDisk() ? book->Open(file.get()) : book->Create(file.get());
-            if (!open) {
-                sdk->ShowErrorAlert(TXString("Unable to open/create Workbook ") + FileText(*file.get()), {});
-                fail(name, "Failure_NoWorkbook");
-                continue;
-            }
-            usedSheets.clear();
-        }
-
-        if (!found) {
-            fail(name, "Failure_NoWorksheet");
-        } else {
-            if (options.recalcBeforeExport) sdk->RecalculateWorksheet(worksheet);
-            const TXString sheetName = UniqueSheetName(SheetNameFor(name), name, usedSheets);
-            bool created = true;
-            HostWorkbookSheet* sheet = PrepareSheet(*book.get(), sheetName, options.overrideData, created);
-            if (!created) sdk->ShowErrorAlert(TXString("Unable to create Sheet ") + sheetName, {});
-            if (!sheet) {
-                if (created) sdk->ShowErrorAlert(TXString("Unable to open Sheet ") + sheetName, {});
-                fail(name, "Failure_NoSheet");
-            } else {
-                const bool whole = WriteSheet(*sheet, worksheet, name, options);
-                pending.emplace_back(name, whole ? TXString() : Text("Failure_TooManyRows"));
-            }
-        }
-
-        if (options.includePopupData && !m_popupChoices.empty() && closesWorkbook) {
-            bool created = true;
-            HostWorkbookSheet* popups = PrepareSheet(*book.get(), "PopupData", options.overrideData, created);
-            if (!created) sdk->ShowErrorAlert("Unable to create Sheet PopupData", {});
-            if (popups) WritePopupSheet(*popups);
-            if (!options.exportAsTabs) m_popupChoices.clear();
-        }
-        if (closesWorkbook) {
-            // A workbook that received nothing is left as it was.
-            const bool saved = pending.empty() || book->Save(file.get());
-            if (!saved) sdk->ShowErrorAlert(TXString("Unable to save Workbook ") + FileText(*file.get()), {});
-            for (auto& [written, partly] : pending) {
-                if (!saved)
-                    fail(written, "Failure_NotSaved");
-                else if (!partly.IsEmpty())
-                    result.failed.emplace_back(written, partly);
-                else
-                    result.exported.push_back(written);
-            }
-            pending.clear();
-            open = false;
-        }
+        if (!OpenWorkbook(run, name)) continue;
+        if (found)
+            ExportOne(run, name, worksheet);
+        else
+            run.Fail(name, "Failure_NoWorksheet");
+        if (!closesWorkbook) continue;
+        WritePopups(run);
+        SaveWorkbook(run);
     }
-    // Tabs mode whose last workbook never opened leaves nothing pending;
-    // anything still pending was never saved.
-    for (auto& [written, partly] : pending) fail(written, "Failure_NotSaved");
+    // Whatever is still pending was never saved: the last workbook did not open.
+    for (auto& [written, partly] : run.pending) run.Fail(written, "Failure_NotSaved");
     return result;
 }
 

@@ -63,6 +63,13 @@ private:
     };
     using PopupChoices = std::map<std::pair<TXString, TXString>, std::vector<RVParameterChoice>, KeyLess>;
 
+    struct ExportRun;
+    // The steps of one worksheet's export.
+    bool OpenWorkbook(ExportRun& run, const TXString& name);
+    void ExportOne(ExportRun& run, const TXString& name, RVHandle worksheet);
+    void WritePopups(ExportRun& run);
+    void SaveWorkbook(ExportRun& run);
+
     // False when the sheet ran out of rows.
     bool WriteSheet(HostWorkbookSheet& sheet, RVHandle worksheet, const TXString& worksheetName,
                     const WorksheetExportOptions& options);

@@ -428,19 +428,98 @@ bool XlsxWorkbook::DeleteSheet(std::string_view name) {
     return true;
 }
 
+namespace {
+
+// The main part, as the package's relationships name it.
+std::string WorkbookPartOf(std::vector<ZipEntry>& parts) {
+    std::string workbookPart = "xl/workbook.xml";
+    const ZipEntry* rootRels = FindPart(parts, "_rels/.rels");
+    pugi::xml_document rels;
+    if (!rootRels || !ParseXml(rels, rootRels->bytes)) return workbookPart;
+    for (pugi::xml_node rel = rels.document_element().first_child(); rel; rel = rel.next_sibling())
+        if (std::string_view(rel.attribute("Type").value()).ends_with("/officeDocument"))
+            workbookPart = ResolveTarget("", rel.attribute("Target").value());
+    return workbookPart;
+}
+
+struct WorkbookLinks {
+    std::map<std::string, std::string> targets;  // relationship id -> part
+    std::string styles;
+    std::string strings;
+};
+
+WorkbookLinks LinksOf(std::vector<ZipEntry>& parts, const std::string& workbookPart) {
+    WorkbookLinks links;
+    const ZipEntry* entry = FindPart(parts, RelsOf(workbookPart));
+    pugi::xml_document rels;
+    if (!entry || !ParseXml(rels, entry->bytes)) return links;
+    const std::string folder = FolderOf(workbookPart);
+    for (pugi::xml_node rel = rels.document_element().first_child(); rel; rel = rel.next_sibling()) {
+        const std::string target = ResolveTarget(folder, rel.attribute("Target").value());
+        const std::string_view type = rel.attribute("Type").value();
+        links.targets[rel.attribute("Id").value()] = target;
+        if (type.ends_with("/styles")) links.styles = target;
+        if (type.ends_with("/sharedStrings")) links.strings = target;
+    }
+    return links;
+}
+
+std::vector<std::string> SharedStrings(std::vector<ZipEntry>& parts, const std::string& part) {
+    std::vector<std::string> strings;
+    const ZipEntry* entry = part.empty() ? nullptr : FindPart(parts, part);
+    pugi::xml_document sst;
+    if (!entry || !ParseXml(sst, entry->bytes)) return strings;
+    for (pugi::xml_node item = sst.document_element().first_child(); item; item = item.next_sibling())
+        if (item.type() == pugi::node_element && LocalName(item) == "si") strings.push_back(ItemText(item));
+    return strings;
+}
+
+// A cell's value by its type; empty for a cell without one.
+XlsxCell ReadCell(const pugi::xml_node& c, const std::vector<std::string>& strings) {
+    XlsxCell cell;
+    cell.style = c.attribute("s").as_uint(0);
+    const std::string_view type = c.attribute("t").value();
+    const pugi::xml_node v = Child(c, "v");
+    if (type == "s") {
+        const unsigned long long index = v.text().as_ullong(~0ull);
+        if (v && index < strings.size()) {
+            cell.kind = XlsxCell::Kind::kText;
+            cell.text = strings[index];
+        }
+    } else if (type == "inlineStr") {
+        if (const pugi::xml_node is = Child(c, "is")) {
+            cell.kind = XlsxCell::Kind::kText;
+            cell.text = ItemText(is);
+        }
+    } else if (type == "str" || type == "e" || type == "d") {
+        if (v) {
+            cell.kind = XlsxCell::Kind::kText;
+            cell.text = UnescapeText(v.text().get());
+        }
+    } else if (v && ParseNumber(v.text().get(), cell.number)) {  // "n", "b" or none
+        cell.kind = XlsxCell::Kind::kNumber;
+    }
+    return cell;
+}
+
+// The row's number from its "r", else the one after the last; false for a
+// number out of the sheet's range.
+bool RowIndexOf(const pugi::xml_node& row, int32_t next, int32_t& index) {
+    index = next;
+    if (const pugi::xml_attribute r = row.attribute("r")) {
+        const long long value = r.as_llong(0);
+        if (value < 1 || value > 1'048'576) return false;
+        index = static_cast<int32_t>(value - 1);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool XlsxWorkbook::Load(std::string_view fileBytes, std::string& error) {
     std::vector<ZipEntry> parts;
     if (!ReadZipArchive(fileBytes, parts, error)) return false;
-
-    // The main part is named by the package's relationships.
-    std::string workbookPart = "xl/workbook.xml";
-    if (const ZipEntry* rootRels = FindPart(parts, "_rels/.rels")) {
-        pugi::xml_document rels;
-        if (ParseXml(rels, rootRels->bytes))
-            for (pugi::xml_node rel = rels.document_element().first_child(); rel; rel = rel.next_sibling())
-                if (std::string_view(rel.attribute("Type").value()).ends_with("/officeDocument"))
-                    workbookPart = ResolveTarget("", rel.attribute("Target").value());
-    }
+    const std::string workbookPart = WorkbookPartOf(parts);
     const ZipEntry* workbookEntry = FindPart(parts, workbookPart);
     pugi::xml_document workbook;
     if (!workbookEntry || !ParseXml(workbook, workbookEntry->bytes) ||
@@ -448,35 +527,13 @@ bool XlsxWorkbook::Load(std::string_view fileBytes, std::string& error) {
         error = "no workbook part";
         return false;
     }
-    const std::string folder = FolderOf(workbookPart);
-    std::map<std::string, std::string> targets;  // relationship id -> part
-    std::string stylesPart, stringsPart;
-    if (const ZipEntry* relsEntry = FindPart(parts, RelsOf(workbookPart))) {
-        pugi::xml_document rels;
-        if (ParseXml(rels, relsEntry->bytes)) {
-            for (pugi::xml_node rel = rels.document_element().first_child(); rel; rel = rel.next_sibling()) {
-                const std::string target = ResolveTarget(folder, rel.attribute("Target").value());
-                const std::string_view type = rel.attribute("Type").value();
-                targets[rel.attribute("Id").value()] = target;
-                if (type.ends_with("/styles")) stylesPart = target;
-                if (type.ends_with("/sharedStrings")) stringsPart = target;
-            }
-        }
-    }
-
-    std::vector<std::string> strings;
-    if (const ZipEntry* entry = stringsPart.empty() ? nullptr : FindPart(parts, stringsPart)) {
-        pugi::xml_document sst;
-        if (ParseXml(sst, entry->bytes))
-            for (pugi::xml_node item = sst.document_element().first_child(); item; item = item.next_sibling())
-                if (item.type() == pugi::node_element && LocalName(item) == "si") strings.push_back(ItemText(item));
-    }
+    const WorkbookLinks links = LinksOf(parts, workbookPart);
+    const std::vector<std::string> strings = SharedStrings(parts, links.strings);
     XlsxStyles styles;
-    if (const ZipEntry* entry = stylesPart.empty() ? nullptr : FindPart(parts, stylesPart)) {
-        if (!styles.Load(entry->bytes)) {
-            error = "malformed styles";
-            return false;
-        }
+    const ZipEntry* stylesEntry = links.styles.empty() ? nullptr : FindPart(parts, links.styles);
+    if (stylesEntry && !styles.Load(stylesEntry->bytes)) {
+        error = "malformed styles";
+        return false;
     }
 
     std::vector<std::unique_ptr<XlsxSheet>> sheets;
@@ -485,17 +542,13 @@ bool XlsxWorkbook::Load(std::string_view fileBytes, std::string& error) {
         if (node.type() != pugi::node_element || LocalName(node) != "sheet") continue;
         auto sheet = std::make_unique<XlsxSheet>();
         sheet->name = node.attribute("name").value();
-        const auto target = targets.find(AttributeByLocal(node, "id", true).value());
-        if (target == targets.end()) {
-            error = "sheet without part: " + sheet->name;
+        const auto target = links.targets.find(AttributeByLocal(node, "id", true).value());
+        const ZipEntry* entry = target == links.targets.end() ? nullptr : FindPart(parts, target->second);
+        if (!entry) {
+            error = "missing part of sheet " + sheet->name;
             return false;
         }
         sheet->part = target->second;
-        const ZipEntry* entry = FindPart(parts, sheet->part);
-        if (!entry) {
-            error = "missing sheet part " + sheet->part;
-            return false;
-        }
         sheet->original = entry->bytes;
         if (!ReadSheet(*sheet, entry->bytes, strings, error)) return false;
         sheets.push_back(std::move(sheet));
@@ -508,7 +561,7 @@ bool XlsxWorkbook::Load(std::string_view fileBytes, std::string& error) {
     m_sheets = std::move(sheets);
     m_deleted.clear();
     m_styles = std::move(styles);
-    m_stylesPart = stylesPart;
+    m_stylesPart = links.styles;
     m_workbookPart = workbookPart;
     m_sheetsChanged = false;
     return true;
@@ -528,13 +581,9 @@ bool XlsxWorkbook::ReadSheet(XlsxSheet& sheet, std::string_view xml, const std::
     }
     int32_t nextRow = 0;
     for (pugi::xml_node row = Child(Child(root, "sheetData"), "row"); row; row = row.next_sibling()) {
-        if (row.type() != pugi::node_element || LocalName(row) != "row") continue;
-        int32_t rowIndex = nextRow;
-        if (const pugi::xml_attribute r = row.attribute("r")) {
-            const long long value = r.as_llong(0);
-            if (value < 1 || value > 1'048'576) continue;
-            rowIndex = static_cast<int32_t>(value - 1);
-        }
+        int32_t rowIndex = 0;
+        if (row.type() != pugi::node_element || LocalName(row) != "row" || !RowIndexOf(row, nextRow, rowIndex))
+            continue;
         nextRow = rowIndex + 1;
         if (rowIndex > XlsxSheet::kMaxIndex) continue;
         int32_t nextColumn = 0;
@@ -545,30 +594,7 @@ bool XlsxWorkbook::ReadSheet(XlsxSheet& sheet, std::string_view xml, const std::
                 continue;
             nextColumn = column + 1;
             if (cellRow != rowIndex || column > XlsxSheet::kMaxIndex) continue;
-            XlsxCell cell;
-            cell.style = c.attribute("s").as_uint(0);
-            const std::string_view type = c.attribute("t").value();
-            const pugi::xml_node v = Child(c, "v");
-            const std::string_view value = v.text().get();
-            if (type == "s") {
-                const unsigned long long index = v.text().as_ullong(~0ull);
-                if (v && index < strings.size()) {
-                    cell.kind = XlsxCell::Kind::kText;
-                    cell.text = strings[index];
-                }
-            } else if (type == "inlineStr") {
-                if (const pugi::xml_node is = Child(c, "is")) {
-                    cell.kind = XlsxCell::Kind::kText;
-                    cell.text = ItemText(is);
-                }
-            } else if (type == "str" || type == "e" || type == "d") {
-                if (v) {
-                    cell.kind = XlsxCell::Kind::kText;
-                    cell.text = UnescapeText(value);
-                }
-            } else if (v && ParseNumber(value, cell.number)) {  // "n", "b" or none
-                cell.kind = XlsxCell::Kind::kNumber;
-            }
+            XlsxCell cell = ReadCell(c, strings);
             if (cell.kind != XlsxCell::Kind::kEmpty || cell.style != 0) sheet.At(rowIndex, column) = std::move(cell);
         }
     }
@@ -621,68 +647,127 @@ std::string XlsxWorkbook::WriteSheet(const XlsxSheet& sheet) const {
     return ToXml(document);
 }
 
-bool XlsxWorkbook::Save(std::string& fileBytes, std::string& error) {
-    if (m_sheets.empty()) {
-        error = "a workbook needs a sheet";
-        return false;
-    }
-    std::vector<ZipEntry> parts = m_parts;
-    pugi::xml_document workbook, rels, types;
-    ZipEntry* workbookEntry = FindPart(parts, m_workbookPart);
-    if (!workbookEntry || !ParseXml(workbook, workbookEntry->bytes)) {
-        error = "no workbook part";
-        return false;
-    }
-    const std::string relsName = RelsOf(m_workbookPart);
-    if (!FindPart(parts, relsName)) parts.push_back({relsName, kNewWorkbookRels});
-    if (!FindPart(parts, kContentTypes)) parts.push_back({kContentTypes, kNewContentTypes});
-    if (!ParseXml(rels, FindPart(parts, relsName)->bytes) || !ParseXml(types, FindPart(parts, kContentTypes)->bytes)) {
-        error = "malformed package parts";
-        return false;
-    }
-    const std::string folder = FolderOf(m_workbookPart);
-    pugi::xml_node relsRoot = rels.document_element();
-    pugi::xml_node typesRoot = types.document_element();
-    pugi::xml_node workbookRoot = workbook.document_element();
+namespace {
 
-    // Parts that go: deleted sheets (with their own relationships) and the
-    // calculation chain, which names cells that may no longer hold formulas.
-    std::set<std::string> removed;
-    for (const auto& sheet : m_deleted)
-        if (!sheet->part.empty()) removed.insert({sheet->part, RelsOf(sheet->part)});
-    std::set<std::string> removedIds;
-    for (pugi::xml_node rel = relsRoot.first_child(); rel;) {
-        const pugi::xml_node next = rel.next_sibling();
-        const std::string target = ResolveTarget(folder, rel.attribute("Target").value());
-        if (std::string_view(rel.attribute("Type").value()).ends_with("/calcChain")) removed.insert(target);
-        if (removed.count(target)) {
-            removedIds.insert(rel.attribute("Id").value());
-            relsRoot.remove_child(rel);
-        }
-        rel = next;
+// The package parts that name the sheets, changed together when the sheet
+// list changes.
+class PackageEdit {
+public:
+    PackageEdit(std::vector<ZipEntry>& parts, const std::string& workbookPart)
+        : m_parts(parts), m_folder(FolderOf(workbookPart)) {}
+
+    bool Load(const std::string& workbookPart) {
+        const std::string relsName = RelsOf(workbookPart);
+        if (!FindPart(m_parts, relsName)) m_parts.push_back({relsName, kNewWorkbookRels});
+        if (!FindPart(m_parts, kContentTypes)) m_parts.push_back({kContentTypes, kNewContentTypes});
+        const ZipEntry* workbook = FindPart(m_parts, workbookPart);
+        if (!workbook || !ParseXml(m_workbook, workbook->bytes) ||
+            !ParseXml(m_rels, FindPart(m_parts, relsName)->bytes) ||
+            !ParseXml(m_types, FindPart(m_parts, kContentTypes)->bytes))
+            return false;
+        for (pugi::xml_node rel = Rels().first_child(); rel; rel = rel.next_sibling())
+            m_usedIds.insert(rel.attribute("Id").value());
+        for (const ZipEntry& entry : m_parts) m_usedParts.insert(entry.name);
+        return true;
     }
 
-    // The sheet list: deleted sheets leave it (sheet-local names with them,
-    // the others renumbered), new sheets join at its end.
-    pugi::xml_node sheetsNode = Child(workbookRoot, "sheets");
-    if (!sheetsNode) sheetsNode = AppendChild(workbookRoot, "sheets");
-    std::vector<int> newPosition;
-    int position = 0;
-    unsigned maxSheetId = 0;
-    for (pugi::xml_node node = sheetsNode.first_child(); node;) {
-        const pugi::xml_node next = node.next_sibling();
-        if (node.type() == pugi::node_element) {
-            maxSheetId = std::max(maxSheetId, node.attribute("sheetId").as_uint(0));
-            if (removedIds.count(AttributeByLocal(node, "id", true).value())) {
-                newPosition.push_back(-1);
-                sheetsNode.remove_child(node);
-            } else {
-                newPosition.push_back(position++);
+    // Drops the relationships of parts that go; the ids they had.
+    std::set<std::string> RemoveRelationships(std::set<std::string>& removed) {
+        std::set<std::string> ids;
+        for (pugi::xml_node rel = Rels().first_child(); rel;) {
+            const pugi::xml_node next = rel.next_sibling();
+            const std::string target = ResolveTarget(m_folder, rel.attribute("Target").value());
+            // The calculation chain names cells that may no longer hold formulas.
+            if (std::string_view(rel.attribute("Type").value()).ends_with("/calcChain")) removed.insert(target);
+            if (removed.count(target)) {
+                ids.insert(rel.attribute("Id").value());
+                Rels().remove_child(rel);
             }
+            rel = next;
         }
-        node = next;
+        return ids;
     }
-    if (pugi::xml_node names = Child(workbookRoot, "definedNames")) {
+
+    // Drops the sheets of those relationships from the list, with names local
+    // to them; other local names follow their sheets' new places.
+    void RemoveSheets(const std::set<std::string>& ids) {
+        pugi::xml_node sheets = SheetList();
+        std::vector<int> newPosition;
+        int position = 0;
+        for (pugi::xml_node node = sheets.first_child(); node;) {
+            const pugi::xml_node next = node.next_sibling();
+            if (node.type() == pugi::node_element) {
+                m_maxSheetId = std::max(m_maxSheetId, node.attribute("sheetId").as_uint(0));
+                const bool gone = ids.count(AttributeByLocal(node, "id", true).value()) != 0;
+                newPosition.push_back(gone ? -1 : position++);
+                if (gone) sheets.remove_child(node);
+            }
+            node = next;
+        }
+        RenumberLocalNames(newPosition);
+        if (pugi::xml_node views = Child(Workbook(), "bookViews"))
+            for (pugi::xml_node view = views.first_child(); view; view = view.next_sibling()) {
+                view.remove_attribute("activeTab");
+                view.remove_attribute("firstSheet");
+            }
+    }
+
+    // A new part in the workbook's folder, named from the pattern with the
+    // first free number.
+    std::string NewPart(const std::string& stem) {
+        for (int n = 1;; ++n) {
+            std::string part = m_folder + stem + std::to_string(n) + ".xml";
+            if (m_usedParts.insert(part).second) return part;
+        }
+    }
+
+    void AddSheet(const std::string& name, const std::string& part) {
+        const std::string id = AddRelationship(part, kWorksheetType);
+        pugi::xml_node node = AppendChild(SheetList(), "sheet");
+        node.append_attribute("name") = name.c_str();
+        node.append_attribute("sheetId") = ++m_maxSheetId;
+        node.append_attribute((RelationshipPrefix() + "id").c_str()) = id.c_str();
+        AddOverride(part, kWorksheetContent);
+    }
+
+    void AddStyles(const std::string& part) {
+        AddRelationship(part, kStylesType);
+        AddOverride(part, kStylesContent);
+    }
+
+    void RemoveOverrides(const std::set<std::string>& removed) {
+        for (pugi::xml_node o = m_types.document_element().first_child(); o;) {
+            const pugi::xml_node next = o.next_sibling();
+            const std::string_view name = o.attribute("PartName").value();
+            if (!name.empty() && removed.count(std::string(name.substr(1)))) m_types.document_element().remove_child(o);
+            o = next;
+        }
+    }
+
+    void Write(const std::string& workbookPart) {
+        Put(workbookPart, ToXml(m_workbook));
+        Put(RelsOf(workbookPart), ToXml(m_rels));
+        Put(kContentTypes, ToXml(m_types));
+    }
+
+    void Put(const std::string& name, std::string bytes) {
+        if (ZipEntry* entry = FindPart(m_parts, name))
+            entry->bytes = std::move(bytes);
+        else
+            m_parts.push_back({name, std::move(bytes)});
+    }
+
+private:
+    pugi::xml_node Workbook() { return m_workbook.document_element(); }
+    pugi::xml_node Rels() { return m_rels.document_element(); }
+    pugi::xml_node SheetList() {
+        pugi::xml_node sheets = Child(Workbook(), "sheets");
+        return sheets ? sheets : AppendChild(Workbook(), "sheets");
+    }
+
+    void RenumberLocalNames(const std::vector<int>& newPosition) {
+        pugi::xml_node names = Child(Workbook(), "definedNames");
+        if (!names) return;
         for (pugi::xml_node name = names.first_child(); name;) {
             const pugi::xml_node next = name.next_sibling();
             if (pugi::xml_attribute local = name.attribute("localSheetId")) {
@@ -694,99 +779,88 @@ bool XlsxWorkbook::Save(std::string& fileBytes, std::string& error) {
             }
             name = next;
         }
-        if (!names.first_child()) workbookRoot.remove_child(names);
+        if (!names.first_child()) Workbook().remove_child(names);
     }
-    if (pugi::xml_node views = Child(workbookRoot, "bookViews"))
-        for (pugi::xml_node view = views.first_child(); view; view = view.next_sibling()) {
-            view.remove_attribute("activeTab");
-            view.remove_attribute("firstSheet");
-        }
 
-    std::string relPrefix;
-    for (pugi::xml_attribute a = workbookRoot.first_attribute(); a; a = a.next_attribute())
-        if (std::string_view(a.value()) == kRelNs && std::string_view(a.name()).starts_with("xmlns:"))
-            relPrefix = std::string(a.name()).substr(6) + ":";
-    if (relPrefix.empty()) {
-        relPrefix = "r:";
-        workbookRoot.append_attribute("xmlns:r") = kRelNs;
+    // The prefix the workbook gives the relationships' namespace, declared
+    // when it has none.
+    std::string RelationshipPrefix() {
+        for (pugi::xml_attribute a = Workbook().first_attribute(); a; a = a.next_attribute())
+            if (std::string_view(a.value()) == kRelNs && std::string_view(a.name()).starts_with("xmlns:"))
+                return std::string(a.name()).substr(6) + ":";
+        Workbook().append_attribute("xmlns:r") = kRelNs;
+        return "r:";
     }
-    std::set<std::string> usedIds, usedParts;
-    for (pugi::xml_node rel = relsRoot.first_child(); rel; rel = rel.next_sibling())
-        usedIds.insert(rel.attribute("Id").value());
-    for (const ZipEntry& entry : parts) usedParts.insert(entry.name);
-    const auto freshId = [&usedIds] {
-        for (int n = 1;; ++n)
-            if (const std::string id = "rId" + std::to_string(n); usedIds.insert(id).second) return id;
-    };
-    const auto addOverride = [&typesRoot](const std::string& part, const char* type) {
-        for (pugi::xml_node o = typesRoot.first_child(); o; o = o.next_sibling())
-            if (std::string_view(o.attribute("PartName").value()) == "/" + part) return;
-        pugi::xml_node o = AppendChild(typesRoot, "Override");
-        o.append_attribute("PartName") = ("/" + part).c_str();
-        o.append_attribute("ContentType") = type;
-    };
-    const auto addRelationship = [&](const std::string& part, const char* type) {
-        const std::string id = freshId();
-        pugi::xml_node rel = AppendChild(relsRoot, "Relationship");
+
+    std::string AddRelationship(const std::string& part, const char* type) {
+        std::string id;
+        for (int n = 1; id.empty() || !m_usedIds.insert(id).second; ++n) id = "rId" + std::to_string(n);
+        pugi::xml_node rel = AppendChild(Rels(), "Relationship");
         rel.append_attribute("Id") = id.c_str();
         rel.append_attribute("Type") = type;
-        rel.append_attribute("Target") = RelativeTarget(folder, part).c_str();
+        rel.append_attribute("Target") = RelativeTarget(m_folder, part).c_str();
         return id;
-    };
+    }
 
-    for (auto& sheet : m_sheets) {
-        if (!sheet->part.empty()) continue;
-        for (int n = 1;; ++n) {
-            const std::string part = folder + "worksheets/sheet" + std::to_string(n) + ".xml";
-            if (usedParts.insert(part).second) {
-                sheet->part = part;
-                break;
-            }
+    void AddOverride(const std::string& part, const char* type) {
+        const std::string name = "/" + part;
+        for (pugi::xml_node o = m_types.document_element().first_child(); o; o = o.next_sibling())
+            if (name == o.attribute("PartName").value()) return;
+        pugi::xml_node o = AppendChild(m_types.document_element(), "Override");
+        o.append_attribute("PartName") = name.c_str();
+        o.append_attribute("ContentType") = type;
+    }
+
+    std::vector<ZipEntry>& m_parts;
+    std::string m_folder;
+    pugi::xml_document m_workbook, m_rels, m_types;
+    std::set<std::string> m_usedIds, m_usedParts;
+    unsigned m_maxSheetId = 0;
+};
+
+}  // namespace
+
+bool XlsxWorkbook::Save(std::string& fileBytes, std::string& error) {
+    if (m_sheets.empty()) {
+        error = "a workbook needs a sheet";
+        return false;
+    }
+    std::vector<ZipEntry> parts = m_parts;
+    PackageEdit edit(parts, m_workbookPart);
+    if (!edit.Load(m_workbookPart)) {
+        error = "malformed package parts";
+        return false;
+    }
+    std::set<std::string> removed;
+    for (const auto& sheet : m_deleted)
+        if (!sheet->part.empty()) removed.insert({sheet->part, RelsOf(sheet->part)});
+    edit.RemoveSheets(edit.RemoveRelationships(removed));
+    for (auto& sheet : m_sheets)
+        if (sheet->part.empty()) {
+            sheet->part = edit.NewPart("worksheets/sheet");
+            edit.AddSheet(sheet->name, sheet->part);
         }
-        const std::string id = addRelationship(sheet->part, kWorksheetType);
-        pugi::xml_node node = AppendChild(sheetsNode, "sheet");
-        node.append_attribute("name") = sheet->name.c_str();
-        node.append_attribute("sheetId") = ++maxSheetId;
-        node.append_attribute((relPrefix + "id").c_str()) = id.c_str();
-        addOverride(sheet->part, kWorksheetContent);
+    std::string stylesPart = m_stylesPart;
+    if (stylesPart.empty()) {
+        stylesPart = edit.NewPart("styles");
+        edit.AddStyles(stylesPart);
     }
-    if (m_stylesPart.empty()) {
-        m_stylesPart = folder + "styles.xml";
-        for (int n = 1; usedParts.count(m_stylesPart); ++n)
-            m_stylesPart = folder + "styles" + std::to_string(n) + ".xml";
-        addRelationship(m_stylesPart, kStylesType);
-        addOverride(m_stylesPart, kStylesContent);
-    }
-    for (pugi::xml_node o = typesRoot.first_child(); o;) {
-        const pugi::xml_node next = o.next_sibling();
-        const std::string_view name = o.attribute("PartName").value();
-        if (!name.empty() && removed.count(std::string(name.substr(1)))) typesRoot.remove_child(o);
-        o = next;
-    }
-
-    // Put the parts together: the package's own first, as spreadsheet
-    // programs write them.
-    const auto put = [&parts](const std::string& name, std::string bytes) {
-        if (ZipEntry* entry = FindPart(parts, name))
-            entry->bytes = std::move(bytes);
-        else
-            parts.push_back({name, std::move(bytes)});
-    };
-    put(m_workbookPart, ToXml(workbook));
-    put(relsName, ToXml(rels));
-    put(kContentTypes, ToXml(types));
-    put(m_stylesPart, m_styles.Save());
+    edit.RemoveOverrides(removed);
+    edit.Write(m_workbookPart);
+    edit.Put(stylesPart, m_styles.Save());
     std::vector<std::pair<XlsxSheet*, std::string>> written;
     for (auto& sheet : m_sheets)
         if (sheet->changed && sheet->writable) {
             written.emplace_back(sheet.get(), WriteSheet(*sheet));
-            put(sheet->part, written.back().second);
+            edit.Put(sheet->part, written.back().second);
         }
     std::erase_if(parts, [&removed](const ZipEntry& e) { return removed.count(e.name) != 0; });
+    // The package's own part first, as spreadsheet programs write it.
     std::stable_partition(parts.begin(), parts.end(), [](const ZipEntry& e) { return e.name == kContentTypes; });
 
     if (!WriteZipArchive(parts, fileBytes, error)) return false;
     m_parts = std::move(parts);
+    m_stylesPart = stylesPart;
     for (auto& sheet : m_deleted) sheet->part.clear();
     for (auto& [sheet, xml] : written) {
         sheet->original = std::move(xml);
