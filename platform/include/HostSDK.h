@@ -7,6 +7,7 @@
 #include "sdk/SDKAttachedData.h"
 #include "sdk/SDKAttributes.h"
 #include "sdk/SDKClasses.h"
+#include "sdk/SDKColors.h"
 #include "sdk/SDKControlPoints.h"
 #include "sdk/SDKCurves.h"
 #include "sdk/SDKCustomControls.h"
@@ -87,7 +88,8 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKReplicas,
                 public virtual SDKCustomControls,
                 public virtual SDKWalls,
-                public virtual SDKHoleGeometry {
+                public virtual SDKHoleGeometry,
+                public virtual SDKColors {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

@@ -17,6 +17,7 @@
 #include "filing/HostFolder.h"
 #include "filing/HostRawFile.h"
 #include "sdk/EngineSDK.h"
+#include "workbook/EngineWorkbook.h"
 #include "xml/HostXMLFile.h"
 
 namespace StandIn {
@@ -54,6 +55,7 @@ Engine::Engine(Config config)
     m_components->AddHostFactory(FileLookupInterface::kID, [this] { return std::make_unique<FileLookup>(*this); });
     m_components->AddHostFactory(IResourceContent::kID, [this] { return std::make_unique<ResourceContent>(*this); });
     m_components->AddHostFactory(XMLFileInterface::kID, [] { return std::make_unique<HostXMLFile>(); });
+    m_components->AddHostFactory(HostWorkbook::kID, [] { return std::make_unique<EngineWorkbook>(); });
     m_components->AddHostFactory(ProgressInterface::kID, [this] { return std::make_unique<HostProgress>(m_progress); });
     m_components->AddHostFactory(HostProgressDialog::kID, [this]() -> std::unique_ptr<IRVUnknown> {
         if (!m_progressDialogs.Offered()) return nullptr;

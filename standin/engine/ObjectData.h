@@ -31,6 +31,7 @@
 #include "sdk/SDKAttributes.h"
 #include "sdk/SDKTexts.h"
 #include "sdk/SDKTypes.h"
+#include "sdk/SDKWorksheets.h"
 
 namespace StandIn {
 
@@ -302,19 +303,35 @@ struct ParametricData {
     friend bool operator==(const ParametricData&, const ParametricData&) = default;
 };
 
-// A worksheet among the resources: rows x columns cells, row by row, each a
-// text or formula.
+// A worksheet among the resources: rows 1 to `rows`, each with its header
+// cell (column 0) and columns 1 to `columns`, each cell a text or formula; the
+// sort and summary of its database rows; what each database row's last
+// recalculation listed (one list of cell values per sub-row, columns 1 to
+// `columns`, each empty, a real or a text); and whether its window is open.
 struct WorksheetData {
     static constexpr std::array kTypes{RVObjectType::kWorksheet};
+    using Subrow = std::vector<Value>;
     int32_t rows = 0;
     int32_t columns = 0;
     std::vector<TXString> cells;
+    std::map<int32_t, RVSortAndSummary> sortAndSummary;  // by row; rows never set are not kept
+    std::map<int32_t, std::vector<Subrow>> subrows;      // by row
+    bool shown = false;
 
     // Larger sheets are refused rather than allocated.
     static constexpr int64_t kMaxCells = int64_t(1) << 24;
-    // A size a worksheet can have, made or read: at least one cell, since
-    // every row and column the module writes counts from the first.
-    static bool IsSize(int64_t rows, int64_t columns) { return rows > 0 && columns > 0 && rows * columns <= kMaxCells; }
+    // A size a worksheet can have, made or read: at least one row; a sheet
+    // without columns still has its rows' header cells.
+    static bool IsSize(int64_t rows, int64_t columns) {
+        return rows > 0 && columns >= 0 && rows * (columns + 1) <= kMaxCells;
+    }
+    bool IsCell(int64_t row, int64_t column) const {
+        return row >= 1 && row <= rows && column >= 0 && column <= columns;
+    }
+    // Where a cell lies in `cells`; only for IsCell.
+    size_t CellAt(int32_t row, int32_t column) const {
+        return size_t(row - 1) * (size_t(columns) + 1) + size_t(column);
+    }
 
     friend bool operator==(const WorksheetData&, const WorksheetData&) = default;
 };

@@ -478,7 +478,28 @@ struct StateFile<WorksheetData> {
     static json Write(const WorksheetData& w) {
         json cells = json::array();
         for (const TXString& cell : w.cells) cells.push_back(cell.str());
-        return {{"rows", w.rows}, {"columns", w.columns}, {"cells", cells}};
+        json out = {{"rows", w.rows}, {"columns", w.columns}, {"cells", cells}};
+        if (!w.sortAndSummary.empty()) {
+            json rows = json::array();
+            for (const auto& [row, how] : w.sortAndSummary)
+                rows.push_back({{"row", row}, {"sort", how.sort}, {"summary", how.summary}});
+            out["sortAndSummary"] = rows;
+        }
+        if (!w.subrows.empty()) {
+            json rows = json::array();
+            for (const auto& [row, subrows] : w.subrows) {
+                json listed = json::array();
+                for (const WorksheetData::Subrow& subrow : subrows) {
+                    json values = json::array();
+                    for (const Value& value : subrow) values.push_back(ValueToJson(value));
+                    listed.push_back(values);
+                }
+                rows.push_back({{"row", row}, {"subrows", listed}});
+            }
+            out["subrows"] = rows;
+        }
+        if (w.shown) out["shown"] = true;
+        return out;
     }
     static void Read(const json& j, WorksheetData& w) {
         w.rows = IntegerFromJson<int32_t>(j.at("rows"));
@@ -486,7 +507,45 @@ struct StateFile<WorksheetData> {
         // Only what CreateWorksheet could have made.
         if (!WorksheetData::IsSize(w.rows, w.columns)) Malformed("worksheet size");
         for (const json& cell : j.at("cells")) w.cells.emplace_back(cell.get<std::string>());
-        if (w.cells.size() != size_t(w.rows) * size_t(w.columns)) Malformed("worksheet");
+        if (w.cells.size() != size_t(w.rows) * (size_t(w.columns) + 1)) Malformed("worksheet");
+        const auto row = [&w](const json& r) {
+            const auto at = IntegerFromJson<int32_t>(r.at("row"));
+            if (!w.IsCell(at, 0)) Malformed("worksheet row");
+            return at;
+        };
+        const auto columns = [&w](const json& list) {
+            std::array<int16_t, 3> out{};
+            const auto read = IntegersFromJson<int16_t>(list);
+            if (read.size() != out.size()) Malformed("worksheet sort or summary");
+            for (size_t i = 0; i < out.size(); ++i) {
+                if (read[i] != -1 && (read[i] < 1 || read[i] > w.columns)) Malformed("worksheet sort or summary");
+                out[i] = read[i];
+            }
+            return out;
+        };
+        if (j.contains("sortAndSummary"))
+            for (const json& r : j.at("sortAndSummary")) {
+                const RVSortAndSummary how{columns(r.at("sort")), columns(r.at("summary"))};
+                if (!w.sortAndSummary.emplace(row(r), how).second) Malformed("worksheet row given twice");
+            }
+        if (j.contains("subrows"))
+            for (const json& r : j.at("subrows")) {
+                std::vector<WorksheetData::Subrow> listed;
+                for (const json& values : r.at("subrows")) {
+                    WorksheetData::Subrow subrow;
+                    for (const json& value : values) {
+                        subrow.push_back(ValueFromJson(value));
+                        // A cell shows nothing, a number or a text.
+                        if (std::holds_alternative<bool>(subrow.back()) ||
+                            std::holds_alternative<int32_t>(subrow.back()))
+                            Malformed("worksheet cell value");
+                    }
+                    if (subrow.size() != size_t(w.columns)) Malformed("worksheet sub-row");
+                    listed.push_back(std::move(subrow));
+                }
+                if (!w.subrows.emplace(row(r), std::move(listed)).second) Malformed("worksheet row given twice");
+            }
+        if (j.contains("shown")) w.shown = j.at("shown").get<bool>();
     }
 };
 

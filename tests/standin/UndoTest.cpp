@@ -347,7 +347,7 @@ private:
                 if (Pick(2) == 0) {
                     const RVHandle sheet = sdk.CreateWorksheet(
                         TXString("Sheet ") + TXString(std::to_string(++m_sheets)), 1 + Pick(4), 1 + Pick(4));
-                    if (sheet) sdk.SetWorksheetCellsFormula(sheet, {0, 0, 0, 0}, "=1+1");
+                    if (sheet) sdk.SetWorksheetCellsFormula(sheet, {1, 0, 1, 0}, "=1+1");
                 } else if (const RVHandle definition = AnyOf(RVObjectType::kSymbolDefinition)) {
                     sdk.CreateSymbolInstance(definition, Point(), Pick(360));
                 } else {
@@ -419,7 +419,8 @@ private:
             case 5:
                 if (const RVHandle sheet = AnyOf(RVObjectType::kWorksheet)) {
                     sdk.UndoRecordBeforeModify(sheet);
-                    sdk.SetWorksheetCellsFormula(sheet, {0, 0, Pick(2), Pick(2)}, TXString(std::to_string(Pick(100))));
+                    sdk.SetWorksheetCellsFormula(sheet, {1, 0, 1 + Pick(2), Pick(2)},
+                                                 TXString(std::to_string(Pick(100))));
                 }
                 break;
             default:

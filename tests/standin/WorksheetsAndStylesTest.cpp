@@ -27,13 +27,16 @@ TEST_F(WorksheetsAndStylesTest, WorksheetCellsHoldTextsWithinTheirSheet) {
     EXPECT_EQ(sdk.CreateWorksheet("report", 1, 1), nullptr);
     EXPECT_TRUE(sdk.SetWorksheetCellsFormula(sheet, {1, 0, 2, 1}, "=SUM(A1)"));
     EXPECT_FALSE(sdk.SetWorksheetCellsFormula(sheet, {0, 0, 3, 0}, "x"));
+    EXPECT_FALSE(sdk.SetWorksheetCellsFormula(sheet, {1, 0, 4, 0}, "x"));
     EXPECT_FALSE(sdk.SetWorksheetCellsFormula(sheet, {1, 1, 0, 1}, "x"));
     TXString cell;
     EXPECT_TRUE(sdk.GetWorksheetCellFormula(sheet, 2, 1, cell));
     EXPECT_EQ(cell, "=SUM(A1)");
-    EXPECT_TRUE(sdk.GetWorksheetCellFormula(sheet, 0, 0, cell));
+    EXPECT_TRUE(sdk.GetWorksheetCellFormula(sheet, 3, 2, cell));
     EXPECT_EQ(cell, "");
-    EXPECT_FALSE(sdk.GetWorksheetCellFormula(sheet, 3, 0, cell));
+    EXPECT_FALSE(sdk.GetWorksheetCellFormula(sheet, 4, 0, cell)) << "rows count from 1 to the row count";
+    EXPECT_FALSE(sdk.GetWorksheetCellFormula(sheet, 0, 0, cell));
+    EXPECT_FALSE(sdk.GetWorksheetCellFormula(sheet, 1, 3, cell));
     const std::string before = engine.GetDocument().Dump();
     ASSERT_TRUE(SaveAndReopen(engine));
     EXPECT_EQ(engine.GetDocument().Dump(), before);

@@ -7,6 +7,7 @@
 #include "sdk/AttachedDataService.h"
 #include "sdk/AttributesService.h"
 #include "sdk/ClassesService.h"
+#include "sdk/ColorsService.h"
 #include "sdk/ControlPointsService.h"
 #include "sdk/CurvesService.h"
 #include "sdk/CustomControlsService.h"
@@ -89,7 +90,8 @@ class EngineSDK final : public HostSDK,
                         ReplicasService,
                         CustomControlsService,
                         WallsService,
-                        HoleGeometryService {
+                        HoleGeometryService,
+                        ColorsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -133,7 +135,8 @@ public:
           ReplicasService(engine),
           CustomControlsService(engine),
           WallsService(engine),
-          HoleGeometryService(engine) {}
+          HoleGeometryService(engine),
+          ColorsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

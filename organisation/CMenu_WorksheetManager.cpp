@@ -1,0 +1,14 @@
+#include "organisation/CMenu_WorksheetManager.h"
+
+#include "organisation/worksheets/cWorksheetManager.h"
+
+namespace Norvaskel {
+
+void CMenu_WorksheetManager_EventSink::OnExecute(int32_t item) {
+    if (item == 1) {
+        cWorksheetManager manager;
+        manager.ExportWorksheets();
+    }
+}
+
+}  // namespace Norvaskel

@@ -1,0 +1,191 @@
+#include "organisation/worksheets/CWorksheetManagerDialog.h"
+
+#include <algorithm>
+
+#include "FileChooserInterface.h"
+#include "organisation/worksheets/ReportWorksheets.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DialogTexts.h"
+
+namespace RVFC::RVUI {
+
+using namespace Norvaskel;
+
+namespace {
+
+TXString Text(const char* key) { return TXString::LoadLocalized("WorksheetManager", key); }
+
+constexpr const char* kPathCategory = "Norvaskel";
+constexpr const char* kPathKey = "default_path/TExport_File_for_Worksheet";
+
+std::vector<TXString> SortedWorksheetNames() {
+    std::vector<TXString> names;
+    ListWorksheets(names);
+    std::stable_sort(names.begin(), names.end(), [](const TXString& a, const TXString& b) { return a.LessNoCase(b); });
+    return names;
+}
+
+struct BoolSetting {
+    const char* key;
+    bool CWorksheetManagerDialog::*member;
+    bool byDefault;
+};
+
+// In the order they are stored at OK.
+constexpr BoolSetting kBoolSettings[] = {
+    {"IncludePopupData", &CWorksheetManagerDialog::includePopupData, true},
+    {"IncludeStaticData", &CWorksheetManagerDialog::includeStaticData, true},
+    {"RecalcBeforeExport", &CWorksheetManagerDialog::recalcBeforeExport, true},
+    {"OverrideData", &CWorksheetManagerDialog::overrideData, true},
+    {"ExportAsTabs", &CWorksheetManagerDialog::exportAsTabs, true},
+    {"ExportAsFiles", &CWorksheetManagerDialog::exportAsFiles, false},
+    {"BoolAsText", &CWorksheetManagerDialog::boolAsText, false},
+    {"BoolAsInteger", &CWorksheetManagerDialog::boolAsInteger, true},
+};
+
+}  // namespace
+
+CWorksheetManagerDialog::CWorksheetManagerDialog()
+    : RVHandlerTableDialog(SortedWorksheetNames(), Text("menu1")), m_names(SortedWorksheetNames()) {
+    SetSavedSettingsCategory(DialogTexts::SettingsCategory("/WorksheetManagerDialog"));
+}
+
+void CWorksheetManagerDialog::BuildEventHandlers(CDialogEventHandlerTable<Dialog>& table) {
+    table[kChooseTarget].controlHandler = [](Dialog* dialog, int32_t, RVDialogEventArgs&) { dialog->OnChooseTarget(); };
+    for (const int32_t item : {kExportAsTabs, kExportAsFiles, kBoolAsText, kBoolAsInteger})
+        table[item].controlHandler = [](Dialog* dialog, int32_t itemId, RVDialogEventArgs&) {
+            dialog->OnExportModeChanged(itemId);
+        };
+}
+
+bool CWorksheetManagerDialog::CreateDialogLayout() {
+    if (!CSelectFromListDialog::CreateDialogLayout()) return false;
+    const TXString boolAsText = Text("BoolAs_Text") + " (" + Text("ValueTrue") + "/" + Text("ValueFalse") + ")";
+    const bool made =
+        m_exportAsGroup.Create(this, Text("ExportAs"), true) && m_exportAsTabs.Create(this, Text("ExportAs_Tabs")) &&
+        m_exportAsFiles.Create(this, Text("ExportAs_Files")) && m_targetPath.Create(this, {}, 60, 4) &&
+        m_chooseTarget.Create(this, Text("ExportAs_Target")) && m_replace.Create(this, Text("DataSpec_Replace")) &&
+        m_includePopup.Create(this, Text("DataSpec_IncludePopup")) &&
+        m_includeStatic.Create(this, Text("DataSpec_IncludeStatic")) &&
+        m_recalc.Create(this, Text("DataSpec_Recalc")) && m_dataGroup.Create(this, Text("DataSpec"), true) &&
+        m_targetGroup.Create(this, Text("FileLoc"), true) && m_boolAsGroup.Create(this, Text("BoolAs"), true) &&
+        m_boolAsInteger.Create(this, Text("BoolAs_Integer") + " (1/0)") && m_boolAsText.Create(this, boolAsText);
+    if (!made) return false;
+
+    SetRightItem(kList, kDataGroup);
+    m_dataGroup.PlaceFirst(m_recalc);
+    PlaceBelow(m_recalc, m_includeStatic, 0, 0);
+    PlaceBelow(m_includeStatic, m_includePopup, 0, 0);
+    PlaceBelow(m_includePopup, m_replace, 0, 0);
+    SetBelowItem(kDataGroup, kExportAsGroup);
+    m_exportAsGroup.PlaceFirst(m_exportAsTabs);
+    PlaceBelow(m_exportAsTabs, m_exportAsFiles, 0, 0);
+    SetBelowItem(kExportAsGroup, kBoolAsGroup);
+    m_boolAsGroup.PlaceFirst(m_boolAsText);
+    PlaceBelow(m_boolAsText, m_boolAsInteger, 0, 0);
+    SetBelowItem(kBoolAsGroup, kTargetGroup);
+    m_targetGroup.PlaceFirst(m_chooseTarget);
+    PlaceBelow(m_chooseTarget, m_targetPath, 0, 0);
+    for (RVControl* group : std::initializer_list<RVControl*>{&m_exportAsGroup, &m_targetGroup, &m_dataGroup})
+        group->SetEdgeBinding(false, true, true, false);
+    return true;
+}
+
+void CWorksheetManagerDialog::OnDefineDataExchange() {
+    for (const BoolSetting& setting : kBoolSettings) {
+        TXString stored;
+        const bool found = ReadSavedSetting(setting.key, stored);
+        // Only exactly "True" is true.
+        this->*setting.member = found ? stored == TXString("True") : setting.byDefault;
+    }
+    if (!gSDK->ReadSavedSetting(kPathCategory, kPathKey, targetPath)) targetPath.Clear();
+    AddTextBinding(kTargetPath, &targetPath);
+    AddRadioBinding(kExportAsTabs, &exportAsTabs);
+    AddRadioBinding(kExportAsFiles, &exportAsFiles);
+    AddRadioBinding(kBoolAsText, &boolAsText);
+    AddRadioBinding(kBoolAsInteger, &boolAsInteger);
+    AddCheckBinding(kReplace, &overrideData);
+    AddCheckBinding(kIncludePopup, &includePopupData);
+    AddCheckBinding(kIncludeStatic, &includeStaticData);
+    AddCheckBinding(kRecalc, &recalcBeforeExport);
+}
+
+void CWorksheetManagerDialog::OnSetup() {
+    CSelectFromListDialog::OnSetup();
+    m_targetPath.Enable(false);
+    TXString stored;
+    previousSelection.clear();
+    if (ReadSavedSetting("PreviousSelection", stored) && !stored.IsEmpty()) previousSelection = stored.Split(';');
+    RVListBrowserCtrl* list = GetListBrowserByID(kList);
+    if (!list) return;
+    for (size_t row = 0; row < m_names.size(); ++row)
+        for (const TXString& name : previousSelection)
+            if (m_names[row].EqualNoCase(name)) list->SelectRow(static_cast<int32_t>(row), true);
+}
+
+void CWorksheetManagerDialog::OnUpdateUI() {
+    CSelectFromListDialog::OnUpdateUI();
+    const RVListBrowserCtrl* list = GetListBrowserByID(kList);
+    EnableDefaultButton(!m_targetPath.GetText().IsEmpty() && list && list->GetSelectedCount() > 0);
+}
+
+void CWorksheetManagerDialog::OnChooseTarget() {
+    std::vector<uint64_t> selected;
+    if (const RVListBrowserCtrl* list = GetListBrowserByID(kList)) list->GetSelectedRows(selected);
+    const TXString prompt = Text("SelectFilesForExport");
+    if (m_exportAsTabs.GetState()) {
+        RVCOMPtr<FileChooserInterface> chooser(FileChooserInterface::kID);
+        if (!chooser) return;
+        const TXString proposed =
+            selected.size() == 1 && selected[0] < m_names.size() ? m_names[selected[0]] + ".xlsx" : "Export.xlsx";
+        chooser->SetTitle(prompt);
+        chooser->SetDefaultFileName(proposed);
+        chooser->AddFilter("xlsx", prompt);
+        if (chooser->RunSaveDialog() != 0) return;
+        RVCOMPtr<FileInterface> file(FileInterface::kID);
+        TXString path;
+        if (file && chooser->GetChosenFile(0, file.get()) == 0 && file->GetFullPath(path) == 0)
+            m_targetPath.SetText(path);
+    } else {
+        RVCOMPtr<FolderChooserInterface> chooser(FolderChooserInterface::kID);
+        if (!chooser) return;
+        chooser->SetTitle(prompt);
+        if (chooser->Run() != 0) return;
+        RVCOMPtr<FolderInterface> folder(FolderInterface::kID);
+        TXString path;
+        if (folder && chooser->GetChosenFolder(folder.get()) == 0 && folder->GetFullPath(path) == 0)
+            m_targetPath.SetText(path);
+    }
+}
+
+void CWorksheetManagerDialog::OnExportModeChanged(int32_t itemId) {
+    if (itemId == kExportAsTabs || itemId == kExportAsFiles) m_targetPath.SetText({});
+}
+
+void CWorksheetManagerDialog::OnDefaultButton() {
+    if (targetPath.IsEmpty()) return;
+    for (const BoolSetting& setting : kBoolSettings)
+        WriteSavedSetting(setting.key, this->*setting.member ? "True" : "False");
+    gSDK->WriteSavedSetting(kPathCategory, kPathKey, targetPath);
+    previousSelection.clear();
+    std::vector<uint64_t> selected;
+    if (const RVListBrowserCtrl* list = GetListBrowserByID(kList)) list->GetSelectedRows(selected);
+    TXString joined;
+    for (const uint64_t row : selected) {
+        if (row >= m_names.size()) continue;
+        previousSelection.push_back(m_names[row]);
+        joined += (joined.IsEmpty() ? "" : ";") + m_names[row];
+    }
+    WriteSavedSetting("PreviousSelection", joined);
+    CSelectFromListDialog::OnDefaultButton();
+}
+
+std::vector<TXString> CWorksheetManagerDialog::GetSelectedWorksheets() const {
+    std::vector<TXString> names;
+    for (const uint64_t row : GetSelection())
+        if (row < m_names.size()) names.push_back(m_names[row]);
+    return names;
+}
+
+}  // namespace RVFC::RVUI

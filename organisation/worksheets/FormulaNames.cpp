@@ -1,0 +1,23 @@
+#include "organisation/worksheets/FormulaNames.h"
+
+#include <string>
+
+namespace Norvaskel {
+
+TXString QuoteName(const TXString& name) {
+    std::string out = "'";
+    for (const char c : name.str()) {
+        out.push_back(c);
+        if (c == '\'') out.push_back('\'');
+    }
+    out.push_back('\'');
+    return TXString(out);
+}
+
+TXString MakeFieldFormula(const TXString& record, const TXString& field) {
+    return TXString("=") + QuoteName(record) + TXString(".") + QuoteName(field);
+}
+
+TXString MakeHeaderFormula(const TXString& title) { return TXString("=") + QuoteName(title); }
+
+}  // namespace Norvaskel

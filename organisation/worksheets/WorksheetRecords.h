@@ -1,0 +1,108 @@
+#pragma once
+// The plain records that the worksheet export, the import and the import
+// review share: the columns of a worksheet's database row or of a sheet's
+// header block, the values read from a sheet, and the field type names of a
+// sheet's type row.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <variant>
+#include <vector>
+
+#include "HostSDK.h"
+#include "TXString.h"
+
+namespace Norvaskel {
+
+// The formula of the column that ties a row to its object: the host shows
+// the object's internal index there.
+inline constexpr const char* kIndexFormula = "=RUNSCRIPT(120; 'Norvaskel/NK_GetInternalIndex.vs')";
+
+// Field type codes besides the host's field kinds.
+namespace WorksheetFieldType {
+constexpr int32_t kNone = -1;      // no field was found
+constexpr int32_t kFunction = -2;  // the formula is a function
+}  // namespace WorksheetFieldType
+
+struct WorksheetColumn {
+    TXString formula;
+    TXString title;  // import: the text above the formula row
+    TXString recordFormatName;
+    TXString fieldName;
+    TXString fieldDisplayName;
+    std::vector<RVParameterChoice> popupChoices;  // fields of type 8 only
+    int32_t fieldTypeCode = WorksheetFieldType::kNone;
+    bool isIndex = false;
+    bool readOnly = false;
+    bool changed = false;
+    bool typeMismatch = false;
+};
+
+// One value of a sheet cell or of a field, by the column's value class.
+using WorksheetValue = std::variant<std::monostate, int32_t, bool, double, TXString>;
+
+struct ImportCell {
+    WorksheetValue storedValue;
+    WorksheetValue sheetValue;
+    bool changed = false;
+    bool recordMissing = false;
+};
+
+struct ImportRow {
+    std::map<int16_t, ImportCell> cells;  // by zero-based sheet column
+};
+
+// How a field type's values are read and written.
+enum class WorksheetValueClass { kInteger, kBoolean, kReal, kText };
+WorksheetValueClass ValueClassOf(int32_t fieldTypeCode);
+
+// The names of the type row. False when the code or name has none; names
+// compare ignoring case.
+bool GetFieldTypeName(int32_t code, TXString& name);
+bool GetFieldTypeCode(const TXString& name, int32_t& code);
+
+struct WorksheetBlock {
+    // Export: worksheet column c is number c-1; import: sheet column l is l.
+    std::map<int16_t, WorksheetColumn> columns;
+    std::vector<ImportRow> rows;
+    // As the host keeps them for a database row: three sort columns, then
+    // three summary columns; -1 for none.
+    std::array<int16_t, 3> sortColumns{-1, -1, -1};
+    std::array<int16_t, 3> summaryColumns{-1, -1, -1};
+    RVHandle worksheet = nullptr;
+    TXString worksheetName;
+    int16_t headerRow = -1;
+    // Export: one-based worksheet column; import: zero-based sheet column.
+    int16_t indexColumn = -1;
+    bool followsStaticRow = false;
+    bool booleansAsInteger = true;
+    TXString indexFormula = kIndexFormula;
+    // The summary columns as read, before ClearSummary.
+    std::array<int16_t, 3> readSummaryColumns{-1, -1, -1};
+
+    bool HasHeader() const { return headerRow != -1; }
+    bool HasSummary() const;
+    // Export: takes database row `row` of the worksheet, its sort and summary
+    // and its first `columnCount` column formulas. Summary columns are
+    // cleared in the worksheet so that every object has its own sub-row;
+    // RestoreSummary puts them back. Answers CheckIndexColumn.
+    bool ReadFromWorksheet(RVHandle worksheet, int16_t row, int16_t columnCount);
+    // Clears the summary columns in the worksheet's database row.
+    void ClearSummary();
+    // Gives the worksheet's database row the sort and summary it had when
+    // it was read, when they were cleared.
+    void RestoreSummary() const;
+    // True with an index column; otherwise tells the user which formula is
+    // missing and answers false.
+    bool CheckIndexColumn() const;
+    // Empties the columns and rows and forgets the worksheet's row; the
+    // worksheet name and the booleans flag stay.
+    void Reset();
+};
+
+// Fills the column's record format, field, display name, type, choices and
+// read-only flag from its formula; true when the formula names an existing
+// field of an existing record format.
+bool ParseColumnFormula(WorksheetColumn& column);
+
+}  // namespace Norvaskel

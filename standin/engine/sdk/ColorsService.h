@@ -1,0 +1,15 @@
+#pragma once
+#include "HostSDK.h"
+
+namespace StandIn {
+
+class Engine;
+
+class ColorsService : public virtual SDKColors {
+public:
+    explicit ColorsService(Engine&) {}
+    int16_t RGBToColorIndex(const RVRGBColor& color) override;
+    bool ColorIndexToRGB(int16_t index, RVRGBColor& out) override;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,122 @@
+#include "ModuleFixture.h"
+#include "organisation/worksheets/WorksheetRecords.h"
+#include "rvfc/SDKLayer.h"
+
+using namespace Norvaskel;
+
+namespace worksheet_records_tests {
+
+TEST(WorksheetFieldTypes, NamesAndValueClassesFollowTheTypeTable) {
+    int32_t code = 0;
+    EXPECT_TRUE(GetFieldTypeCode("KFIELDREAL", code));
+    EXPECT_EQ(code, 3);
+    EXPECT_TRUE(GetFieldTypeCode("kFunction", code));
+    EXPECT_EQ(code, WorksheetFieldType::kFunction);
+    EXPECT_FALSE(GetFieldTypeCode("kFieldNothing", code));
+    TXString name;
+    for (const int32_t none : {5, 6, 12, 13, -1, 0, 31}) EXPECT_FALSE(GetFieldTypeName(none, name)) << none;
+    EXPECT_TRUE(GetFieldTypeName(30, name));
+    EXPECT_EQ(name, "kFieldSymDef");
+
+    struct Case {
+        int32_t code;
+        WorksheetValueClass expected;
+    };
+    for (const Case& c :
+         {Case{1, WorksheetValueClass::kInteger}, Case{2, WorksheetValueClass::kBoolean},
+          Case{3, WorksheetValueClass::kReal}, Case{7, WorksheetValueClass::kReal},
+          Case{10, WorksheetValueClass::kReal}, Case{11, WorksheetValueClass::kReal},
+          Case{20, WorksheetValueClass::kReal}, Case{22, WorksheetValueClass::kReal},
+          Case{4, WorksheetValueClass::kText}, Case{8, WorksheetValueClass::kText}, Case{9, WorksheetValueClass::kText},
+          Case{-2, WorksheetValueClass::kText}, Case{-1, WorksheetValueClass::kText}})
+        EXPECT_EQ(ValueClassOf(c.code), c.expected) << c.code;
+}
+
+class WorksheetRecordsTest : public ModuleFixture {
+protected:
+    WorksheetRecordsTest() {
+        gSDK->CreateParametricAtPoint("NK_DuctComponent", 0, 0, 0, 0);  // defines the type's format
+        for (const char* name : {"Tag", "A.B", "O'Brien"}) {
+            const RVHandle format = gSDK->CreateRecordFormat(name);
+            gSDK->AddFieldText(format, "Code", RVFieldType::kText, "");
+        }
+        const RVHandle format = gSDK->FindObjectByName("Tag");
+        gSDK->AddFieldBool(format, "Done", RVFieldType::kBoolean, false);
+    }
+};
+
+TEST_F(WorksheetRecordsTest, AColumnFormulaTellsItsFieldTypeAndWhetherItMayBeWrittenBack) {
+    struct Case {
+        const char* formula;
+        bool parsed;
+        int32_t type;
+        bool readOnly;
+        const char* format;
+        const char* field;
+    };
+    const Case cases[] = {
+        {kIndexFormula, false, 1, true, "", ""},
+        {"=RUNSCRIPT(1; 'other.vs')", false, 1, true, "", ""},
+        {"=Count", false, WorksheetFieldType::kFunction, true, "", ""},
+        {"=Layer", false, WorksheetFieldType::kFunction, true, "", ""},
+        {"plain text", false, WorksheetFieldType::kNone, false, "", ""},
+        {"", false, WorksheetFieldType::kNone, false, "", ""},
+        {"='Tag'.'Code'", true, RVFieldType::kText, false, "Tag", "Code"},
+        {"='Tag'.'Done'", true, RVFieldType::kBoolean, false, "Tag", "Done"},
+        // The duct works out its flow itself: a worksheet may not write it.
+        {"='NK_DuctComponent'.'Flow'", true, RVFieldType::kReal, true, "NK_DuctComponent", "Flow"},
+        {"='NK_DuctComponent'.'Shape'", true, RVFieldType::kPopup, false, "NK_DuctComponent", "Shape"},
+        // Names written as the worksheets write them: quoted, quotes doubled.
+        {"='A.B'.'Code'", true, RVFieldType::kText, false, "A.B", "Code"},
+        {"='O''Brien'.'Code'", true, RVFieldType::kText, false, "O'Brien", "Code"},
+        // Nothing of that name: the column stays unparsed and editable.
+        {"='Missing'.'Code'", false, WorksheetFieldType::kNone, false, "", ""},
+        {"='Tag'.'Missing'", false, WorksheetFieldType::kNone, false, "", ""},
+        {"='Tag'.'Code'.'More'", false, WorksheetFieldType::kNone, false, "", ""},
+        {"='Tag'", false, WorksheetFieldType::kNone, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        WorksheetColumn column;
+        column.formula = c.formula;
+        EXPECT_EQ(ParseColumnFormula(column), c.parsed) << c.formula;
+        EXPECT_EQ(column.fieldTypeCode, c.type) << c.formula;
+        EXPECT_EQ(column.readOnly, c.readOnly) << c.formula;
+        EXPECT_EQ(column.recordFormatName, c.format) << c.formula;
+        EXPECT_EQ(column.fieldName, c.field) << c.formula;
+    }
+    WorksheetColumn shape;
+    shape.formula = "='NK_DuctComponent'.'Shape'";
+    ParseColumnFormula(shape);
+    EXPECT_FALSE(shape.popupChoices.empty());
+    EXPECT_NE(shape.fieldDisplayName, "Shape") << "the parameter's localised name";
+}
+
+TEST_F(WorksheetRecordsTest, ABlockWithoutIndexColumnSaysWhichFormulaItNeeds) {
+    WorksheetBlock block;
+    EXPECT_FALSE(block.CheckIndexColumn());
+    ASSERT_EQ(engine.Alerts().Entries().size(), 1u);
+    EXPECT_EQ(engine.Alerts().Entries()[0].message, "Missing Reference Index");
+    EXPECT_EQ(engine.Alerts().Entries()[0].advice,
+              "The following formula is required for export in a database column:\n"
+              "=RUNSCRIPT(120; 'Norvaskel/NK_GetInternalIndex.vs')");
+    block.indexColumn = 0;
+    EXPECT_TRUE(block.CheckIndexColumn());
+    EXPECT_EQ(engine.Alerts().Entries().size(), 1u);
+
+    block.headerRow = 3;
+    block.summaryColumns = {-1, 2, -1};
+    block.worksheetName = "Kept";
+    block.booleansAsInteger = false;
+    block.columns[0] = WorksheetColumn{};
+    EXPECT_TRUE(block.HasHeader());
+    EXPECT_TRUE(block.HasSummary());
+    block.Reset();
+    EXPECT_FALSE(block.HasHeader());
+    EXPECT_FALSE(block.HasSummary());
+    EXPECT_EQ(block.indexColumn, -1);
+    EXPECT_TRUE(block.columns.empty());
+    EXPECT_EQ(block.worksheetName, "Kept");
+    EXPECT_FALSE(block.booleansAsInteger);
+}
+
+}  // namespace worksheet_records_tests

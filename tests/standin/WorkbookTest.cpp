@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "ColorPalette.h"
+#include "Engine.h"
+#include "TempFolder.h"
+#include "filing/HostFile.h"
+#include "workbook/EngineWorkbook.h"
+#include "workbook/ZipArchive.h"
+
+using namespace StandIn;
+
+namespace workbook_tests {
+
+// Debian's python3, where openpyxl is installed as a system package; another
+// python3 earlier on the path may not see it.
+std::string Python() { return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
+
+// Runs python3 on a script; the exit code, with what it printed in `out`.
+int RunPython(const TempFolder& folder, const std::string& script, std::string& out) {
+    const std::filesystem::path file = folder.Write("script.py", script);
+    const std::string command = Python() + " '" + file.string() + "' 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return -1;
+    char buffer[4096];
+    out.clear();
+    while (size_t got = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, got);
+    const int status = pclose(pipe.release());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool HaveOpenpyxl() {
+    static const bool have = std::system((Python() + " -c 'import openpyxl' >/dev/null 2>&1").c_str()) == 0;
+    return have;
+}
+
+// The python text of a path.
+std::string Py(const std::filesystem::path& path) { return "r'" + path.string() + "'"; }
+
+// Reads every sheet of a file with openpyxl: sheet -> cell -> value, and the
+// solid fill colour ("RRGGBB") of each filled cell under "fills".
+const char* kDumpScript = R"(
+import json, sys, openpyxl
+book = openpyxl.load_workbook(PATH)
+out = {"order": book.sheetnames, "sheets": {}, "fills": {}}
+for sheet in book.worksheets:
+    cells, fills = {}, {}
+    for row in sheet.iter_rows():
+        for cell in row:
+            if cell.value is not None:
+                cells[cell.coordinate] = cell.value
+            if cell.fill is not None and cell.fill.fill_type == "solid":
+                fills[cell.coordinate] = str(cell.fill.fgColor.rgb)[-6:]
+    out["sheets"][sheet.title] = cells
+    out["fills"][sheet.title] = fills
+print(json.dumps(out))
+)";
+
+class WorkbookTest : public ::testing::Test {
+protected:
+    std::unique_ptr<HostFile> File(const std::string& name) {
+        return std::make_unique<HostFile>(engine, folder.path() / name);
+    }
+    // openpyxl's view of a file, or a test failure with what python said.
+    nlohmann::json Dump(const std::string& name) {
+        std::string script = kDumpScript;
+        script.replace(script.find("PATH"), 4, Py(folder.path() / name));
+        std::string out;
+        const int code = RunPython(folder, script, out);
+        EXPECT_EQ(code, 0) << out;
+        return code == 0 ? nlohmann::json::parse(out) : nlohmann::json();
+    }
+    static std::string FillOf(int16_t index) {
+        uint8_t r = 0, g = 0, b = 0;
+        PaletteColor(index, r, g, b);
+        char text[8];
+        std::snprintf(text, sizeof text, "%02X%02X%02X", r, g, b);
+        return text;
+    }
+
+    Engine engine;
+    TempFolder folder;
+};
+
+TEST_F(WorkbookTest, AWrittenWorkbookReadsBackWithTheSameSheetsCellsAndFills) {
+    auto file = File("out.xlsx");
+    EngineWorkbook book;
+    ASSERT_TRUE(book.Create(file.get()));
+    ASSERT_TRUE(book.AddSheet("Ducts"));
+    ASSERT_TRUE(book.AddSheet("Pipes"));
+    HostWorkbookSheet* ducts = nullptr;
+    ASSERT_TRUE(book.GetSheet("ducts", ducts));  // names match ignoring case
+    const int16_t green = NearestPaletteIndex(146, 208, 80);
+    ducts->SetCellText(0, 0, "  Title with <xml> & \"quotes\"  ");
+    ducts->SetCellNumber(2, 1, 0.1 + 0.2);
+    ducts->SetCellNumber(2, 2, -1e300);
+    ducts->SetCellText(3, 3, "tab\tline\nbell\x07 _x0041_ Grüße");
+    ducts->SetCellFill(2, 1, 1, green, green, 1, false);
+    ducts->SetCellFill(4, 0, 1, green, green, 1, false);  // a fill alone makes a cell
+    ASSERT_TRUE(book.Save(file.get()));
+
+    EngineWorkbook again;
+    ASSERT_TRUE(again.Open(file.get()));
+    ASSERT_EQ(again.GetSheetCount(), 2);
+    HostWorkbookSheet* first = nullptr;
+    HostWorkbookSheet* second = nullptr;
+    ASSERT_TRUE(again.GetSheetAt(0, first));
+    ASSERT_TRUE(again.GetSheetAt(1, second));
+    EXPECT_FALSE(again.GetSheetAt(2, second));
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(first->GetName(), "Ducts");
+    int16_t rows = 0, columns = 0;
+    first->GetSize(rows, columns);
+    EXPECT_EQ(rows, 5);
+    EXPECT_EQ(columns, 4);
+
+    HostWorkbookCell cell;
+    ASSERT_TRUE(first->GetCell(0, 0, cell));
+    EXPECT_TRUE(cell.hasText);
+    EXPECT_EQ(cell.text, "  Title with <xml> & \"quotes\"  ");
+    ASSERT_TRUE(first->GetCell(2, 1, cell));
+    EXPECT_TRUE(cell.hasNumber);
+    EXPECT_EQ(cell.number, 0.1 + 0.2);  // exactly: numbers are written in their shortest exact form
+    EXPECT_EQ(cell.text, "0.30000000000000004");
+    EXPECT_EQ(cell.fillPattern, 1);
+    EXPECT_EQ(cell.fillForeground, green);
+    first->GetCell(2, 2, cell);
+    EXPECT_EQ(cell.number, -1e300);
+    EXPECT_EQ(cell.fillPattern, 0);
+    first->GetCell(3, 3, cell);
+    EXPECT_EQ(cell.text, "tab\tline\nbell\x07 _x0041_ Grüße");
+    first->GetCell(4, 0, cell);
+    EXPECT_FALSE(cell.hasNumber || cell.hasText);
+    EXPECT_EQ(cell.fillForeground, green);
+    first->GetCell(1, 0, cell);
+    EXPECT_FALSE(cell.hasNumber || cell.hasText || cell.fillPattern);
+}
+
+TEST_F(WorkbookTest, RefusesWhatSpreadsheetProgramsRefuse) {
+    auto file = File("out.xlsx");
+    EngineWorkbook book;
+    ASSERT_TRUE(book.Create(file.get()));
+    EXPECT_FALSE(book.Save(file.get())) << "a workbook without sheets";
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "out.xlsx"));
+
+    ASSERT_TRUE(book.AddSheet("Sheet"));
+    const std::string longest(31, 'x');
+    EXPECT_TRUE(book.AddSheet(longest));
+    EXPECT_TRUE(book.AddSheet("Größe äöü"));
+    for (const std::string& bad : {std::string(), longest + "y", std::string("sheet"), std::string("a/b"),
+                                   std::string("../up"), std::string("a\\b"), std::string("a:b"), std::string("a?"),
+                                   std::string("a*"), std::string("[a]"), std::string("'quoted'")})
+        EXPECT_FALSE(book.AddSheet(bad)) << bad;
+    EXPECT_EQ(book.GetSheetCount(), 3);
+
+    HostWorkbookSheet* sheet = nullptr;
+    ASSERT_TRUE(book.GetSheet("Sheet", sheet));
+    EXPECT_FALSE(sheet->SetCellNumber(0, 0, std::nan("")));
+    EXPECT_FALSE(sheet->SetCellNumber(0, 0, INFINITY));
+    EXPECT_FALSE(sheet->SetCellNumber(-1, 0, 1));
+    EXPECT_FALSE(sheet->SetCellText(0, -1, "x"));
+    EXPECT_FALSE(sheet->SetCellFill(0, 0, 2, 1, 1, 1, false));
+    EXPECT_FALSE(sheet->SetCellFill(0, 0, 1, 256, 1, 1, false));
+    HostWorkbookCell cell;
+    EXPECT_FALSE(sheet->GetCell(-1, 0, cell));
+    int16_t rows = 1, columns = 1;
+    sheet->GetSize(rows, columns);
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(columns, 0);
+
+    EXPECT_TRUE(book.DeleteSheet("SHEET"));
+    EXPECT_FALSE(book.DeleteSheet("Sheet"));
+    EXPECT_FALSE(book.GetSheet("Sheet", sheet));
+    EXPECT_EQ(sheet, nullptr);
+    EXPECT_TRUE(book.AddSheet("Sheet")) << "a deleted sheet's name is free again";
+}
+
+TEST_F(WorkbookTest, AFileThatIsNoWorkbookOpensNothingAndKeepsTheWorkbook) {
+    folder.Write("text.xlsx", "not a zip");
+    // A zip without a workbook part, and one whose sheet is not XML.
+    std::string bytes, error;
+    ASSERT_TRUE(WriteZipArchive({{"readme.txt", "hello"}}, bytes, error));
+    folder.Write("nopart.xlsx", bytes);
+    EngineWorkbook good;
+    auto file = File("good.xlsx");
+    ASSERT_TRUE(good.Create(file.get()));
+    ASSERT_TRUE(good.AddSheet("Data"));
+    ASSERT_TRUE(good.Save(file.get()));
+    std::vector<ZipEntry> parts;
+    ASSERT_TRUE(ReadZipArchive(folder.Read("good.xlsx"), parts, error));
+    for (ZipEntry& part : parts)
+        if (part.name.find("worksheets/") != std::string::npos) part.bytes = "<worksheet><sheetData><row>";
+    ASSERT_TRUE(WriteZipArchive(parts, bytes, error));
+    folder.Write("badsheet.xlsx", bytes);
+
+    for (const char* name : {"missing.xlsx", "text.xlsx", "nopart.xlsx", "badsheet.xlsx"}) {
+        auto bad = File(name);
+        EXPECT_FALSE(good.Open(bad.get())) << name;
+        EXPECT_EQ(good.GetSheetCount(), 1) << name;
+    }
+    EXPECT_FALSE(good.Open(nullptr));
+    EXPECT_FALSE(good.Create(nullptr));
+}
+
+TEST_F(WorkbookTest, AZipEntryLargerThanTheLimitIsRefusedWhateverItsHeaderSays) {
+    std::string bytes, error;
+    ASSERT_TRUE(WriteZipArchive({{"big.xml", std::string(1 << 20, 'a')}}, bytes, error));
+    EXPECT_LT(bytes.size(), 10'000u) << "compressed well, as a zip bomb does";
+    std::vector<ZipEntry> parts;
+    ZipLimits limits;
+    limits.maxEntrySize = 1 << 16;
+    EXPECT_FALSE(ReadZipArchive(bytes, parts, error, limits));
+    limits = ZipLimits{};
+    limits.maxTotalSize = 1 << 16;
+    EXPECT_FALSE(ReadZipArchive(bytes, parts, error, limits));
+    limits = ZipLimits{};
+    ASSERT_TRUE(ReadZipArchive(bytes, parts, error, limits)) << error;
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].bytes.size(), 1u << 20);
+}
+
+TEST_F(WorkbookTest, OpenpyxlReadsTheCellsAndFillsTheStandInWrote) {
+    if (!HaveOpenpyxl()) GTEST_SKIP() << "python3-openpyxl is not installed";
+    auto file = File("out.xlsx");
+    EngineWorkbook book;
+    ASSERT_TRUE(book.Create(file.get()));
+    ASSERT_TRUE(book.AddSheet("A sheet name of 31 characters!!"));
+    ASSERT_TRUE(book.AddSheet("Second"));
+    HostWorkbookSheet* sheet = nullptr;
+    ASSERT_TRUE(book.GetSheet("A sheet name of 31 characters!!", sheet));
+    const int16_t red = NearestPaletteIndex(255, 101, 101);
+    sheet->SetCellText(0, 0, "=RUNSCRIPT(120; 'Norvaskel/NK_GetInternalIndex.vs')");  // a text, never a formula
+    sheet->SetCellNumber(1, 0, 123456789);
+    sheet->SetCellNumber(1, 1, 2.5);
+    sheet->SetCellText(1, 27, " Größe ");
+    sheet->SetCellFill(1, 0, 1, red, red, 1, false);
+    sheet->SetCellFill(1, 27, 1, red, red, 1, false);
+    sheet->SetCellFill(1, 27, 0, 0, 0, 0, false);  // and taken away again
+    ASSERT_TRUE(book.Save(file.get()));
+
+    const nlohmann::json dump = Dump("out.xlsx");
+    ASSERT_FALSE(dump.is_null());
+    EXPECT_EQ(dump["order"], nlohmann::json({"A sheet name of 31 characters!!", "Second"}));
+    const nlohmann::json& cells = dump["sheets"]["A sheet name of 31 characters!!"];
+    EXPECT_EQ(cells["A1"], "=RUNSCRIPT(120; 'Norvaskel/NK_GetInternalIndex.vs')");
+    EXPECT_EQ(cells["A2"], 123456789);
+    EXPECT_EQ(cells["B2"], 2.5);
+    EXPECT_EQ(cells["AB2"], " Größe ");
+    const nlohmann::json& fills = dump["fills"]["A sheet name of 31 characters!!"];
+    EXPECT_EQ(fills, nlohmann::json({{"A2", FillOf(red)}}));
+    EXPECT_TRUE(dump["sheets"]["Second"].empty());
+}
+
+TEST_F(WorkbookTest, TheStandInReadsWhatOpenpyxlWrote) {
+    if (!HaveOpenpyxl()) GTEST_SKIP() << "python3-openpyxl is not installed";
+    const std::string script = R"py(
+import openpyxl
+from openpyxl.styles import PatternFill
+book = openpyxl.Workbook()
+first = book.active
+first.title = "Data"
+first["A1"] = "Ducts"
+first["A3"] = "=RUNSCRIPT(120; 'x')"
+first["A3"].data_type = "s"
+first["B3"] = 42
+first["C3"] = -2.75
+first["D3"] = True
+first["E3"] = "shared"
+first["E4"] = "shared"
+first["F4"] = "x" * 300
+first["B3"].fill = PatternFill("solid", fgColor="FF6565")
+book.create_sheet("Empty")
+book.save()py" + Py(folder.path() / "in.xlsx") +
+                               ")\n";
+    std::string out;
+    ASSERT_EQ(RunPython(folder, script, out), 0) << out;
+
+    auto file = File("in.xlsx");
+    EngineWorkbook book;
+    ASSERT_TRUE(book.Open(file.get()));
+    ASSERT_EQ(book.GetSheetCount(), 2);
+    HostWorkbookSheet* sheet = nullptr;
+    ASSERT_TRUE(book.GetSheetAt(0, sheet));
+    EXPECT_EQ(sheet->GetName(), "Data");
+    int16_t rows = 0, columns = 0;
+    sheet->GetSize(rows, columns);
+    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(columns, 6);
+    struct Expected {
+        int16_t row, column;
+        bool number;
+        double value;
+        const char* text;
+    };
+    for (const Expected& e :
+         {Expected{0, 0, false, 0, "Ducts"}, Expected{2, 0, false, 0, "=RUNSCRIPT(120; 'x')"},
+          Expected{2, 1, true, 42, "42"}, Expected{2, 2, true, -2.75, "-2.75"}, Expected{2, 3, true, 1, "1"},
+          Expected{2, 4, false, 0, "shared"}, Expected{3, 4, false, 0, "shared"}}) {
+        HostWorkbookCell cell;
+        ASSERT_TRUE(sheet->GetCell(e.row, e.column, cell));
+        EXPECT_EQ(cell.hasNumber, e.number) << e.row << "," << e.column;
+        EXPECT_EQ(cell.hasText, !e.number) << e.row << "," << e.column;
+        if (e.number) {
+            EXPECT_EQ(cell.number, e.value);
+        }
+        EXPECT_EQ(cell.text, e.text);
+    }
+    HostWorkbookCell cell;
+    sheet->GetCell(3, 5, cell);
+    EXPECT_EQ(cell.text, std::string(300, 'x'));
+    sheet->GetCell(2, 1, cell);
+    EXPECT_EQ(cell.fillPattern, 1);
+    EXPECT_EQ(cell.fillForeground, NearestPaletteIndex(0xFF, 0x65, 0x65));
+}
+
+TEST_F(WorkbookTest, ChangingAnExistingWorkbookKeepsItsOtherSheetsAndTheirSettings) {
+    if (!HaveOpenpyxl()) GTEST_SKIP() << "python3-openpyxl is not installed";
+    const std::string path = Py(folder.path() / "book.xlsx");
+    const std::string make = R"(
+import openpyxl
+from openpyxl.workbook.defined_name import DefinedName
+book = openpyxl.Workbook()
+keep = book.active
+keep.title = "Keep"
+keep["A1"] = "kept"
+keep["B2"] = "=1+2"
+keep.merge_cells("C1:D1")
+keep.column_dimensions["A"].width = 40
+target = book.create_sheet("Target")
+target["A1"] = "old title"
+target["C5"] = "left alone"
+target.column_dimensions["B"].width = 25
+gone = book.create_sheet("Gone")
+gone["A1"] = 1
+book.create_sheet("After")["A1"] = "after"
+book.defined_names.append(DefinedName("Everywhere", attr_text="Keep!$A$1"))
+book.save()" + path + ")\n";
+    std::string out;
+    ASSERT_EQ(RunPython(folder, make, out), 0) << out;
+
+    auto file = File("book.xlsx");
+    EngineWorkbook book;
+    ASSERT_TRUE(book.Open(file.get()));
+    HostWorkbookSheet* target = nullptr;
+    ASSERT_TRUE(book.GetSheet("Target", target));
+    target->SetCellText(0, 0, "new title");
+    target->SetCellNumber(1, 1, 7);
+    ASSERT_TRUE(book.DeleteSheet("Gone"));
+    ASSERT_TRUE(book.AddSheet("Added"));
+    HostWorkbookSheet* added = nullptr;
+    ASSERT_TRUE(book.GetSheet("Added", added));
+    added->SetCellText(0, 0, "added");
+    ASSERT_TRUE(book.Save(file.get()));
+
+    const std::string check = R"(
+import openpyxl
+book = openpyxl.load_workbook()" +
+                              path + R"()
+print(book.sheetnames)
+keep, target = book["Keep"], book["Target"]
+print(keep["A1"].value, keep["B2"].value, [str(r) for r in keep.merged_cells.ranges], keep.column_dimensions["A"].width)
+print(target["A1"].value, target["B2"].value, target["C5"].value, target.column_dimensions["B"].width)
+print(book["Added"]["A1"].value, book["After"]["A1"].value, list(book.defined_names.keys()) if hasattr(book.defined_names, "keys") else [d.name for d in book.defined_names.definedName])
+)";
+    ASSERT_EQ(RunPython(folder, check, out), 0) << out;
+    EXPECT_EQ(out,
+              "['Keep', 'Target', 'After', 'Added']\n"
+              "kept =1+2 ['C1:D1'] 40.0\n"
+              "new title 7 left alone 25.0\n"
+              "added after ['Everywhere']\n");
+}
+
+}  // namespace workbook_tests
