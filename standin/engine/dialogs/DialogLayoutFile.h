@@ -24,7 +24,7 @@ struct DialogLayout {
     std::vector<RVDialogItemDesc> items;
 };
 
-inline constexpr size_t kMostLayoutBytes = 64 * 1024;
+inline constexpr size_t kMostLayoutBytes = size_t{64} * 1024;
 
 // Nullopt for a text the rules above refuse.
 std::optional<DialogLayout> ReadDialogLayout(std::string_view text);

@@ -10,7 +10,7 @@ namespace StandIn::Geometry {
 
 Solid SlabSolid(const Profile& outline, double thickness, const std::vector<Profile>& clips) {
     if (!(thickness > 0) || !std::isfinite(thickness)) return {};
-    const Solid plate = Extrude(outline, -thickness, 0);
+    Solid plate = Extrude(outline, -thickness, 0);
     if (plate.Empty()) return {};
     // The cutters reach past both faces, so no skin of the plate is left
     // where they cut.
