@@ -10,6 +10,7 @@
 #include "ui/widgets/CShapePaneWidgetRaw.h"
 #include "voids/CMEPSettingsDialog_ManageVoidSettings.h"
 #include "voids/RVVoidObj.h"
+#include "voids/VoidHistoryViewer.h"
 #include "voids/VoidStorage.h"
 
 namespace Norvaskel {
@@ -148,6 +149,8 @@ void CProviderShapePane_VoidObject::OnWidgetEvent(const WidgetEventMessage& even
     } else if (is("CustomSettings") && event.access && event.access->GetBoolean(event.value)) {
         // From now on the void keeps its own copy of the document's settings.
         SaveVoidSettings(LoadVoidSettings(nullptr), m_object);
+    } else if (is("Button_ViewHistory")) {
+        ShowVoidHistory(m_object);
     }
 }
 

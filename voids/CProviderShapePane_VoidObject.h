@@ -3,10 +3,9 @@
 // history, select host and select source buttons, the void's own settings
 // and its net and gross sizes. An accepted void's discipline, settings and
 // sizes are read only; a round one shows no heights. Shown for the type's
-// default record, its buttons and values do nothing.
-//
-// Not built yet: the history button (the comments dialog comes with the
-// exchange file).
+// default record, its buttons and values do nothing. The history button
+// shows the void's comments through the module's history viewer
+// (VoidHistoryViewer.h).
 #include "IProviderShapePane.h"
 #include "RVCOM.h"
 #include "ui/widgets/CShapePaneWidgetContainer.h"

@@ -1,5 +1,6 @@
 #include "voids/RVVoidObj.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "IfcDataInterface.h"
@@ -12,9 +13,11 @@
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVLayerObj.h"
+#include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKDocumentContext.h"
 #include "sdk/SDKTraversal.h"
+#include "voids/HostMenuCommands.h"
 #include "voids/VoidNames.h"
 #include "voids/VoidStorage.h"
 
@@ -67,6 +70,24 @@ RVHandle ExtrudeBetween(RVHandle profile, const RVPoint3D& from, const RVPoint3D
     frame.offset = from;
     sdk->SetObjectMatrix(extrusion, frame);
     return extrusion;
+}
+
+// The placement that undoes `m`; the identity for one that cannot be undone.
+RVTransformMatrix Inverse(const RVTransformMatrix& m) {
+    const RVVector3D &a = m.row1, &b = m.row2, &c = m.row3;
+    // Columns of the inverse of the 3 x 3 part, from the cofactors.
+    const RVVector3D ca{b.y * c.z - b.z * c.y, b.z * c.x - b.x * c.z, b.x * c.y - b.y * c.x};
+    const RVVector3D cb{c.y * a.z - c.z * a.y, c.z * a.x - c.x * a.z, c.x * a.y - c.y * a.x};
+    const RVVector3D cc{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    const double det = a.x * ca.x + a.y * ca.y + a.z * ca.z;
+    if (!(std::abs(det) > 1e-12)) return {};
+    RVTransformMatrix inverse;
+    inverse.row1 = {ca.x / det, cb.x / det, cc.x / det};
+    inverse.row2 = {ca.y / det, cb.y / det, cc.y / det};
+    inverse.row3 = {ca.z / det, cb.z / det, cc.z / det};
+    const RVPoint3D back = inverse.TransformPoint(m.offset);
+    inverse.offset = {-back.x, -back.y, -back.z};
+    return inverse;
 }
 
 }  // namespace
@@ -182,6 +203,26 @@ RVHandle RVVoidObj::MakeOutline(std::optional<VoidSettingsRecord> settings) {
     return p.shape == 2 ? sdk->CreateOval(box) : sdk->CreateRectangle(box);
 }
 
+RVHandle RVVoidObj::MakeSlabOutline(VoidSettingsRecord settings) {
+    const VoidProperties& p = m_properties;
+    HostSDK* sdk = gSDK;
+    // The void's body in its own coordinates, where the generator centres it
+    // on the void's origin. Its height is the slab's depth, which the
+    // opening's plan outline has nothing to do with.
+    RVBox3D body;
+    const RVHandle profile = GetProfileGroup();
+    if (!profile || !sdk->GetObjectBounds3D(profile, body) || body.IsEmpty()) return MakeOutline(settings);
+    if (p.shape != 0 && p.shape != 1 && p.shape != 2) return nullptr;
+    const double around =
+        p.shape == 0 ? GetCircularClearance(settings, p.discipline) : GetRectangularClearance(settings, p.discipline);
+    double halfWidth = std::max(-body.min.x, body.max.x) + around;
+    double halfDepth = std::max(-body.min.y, body.max.y) + around;
+    settings.RoundToStep(halfWidth);
+    settings.RoundToStep(halfDepth);
+    const RVRect2D box{.top = halfDepth, .left = -halfWidth, .bottom = -halfDepth, .right = halfWidth};
+    return p.shape == 1 ? sdk->CreateRectangle(box) : sdk->CreateOval(box);
+}
+
 int32_t RVVoidObj::Draw(const VoidSettingsRecord& settings) {
     HostSDK* sdk = gSDK;
     if (!m_handle) return 0;
@@ -283,18 +324,59 @@ void RVVoidObj::SetStatus(int32_t status, bool addComment) {
     if (addComment)
         AddCommentByCurrentUser(TXString::LoadLocalized("Global", "param_Status") + ": " + GetVoidStatusName(status),
                                 true, static_cast<int16_t>(status));
-    if (old == kVoidAccepted && status != kVoidAccepted) {
-        HostSDK* sdk = gSDK;
-        const RVHandle clipper = sdk->GetObjectByInternalIndex(p.clipperIndex);
-        const RVHandle host = sdk->GetObjectByInternalIndex(p.hostIndex);
-        if (clipper && host) {
-            const UndoScope recording;
-            recording.RecordBeforeDelete(clipper);
-            recording.RecordBeforeModify(host);
-            sdk->DeleteObject(clipper, 1);
-            sdk->RegenerateObject(host);
-        }
+    if (old == kVoidAccepted && status != kVoidAccepted) RemoveSlabClip();
+    if (status == kVoidAccepted) ClipHostSlab();
+}
+
+void RVVoidObj::RemoveSlabClip() {
+    HostSDK* sdk = gSDK;
+    const RVHandle clipper = sdk->GetObjectByInternalIndex(m_properties.clipperIndex);
+    const RVHandle host = sdk->GetObjectByInternalIndex(m_properties.hostIndex);
+    if (!clipper || !host || clipper == host) return;
+    const UndoScope recording;
+    recording.RecordBeforeDelete(clipper);
+    recording.RecordBeforeModify(host);
+    sdk->DeleteObject(clipper, 1);
+    sdk->RegenerateObject(host);
+}
+
+bool RVVoidObj::ClipHostSlab() {
+    HostSDK* sdk = gSDK;
+    VoidProperties& p = m_properties;
+    const RVHandle host = sdk->GetObjectByInternalIndex(p.hostIndex);
+    if (!m_handle || !host || sdk->GetObjectTypeCode(host) != RVObjectType::kParametric ||
+        RVParametricObj(host).GetFormatName() != "Slab")
+        return false;
+    const RVHandle surface = sdk->GetFirstAuxObject(host);
+    if (!surface) return false;
+    RVTransformMatrix voidMatrix;
+    RVTransformMatrix hostMatrix;
+    sdk->GetObjectMatrix(m_handle, voidMatrix);
+    sdk->GetObjectMatrix(host, hostMatrix);
+    // The outline stands where the void does, in the slab's coordinates.
+    RVTransformMatrix m = Inverse(hostMatrix).After(voidMatrix);
+    m.offset.z = hostMatrix.offset.z;
+    const RVHandle outline = MakeSlabOutline(LoadOwnSettings());
+    if (!outline) return false;
+    const UndoScope recording;
+    // Accepting again replaces the clip the void made before: one opening,
+    // which leaving accepted takes away whole.
+    RemoveSlabClip();
+    recording.RecordBeforeModify(outline);
+    sdk->SetObjectMatrix(outline, m);
+    sdk->RegenerateObject(outline);
+    const RVHandle clip = RunClipSurface(surface, outline);
+    recording.RecordSelectionChange(m_handle);
+    sdk->SetObjectSelected(m_handle, 1);
+    if (!clip) {
+        // No outline is left lying in the drawing.
+        if (sdk->GetObjectTypeCode(outline) != RVObjectType::kNone) sdk->DeleteObject(outline, 0);
+        return false;
     }
+    p.clipperIndex = sdk->GetObjectInternalIndex(clip);
+    SetParamInt("__Clipper", p.clipperIndex);
+    AddObjectAssociation(m_handle, clip);
+    return true;
 }
 
 std::vector<RVHandle> RVVoidObj::CollectVoidHandles(int16_t traversal) {

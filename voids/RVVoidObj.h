@@ -10,9 +10,9 @@
 // void is pending or accepted. A status change records the void before it
 // changes it. The hole solid handed to the host is the outline extruded past
 // the body on both sides for a void on a path, and a copy of its own body for
-// an accepted void inside its wall (or one that clipped its slab). Not built
-// yet: the slab clipping on accepting (the stand-in has no slabs and no
-// "Clip Surface" command).
+// an accepted void inside its wall (or one that clipped its slab). Accepting
+// a void in a slab cuts its opening out of the slab's surface with the
+// host's "Clip Surface"; leaving accepted takes the clip away again.
 #include <optional>
 #include <vector>
 
@@ -39,9 +39,22 @@ public:
     virtual int32_t Draw(const Norvaskel::VoidSettingsRecord& settings);
 
     void SetStatus(int32_t status, bool addComment);
+    // Cuts the void's opening out of its host when the host is a slab with a
+    // surface: the outline of MakeSlabOutline centred on the void, through
+    // the host's "Clip Surface". A clip the void made before goes first, so
+    // that accepting again leaves one clip. True when a clip object was made;
+    // a host that is no slab, or an outline or clip that cannot be made,
+    // changes nothing.
+    bool ClipHostSlab();
     // The cross-section of the opening centred on the void's origin, a new 2D
     // object; null without settings or for an unknown shape.
     RVHandle MakeOutline(std::optional<Norvaskel::VoidSettingsRecord> settings);
+    // The outline of the opening in a slab: the plan box of the void's body
+    // (its own profiles when it has them, else its cross-section as
+    // MakeOutline gives it) with the clearances added, each half size
+    // rounded up to the step; a rectangle, or an ellipse for a round or oval
+    // void. Null as MakeOutline.
+    RVHandle MakeSlabOutline(Norvaskel::VoidSettingsRecord settings);
     const Norvaskel::VoidProperties& GetProperties() const { return m_properties; }
 
     static std::vector<RVHandle> CollectVoidHandles(int16_t traversal);
@@ -57,6 +70,8 @@ private:
     // Copies of the void's own profiles; one becomes the hole of an accepted
     // void inside its wall or one that clipped its slab.
     void DrawProfiles(RVHandle profile, bool hostIsParent);
+    // Deletes the clip the void cut out of its host, and draws the host again.
+    void RemoveSlabClip();
     Norvaskel::VoidSettingsRecord LoadOwnSettings() const;
     void AddCommentByCurrentUser(const TXString& text, bool statusChange, int16_t status) const;
 

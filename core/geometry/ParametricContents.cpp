@@ -55,7 +55,9 @@ RVHandle GroupHostOperationResult(RVHandle container, RVHandle path, RVHandle pr
 
 bool CollectParametricGroupMembers(RVHandle object, std::vector<RVHandle>& members) {
     HostSDK* sdk = gSDK;
-    if (!object || sdk->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
+    if (!object) return false;
+    const int16_t holder = sdk->GetObjectTypeCode(object);
+    if (holder != RVObjectType::kParametric && holder != RVObjectType::kGroup) return false;
     const size_t before = members.size();
     for (RVHandle member = sdk->GetFirstMemberObject(object); member; member = sdk->GetNextObject(member)) {
         const int16_t type = sdk->GetObjectTypeCode(member);

@@ -5,9 +5,12 @@
 #include "model/equipment/EquipmentRedraw.h"
 #include "model/systems/ActiveSystems.h"
 #include "module/entry/RegistrationList.h"
+#include "module/interfaces/IRecordAttachSupport.h"
 #include "objects/equipment/ConnectorReloadAlert.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/CRealDialog.h"
+#include "voids/VoidHistoryViewer.h"
+#include "voids/dialogs/ManageVoidsLinks.h"
 
 const char* GetResourceFolderName() { return Norvaskel::kResourceFolderName; }
 
@@ -18,6 +21,8 @@ NK_EXPORT int32_t plugin_module_main(int32_t action, void* context, const RVGUID
     RVFC::BeginEntryCall(callback, Norvaskel::kSDKVersion);
     Norvaskel::SetNumberAsker(&RVFC::RVUI::AskRealNumber);
     Norvaskel::SetConnectorReloadAsker(&Norvaskel::AskToReloadConnectors);
+    Norvaskel::SetVoidHistoryViewer(&Norvaskel::RunVoidComments);
+    Norvaskel::SetRecordRulesStore(Norvaskel::RecordAttachRulesStore());
     int32_t reply = PluginModule::kReplyOK;
     for (const Norvaskel::RegistrationEntry& entry : Norvaskel::RegistrationList())
         entry.Handle(action, context, id, object, callback, reply);
@@ -27,6 +32,8 @@ NK_EXPORT int32_t plugin_module_main(int32_t action, void* context, const RVGUID
 NK_EXPORT void plugin_module_deinit() {
     Norvaskel::SetNumberAsker(nullptr);
     Norvaskel::SetConnectorReloadAsker(nullptr);
+    Norvaskel::SetVoidHistoryViewer(nullptr);
+    Norvaskel::SetRecordRulesStore({});
     Norvaskel::ResetActiveSystems();
     RVFC::EndHostConnection();
 }

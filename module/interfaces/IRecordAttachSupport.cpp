@@ -92,4 +92,20 @@ bool SaveRecordMappings(const RerureVidez::Objects::IRecordAttachSupport& suppor
     return xml->WriteToFile(file.get(), 0) == 0;
 }
 
+RecordRulesStore RecordAttachRulesStore() {
+    RecordRulesStore store;
+    store.read = []() -> std::optional<RecordMappingList> {
+        RVFC::RVCOMPtr<RerureVidez::Objects::IRecordAttachSupport> support(
+            RerureVidez::Objects::IRecordAttachSupport::kID);
+        if (!support) return std::nullopt;
+        return support->GetMappings();
+    };
+    store.write = [](const RecordMappingList& rules) {
+        RVFC::RVCOMPtr<RerureVidez::Objects::IRecordAttachSupport> support(
+            RerureVidez::Objects::IRecordAttachSupport::kID);
+        return support && support->SetMappings(rules) == RerureVidez::Objects::IRecordAttachSupport::kSaved;
+    };
+    return store;
+}
+
 }  // namespace Norvaskel

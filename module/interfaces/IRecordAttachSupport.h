@@ -2,6 +2,7 @@
 #include "HostCallback.h"
 #include "RVCOM.h"
 #include "organisation/RecordMapping.h"
+#include "organisation/RecordRulesStore.h"
 
 namespace RerureVidez::Objects {
 
@@ -40,5 +41,8 @@ void LoadRecordMappings(RerureVidez::Objects::IRecordAttachSupport& support);
 // Writes the rules to the file, replacing it whole; false when it could not
 // be written, the file then keeping what it held.
 [[nodiscard]] bool SaveRecordMappings(const RerureVidez::Objects::IRecordAttachSupport& support);
+// The module's record-attach interface, asked by its identifier, as the store
+// the organisation records dialog reads and writes the rules through.
+RecordRulesStore RecordAttachRulesStore();
 
 }  // namespace Norvaskel

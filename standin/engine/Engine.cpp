@@ -12,6 +12,8 @@
 #include "MemoryPartition.h"
 #include "ObjectHostFunctions.h"
 #include "ResourceContent.h"
+#include "Slabs.h"
+#include "dialogs/DialogLayoutFile.h"
 #include "filing/HostChoosers.h"
 #include "filing/HostFile.h"
 #include "filing/HostFolder.h"
@@ -67,6 +69,11 @@ Engine::Engine(Config config)
                                  [this] { return std::make_unique<HostFileChooser>(*this); });
     m_components->AddHostFactory(FolderChooserInterface::kID,
                                  [this] { return std::make_unique<HostFolderChooser>(*this); });
+    m_components->AddHostFactory(SlabsInterface::kID, [this] { return std::make_unique<HostSlabs>(*this); });
+    m_components->AddHostFactory(MenuCommandsInterface::kID,
+                                 [this] { return std::make_unique<HostMenuCommands>(m_commands); });
+    m_components->AddHostFactory(DialogLayoutInterface::kID,
+                                 [this] { return std::make_unique<HostDialogLayouts>(*this); });
 }
 
 Engine::~Engine() {

@@ -14,6 +14,7 @@
 #include "Document.h"
 #include "HandleHost.h"
 #include "HostCallback.h"
+#include "HostCommands.h"
 #include "HostSession.h"
 #include "HostSettings.h"
 #include "LayerViews.h"
@@ -139,6 +140,8 @@ public:
     ExtensionServices& Extensions() { return *m_extensionServices; }
     // The menu commands the modules registered, run as the user chooses them.
     MenuHost& Menus() { return m_menus; }
+    // The menu commands run by name: the host's own, with their log.
+    HostCommands& Commands() { return m_commands; }
     ToolHost& Tools() { return m_tools; }
     // The cursor handles of parametric objects, pressed and dragged.
     HandleHost& Handles() { return m_handles; }
@@ -180,6 +183,7 @@ private:
     ObjectTypes m_types;
     std::unique_ptr<ExtensionServices> m_extensionServices;
     MenuHost m_menus{*this};
+    HostCommands m_commands{*this};
     ToolHost m_tools{*this};
     HandleHost m_handles{*this};
     ContextMenuHost m_contextMenus{*this};

@@ -35,23 +35,41 @@ const std::vector<Parameter>& TagLabelParameters() {
     return parameters;
 }
 
+// A slab: its depth below its top; the rest of it is its surface (Slabs.h).
+const std::vector<Parameter>& SlabParameters() {
+    static const std::vector<Parameter> parameters = {
+        {"Thickness", RVFieldType::kLength, 200.0},
+    };
+    return parameters;
+}
+
+// The parameters of the host type of that name; null for a name the host has
+// no type of.
+const std::vector<Parameter>* ParametersOf(const TXString& name) {
+    if (name.EqualNoCase("Tag Label")) return &TagLabelParameters();
+    if (name.EqualNoCase("Slab")) return &SlabParameters();
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<TXString> HostDefinitionParameterNames(const TXString& name) {
     std::vector<TXString> names;
-    if (name.EqualNoCase("Tag Label"))
-        for (const Parameter& p : TagLabelParameters()) names.emplace_back(p.name);
+    if (const std::vector<Parameter>* parameters = ParametersOf(name))
+        for (const Parameter& p : *parameters) names.emplace_back(p.name);
     return names;
 }
 
 ObjectId LoadHostDefinition(Document& doc, const TXString& name) {
-    if (!name.EqualNoCase("Tag Label")) return 0;
+    const std::vector<Parameter>* parameters = ParametersOf(name);
+    if (!parameters) return 0;
     if (const ObjectId found = doc.FindByName(name)) {
         const RecordFormatData* format = doc.Get(found)->As<RecordFormatData>();
         return format && format->parametric ? found : 0;
     }
-    const ObjectId format = DefineParametricFormat(doc, "Tag Label", "Tag Label");
-    for (const Parameter& p : TagLabelParameters()) AddField(doc, format, p.name, p.type, p.value);
+    const TXString canonical = name.EqualNoCase("Slab") ? TXString("Slab") : TXString("Tag Label");
+    const ObjectId format = DefineParametricFormat(doc, canonical, canonical);
+    for (const Parameter& p : *parameters) AddField(doc, format, p.name, p.type, p.value);
     return format;
 }
 

@@ -10,6 +10,7 @@
 #include "IObjUpdateSupport.h"
 #include "RecordFormats.h"
 #include "Replicas.h"
+#include "Slabs.h"
 #include "Symbols.h"
 #include "sdk/SDKUndo.h"
 
@@ -228,7 +229,12 @@ void ParametricHost::Drain() {
 void ParametricHost::Recalculate(ObjectId object) {
     Document& doc = m_engine.GetDocument();
     IParametricEventSink* sink = SinkOf(object);
-    if (!sink) return;
+    if (!sink) {
+        // The host draws its own slabs, also when asked through the surface.
+        if (IsSlab(doc, object)) RebuildSlab(m_engine, object);
+        if (const ObjectId slab = SlabOfSurface(doc, object)) RebuildSlab(m_engine, slab);
+        return;
+    }
     const std::vector<UndoManager::Snapshot> before = UndoManager::TakeSubtree(doc, object);
     m_engine.Undo().Record(UndoManager::RecordKind::BeforeRebuild, object);
     m_recalculating.push_back(object);

@@ -2,6 +2,7 @@
 
 #include "rvfc/SDKLayer.h"
 #include "voids/CMEPSettingsDialog_ManageVoidSettings.h"
+#include "voids/HostMenuCommands.h"
 #include "voids/VoidExchange.h"
 #include "voids/dialogs/CMEPSettingsDialog_ManageVoidComments.h"
 
@@ -25,9 +26,7 @@ void ExportVoidExchangeFile(const std::vector<VoidProperties>& voids) {
 bool ImportVoidExchangeFile() { return ImportVoids().readVoids; }
 
 void FitViewToObject(RVHandle object) {
-    RVBox3D box;
-    if (!object || !gSDK->GetObjectBounds3D(object, box) || box.IsEmpty()) return;
-    gSDK->CenterViewOn({(box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2});
+    if (object) RunFitToObjects({object}, false);
 }
 
 }  // namespace Norvaskel

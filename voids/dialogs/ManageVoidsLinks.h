@@ -3,8 +3,7 @@
 // workflow: the void settings dialog, a void's comments, the void exchange
 // file and fitting the view to a void's host. Each is one function here, so
 // that the dialog does not depend on how those parts are built; until a part
-// is joined in, its function tells the user so and changes nothing (fitting
-// the view quietly leaves the view as it is).
+// is joined in, its function tells the user so and changes nothing.
 #include <vector>
 
 #include "sdk/SDKTypes.h"
@@ -20,7 +19,8 @@ bool RunVoidComments(RVHandle voidObject);
 void ExportVoidExchangeFile(const std::vector<VoidProperties>& voids);
 // Reads a void exchange file into the document; true when it changed voids.
 bool ImportVoidExchangeFile();
-// Fits the view to the object alone.
+// Fits the view to the object alone (the host's "Fit To Objects"), leaving
+// nothing selected.
 void FitViewToObject(RVHandle object);
 
 }  // namespace Norvaskel
