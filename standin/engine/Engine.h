@@ -26,6 +26,7 @@
 #include "ProgressLog.h"
 #include "ResourceLibrary.h"
 #include "SavedSettingsStore.h"
+#include "ScriptHost.h"
 #include "SolidCache.h"
 #include "StringTables.h"
 #include "ToolHost.h"
@@ -140,6 +141,8 @@ public:
     // The menu commands the modules registered, run as the user chooses them.
     MenuHost& Menus() { return m_menus; }
     ToolHost& Tools() { return m_tools; }
+    // The routines of the modules' script libraries, called as a script does.
+    ScriptHost& Scripts() { return m_scripts; }
     // The cursor handles of parametric objects, pressed and dragged.
     HandleHost& Handles() { return m_handles; }
     // The context menus of objects.
@@ -181,6 +184,7 @@ private:
     std::unique_ptr<ExtensionServices> m_extensionServices;
     MenuHost m_menus{*this};
     ToolHost m_tools{*this};
+    ScriptHost m_scripts{*this};
     HandleHost m_handles{*this};
     ContextMenuHost m_contextMenus{*this};
     std::unique_ptr<ParametricHost> m_parametrics;
