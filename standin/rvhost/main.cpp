@@ -124,13 +124,24 @@ int main(int argc, char** argv) try {
         for (const StandIn::ScriptRoutineEntry& entry : engine.Scripts().Catalogue())
             std::cout << StandIn::FormatScriptRoutine(entry) << "\n";
     } else if (routine->parsed()) {
+        // Opened as the user opens it, so that the script runs on what the
+        // user sees.
+        engine.Updates().ApplicationStarted();
         if (!engine.OpenDocument(routineSource, error)) return Fail(error);
+        engine.Updates().DocumentOpened();
         std::vector<StandIn::ScriptArgument> arguments;
         for (const std::string& text : routineArguments) arguments.push_back(StandIn::ParseScriptArgument(text));
         const StandIn::ScriptCallResult call = engine.Scripts().Call(routineName, arguments);
         if (!call.ran) return Fail(call.error);
         if (call.HasResult())
             std::cout << routineName << " = " << StandIn::FormatScriptValue(call.block.result) << "\n";
+        // What the routine wrote back to the script's variables.
+        const StandIn::ScriptRoutineEntry* entry = engine.Scripts().Find(routineName);
+        for (size_t i = 0; entry && i < entry->parameters.size(); ++i)
+            if (entry->parameters[i].type == RVScriptType::kVarLongInt ||
+                entry->parameters[i].type == RVScriptType::kVarString)
+                std::cout << entry->parameters[i].name << " = " << StandIn::FormatScriptValue(call.block.arguments[i])
+                          << "\n";
         for (const StandIn::AlertLog::Entry& alert : engine.Alerts().Entries())
             std::cout << "alert: " << alert.message.str()
                       << (alert.advice.IsEmpty() ? "" : " (" + alert.advice.str() + ")") << "\n";

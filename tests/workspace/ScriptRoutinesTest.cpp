@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ComponentDrawingFixture.h"
 #include "DialogReaders.h"
 #include "DocumentChecks.h"
 #include "InternalIndexInterface.h"
@@ -14,6 +15,7 @@
 #include "ModuleFixture.h"
 #include "ObjectLockInterface.h"
 #include "PanelFixture.h"
+#include "Pictures.h"
 #include "Symbols.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "rvfc/RVCOMPtr.h"
@@ -467,6 +469,37 @@ TEST_F(FixPathsTest, PolygonPathsBecomeCurvesInOneStepAndTheAlertSaysWhatWasDone
     EXPECT_EQ(PathType(polygonal), RVObjectType::kCurve);
     EXPECT_EQ(LastAlert(), TXString::LoadLocalized("ScriptRoutines", "FixPaths_Nothing"));
     EXPECT_FALSE(LastAlert().IsEmpty());
+}
+
+TEST_F(FixPathsTest, APathTheHostCannotTurnIntoACurveIsKeptAndReportedAsNotFixed) {
+    // A single point makes no curve.
+    const RVHandle point = Duct(gSDK->CreatePolygon3D({{{0, 0, 0}}, false}));
+    const RVHandle polygonal = Duct(gSDK->CreatePolygon3D({{{0, 500, 0}, {1000, 500, 0}}, false}));
+    ASSERT_EQ(PathType(point), RVObjectType::kPolygon3D);
+    Call("NK_FixPaths");
+    EXPECT_EQ(PathType(point), RVObjectType::kPolygon3D);
+    EXPECT_EQ(PathType(polygonal), RVObjectType::kCurve);
+    ASSERT_FALSE(engine.Alerts().Entries().empty());
+    EXPECT_EQ(engine.Alerts().Entries().back().kind, StandIn::AlertLog::Kind::Error);
+    EXPECT_EQ(LastAlert(), "Some component paths could not be fixed.");
+    EXPECT_EQ(engine.Alerts().Entries().back().advice,
+              "1 component paths could not be turned into curves and keep their 3D polygons.");
+}
+
+// Ducts of a steel catalogue, drawn as the host recalculates them.
+class FixPathsDrawingTest : public ComponentDrawingFixture {};
+
+TEST_F(FixPathsDrawingTest, RepairedDuctsDrawTheSameBodiesAlongTheirCurves) {
+    const RVHandle rising = Run(Norvaskel::Discipline::kDucting, {{0, 0, 0}, {4000, 0, 1000}});
+    const RVHandle flat = Run(Norvaskel::Discipline::kDucting, {{0, 2000, 0}, {4000, 2000, 0}}, "300");
+    const double before = Volume(rising) + Volume(flat);
+    ASSERT_GT(before, 0);
+    const ScriptCallResult call = engine.Scripts().Call("NK_FixPaths", {});
+    ASSERT_TRUE(call.ran) << call.error;
+    for (RVHandle duct : {rising, flat})
+        EXPECT_EQ(sdk.GetObjectTypeCode(RVFC::RVObjects::RVParametricObj(duct).GetPathHandle()), RVObjectType::kCurve);
+    EXPECT_NEAR(Volume(rising) + Volume(flat), before, before * 1e-6);
+    EXPECT_TRUE(DrawPictures(engine, "script-fixed-paths"));
 }
 
 // Power panels "P1" and "P2" and data panel "D1"; P1 feeds two circuits.
