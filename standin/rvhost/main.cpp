@@ -130,6 +130,7 @@ int main(int argc, char** argv) try {
         if (!engine.OpenDocument(routineSource, error)) return Fail(error);
         engine.Updates().DocumentOpened();
         std::vector<StandIn::ScriptArgument> arguments;
+        arguments.reserve(routineArguments.size());
         for (const std::string& text : routineArguments) arguments.push_back(StandIn::ParseScriptArgument(text));
         const StandIn::ScriptCallResult call = engine.Scripts().Call(routineName, arguments);
         if (!call.ran) return Fail(call.error);
