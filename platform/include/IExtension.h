@@ -42,7 +42,17 @@ public:
     // declares none.
     virtual RVParametricTables GetTables() { return {}; }
 };
-class IExtensionVSFunctions : public IExtension {};
+struct RVScriptRoutineDefinition;
+class IVSFunctionsEventSink;
+class IExtensionVSFunctions : public IExtension {
+public:
+    // The library's routine table (IVSFunctionsEventSink.h), ending with a
+    // row whose name is empty; null for a library without routines.
+    virtual const RVScriptRoutineDefinition* GetRoutineTable() { return nullptr; }
+    // The library's event sink, made on the first request and kept for the
+    // extension's life; null for a library without one.
+    virtual IVSFunctionsEventSink* GetVSFunctionsEventSink() { return nullptr; }
+};
 
 // Extension groups of the host.
 namespace RVExtensionGroup {

@@ -8,6 +8,7 @@
 #include "HostIfcData.h"
 #include "HostImages.h"
 #include "HostInternalIndex.h"
+#include "HostObjectLock.h"
 #include "HostServices.h"
 #include "MemoryPartition.h"
 #include "ObjectHostFunctions.h"
@@ -53,6 +54,7 @@ Engine::Engine(Config config)
     m_components->AddHostFactory(RawFileInterface::kID, [] { return std::make_unique<HostRawFile>(); });
     m_components->AddHostFactory(InternalIndexInterface::kID,
                                  [this] { return std::make_unique<HostInternalIndex>(*this); });
+    m_components->AddHostFactory(ObjectLockInterface::kID, [this] { return std::make_unique<HostObjectLock>(*this); });
     m_components->AddHostInterface(HostExtensionServices::kID, m_extensionServices.get());
     m_components->AddHostFactory(FileLookupInterface::kID, [this] { return std::make_unique<FileLookup>(*this); });
     m_components->AddHostFactory(IResourceContent::kID, [this] { return std::make_unique<ResourceContent>(*this); });

@@ -27,6 +27,7 @@
 #include "ProgressLog.h"
 #include "ResourceLibrary.h"
 #include "SavedSettingsStore.h"
+#include "ScriptHost.h"
 #include "SolidCache.h"
 #include "StringTables.h"
 #include "ToolHost.h"
@@ -143,6 +144,8 @@ public:
     // The menu commands run by name: the host's own, with their log.
     HostCommands& Commands() { return m_commands; }
     ToolHost& Tools() { return m_tools; }
+    // The routines of the modules' script libraries, called as a script does.
+    ScriptHost& Scripts() { return m_scripts; }
     // The cursor handles of parametric objects, pressed and dragged.
     HandleHost& Handles() { return m_handles; }
     // The context menus of objects.
@@ -185,6 +188,7 @@ private:
     MenuHost m_menus{*this};
     HostCommands m_commands{*this};
     ToolHost m_tools{*this};
+    ScriptHost m_scripts{*this};
     HandleHost m_handles{*this};
     ContextMenuHost m_contextMenus{*this};
     std::unique_ptr<ParametricHost> m_parametrics;

@@ -373,8 +373,9 @@ struct ObjectData {
     int32_t internalIndex = 0;
     int32_t classId = 0;
     bool selected = false;
-    std::map<int32_t, Value> properties;                         // host properties by code
-    std::map<uint32_t, std::vector<uint8_t>> chunks;             // attached data by tag
+    bool locked = false;                              // by the user: commands that rearrange the drawing leave it
+    std::map<int32_t, Value> properties;              // host properties by code
+    std::map<uint32_t, std::vector<uint8_t>> chunks;  // attached data by tag
     std::map<std::pair<uint32_t, int32_t>, TaggedArray> tagged;  // tagged data by (tag, index)
     std::vector<Association> associations;
     RVTransformMatrix matrix;  // placement; identity for objects never moved

@@ -618,6 +618,7 @@ json ObjectToJson(ObjectId id, const ObjectData& d) {
                 {"selected", d.selected},
                 {"properties", properties},
                 {"chunks", chunks}};
+    if (d.locked) out["locked"] = true;
     if (!d.tagged.empty()) {
         json tagged = json::array();
         for (const auto& [key, array] : d.tagged)
@@ -668,6 +669,7 @@ ObjectId ObjectFromJson(const json& j, ObjectData& d) {
     d.internalIndex = IntegerFromJson<int32_t>(j.at("index"));
     d.classId = IntegerFromJson<int32_t>(j.at("class"));
     d.selected = j.at("selected").get<bool>();
+    if (j.contains("locked")) d.locked = j.at("locked").get<bool>();
     for (const json& p : j.at("properties"))
         d.properties[IntegerFromJson<int32_t>(p.at("code"))] = ValueFromJson(p.at("value"));
     for (const json& c : j.at("chunks"))

@@ -100,6 +100,18 @@ int main(int argc, char** argv) try {
     CLI::App* model = app.add_subcommand("model", "write a document's solids as STL or STEP (by the extension)");
     model->add_option("file", modelSource, "document file to read")->required()->check(CLI::ExistingFile);
     model->add_option("target", modelTarget, "file to write: .stl, .step or .stp")->required();
+
+    CLI::App* routines = app.add_subcommand("routines", "list the script routines the module offers");
+    std::string routineSource, routineName, routineTarget;
+    std::vector<std::string> routineArguments;
+    CLI::App* routine = app.add_subcommand(
+        "routine",
+        "open a document, call a script routine on it (numbers, true/false or texts as arguments) and "
+        "report what it answered and the alerts it showed");
+    routine->add_option("file", routineSource, "document file to read")->required()->check(CLI::ExistingFile);
+    routine->add_option("name", routineName, "routine to call")->required();
+    routine->add_option("arguments", routineArguments, "the routine's arguments");
+    routine->add_option("--save", routineTarget, "document file to write afterwards");
     CLI11_PARSE(app, argc, argv);
 
     StandIn::Engine engine;
@@ -108,6 +120,33 @@ int main(int argc, char** argv) try {
     if (list->parsed()) {
         for (const StandIn::RegistrationRow& row : StandIn::ListRegistrations(engine))
             std::cout << StandIn::FormatRegistrationRow(row) << "\n";
+    } else if (routines->parsed()) {
+        for (const StandIn::ScriptRoutineEntry& entry : engine.Scripts().Catalogue())
+            std::cout << StandIn::FormatScriptRoutine(entry) << "\n";
+    } else if (routine->parsed()) {
+        // Opened as the user opens it, so that the script runs on what the
+        // user sees.
+        engine.Updates().ApplicationStarted();
+        if (!engine.OpenDocument(routineSource, error)) return Fail(error);
+        engine.Updates().DocumentOpened();
+        std::vector<StandIn::ScriptArgument> arguments;
+        arguments.reserve(routineArguments.size());
+        for (const std::string& text : routineArguments) arguments.push_back(StandIn::ParseScriptArgument(text));
+        const StandIn::ScriptCallResult call = engine.Scripts().Call(routineName, arguments);
+        if (!call.ran) return Fail(call.error);
+        if (call.HasResult())
+            std::cout << routineName << " = " << StandIn::FormatScriptValue(call.block.result) << "\n";
+        // What the routine wrote back to the script's variables.
+        const StandIn::ScriptRoutineEntry* entry = engine.Scripts().Find(routineName);
+        for (size_t i = 0; entry && i < entry->parameters.size(); ++i)
+            if (entry->parameters[i].type == RVScriptType::kVarLongInt ||
+                entry->parameters[i].type == RVScriptType::kVarString)
+                std::cout << entry->parameters[i].name << " = " << StandIn::FormatScriptValue(call.block.arguments[i])
+                          << "\n";
+        for (const StandIn::AlertLog::Entry& alert : engine.Alerts().Entries())
+            std::cout << "alert: " << alert.message.str()
+                      << (alert.advice.IsEmpty() ? "" : " (" + alert.advice.str() + ")") << "\n";
+        if (!routineTarget.empty() && !engine.SaveDocument(routineTarget, error)) return Fail(error);
     } else if (create->parsed()) {
         engine.NewDocument();
         if (!engine.SaveDocument(newPath, error)) return Fail(error);

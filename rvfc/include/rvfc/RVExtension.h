@@ -4,6 +4,7 @@
 
 #include "HostCallback.h"
 #include "IExtension.h"
+#include "IVSFunctionsEventSink.h"
 #include "rvfc/RVMenuEventSink.h"
 #include "rvfc/RVParametricEventSink.h"
 #include "rvfc/RVToolEventSink.h"
@@ -88,9 +89,33 @@ private:
     RVParametricTables m_tables{};
     std::unique_ptr<RVParametric_EventSink> m_sink;
 };
+// A script routine library over a routine table that outlives it.
 class RVExtensionVSFunctions : public RVExtensionImpl<IExtensionVSFunctions> {
 public:
-    using RVExtensionImpl::RVExtensionImpl;
+    RVExtensionVSFunctions(HostCallback* callback, const char* universalName, int32_t version,
+                           const RVScriptRoutineDefinition* routines)
+        : RVExtensionImpl(callback, universalName, version), m_routines(routines) {}
+
+    const RVScriptRoutineDefinition* GetRoutineTable() override { return m_routines; }
+    // The first request makes the sink and lets the library define its
+    // routine objects on it; later requests get the same sink.
+    IVSFunctionsEventSink* GetVSFunctionsEventSink() override {
+        if (!m_sink) {
+            m_sink.reset(CreateEventSink(GetHostCallback()));
+            if (m_sink) DefineRoutines(m_sink.get());
+        }
+        return m_sink.get();
+    }
+
+protected:
+    // A new sink for the host's context; null for a library without one.
+    virtual IVSFunctionsEventSink* CreateEventSink(HostCallback* /*context*/) { return nullptr; }
+    // Adds the library's routine objects to the sink it made.
+    virtual void DefineRoutines(IVSFunctionsEventSink* /*sink*/) {}
+
+private:
+    const RVScriptRoutineDefinition* m_routines;
+    std::unique_ptr<IVSFunctionsEventSink> m_sink;
 };
 
 }  // namespace RVFC
