@@ -6,10 +6,12 @@
 #include "core/host/ObjectCollector.h"
 #include "core/host/RecordOperations.h"
 #include "organisation/browser/AOE_EditDialog.h"
+#include "organisation/browser/AoeReport.h"
 #include "organisation/browser/RecordCollection.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "rvfc/ui/CStandardEditTextBoxDlg.h"
 #include "sdk/SDKUndo.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -351,11 +353,14 @@ void CAOE_Dialog::OnButton(int32_t item) {
         case kSelectInDrawing:
             SelectInDrawing();
             break;
+        case kReport:
+            CreateAoeReport();
+            break;
         case kAddSymbol:
             AddSymbol();
             break;
         default:
-            break;  // the report worksheet is not made yet
+            break;
     }
 }
 
@@ -403,6 +408,26 @@ void CAOE_Dialog::SelectInDrawing() {
     }
     const auto count = static_cast<double>(objects.size());
     gSDK->CenterViewOn({sum.x / count, sum.y / count});
+}
+
+void CAOE_Dialog::CreateAoeReport() {
+    // The prompt's texts are fixed, not from a string table. Cancelling it
+    // still makes the report, under the default name.
+    TXString name = "MyNewReport";
+    RVFC::RVUI::CStandardEditTextBoxDlg prompt("Title", "SheetName", name, "Ok", "", "");
+    if (prompt.RunDialog({}) == 1) name = prompt.GetText();
+    const TXString symbol = m_symbolName == kNoChoice ? TXString() : m_symbolName;
+    const ReportWorksheetSpec spec =
+        MakeAoeReport(name, symbol, m_objectTypeName, m_records, m_fields, m_objectList.GetColumnCount());
+    // Made within the browser's step; a name the host refuses (empty, or an
+    // object's already) makes no worksheet, and the user is told.
+    const RVHandle worksheet = CreateReportWorksheet(spec);
+    if (!worksheet) {
+        gSDK->ShowErrorAlert(Org("Alert_ReportNotCreated") + TXString(" \"") + name + TXString("\""),
+                             Org("Alert_ReportNotCreated_Advice"));
+        return;
+    }
+    gSDK->ShowWorksheet(worksheet, true);
 }
 
 void CAOE_Dialog::AddSymbol() {

@@ -122,6 +122,8 @@ private:
     void RecordOnce(RVHandle object);
     void EditSelectedObjects();
     void SelectInDrawing();
+    // The report worksheet of what the browser shows, made in its step.
+    void CreateAoeReport();
     void AddSymbol();
 
     TXString m_objectTypeName;

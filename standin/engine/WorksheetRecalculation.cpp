@@ -202,7 +202,7 @@ bool Matches(const Document& doc, const ObjectData& object, const BoundNode& nod
     return false;
 }
 
-std::vector<uint32_t> Union(std::vector<std::vector<uint32_t>> lists) {
+std::vector<uint32_t> Union(const std::vector<std::vector<uint32_t>>& lists) {
     std::vector<uint32_t> out;
     for (const auto& list : lists) out.insert(out.end(), list.begin(), list.end());
     std::sort(out.begin(), out.end());
@@ -218,7 +218,7 @@ std::optional<std::vector<uint32_t>> Candidates(const DrawingIndex& index, const
             std::vector<std::vector<uint32_t>> lists;
             for (const ObjectId format : node.formats)
                 if (const auto* list = index.WithFormat(format)) lists.push_back(*list);
-            return Union(std::move(lists));
+            return Union(lists);
         }
         case CriteriaNode::Kind::SymbolIs: {
             const auto* list = node.symbol ? index.WithSymbol(node.symbol) : nullptr;
@@ -243,7 +243,7 @@ std::optional<std::vector<uint32_t>> Candidates(const DrawingIndex& index, const
                 if (!list) return std::nullopt;
                 lists.push_back(std::move(*list));
             }
-            return Union(std::move(lists));
+            return Union(lists);
         }
         default:
             return std::nullopt;

@@ -10,6 +10,8 @@
 #include "DrawingViews.h"
 #include "Engine.h"
 #include "HostRegistrationListing.h"
+#include "HostSDK.h"
+#include "WorksheetText.h"
 #include "geometry/HiddenLineView.h"
 #include "geometry/PlanSvg.h"
 
@@ -112,6 +114,10 @@ int main(int argc, char** argv) try {
     routine->add_option("name", routineName, "routine to call")->required();
     routine->add_option("arguments", routineArguments, "the routine's arguments");
     routine->add_option("--save", routineTarget, "document file to write afterwards");
+    std::string sheetSource, sheetName;
+    CLI::App* sheet = app.add_subcommand("sheet", "recalculate a document's worksheet and print it as text");
+    sheet->add_option("file", sheetSource, "document file to read")->required()->check(CLI::ExistingFile);
+    sheet->add_option("name", sheetName, "the worksheet's name")->required();
     CLI11_PARSE(app, argc, argv);
 
     StandIn::Engine engine;
@@ -174,6 +180,12 @@ int main(int argc, char** argv) try {
         const auto items = StandIn::Geometry::VisibleEdges(DrawingBodies(engine));
         if (!WriteText(viewTarget, StandIn::Geometry::PlanSvg(items), error)) return Fail(error);
         std::cout << viewTarget << ": " << items.size() << " visible edges\n";
+    } else if (sheet->parsed()) {
+        if (!engine.OpenDocument(sheetSource, error)) return Fail(error);
+        const RVHandle found = engine.SDK().FindObjectByName(sheetName);
+        if (!engine.SDK().RecalculateWorksheet(found)) return Fail("no worksheet \"" + sheetName + "\"");
+        const StandIn::ObjectData* data = engine.GetDocument().Get(engine.Resolve(found));
+        std::cout << StandIn::WorksheetText(*data->As<StandIn::WorksheetData>());
     } else if (model->parsed()) {
         const std::string extension = LowerExtension(modelTarget);
         if (extension != ".stl" && extension != ".step" && extension != ".stp")

@@ -7,6 +7,7 @@
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "WorksheetFormulas.h"
+#include "WorksheetText.h"
 #include "sdk/SDKLayers.h"
 #include "sdk/SDKRecords.h"
 #include "sdk/SDKUndo.h"
@@ -397,6 +398,16 @@ TEST_F(WorksheetDatabaseTest, WorksheetsAreFoundListedAndDeletedByName) {
     EXPECT_EQ(sdk.FindObjectByName("Beta"), nullptr);
     int32_t rows = 0, columns = 0;
     EXPECT_FALSE(sdk.GetWorksheetSize(b, rows, columns)) << "a deleted worksheet's handle names nothing";
+}
+
+TEST_F(WorksheetDatabaseTest, AWorksheetReadsAsTextWithEachSubrowUnderItsRow) {
+    const RVHandle sheet = Report("Text", "=DATABASE(R IN ['Tag'])", {"=Layer", "='Tag'.'Code'"});
+    ASSERT_TRUE(sdk.SetWorksheetCellsFormula(sheet, {1, 1, 1, 1}, "='Layer'"));
+    ASSERT_TRUE(sdk.RecalculateWorksheet(sheet));
+    EXPECT_EQ(WorksheetText(*doc.Get(engine.Resolve(sheet))->As<WorksheetData>()),
+              "1: Layer | Title\n"
+              "2: =DATABASE(R IN ['Tag']) | =Layer | ='Tag'.'Code'\n"
+              "   2.1: Design Layer-1 | T-1\n");
 }
 
 }  // namespace worksheet_database_tests
