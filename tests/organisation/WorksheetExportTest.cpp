@@ -2,6 +2,7 @@
 #include <set>
 
 #include "ModuleFixture.h"
+#include "PythonScripts.h"
 #include "TempFolder.h"
 #include "dialogs/DialogScript.h"
 #include "filing/HostFile.h"
@@ -180,24 +181,24 @@ TEST_F(WorksheetExportTest, AWorksheetNameNeverLeavesTheChosenFolder) {
 }
 
 TEST_F(WorksheetExportTest, NamesAgreeingInTheirFirst31CharactersGetSheetsOfTheirOwn) {
-    const TXString first = "Ducts of the ground floor, north wing";
-    const TXString second = "Ducts of the ground floor, south wing";
+    const TXString first = "Ducts and pipes of the ground floor, north";
+    const TXString second = "Ducts and pipes of the ground floor, south";
     Worksheet(first, kDucts, {kIndexFormula});
     Worksheet(second, kDucts, {kIndexFormula, "=Count"});
     cWorksheetManager manager;
     ASSERT_EQ(manager.Export(Options({first, second}, "out.xlsx")).exported.size(), 2u);
     auto book = Read("out.xlsx");
     HostWorkbookSheet* sheet = nullptr;
-    ASSERT_TRUE(book->GetSheet("Ducts of the ground floor, nort", sheet));
+    ASSERT_TRUE(book->GetSheet("Ducts and pipes of the ground f", sheet));
     EXPECT_EQ(Cell(sheet, 0, 0).text, first);
-    ASSERT_TRUE(book->GetSheet("Ducts of the ground floor, no~2", sheet));
+    ASSERT_TRUE(book->GetSheet("Ducts and pipes of the ground~2", sheet));
     EXPECT_EQ(Cell(sheet, 0, 0).text, second);
     EXPECT_EQ(Cell(sheet, 2, 1).text, "=Count");
 
     // Exported again into the same workbook, each finds its own sheet.
     cWorksheetManager again;
     ASSERT_EQ(again.Export(Options({first, second}, "out.xlsx")).exported.size(), 2u);
-    EXPECT_EQ(Read("out.xlsx")->GetSheetCount(), 3);  // two sheets and the pop-up choices
+    EXPECT_EQ(Read("out.xlsx")->GetSheetCount(), 2);
 }
 
 TEST_F(WorksheetExportTest, AnExistingWorkbookKeepsItsOtherSheetsAndIsWrittenOverOnlyAsAsked) {
@@ -289,6 +290,31 @@ TEST_F(WorksheetExportTest, TheCommandExportsWhatTheDialogChoseAndClosesWithWhat
     cancelled.ExportWorksheets();
     EXPECT_FALSE(std::filesystem::exists(temp.path() / "out.xlsx"));
     EXPECT_TRUE(engine.Alerts().Entries().empty());
+}
+
+TEST_F(WorksheetExportTest, ASpreadsheetProgramReadsTheExportedSheet) {
+    if (!python_scripts::HaveOpenpyxl()) GTEST_SKIP() << "python3-openpyxl is not installed";
+    const TXString longName = "A worksheet whose name is longer than a sheet name";
+    Worksheet(longName, kDucts, {kIndexFormula, "='NK_DuctComponent'.'Flow'"});
+    cWorksheetManager manager;
+    ASSERT_EQ(manager.Export(Options({longName}, "out.xlsx")).exported.size(), 1u);
+    const std::string script =
+        "import openpyxl\nbook = openpyxl.load_workbook(" + python_scripts::Py(temp.path() / "out.xlsx") + R"py()
+sheet = book.worksheets[0]
+print(sheet.title)
+print(sheet["A1"].value)
+print(sheet["A3"].value, sheet["B4"].value)
+print(sorted(sheet.cell(row=r, column=2).value for r in range(5, 8)))
+print(sheet["A5"].fill.fill_type, sheet["B5"].fill.fgColor.rgb != sheet["A5"].fill.fgColor.rgb)
+)py";
+    std::string out;
+    ASSERT_EQ(python_scripts::RunPython(temp, script, out), 0) << out;
+    EXPECT_EQ(out,
+              "A worksheet whose name is longe\n"
+              "A worksheet whose name is longer than a sheet name\n"
+              "=RUNSCRIPT(120; 'Norvaskel/NK_GetInternalIndex.vs') kFieldReal\n"
+              "[100, 250, 400]\n"
+              "solid True\n");
 }
 
 class WorksheetManagerDialogTest : public ModuleFixture {

@@ -88,7 +88,7 @@ TEST_F(WorksheetRecordsTest, AColumnFormulaTellsItsFieldTypeAndWhetherItMayBeWri
     shape.formula = "='NK_DuctComponent'.'Shape'";
     ParseColumnFormula(shape);
     EXPECT_FALSE(shape.popupChoices.empty());
-    EXPECT_NE(shape.fieldDisplayName, "Shape") << "the parameter's localised name";
+    EXPECT_EQ(shape.fieldDisplayName, TXString::LoadLocalized("Global", "param_Shape"));
 }
 
 TEST_F(WorksheetRecordsTest, ABlockWithoutIndexColumnSaysWhichFormulaItNeeds) {

@@ -7,6 +7,7 @@
 
 #include "ColorPalette.h"
 #include "Engine.h"
+#include "PythonScripts.h"
 #include "TempFolder.h"
 #include "filing/HostFile.h"
 #include "workbook/EngineWorkbook.h"
@@ -16,30 +17,9 @@ using namespace StandIn;
 
 namespace workbook_tests {
 
-// Debian's python3, where openpyxl is installed as a system package; another
-// python3 earlier on the path may not see it.
-std::string Python() { return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
-
-// Runs python3 on a script; the exit code, with what it printed in `out`.
-int RunPython(const TempFolder& folder, const std::string& script, std::string& out) {
-    const std::filesystem::path file = folder.Write("script.py", script);
-    const std::string command = Python() + " '" + file.string() + "' 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return -1;
-    char buffer[4096];
-    out.clear();
-    while (size_t got = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, got);
-    const int status = pclose(pipe.release());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool HaveOpenpyxl() {
-    static const bool have = std::system((Python() + " -c 'import openpyxl' >/dev/null 2>&1").c_str()) == 0;
-    return have;
-}
-
-// The python text of a path.
-std::string Py(const std::filesystem::path& path) { return "r'" + path.string() + "'"; }
+using python_scripts::HaveOpenpyxl;
+using python_scripts::Py;
+using python_scripts::RunPython;
 
 // Reads every sheet of a file with openpyxl: sheet -> cell -> value, and the
 // solid fill colour ("RRGGBB") of each filled cell under "fills".

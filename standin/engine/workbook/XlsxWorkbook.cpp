@@ -712,9 +712,11 @@ public:
             }
     }
 
-    // A new part in the workbook's folder, named from the pattern with the
-    // first free number.
-    std::string NewPart(const std::string& stem) {
+    // A new part in the workbook's folder: the stem with the first free
+    // number, or with none where `plainFirst` and that name is free (some
+    // readers look for the styles under their usual name only).
+    std::string NewPart(const std::string& stem, bool plainFirst = false) {
+        if (std::string plain = m_folder + stem + ".xml"; plainFirst && m_usedParts.insert(plain).second) return plain;
         for (int n = 1;; ++n) {
             std::string part = m_folder + stem + std::to_string(n) + ".xml";
             if (m_usedParts.insert(part).second) return part;
@@ -842,7 +844,7 @@ bool XlsxWorkbook::Save(std::string& fileBytes, std::string& error) {
         }
     std::string stylesPart = m_stylesPart;
     if (stylesPart.empty()) {
-        stylesPart = edit.NewPart("styles");
+        stylesPart = edit.NewPart("styles", true);
         edit.AddStyles(stylesPart);
     }
     edit.RemoveOverrides(removed);
