@@ -45,35 +45,69 @@ SheetGrid Exported(HostSDK& sdk, RVHandle worksheet, int32_t rows, double step) 
     return grid;
 }
 
-void BM_ImportWorksheetRows(benchmark::State& state) {
+// A drawing of `rows` ducts carrying a "Pump" record, listed by the
+// worksheet "Pumps"; the sheet the export writes of it, every flow raised.
+struct PumpSheet {
+    explicit PumpSheet(int32_t count) : rows(count) {
+        engine.AddModule({&plugin_module_ver, &plugin_module_main, &plugin_module_deinit}, "Norvaskel");
+        HostSDK& sdk = engine.SDK();
+        const RVHandle format = sdk.CreateRecordFormat("Pump");
+        sdk.AddFieldReal(format, "Flow", RVFieldType::kReal, 1.5);
+        sdk.AddFieldText(format, "Name", RVFieldType::kText, "P");
+        sdk.AddFieldInt(format, "Count", RVFieldType::kInteger, 1);
+        for (int32_t i = 0; i < rows; ++i)
+            sdk.CreateRecord(format, sdk.CreateParametricAtPoint("NK_DuctComponent", i * 100.0, 0, 0, 0));
+        const RVHandle worksheet = sdk.CreateWorksheet("Pumps", 2, 4);
+        sdk.SetWorksheetCellsFormula(worksheet, {2, 0, 2, 0}, "=DATABASE(R IN ['Pump'])");
+        const char* formulas[] = {kIndexFormula, "='Pump'.'Flow'", "='Pump'.'Name'", "='Pump'.'Count'"};
+        for (int32_t c = 1; c <= 4; ++c) sdk.SetWorksheetCellsFormula(worksheet, {2, c, 2, c}, formulas[c - 1]);
+        sdk.RecalculateWorksheet(worksheet);
+        sheet = Exported(sdk, worksheet, rows, 1.0);
+    }
+
     StandIn::Engine engine;
-    engine.AddModule({&plugin_module_ver, &plugin_module_main, &plugin_module_deinit}, "Norvaskel");
-    HostSDK& sdk = engine.SDK();
-    const RVHandle format = sdk.CreateRecordFormat("Pump");
-    sdk.AddFieldReal(format, "Flow", RVFieldType::kReal, 1.5);
-    sdk.AddFieldText(format, "Name", RVFieldType::kText, "P");
-    sdk.AddFieldInt(format, "Count", RVFieldType::kInteger, 1);
-    const auto rows = static_cast<int32_t>(state.range(0));
-    for (int32_t i = 0; i < rows; ++i)
-        sdk.CreateRecord(format, sdk.CreateParametricAtPoint("NK_DuctComponent", i * 100.0, 0, 0, 0));
-    const RVHandle worksheet = sdk.CreateWorksheet("Pumps", 2, 4);
-    sdk.SetWorksheetCellsFormula(worksheet, {2, 0, 2, 0}, "=DATABASE(R IN ['Pump'])");
-    const char* formulas[] = {kIndexFormula, "='Pump'.'Flow'", "='Pump'.'Name'", "='Pump'.'Count'"};
-    for (int32_t c = 1; c <= 4; ++c) sdk.SetWorksheetCellsFormula(worksheet, {2, c, 2, c}, formulas[c - 1]);
-    sdk.RecalculateWorksheet(worksheet);
-    // Two sheets that each change every flow from the other's values.
-    const SheetGrid sheets[] = {Exported(sdk, worksheet, rows, 1.0), Exported(sdk, worksheet, rows, 0.0)};
-    int64_t run = 0;
+    int32_t rows;
+    SheetGrid sheet;
+};
+
+// Reading and comparing only: the import's own work per row.
+void BM_CompareWorksheetRows(benchmark::State& state) {
+    PumpSheet pumps(static_cast<int32_t>(state.range(0)));
     for (auto _ : state) {
         ImportedWorkbook file;
-        ReadSheetBlocks(sheets[run++ % 2], file);
-        const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Import");
+        ReadSheetBlocks(pumps.sheet, file);
+        const UndoScope step;
         WorksheetImport import(step);
-        for (WorksheetBlock& block : file.blocks) {
-            import.Compare(block);
-            import.Apply(block, false);
+        for (WorksheetBlock& block : file.blocks) import.Compare(block);
+        benchmark::DoNotOptimize(file.blocks.size());
+    }
+    ReportGrowth(state, pumps.rows);
+}
+BENCHMARK(BM_CompareWorksheetRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The whole import: compared, every flow written back in one undo step.
+void BM_ImportWorksheetRows(benchmark::State& state) {
+    PumpSheet pumps(static_cast<int32_t>(state.range(0)));
+    StandIn::Engine& engine = pumps.engine;
+    const SheetGrid& sheet = pumps.sheet;
+    const int32_t rows = pumps.rows;
+    // Every run changes every flow; its step is undone, untimed, so that
+    // each run starts from the same drawing and the same undo history.
+    for (auto _ : state) {
+        {
+            ImportedWorkbook file;
+            ReadSheetBlocks(sheet, file);
+            const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Import");
+            WorksheetImport import(step);
+            for (WorksheetBlock& block : file.blocks) {
+                import.Compare(block);
+                import.Apply(block, false);
+            }
+            benchmark::DoNotOptimize(import.ChangedObjects().size());
         }
-        benchmark::DoNotOptimize(import.ChangedObjects().size());
+        state.PauseTiming();
+        engine.Undo().UndoLast();
+        state.ResumeTiming();
     }
     ReportGrowth(state, rows);
 }

@@ -26,8 +26,9 @@ SheetGrid ReadSheetGrid(HostWorkbookSheet& sheet) {
     grid.rows = std::max<int32_t>(rows, 0);
     grid.columns = std::max<int32_t>(columns, 0);
     grid.cells.resize(static_cast<size_t>(grid.rows) * static_cast<size_t>(grid.columns));
-    for (int16_t row = 0; row < grid.rows; ++row)
-        for (int16_t column = 0; column < grid.columns; ++column) {
+    // The counts came from 16-bit numbers, so every position fits one.
+    for (int16_t row = 0; row < rows; ++row)
+        for (int16_t column = 0; column < columns; ++column) {
             HostWorkbookCell cell;
             if (!sheet.GetCell(row, column, cell)) continue;
             SheetCell& read =
