@@ -8,6 +8,9 @@ void CMenu_WorksheetManager_EventSink::OnExecute(int32_t item) {
     if (item == 1) {
         cWorksheetManager manager;
         manager.ExportWorksheets();
+    } else if (item == 2) {
+        cWorksheetManager manager;
+        manager.ImportWorksheets();
     }
 }
 

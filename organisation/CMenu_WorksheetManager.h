@@ -1,5 +1,6 @@
 #pragma once
-// Menu command "NK_WorksheetManager": item 1 exports worksheets to workbooks.
+// Menu command "NK_WorksheetManager": item 1 exports worksheets to workbooks,
+// item 2 imports edited values back.
 #include "rvfc/RVExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 

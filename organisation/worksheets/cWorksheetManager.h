@@ -53,6 +53,10 @@ public:
     void ExportWorksheets();
     // The export itself, without the dialog or the closing message.
     WorksheetExportResult Export(const WorksheetExportOptions& options);
+    // Brings values edited in workbooks back: the user picks the files,
+    // reviews every sheet block, and the accepted changes are written in one
+    // undo step.
+    void ImportWorksheets();
 
 private:
     struct KeyLess {

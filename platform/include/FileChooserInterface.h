@@ -40,8 +40,14 @@ public:
     // not exist, and an existing one is to be replaced.
     virtual int32_t RunSaveDialog() = 0;
     // Sets `out` to the chosen file; only index 0 exists after a run that
-    // returned 0.
+    // returned 0, unless several files were allowed.
     virtual int32_t GetChosenFile(int32_t index, FileInterface* out) = 0;
+    // Lets an open dialog take several files at once. The name field then
+    // holds one name, or several names each in double quotes; every one must
+    // be an existing file of the chosen filter.
+    virtual int32_t AllowSeveralFiles() = 0;
+    // How many files the last run chose: 0 after a cancelled run.
+    virtual int32_t GetChosenFileCount(int32_t& count) = 0;
 };
 
 class FolderChooserInterface : public IRVUnknown {

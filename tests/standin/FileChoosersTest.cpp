@@ -146,6 +146,52 @@ TEST_F(FileChoosersTest, AStartFolderWinsAndNoScriptCancels) {
     EXPECT_TRUE(engine.Dialogs().LastRun()->cancelledByHost);
 }
 
+// Runs an open chooser of XML files that takes several; the chosen paths.
+std::vector<std::string> RunSeveral(StandIn::Engine& engine, StandIn::DialogScript script) {
+    engine.Dialogs().Script(std::move(script));
+    Held<FileChooserInterface> chooser(engine);
+    chooser->AddFilter("XML", "default extension");
+    EXPECT_EQ(chooser->AllowSeveralFiles(), 0);
+    std::vector<std::string> chosen;
+    if (chooser->RunOpenDialog() != 0) return chosen;
+    int32_t count = -1;
+    EXPECT_EQ(chooser->GetChosenFileCount(count), 0);
+    for (int32_t i = 0; i < count; ++i) {
+        Held<FileInterface> file(engine);
+        TXString path;
+        EXPECT_EQ(chooser->GetChosenFile(i, file.get()), 0);
+        EXPECT_EQ(file->GetFullPath(path), 0);
+        chosen.push_back(path.str());
+    }
+    Held<FileInterface> past(engine);
+    EXPECT_NE(chooser->GetChosenFile(count, past.get()), 0);
+    return chosen;
+}
+
+TEST_F(FileChoosersTest, AnOpenChooserThatAllowsSeveralTakesEveryQuotedName) {
+    using Paths = std::vector<std::string>;
+    struct Case {
+        const char* typed;
+        Paths chosen;
+    };
+    const Case cases[] = {
+        {"a.xml", {User("a.xml")}},
+        {R"("a.xml" "Exchange/c.xml")", {User("a.xml"), User("Exchange/c.xml")}},
+        {R"("b.XML" "b.XML")", {User("b.XML")}},  // a name given twice is one file
+        {R"("a.xml" "missing.xml")", {}},         // one refused name refuses all
+        {R"("a.xml" "notes.txt")", {}},
+        {R"("a.xml)", {}},  // an unclosed quote is one name, which no file has
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RunSeveral(engine, StandIn::DialogScript().SetText(kName, c.typed).OK()), c.chosen) << c.typed;
+
+    // Picking files adds each once, in the order picked.
+    EXPECT_EQ(
+        RunSeveral(engine, StandIn::DialogScript().Choose(kEntries, 3).Choose(kEntries, 2).Choose(kEntries, 3).OK()),
+        (Paths{User("b.XML"), User("a.xml")}));
+    EXPECT_EQ(engine.Dialogs().LastRun()->closed.Find(kName)->text, TXString(R"("b.XML" "a.xml")"));
+}
+
 TEST_F(FileChoosersTest, TheFolderChooserTakesOnlyExistingFolders) {
     struct Case {
         const char* typed;

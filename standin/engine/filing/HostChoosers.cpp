@@ -87,10 +87,38 @@ fs::path NamedPath(const ChooserRun& run, const TXString& name) {
     return (typed.is_absolute() ? typed : run.folder / typed).lexically_normal();
 }
 
-// The path OK takes, or empty with the reason in `why`.
-fs::path Accept(const ChooserRun& run, const DialogModel& model, std::string& why) {
-    const DialogItem* field = model.Find(ChooserItem::kName);
-    fs::path path = NamedPath(run, field ? field->text : TXString());
+// Only an open dialog takes several files.
+bool TakesSeveral(const ChooserRun& run) { return run.severalFiles && run.mode == ChooserRun::Mode::Open; }
+
+// The names the field holds: the whole text, or, when several files are
+// allowed and the text quotes names, each quoted name.
+std::vector<TXString> FieldNames(const ChooserRun& run, const TXString& text) {
+    const std::string& all = text.str();
+    if (!TakesSeveral(run) || all.find('"') == std::string::npos) return {text};
+    std::vector<TXString> names;
+    for (size_t open = all.find('"'); open != std::string::npos; open = all.find('"', open)) {
+        const size_t close = all.find('"', open + 1);
+        if (close == std::string::npos) return {text};  // an unclosed quote names no list
+        names.emplace_back(all.substr(open + 1, close - open - 1));
+        open = close + 1;
+    }
+    return names;
+}
+
+// The field's text with a picked file added: as its only name, or quoted
+// after the others when several files are allowed.
+TXString WithPickedFile(const ChooserRun& run, const TXString& field, const std::string& entry) {
+    if (!TakesSeveral(run)) return TXString(entry);
+    const std::string quoted = "\"" + entry + "\"";
+    const std::string& text = field.str();
+    if (text.find('"') == std::string::npos) return TXString(quoted);
+    if (text.find(quoted) != std::string::npos) return field;
+    return TXString(text + " " + quoted);
+}
+
+// The path OK takes for one name, or empty with the reason in `why`.
+fs::path Accept(const ChooserRun& run, const DialogModel& model, const TXString& name, std::string& why) {
+    fs::path path = NamedPath(run, name);
     if (path.empty()) {
         why = "No name was given.";
         return {};
@@ -118,6 +146,20 @@ fs::path Accept(const ChooserRun& run, const DialogModel& model, std::string& wh
     return why.empty() ? path : fs::path();
 }
 
+// Every path OK takes, or none with the reason in `why`: one refused name
+// refuses them all.
+std::vector<fs::path> AcceptAll(const ChooserRun& run, const DialogModel& model, std::string& why) {
+    const DialogItem* field = model.Find(ChooserItem::kName);
+    std::vector<fs::path> paths;
+    for (const TXString& name : FieldNames(run, field ? field->text : TXString())) {
+        fs::path path = Accept(run, model, name, why);
+        if (path.empty()) return {};
+        if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+    }
+    if (paths.empty()) why = "No name was given.";
+    return paths;
+}
+
 int32_t HandleEvent(int32_t dialog, int32_t item, intptr_t /*data*/, void* context) {
     auto& [engine, run] = *static_cast<Context*>(context);
     DialogModel* model = engine->Dialogs().Find(dialog);
@@ -137,16 +179,17 @@ int32_t HandleEvent(int32_t dialog, int32_t item, intptr_t /*data*/, void* conte
                     entry == kParentEntry ? run->folder.parent_path() : run->folder / entry.substr(0, entry.size() - 1);
                 ShowFolder(*run, *model);
             } else if (DialogItem* field = model->Find(ChooserItem::kName)) {
-                field->text = TXString(entry);
+                field->text = WithPickedFile(*run, field->text, entry);
             }
             return 0;
         }
         case RVDialogEvent::kOK: {
             std::string why;
-            fs::path chosen = Accept(*run, *model, why);
+            std::vector<fs::path> chosen = AcceptAll(*run, *model, why);
             if (message) message->text = TXString(why);
             if (chosen.empty()) return 0;
-            run->chosen = std::move(chosen);
+            run->chosen = chosen.front();
+            run->chosenFiles = std::move(chosen);
             return RVDialogEvent::kOK;
         }
         case RVDialogEvent::kCancel:
@@ -192,6 +235,7 @@ fs::path DefaultChooserFolder(Engine& engine) {
 
 int32_t ChooserRun::Run(Engine& engine) {
     chosen.clear();
+    chosenFiles.clear();
     if (folder.empty() || !IsDirectory(folder)) folder = DefaultChooserFolder(engine);
     DialogHost& dialogs = engine.Dialogs();
     const int32_t dialog = dialogs.Create(title, OkText(mode), "Cancel", false, false, false);
@@ -217,6 +261,7 @@ int32_t ChooserRun::Run(Engine& engine) {
     const int32_t result = dialogs.RunModal(dialog, &HandleEvent, &context);
     if (result != RVDialogEvent::kOK || chosen.empty()) {
         chosen.clear();
+        chosenFiles.clear();
         return FileChooserInterface::kCancelled;
     }
     engine.Session().lastChosenFolder = mode == Mode::Folder ? chosen : chosen.parent_path();
@@ -262,8 +307,19 @@ int32_t HostFileChooser::Run(ChooserRun::Mode mode) {
 }
 
 int32_t HostFileChooser::GetChosenFile(int32_t index, FileInterface* out) {
-    if (index != 0 || !out || m_run.chosen.empty()) return kFailed;
-    return out->SetByFullPath(TXString(m_run.chosen.string())) == 0 ? 0 : kFailed;
+    if (index < 0 || static_cast<size_t>(index) >= m_run.chosenFiles.size() || !out) return kFailed;
+    return out->SetByFullPath(TXString(m_run.chosenFiles[static_cast<size_t>(index)].string())) == 0 ? 0 : kFailed;
+}
+
+int32_t HostFileChooser::AllowSeveralFiles() {
+    if (m_ran) return kFailed;
+    m_run.severalFiles = true;
+    return 0;
+}
+
+int32_t HostFileChooser::GetChosenFileCount(int32_t& count) {
+    count = static_cast<int32_t>(m_run.chosenFiles.size());
+    return 0;
 }
 
 int32_t HostFolderChooser::SetTitle(const TXString& title) {

@@ -11,7 +11,9 @@
 // folder's entries ("../" for its parent, then its subfolders as "name/",
 // then, for file choosers, its files of the chosen filter, all in name
 // order), and a message telling why the last OK was refused. Picking a
-// folder entry opens that folder; picking a file puts its name in the field.
+// folder entry opens that folder; picking a file puts its name in the field,
+// or, when several files are allowed, adds it in double quotes to the names
+// there.
 //
 // OK is refused, and the dialog stays open, for: an open dialog's name that
 // is no existing file, or whose extension is not the chosen filter's; a save
@@ -48,8 +50,11 @@ struct ChooserRun {
     TXString title;
     TXString defaultName;
     std::vector<Filter> filters;
+    bool severalFiles = false;
     std::filesystem::path folder;  // the current folder while it runs
     std::filesystem::path chosen;  // empty until OK was accepted
+    // Every chosen file, `chosen` first; several only when several are allowed.
+    std::vector<std::filesystem::path> chosenFiles;
 
     // Runs the dialog; 0 when the user chose, else the interfaces' kCancelled.
     int32_t Run(Engine& engine);
@@ -70,6 +75,8 @@ public:
     int32_t RunOpenDialog() override { return Run(ChooserRun::Mode::Open); }
     int32_t RunSaveDialog() override { return Run(ChooserRun::Mode::Save); }
     int32_t GetChosenFile(int32_t index, FileInterface* out) override;
+    int32_t AllowSeveralFiles() override;
+    int32_t GetChosenFileCount(int32_t& count) override;
 
 private:
     int32_t Run(ChooserRun::Mode mode);

@@ -1,0 +1,116 @@
+// The worksheet import reads a sheet of N object rows, ties every row to its
+// object through the worksheet's listing, compares each cell and writes the
+// changed ones back: the cost per row must not grow with the sheet (unit
+// conversions are asked once per column, objects are found by index).
+#include <benchmark/benchmark.h>
+
+#include "Engine.h"
+#include "Growth.h"
+#include "HostSDK.h"
+#include "core/host/UndoScope.h"
+#include "module/entry/PluginEntry.h"
+#include "organisation/worksheets/SheetBlockReader.h"
+#include "organisation/worksheets/WorksheetImport.h"
+#include "sdk/SDKUndo.h"
+
+namespace {
+
+using namespace Norvaskel;
+
+SheetCell Number(double n) { return SheetCell{true, n, TXString::FromReal(n, 3)}; }
+SheetCell Text(const TXString& t) { return SheetCell{false, 0.0, t}; }
+
+// The sheet the export writes of the worksheet, every flow raised by `step`.
+SheetGrid Exported(HostSDK& sdk, RVHandle worksheet, int32_t rows, double step) {
+    SheetGrid grid;
+    grid.columns = 4;
+    auto add = [&](std::initializer_list<SheetCell> cells) {
+        for (const SheetCell& cell : cells) grid.cells.push_back(cell);
+        ++grid.rows;
+    };
+    add({Text("Pumps"), {}, {}, {}});
+    add({Text(kIndexFormula), Text("='Pump'.'Flow'"), Text("='Pump'.'Name'"), Text("='Pump'.'Count'")});
+    add({Text("kFieldLongInt"), Text("kFieldReal"), Text("kFieldText"), Text("kFieldLongInt")});
+    for (int32_t s = 1; s <= rows; ++s) {
+        double index = 0;
+        double flow = 0;
+        double count = 0;
+        TXString name;
+        sdk.GetWorksheetSubrowCellValue(worksheet, 2, s, 1, index);
+        sdk.GetWorksheetSubrowCellValue(worksheet, 2, s, 2, flow);
+        sdk.GetWorksheetSubrowCellText(worksheet, 2, s, 3, name);
+        sdk.GetWorksheetSubrowCellValue(worksheet, 2, s, 4, count);
+        add({Number(index), Number(flow + step), Text(name), Number(count)});
+    }
+    return grid;
+}
+
+// A drawing of `rows` ducts carrying a "Pump" record, listed by the
+// worksheet "Pumps"; the sheet the export writes of it, every flow raised.
+struct PumpSheet {
+    explicit PumpSheet(int32_t count) : rows(count) {
+        engine.AddModule({&plugin_module_ver, &plugin_module_main, &plugin_module_deinit}, "Norvaskel");
+        HostSDK& sdk = engine.SDK();
+        const RVHandle format = sdk.CreateRecordFormat("Pump");
+        sdk.AddFieldReal(format, "Flow", RVFieldType::kReal, 1.5);
+        sdk.AddFieldText(format, "Name", RVFieldType::kText, "P");
+        sdk.AddFieldInt(format, "Count", RVFieldType::kInteger, 1);
+        for (int32_t i = 0; i < rows; ++i)
+            sdk.CreateRecord(format, sdk.CreateParametricAtPoint("NK_DuctComponent", i * 100.0, 0, 0, 0));
+        const RVHandle worksheet = sdk.CreateWorksheet("Pumps", 2, 4);
+        sdk.SetWorksheetCellsFormula(worksheet, {2, 0, 2, 0}, "=DATABASE(R IN ['Pump'])");
+        const char* formulas[] = {kIndexFormula, "='Pump'.'Flow'", "='Pump'.'Name'", "='Pump'.'Count'"};
+        for (int32_t c = 1; c <= 4; ++c) sdk.SetWorksheetCellsFormula(worksheet, {2, c, 2, c}, formulas[c - 1]);
+        sdk.RecalculateWorksheet(worksheet);
+        sheet = Exported(sdk, worksheet, rows, 1.0);
+    }
+
+    StandIn::Engine engine;
+    int32_t rows;
+    SheetGrid sheet;
+};
+
+// Reading and comparing only: the import's own work per row.
+void BM_CompareWorksheetRows(benchmark::State& state) {
+    PumpSheet pumps(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) {
+        ImportedWorkbook file;
+        ReadSheetBlocks(pumps.sheet, file);
+        const UndoScope step;
+        WorksheetImport import(step);
+        for (WorksheetBlock& block : file.blocks) import.Compare(block);
+        benchmark::DoNotOptimize(file.blocks.size());
+    }
+    ReportGrowth(state, pumps.rows);
+}
+BENCHMARK(BM_CompareWorksheetRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The whole import: compared, every flow written back in one undo step.
+void BM_ImportWorksheetRows(benchmark::State& state) {
+    PumpSheet pumps(static_cast<int32_t>(state.range(0)));
+    StandIn::Engine& engine = pumps.engine;
+    const SheetGrid& sheet = pumps.sheet;
+    const int32_t rows = pumps.rows;
+    // Every run changes every flow; its step is undone, untimed, so that
+    // each run starts from the same drawing and the same undo history.
+    for (auto _ : state) {
+        {
+            ImportedWorkbook file;
+            ReadSheetBlocks(sheet, file);
+            const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Import");
+            WorksheetImport import(step);
+            for (WorksheetBlock& block : file.blocks) {
+                import.Compare(block);
+                import.Apply(block, false);
+            }
+            benchmark::DoNotOptimize(import.ChangedObjects().size());
+        }
+        state.PauseTiming();
+        engine.Undo().UndoLast();
+        state.ResumeTiming();
+    }
+    ReportGrowth(state, rows);
+}
+BENCHMARK(BM_ImportWorksheetRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace

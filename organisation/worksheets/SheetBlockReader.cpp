@@ -1,0 +1,116 @@
+#include "organisation/worksheets/SheetBlockReader.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Norvaskel {
+namespace {
+
+bool IsFormula(const TXString& text) { return text.str().starts_with('='); }
+
+bool RowIsEmpty(const SheetGrid& sheet, int32_t row) {
+    for (int32_t column = 0; column < sheet.columns; ++column)
+        if (!sheet.At(row, column).IsEmpty()) return false;
+    return true;
+}
+
+ImportRow ReadObjectRow(const WorksheetBlock& block, const SheetGrid& sheet, int32_t row) {
+    ImportRow values;
+    for (const auto& [number, column] : block.columns)
+        values.cells[number].sheetValue = SheetCellValue(sheet.At(row, number), ValueClassOf(column.fieldTypeCode));
+    return values;
+}
+
+}  // namespace
+
+int32_t SheetNumberToInteger(double number) {
+    if (std::isnan(number)) return 0;
+    constexpr double kLowest = std::numeric_limits<int32_t>::min();
+    constexpr double kHighest = std::numeric_limits<int32_t>::max();
+    if (number <= kLowest) return std::numeric_limits<int32_t>::min();
+    if (number >= kHighest) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::trunc(number));
+}
+
+bool SheetCellToBoolean(const SheetCell& cell) {
+    return cell.text.EqualNoCase(TXString::LoadLocalized("WorksheetManager", "ValueTrue")) ||
+           (cell.hasNumber && cell.number == 1.0);
+}
+
+WorksheetValue SheetCellValue(const SheetCell& cell, WorksheetValueClass valueClass) {
+    switch (valueClass) {
+        // A numeric column's cell without a number (emptied, or holding a
+        // text) gives no value rather than 0.
+        case WorksheetValueClass::kInteger:
+            if (!cell.hasNumber) return std::monostate{};
+            return SheetNumberToInteger(cell.number);
+        case WorksheetValueClass::kBoolean:
+            return SheetCellToBoolean(cell);
+        case WorksheetValueClass::kReal:
+            if (!cell.hasNumber) return std::monostate{};
+            return cell.number;
+        case WorksheetValueClass::kText:
+            break;
+    }
+    return cell.text;
+}
+
+bool ReadBlockHeader(WorksheetBlock& block, const SheetGrid& sheet, int32_t& row) {
+    block.Reset();
+    block.headerRow = static_cast<int16_t>(row);
+    for (int32_t i = 0; i < sheet.columns; ++i) {
+        WorksheetColumn column;
+        if (row > 0) {
+            const TXString& above = sheet.At(row - 1, i).text;
+            if (!above.IsEmpty() && !IsFormula(above)) column.title = above;
+        }
+        column.formula = sheet.At(row, i).text;
+        if (column.formula.EqualNoCase(block.indexFormula)) {
+            block.indexColumn = static_cast<int16_t>(i);
+            column.isIndex = true;
+        }
+        ParseColumnFormula(column);
+        if (row + 1 < sheet.rows) {
+            int32_t named = WorksheetFieldType::kNone;
+            const bool known = GetFieldTypeCode(sheet.At(row + 1, i).text, named);
+            // Only a type row that names a type can disagree with the format.
+            if (known && column.fieldTypeCode != WorksheetFieldType::kFunction && column.fieldTypeCode != named)
+                column.typeMismatch = true;
+        }
+        block.columns[static_cast<int16_t>(i)] = std::move(column);
+    }
+    ++row;
+    return block.CheckIndexColumn();
+}
+
+void ReadSheetBlocks(const SheetGrid& sheet, ImportedWorkbook& file) {
+    if (sheet.rows <= 1) return;
+    // Only this sheet's own first cell names the worksheet its blocks write.
+    const TXString sheetName = sheet.columns > 0 ? sheet.At(0, 0).text : TXString();
+    if (!sheetName.IsEmpty()) file.worksheetName = sheetName;
+    WorksheetBlock block;
+    bool takesRows = false;
+    auto close = [&] {
+        if (block.HasHeader() && takesRows) file.blocks.push_back(block);
+        block.Reset();
+        takesRows = false;
+    };
+    for (int32_t row = 1; row < sheet.rows; ++row) {
+        if (RowIsEmpty(sheet, row)) {
+            close();
+            continue;
+        }
+        const TXString& first = sheet.At(row, 0).text;
+        if (IsFormula(first)) {
+            // Object rows not yet closed by an empty row are kept, not lost.
+            close();
+            block.worksheetName = sheetName;
+            takesRows = ReadBlockHeader(block, sheet, row);
+        } else if (block.HasHeader() && takesRows) {
+            block.rows.push_back(ReadObjectRow(block, sheet, row));
+        }
+    }
+    close();
+}
+
+}  // namespace Norvaskel

@@ -1,0 +1,67 @@
+#pragma once
+// Finds the header blocks of a workbook sheet that the worksheet export
+// wrote: the worksheet's name in the first cell, then per database row a
+// formula row (each column's formula, the text above it its title), a type
+// row (each column's field type name), the object rows, and an empty row
+// that closes the block. The values of each object row are taken by the
+// value class of their column.
+#include <vector>
+
+#include "organisation/worksheets/WorksheetRecords.h"
+
+namespace Norvaskel {
+
+// What the import reads of one sheet cell. A number cell carries its number
+// written out as its text too.
+struct SheetCell {
+    bool hasNumber = false;
+    double number = 0.0;
+    TXString text;
+
+    bool IsEmpty() const { return !hasNumber && text.IsEmpty(); }
+};
+
+// The cells of one sheet, read once.
+struct SheetGrid {
+    int32_t rows = 0;
+    int32_t columns = 0;
+    std::vector<SheetCell> cells;  // row after row
+
+    const SheetCell& At(int32_t row, int32_t column) const {
+        return cells[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)];
+    }
+};
+
+// What was read from one chosen file.
+struct ImportedWorkbook {
+    // The first cell of the last sheet whose first cell held something.
+    TXString worksheetName;
+    std::vector<WorksheetBlock> blocks;
+};
+
+// A sheet's number as an integer: cut toward zero and held within the
+// 32-bit range (a number outside it, or not a number, cannot become one
+// safely).
+int32_t SheetNumberToInteger(double number);
+// True for the text ("WorksheetManager", "ValueTrue") in any letter case, or
+// the number 1.
+bool SheetCellToBoolean(const SheetCell& cell);
+// The cell's value read by the value class of its column; none for a
+// numeric column's cell that holds no number.
+WorksheetValue SheetCellValue(const SheetCell& cell, WorksheetValueClass valueClass);
+
+// Reads the header block whose formula row is `row`: titles from the row
+// above, formulas from this one, field types from the next (a type that
+// differs from the record format's marks a mismatch). Leaves `row` on the
+// type row. False, after telling the user, for a block without the index
+// column.
+bool ReadBlockHeader(WorksheetBlock& block, const SheetGrid& sheet, int32_t& row);
+
+// Adds the sheet's blocks to the file's, in sheet order; sets the file's
+// worksheet name from the sheet's first cell when it holds one. A block
+// ends at a row without any value (the export leaves one after each block),
+// or at the next formula row, which starts a new block. A block without the
+// index column is told once and its rows are not taken.
+void ReadSheetBlocks(const SheetGrid& sheet, ImportedWorkbook& file);
+
+}  // namespace Norvaskel

@@ -1,0 +1,182 @@
+#include "organisation/worksheets/WorksheetImport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "organisation/worksheets/SheetBlockReader.h"
+#include "rvfc/RVObject.h"
+#include "rvfc/RVRecordObj.h"
+#include "rvfc/SDKLayer.h"
+
+namespace Norvaskel {
+namespace {
+
+using RVFC::RVObjects::RVObject;
+using RVFC::RVObjects::RVRecordObj;
+
+bool IsPopupText(int32_t fieldType) {
+    return fieldType == RVFieldType::kText || fieldType == RVFieldType::kPopup || fieldType == RVFieldType::kHiddenText;
+}
+
+// The display text of the first choice whose stored value is `value`, or
+// `value` itself.
+const TXString& ChoiceText(const WorksheetColumn& column, const TXString& value) {
+    for (const RVParameterChoice& choice : column.popupChoices)
+        if (choice.value.EqualNoCase(value)) return choice.text;
+    return value;
+}
+
+// The stored value of the first choice shown as `text`, or `text` itself.
+const TXString& ChoiceValue(const WorksheetColumn& column, const TXString& text) {
+    for (const RVParameterChoice& choice : column.popupChoices)
+        if (choice.text.EqualNoCase(text)) return choice.value;
+    return text;
+}
+
+int32_t IndexColumnOf(RVHandle worksheet, int32_t row, int32_t columns) {
+    HostSDK* sdk = gSDK;
+    for (int32_t column = 1; column <= columns; ++column) {
+        TXString formula;
+        if (sdk->GetWorksheetCellFormula(worksheet, row, column, formula) && formula.EqualNoCase(kIndexFormula))
+            return column;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool ImportRealsAgree(double sheet, double stored) {
+    if (!std::isfinite(sheet) || !std::isfinite(stored)) return false;
+    return std::abs(sheet - stored) <= kImportRealTolerance * std::max(std::abs(sheet), std::abs(stored));
+}
+
+const std::unordered_set<int32_t>& WorksheetImport::ListedObjects(const TXString& worksheetName) {
+    const auto known = m_listed.find(worksheetName);
+    if (known != m_listed.end()) return known->second;
+    std::unordered_set<int32_t>& listed = m_listed[worksheetName];
+    HostSDK* sdk = gSDK;
+    const RVHandle worksheet = worksheetName.IsEmpty() ? nullptr : sdk->FindObjectByName(worksheetName);
+    int32_t rows = 0;
+    int32_t columns = 0;
+    if (!worksheet || sdk->GetObjectTypeCode(worksheet) != RVObjectType::kWorksheet ||
+        !sdk->GetWorksheetSize(worksheet, rows, columns))
+        return listed;
+    for (int32_t row = 1; row <= rows; ++row) {
+        if (!sdk->IsWorksheetDatabaseRow(worksheet, row)) continue;
+        const int32_t index = IndexColumnOf(worksheet, row, columns);
+        if (index < 0) continue;
+        const int32_t subrows = sdk->GetWorksheetSubrowCount(worksheet, row);
+        for (int32_t subrow = 1; subrow <= subrows; ++subrow) {
+            double value = 0;
+            if (sdk->GetWorksheetSubrowCellValue(worksheet, row, subrow, index, value) && std::trunc(value) == value)
+                listed.insert(SheetNumberToInteger(value));
+        }
+    }
+    return listed;
+}
+
+RVHandle WorksheetImport::RowObject(const WorksheetBlock& block, const ImportRow& row) {
+    const auto cell = row.cells.find(block.indexColumn);
+    if (cell == row.cells.end()) return nullptr;
+    const auto* index = std::get_if<int32_t>(&cell->second.sheetValue);
+    if (!index || !ListedObjects(block.worksheetName).contains(*index)) return nullptr;
+    return gSDK->GetObjectByInternalIndex(*index);
+}
+
+bool WorksheetImport::Writes(const WorksheetColumn& column) const {
+    return !column.isIndex && !column.readOnly && !column.recordFormatName.IsEmpty() && !column.fieldName.IsEmpty();
+}
+
+void WorksheetImport::Compare(WorksheetBlock& block) {
+    for (ImportRow& row : block.rows) {
+        const RVHandle object = RowObject(block, row);
+        if (!object) continue;
+        for (auto& [number, cell] : row.cells) {
+            WorksheetColumn& column = block.columns[number];
+            if (number == block.indexColumn || column.recordFormatName.IsEmpty()) continue;
+            const RVRecordObj record(RVObject(object).FindAttachedRecord(column.recordFormatName));
+            if (!record) {
+                // Nothing is attached, so nothing will be written: shown, not
+                // counted as a change.
+                cell.recordMissing = true;
+                continue;
+            }
+            const FieldUnitConversion& unit = m_units.Get(column.recordFormatName, column.fieldName);
+            const TXString& field = column.fieldName;
+            switch (ValueClassOf(column.fieldTypeCode)) {
+                case WorksheetValueClass::kInteger: {
+                    const int32_t stored = SheetNumberToInteger(unit.ToShown(record.GetFieldInt(field)));
+                    cell.storedValue = stored;
+                    const auto* sheet = std::get_if<int32_t>(&cell.sheetValue);
+                    cell.changed = sheet && *sheet != stored;
+                    break;
+                }
+                case WorksheetValueClass::kBoolean: {
+                    const bool stored = record.GetFieldBool(field);
+                    cell.storedValue = stored;
+                    const auto* sheet = std::get_if<bool>(&cell.sheetValue);
+                    cell.changed = sheet && *sheet != stored;
+                    break;
+                }
+                case WorksheetValueClass::kReal: {
+                    const double stored = unit.ToShown(record.GetFieldReal(field));
+                    cell.storedValue = stored;
+                    const auto* sheet = std::get_if<double>(&cell.sheetValue);
+                    cell.changed = sheet && !ImportRealsAgree(*sheet, stored);
+                    break;
+                }
+                case WorksheetValueClass::kText: {
+                    const TXString stored = record.GetFieldText(field);
+                    cell.storedValue = stored;
+                    const auto* sheet = std::get_if<TXString>(&cell.sheetValue);
+                    const TXString& compared = IsPopupText(column.fieldTypeCode) ? ChoiceText(column, stored) : stored;
+                    cell.changed = sheet && !sheet->EqualNoCase(compared);
+                    break;
+                }
+            }
+            if (cell.changed) column.changed = true;
+        }
+    }
+}
+
+void WorksheetImport::RecordChange(RVHandle object) {
+    if (!m_recorded.insert(object).second) return;
+    m_undo.RecordBeforeModify(object);
+    m_changed.push_back(object);
+}
+
+void WorksheetImport::Apply(const WorksheetBlock& block, bool recalculate) {
+    for (const ImportRow& row : block.rows) {
+        const RVHandle object = RowObject(block, row);
+        if (!object) continue;
+        for (const auto& [number, cell] : row.cells) {
+            const auto column = block.columns.find(number);
+            if (!cell.changed || column == block.columns.end() || !Writes(column->second)) continue;
+            const WorksheetColumn& c = column->second;
+            const RVRecordObj record(RVObject(object).FindAttachedRecord(c.recordFormatName));
+            if (!record) continue;
+            const FieldUnitConversion& unit = m_units.Get(c.recordFormatName, c.fieldName);
+            RecordChange(object);
+            if (const auto* value = std::get_if<int32_t>(&cell.sheetValue))
+                record.SetFieldInt(c.fieldName, SheetNumberToInteger(unit.ToStored(*value)));
+            else if (const auto* flag = std::get_if<bool>(&cell.sheetValue))
+                record.SetFieldBool(c.fieldName, *flag);
+            else if (const auto* real = std::get_if<double>(&cell.sheetValue))
+                record.SetFieldReal(c.fieldName, unit.ToStored(*real));
+            else if (const auto* text = std::get_if<TXString>(&cell.sheetValue))
+                record.SetFieldText(c.fieldName, IsPopupText(c.fieldTypeCode) ? ChoiceValue(c, *text) : *text);
+        }
+    }
+    if (!recalculate) return;
+    HostSDK* sdk = gSDK;
+    const RVHandle worksheet = block.worksheetName.IsEmpty() ? nullptr : sdk->FindObjectByName(block.worksheetName);
+    if (!worksheet || sdk->GetObjectTypeCode(worksheet) != RVObjectType::kWorksheet) return;
+    m_undo.RecordBeforeModify(worksheet);
+    sdk->RecalculateWorksheet(worksheet);
+}
+
+void WorksheetImport::RegenerateChanged() {
+    for (RVHandle object : m_changed) gSDK->RegenerateObject(object);
+}
+
+}  // namespace Norvaskel

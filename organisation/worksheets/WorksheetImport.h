@@ -1,0 +1,70 @@
+#pragma once
+// Brings the values of sheet blocks back into the document: each object row
+// is tied to its object through the block's index column, every cell is
+// compared with the value the object holds, and, once the user accepted a
+// block, the changed values are written into the objects' records and
+// parameters. The caller holds the one undo step all of it goes into.
+//
+// A sheet comes from outside and may have been edited or forged, so a row
+// writes only an object its worksheet lists (an index pointing at a layer, a
+// record format, or an object of another worksheet is refused), only
+// columns that name a field the object may have changed from a worksheet,
+// and only into a record the object already carries: no record is attached.
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/host/UndoScope.h"
+#include "organisation/worksheets/FieldUnitFactor.h"
+#include "organisation/worksheets/WorksheetRecords.h"
+
+namespace Norvaskel {
+
+// Two reals from a sheet and from the document are the same value when they
+// agree to within this part of the larger (nine significant digits): a value
+// taken to shown units and written out comes back with rounding in its last
+// digits, which is no change the user made.
+inline constexpr double kImportRealTolerance = 1e-9;
+bool ImportRealsAgree(double sheet, double stored);
+
+class WorksheetImport {
+public:
+    explicit WorksheetImport(const UndoScope& undo) : m_undo(undo) {}
+
+    // The object a row names, when the block's worksheet lists it; null for
+    // a row whose index names no object or another object.
+    RVHandle RowObject(const WorksheetBlock& block, const ImportRow& row);
+
+    // Fills every cell's stored value (in shown units) and its changed and
+    // record-missing flags, and the columns' changed flags. Columns that
+    // name no field (functions, unparsed formulas, the index) are not
+    // compared.
+    void Compare(WorksheetBlock& block);
+
+    // Writes the changed cells of the block's rows into their objects. Each
+    // object is recorded for undo once, before its first change, and joins
+    // the objects to regenerate. With `recalculate`, the block's worksheet is
+    // worked out anew afterwards.
+    void Apply(const WorksheetBlock& block, bool recalculate);
+
+    // Asks the host to regenerate every changed object once, in the order
+    // they were first changed.
+    void RegenerateChanged();
+
+    const std::vector<RVHandle>& ChangedObjects() const { return m_changed; }
+
+private:
+    // The internal indexes of the objects the worksheet's database rows list.
+    const std::unordered_set<int32_t>& ListedObjects(const TXString& worksheetName);
+    bool Writes(const WorksheetColumn& column) const;
+    void RecordChange(RVHandle object);
+
+    const UndoScope& m_undo;
+    FieldUnitConversions m_units;
+    std::unordered_map<TXString, std::unordered_set<int32_t>, TXStringNoCaseHash, TXStringNoCaseEqual> m_listed;
+    std::set<RVHandle> m_recorded;
+    std::vector<RVHandle> m_changed;
+};
+
+}  // namespace Norvaskel
