@@ -73,6 +73,8 @@ public:
     virtual int32_t Validate() = 0;
     // The file's absolute path; non-zero while it names none.
     virtual int32_t GetFullPath(TXString& out) = 0;
+    // True when a plain file is there on disk.
+    virtual bool ExistsOnDisk() = 0;
 };
 
 // Line-by-line reading and writing of a file. Writing goes to a file beside

@@ -27,6 +27,11 @@ int32_t HostFile::DeleteOnDisk() {
     return std::filesystem::remove(m_path, error) && !error ? 0 : 1;
 }
 
+bool HostFile::ExistsOnDisk() {
+    std::error_code error;
+    return !m_path.empty() && std::filesystem::is_regular_file(m_path, error);
+}
+
 int32_t HostFile::GetName(TXString& out) {
     out.Clear();
     if (m_path.empty()) return 1;

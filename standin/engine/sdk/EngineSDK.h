@@ -3,6 +3,7 @@
 // in its own header beside this one.
 #include "HostSDK.h"
 #include "sdk/AlertsService.h"
+#include "sdk/ApplicationService.h"
 #include "sdk/AssociationsService.h"
 #include "sdk/AttachedDataService.h"
 #include "sdk/AttributesService.h"
@@ -89,7 +90,8 @@ class EngineSDK final : public HostSDK,
                         ReplicasService,
                         CustomControlsService,
                         WallsService,
-                        HoleGeometryService {
+                        HoleGeometryService,
+                        ApplicationService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -133,7 +135,8 @@ public:
           ReplicasService(engine),
           CustomControlsService(engine),
           WallsService(engine),
-          HoleGeometryService(engine) {}
+          HoleGeometryService(engine),
+          ApplicationService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
