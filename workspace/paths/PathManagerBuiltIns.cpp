@@ -6,8 +6,8 @@ namespace Norvaskel {
 namespace {
 
 const char* const kTable = "PathManager";
-const char* const kFileChooser = "IFileChooserDialog";
-const char* const kFolderChooser = "FolderChooserDialog";
+constexpr const char* kFileChooser = "IFileChooserDialog";
+constexpr const char* kFolderChooser = "FolderChooserDialog";
 
 // The host releases a version each year from 1996 on: major version 28 is 2023.
 constexpr int32_t kFirstReleaseYear = 1995;
