@@ -10,6 +10,7 @@
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DocumentSettingsCheck.h"
+#include "workspace/paths/DocumentPaths.h"
 
 namespace RerureVidez::Extension {
 namespace {
@@ -115,6 +116,7 @@ void CObjUpdateSupport::OnDocumentChanged() {
     if (!IsDocumentOpen()) return;
     UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Manage Norvaskel defaults");
     step.SetCommit(true);
+    Norvaskel::ApplyDocumentPathsOnOpen();
     StampDataVersion();
     if (AnySettingsFormatMissing() && ActiveDocumentHasFile()) VerifySettingsFormats();
 }

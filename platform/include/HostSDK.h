@@ -3,6 +3,7 @@
 // Its operations are grouped by domain in the sdk/ headers.
 #include "RVCOM.h"
 #include "sdk/SDKAlerts.h"
+#include "sdk/SDKApplication.h"
 #include "sdk/SDKAssociations.h"
 #include "sdk/SDKAttachedData.h"
 #include "sdk/SDKAttributes.h"
@@ -89,7 +90,8 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKCustomControls,
                 public virtual SDKWalls,
                 public virtual SDKHoleGeometry,
-                public virtual SDKColors {
+                public virtual SDKColors,
+                public virtual SDKApplication {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

@@ -28,6 +28,9 @@ public:
     virtual int32_t GetText(TXString& out) = 0;
     // Replaces the element's own text; 0 on success.
     virtual int32_t SetText(const TXString& text) = 0;
+    // 0 when the node has a child element, whatever its name; `out` is then
+    // the first, else null.
+    virtual int32_t GetFirstChildElement(XMLNodeInterface*& out) = 0;
 
 protected:
     ~XMLNodeInterface() = default;

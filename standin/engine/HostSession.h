@@ -3,6 +3,7 @@
 // current tool, the file of the open document, the symbol definition being
 // edited and the folders shown to the user. None of it is saved with a
 // document.
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -24,6 +25,12 @@ struct HostSession {
     // The folder of the last file or folder chosen in a host chooser; empty
     // before the first.
     std::filesystem::path lastChosenFolder;
+    // The version the host reports of itself; a test plays another release
+    // by changing it.
+    int16_t hostProduct = 1;
+    int16_t hostMajorVersion = 28;
+    int16_t hostMinorVersion = 0;
+    int16_t hostMaintenance = 0;
 };
 
 }  // namespace StandIn

@@ -32,6 +32,9 @@ enum class RVDialogItemKind : int16_t {
     ListBox,  // a list of texts, one chosen; read and filled like a pull-down
     // Drawn by the module (SDKCustomControls); width and height in pixels.
     CustomControl,
+    // A one-line field the user types a search text into; read and written
+    // like an edit text.
+    SearchBox,
 };
 
 // How an edit-real item shows and reads its value.
@@ -91,7 +94,27 @@ constexpr int32_t kRowEvent8 = -8;
 constexpr int32_t kDragBegin = -50;
 constexpr int32_t kDropComplete = -51;
 constexpr int32_t kRowsDropped = -52;
+// Editing a cell in place: the host asks the dialog for the choices of a
+// cell edited through a choice list (the dialog answers with
+// SDKDialogs::SetListEditChoices), then tells that the user changed a cell's
+// value (SDKDialogs::GetListEditedValue).
+constexpr int32_t kEditChoicesWanted = -18;
+constexpr int32_t kCellValueChanged = -19;
 }  // namespace RVListEvent
+
+// How the user edits a list cell in place.
+namespace RVListCellEdit {
+constexpr int32_t kNone = 0;        // not at all
+constexpr int32_t kText = 1;        // by typing its text
+constexpr int32_t kChoiceList = 2;  // by picking a text from the choices the dialog gives
+}  // namespace RVListCellEdit
+
+// A value the user gives a cell: its text and, for a picked choice, the
+// choice's value (-1 for typed text).
+struct RVListEditValue {
+    TXString text;
+    int32_t value = -1;
+};
 
 // Options of one list-browser cell.
 namespace RVListCellOption {
@@ -242,6 +265,21 @@ public:
     virtual bool ListBrowserExpandRow(int32_t dialog, int32_t item, int32_t row) = 0;
     // Number of rows the collapse hid.
     virtual int32_t ListBrowserCollapseRow(int32_t dialog, int32_t item, int32_t row) = 0;
+
+    // Editing cells in place (RVListCellEdit). With edit of the selection on,
+    // a value the user gives a cell of a selected row goes to the same cell
+    // of every selected row that is edited the same way, as does a click that
+    // moves a choice cell on.
+    virtual bool SetListCellEditMode(int32_t dialog, int32_t item, int32_t row, int32_t column, int32_t mode) = 0;
+    virtual int32_t GetListCellEditMode(int32_t dialog, int32_t item, int32_t row, int32_t column) = 0;
+    virtual void EnableListEditOfSelection(int32_t dialog, int32_t item, bool enable) = 0;
+    // The answer to RVListEvent::kEditChoicesWanted: the choices offered and
+    // the index of the one marked as chosen (-1 none).
+    virtual bool SetListEditChoices(int32_t dialog, int32_t item, const std::vector<RVListEditValue>& choices,
+                                    int32_t marked) = 0;
+    // The value of the item's latest RVListEvent::kCellValueChanged; false
+    // when the latest event carries none.
+    virtual bool GetListEditedValue(int32_t dialog, int32_t item, RVListEditValue& out) = 0;
 
 protected:
     ~SDKDialogs() = default;

@@ -40,6 +40,14 @@ bool ListBrowserCell::SetIndexValue(int32_t value) {
     return gSDK->SetListCellIndexValue(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column, value);
 }
 
+bool ListBrowserCell::SetEditMode(int32_t mode) {
+    return gSDK->SetListCellEditMode(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column, mode);
+}
+
+int32_t ListBrowserCell::GetEditMode() const {
+    return gSDK->GetListCellEditMode(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column);
+}
+
 int32_t ListBrowserCell::GetIndexValue() const {
     return gSDK->GetListCellIndexValue(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column);
 }
@@ -141,6 +149,18 @@ int32_t RVListBrowserCtrl::GetFirstSelectedRow() const {
 
 bool RVListBrowserCtrl::SelectRow(int32_t row, bool select) {
     return gSDK->SelectListRow(GetDialogID(), GetControlID(), row, select);
+}
+
+void RVListBrowserCtrl::EnableEditOfSelection(bool enable) {
+    gSDK->EnableListEditOfSelection(GetDialogID(), GetControlID(), enable);
+}
+
+bool RVListBrowserCtrl::SetEditChoices(const std::vector<RVListEditValue>& choices, int32_t marked) {
+    return gSDK->SetListEditChoices(GetDialogID(), GetControlID(), choices, marked);
+}
+
+bool RVListBrowserCtrl::GetEditedValue(RVListEditValue& out) const {
+    return gSDK->GetListEditedValue(GetDialogID(), GetControlID(), out);
 }
 
 void RVListBrowserCtrl::SaveColumnWidths() const {

@@ -19,6 +19,14 @@ bool RVEditTextCtrl::Create(RVDialog* dialog, const TXString& text, int16_t widt
     return CreateItem(dialog, desc);
 }
 
+bool RVSearchBoxCtrl::Create(RVDialog* dialog, const TXString& text, int16_t width) {
+    RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::SearchBox);
+    desc.text = text;
+    desc.width = width;
+    desc.height = 1;
+    return CreateItem(dialog, desc);
+}
+
 bool RVEditRealCtrl::Create(RVDialog* dialog, double value, int16_t width, int32_t editKind) {
     RVDialogItemDesc desc = ItemDesc(RVDialogItemKind::EditReal);
     desc.real = value;

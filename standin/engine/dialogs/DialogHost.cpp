@@ -80,7 +80,7 @@ std::optional<intptr_t> Refuse(std::string& why, const char* reason) {
 
 std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, const DialogSteps::SetText& step,
                                    std::string& why) {
-    if (item.kind == Kind::EditText)
+    if (item.kind == Kind::EditText || item.kind == Kind::SearchBox)
         item.text = step.text;
     else if (item.kind == Kind::EditReal)
         item.real = step.text.ToReal();
@@ -189,10 +189,51 @@ std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, con
     ListBrowserModel& list = item.list;
     if (item.kind != Kind::ListBrowser || step.row < 0 || step.row >= list.RowCount() || !list.GetColumn(step.column))
         return Refuse(why, "no such cell");
-    list.ClearSelection();
-    list.Select(step.row, true);
-    if (!list.IsContainer(step.row)) list.CycleChoice(step.row, step.column);
+    // A click in a selected row of a list that edits its selection keeps the
+    // selection, and a choice cell's new value goes to every selected row.
+    const std::vector<int32_t> targets = list.EditTargets(step.row, step.column);
+    if (targets.size() <= 1) {
+        list.ClearSelection();
+        list.Select(step.row, true);
+    }
+    if (!list.IsContainer(step.row) && list.CycleChoice(step.row, step.column)) {
+        const int32_t value = list.IndexValue(step.row, step.column);
+        for (const int32_t row : targets) list.SetIndexValue(row, step.column, value);
+    }
+    list.lastEdit.reset();
     list.lastEvent = {RVListEvent::kCellClicked, step.row, step.column};
+    return RVDialogEvent::kListBrowser;
+}
+
+// An edit in place: the edited row is selected (the selection stays when it
+// held the row). A typed text is set here and the change sent; a choice list
+// is asked for first, and FinishChoiceEdit picks from it.
+void SetEditedText(ListBrowserModel& list, int32_t row, int32_t column, const RVListEditValue& value) {
+    for (const int32_t target : list.EditTargets(row, column)) list.SetText(target, column, value.text);
+    list.lastEdit = value;
+    list.lastEvent = {RVListEvent::kCellValueChanged, row, column};
+}
+
+std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, const DialogSteps::EditCell& step,
+                                   std::string& why) {
+    ListBrowserModel& list = item.list;
+    if (item.kind != Kind::ListBrowser || step.row < 0 || step.row >= list.RowCount() || !list.GetColumn(step.column))
+        return Refuse(why, "no such cell");
+    const int32_t mode = list.EditMode(step.row, step.column);
+    if (mode == RVListCellEdit::kNone) return Refuse(why, "the cell is not edited in place");
+    const std::vector<int32_t> selected = list.SelectedRows();
+    if (std::find(selected.begin(), selected.end(), step.row) == selected.end()) {
+        list.ClearSelection();
+        list.Select(step.row, true);
+    }
+    if (mode == RVListCellEdit::kText) {
+        SetEditedText(list, step.row, step.column, {step.text, -1});
+    } else {
+        list.editChoices.clear();
+        list.markedChoice = -1;
+        list.lastEdit.reset();
+        list.lastEvent = {RVListEvent::kEditChoicesWanted, step.row, step.column};
+    }
     return RVDialogEvent::kListBrowser;
 }
 
@@ -411,6 +452,11 @@ bool DialogHost::Apply(Loop& loop, const DialogStep& step, std::string& why) {
                 if (!data) return false;
                 if (Deliver(loop, s.item, *data)) return true;
                 if constexpr (std::is_same_v<std::decay_t<decltype(s)>, DialogSteps::DragRows>) Drop(loop, s);
+                if constexpr (std::is_same_v<std::decay_t<decltype(s)>, DialogSteps::EditCell>) {
+                    const DialogItem* edited = loop.model->Find(s.item);
+                    if (edited && edited->list.lastEvent.kind == RVListEvent::kEditChoicesWanted)
+                        return FinishChoiceEdit(loop, s, why);
+                }
                 if constexpr (std::is_same_v<std::decay_t<decltype(s)>, DialogSteps::MouseClick>) {
                     if (DialogItem* clicked = loop.model->Find(s.item)) {
                         clicked->custom.lastEvent = {RVCustomEventKind::LeftUp, s.x, s.y, 0, 0};
@@ -443,6 +489,26 @@ void DialogHost::Drop(Loop& loop, const DialogSteps::DragRows& step) {
     item->list.lastDrag.reset();
     item->list.lastEvent = {RVListEvent::kDropComplete, step.onto, item->list.DragColumn()};
     Deliver(loop, step.item, RVDialogEvent::kListBrowser);
+}
+
+bool DialogHost::FinishChoiceEdit(Loop& loop, const DialogSteps::EditCell& step, std::string& why) {
+    // The dialog may have rebuilt the list when asked for the choices.
+    DialogItem* item = loop.model->Find(step.item);
+    if (!item || item->kind != Kind::ListBrowser) {
+        why = "the list went away";
+        return false;
+    }
+    ListBrowserModel& list = item->list;
+    const auto it = std::find_if(list.editChoices.begin(), list.editChoices.end(),
+                                 [&](const RVListEditValue& c) { return c.text == step.text; });
+    if (it == list.editChoices.end()) {
+        why = list.editChoices.empty() ? "the dialog offered no choices" : "no such choice";
+        list.lastEvent = {RVListEvent::kCellClicked, step.row, step.column};
+        return false;
+    }
+    SetEditedText(list, step.row, step.column, *it);
+    Deliver(loop, step.item, RVDialogEvent::kListBrowser);
+    return true;
 }
 
 int32_t DialogHost::HostFunction(int32_t function, void* block) {

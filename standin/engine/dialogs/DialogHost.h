@@ -86,6 +86,8 @@ private:
     // The rest of a drag after its begin: the rows move, then the drop and
     // the drop complete events.
     void Drop(Loop& loop, const DialogSteps::DragRows& step);
+    // The rest of an edit whose cell asked the dialog for its choices.
+    bool FinishChoiceEdit(Loop& loop, const DialogSteps::EditCell& step, std::string& why);
 
     std::vector<std::unique_ptr<DialogModel>> m_open;
     std::deque<DialogScript> m_scripts;

@@ -16,6 +16,9 @@ std::string Text(const Choose& s) { return fmt::format("Choose {} {}", s.item, s
 std::string Text(const ChooseText& s) { return fmt::format("ChooseText {} \"{}\"", s.item, s.text.str()); }
 std::string Text(const SelectRows& s) { return fmt::format("SelectRows {} [{}]", s.item, fmt::join(s.rows, ",")); }
 std::string Text(const ClickCell& s) { return fmt::format("ClickCell {} {} {}", s.item, s.row, s.column); }
+std::string Text(const EditCell& s) {
+    return fmt::format("EditCell {} {} {} \"{}\"", s.item, s.row, s.column, s.text.str());
+}
 std::string Text(const DragRows& s) {
     return fmt::format("DragRows {} [{}] {}", s.item, fmt::join(s.rows, ","), s.onto);
 }
@@ -56,6 +59,9 @@ DialogScript& DialogScript::SelectRows(int32_t item, std::vector<int32_t> rows) 
 }
 DialogScript& DialogScript::ClickCell(int32_t item, int32_t row, int32_t column) {
     return Add(DialogSteps::ClickCell{item, row, column});
+}
+DialogScript& DialogScript::EditCell(int32_t item, int32_t row, int32_t column, const TXString& text) {
+    return Add(DialogSteps::EditCell{item, row, column, text});
 }
 DialogScript& DialogScript::DragRows(int32_t item, std::vector<int32_t> rows, int32_t onto) {
     return Add(DialogSteps::DragRows{item, std::move(rows), onto});

@@ -64,6 +64,18 @@ struct ClickCell {
     int32_t row = -1;
     int32_t column = -1;
 };
+// A list browser's cell edited in place to the text: a cell edited by
+// typing takes it; one edited through a choice list asks the dialog for its
+// choices first, and the text picks one of them. The row is selected unless
+// it was already; the value goes where the list sends an edit
+// (ListBrowserModel::EditTargets), and the list tells the dialog the value
+// changed.
+struct EditCell {
+    int32_t item = 0;
+    int32_t row = -1;
+    int32_t column = -1;
+    TXString text;
+};
 // A list browser's rows dragged by its drag column onto another row: the
 // rows are selected, and the drag begins at the first of them. The list gets
 // three events: drag begin, the drop (carrying the drag description) and
@@ -113,11 +125,12 @@ struct Check {
 
 }  // namespace DialogSteps
 
-using DialogStep = std::variant<DialogSteps::SetText, DialogSteps::SetReal, DialogSteps::SetInteger, DialogSteps::Click,
-                                DialogSteps::SetState, DialogSteps::Choose, DialogSteps::ChooseText,
-                                DialogSteps::SelectRows, DialogSteps::ClickCell, DialogSteps::DragRows,
-                                DialogSteps::MouseMove, DialogSteps::MouseClick, DialogSteps::MouseWheel,
-                                DialogSteps::Event, DialogSteps::Move, DialogSteps::Resize, DialogSteps::Check>;
+using DialogStep =
+    std::variant<DialogSteps::SetText, DialogSteps::SetReal, DialogSteps::SetInteger, DialogSteps::Click,
+                 DialogSteps::SetState, DialogSteps::Choose, DialogSteps::ChooseText, DialogSteps::SelectRows,
+                 DialogSteps::ClickCell, DialogSteps::EditCell, DialogSteps::DragRows, DialogSteps::MouseMove,
+                 DialogSteps::MouseClick, DialogSteps::MouseWheel, DialogSteps::Event, DialogSteps::Move,
+                 DialogSteps::Resize, DialogSteps::Check>;
 
 // The step as a refusal names it, e.g. `SetText 8 "x"` or `Choose 10 7`.
 [[nodiscard]] std::string Describe(const DialogStep& step);
@@ -133,6 +146,7 @@ public:
     DialogScript& ChooseText(int32_t item, const TXString& text);
     DialogScript& SelectRows(int32_t item, std::vector<int32_t> rows);
     DialogScript& ClickCell(int32_t item, int32_t row, int32_t column);
+    DialogScript& EditCell(int32_t item, int32_t row, int32_t column, const TXString& text);
     DialogScript& DragRows(int32_t item, std::vector<int32_t> rows, int32_t onto);
     DialogScript& MouseMove(int32_t item, int32_t x, int32_t y);
     DialogScript& MouseClick(int32_t item, int32_t x, int32_t y);

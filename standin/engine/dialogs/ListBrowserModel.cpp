@@ -325,3 +325,29 @@ const ListBrowserModel::Cell* ListBrowserModel::DataCell(int32_t row, int32_t co
 }
 
 }  // namespace StandIn
+
+namespace StandIn {
+
+bool ListBrowserModel::SetEditMode(int32_t row, int32_t column, int32_t mode) {
+    Cell* cell = DataCell(row, column);
+    if (!cell || mode < RVListCellEdit::kNone || mode > RVListCellEdit::kChoiceList) return false;
+    cell->editMode = mode;
+    return true;
+}
+
+int32_t ListBrowserModel::EditMode(int32_t row, int32_t column) const {
+    const Cell* cell = DataCell(row, column);
+    return cell ? cell->editMode : RVListCellEdit::kNone;
+}
+
+std::vector<int32_t> ListBrowserModel::EditTargets(int32_t row, int32_t column) const {
+    const std::vector<int32_t> selected = SelectedRows();
+    if (!editSelection || std::find(selected.begin(), selected.end(), row) == selected.end()) return {row};
+    std::vector<int32_t> out;
+    const int32_t mode = EditMode(row, column);
+    for (const int32_t other : selected)
+        if (!IsContainer(other) && EditMode(other, column) == mode) out.push_back(other);
+    return out;
+}
+
+}  // namespace StandIn

@@ -44,6 +44,7 @@ public:
         int32_t indexValue = -1;
         std::map<int32_t, int64_t> options;
         std::optional<Sample> sample;
+        int32_t editMode = RVListCellEdit::kNone;
     };
     struct Event {
         int32_t kind = 0;
@@ -101,6 +102,19 @@ public:
     bool MoveRows(const std::vector<int32_t>& rows, int32_t beginRow, int32_t dropRow);
     // The description the latest event carries; only the drop's has one.
     std::optional<RVListDrag> lastDrag;
+
+    // Editing cells in place. The value of an edit goes to the cell and, with
+    // edit of the selection on and the cell's row selected, to the same cell
+    // of every selected row edited the same way (EditTargets).
+    bool SetEditMode(int32_t row, int32_t column, int32_t mode);
+    int32_t EditMode(int32_t row, int32_t column) const;
+    std::vector<int32_t> EditTargets(int32_t row, int32_t column) const;
+    bool editSelection = false;
+    // What the dialog offered when the host asked for a cell's choices.
+    std::vector<RVListEditValue> editChoices;
+    int32_t markedChoice = -1;
+    // The value the latest event carries; only a changed value has one.
+    std::optional<RVListEditValue> lastEdit;
 
     // Hierarchy.
     void EnableHierarchy(bool enable);

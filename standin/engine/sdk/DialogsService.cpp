@@ -547,3 +547,38 @@ int32_t DialogsService::ListBrowserCollapseRow(int32_t dialog, int32_t item, int
 }
 
 }  // namespace StandIn
+
+namespace StandIn {
+
+bool DialogsService::SetListCellEditMode(int32_t dialog, int32_t item, int32_t row, int32_t column, int32_t mode) {
+    ListBrowserModel* list = List(dialog, item);
+    return list && list->SetEditMode(row, column, mode);
+}
+
+int32_t DialogsService::GetListCellEditMode(int32_t dialog, int32_t item, int32_t row, int32_t column) {
+    const ListBrowserModel* list = List(dialog, item);
+    return list ? list->EditMode(row, column) : RVListCellEdit::kNone;
+}
+
+void DialogsService::EnableListEditOfSelection(int32_t dialog, int32_t item, bool enable) {
+    if (ListBrowserModel* list = List(dialog, item)) list->editSelection = enable;
+}
+
+bool DialogsService::SetListEditChoices(int32_t dialog, int32_t item, const std::vector<RVListEditValue>& choices,
+                                        int32_t marked) {
+    ListBrowserModel* list = List(dialog, item);
+    // Only the question of the cell being edited takes an answer.
+    if (!list || list->lastEvent.kind != RVListEvent::kEditChoicesWanted) return false;
+    list->editChoices = choices;
+    list->markedChoice = marked >= 0 && marked < static_cast<int32_t>(choices.size()) ? marked : -1;
+    return true;
+}
+
+bool DialogsService::GetListEditedValue(int32_t dialog, int32_t item, RVListEditValue& out) {
+    const ListBrowserModel* list = List(dialog, item);
+    if (!list || !list->lastEdit) return false;
+    out = *list->lastEdit;
+    return true;
+}
+
+}  // namespace StandIn

@@ -96,6 +96,12 @@ public:
     bool ListBrowserIsRowExpanded(int32_t dialog, int32_t item, int32_t row) override;
     bool ListBrowserExpandRow(int32_t dialog, int32_t item, int32_t row) override;
     int32_t ListBrowserCollapseRow(int32_t dialog, int32_t item, int32_t row) override;
+    bool SetListCellEditMode(int32_t dialog, int32_t item, int32_t row, int32_t column, int32_t mode) override;
+    int32_t GetListCellEditMode(int32_t dialog, int32_t item, int32_t row, int32_t column) override;
+    void EnableListEditOfSelection(int32_t dialog, int32_t item, bool enable) override;
+    bool SetListEditChoices(int32_t dialog, int32_t item, const std::vector<RVListEditValue>& choices,
+                            int32_t marked) override;
+    bool GetListEditedValue(int32_t dialog, int32_t item, RVListEditValue& out) override;
 
 private:
     DialogItem* Item(int32_t dialog, int32_t item);

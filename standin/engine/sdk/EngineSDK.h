@@ -3,6 +3,7 @@
 // in its own header beside this one.
 #include "HostSDK.h"
 #include "sdk/AlertsService.h"
+#include "sdk/ApplicationService.h"
 #include "sdk/AssociationsService.h"
 #include "sdk/AttachedDataService.h"
 #include "sdk/AttributesService.h"
@@ -91,7 +92,8 @@ class EngineSDK final : public HostSDK,
                         CustomControlsService,
                         WallsService,
                         HoleGeometryService,
-                        ColorsService {
+                        ColorsService,
+                        ApplicationService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -136,7 +138,8 @@ public:
           CustomControlsService(engine),
           WallsService(engine),
           HoleGeometryService(engine),
-          ColorsService(engine) {}
+          ColorsService(engine),
+          ApplicationService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

@@ -37,6 +37,13 @@ int32_t HostXMLNode::FindChildElement(const TXString& name, XMLNodeInterface*& o
     return out ? 0 : XMLFileInterface::kFailed;
 }
 
+int32_t HostXMLNode::GetFirstChildElement(XMLNodeInterface*& out) {
+    pugi::xml_node child = m_node.first_child();
+    if (child && child.type() != pugi::node_element) child = NextElement(child);
+    out = m_file.NodeOf(child);
+    return out ? 0 : XMLFileInterface::kFailed;
+}
+
 XMLNodeInterface* HostXMLNode::GetNextSiblingElement() { return m_file.NodeOf(NextElement(m_node)); }
 
 int32_t HostXMLNode::GetName(TXString& out) {

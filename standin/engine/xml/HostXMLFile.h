@@ -27,6 +27,7 @@ public:
     int32_t SetAttribute(const TXString& name, const TXString& value) override;
     int32_t GetText(TXString& out) override;
     int32_t SetText(const TXString& text) override;
+    int32_t GetFirstChildElement(XMLNodeInterface*& out) override;
 
 private:
     HostXMLFile& m_file;

@@ -41,6 +41,9 @@ public:
     int32_t GetIndexValue() const;
     bool SetOption(int32_t selector, int64_t value);
     int64_t GetOption(int32_t selector) const;
+    // How the user edits the cell in place (RVListCellEdit).
+    bool SetEditMode(int32_t mode);
+    int32_t GetEditMode() const;
 
 private:
     const RVListBrowserCtrl& m_list;
@@ -88,6 +91,14 @@ public:
     // -1 when no row is selected.
     int32_t GetFirstSelectedRow() const;
     bool SelectRow(int32_t row, bool select);
+
+    // Edits in place: a value given to a cell of a selected row goes to the
+    // same cell of every selected row edited the same way.
+    void EnableEditOfSelection(bool enable);
+    // Answers the host's question for the choices of the cell being edited.
+    bool SetEditChoices(const std::vector<RVListEditValue>& choices, int32_t marked);
+    // The value the latest event gave a cell; false when it gave none.
+    bool GetEditedValue(RVListEditValue& out) const;
 
     // Writes the remembered column widths (the dialog does it when it closes).
     void SaveColumnWidths() const;

@@ -18,6 +18,14 @@ public:
     virtual bool Create(RVDialog* dialog, const TXString& text, int16_t width, int16_t height);
 };
 
+// A one-line search field; its text is read and written like an edit text's.
+class RVSearchBoxCtrl : public RVControl {
+public:
+    using RVControl::RVControl;
+    // Width in characters.
+    virtual bool Create(RVDialog* dialog, const TXString& text, int16_t width);
+};
+
 // Edit kinds: 1 plain number, 2 angle, 3 length (shown in document units,
 // handed over in millimetres), 4 x coordinate, 5 y coordinate.
 class RVEditRealCtrl : public RVControl {
