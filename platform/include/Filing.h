@@ -17,6 +17,7 @@ namespace RVFolderSelector {
 constexpr int32_t kResources = 13;     // the module's resource folders
 constexpr int32_t kUserSettings = 15;  // the user's settings folder
 constexpr int32_t kTagSymbols = 199;   // the tag symbol files
+constexpr int32_t kTemplates = 120;    // the document templates
 }  // namespace RVFolderSelector
 namespace RVFolderUser {
 constexpr uint8_t kApplication = 0;
@@ -73,6 +74,10 @@ public:
     virtual int32_t Validate() = 0;
     // The file's absolute path; non-zero while it names none.
     virtual int32_t GetFullPath(TXString& out) = 0;
+    // Sets `exists` to whether the plain file the object names is there; 0
+    // when that could be told, non-zero (leaving `exists` as it was) while it
+    // names none.
+    virtual int32_t ExistsOnDisk(bool& exists) = 0;
 };
 
 // Line-by-line reading and writing of a file. Writing goes to a file beside

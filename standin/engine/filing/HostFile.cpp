@@ -41,4 +41,11 @@ int32_t HostFile::GetFullPath(TXString& out) {
     return 0;
 }
 
+int32_t HostFile::ExistsOnDisk(bool& exists) {
+    if (m_path.empty()) return 1;
+    std::error_code error;
+    exists = std::filesystem::is_regular_file(m_path, error);
+    return 0;
+}
+
 }  // namespace StandIn

@@ -19,6 +19,7 @@ public:
     int32_t DeleteOnDisk() override;
     int32_t Validate() override { return m_path.empty() ? 1 : 0; }
     int32_t GetFullPath(TXString& out) override;
+    int32_t ExistsOnDisk(bool& exists) override;
 
     // Empty until set.
     const std::filesystem::path& Path() const { return m_path; }

@@ -28,6 +28,7 @@
 #include "sdk/PolygonsService.h"
 #include "sdk/PropertiesService.h"
 #include "sdk/RecordsService.h"
+#include "sdk/ReferenceDocumentsService.h"
 #include "sdk/ReplicasService.h"
 #include "sdk/ResourceListsService.h"
 #include "sdk/ResourcePopupsService.h"
@@ -89,7 +90,8 @@ class EngineSDK final : public HostSDK,
                         ReplicasService,
                         CustomControlsService,
                         WallsService,
-                        HoleGeometryService {
+                        HoleGeometryService,
+                        ReferenceDocumentsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -133,7 +135,8 @@ public:
           ReplicasService(engine),
           CustomControlsService(engine),
           WallsService(engine),
-          HoleGeometryService(engine) {}
+          HoleGeometryService(engine),
+          ReferenceDocumentsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
