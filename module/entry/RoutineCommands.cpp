@@ -2,11 +2,13 @@
 // (workspace/routines/RoutineCommands.h).
 #include "workspace/routines/RoutineCommands.h"
 
+#include "organisation/reports/DefaultReportBuilder.h"
+
 namespace Norvaskel {
 
 void RunWorkspaceGeneratorCommand() {}
 
-void RunDefaultReportsCommand() {}
+void RunDefaultReportsCommand() { DefaultReportBuilder().CreateDefaultReports(true); }
 
 void RunDefaultIfcDataMappingCommand() {}
 

@@ -6,6 +6,7 @@
 #include "core/host/ModuleRecordFormats.h"
 #include "core/host/RecordOperations.h"
 #include "core/host/UndoScope.h"
+#include "organisation/reports/DefaultReportBuilder.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
@@ -63,6 +64,7 @@ void CObjUpdateSupport::OnNotification(IObjUpdateSupportContext* context) {
         case kApplicationActivated:
             if (data != 0 || m_activated) return;
             AdviseContentLibrary();
+            Norvaskel::DefaultReportBuilder().CreateDefaultReports(false);
             m_activated = true;
             return;
         case kDocumentObjects:

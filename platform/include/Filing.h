@@ -17,6 +17,7 @@ namespace RVFolderSelector {
 constexpr int32_t kResources = 13;     // the module's resource folders
 constexpr int32_t kUserSettings = 15;  // the user's settings folder
 constexpr int32_t kTagSymbols = 199;   // the tag symbol files
+constexpr int32_t kTemplates = 120;    // the document templates
 }  // namespace RVFolderSelector
 namespace RVFolderUser {
 constexpr uint8_t kApplication = 0;

@@ -30,6 +30,7 @@
 #include "sdk/SDKPolygons.h"
 #include "sdk/SDKProperties.h"
 #include "sdk/SDKRecords.h"
+#include "sdk/SDKReferenceDocuments.h"
 #include "sdk/SDKReplicas.h"
 #include "sdk/SDKResourceLists.h"
 #include "sdk/SDKResourcePopups.h"
@@ -91,7 +92,8 @@ class HostSDK : public IRVUnknown,
                 public virtual SDKWalls,
                 public virtual SDKHoleGeometry,
                 public virtual SDKColors,
-                public virtual SDKApplication {
+                public virtual SDKApplication,
+                public virtual SDKReferenceDocuments {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C3E6ED0-8290-410F-9984-0C44B71702ED}");
 };

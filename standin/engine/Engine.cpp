@@ -151,6 +151,46 @@ bool Engine::OpenDocument(const std::filesystem::path& path, std::string& error)
     return true;
 }
 
+bool Engine::OpenReferenceDocument(const std::filesystem::path& file, bool readOnly, std::string& error) {
+    if (m_references.Open()) {
+        error = "a reference document is current already";
+        return false;
+    }
+    std::unique_ptr<Document> reference = file.empty() ? std::make_unique<Document>() : DocumentFile::Open(file, error);
+    if (!reference) return false;
+    ReferenceDocuments::Aside& aside = m_references.m_aside;
+    aside.document = std::move(m_document);
+    aside.undo = std::move(m_undo);
+    aside.views = std::exchange(m_views, {});
+    aside.documentFile = std::exchange(m_session.documentFile, file.empty() ? file : std::filesystem::absolute(file));
+    aside.editedDefinition = std::exchange(m_session.editedDefinition, 0);
+    aside.regenerations = std::exchange(m_regenerations, {});
+    m_parametrics->SetRequestsAside();
+    m_document = std::move(reference);
+    m_undo = std::make_unique<UndoManager>(*m_document);
+    m_references.m_readOnly = readOnly;
+    return true;
+}
+
+bool Engine::CloseReferenceDocument(const std::filesystem::path& file, std::string& error) {
+    if (!m_references.Open()) {
+        error = "no reference document is current";
+        return false;
+    }
+    const bool written = m_references.m_readOnly || file.empty() || DocumentFile::Save(*m_document, file, error);
+    ReferenceDocuments::Aside& aside = m_references.m_aside;
+    m_undo.reset();
+    m_document = std::move(aside.document);
+    m_undo = std::move(aside.undo);
+    m_views = std::move(aside.views);
+    m_session.documentFile = std::move(aside.documentFile);
+    m_session.editedDefinition = aside.editedDefinition;
+    m_regenerations = std::move(aside.regenerations);
+    m_parametrics->TakeRequestsBack();
+    aside = {};
+    return written;
+}
+
 int32_t Engine::HostFunction(int32_t function, void* block, void* host) {
     auto* engine = static_cast<Engine*>(host);
     if (!engine || !block) return -1;

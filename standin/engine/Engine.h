@@ -25,6 +25,7 @@
 #include "ParametricHost.h"
 #include "ProgressDialogLog.h"
 #include "ProgressLog.h"
+#include "ReferenceDocuments.h"
 #include "ResourceLibrary.h"
 #include "SavedSettingsStore.h"
 #include "ScriptHost.h"
@@ -83,6 +84,17 @@ public:
     // internal indices and names). A file that cannot be read whole leaves
     // the open document as it was and sets `error`.
     bool OpenDocument(const std::filesystem::path& path, std::string& error);
+    // Makes a reference document current: the one in the file, or a new
+    // empty one for an empty path (ReferenceDocuments.h). False, with nothing
+    // changed and `error` set, while one is current already or when the file
+    // cannot be read.
+    bool OpenReferenceDocument(const std::filesystem::path& file, bool readOnly, std::string& error);
+    // Writes the reference document to `file` (not when opened read-only or
+    // for an empty path), then makes the user's document current again.
+    // False with `error` set when none is current or the write failed; the
+    // user's document comes back in either case.
+    bool CloseReferenceDocument(const std::filesystem::path& file, std::string& error);
+    ReferenceDocuments& References() { return m_references; }
 
     RVHandle Handle(ObjectId id) const { return m_document->ToHandle(id); }
     ObjectId Resolve(RVHandle handle) const { return m_document->FromHandle(handle); }
@@ -200,6 +212,7 @@ private:
     ProgressLog m_progress;
     ProgressDialogLog m_progressDialogs;
     std::unique_ptr<UpdateSupports> m_updates;
+    ReferenceDocuments m_references;
     int32_t m_lastSDKVersion = 0;
 };
 

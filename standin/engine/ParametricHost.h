@@ -43,6 +43,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Document.h"
@@ -114,6 +115,18 @@ public:
     void BeginHostCall() { ++m_depth; }
     // A new document: requests of the old one go.
     void ForgetRequests() { m_queue.clear(); }
+    // A reference document becomes current: the requests made so far wait
+    // aside, and come back when it closes, the reference document's going.
+    void SetRequestsAside() {
+        m_queueAside = std::move(m_queue);
+        m_queue.clear();
+        m_queuedInStepAside = std::exchange(m_queuedInStep, false);
+    }
+    void TakeRequestsBack() {
+        m_queue = std::move(m_queueAside);
+        m_queueAside.clear();
+        m_queuedInStep = std::exchange(m_queuedInStepAside, false);
+    }
     // A cancelled step puts its objects back as they were before it: the
     // requests made while it was open (undo serial `step`) go with it.
     void ForgetRequestsOfStep(uint32_t step);
@@ -214,6 +227,8 @@ private:
     bool m_draining = false;
     // Some queued rebuild was asked for inside a step, which its objects join.
     bool m_queuedInStep = false;
+    std::deque<Queued> m_queueAside;
+    bool m_queuedInStepAside = false;
     std::deque<std::map<TXString, TXString>> m_defaultsEdits;
     bool m_toolRunning = false;
     RVPoint3D m_cursor;

@@ -32,6 +32,9 @@ public:
     explicit ResourceLibrary(Engine& engine) : m_engine(engine) {}
 
     std::vector<ResourceItem> DocumentResources(int16_t type) const;
+    // Forgets the library documents read so far: the next listing reads them
+    // anew.
+    void Forget() { m_cache.clear(); }
     // The library documents of a folder, in file name order; files that are
     // no documents are passed over.
     std::vector<ResourceItem> FolderResources(int16_t type, const std::filesystem::path& folder);

@@ -1,5 +1,7 @@
 #include "StringTables.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -7,11 +9,45 @@
 
 namespace StandIn {
 
+namespace {
+
+bool SameNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The host's file system ignores the case of names ("PipePlaceHolder" finds
+// "PipePlaceholder.rvstrings"): an exact name is taken first, else the first
+// entry whose name differs only in case.
+std::filesystem::path FindIgnoringCase(const std::filesystem::path& root, const std::filesystem::path& rel) {
+    std::error_code error;
+    if (std::filesystem::exists(root / rel, error)) return root / rel;
+    std::filesystem::path found = root;
+    for (const auto& part : rel) {
+        if (std::filesystem::exists(found / part, error)) {
+            found /= part;
+            continue;
+        }
+        std::filesystem::path match;
+        for (std::filesystem::directory_iterator it(found, error), end; !error && it != end; it.increment(error))
+            if (SameNoCase(it->path().filename().string(), part.string())) {
+                match = it->path();
+                break;
+            }
+        if (match.empty()) return root / rel;
+        found = match;
+    }
+    return found;
+}
+
+}  // namespace
+
 std::filesystem::path StringTables::Resolve(const std::string& relativePath) const {
     const std::filesystem::path rel(relativePath);
     if (rel.empty() || !StaysInside(rel)) return {};
     const std::filesystem::path first = *rel.begin();
-    return (first == "Rerurevidez" ? m_hostRoot : m_moduleRoot) / rel;
+    return FindIgnoringCase(first == "Rerurevidez" ? m_hostRoot : m_moduleRoot, rel);
 }
 
 const StringTables::Table* StringTables::Load(const std::string& relativePath) {

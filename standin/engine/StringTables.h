@@ -11,7 +11,8 @@
 //
 // A relative path starting "Rerurevidez/" is the host's own resource; any
 // other first component names a module folder in the modules' resource root.
-// Paths that are absolute or contain ".." are refused. The host's unit
+// Paths that are absolute or contain ".." are refused. Names are found
+// without regard to case, as the host's file system finds them. The host's unit
 // description files ("Rerurevidez/Units/...", keys "name" and "unitMark") and
 // the precision popup strings are read the same way.
 #include <filesystem>

@@ -30,6 +30,7 @@
 #include "sdk/PolygonsService.h"
 #include "sdk/PropertiesService.h"
 #include "sdk/RecordsService.h"
+#include "sdk/ReferenceDocumentsService.h"
 #include "sdk/ReplicasService.h"
 #include "sdk/ResourceListsService.h"
 #include "sdk/ResourcePopupsService.h"
@@ -93,7 +94,8 @@ class EngineSDK final : public HostSDK,
                         WallsService,
                         HoleGeometryService,
                         ColorsService,
-                        ApplicationService {
+                        ApplicationService,
+                        ReferenceDocumentsService {
 public:
     explicit EngineSDK(Engine& engine)
         : ObjectsService(engine),
@@ -139,7 +141,8 @@ public:
           WallsService(engine),
           HoleGeometryService(engine),
           ColorsService(engine),
-          ApplicationService(engine) {}
+          ApplicationService(engine),
+          ReferenceDocumentsService(engine) {}
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

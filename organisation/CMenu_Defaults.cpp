@@ -1,0 +1,11 @@
+#include "organisation/CMenu_Defaults.h"
+
+#include "organisation/reports/DefaultReportBuilder.h"
+
+namespace Norvaskel {
+
+void CMenu_Defaults_EventSink::OnExecute(int32_t chunk) {
+    if (chunk == kDefaultReports) DefaultReportBuilder().CreateDefaultReports(true);
+}
+
+}  // namespace Norvaskel
