@@ -9,6 +9,7 @@
 #include "HostImages.h"
 #include "HostInternalIndex.h"
 #include "HostServices.h"
+#include "HostWorkspaces.h"
 #include "MemoryPartition.h"
 #include "ObjectHostFunctions.h"
 #include "ResourceContent.h"
@@ -61,6 +62,11 @@ Engine::Engine(Config config)
     });
     m_components->AddHostFactory(IfcDataInterface::kID, [this] { return std::make_unique<HostIfcData>(*this); });
     m_components->AddHostFactory(ImageInterface::kID, [this] { return std::make_unique<HostImages>(*this); });
+    m_components->AddHostFactory(WorkspaceIdService::kID, [this] { return std::make_unique<HostWorkspaceIds>(*this); });
+    m_components->AddHostFactory(WorkspaceEditService::kID,
+                                 [this] { return std::make_unique<HostWorkspaceEditor>(*this); });
+    m_components->AddHostFactory(WorkspaceImageService::kID,
+                                 [this] { return std::make_unique<HostWorkspaceImages>(*this); });
     m_components->AddHostFactory(FileChooserInterface::kID,
                                  [this] { return std::make_unique<HostFileChooser>(*this); });
     m_components->AddHostFactory(FolderChooserInterface::kID,

@@ -32,6 +32,7 @@
 #include "UndoManager.h"
 #include "UnknownFieldLog.h"
 #include "UpdateSupports.h"
+#include "Workspaces.h"
 #include "dialogs/DialogHost.h"
 
 class HostSDK;
@@ -140,6 +141,8 @@ public:
     // The menu commands the modules registered, run as the user chooses them.
     MenuHost& Menus() { return m_menus; }
     ToolHost& Tools() { return m_tools; }
+    // The user's workspaces and the current one.
+    Workspaces& WorkspaceFiles() { return m_workspaces; }
     // The cursor handles of parametric objects, pressed and dragged.
     HandleHost& Handles() { return m_handles; }
     // The context menus of objects.
@@ -181,6 +184,7 @@ private:
     std::unique_ptr<ExtensionServices> m_extensionServices;
     MenuHost m_menus{*this};
     ToolHost m_tools{*this};
+    Workspaces m_workspaces{*this};
     HandleHost m_handles{*this};
     ContextMenuHost m_contextMenus{*this};
     std::unique_ptr<ParametricHost> m_parametrics;

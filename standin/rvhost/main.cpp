@@ -100,6 +100,10 @@ int main(int argc, char** argv) try {
     CLI::App* model = app.add_subcommand("model", "write a document's solids as STL or STEP (by the extension)");
     model->add_option("file", modelSource, "document file to read")->required()->check(CLI::ExistingFile);
     model->add_option("target", modelTarget, "file to write: .stl, .step or .stp")->required();
+
+    std::string workspacePath;
+    CLI::App* workspace = app.add_subcommand("workspace", "print a workspace file (.rvw) in its canonical form");
+    workspace->add_option("file", workspacePath, "workspace file to read")->required()->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
     StandIn::Engine engine;
@@ -135,6 +139,10 @@ int main(int argc, char** argv) try {
         const auto items = StandIn::Geometry::VisibleEdges(DrawingBodies(engine));
         if (!WriteText(viewTarget, StandIn::Geometry::PlanSvg(items), error)) return Fail(error);
         std::cout << viewTarget << ": " << items.size() << " visible edges\n";
+    } else if (workspace->parsed()) {
+        const std::string text = StandIn::Workspaces::DumpFile(workspacePath, error);
+        if (text.empty()) return Fail(error);
+        std::cout << text << "\n";
     } else if (model->parsed()) {
         const std::string extension = LowerExtension(modelTarget);
         if (extension != ".stl" && extension != ".step" && extension != ".stp")
