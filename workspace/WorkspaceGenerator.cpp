@@ -4,6 +4,7 @@
 
 #include "IExtension.h"
 #include "IMenuChunkProvider.h"
+#include "ImageInterface.h"
 #include "WorkspaceServices.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVCOMPtr.h"
@@ -393,12 +394,13 @@ std::vector<TXString> GetMenuChunkTexts(const TXString& universalName) {
 
 int32_t LoadWorkspaceIcon(WorkspaceToolSet* toolSet, const TXString& iconPath) {
     if (!toolSet) return kMissing;
-    const RVFC::RVCOMPtr<WorkspaceImageService> images(WorkspaceImageService::kID);
+    const RVFC::RVCOMPtr<ImageInterface> images(ImageInterface::kID);
     if (!images) return kDone;
-    int32_t status = images->LoadImageFile(iconPath, 26, 20);
+    // A file that cannot be loaded leaves the set without icon.
+    int32_t status = images->LoadImage(iconPath) ? kDone : kMissing;
     uint8_t state = 0;
     if (status == kDone) status = images->GetImageState(state);
-    if (status != kDone || state != WorkspaceImageService::kImageReady) return status;
+    if (status != kDone || state != ImageInterface::kImageReady) return status;
     size_t imageSize = 0;
     size_t nameSize = 0;
     status = images->GetImageData(nullptr, imageSize, nullptr, nameSize);

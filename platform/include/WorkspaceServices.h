@@ -10,8 +10,8 @@
 // objects belong to the service: they stay valid while the service is held,
 // and do nothing (answering 1) once the file is closed. WorkspaceIdService
 // gives identifiers: the standard one of a command or tool the host knows,
-// or a fresh one. WorkspaceImageService loads an image file for a tool set's
-// icon. Every operation answers 0 on success.
+// or a fresh one. A tool set's icon is loaded through the host's image
+// interface (ImageInterface.h). Every operation answers 0 on success.
 #include <cstddef>
 #include <cstdint>
 
@@ -150,16 +150,4 @@ public:
     // Non-zero when no workspace file has that name.
     virtual int32_t SetCurrentWorkspace(const TXString& name) = 0;
     virtual int32_t GetScreenRect(RVScreenRect& rect) = 0;
-};
-
-class WorkspaceImageService : public IRVUnknown {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{7E8C933D-CC09-4202-B14F-EFFB04FA4423}");
-    static constexpr uint8_t kImageReady = 1;
-    // Loads an image of the resource folders by its relative path.
-    virtual int32_t LoadImageFile(const TXString& path, int16_t width, int16_t height) = 0;
-    virtual int32_t GetImageState(uint8_t& state) = 0;
-    // With null blocks, gives the sizes; else fills blocks of those sizes:
-    // the image's bytes and its file name.
-    virtual int32_t GetImageData(void* image, size_t& imageSize, void* name, size_t& nameSize) = 0;
 };

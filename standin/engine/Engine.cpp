@@ -65,8 +65,6 @@ Engine::Engine(Config config)
     m_components->AddHostFactory(WorkspaceIdService::kID, [this] { return std::make_unique<HostWorkspaceIds>(*this); });
     m_components->AddHostFactory(WorkspaceEditService::kID,
                                  [this] { return std::make_unique<HostWorkspaceEditor>(*this); });
-    m_components->AddHostFactory(WorkspaceImageService::kID,
-                                 [this] { return std::make_unique<HostWorkspaceImages>(*this); });
     m_components->AddHostFactory(FileChooserInterface::kID,
                                  [this] { return std::make_unique<HostFileChooser>(*this); });
     m_components->AddHostFactory(FolderChooserInterface::kID,

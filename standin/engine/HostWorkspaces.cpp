@@ -189,39 +189,4 @@ int32_t HostWorkspaceEditor::GetScreenRect(RVScreenRect& rect) {
     return kDone;
 }
 
-int32_t HostWorkspaceImages::LoadImageFile(const TXString& path, int16_t, int16_t) {
-    m_ready = false;
-    m_bytes.clear();
-    m_name.clear();
-    const std::filesystem::path file = m_engine.Strings().Resolve(path.str());
-    std::error_code error;
-    if (file.empty() || !std::filesystem::is_regular_file(file, error)) return kRefused;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in || bytes.str().empty()) return kRefused;
-    m_bytes = bytes.str();
-    m_name = file.filename().string();
-    m_ready = true;
-    return kDone;
-}
-
-int32_t HostWorkspaceImages::GetImageState(uint8_t& state) {
-    state = m_ready ? kImageReady : 0;
-    return kDone;
-}
-
-int32_t HostWorkspaceImages::GetImageData(void* image, size_t& imageSize, void* name, size_t& nameSize) {
-    if (!m_ready) return kRefused;
-    if (!image && !name) {
-        imageSize = m_bytes.size();
-        nameSize = m_name.size();
-        return kDone;
-    }
-    if ((image && imageSize < m_bytes.size()) || (name && nameSize < m_name.size())) return kRefused;
-    if (image) std::memcpy(image, m_bytes.data(), m_bytes.size());
-    if (name) std::memcpy(name, m_name.data(), m_name.size());
-    return kDone;
-}
-
 }  // namespace StandIn

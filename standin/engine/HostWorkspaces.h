@@ -59,20 +59,6 @@ private:
     std::vector<std::unique_ptr<WorkspaceTree>> m_closed;
 };
 
-class HostWorkspaceImages final : public RVCOMImpl<WorkspaceImageService> {
-public:
-    explicit HostWorkspaceImages(Engine& engine) : m_engine(engine) {}
-    int32_t LoadImageFile(const TXString& path, int16_t width, int16_t height) override;
-    int32_t GetImageState(uint8_t& state) override;
-    int32_t GetImageData(void* image, size_t& imageSize, void* name, size_t& nameSize) override;
-
-private:
-    Engine& m_engine;
-    bool m_ready = false;
-    std::string m_bytes;
-    std::string m_name;
-};
-
 // The standard identifier prefixes.
 inline constexpr const char* kWorkspaceCommandPrefix = "com.rerurevidez.workspace.command.";
 inline constexpr const char* kWorkspaceToolPrefix = "com.rerurevidez.workspace.tool.";
