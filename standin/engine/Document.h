@@ -27,6 +27,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "IfcTypeMappings.h"
 #include "ObjectData.h"
 #include "sdk/SDKClasses.h"
 #include "sdk/SDKTypes.h"
@@ -159,6 +160,9 @@ public:
     // Where the user's coordinates start, in the document's own ones.
     const RVPoint2D& UserOrigin() const { return m_userOrigin; }
     void SetUserOrigin(const RVPoint2D& origin) { m_userOrigin = origin; }
+    // The IFC type mappings, saved; not undone, as the host's are not.
+    IfcTypeMappings& IfcMappings() { return m_ifcMappings; }
+    const IfcTypeMappings& IfcMappings() const { return m_ifcMappings; }
 
 private:
     friend class DocumentFile;
@@ -202,6 +206,7 @@ private:
     std::vector<TXString> m_classes{"None"};
     std::map<int32_t, RVClassAttributes> m_classAttributes;  // by class id; defaults are not kept
     std::map<int32_t, TXString> m_classDescriptions;         // by class id; empty ones are not kept
+    IfcTypeMappings m_ifcMappings;
 };
 
 }  // namespace StandIn

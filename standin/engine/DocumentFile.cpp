@@ -23,7 +23,7 @@ constexpr int kFileVersion = 1;
 // when a member is added: extend ToJson and FromJson, then update it. The
 // change count, the objects' change marks and the position hints are the
 // session's, not the document's: they are not saved.
-static_assert(sizeof(Document) == 360, "Document changed: save and read the new member in DocumentFile");
+static_assert(sizeof(Document) == 424, "Document changed: save and read the new member in DocumentFile");
 
 // An object id may exceed the number of objects (slots of deleted objects
 // stay empty), but only so far: each slot costs memory when opened.
@@ -159,6 +159,7 @@ json DocumentFile::ToJson(const Document& doc) {
     // class looks keep the form they had.
     if (!styles.empty()) file["document"]["classStyles"] = styles;
     if (!descriptions.empty()) file["document"]["classDescriptions"] = descriptions;
+    if (!doc.m_ifcMappings.Empty()) file["document"]["ifcMappings"] = IfcTypeMappingsToJson(doc.m_ifcMappings);
     return file;
 }
 
@@ -252,6 +253,7 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
                 Check(doc->SetClassDescription(IntegerFromJson<int32_t>(c.at("class")),
                                                c.at("description").get<std::string>()),
                       "description of a missing class");
+        if (d.contains("ifcMappings")) doc->m_ifcMappings = IfcTypeMappingsFromJson(d.at("ifcMappings"));
         Check(doc->Alive(doc->m_root) && doc->Alive(doc->m_resourceList), "document root or resource list missing");
         // Both tops stand alone: deleting an object must never take one away.
         Check(doc->m_root != doc->m_resourceList, "root and resource list are one object");

@@ -10,6 +10,7 @@
 #include "HostInternalIndex.h"
 #include "HostObjectLock.h"
 #include "HostServices.h"
+#include "HostWorkspaces.h"
 #include "MemoryPartition.h"
 #include "ObjectHostFunctions.h"
 #include "ResourceContent.h"
@@ -67,6 +68,9 @@ Engine::Engine(Config config)
     });
     m_components->AddHostFactory(IfcDataInterface::kID, [this] { return std::make_unique<HostIfcData>(*this); });
     m_components->AddHostFactory(ImageInterface::kID, [this] { return std::make_unique<HostImages>(*this); });
+    m_components->AddHostFactory(WorkspaceIdService::kID, [this] { return std::make_unique<HostWorkspaceIds>(*this); });
+    m_components->AddHostFactory(WorkspaceEditService::kID,
+                                 [this] { return std::make_unique<HostWorkspaceEditor>(*this); });
     m_components->AddHostFactory(FileChooserInterface::kID,
                                  [this] { return std::make_unique<HostFileChooser>(*this); });
     m_components->AddHostFactory(FolderChooserInterface::kID,

@@ -35,6 +35,7 @@
 #include "UndoManager.h"
 #include "UnknownFieldLog.h"
 #include "UpdateSupports.h"
+#include "Workspaces.h"
 #include "dialogs/DialogHost.h"
 
 class HostSDK;
@@ -158,6 +159,8 @@ public:
     ToolHost& Tools() { return m_tools; }
     // The routines of the modules' script libraries, called as a script does.
     ScriptHost& Scripts() { return m_scripts; }
+    // The user's workspaces and the current one.
+    Workspaces& WorkspaceFiles() { return m_workspaces; }
     // The cursor handles of parametric objects, pressed and dragged.
     HandleHost& Handles() { return m_handles; }
     // The context menus of objects.
@@ -201,6 +204,7 @@ private:
     HostCommands m_commands{*this};
     ToolHost m_tools{*this};
     ScriptHost m_scripts{*this};
+    Workspaces m_workspaces{*this};
     HandleHost m_handles{*this};
     ContextMenuHost m_contextMenus{*this};
     std::unique_ptr<ParametricHost> m_parametrics;

@@ -1,7 +1,10 @@
 #pragma once
 // The host's IFC data interface over the open document: entities kept on the
-// object, saved and undone with it.
+// object, saved and undone with it; the type mappings kept by the document
+// (IfcTypeMappings.h), saved and not undone. Only object types a module
+// declared can be mapped.
 #include "IfcDataInterface.h"
+#include "IfcTypeMappings.h"
 
 namespace StandIn {
 
@@ -26,7 +29,30 @@ public:
     // schema order.
     int32_t ListEntityNames(std::vector<TXString>& names) override;
 
+    int32_t CheckMappingSet(const TXString& name) override;
+    void SetMode(int32_t mode) override;
+    int32_t GetMappedTypeCount(uint64_t& count) override;
+    int32_t GetMappedType(uint64_t index, TXString& type, TXString& entityFormula) override;
+    int32_t GetTypeEntityCount(const TXString& type, int16_t& count) override;
+    int32_t GetTypeEntity(int16_t index, const TXString& type, TXString& entity) override;
+    int32_t RemoveTypeEntity(const TXString& type, const TXString& entity) override;
+    int32_t SetTypeMapping(const TXString& type, bool flag, const TXString& entityFormula) override;
+    int32_t AddTypeEntity(const TXString& type, const TXString& entity, bool flag, int16_t number) override;
+    int32_t GetEntityFieldCount(const TXString& type, const TXString& entity, int16_t& count,
+                                const TXString& text) override;
+    int32_t GetEntityField(const TXString& type, const TXString& entity, int16_t index, TXString& field,
+                           const TXString& text) override;
+    int32_t AddEntityField(const TXString& type, const TXString& entity, const TXString& field, int16_t& kind,
+                           bool flag1, bool flag2, bool flag3, const TXString& text) override;
+    int32_t SetFieldMapping(const TXString& type, const TXString& entity, const TXString& field,
+                            const TXString& formula, const TXString& propertySet) override;
+    int32_t AddEntityPset(const TXString& type, const TXString& entity, const TXString& propertySet, bool flag,
+                          const TXString& text) override;
+    int32_t ApplyMappingSet(const TXString& name, const TXString& text, bool flag) override;
+
 private:
+    IfcTypeMappings& Mappings();
+
     Engine& m_engine;
 };
 

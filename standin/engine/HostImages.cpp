@@ -1,7 +1,9 @@
 #include "HostImages.h"
 
 #include <array>
+#include <cstring>
 #include <fstream>
+#include <sstream>
 
 namespace StandIn {
 
@@ -27,9 +29,32 @@ bool HostImages::LoadImage(const TXString& path) {
     int32_t width = 0;
     int32_t height = 0;
     if (file.empty() || !ReadImageSize(file, width, height)) return false;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
     m_width = width;
     m_height = height;
+    m_bytes = bytes.str();
+    m_name = file.filename().string();
     return true;
+}
+
+int32_t HostImages::GetImageState(uint8_t& state) {
+    state = m_width > 0 ? kImageReady : 0;
+    return 0;
+}
+
+int32_t HostImages::GetImageData(void* image, size_t& imageSize, void* name, size_t& nameSize) {
+    if (m_width <= 0) return 1;
+    if (!image && !name) {
+        imageSize = m_bytes.size();
+        nameSize = m_name.size();
+        return 0;
+    }
+    if ((image && imageSize < m_bytes.size()) || (name && nameSize < m_name.size())) return 1;
+    if (image) std::memcpy(image, m_bytes.data(), m_bytes.size());
+    if (name) std::memcpy(name, m_name.data(), m_name.size());
+    return 0;
 }
 
 }  // namespace StandIn

@@ -26,10 +26,11 @@ public:
     // with this universal name; false when there is no such command or it
     // has no event sink.
     bool Run(const TXString& universalName, int32_t chunk = 1);
-
-private:
+    // The registered menu command of that universal name, without regard to
+    // case; null for none.
     IExtensionMenu* Find(const TXString& universalName);
 
+private:
     Engine& m_engine;
     // Extensions are made once and kept for the session, as the host does.
     std::unordered_map<RVGUID, IExtensionMenu*, RVGUIDHash> m_made;

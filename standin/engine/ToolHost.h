@@ -177,8 +177,10 @@ public:
     // 0 for none.
     uint32_t ObjectAt(const RVPoint3D& point);
 
-private:
+    // The registered tool of that universal name; null for none.
     IExtensionTool* Find(const TXString& universalName);
+
+private:
     // Sends the end of the action and drops its points.
     bool EndAction(bool complete);
 

@@ -118,6 +118,9 @@ int main(int argc, char** argv) try {
     CLI::App* sheet = app.add_subcommand("sheet", "recalculate a document's worksheet and print it as text");
     sheet->add_option("file", sheetSource, "document file to read")->required()->check(CLI::ExistingFile);
     sheet->add_option("name", sheetName, "the worksheet's name")->required();
+    std::string workspacePath;
+    CLI::App* workspace = app.add_subcommand("workspace", "print a workspace file (.rvw) in its canonical form");
+    workspace->add_option("file", workspacePath, "workspace file to read")->required()->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
     StandIn::Engine engine;
@@ -186,6 +189,10 @@ int main(int argc, char** argv) try {
         if (!engine.SDK().RecalculateWorksheet(found)) return Fail("no worksheet \"" + sheetName + "\"");
         const StandIn::ObjectData* data = engine.GetDocument().Get(engine.Resolve(found));
         std::cout << StandIn::WorksheetText(*data->As<StandIn::WorksheetData>());
+    } else if (workspace->parsed()) {
+        const std::string text = StandIn::Workspaces::DumpFile(workspacePath, error);
+        if (text.empty()) return Fail(error);
+        std::cout << text << "\n";
     } else if (model->parsed()) {
         const std::string extension = LowerExtension(modelTarget);
         if (extension != ".stl" && extension != ".step" && extension != ".stp")

@@ -341,9 +341,9 @@ TEST(DefaultReportsWithoutTemplateFolder, NothingIsBuiltWhereTheTemplateCannotBe
     EXPECT_EQ(engine.Alerts().Entries()[0].kind, StandIn::AlertLog::Kind::Error);
 }
 
-TEST_F(DefaultReportsTest, TheIfcItemChangesNothingHereAndUnknownItemsNothingAtAll) {
+TEST_F(DefaultReportsTest, UnknownItemsChangeNothing) {
     const std::string before = DumpApartFromCounters(doc());
-    for (int32_t item : {CMenu_Defaults_EventSink::kDefaultIfcMapping, 0, 3}) {
+    for (int32_t item : {0, 3}) {
         engine.Menus().Run("NK_Defaults", item);
         EXPECT_EQ(DumpApartFromCounters(doc()), before);
         EXPECT_TRUE(engine.Alerts().Entries().empty());

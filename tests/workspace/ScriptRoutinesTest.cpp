@@ -10,6 +10,7 @@
 #include "ComponentDrawingFixture.h"
 #include "DialogReaders.h"
 #include "DocumentChecks.h"
+#include "IfcTypeMappings.h"
 #include "InternalIndexInterface.h"
 #include "Layers.h"
 #include "ModuleFixture.h"
@@ -18,6 +19,8 @@
 #include "Pictures.h"
 #include "Symbols.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
+#include "organisation/CMenu_Defaults.h"
+#include "organisation/ifc/DefaultIfcMapping.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/RVParametricObj.h"
@@ -154,6 +157,14 @@ TEST_F(ScriptRoutinesTest, AnIndexOutsideTheTableRunsNothingAndWritesNothing) {
     EXPECT_EQ(engine.Undo().History().size(), steps);
     EXPECT_TRUE(engine.Alerts().Entries().empty());
     EXPECT_TRUE(engine.Dialogs().Runs().empty());
+}
+
+TEST_F(ScriptRoutinesTest, TheDataMappingRoutineWritesTheDefaultMappingAsItsMenuDoes) {
+    Call("NK_DataMapping");
+    const StandIn::IfcTypeMappings byRoutine = doc().IfcMappings();
+    EXPECT_EQ(byRoutine.types.size(), Norvaskel::BuildDefaultIfcDataMapping().size());
+    engine.Menus().Run("NK_Defaults", Norvaskel::CMenu_Defaults_EventSink::kDefaultIfcMapping);
+    EXPECT_EQ(doc().IfcMappings(), byRoutine);
 }
 
 TEST_F(ScriptRoutinesTest, TheHostRefusesCallsWhoseArgumentsDoNotFitTheRoutine) {

@@ -1,0 +1,328 @@
+#include "WorkspaceTree.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "ObjectJson.h"
+
+namespace StandIn {
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int32_t kDone = 0;
+constexpr int32_t kRefused = 1;
+// Submenus nest no deeper when a file is read.
+constexpr int kMenuDepthLimit = 16;
+
+void Check(bool condition, const char* what) {
+    if (!condition) throw std::invalid_argument(what);
+}
+
+TXString Text(const json& j, const char* key) { return TXString(j.at(key).get<std::string>()); }
+
+json MenuToJson(const WsMenu& menu);
+
+json ItemToJson(const WsItem& item) {
+    json chunks = json::array();
+    for (const TXString& chunk : item.chunks) chunks.push_back(chunk.str());
+    json out = {{"id", item.identifier.str()},
+                {"text", item.text.str()},
+                {"number", item.number},
+                {"chunkItem", item.chunkItem},
+                {"chunks", chunks}};
+    if (item.submenu) out["submenu"] = MenuToJson(*item.submenu);
+    return out;
+}
+
+json MenuToJson(const WsMenu& menu) {
+    json items = json::array();
+    for (const WsItem* item : menu.items) items.push_back(ItemToJson(*item));
+    return {{"id", menu.identifier.str()}, {"title", menu.title.str()}, {"value", menu.value}, {"items", items}};
+}
+
+json ToolToJson(const WsTool& tool) {
+    json stacked = json::array();
+    for (const WsTool* each : tool.stacked) stacked.push_back(ToolToJson(*each));
+    return {{"id", tool.identifier.str()}, {"text", tool.text.str()}, {"number", tool.number}, {"stacked", stacked}};
+}
+
+WsMenu* MenuFromJson(WorkspaceTree& tree, const json& j, int depth) {
+    Check(depth < kMenuDepthLimit, "submenus nested too deep");
+    WsMenu* menu = tree.MakeMenu();
+    menu->identifier = Text(j, "id");
+    menu->title = Text(j, "title");
+    menu->value = IntegerFromJson<int32_t>(j.at("value"));
+    for (const json& i : j.at("items")) {
+        WsItem* item = tree.Make<WsItem>();
+        item->identifier = Text(i, "id");
+        item->text = Text(i, "text");
+        item->number = IntegerFromJson<int16_t>(i.at("number"));
+        item->chunkItem = i.at("chunkItem").get<bool>();
+        for (const json& chunk : i.at("chunks")) item->chunks.emplace_back(chunk.get<std::string>());
+        if (i.contains("submenu")) item->submenu = MenuFromJson(tree, i.at("submenu"), depth + 1);
+        menu->items.push_back(item);
+    }
+    return menu;
+}
+
+WsTool* ToolFromJson(WorkspaceTree& tree, const json& j, bool stackedAllowed) {
+    WsTool* tool = tree.Make<WsTool>();
+    tool->identifier = Text(j, "id");
+    tool->text = Text(j, "text");
+    tool->number = IntegerFromJson<int16_t>(j.at("number"));
+    const json& stacked = j.at("stacked");
+    Check(stackedAllowed || stacked.empty(), "a stacked tool with tools stacked under it");
+    for (const json& each : stacked) tool->stacked.push_back(ToolFromJson(tree, each, false));
+    return tool;
+}
+
+void CollectMenuIds(const WsMenu& menu, std::vector<TXString>& ids) {
+    ids.push_back(menu.identifier);
+    for (const WsItem* item : menu.items) {
+        ids.push_back(item->identifier);
+        if (item->submenu) CollectMenuIds(*item->submenu, ids);
+    }
+}
+
+void CollectToolIds(const WsTool& tool, std::vector<TXString>& ids) {
+    ids.push_back(tool.identifier);
+    for (const WsTool* each : tool.stacked) CollectToolIds(*each, ids);
+}
+
+}  // namespace
+
+int32_t WsItem::SetItemText(const TXString& value) {
+    if (!tree.open) return kRefused;
+    text = value;
+    return kDone;
+}
+
+int32_t WsItem::SetItemNumber(int16_t value) {
+    if (!tree.open) return kRefused;
+    number = value;
+    return kDone;
+}
+
+int32_t WsItem::AddItemChunk(const TXString& value, int16_t, int16_t, int16_t) {
+    if (!tree.open || !chunkItem) return kRefused;
+    chunks.push_back(value);
+    return kDone;
+}
+
+int32_t WsItem::SetItemSubmenu(WorkspaceMenu* menu) {
+    auto* own = static_cast<WsMenu*>(menu);
+    if (!tree.open || !own || &own->tree != &tree) return kRefused;
+    // A submenu that shows a menu holding this item would show itself.
+    for (const WsMenu* menu : tree.allMenus)
+        if (std::find(menu->items.begin(), menu->items.end(), this) != menu->items.end() && own->Reaches(menu))
+            return kRefused;
+    submenu = own;
+    return kDone;
+}
+
+int32_t WsMenu::SetMenuValue(int32_t v) {
+    if (!tree.open) return kRefused;
+    value = v;
+    return kDone;
+}
+
+int32_t WsMenu::SetMenuTitle(const TXString& t) {
+    if (!tree.open) return kRefused;
+    title = t;
+    return kDone;
+}
+
+bool WsMenu::Reaches(const WsMenu* menu) const {
+    if (menu == this) return true;
+    return std::any_of(items.begin(), items.end(),
+                       [menu](const WsItem* item) { return item->submenu && item->submenu->Reaches(menu); });
+}
+
+int32_t WsMenu::AddMenuItem(WorkspaceMenuItem* item, bool chunks) {
+    auto* own = static_cast<WsItem*>(item);
+    if (!tree.open || !own || &own->tree != &tree || own->chunkItem != chunks) return kRefused;
+    // An item whose submenu shows this menu would make the menu show itself.
+    if (own->submenu && own->submenu->Reaches(this)) return kRefused;
+    items.push_back(own);
+    return kDone;
+}
+
+int32_t WsMenuBar::InsertMenu(WorkspaceMenu* menu, int16_t position) {
+    auto* own = static_cast<WsMenu*>(menu);
+    if (!tree.open || !own || &own->tree != &tree) return kRefused;
+    if (std::find(menus.begin(), menus.end(), own) != menus.end()) return kRefused;
+    if (position < 0 || static_cast<size_t>(position) >= menus.size())
+        menus.push_back(own);
+    else
+        menus.insert(menus.begin() + position, own);
+    return kDone;
+}
+
+int32_t WsMenuBar::RemoveMenus(const TXString& title, int16_t& removed) {
+    removed = 0;
+    if (!tree.open) return kRefused;
+    const auto kept = std::remove_if(menus.begin(), menus.end(), [&](const WsMenu* menu) {
+        const bool match = menu->title.EqualNoCase(title);
+        removed = static_cast<int16_t>(removed + (match ? 1 : 0));
+        return match;
+    });
+    menus.erase(kept, menus.end());
+    return kDone;
+}
+
+void WsTool::SetToolText(const TXString& name) {
+    if (tree.open) text = name;
+}
+
+void WsTool::SetToolNumber(int16_t value) {
+    if (tree.open) number = value;
+}
+
+int32_t WsToolSet::SetToolSetTitle(const TXString& t) {
+    if (!tree.open) return kRefused;
+    title = t;
+    return kDone;
+}
+
+int32_t WsToolSet::SetToolSetIcon(const void* image, size_t imageSize, const void* name, size_t nameSize) {
+    if (!tree.open || !image || imageSize == 0) return kRefused;
+    iconBytes = imageSize;
+    iconName = name ? TXString(std::string(static_cast<const char*>(name), nameSize)) : TXString();
+    return kDone;
+}
+
+int32_t WsToolSet::AddTool(WorkspaceTool* tool) {
+    auto* own = static_cast<WsTool*>(tool);
+    if (!tree.open || !own || &own->tree != &tree) return kRefused;
+    if (std::find(tools.begin(), tools.end(), own) != tools.end()) return kRefused;
+    tools.push_back(own);
+    return kDone;
+}
+
+int32_t WsToolSet::AddSubTool(WorkspaceTool* parent, WorkspaceTool* tool) {
+    auto* cell = static_cast<WsTool*>(parent);
+    auto* own = static_cast<WsTool*>(tool);
+    // Tools stack under a tool of a cell of this set, one level deep.
+    if (!tree.open || !cell || !own || cell == own || std::find(tools.begin(), tools.end(), cell) == tools.end() ||
+        !own->stacked.empty())
+        return kRefused;
+    cell->stacked.push_back(own);
+    return kDone;
+}
+
+int32_t WsPalette::SetPaletteValue(int32_t v) {
+    if (!tree.open) return kRefused;
+    value = v;
+    return kDone;
+}
+
+int32_t WsPalette::SetPalettePosition(int16_t h, int16_t v) {
+    if (!tree.open) return kRefused;
+    horizontal = h;
+    vertical = v;
+    return kDone;
+}
+
+int32_t WsPalette::SetPaletteFlag(RVPaletteFlag which, bool on) {
+    if (!tree.open) return kRefused;
+    flags[static_cast<int16_t>(which)] = on;
+    return kDone;
+}
+
+void WsPalette::SetPaletteTitle(const TXString& t) {
+    if (tree.open) title = t;
+}
+
+int32_t WsPalette::AddToolSet(WorkspaceToolSet* toolSet) {
+    auto* own = static_cast<WsToolSet*>(toolSet);
+    if (!tree.open || !own || &own->tree != &tree) return kRefused;
+    if (std::find(toolSets.begin(), toolSets.end(), own) != toolSets.end()) return kRefused;
+    toolSets.push_back(own);
+    return kDone;
+}
+
+int32_t WsPalette::SetPaletteNumber(RVPaletteNumber which, int16_t v) {
+    if (!tree.open) return kRefused;
+    numbers[static_cast<int16_t>(which)] = v;
+    return kDone;
+}
+
+json WorkspaceTree::ToJson() const {
+    json menus = json::array();
+    for (const WsMenu* menu : bar.menus) menus.push_back(MenuToJson(*menu));
+    json paletteList = json::array();
+    for (const WsPalette* palette : palettes) {
+        json sets = json::array();
+        for (const WsToolSet* set : palette->toolSets) {
+            json tools = json::array();
+            for (const WsTool* tool : set->tools) tools.push_back(ToolToJson(*tool));
+            sets.push_back({{"id", set->identifier.str()},
+                            {"title", set->title.str()},
+                            {"icon", set->iconName.str()},
+                            {"iconBytes", set->iconBytes},
+                            {"tools", tools}});
+        }
+        json flagList = json::object();
+        for (const auto& [which, on] : palette->flags) flagList[std::to_string(which)] = on;
+        json numberList = json::object();
+        for (const auto& [which, v] : palette->numbers) numberList[std::to_string(which)] = v;
+        paletteList.push_back({{"id", palette->identifier.str()},
+                               {"title", palette->title.str()},
+                               {"value", palette->value},
+                               {"position", {palette->horizontal, palette->vertical}},
+                               {"flags", flagList},
+                               {"numbers", numberList},
+                               {"toolSets", sets}});
+    }
+    return {{"kind", "Rerurevidez stand-in workspace"}, {"version", 1}, {"menus", menus}, {"palettes", paletteList}};
+}
+
+std::unique_ptr<WorkspaceTree> WorkspaceTree::FromJson(const json& j) {
+    Check(j.is_object() && j.value("kind", "") == "Rerurevidez stand-in workspace", "not a workspace file");
+    Check(IntegerFromJson<int>(j.at("version")) == 1, "unknown workspace file version");
+    auto tree = std::make_unique<WorkspaceTree>();
+    for (const json& m : j.at("menus")) tree->bar.menus.push_back(MenuFromJson(*tree, m, 0));
+    for (const json& p : j.at("palettes")) {
+        WsPalette* palette = tree->Make<WsPalette>();
+        palette->identifier = Text(p, "id");
+        palette->title = Text(p, "title");
+        palette->value = IntegerFromJson<int32_t>(p.at("value"));
+        const json& position = p.at("position");
+        Check(position.is_array() && position.size() == 2, "bad palette position");
+        palette->horizontal = IntegerFromJson<int16_t>(position[0]);
+        palette->vertical = IntegerFromJson<int16_t>(position[1]);
+        for (const auto& [key, on] : p.at("flags").items())
+            palette->flags[static_cast<int16_t>(std::stoi(key))] = on.get<bool>();
+        for (const auto& [key, v] : p.at("numbers").items())
+            palette->numbers[static_cast<int16_t>(std::stoi(key))] = IntegerFromJson<int16_t>(v);
+        for (const json& s : p.at("toolSets")) {
+            WsToolSet* set = tree->Make<WsToolSet>();
+            set->identifier = Text(s, "id");
+            set->title = Text(s, "title");
+            set->iconName = Text(s, "icon");
+            set->iconBytes = IntegerFromJson<size_t>(s.at("iconBytes"));
+            for (const json& t : s.at("tools")) set->tools.push_back(ToolFromJson(*tree, t, true));
+            palette->toolSets.push_back(set);
+        }
+        tree->palettes.push_back(palette);
+    }
+    return tree;
+}
+
+std::vector<TXString> WorkspaceTree::Identifiers() const {
+    std::vector<TXString> ids;
+    for (const WsMenu* menu : bar.menus) CollectMenuIds(*menu, ids);
+    for (const WsPalette* palette : palettes) {
+        ids.push_back(palette->identifier);
+        for (const WsToolSet* set : palette->toolSets) {
+            ids.push_back(set->identifier);
+            for (const WsTool* tool : set->tools) CollectToolIds(*tool, ids);
+        }
+    }
+    return ids;
+}
+
+}  // namespace StandIn
