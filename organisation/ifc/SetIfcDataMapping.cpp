@@ -89,7 +89,8 @@ void WriteEntity(IfcDataInterface& ifc, const TXString& type, const IfcEntityMap
 
 }  // namespace
 
-void SetIfcDataMapping(int32_t& mode, const TXString& mappingSet, IfcMappingList mappings, bool replaceExisting) {
+void SetIfcDataMapping(int32_t& mode, const TXString& mappingSet, const IfcMappingList& mappings,
+                       bool replaceExisting) {
     const RVFC::RVCOMPtr<IfcDataInterface> held(IfcDataInterface::kID);
     if (!held) return;
     IfcDataInterface* const ifc = held.get();

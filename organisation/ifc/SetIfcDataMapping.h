@@ -10,6 +10,6 @@
 
 namespace Norvaskel {
 
-void SetIfcDataMapping(int32_t& mode, const TXString& mappingSet, IfcMappingList mappings, bool replaceExisting);
+void SetIfcDataMapping(int32_t& mode, const TXString& mappingSet, const IfcMappingList& mappings, bool replaceExisting);
 
 }  // namespace Norvaskel

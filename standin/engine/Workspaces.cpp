@@ -38,8 +38,7 @@ std::filesystem::path Workspaces::UserFile(const TXString& fileName) const {
 std::filesystem::path Workspaces::FindFile(const TXString& fileName) const {
     if (!IsBareName(fileName.str())) return {};
     std::error_code error;
-    if (const auto user = UserFile(fileName); !user.empty() && std::filesystem::is_regular_file(user, error))
-        return user;
+    if (auto user = UserFile(fileName); !user.empty() && std::filesystem::is_regular_file(user, error)) return user;
     const auto host = m_engine.GetConfig().hostResources / "Rerurevidez" / "Workspaces" / fileName.str();
     return std::filesystem::is_regular_file(host, error) ? host : std::filesystem::path();
 }

@@ -166,7 +166,7 @@ protected:
     size_t Alerts() { return engine.Alerts().Entries().size(); }
     void Write(IfcMappingList list, bool replace, const char* set = "Test set") {
         int32_t mode = 1;
-        SetIfcDataMapping(mode, set, std::move(list), replace);
+        SetIfcDataMapping(mode, set, list, replace);
     }
 };
 
