@@ -1,5 +1,6 @@
 #include "rvfc/RVDataSerializerSimple.h"
 
+#include <algorithm>
 #include <array>
 
 #include "ByteOrder.h"
@@ -19,7 +20,7 @@ enum Kind : uint8_t { kInt32 = 1, kInt16 = 2, kReal = 3, kBool = 4, kText = 5, k
 }  // namespace
 
 bool RVDataSerializerSimple::Load() {
-    m_values.clear();
+    Clear();
     HostSDK* sdk = gSDK;
     std::vector<uint8_t> bytes;
     if (!m_object || !sdk->LoadAttachedData(m_object, m_tag, bytes)) return false;
@@ -33,34 +34,88 @@ bool RVDataSerializerSimple::Save(bool undo) const {
     return sdk->StoreAttachedData(m_object, m_tag, ToBytes());
 }
 
+void RVDataSerializerSimple::Write(const Key& key, Value value) {
+    m_blocks.clear();
+    if (m_sorted && !m_values.empty() && !(m_values.back().first < key)) {
+        const auto at = std::lower_bound(m_values.begin(), m_values.end(), key,
+                                         [](const Entry& entry, const Key& k) { return entry.first < k; });
+        if (at->first == key) {
+            at->second = std::move(value);
+            return;
+        }
+        m_sorted = false;
+    }
+    m_values.emplace_back(key, std::move(value));
+}
+
+void RVDataSerializerSimple::Settle() const {
+    if (!m_sorted) {
+        std::stable_sort(m_values.begin(), m_values.end(),
+                         [](const Entry& a, const Entry& b) { return a.first < b.first; });
+        // Of the writes of one key, the last stands.
+        auto kept = m_values.begin();
+        for (auto it = m_values.begin(); it != m_values.end(); ++it) {
+            if (kept != m_values.begin() && std::prev(kept)->first == it->first)
+                std::prev(kept)->second = std::move(it->second);
+            else if (kept++ != it)
+                *std::prev(kept) = std::move(*it);
+        }
+        m_values.erase(kept, m_values.end());
+        m_sorted = true;
+        m_blocks.clear();
+    }
+    if (!m_blocks.empty() || m_values.empty()) return;
+    for (size_t i = 0; i < m_values.size(); ++i) {
+        const auto& [item, subItem, index] = m_values[i].first;
+        if (m_blocks.empty() || m_blocks.back().item != item || m_blocks.back().subItem != subItem)
+            m_blocks.push_back({item, subItem, index, i, i});
+        m_blocks.back().end = i + 1;
+    }
+}
+
+const RVDataSerializerSimple::Value* RVDataSerializerSimple::Find(const Key& key) const {
+    Settle();
+    const auto& [item, subItem, index] = key;
+    const auto block = std::lower_bound(m_blocks.begin(), m_blocks.end(), key, [](const Block& b, const Key& k) {
+        return std::tie(b.item, b.subItem) < std::tie(std::get<0>(k), std::get<1>(k));
+    });
+    if (block == m_blocks.end() || block->item != item || block->subItem != subItem || index < block->first)
+        return nullptr;
+    const size_t guess = block->begin + (index - block->first);
+    if (guess < block->end && m_values[guess].first == key) return &m_values[guess].second;
+    const auto begin = m_values.begin() + static_cast<std::ptrdiff_t>(block->begin);
+    const auto end = m_values.begin() + static_cast<std::ptrdiff_t>(block->end);
+    const auto at = std::lower_bound(begin, end, key, [](const Entry& entry, const Key& k) { return entry.first < k; });
+    return at != end && at->first == key ? &at->second : nullptr;
+}
+
 bool RVDataSerializerSimple::HasValue(int16_t item, int16_t subItem, uint32_t index) const {
-    return m_values.count({item, subItem, index}) != 0;
+    return Find({item, subItem, index}) != nullptr;
 }
 
 void RVDataSerializerSimple::WriteInt(int16_t item, int16_t subItem, uint32_t index, int32_t value) {
-    m_values[{item, subItem, index}] = Value(std::in_place_type<int32_t>, value);
+    Write({item, subItem, index}, Value(std::in_place_type<int32_t>, value));
 }
 void RVDataSerializerSimple::WriteShort(int16_t item, int16_t subItem, uint32_t index, int16_t value) {
-    m_values[{item, subItem, index}] = Value(std::in_place_type<int16_t>, value);
+    Write({item, subItem, index}, Value(std::in_place_type<int16_t>, value));
 }
 void RVDataSerializerSimple::WriteReal(int16_t item, int16_t subItem, uint32_t index, double value) {
-    m_values[{item, subItem, index}] = Value(std::in_place_type<double>, value);
+    Write({item, subItem, index}, Value(std::in_place_type<double>, value));
 }
 void RVDataSerializerSimple::WriteBool(int16_t item, int16_t subItem, uint32_t index, bool value) {
-    m_values[{item, subItem, index}] = Value(std::in_place_type<bool>, value);
+    Write({item, subItem, index}, Value(std::in_place_type<bool>, value));
 }
 void RVDataSerializerSimple::WriteText(int16_t item, int16_t subItem, uint32_t index, const TXString& value) {
-    m_values[{item, subItem, index}] = Value(std::in_place_type<TXString>, value);
+    Write({item, subItem, index}, Value(std::in_place_type<TXString>, value));
 }
 void RVDataSerializerSimple::WriteRaw(int16_t item, int16_t subItem, uint32_t index, const Raw8& value) {
-    m_values[{item, subItem, index}] = Value(std::in_place_type<Raw8>, value);
+    Write({item, subItem, index}, Value(std::in_place_type<Raw8>, value));
 }
 
 template <class T>
 bool RVDataSerializerSimple::Read(const Key& key, T& value) const {
-    const auto it = m_values.find(key);
-    if (it == m_values.end()) return false;
-    const T* stored = std::get_if<T>(&it->second);
+    const Value* found = Find(key);
+    const T* stored = found ? std::get_if<T>(found) : nullptr;
     if (!stored) return false;
     value = *stored;
     return true;
@@ -87,6 +142,7 @@ bool RVDataSerializerSimple::ReadRaw(int16_t item, int16_t subItem, uint32_t ind
 
 std::vector<uint8_t> RVDataSerializerSimple::ToBytes() const {
     using ByteOrder::AppendLE;
+    Settle();
     std::vector<uint8_t> out(kMagic.begin(), kMagic.end());
     out.push_back(kVersion);
     AppendLE(out, static_cast<uint32_t>(m_values.size()));
@@ -120,8 +176,8 @@ std::vector<uint8_t> RVDataSerializerSimple::ToBytes() const {
 }
 
 bool RVDataSerializerSimple::FromBytes(const std::vector<uint8_t>& bytes) {
-    m_values.clear();
-    std::map<Key, Value> values;
+    Clear();
+    std::vector<Entry> values;
     ByteOrder::LEReader in(bytes);
     std::array<uint8_t, 4> magic{};
     uint8_t version = 0;
@@ -166,8 +222,8 @@ bool RVDataSerializerSimple::FromBytes(const std::vector<uint8_t>& bytes) {
                 return false;
         }
         // Keys ascend strictly: a repeated or misplaced key is damage.
-        if (!values.empty() && !(values.rbegin()->first < key)) return false;
-        values.emplace_hint(values.end(), key, std::move(value));
+        if (!values.empty() && !(values.back().first < key)) return false;
+        values.emplace_back(key, std::move(value));
     }
     if (!in.AtEnd()) return false;
     m_values = std::move(values);

@@ -62,6 +62,36 @@ TEST_F(DataSerializerTest, EveryKindReadsBackOnlyAsItself) {
     EXPECT_FALSE(in.HasValue(1, 0, 1));
 }
 
+// Writers fill a chunk record by record, item after item, and read between
+// writes: the stream stays one sorted value per key, the last write winning,
+// also for arrays with gaps.
+TEST_F(DataSerializerTest, WritesInAnyOrderKeepOneValuePerKeyTheLastWinning) {
+    RVDataSerializerSimple out(object, tag);
+    for (uint32_t index : {0u, 1u, 2u, 5u, 9u})
+        for (int16_t item = 3; item >= 1; --item) out.WriteInt(item, -1, index, int32_t(item * 100 + index));
+    int32_t value = 0;
+    EXPECT_TRUE(out.ReadInt(2, -1, 5, value));
+    EXPECT_EQ(value, 205);
+    EXPECT_FALSE(out.HasValue(2, -1, 3));
+    out.WriteInt(1, -1, 9, -1);
+    out.WriteInt(1, -1, 9, -2);  // replaces again, out of order
+    out.WriteInt(1, -1, 4, 104);
+    EXPECT_TRUE(out.ReadInt(1, -1, 9, value));
+    EXPECT_EQ(value, -2);
+    ASSERT_TRUE(out.Save(false));
+
+    RVDataSerializerSimple in(object, tag);
+    ASSERT_TRUE(in.Load());
+    EXPECT_EQ(in.ToBytes(), out.ToBytes());
+    for (uint32_t index : {0u, 1u, 2u, 4u, 5u, 9u}) {
+        EXPECT_TRUE(in.ReadInt(1, -1, index, value));
+        EXPECT_EQ(value, index == 9 ? -2 : int32_t(100 + index)) << index;
+        EXPECT_EQ(in.HasValue(3, -1, index), index != 4) << index;
+    }
+    EXPECT_FALSE(in.HasValue(1, -1, 10));
+    EXPECT_FALSE(in.HasValue(0, -1, 0));
+}
+
 TEST_F(DataSerializerTest, StreamBytesAreTheDocumentedLayout) {
     RVDataSerializerSimple out(object, tag);
     out.WriteShort(2, -1, 0, -2);

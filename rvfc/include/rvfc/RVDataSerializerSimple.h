@@ -13,7 +13,6 @@
 // over, loads as an empty stream: a decoder refuses, it never guesses. A
 // value reads back only as the kind it was written as.
 #include <array>
-#include <map>
 #include <tuple>
 #include <variant>
 #include <vector>
@@ -38,7 +37,11 @@ public:
     // empty chunk). With `undo` the object is first recorded in the host's
     // current undo event. False for no object.
     bool Save(bool undo) const;
-    void Clear() { m_values.clear(); }
+    void Clear() {
+        m_values.clear();
+        m_sorted = true;
+        m_blocks.clear();
+    }
     bool IsEmpty() const { return m_values.empty(); }
 
     bool HasValue(int16_t item, int16_t subItem, uint32_t index) const;
@@ -65,13 +68,34 @@ public:
 private:
     using Key = std::tuple<int16_t, int16_t, uint32_t>;
     using Value = std::variant<int32_t, int16_t, double, bool, TXString, Raw8>;
+    using Entry = std::pair<Key, Value>;
+    // The values of one (item, sub-item): entries [begin, end), the first at
+    // index `first`.
+    struct Block {
+        int16_t item = 0;
+        int16_t subItem = 0;
+        uint32_t first = 0;
+        size_t begin = 0;
+        size_t end = 0;
+    };
 
+    void Write(const Key& key, Value value);
+    // Sorts what was written out of order, the last write of a key winning,
+    // and indexes the blocks; nothing to do when both are current.
+    void Settle() const;
+    const Value* Find(const Key& key) const;
     template <class T>
     bool Read(const Key& key, T& value) const;
 
     RVHandle m_object;
     uint32_t m_tag;
-    std::map<Key, Value> m_values;
+    // Ascending by key while m_sorted; writes out of order only append. A
+    // chunk is written and read array by array, so an index sits at its
+    // block's start plus its distance from the block's first index, and a
+    // look-up costs the same for ten values as for ten thousand.
+    mutable std::vector<Entry> m_values;
+    mutable bool m_sorted = true;
+    mutable std::vector<Block> m_blocks;  // empty until a read needs them
 };
 
 }  // namespace RVFC::Tools
