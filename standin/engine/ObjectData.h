@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "FieldValue.h"
+#include "FieldValues.h"
 #include "RVGeometry.h"
 #include "TXString.h"
 #include "geometry/Nurbs.h"
@@ -116,7 +117,7 @@ struct RecordFormatData {
 struct RecordData {
     static constexpr std::array kTypes{RVObjectType::kRecord};
     ObjectId format = 0;  // slot of the format
-    std::map<uint32_t, Value> values;
+    FieldValues values;
     bool parametric = false;  // the parameter record of a parametric object
 
     friend bool operator==(const RecordData&, const RecordData&) = default;

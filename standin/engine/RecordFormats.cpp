@@ -95,6 +95,7 @@ ObjectId CreateRecord(Document& doc, ObjectId format, ObjectId owner, bool param
     RecordData record;
     record.format = format;
     record.parametric = parametric;
+    record.values.reserve(f->fields.size());
     for (const RecordField& field : f->fields) record.values[field.id] = field.value;
     const ObjectId id = doc.CreateAux(RVObjectType::kRecord, owner);
     *doc.Edit(id)->As<RecordData>() = std::move(record);

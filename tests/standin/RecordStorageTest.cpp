@@ -313,3 +313,38 @@ TEST_F(RecordStorageTest, AccessToAFieldTheFormatLacksIsNotedButAQuestionIsNot) 
         EXPECT_EQ(notes[i].call, expected[i].call);
     }
 }
+
+// Copies of a record's values share them until one is written: the copy an
+// undo snapshot keeps must never see a later write, in any order of writes.
+TEST_F(RecordStorageTest, CopiedRecordValuesStayAsTheyWereWhenTheOriginalChanges) {
+    FieldValues values;
+    for (uint32_t id : {1u, 2u, 5u}) values[id] = Value(double(id));
+    const FieldValues snapshot = values;
+    values[2] = Value(TXString("changed"));
+    values[3] = Value(true);  // between two ids
+    values[9] = Value(int32_t(7));
+    FieldValues copy = snapshot;
+    copy.clear();
+
+    ASSERT_EQ(snapshot.size(), 3u);
+    EXPECT_EQ(snapshot.find(2)->second, Value(2.0));
+    EXPECT_EQ(snapshot.find(3), snapshot.end());
+    std::vector<uint32_t> ids;
+    for (const auto& [id, value] : values) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2, 3, 5, 9}));
+    EXPECT_EQ(values.find(2)->second, Value(TXString("changed")));
+    EXPECT_NE(values, snapshot);
+    EXPECT_EQ(copy.size(), 0u);
+
+    // Through the host: undo restores a value written after the snapshot.
+    const RVHandle format = sdk.CreateRecordFormat("Pump");
+    sdk.AddFieldReal(format, "Flow", RVFieldType::kReal, 1.5);
+    const RVHandle record = sdk.CreateRecord(format, sdk.CreateEmptyGroup());
+    sdk.BeginUndoEvent(21);
+    sdk.UndoRecordBeforeModify(record);
+    sdk.SetFieldReal(record, 0, 3.0);
+    sdk.CancelUndoEvent();
+    double flow = 0;
+    ASSERT_TRUE(sdk.GetFieldReal(record, 0, flow));
+    EXPECT_EQ(flow, 1.5);
+}
