@@ -6,7 +6,7 @@ namespace StandIn {
 
 int32_t ListBrowserModel::AddColumn(const TXString& title, int16_t width) {
     m_columns.push_back({title, width, 0, 0, 0, {}, {}});
-    for (Row& row : m_rows) row.cells.emplace_back();
+    for (Row& row : EditRows()) row.cells.emplace_back();
     Changed();
     return ColumnCount() - 1;
 }
@@ -36,8 +36,8 @@ int32_t ListBrowserModel::AddRow(const TXString& text, int64_t userValue) {
     row.cells.resize(m_columns.size());
     row.cells[0].text = text;
     row.userValue = userValue;
-    m_rows.push_back(std::move(row));
-    const auto data = static_cast<int32_t>(m_rows.size()) - 1;
+    EditRows().push_back(std::move(row));
+    const auto data = static_cast<int32_t>(Rows().size()) - 1;
     // A flat list shows the new row last: filling a list row by row stays
     // linear in its rows.
     if (!Hierarchical()) {
@@ -58,27 +58,27 @@ int32_t ListBrowserModel::DragColumn() const {
 }
 
 bool ListBrowserModel::MoveRows(const std::vector<int32_t>& rows, int32_t beginRow, int32_t dropRow) {
-    const auto count = static_cast<int32_t>(m_rows.size());
+    const auto count = static_cast<int32_t>(Rows().size());
     const auto valid = [count](int32_t row) { return row >= 0 && row < count; };
     if (!dragAndDrop || Hierarchical() || DragColumn() < 0 || rows.empty() || !valid(beginRow) || !valid(dropRow) ||
         !std::all_of(rows.begin(), rows.end(), valid))
         return false;
-    std::vector<bool> dragged(m_rows.size(), false);
+    std::vector<bool> dragged(Rows().size(), false);
     for (int32_t row : rows) dragged[row] = true;
     const bool up = dropRow < beginRow;
     std::vector<Row> order;
-    order.reserve(m_rows.size());
+    order.reserve(Rows().size());
     const auto keep = [&](int32_t from, int32_t to) {
         for (int32_t row = from; row < to; ++row)
-            if (!dragged[row]) order.push_back(m_rows[row]);
+            if (!dragged[row]) order.push_back(Rows()[row]);
     };
     // Up: the rows land before the drop row; down: after it.
     const int32_t split = up ? dropRow : dropRow + 1;
     keep(0, split);
     for (int32_t row = 0; row < count; ++row)
-        if (dragged[row]) order.push_back(m_rows[row]);
+        if (dragged[row]) order.push_back(Rows()[row]);
     keep(split, count);
-    m_rows = std::move(order);
+    EditRows() = std::move(order);
     Changed();
     return true;
 }
@@ -86,20 +86,21 @@ bool ListBrowserModel::MoveRows(const std::vector<int32_t>& rows, int32_t beginR
 bool ListBrowserModel::DeleteRow(int32_t row) {
     const ShownRow* shown = Shown(row);
     if (!shown || shown->data < 0) return false;
-    m_rows.erase(m_rows.begin() + shown->data);
+    std::vector<Row>& rows = EditRows();
+    rows.erase(rows.begin() + shown->data);
     Changed();
     return true;
 }
 
 void ListBrowserModel::DeleteAllRows() {
-    m_rows.clear();
+    m_rows.Reset();
     m_containers.clear();
     Changed();
 }
 
 int64_t ListBrowserModel::UserValue(int32_t row) const {
     const ShownRow* shown = Shown(row);
-    return shown && shown->data >= 0 ? m_rows[shown->data].userValue : 0;
+    return shown && shown->data >= 0 ? Rows()[shown->data].userValue : 0;
 }
 
 bool ListBrowserModel::SetText(int32_t row, int32_t column, const TXString& text) {
@@ -125,7 +126,7 @@ bool ListBrowserModel::GetText(int32_t row, int32_t column, TXString& out) const
         out = TXString(shown->container);
         return true;
     }
-    const Cell& cell = m_rows[shown->data].cells[column];
+    const Cell& cell = Rows()[shown->data].cells[column];
     if (Hierarchical() && column == m_hierColumn && !shown->container.empty())
         out = TXString(cell.text.str().substr(shown->container.size() + 1));
     else
@@ -196,14 +197,14 @@ bool ListBrowserModel::Select(int32_t row, bool select) {
     if (!shown) return false;
     if (select && singleLineSelection) ClearSelection();
     if (shown->data >= 0)
-        m_rows[shown->data].selected = select;
+        EditRows()[shown->data].selected = select;
     else
         m_containers[shown->container].selected = select;
     return true;
 }
 
 void ListBrowserModel::ClearSelection() {
-    for (Row& row : m_rows) row.selected = false;
+    for (Row& row : EditRows()) row.selected = false;
     for (auto& [text, state] : m_containers) state.selected = false;
 }
 
@@ -214,7 +215,7 @@ std::vector<int32_t> ListBrowserModel::SelectedRows() const {
         const ShownRow& shown = view[i];
         bool selected = false;
         if (shown.data >= 0) {
-            selected = m_rows[shown.data].selected;
+            selected = Rows()[shown.data].selected;
         } else if (const auto it = m_containers.find(shown.container); it != m_containers.end()) {
             selected = it->second.selected;
         }
@@ -265,7 +266,7 @@ int32_t ListBrowserModel::Collapse(int32_t row) {
 
 std::string ListBrowserModel::ContainerOf(int32_t data) const {
     if (!Hierarchical()) return {};
-    const std::string& text = m_rows[data].cells[m_hierColumn].text.str();
+    const std::string& text = Rows()[data].cells[m_hierColumn].text.str();
     const size_t dash = text.find('-');
     return dash == std::string::npos ? std::string() : text.substr(0, dash);
 }
@@ -274,13 +275,13 @@ const std::vector<ListBrowserModel::ShownRow>& ListBrowserModel::View() const {
     if (m_viewValid) return m_view;
     m_view.clear();
     if (!Hierarchical()) {
-        for (size_t i = 0; i < m_rows.size(); ++i) m_view.push_back({static_cast<int32_t>(i), {}});
+        for (size_t i = 0; i < Rows().size(); ++i) m_view.push_back({static_cast<int32_t>(i), {}});
     } else {
         // Top-level entries in order of first appearance, each container
         // followed by its rows when it is open.
         std::vector<std::string> order;
         std::map<std::string, std::vector<int32_t>> children;
-        for (size_t i = 0; i < m_rows.size(); ++i) {
+        for (size_t i = 0; i < Rows().size(); ++i) {
             const auto data = static_cast<int32_t>(i);
             const std::string container = ContainerOf(data);
             if (container.empty()) {
@@ -315,13 +316,13 @@ const ListBrowserModel::ShownRow* ListBrowserModel::Shown(int32_t row) const {
 ListBrowserModel::Cell* ListBrowserModel::DataCell(int32_t row, int32_t column) {
     const ShownRow* shown = Shown(row);
     if (!shown || shown->data < 0 || !GetColumn(column)) return nullptr;
-    return &m_rows[shown->data].cells[column];
+    return &EditRows()[shown->data].cells[column];
 }
 
 const ListBrowserModel::Cell* ListBrowserModel::DataCell(int32_t row, int32_t column) const {
     const ShownRow* shown = Shown(row);
     if (!shown || shown->data < 0 || !GetColumn(column)) return nullptr;
-    return &m_rows[shown->data].cells[column];
+    return &Rows()[shown->data].cells[column];
 }
 
 }  // namespace StandIn

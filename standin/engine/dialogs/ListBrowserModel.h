@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CopyOnWrite.h"
 #include "TXString.h"
 #include "sdk/SDKDialogs.h"
 
@@ -149,9 +150,12 @@ private:
     // Container text of a data row; empty when the row stands at the top level.
     std::string ContainerOf(int32_t data) const;
     void Changed() { m_viewValid = false; }
+    const std::vector<Row>& Rows() const { return m_rows.Read(); }
+    std::vector<Row>& EditRows() { return m_rows.Write(); }
 
     std::vector<Column> m_columns;
-    std::vector<Row> m_rows;
+    // Shared with the copies the dialog log keeps until either changes.
+    CopyOnWrite<std::vector<Row>> m_rows;
     std::vector<TXString> m_images;
     std::map<std::string, ContainerState> m_containers;
     bool m_hierarchy = false;
