@@ -23,6 +23,8 @@ void BM_BuildAndWorkOutDefaultReports(benchmark::State& state) {
     config.folders[{RVFolderSelector::kTemplates, RVFolderUser::kUser}] = temp.path();
     StandIn::Engine engine(config);
     engine.AddModule({&plugin_module_ver, &plugin_module_main, &plugin_module_deinit}, "Norvaskel");
+    // Started as at the host's start-up: worksheets show fields through them.
+    engine.Updates().Start();
     HostSDK& sdk = engine.SDK();
     const auto objects = static_cast<int32_t>(state.range(0));
     const char* const types[] = {"NK_DuctComponent", "NK_PipeComponent", "NK_CablecarrierComponent"};

@@ -1,8 +1,10 @@
 #include "WorksheetRecalculation.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "RecordFormats.h"
 #include "WorksheetFormulas.h"
@@ -78,21 +80,48 @@ ObjectId RecordOf(const Document& doc, const ObjectData& object, ObjectId format
     return 0;
 }
 
-// What a field shows: its number, or its text; empty without the record or
-// the field.
+// The units of every field one recalculation shows or compares, each asked
+// once: asking may cost a settings read, and a report has thousands of cells.
+class FieldUnitsCache {
+public:
+    explicit FieldUnitsCache(const FieldUnitsOf& unitsOf) : m_unitsOf(unitsOf) {}
+
+    FieldUnits Get(ObjectId format, int32_t field, const TXString& fieldName) {
+        const auto key = std::make_pair(format, field);
+        if (const auto found = m_known.find(key); found != m_known.end()) return found->second;
+        const FieldUnits units = m_unitsOf ? m_unitsOf(format, fieldName) : FieldUnits{};
+        m_known.emplace(key, units);
+        return units;
+    }
+
+private:
+    const FieldUnitsOf& m_unitsOf;
+    std::map<std::pair<ObjectId, int32_t>, FieldUnits> m_known;
+};
+
+// What a field shows: its number in its shown units, or its text; empty
+// without the record or the field.
 struct FieldRef {
     ObjectId format = 0;
     int32_t index = -1;
     bool numeric = false;
+    FieldUnits units;
 };
 
-FieldRef ResolveField(const Document& doc, const TXString& formatName, const TXString& fieldName) {
+FieldRef ResolveField(const Document& doc, FieldUnitsCache& units, const TXString& formatName,
+                      const TXString& fieldName) {
     FieldRef ref;
     ref.format = FormatNamed(doc, formatName);
     const RecordFormatData* fields = ref.format ? FieldsOf(doc, ref.format) : nullptr;
     if (!fields) return ref;
     ref.index = FindField(*fields, fieldName);
-    if (ref.index >= 0) ref.numeric = StorageOf(fields->fields[size_t(ref.index)].type) != FieldStorage::Text;
+    if (ref.index < 0) return ref;
+    const RecordField& field = fields->fields[size_t(ref.index)];
+    const FieldStorage storage = StorageOf(field.type);
+    ref.numeric = storage != FieldStorage::Text;
+    // A boolean shows 0 or 1 and has no unit.
+    if (storage == FieldStorage::Integer || storage == FieldStorage::Real)
+        ref.units = units.Get(ref.format, ref.index, field.name);
     return ref;
 }
 
@@ -102,7 +131,7 @@ Value FieldShown(const Document& doc, const ObjectData& object, const FieldRef& 
     if (!record) return {};
     const std::optional<Value> value = GetFieldValue(doc, record, ref.index);
     if (!value) return {};
-    if (ref.numeric) return ValueAsReal(*value);
+    if (ref.numeric) return ref.units.Shown(ValueAsReal(*value));
     return ValueAsText(*value);
 }
 
@@ -118,7 +147,7 @@ struct BoundNode {
     std::vector<BoundNode> children;
 };
 
-BoundNode Bind(const Document& doc, const CriteriaNode& node) {
+BoundNode Bind(const Document& doc, FieldUnitsCache& units, const CriteriaNode& node) {
     BoundNode bound;
     bound.kind = node.kind;
     switch (node.kind) {
@@ -133,7 +162,7 @@ BoundNode Bind(const Document& doc, const CriteriaNode& node) {
             break;
         }
         case CriteriaNode::Kind::FieldCompare:
-            bound.field = ResolveField(doc, node.names[0], node.names[1]);
+            bound.field = ResolveField(doc, units, node.names[0], node.names[1]);
             bound.compare = node.compare;
             bound.literal = node.literal;
             bound.literalNumber = ReadNumber(node.literal);
@@ -141,7 +170,7 @@ BoundNode Bind(const Document& doc, const CriteriaNode& node) {
         default:
             break;
     }
-    for (const CriteriaNode& child : node.children) bound.children.push_back(Bind(doc, child));
+    for (const CriteriaNode& child : node.children) bound.children.push_back(Bind(doc, units, child));
     return bound;
 }
 
@@ -354,19 +383,20 @@ std::vector<WorksheetData::Subrow> Arrange(std::vector<WorksheetData::Subrow> pe
     return groups;
 }
 
-void ListRow(const Document& doc, const DrawingIndex& index, WorksheetData& sheet, int32_t row) {
+void ListRow(const Document& doc, const DrawingIndex& index, FieldUnitsCache& units, WorksheetData& sheet,
+             int32_t row) {
     std::vector<WorksheetData::Subrow>& listed = sheet.subrows[row];
     listed.clear();
     const std::optional<DatabaseCriteria> criteria = ParseDatabaseCriteria(sheet.cells[sheet.CellAt(row, 0)]);
     if (!criteria) return;
-    const BoundNode root = Bind(doc, criteria->root);
+    const BoundNode root = Bind(doc, units, criteria->root);
 
     std::vector<BoundColumn> columns(size_t(sheet.columns));
     for (int32_t c = 1; c <= sheet.columns; ++c) {
         BoundColumn& column = columns[size_t(c - 1)];
         column.formula = ParseCellFormula(sheet.cells[sheet.CellAt(row, c)]);
         if (column.formula.kind == CellFormula::Kind::Field)
-            column.field = ResolveField(doc, column.formula.text, column.formula.field);
+            column.field = ResolveField(doc, units, column.formula.text, column.formula.field);
     }
 
     const auto& entries = index.Entries();
@@ -393,16 +423,18 @@ void ListRow(const Document& doc, const DrawingIndex& index, WorksheetData& shee
 
 }  // namespace
 
-void RecalculateSheet(const Document& doc, WorksheetData& sheet) {
+void RecalculateSheet(const Document& doc, WorksheetData& sheet, const FieldUnitsOf& unitsOf) {
     const DrawingIndex index(doc);
+    FieldUnitsCache units(unitsOf);
     sheet.subrows.clear();
     for (int32_t row = 1; row <= sheet.rows; ++row)
-        if (IsDatabaseCriteria(sheet.cells[sheet.CellAt(row, 0)])) ListRow(doc, index, sheet, row);
+        if (IsDatabaseCriteria(sheet.cells[sheet.CellAt(row, 0)])) ListRow(doc, index, units, sheet, row);
 }
 
-void RecalculateSheetRow(const Document& doc, WorksheetData& sheet, int32_t row) {
+void RecalculateSheetRow(const Document& doc, WorksheetData& sheet, int32_t row, const FieldUnitsOf& unitsOf) {
     if (!sheet.IsCell(row, 0) || !IsDatabaseCriteria(sheet.cells[sheet.CellAt(row, 0)])) return;
-    ListRow(doc, DrawingIndex(doc), sheet, row);
+    FieldUnitsCache units(unitsOf);
+    ListRow(doc, DrawingIndex(doc), units, sheet, row);
 }
 
 }  // namespace StandIn

@@ -11,16 +11,36 @@
 // record formats they carry and the symbols they show, so a row that names
 // its formats or its symbol looks only at their objects: thirty report rows
 // over ten thousand objects cost one walk and the objects each row lists.
+//
+// A numeric field shows its stored value in the units the document's settings
+// choose for it, which only the module's update supports know; the caller
+// hands that knowledge in as `FieldUnitsOf`, asked once per field and
+// recalculation. Criteria compare what the cells show.
 #include <cstdint>
+#include <functional>
 
 #include "Document.h"
 
 namespace StandIn {
 
+// How a worksheet shows a numeric field: shown = offset + scale * stored.
+// Unit conversions are affine (degrees Fahrenheit move the zero as well as
+// the scale), so the shown values of 0 and 1 give the whole map.
+struct FieldUnits {
+    double scale = 1.0;
+    double offset = 0.0;
+
+    double Shown(double stored) const { return offset + scale * stored; }
+};
+
+// The units a field of a record format is shown in; identity for a field no
+// one converts.
+using FieldUnitsOf = std::function<FieldUnits(ObjectId format, const TXString& fieldName)>;
+
 // Lists every database row of the sheet anew and drops what rows that are no
 // longer database rows listed.
-void RecalculateSheet(const Document& doc, WorksheetData& sheet);
+void RecalculateSheet(const Document& doc, WorksheetData& sheet, const FieldUnitsOf& unitsOf);
 // Lists one database row anew (after its sort or summary changed).
-void RecalculateSheetRow(const Document& doc, WorksheetData& sheet, int32_t row);
+void RecalculateSheetRow(const Document& doc, WorksheetData& sheet, int32_t row, const FieldUnitsOf& unitsOf);
 
 }  // namespace StandIn

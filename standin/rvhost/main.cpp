@@ -185,6 +185,9 @@ int main(int argc, char** argv) try {
         std::cout << viewTarget << ": " << items.size() << " visible edges\n";
     } else if (sheet->parsed()) {
         if (!engine.OpenDocument(sheetSource, error)) return Fail(error);
+        // Started, so that fields show in the units the document's settings
+        // choose, as the user sees them.
+        engine.Updates().Start();
         const RVHandle found = engine.SDK().FindObjectByName(sheetName);
         if (!engine.SDK().RecalculateWorksheet(found)) return Fail("no worksheet \"" + sheetName + "\"");
         const StandIn::ObjectData* data = engine.GetDocument().Get(engine.Resolve(found));

@@ -22,6 +22,7 @@ constexpr const char* kDucts = "=DATABASE(R IN ['NK_DuctComponent'])";
 
 // A drawing of three ducts and a worksheet "Ducts" listing them: a caption
 // row, the database row (index, flow, shape, count) and a closing static row.
+// The update supports are not started, so the flows show as stored.
 class WorksheetExportTest : public WithTempFolder, public ModuleFixture {
 protected:
     WorksheetExportTest() {

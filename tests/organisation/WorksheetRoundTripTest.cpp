@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -13,9 +14,14 @@
 #include "filing/HostChoosers.h"
 #include "organisation/worksheets/CValidateImportWSDialog.h"
 #include "organisation/worksheets/cWorksheetManager.h"
+#include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/DefaultProfile.h"
+#include "settings/DocumentSettingsCheck.h"
+#include "settings/DuctSettings.h"
 
 using namespace Norvaskel;
+using RVFC::RVObjects::RVParametricObj;
 using StandIn::ObjectId;
 using StandIn::Value;
 
@@ -39,6 +45,37 @@ int RunPython(const TempFolder& folder, const std::string& script, std::string& 
     while (size_t got = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, got);
     const int status = pclose(pipe.release());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void Export(const TXString& worksheet, const std::filesystem::path& book) {
+    WorksheetExportOptions options;
+    options.worksheets = {worksheet};
+    options.targetPath = book.string();
+    EXPECT_EQ(cWorksheetManager().Export(options).exported.size(), 1u);
+}
+
+// Imports the workbook with every block accepted; what the review showed.
+StandIn::ListBrowserModel ImportReviewed(StandIn::Engine& engine, const std::filesystem::path& book) {
+    engine.Dialogs().Script(StandIn::DialogScript().SetText(StandIn::ChooserItem::kName, book.string()).OK());
+    StandIn::ListBrowserModel reviewed;
+    engine.Dialogs().Script(StandIn::DialogScript()
+                                .Check([&](const StandIn::DialogModel& model) {
+                                    reviewed = model.Find(RVFC::RVUI::CValidateImportWSDialog::kList)->list;
+                                })
+                                .OK());
+    cWorksheetManager().ImportWorksheets();
+    return reviewed;
+}
+
+// The cells the review marks as changed by the sheet.
+int ChangedCells(const StandIn::ListBrowserModel& reviewed) {
+    int changed = 0;
+    for (int32_t row = 0; row < reviewed.RowCount(); ++row)
+        for (int32_t column = 0; column < reviewed.ColumnCount(); ++column)
+            if (reviewed.CellOption(row, column, RVListCellState::kFillColor) ==
+                RVFC::RVUI::CValidateImportWSDialog::kGreen)
+                ++changed;
+    return changed;
 }
 
 // Three lines with a "Pump" record, listed by the worksheet "Pumps".
@@ -147,21 +184,98 @@ TEST_F(WorksheetRoundTripTest, AWorkbookEditedElsewhereComesBackAfterReviewInOne
 
 TEST_F(WorksheetRoundTripTest, AnUnchangedWorkbookImportsNoChange) {
     const TempFolder folder;
-    const std::filesystem::path book = folder.path() / "pumps.xlsx";
-    WorksheetExportOptions options;
-    options.worksheets = {"Pumps"};
-    options.targetPath = book.string();
-    ASSERT_EQ(cWorksheetManager().Export(options).exported.size(), 1u);
+    Export("Pumps", folder.path() / "pumps.xlsx");
     const std::string before = doc().Dump();
-    engine.Dialogs().Script(StandIn::DialogScript().SetText(StandIn::ChooserItem::kName, book.string()).OK());
-    StandIn::ListBrowserModel reviewed;
-    engine.Dialogs().Script(StandIn::DialogScript()
-                                .Check([&](const StandIn::DialogModel& model) {
-                                    reviewed = model.Find(RVFC::RVUI::CValidateImportWSDialog::kList)->list;
-                                })
-                                .OK());
-    cWorksheetManager().ImportWorksheets();
+    const StandIn::ListBrowserModel reviewed = ImportReviewed(engine, folder.path() / "pumps.xlsx");
     EXPECT_EQ(reviewed.RowCount(), 3);
+    EXPECT_EQ(ChangedCells(reviewed), 0);
+    EXPECT_EQ(doc().Dump(), before);
+}
+
+// Three ducts whose flows (stored in cubic millimetres per second) the
+// ducting settings show in cubic metres per hour and whose velocities
+// (millimetres per second) in feet per minute, listed by the worksheet
+// "Ducts"; the update supports started, as at the host's start-up. The flow
+// is the duct's own to work out, the velocity a worksheet may write.
+class ConvertedFieldRoundTripTest : public ModuleFixture {
+protected:
+    static constexpr int32_t kCubicMetres = 7;
+    static constexpr int32_t kFeet = 2;
+    static constexpr int32_t kSeconds = 0;
+    static constexpr int32_t kMinutes = 1;
+    static constexpr int32_t kHours = 2;
+
+    ConvertedFieldRoundTripTest() {
+        WriteDefaultProfile(0);
+        VerifyDocumentSettings();
+        DuctSettings ducting;
+        ducting.Unit_Velocity_Length = kFeet;
+        ducting.Unit_Velocity_Time = kMinutes;
+        EXPECT_TRUE(ducting.Save());
+        SetFlowUnit(kCubicMetres, kHours);
+        engine.Updates().Start();
+        for (const double flow : {1.0e6, 2.5e6, 4.0e6}) {
+            const RVHandle duct = gSDK->CreateParametricAtPoint("NK_DuctComponent", flow / 1000, 0, 0, 0);
+            EXPECT_TRUE(RVParametricObj(duct).SetParamReal("Flow", flow));
+            EXPECT_TRUE(RVParametricObj(duct).SetParamReal("Velocity", flow / 500));
+            ducts.push_back(duct);
+        }
+        sheet = gSDK->CreateWorksheet("Ducts", 2, 4);
+        gSDK->SetWorksheetCellsFormula(sheet, {2, 0, 2, 0}, "=DATABASE(R IN ['NK_DuctComponent'])");
+        const char* formulas[] = {kIndexFormula, "='NK_DuctComponent'.'Flow'", "='NK_DuctComponent'.'Velocity'",
+                                  "='NK_DuctComponent'.'Size'"};
+        for (int32_t c = 1; c <= 4; ++c) gSDK->SetWorksheetCellsFormula(sheet, {2, c, 2, c}, formulas[c - 1]);
+    }
+    void SetFlowUnit(int32_t volume, int32_t time) {
+        DuctSettings ducting;
+        ducting.Unit_Flow_Volume = volume;
+        ducting.Unit_Flow_Time = time;
+        EXPECT_TRUE(ducting.Save());
+    }
+    // The numbers the worksheet shows in the column, in drawing order.
+    std::vector<double> Shown(int32_t column) {
+        std::vector<double> shown;
+        for (int32_t subrow = 1; subrow <= gSDK->GetWorksheetSubrowCount(sheet, 2); ++subrow) {
+            double value = NAN;
+            EXPECT_TRUE(gSDK->GetWorksheetSubrowCellValue(sheet, 2, subrow, column, value));
+            shown.push_back(value);
+        }
+        return shown;
+    }
+
+    std::vector<RVHandle> ducts;
+    RVHandle sheet = nullptr;
+};
+
+TEST_F(ConvertedFieldRoundTripTest, AFieldIsShownAndSelectedInTheUnitOfItsDisciplinesSettings) {
+    ASSERT_TRUE(gSDK->RecalculateWorksheet(sheet));
+    const std::vector<double> flows = Shown(2);
+    ASSERT_EQ(flows.size(), 3u);
+    EXPECT_NEAR(flows[0], 3.6, 1e-12);
+    EXPECT_NEAR(flows[1], 9.0, 1e-12);
+    EXPECT_NEAR(flows[2], 14.4, 1e-12);
+    // 2000 mm/s.
+    EXPECT_NEAR(Shown(3).front(), 2000 / 304.8 * 60, 1e-9);
+
+    // Criteria read the field as the cells show it.
+    gSDK->SetWorksheetCellsFormula(sheet, {2, 0, 2, 0},
+                                   "=DATABASE((R IN ['NK_DuctComponent']) & ('NK_DuctComponent'.'Flow' > 5))");
+    ASSERT_TRUE(gSDK->RecalculateWorksheet(sheet));
+    EXPECT_EQ(gSDK->GetWorksheetSubrowCount(sheet, 2), 2);
+
+    // Another unit in the settings shows at the next recalculation.
+    SetFlowUnit(kCubicMetres, kSeconds);
+    ASSERT_TRUE(gSDK->RecalculateWorksheet(sheet));
+    EXPECT_EQ(gSDK->GetWorksheetSubrowCount(sheet, 2), 0);
+}
+
+TEST_F(ConvertedFieldRoundTripTest, AnUnchangedWorkbookOfAConvertedFieldImportsNoChange) {
+    const TempFolder folder;
+    Export("Ducts", folder.path() / "ducts.xlsx");
+    const std::string before = doc().Dump();
+    const StandIn::ListBrowserModel reviewed = ImportReviewed(engine, folder.path() / "ducts.xlsx");
+    EXPECT_EQ(reviewed.RowCount(), 3);
+    EXPECT_EQ(ChangedCells(reviewed), 0);
     EXPECT_EQ(doc().Dump(), before);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "DocumentChecks.h"
 #include "Engine.h"
 #include "HostSDK.h"
@@ -7,6 +9,7 @@
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "WorksheetFormulas.h"
+#include "WorksheetRecalculation.h"
 #include "WorksheetText.h"
 #include "sdk/SDKLayers.h"
 #include "sdk/SDKRecords.h"
@@ -408,6 +411,43 @@ TEST_F(WorksheetDatabaseTest, AWorksheetReadsAsTextWithEachSubrowUnderItsRow) {
               "1: Layer | Title\n"
               "2: =DATABASE(R IN ['Tag']) | =Layer | ='Tag'.'Code'\n"
               "   2.1: Design Layer-1 | T-1\n");
+}
+
+// Units as the module's update supports would give them: diameters shown in
+// centimetres with a moved zero, so that a plain factor would not do.
+TEST_F(WorksheetDatabaseTest, NumericFieldsShowAndCompareInTheirUnitsAskedOncePerField) {
+    const ObjectId ducts = doc.FindByName("NK_DuctComponent");
+    AddField(doc, ducts, "Insulated", RVFieldType::kBoolean, Value(true));
+    std::map<std::string, int> asked;
+    const FieldUnitsOf unitsOf = [&](ObjectId format, const TXString& field) {
+        EXPECT_EQ(format, ducts);
+        ++asked[field.str()];
+        return field == "Diameter" ? FieldUnits{0.1, 1.0} : FieldUnits{};
+    };
+    // Stored, the criteria would list all four ducts; shown, 125 is 13.5.
+    const RVHandle sheet = Report(
+        "Units", "=DATABASE(INOBJECT & ('NK_DuctComponent'.'Diameter' >= 26))",
+        {"='NK_DuctComponent'.'Diameter'", "='NK_DuctComponent'.'diameter'", "='NK_DuctComponent'.'ComponentType'",
+         "='NK_DuctComponent'.'Insulated'", "='NK_DuctComponent'.'Name'"});
+    WorksheetData& data = *doc.Edit(engine.Resolve(sheet))->As<WorksheetData>();
+    data.sortAndSummary[2].sort = {1, -1, -1};
+    RecalculateSheet(doc, data, unitsOf);
+
+    ASSERT_EQ(sdk.GetWorksheetSubrowCount(sheet, 2), 3);
+    EXPECT_DOUBLE_EQ(Number(sheet, 1, 1), 26.0);
+    EXPECT_DOUBLE_EQ(Number(sheet, 3, 1), 31.0);
+    EXPECT_DOUBLE_EQ(Number(sheet, 3, 2), 31.0) << "the field however its name is written";
+    EXPECT_EQ(Number(sheet, 3, 3), 2);
+    EXPECT_EQ(Number(sheet, 3, 4), 1) << "a boolean has no unit";
+    // Once per field for the criteria and every column and cell; the field
+    // by its own name; never for a boolean or a text.
+    EXPECT_EQ(asked, (std::map<std::string, int>{{"ComponentType", 1}, {"Diameter", 1}}));
+
+    asked.clear();
+    RecalculateSheetRow(doc, data, 2, unitsOf);
+    EXPECT_EQ(asked.size(), 2u) << "each recalculation asks afresh: the settings may have changed";
+    RecalculateSheet(doc, data, {});
+    EXPECT_EQ(Number(sheet, 1, 1), 125) << "without units the stored value shows";
 }
 
 }  // namespace worksheet_database_tests

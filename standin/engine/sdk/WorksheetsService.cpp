@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cmath>
 
 #include "Engine.h"
+#include "UpdateSupports.h"
 #include "WorksheetFormulas.h"
 #include "WorksheetRecalculation.h"
 #include "sdk/EngineSDK.h"
@@ -47,6 +49,27 @@ bool IsSortAndSummary(const RVSortAndSummary& how, int32_t columns) {
     const auto fits = [columns](int16_t column) { return column == -1 || (column >= 1 && column <= columns); };
     return std::all_of(how.sort.begin(), how.sort.end(), fits) &&
            std::all_of(how.summary.begin(), how.summary.end(), fits);
+}
+
+// The units the update supports show the field in. They convert a value, not
+// a unit; unit conversions are affine, so the values of 0 and 1 give the
+// whole map.
+FieldUnits ShownUnits(Engine& engine, ObjectId format, const TXString& fieldName) {
+    UpdateSupports& supports = engine.Updates();
+    const RVHandle handle = engine.Handle(format);
+    double atZero = 0.0;
+    double atOne = 1.0;
+    if (!supports.ConvertFieldValue(atZero, handle, fieldName) || !supports.ConvertFieldValue(atOne, handle, fieldName))
+        return {};
+    const FieldUnits units{atOne - atZero, atZero};
+    // A support that answers nonsense must not turn every value into it.
+    if (!std::isfinite(units.scale) || !std::isfinite(units.offset) || units.scale == 0.0) return {};
+    return units;
+}
+
+// Numeric fields are shown as the module's update supports convert them.
+FieldUnitsOf UnitsOf(Engine& engine) {
+    return [&engine](ObjectId format, const TXString& fieldName) { return ShownUnits(engine, format, fieldName); };
 }
 
 }  // namespace
@@ -175,14 +198,14 @@ bool WorksheetsService::SetWorksheetRowSortAndSummary(RVHandle worksheet, int32_
         sheet->sortAndSummary.erase(row);
     else
         sheet->sortAndSummary[row] = sortAndSummary;
-    RecalculateSheetRow(m_engine.GetDocument(), *sheet, row);
+    RecalculateSheetRow(m_engine.GetDocument(), *sheet, row, UnitsOf(m_engine));
     return true;
 }
 
 bool WorksheetsService::RecalculateWorksheet(RVHandle worksheet) {
     WorksheetData* sheet = EditSheet(worksheet);
     if (!sheet) return false;
-    RecalculateSheet(m_engine.GetDocument(), *sheet);
+    RecalculateSheet(m_engine.GetDocument(), *sheet, UnitsOf(m_engine));
     return true;
 }
 
@@ -190,7 +213,7 @@ bool WorksheetsService::ShowWorksheet(RVHandle worksheet, bool show) {
     WorksheetData* sheet = EditSheet(worksheet);
     if (!sheet) return false;
     sheet->shown = show;
-    if (show) RecalculateSheet(m_engine.GetDocument(), *sheet);
+    if (show) RecalculateSheet(m_engine.GetDocument(), *sheet, UnitsOf(m_engine));
     return true;
 }
 
