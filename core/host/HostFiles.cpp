@@ -16,7 +16,33 @@ int32_t AppendName(Item* item, TXStringArray& names) {
     return 0;
 }
 
+// Sets `folder` to the existing folder the path leads to; false when none.
+bool ToExistingFolder(FolderInterface& folder, const TXString& path) {
+    if (path.IsEmpty()) return false;
+    // The folder refuses a path that names a file, so an accepted one is no file.
+    if (folder.SetByFullPath(path) == 0) return folder.Exists();
+    RVFC::RVCOMPtr<FileInterface> file(FileInterface::kID);
+    if (!file || file->SetByFullPath(path) != 0 || !file->ExistsOnDisk()) return false;
+    return folder.SetByFullPath(FolderOfFilePath(path)) == 0 && folder.Exists();
+}
+
+template <class Chooser>
+bool StartAt(Chooser* chooser, const TXString& path) {
+    if (!chooser) return false;
+    RVFC::RVCOMPtr<FolderInterface> folder(FolderInterface::kID);
+    return folder && ToExistingFolder(*folder.get(), path) && chooser->SetStartFolder(folder.get()) == 0;
+}
+
 }  // namespace
+
+TXString FolderOfFilePath(const TXString& path) {
+    const size_t separator = path.str().find_last_of("/\\");
+    return separator == std::string::npos ? TXString() : TXString(path.str().substr(0, separator + 1));
+}
+
+bool StartChooserAt(FileChooserInterface* chooser, const TXString& path) { return StartAt(chooser, path); }
+
+bool StartChooserAt(FolderChooserInterface* chooser, const TXString& path) { return StartAt(chooser, path); }
 
 bool ReadTextFileLines(int32_t selector, uint8_t userFlag, const TXString& folder, const TXString& fileName,
                        TXStringArray& lines) {

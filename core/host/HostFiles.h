@@ -5,6 +5,7 @@
 // or written one line at a time through the host's file services.
 #include <cstdint>
 
+#include "FileChooserInterface.h"
 #include "Filing.h"
 #include "TXString.h"
 
@@ -24,6 +25,16 @@ namespace Norvaskel {
 // folder cannot be found.
 [[nodiscard]] bool ListFolderContents(int32_t selector, uint8_t userFlag, const TXString& folder,
                                       uint8_t enumerationFlag, TXStringArray& folderNames, TXStringArray& fileNames);
+
+// The folder part of a file's full path, with its closing separator; empty
+// for a text without a separator.
+TXString FolderOfFilePath(const TXString& path);
+// Opens the chooser in the folder a remembered full path leads to: the folder
+// it names, or the folder of the file it names. False, with the chooser's own
+// starting folder kept, for an empty or relative path and for one that names
+// nothing on disk; false for no chooser.
+bool StartChooserAt(FileChooserInterface* chooser, const TXString& path);
+bool StartChooserAt(FolderChooserInterface* chooser, const TXString& path);
 
 // Collects the names of the entries the host reports while walking a folder.
 class CMyFolderListener : public RerureVidez::Filing::IFolderContentListener {

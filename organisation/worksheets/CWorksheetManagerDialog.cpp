@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "FileChooserInterface.h"
+#include "core/host/HostFiles.h"
 #include "organisation/worksheets/ReportWorksheets.h"
+#include "organisation/worksheets/cWorksheetManager.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -15,9 +17,6 @@ using namespace Norvaskel;
 namespace {
 
 TXString Text(const char* key) { return TXString::LoadLocalized("WorksheetManager", key); }
-
-constexpr const char* kPathCategory = "Norvaskel";
-constexpr const char* kPathKey = "default_path/TExport_File_for_Worksheet";
 
 std::vector<TXString> SortedWorksheetNames() {
     std::vector<TXString> names;
@@ -99,7 +98,8 @@ void CWorksheetManagerDialog::OnDefineDataExchange() {
         // Only exactly "True" is true.
         this->*setting.member = found ? stored == TXString("True") : setting.byDefault;
     }
-    if (!gSDK->ReadSavedSetting(kPathCategory, kPathKey, targetPath)) targetPath.Clear();
+    if (!gSDK->ReadSavedSetting(kWorksheetPathCategory, kExportPathKey, targetPath)) targetPath.Clear();
+    m_rememberedTarget = targetPath;
     AddTextBinding(kTargetPath, &targetPath);
     AddRadioBinding(kExportAsTabs, &exportAsTabs);
     AddRadioBinding(kExportAsFiles, &exportAsFiles);
@@ -134,6 +134,10 @@ void CWorksheetManagerDialog::OnChooseTarget() {
     std::vector<uint64_t> selected;
     if (const RVListBrowserCtrl* list = GetListBrowserByID(kList)) list->GetSelectedRows(selected);
     const TXString prompt = Text("SelectFilesForExport");
+    // A switch of the export mode empties the field; the remembered target
+    // still tells where the user last exported to.
+    const TXString shown = m_targetPath.GetText();
+    const TXString& lastTarget = shown.IsEmpty() ? m_rememberedTarget : shown;
     if (m_exportAsTabs.GetState()) {
         RVCOMPtr<FileChooserInterface> chooser(FileChooserInterface::kID);
         if (!chooser) return;
@@ -142,6 +146,7 @@ void CWorksheetManagerDialog::OnChooseTarget() {
         chooser->SetTitle(prompt);
         chooser->SetDefaultFileName(proposed);
         chooser->AddFilter("xlsx", prompt);
+        StartChooserAt(chooser.get(), lastTarget);
         if (chooser->RunSaveDialog() != 0) return;
         RVCOMPtr<FileInterface> file(FileInterface::kID);
         TXString path;
@@ -151,6 +156,7 @@ void CWorksheetManagerDialog::OnChooseTarget() {
         RVCOMPtr<FolderChooserInterface> chooser(FolderChooserInterface::kID);
         if (!chooser) return;
         chooser->SetTitle(prompt);
+        StartChooserAt(chooser.get(), lastTarget);
         if (chooser->Run() != 0) return;
         RVCOMPtr<FolderInterface> folder(FolderInterface::kID);
         TXString path;
@@ -167,7 +173,7 @@ void CWorksheetManagerDialog::OnDefaultButton() {
     if (targetPath.IsEmpty()) return;
     for (const BoolSetting& setting : kBoolSettings)
         WriteSavedSetting(setting.key, this->*setting.member ? "True" : "False");
-    gSDK->WriteSavedSetting(kPathCategory, kPathKey, targetPath);
+    gSDK->WriteSavedSetting(kWorksheetPathCategory, kExportPathKey, targetPath);
     previousSelection.clear();
     std::vector<uint64_t> selected;
     if (const RVListBrowserCtrl* list = GetListBrowserByID(kList)) list->GetSelectedRows(selected);

@@ -64,6 +64,7 @@ private:
     RVPushButtonCtrl m_chooseTarget{kChooseTarget};
 
     std::vector<TXString> m_names;  // the list's rows
+    TXString m_rememberedTarget;    // the target of the last export, where the choosers open
 
 public:
     // The options, read after OK.

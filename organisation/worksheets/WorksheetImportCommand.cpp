@@ -4,6 +4,7 @@
 
 #include "FileChooserInterface.h"
 #include "WorkbookInterface.h"
+#include "core/host/HostFiles.h"
 #include "organisation/worksheets/CValidateImportWSDialog.h"
 #include "organisation/worksheets/WorksheetImport.h"
 #include "organisation/worksheets/cWorksheetManager.h"
@@ -59,6 +60,9 @@ std::vector<TXString> ChooseImportFiles() {
     chooser->SetTitle(TXString::LoadLocalized(kTable, "SelectFilesForImport"));
     chooser->AddFilter("xlsx", "Workbook");
     chooser->AllowSeveralFiles();
+    TXString lastFolder;
+    if (gSDK->ReadSavedSetting(kWorksheetPathCategory, kImportPathKey, lastFolder))
+        StartChooserAt(chooser.get(), lastFolder);
     chooser->SetUp();
     std::vector<TXString> paths;
     int32_t count = 0;
@@ -69,6 +73,9 @@ std::vector<TXString> ChooseImportFiles() {
         if (chosen && chooser->GetChosenFile(i, chosen.get()) == 0 && chosen->GetFullPath(path) == 0)
             paths.push_back(path);
     }
+    // The next import opens where the user went this time.
+    if (!paths.empty())
+        gSDK->WriteSavedSetting(kWorksheetPathCategory, kImportPathKey, FolderOfFilePath(paths.front()));
     return paths;
 }
 

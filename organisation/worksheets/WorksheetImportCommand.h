@@ -24,7 +24,8 @@ SheetGrid ReadSheetGrid(HostWorkbookSheet& sheet);
 // file that is missing or does not open as a workbook.
 bool ReadImportFile(const TXString& path, ImportedWorkbook& file);
 
-// The files the user picks; empty when he picks none.
+// The files the user picks; empty when he picks none. The chooser opens in
+// the folder the import last read from, and a pick remembers its folder.
 std::vector<TXString> ChooseImportFiles();
 
 // Reads, compares, reviews and writes back the files in the caller's undo

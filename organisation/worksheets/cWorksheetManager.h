@@ -14,6 +14,13 @@
 
 namespace Norvaskel {
 
+// The host's saved settings that remember where the user last worked with
+// workbooks (the path manager may set them too): the export's target, a
+// workbook or a folder, and the folder the import last read from.
+constexpr const char* kWorksheetPathCategory = "Norvaskel";
+constexpr const char* kExportPathKey = "default_path/TExport_File_for_Worksheet";
+constexpr const char* kImportPathKey = "default_path/TImport_File_for_Worksheet";
+
 // What the export options dialog hands over.
 struct WorksheetExportOptions {
     std::vector<TXString> worksheets;  // in the order to export

@@ -45,6 +45,11 @@ public:
     // whether it exists or not (Exists tells). A relative path that is
     // absolute or holds a ".." component is refused, as is a plain file.
     virtual int32_t SetByLocation(int32_t selector, uint8_t userFlag, const TXString& relativePath) = 0;
+    // 0 for an absolute path without ".." components, whether the folder
+    // exists or not (Exists tells). An empty or relative path is refused, and
+    // so is one that names a plain file: a caller holding a file's path takes
+    // its folder itself.
+    virtual int32_t SetByFullPath(const TXString& fullPath) = 0;
     // True when the folder the object names is there.
     virtual bool Exists() = 0;
     // Shows the folder to the user in the system's file browser; 0 when it

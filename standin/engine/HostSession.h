@@ -1,8 +1,8 @@
 #pragma once
 // What the host keeps about the user's session beside the document: the
 // current tool, the file of the open document, the symbol definition being
-// edited and the folders shown to the user. None of it is saved with a
-// document.
+// edited, the folders shown to the user and where each chooser opened. None
+// of it is saved with a document.
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -25,6 +25,13 @@ struct HostSession {
     // The folder of the last file or folder chosen in a host chooser; empty
     // before the first.
     std::filesystem::path lastChosenFolder;
+    // Every run of a host chooser, in order: its title and the folder it
+    // opened in, whatever the user did then.
+    struct ChooserOpening {
+        TXString title;
+        std::filesystem::path folder;
+    };
+    std::vector<ChooserOpening> choosersOpened;
     // The version the host reports of itself; a test plays another release
     // by changing it.
     int16_t hostProduct = 1;

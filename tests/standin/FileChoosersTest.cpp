@@ -146,6 +146,30 @@ TEST_F(FileChoosersTest, AStartFolderWinsAndNoScriptCancels) {
     EXPECT_TRUE(engine.Dialogs().LastRun()->cancelledByHost);
 }
 
+TEST_F(FileChoosersTest, EveryRunNotesWhereItOpenedWhateverTheUserDidThere) {
+    const std::filesystem::path user = temp.path() / "user";
+    Held<FolderInterface> start(engine);
+    ASSERT_EQ(start->SetByFullPath(TXString(User("Exchange/"))), 0);
+    // Picks and walks up: the opening is noted, not where the user went.
+    RunFile(false, StandIn::DialogScript().Choose(kEntries, 0).SetText(kName, "a.xml").OK(), start.get());
+    RunFile(false, StandIn::DialogScript().Cancel());  // no start folder: the last choice's folder
+
+    Held<FolderInterface> missing(engine);
+    ASSERT_EQ(missing->SetByFullPath(TXString(User("Missing"))), 0);
+    Held<FileChooserInterface> chooser(engine);
+    EXPECT_EQ(chooser->SetStartFolder(missing.get()), FileChooserInterface::kFailed) << "a start folder must exist";
+    chooser->SetTitle("Unset");
+    chooser->RunOpenDialog();
+
+    const auto& opened = engine.Session().choosersOpened;
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0].title, TXString("Pick"));
+    EXPECT_EQ(opened[0].folder, user / "Exchange");
+    EXPECT_EQ(opened[1].folder, user);
+    EXPECT_EQ(opened[2].title, TXString("Unset"));
+    EXPECT_EQ(opened[2].folder, user);
+}
+
 // Runs an open chooser of XML files that takes several; the chosen paths.
 std::vector<std::string> RunSeveral(StandIn::Engine& engine, StandIn::DialogScript script) {
     engine.Dialogs().Script(std::move(script));

@@ -99,6 +99,41 @@ TEST_F(FilingTest, LocationsResolveOnlyInsideTheirConfiguredFolder) {
     EXPECT_EQ(text, TXString("x.csv"));
 }
 
+TEST_F(FilingTest, AFolderSetByFullPathTakesOnlyAnAbsoluteFolderPath) {
+    temp.Write("user/Sheets/pumps.xlsx", "x");
+    const std::string user = (temp.path() / "user").string();
+    struct Case {
+        std::string path;
+        const char* fullPath;  // null: refused
+        bool exists;
+    };
+    const Case cases[] = {
+        {user + "/Sheets", "/Sheets/", true},
+        {user + "/Sheets/", "/Sheets/", true},
+        {user + "/Sheets/./", "/Sheets/", true},
+        {user + "/Missing", "/Missing/", false},  // named, only not there
+        {user + "/Sheets/pumps.xlsx", nullptr, false},
+        {user + "/Sheets/../Sheets", nullptr, false},
+        {"Sheets", nullptr, false},
+        {"", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        Held<FolderInterface> folder(engine);
+        TXString text;
+        EXPECT_EQ(folder->SetByFullPath(c.path) == 0, c.fullPath != nullptr) << c.path;
+        EXPECT_EQ(folder->GetFullPath(text) == 0 ? text.str() : "refused",
+                  c.fullPath ? user + c.fullPath : std::string("refused"))
+            << c.path;
+        EXPECT_EQ(folder->Exists(), c.exists) << c.path;
+    }
+
+    // A refused path leaves no earlier folder behind.
+    Held<FolderInterface> folder(engine);
+    ASSERT_EQ(folder->SetByFullPath(user), 0);
+    EXPECT_NE(folder->SetByFullPath("relative"), 0);
+    EXPECT_FALSE(folder->Exists());
+}
+
 TEST_F(FilingTest, FullPathOfTheFolderAndTheFileNameReachTheFileTheRelativePathNames) {
     Held<FolderInterface> folder(engine);
     Held<FileInterface> byLocation(engine);

@@ -237,6 +237,7 @@ int32_t ChooserRun::Run(Engine& engine) {
     chosen.clear();
     chosenFiles.clear();
     if (folder.empty() || !IsDirectory(folder)) folder = DefaultChooserFolder(engine);
+    engine.Session().choosersOpened.push_back({title, folder});
     DialogHost& dialogs = engine.Dialogs();
     const int32_t dialog = dialogs.Create(title, OkText(mode), "Cancel", false, false, false);
     AddItem(dialogs, dialog, ChooserItem::kFolder, Kind::StaticText, TXString(folder.string()), 60);

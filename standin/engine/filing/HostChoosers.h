@@ -20,7 +20,8 @@
 // dialog's name in a folder that does not exist or that names a folder; a
 // folder chooser's name that is no existing folder. A save dialog adds the
 // chosen filter's extension to a name without one. The folder of what was
-// chosen is where the next chooser without a start folder opens.
+// chosen is where the next chooser without a start folder opens. Every run
+// notes its title and the folder it opened in (HostSession::choosersOpened).
 #include <filesystem>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "PathRules.h"
 #include "filing/HostFile.h"
 #include "filing/HostLocations.h"
 
@@ -15,6 +16,16 @@ int32_t HostFolder::SetByLocation(int32_t selector, uint8_t userFlag, const TXSt
     std::error_code error;
     if (path.empty() || (std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error))) return 1;
     m_path = path;
+    return 0;
+}
+
+int32_t HostFolder::SetByFullPath(const TXString& fullPath) {
+    m_path.clear();
+    const std::filesystem::path path(fullPath.str());
+    std::error_code error;
+    if (!path.is_absolute() || !StaysInside(path.relative_path())) return 1;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error)) return 1;
+    m_path = path.lexically_normal();
     return 0;
 }
 

@@ -14,6 +14,7 @@ public:
     HostFolder(Engine& engine, std::filesystem::path directory) : m_engine(engine), m_path(std::move(directory)) {}
 
     int32_t SetByLocation(int32_t selector, uint8_t userFlag, const TXString& relativePath) override;
+    int32_t SetByFullPath(const TXString& fullPath) override;
     bool Exists() override;
     // Shown folders are noted in the host session.
     int32_t Reveal() override;
