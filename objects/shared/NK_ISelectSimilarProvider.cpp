@@ -2,6 +2,7 @@
 
 #include "core/host/ObjectParameters.h"
 #include "core/host/PluginStyles.h"
+#include "core/records/FieldValueClass.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/RVRecordObj.h"
@@ -11,34 +12,6 @@ namespace RerureVidez::Extension {
 
 using Norvaskel::IsParametricObject;
 namespace {
-
-enum class Reported { Integer, Boolean, Real, Text, Nothing };
-
-Reported ReportedAs(int16_t type) {
-    switch (type) {
-        case 1:
-            return Reported::Integer;
-        case 2:
-            return Reported::Boolean;
-        case 3:
-        case 7:
-        case 10:
-        case 11:
-        case 20:
-        case 21:
-        case 22:
-            return Reported::Real;
-        case 4:
-        case 8:
-        case 9:
-        case 14:
-        case 18:
-        case 19:
-            return Reported::Text;
-        default:
-            return Reported::Nothing;
-    }
-}
 
 // The style definition's name of a styled object; false when it uses none.
 bool StyleName(RVHandle object, TXString& name) {
@@ -63,20 +36,21 @@ int32_t NK_ISelectSimilarProvider::CollectSimilarityValues(RVHandle object, ISim
         type == RVObjectType::kRecordFormat ? static_cast<const RVFC::RVObjects::RVFieldListObj&>(format) : record;
     for (const TXString& name : names) {
         const int16_t fieldType = fields.GetFieldType(name);
-        switch (ReportedAs(fieldType)) {
-            case Reported::Integer:
+        // A field of no kind the module reads is not reported.
+        const std::optional<Norvaskel::FieldValueClass> valueClass = Norvaskel::FieldValueClassOf(fieldType);
+        if (!valueClass) continue;
+        switch (*valueClass) {
+            case Norvaskel::FieldValueClass::kInteger:
                 receiver->AddInteger(fields.GetFieldInt(name), fieldType);
                 break;
-            case Reported::Boolean:
+            case Norvaskel::FieldValueClass::kBoolean:
                 receiver->AddBoolean(fields.GetFieldBool(name), fieldType);
                 break;
-            case Reported::Real:
+            case Norvaskel::FieldValueClass::kReal:
                 receiver->AddReal(fields.GetFieldReal(name), fieldType);
                 break;
-            case Reported::Text:
+            case Norvaskel::FieldValueClass::kText:
                 receiver->AddText(fields.GetFieldText(name), fieldType);
-                break;
-            case Reported::Nothing:
                 break;
         }
     }

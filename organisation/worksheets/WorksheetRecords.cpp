@@ -106,24 +106,7 @@ std::vector<RVParameterChoice> ChoicesOf(IExtensionParametric* extension, int16_
 
 }  // namespace
 
-WorksheetValueClass ValueClassOf(int32_t code) {
-    switch (code) {
-        case 1:
-            return WorksheetValueClass::kInteger;
-        case 2:
-            return WorksheetValueClass::kBoolean;
-        case 3:
-        case 7:
-        case 10:
-        case 11:
-        case 20:
-        case 21:
-        case 22:
-            return WorksheetValueClass::kReal;
-        default:
-            return WorksheetValueClass::kText;
-    }
-}
+WorksheetValueClass ValueClassOf(int32_t code) { return FieldValueClassOf(code).value_or(FieldValueClass::kText); }
 
 bool GetFieldTypeName(int32_t code, TXString& name) {
     for (const FieldTypeName& row : kFieldTypeNames)
@@ -180,15 +163,20 @@ bool ParseColumnFormula(WorksheetColumn& column) {
         const int32_t index = fields.GetFieldIndex(parts[1]);
         if (index < 0) return false;
 
-        column.recordFormatName = parts[0];
-        column.fieldName = parts[1];
+        // The names as the format spells them: a formula may write them in
+        // other letter case, and what is keyed by them (unit conversions,
+        // the object's worksheet edit rules) compares them exactly.
+        const TXString formatName = fields.GetFormatName();
+        const TXString fieldName = fields.GetFieldName(index);
+        column.recordFormatName = formatName;
+        column.fieldName = fieldName;
         column.fieldTypeCode = fields.GetFieldType(index);
-        column.fieldDisplayName = parts[1];
+        column.fieldDisplayName = fieldName;
         if (fields.IsParametricFormat()) {
             IExtensionParametric* extension = nullptr;
             RVFC::RVCOMPtr<HostExtensionServices> services(HostExtensionServices::kID);
-            if (services) extension = services->GetParametricExtension(parts[0]);
-            const RVParameterEntry* entry = ParameterEntry(extension, parts[1]);
+            if (services) extension = services->GetParametricExtension(formatName);
+            const RVParameterEntry* entry = ParameterEntry(extension, fieldName);
             if (entry) {
                 const TXString shown = TXString::LoadLocalized(entry->stringTable, entry->key);
                 if (!shown.IsEmpty()) column.fieldDisplayName = shown;
@@ -199,7 +187,7 @@ bool ParseColumnFormula(WorksheetColumn& column) {
                 extension
                     ? dynamic_cast<RVFC::RVParametric_EventSink*>(extension->GetProvider(IParametricEventSink::kID))
                     : nullptr;
-            if (sink && !sink->AllowWorksheetEdit(parts[1])) column.readOnly = true;
+            if (sink && !sink->AllowWorksheetEdit(fieldName)) column.readOnly = true;
             if (column.fieldTypeCode == RVFieldType::kPopup && entry)
                 column.popupChoices = ChoicesOf(extension, entry->choiceSet);
         }

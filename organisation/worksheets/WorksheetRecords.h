@@ -11,6 +11,7 @@
 
 #include "HostSDK.h"
 #include "TXString.h"
+#include "core/records/FieldValueClass.h"
 
 namespace Norvaskel {
 
@@ -52,8 +53,9 @@ struct ImportRow {
     std::map<int16_t, ImportCell> cells;  // by zero-based sheet column
 };
 
-// How a field type's values are read and written.
-enum class WorksheetValueClass { kInteger, kBoolean, kReal, kText };
+// How a field type's values are read and written; a code of no field kind,
+// and the function and unknown codes, as text.
+using WorksheetValueClass = FieldValueClass;
 WorksheetValueClass ValueClassOf(int32_t fieldTypeCode);
 
 // The names of the type row. False when the code or name has none; names

@@ -8,6 +8,7 @@
 
 #include "RecordFormats.h"
 #include "WorksheetFormulas.h"
+#include "sdk/SDKRecords.h"
 
 namespace StandIn {
 namespace {
@@ -80,23 +81,35 @@ ObjectId RecordOf(const Document& doc, const ObjectData& object, ObjectId format
     return 0;
 }
 
-// The units of every field one recalculation shows or compares, each asked
-// once: asking may cost a settings read, and a report has thousands of cells.
-class FieldUnitsCache {
+// The units of every field one recalculation shows or compares, and the
+// choices of the pop-up fields it shows, each asked once: asking may cost a
+// settings read, and a report has thousands of cells.
+class FieldLookups {
 public:
-    explicit FieldUnitsCache(const FieldUnitsOf& unitsOf) : m_unitsOf(unitsOf) {}
+    FieldLookups(const FieldUnitsOf& unitsOf, const FieldChoicesOf& choicesOf)
+        : m_unitsOf(unitsOf), m_choicesOf(choicesOf) {}
 
-    FieldUnits Get(ObjectId format, int32_t field, const TXString& fieldName) {
+    FieldUnits Units(ObjectId format, int32_t field, const TXString& fieldName) {
         const auto key = std::make_pair(format, field);
-        if (const auto found = m_known.find(key); found != m_known.end()) return found->second;
+        if (const auto found = m_units.find(key); found != m_units.end()) return found->second;
         const FieldUnits units = m_unitsOf ? m_unitsOf(format, fieldName) : FieldUnits{};
-        m_known.emplace(key, units);
+        m_units.emplace(key, units);
         return units;
+    }
+    const std::vector<RVParameterChoice>* Choices(ObjectId format, int32_t field, const TXString& fieldName) {
+        const auto key = std::make_pair(format, field);
+        if (const auto found = m_choices.find(key); found != m_choices.end()) return found->second;
+        const std::vector<RVParameterChoice>* choices = m_choicesOf ? m_choicesOf(format, fieldName) : nullptr;
+        if (choices && choices->empty()) choices = nullptr;
+        m_choices.emplace(key, choices);
+        return choices;
     }
 
 private:
     const FieldUnitsOf& m_unitsOf;
-    std::map<std::pair<ObjectId, int32_t>, FieldUnits> m_known;
+    const FieldChoicesOf& m_choicesOf;
+    std::map<std::pair<ObjectId, int32_t>, FieldUnits> m_units;
+    std::map<std::pair<ObjectId, int32_t>, const std::vector<RVParameterChoice>*> m_choices;
 };
 
 // What a field shows: its number in its shown units, or its text; empty
@@ -106,10 +119,15 @@ struct FieldRef {
     int32_t index = -1;
     bool numeric = false;
     FieldUnits units;
+    const std::vector<RVParameterChoice>* choices = nullptr;  // a pop-up shown by its display texts
 };
 
-FieldRef ResolveField(const Document& doc, FieldUnitsCache& units, const TXString& formatName,
-                      const TXString& fieldName) {
+// A cell shows a pop-up by its choice's display text; a criterion compares
+// the stored value.
+enum class PopupShown { kStoredValue, kDisplayText };
+
+FieldRef ResolveField(const Document& doc, FieldLookups& lookups, const TXString& formatName, const TXString& fieldName,
+                      PopupShown popup) {
     FieldRef ref;
     ref.format = FormatNamed(doc, formatName);
     const RecordFormatData* fields = ref.format ? FieldsOf(doc, ref.format) : nullptr;
@@ -121,7 +139,9 @@ FieldRef ResolveField(const Document& doc, FieldUnitsCache& units, const TXStrin
     ref.numeric = storage != FieldStorage::Text;
     // A boolean shows 0 or 1 and has no unit.
     if (storage == FieldStorage::Integer || storage == FieldStorage::Real)
-        ref.units = units.Get(ref.format, ref.index, field.name);
+        ref.units = lookups.Units(ref.format, ref.index, field.name);
+    if (field.type == RVFieldType::kPopup && popup == PopupShown::kDisplayText)
+        ref.choices = lookups.Choices(ref.format, ref.index, field.name);
     return ref;
 }
 
@@ -132,7 +152,11 @@ Value FieldShown(const Document& doc, const ObjectData& object, const FieldRef& 
     const std::optional<Value> value = GetFieldValue(doc, record, ref.index);
     if (!value) return {};
     if (ref.numeric) return ref.units.Shown(ValueAsReal(*value));
-    return ValueAsText(*value);
+    TXString text = ValueAsText(*value);
+    if (ref.choices)
+        for (const RVParameterChoice& choice : *ref.choices)
+            if (choice.value.EqualNoCase(text)) return choice.text;
+    return text;
 }
 
 // Criteria with every name looked up once for the row.
@@ -147,7 +171,7 @@ struct BoundNode {
     std::vector<BoundNode> children;
 };
 
-BoundNode Bind(const Document& doc, FieldUnitsCache& units, const CriteriaNode& node) {
+BoundNode Bind(const Document& doc, FieldLookups& lookups, const CriteriaNode& node) {
     BoundNode bound;
     bound.kind = node.kind;
     switch (node.kind) {
@@ -162,7 +186,7 @@ BoundNode Bind(const Document& doc, FieldUnitsCache& units, const CriteriaNode& 
             break;
         }
         case CriteriaNode::Kind::FieldCompare:
-            bound.field = ResolveField(doc, units, node.names[0], node.names[1]);
+            bound.field = ResolveField(doc, lookups, node.names[0], node.names[1], PopupShown::kStoredValue);
             bound.compare = node.compare;
             bound.literal = node.literal;
             bound.literalNumber = ReadNumber(node.literal);
@@ -170,7 +194,7 @@ BoundNode Bind(const Document& doc, FieldUnitsCache& units, const CriteriaNode& 
         default:
             break;
     }
-    for (const CriteriaNode& child : node.children) bound.children.push_back(Bind(doc, units, child));
+    for (const CriteriaNode& child : node.children) bound.children.push_back(Bind(doc, lookups, child));
     return bound;
 }
 
@@ -383,20 +407,20 @@ std::vector<WorksheetData::Subrow> Arrange(std::vector<WorksheetData::Subrow> pe
     return groups;
 }
 
-void ListRow(const Document& doc, const DrawingIndex& index, FieldUnitsCache& units, WorksheetData& sheet,
-             int32_t row) {
+void ListRow(const Document& doc, const DrawingIndex& index, FieldLookups& lookups, WorksheetData& sheet, int32_t row) {
     std::vector<WorksheetData::Subrow>& listed = sheet.subrows[row];
     listed.clear();
     const std::optional<DatabaseCriteria> criteria = ParseDatabaseCriteria(sheet.cells[sheet.CellAt(row, 0)]);
     if (!criteria) return;
-    const BoundNode root = Bind(doc, units, criteria->root);
+    const BoundNode root = Bind(doc, lookups, criteria->root);
 
     std::vector<BoundColumn> columns(size_t(sheet.columns));
     for (int32_t c = 1; c <= sheet.columns; ++c) {
         BoundColumn& column = columns[size_t(c - 1)];
         column.formula = ParseCellFormula(sheet.cells[sheet.CellAt(row, c)]);
         if (column.formula.kind == CellFormula::Kind::Field)
-            column.field = ResolveField(doc, units, column.formula.text, column.formula.field);
+            column.field =
+                ResolveField(doc, lookups, column.formula.text, column.formula.field, PopupShown::kDisplayText);
     }
 
     const auto& entries = index.Entries();
@@ -423,18 +447,20 @@ void ListRow(const Document& doc, const DrawingIndex& index, FieldUnitsCache& un
 
 }  // namespace
 
-void RecalculateSheet(const Document& doc, WorksheetData& sheet, const FieldUnitsOf& unitsOf) {
+void RecalculateSheet(const Document& doc, WorksheetData& sheet, const FieldUnitsOf& unitsOf,
+                      const FieldChoicesOf& choicesOf) {
     const DrawingIndex index(doc);
-    FieldUnitsCache units(unitsOf);
+    FieldLookups lookups(unitsOf, choicesOf);
     sheet.subrows.clear();
     for (int32_t row = 1; row <= sheet.rows; ++row)
-        if (IsDatabaseCriteria(sheet.cells[sheet.CellAt(row, 0)])) ListRow(doc, index, units, sheet, row);
+        if (IsDatabaseCriteria(sheet.cells[sheet.CellAt(row, 0)])) ListRow(doc, index, lookups, sheet, row);
 }
 
-void RecalculateSheetRow(const Document& doc, WorksheetData& sheet, int32_t row, const FieldUnitsOf& unitsOf) {
+void RecalculateSheetRow(const Document& doc, WorksheetData& sheet, int32_t row, const FieldUnitsOf& unitsOf,
+                         const FieldChoicesOf& choicesOf) {
     if (!sheet.IsCell(row, 0) || !IsDatabaseCriteria(sheet.cells[sheet.CellAt(row, 0)])) return;
-    FieldUnitsCache units(unitsOf);
-    ListRow(doc, DrawingIndex(doc), units, sheet, row);
+    FieldLookups lookups(unitsOf, choicesOf);
+    ListRow(doc, DrawingIndex(doc), lookups, sheet, row);
 }
 
 }  // namespace StandIn

@@ -15,11 +15,19 @@
 // A numeric field shows its stored value in the units the document's settings
 // choose for it, which only the module's update supports know; the caller
 // hands that knowledge in as `FieldUnitsOf`, asked once per field and
-// recalculation. Criteria compare what the cells show.
+// recalculation. Criteria compare numbers as the cells show them.
+//
+// A pop-up parameter of a parametric object shows its choice's display text,
+// as the Object Info pane does; the choices are the type's declaration
+// (`FieldChoicesOf`), asked once per column and recalculation. Criteria
+// compare its stored value, as the module's own report rows expect
+// ('ComponentType'<>'2').
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "Document.h"
+#include "sdk/SDKParameters.h"
 
 namespace StandIn {
 
@@ -36,11 +44,15 @@ struct FieldUnits {
 // The units a field of a record format is shown in; identity for a field no
 // one converts.
 using FieldUnitsOf = std::function<FieldUnits(ObjectId format, const TXString& fieldName)>;
+// The choices a pop-up field of a format is shown by; null for none.
+using FieldChoicesOf = std::function<const std::vector<RVParameterChoice>*(ObjectId format, const TXString& fieldName)>;
 
 // Lists every database row of the sheet anew and drops what rows that are no
 // longer database rows listed.
-void RecalculateSheet(const Document& doc, WorksheetData& sheet, const FieldUnitsOf& unitsOf);
+void RecalculateSheet(const Document& doc, WorksheetData& sheet, const FieldUnitsOf& unitsOf,
+                      const FieldChoicesOf& choicesOf = {});
 // Lists one database row anew (after its sort or summary changed).
-void RecalculateSheetRow(const Document& doc, WorksheetData& sheet, int32_t row, const FieldUnitsOf& unitsOf);
+void RecalculateSheetRow(const Document& doc, WorksheetData& sheet, int32_t row, const FieldUnitsOf& unitsOf,
+                         const FieldChoicesOf& choicesOf = {});
 
 }  // namespace StandIn

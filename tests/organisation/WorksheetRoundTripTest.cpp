@@ -78,6 +78,23 @@ int ChangedCells(const StandIn::ListBrowserModel& reviewed) {
     return changed;
 }
 
+// Writes `value` (a Python literal) into the sheet's column of the object row
+// whose index cell holds `index`; false, with what Python said, on failure.
+::testing::AssertionResult SetSheetCell(const TempFolder& folder, const std::filesystem::path& book,
+                                        const std::string& sheet, int32_t index, int column, const std::string& value) {
+    const std::string script =
+        "import openpyxl\n"
+        "book = openpyxl.load_workbook(r'" +
+        book.string() + "')\n" + "for row in book['" + sheet +
+        "'].iter_rows():\n"
+        "    if row[0].value == " +
+        std::to_string(index) + ":\n        row[" + std::to_string(column) + "].value = " + value + "\nbook.save(r'" +
+        book.string() + "')\n";
+    std::string said;
+    if (RunPython(folder, script, said) != 0) return ::testing::AssertionFailure() << said;
+    return ::testing::AssertionSuccess();
+}
+
 // Three lines with a "Pump" record, listed by the worksheet "Pumps".
 class WorksheetRoundTripTest : public ModuleFixture {
 protected:
@@ -277,6 +294,83 @@ TEST_F(ConvertedFieldRoundTripTest, AnUnchangedWorkbookOfAConvertedFieldImportsN
     EXPECT_EQ(reviewed.RowCount(), 3);
     EXPECT_EQ(ChangedCells(reviewed), 0);
     EXPECT_EQ(doc().Dump(), before);
+}
+
+// A pop-up parameter shows, and goes out as, its choice's display text, as the
+// Object Info pane shows it; the import compares it so, and writes the stored
+// value of the choice a cell names.
+TEST_F(ConvertedFieldRoundTripTest, APopupParameterGoesOutByItsChoiceAndComesBackAsItsStoredValue) {
+    ASSERT_TRUE(RVParametricObj(ducts[1]).SetParamText("Shape", "1"));
+    const std::vector<RVParameterChoice> choices = gSDK->GetParameterChoices(ducts[0], "Shape");
+    const auto textOf = [&](const char* value) {
+        for (const RVParameterChoice& choice : choices)
+            if (choice.value == value) return choice.text;
+        return TXString();
+    };
+    ASSERT_FALSE(textOf("0").IsEmpty());
+    ASSERT_NE(textOf("0"), textOf("1"));
+
+    const RVHandle shapes = gSDK->CreateWorksheet("Shapes", 2, 2);
+    gSDK->SetWorksheetCellsFormula(shapes, {2, 0, 2, 0}, "=DATABASE(R IN ['NK_DuctComponent'])");
+    gSDK->SetWorksheetCellsFormula(shapes, {2, 1, 2, 1}, kIndexFormula);
+    gSDK->SetWorksheetCellsFormula(shapes, {2, 2, 2, 2}, "='NK_DuctComponent'.'Shape'");
+    ASSERT_TRUE(gSDK->RecalculateWorksheet(shapes));
+    std::vector<TXString> shown;
+    for (int32_t subrow = 1; subrow <= gSDK->GetWorksheetSubrowCount(shapes, 2); ++subrow) {
+        TXString text;
+        EXPECT_TRUE(gSDK->GetWorksheetSubrowCellText(shapes, 2, subrow, 2, text));
+        shown.push_back(text);
+    }
+    EXPECT_EQ(shown, (std::vector<TXString>{textOf("0"), textOf("1"), textOf("0")}));
+    // Criteria still compare the stored value.
+    gSDK->SetWorksheetCellsFormula(shapes, {2, 0, 2, 0},
+                                   "=DATABASE((R IN ['NK_DuctComponent']) & ('NK_DuctComponent'.'Shape' = '1'))");
+    ASSERT_TRUE(gSDK->RecalculateWorksheet(shapes));
+    EXPECT_EQ(gSDK->GetWorksheetSubrowCount(shapes, 2), 1);
+    gSDK->SetWorksheetCellsFormula(shapes, {2, 0, 2, 0}, "=DATABASE(R IN ['NK_DuctComponent'])");
+    ASSERT_TRUE(gSDK->RecalculateWorksheet(shapes));
+
+    const TempFolder folder;
+    const std::filesystem::path book = folder.path() / "shapes.xlsx";
+    Export("Shapes", book);
+    const std::string before = doc().Dump();
+    StandIn::ListBrowserModel reviewed = ImportReviewed(engine, book);
+    EXPECT_EQ(reviewed.RowCount(), 3);
+    EXPECT_EQ(ChangedCells(reviewed), 0);
+    EXPECT_EQ(doc().Dump(), before);
+
+    if (!HaveOpenpyxl()) GTEST_SKIP() << "python3-openpyxl is not installed";
+    const int32_t first = gSDK->GetObjectInternalIndex(ducts[0]);
+    ASSERT_TRUE(SetSheetCell(folder, book, "Shapes", first, 1, "'" + textOf("1").MakeUpper().str() + "'"));
+    reviewed = ImportReviewed(engine, book);
+    EXPECT_EQ(ChangedCells(reviewed), 1);
+    EXPECT_EQ(RVParametricObj(ducts[0]).GetParamText("Shape"), TXString("1"));
+}
+
+// A formula may name a field in other letter case than its format: the column
+// is still shown and compared in the field's units, and written back from them.
+TEST_F(ConvertedFieldRoundTripTest, AConvertedFieldWrittenInOtherLetterCaseComesBackUnchanged) {
+    gSDK->SetWorksheetCellsFormula(sheet, {2, 2, 2, 2}, "='NK_DuctComponent'.'flow'");
+    gSDK->SetWorksheetCellsFormula(sheet, {2, 3, 2, 3}, "='NK_DuctComponent'.'VELOCITY'");
+    ASSERT_TRUE(gSDK->RecalculateWorksheet(sheet));
+    EXPECT_NEAR(Shown(2).front(), 3.6, 1e-12);
+    EXPECT_NEAR(Shown(3).front(), 2000 / 304.8 * 60, 1e-9);
+
+    const TempFolder folder;
+    const std::filesystem::path book = folder.path() / "ducts.xlsx";
+    Export("Ducts", book);
+    const std::string before = doc().Dump();
+    StandIn::ListBrowserModel reviewed = ImportReviewed(engine, book);
+    EXPECT_EQ(reviewed.RowCount(), 3);
+    EXPECT_EQ(ChangedCells(reviewed), 0);
+    EXPECT_EQ(doc().Dump(), before);
+
+    // 500 ft/min written back is 2540 mm/s.
+    if (!HaveOpenpyxl()) GTEST_SKIP() << "python3-openpyxl is not installed";
+    ASSERT_TRUE(SetSheetCell(folder, book, "Ducts", gSDK->GetObjectInternalIndex(ducts[0]), 2, "500"));
+    reviewed = ImportReviewed(engine, book);
+    EXPECT_EQ(ChangedCells(reviewed), 1);
+    EXPECT_NEAR(RVParametricObj(ducts[0]).GetParamReal("Velocity"), 2540.0, 1e-9);
 }
 
 }  // namespace worksheet_round_trip_tests

@@ -450,4 +450,36 @@ TEST_F(WorksheetDatabaseTest, NumericFieldsShowAndCompareInTheirUnitsAskedOncePe
     EXPECT_EQ(Number(sheet, 1, 1), 125) << "without units the stored value shows";
 }
 
+// A pop-up shows its choice's display text (a value no choice has shows as
+// stored); criteria compare the stored value. The choices are asked once per
+// field and recalculation, never per cell.
+TEST_F(WorksheetDatabaseTest, PopupFieldsShowTheirChoicesAskedOncePerField) {
+    const ObjectId ducts = doc.FindByName("NK_DuctComponent");
+    const int32_t shape = AddField(doc, ducts, "Shape", RVFieldType::kPopup, Value(TXString("0")));
+    SetFieldValue(doc, ParametricRecordOf(doc, groupOfThree), shape, Value(TXString("1")));
+    SetFieldValue(doc, ParametricRecordOf(doc, onSecond), shape, Value(TXString("7")));
+    const std::vector<RVParameterChoice> choices{{"0", "Round"}, {"1", "Rectangular"}};
+    int asked = 0;
+    const FieldChoicesOf choicesOf = [&](ObjectId format, const TXString& field) {
+        EXPECT_EQ(format, ducts);
+        EXPECT_EQ(field, TXString("Shape")) << "the field by its own name";
+        ++asked;
+        return &choices;
+    };
+    const RVHandle sheet =
+        Report("Shapes", "=DATABASE(INOBJECT & ('NK_DuctComponent'.'Shape' <> '1'))",
+               {"='NK_DuctComponent'.'Shape'", "='NK_DuctComponent'.'shape'", "='NK_DuctComponent'.'Name'"});
+    WorksheetData& data = *doc.Edit(engine.Resolve(sheet))->As<WorksheetData>();
+    RecalculateSheet(doc, data, {}, choicesOf);
+
+    ASSERT_EQ(sdk.GetWorksheetSubrowCount(sheet, 2), 3);
+    EXPECT_EQ(Text(sheet, 1, 1), TXString("Round"));
+    EXPECT_EQ(Text(sheet, 2, 2), TXString("Round"));
+    EXPECT_EQ(Text(sheet, 3, 1), TXString("7"));
+    EXPECT_EQ(asked, 1) << "once for both columns of the field, never for the criteria or the cells";
+
+    RecalculateSheet(doc, data, {});
+    EXPECT_EQ(Text(sheet, 1, 1), TXString("0")) << "without choices the stored value shows";
+}
+
 }  // namespace worksheet_database_tests

@@ -32,6 +32,7 @@ constexpr int16_t kXCoordinate = 10;
 constexpr int16_t kYCoordinate = 11;
 constexpr int16_t kHiddenText = 14;
 constexpr int16_t kClass = 18;
+constexpr int16_t kLayer = 19;  // a layer's name, chosen from the document's layers
 constexpr int16_t kAngle = 20;
 constexpr int16_t kArea = 21;
 constexpr int16_t kVolume = 22;

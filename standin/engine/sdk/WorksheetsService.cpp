@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "Engine.h"
+#include "RecordFormats.h"
 #include "UpdateSupports.h"
 #include "WorksheetFormulas.h"
 #include "WorksheetRecalculation.h"
@@ -70,6 +71,18 @@ FieldUnits ShownUnits(Engine& engine, ObjectId format, const TXString& fieldName
 // Numeric fields are shown as the module's update supports convert them.
 FieldUnitsOf UnitsOf(Engine& engine) {
     return [&engine](ObjectId format, const TXString& fieldName) { return ShownUnits(engine, format, fieldName); };
+}
+
+// A parametric object's pop-up parameter is shown by the choices its type
+// declared, as in the Object Info pane.
+FieldChoicesOf ChoicesOf(Engine& engine) {
+    return [&engine](ObjectId format, const TXString& fieldName) -> const std::vector<RVParameterChoice>* {
+        const Document& doc = engine.GetDocument();
+        const RecordFormatData* fields = FieldsOf(doc, format);
+        if (!fields || !fields->parametric) return nullptr;
+        const ObjectTypes::Parameter* parameter = engine.Types().Find(doc.Get(format)->name, fieldName);
+        return parameter ? &parameter->choices : nullptr;
+    };
 }
 
 }  // namespace
@@ -198,14 +211,14 @@ bool WorksheetsService::SetWorksheetRowSortAndSummary(RVHandle worksheet, int32_
         sheet->sortAndSummary.erase(row);
     else
         sheet->sortAndSummary[row] = sortAndSummary;
-    RecalculateSheetRow(m_engine.GetDocument(), *sheet, row, UnitsOf(m_engine));
+    RecalculateSheetRow(m_engine.GetDocument(), *sheet, row, UnitsOf(m_engine), ChoicesOf(m_engine));
     return true;
 }
 
 bool WorksheetsService::RecalculateWorksheet(RVHandle worksheet) {
     WorksheetData* sheet = EditSheet(worksheet);
     if (!sheet) return false;
-    RecalculateSheet(m_engine.GetDocument(), *sheet, UnitsOf(m_engine));
+    RecalculateSheet(m_engine.GetDocument(), *sheet, UnitsOf(m_engine), ChoicesOf(m_engine));
     return true;
 }
 
@@ -213,7 +226,7 @@ bool WorksheetsService::ShowWorksheet(RVHandle worksheet, bool show) {
     WorksheetData* sheet = EditSheet(worksheet);
     if (!sheet) return false;
     sheet->shown = show;
-    if (show) RecalculateSheet(m_engine.GetDocument(), *sheet, UnitsOf(m_engine));
+    if (show) RecalculateSheet(m_engine.GetDocument(), *sheet, UnitsOf(m_engine), ChoicesOf(m_engine));
     return true;
 }
 
