@@ -72,7 +72,9 @@ RVScriptValue Convert(const ScriptArgument& argument, int16_t type, std::string&
     return value;
 }
 
-std::string TypeName(int16_t type) {
+}  // namespace
+
+std::string ScriptTypeName(int16_t type) {
     switch (type) {
         case RVScriptType::kInteger:
             return "INTEGER";
@@ -88,21 +90,21 @@ std::string TypeName(int16_t type) {
             return "VAR LONGINT";
         case RVScriptType::kVarString:
             return "VAR STRING";
+        case RVScriptType::kNone:
+            return "";
         default:
             return "type " + std::to_string(type);
     }
 }
 
-}  // namespace
-
 std::string FormatScriptRoutine(const ScriptRoutineEntry& entry) {
     std::string text = entry.name.str() + "(";
     for (size_t i = 0; i < entry.parameters.size(); ++i) {
         if (i > 0) text += ", ";
-        text += std::string(entry.parameters[i].name) + " " + TypeName(entry.parameters[i].type);
+        text += std::string(entry.parameters[i].name) + " " + ScriptTypeName(entry.parameters[i].type);
     }
     text += ")";
-    if (entry.resultType != RVScriptType::kNone) text += ": " + TypeName(entry.resultType);
+    if (entry.resultType != RVScriptType::kNone) text += ": " + ScriptTypeName(entry.resultType);
     return text + "  [" + entry.category.str() + "] " + entry.description.str();
 }
 

@@ -62,6 +62,8 @@ struct ScriptCallResult {
 
 // The routine as the catalogue shows it: "NK_GetPanel(FamilyIndex LONGINT,
 // PanelIndex LONGINT): HANDLE  [Norvaskel] description".
+// A script type as a routine's signature names it; empty for no type.
+std::string ScriptTypeName(int16_t type);
 std::string FormatScriptRoutine(const ScriptRoutineEntry& entry);
 // A value typed on a command line: a whole number, "true" or "false", else
 // a text.

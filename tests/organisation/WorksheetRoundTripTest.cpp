@@ -78,6 +78,17 @@ int ChangedCells(const StandIn::ListBrowserModel& reviewed) {
     return changed;
 }
 
+// Exports the worksheet to `book` and imports the file unchanged: the review
+// shows its three rows with no changed cell, and the document stays as it was.
+void ExpectUnchangedRoundTrip(StandIn::Engine& engine, const TXString& worksheet, const std::filesystem::path& book) {
+    Export(worksheet, book);
+    const std::string before = engine.GetDocument().Dump();
+    const StandIn::ListBrowserModel reviewed = ImportReviewed(engine, book);
+    EXPECT_EQ(reviewed.RowCount(), 3);
+    EXPECT_EQ(ChangedCells(reviewed), 0);
+    EXPECT_EQ(engine.GetDocument().Dump(), before);
+}
+
 // Writes `value` (a Python literal) into the sheet's column of the object row
 // whose index cell holds `index`; false, with what Python said, on failure.
 ::testing::AssertionResult SetSheetCell(const TempFolder& folder, const std::filesystem::path& book,
@@ -201,12 +212,7 @@ TEST_F(WorksheetRoundTripTest, AWorkbookEditedElsewhereComesBackAfterReviewInOne
 
 TEST_F(WorksheetRoundTripTest, AnUnchangedWorkbookImportsNoChange) {
     const TempFolder folder;
-    Export("Pumps", folder.path() / "pumps.xlsx");
-    const std::string before = doc().Dump();
-    const StandIn::ListBrowserModel reviewed = ImportReviewed(engine, folder.path() / "pumps.xlsx");
-    EXPECT_EQ(reviewed.RowCount(), 3);
-    EXPECT_EQ(ChangedCells(reviewed), 0);
-    EXPECT_EQ(doc().Dump(), before);
+    ExpectUnchangedRoundTrip(engine, "Pumps", folder.path() / "pumps.xlsx");
 }
 
 // Three ducts whose flows (stored in cubic millimetres per second) the
@@ -288,12 +294,7 @@ TEST_F(ConvertedFieldRoundTripTest, AFieldIsShownAndSelectedInTheUnitOfItsDiscip
 
 TEST_F(ConvertedFieldRoundTripTest, AnUnchangedWorkbookOfAConvertedFieldImportsNoChange) {
     const TempFolder folder;
-    Export("Ducts", folder.path() / "ducts.xlsx");
-    const std::string before = doc().Dump();
-    const StandIn::ListBrowserModel reviewed = ImportReviewed(engine, folder.path() / "ducts.xlsx");
-    EXPECT_EQ(reviewed.RowCount(), 3);
-    EXPECT_EQ(ChangedCells(reviewed), 0);
-    EXPECT_EQ(doc().Dump(), before);
+    ExpectUnchangedRoundTrip(engine, "Ducts", folder.path() / "ducts.xlsx");
 }
 
 // A pop-up parameter shows, and goes out as, its choice's display text, as the
@@ -332,17 +333,12 @@ TEST_F(ConvertedFieldRoundTripTest, APopupParameterGoesOutByItsChoiceAndComesBac
 
     const TempFolder folder;
     const std::filesystem::path book = folder.path() / "shapes.xlsx";
-    Export("Shapes", book);
-    const std::string before = doc().Dump();
-    StandIn::ListBrowserModel reviewed = ImportReviewed(engine, book);
-    EXPECT_EQ(reviewed.RowCount(), 3);
-    EXPECT_EQ(ChangedCells(reviewed), 0);
-    EXPECT_EQ(doc().Dump(), before);
+    ExpectUnchangedRoundTrip(engine, "Shapes", book);
 
     if (!HaveOpenpyxl()) GTEST_SKIP() << "python3-openpyxl is not installed";
     const int32_t first = gSDK->GetObjectInternalIndex(ducts[0]);
     ASSERT_TRUE(SetSheetCell(folder, book, "Shapes", first, 1, "'" + textOf("1").MakeUpper().str() + "'"));
-    reviewed = ImportReviewed(engine, book);
+    const StandIn::ListBrowserModel reviewed = ImportReviewed(engine, book);
     EXPECT_EQ(ChangedCells(reviewed), 1);
     EXPECT_EQ(RVParametricObj(ducts[0]).GetParamText("Shape"), TXString("1"));
 }
@@ -358,17 +354,12 @@ TEST_F(ConvertedFieldRoundTripTest, AConvertedFieldWrittenInOtherLetterCaseComes
 
     const TempFolder folder;
     const std::filesystem::path book = folder.path() / "ducts.xlsx";
-    Export("Ducts", book);
-    const std::string before = doc().Dump();
-    StandIn::ListBrowserModel reviewed = ImportReviewed(engine, book);
-    EXPECT_EQ(reviewed.RowCount(), 3);
-    EXPECT_EQ(ChangedCells(reviewed), 0);
-    EXPECT_EQ(doc().Dump(), before);
+    ExpectUnchangedRoundTrip(engine, "Ducts", book);
 
     // 500 ft/min written back is 2540 mm/s.
     if (!HaveOpenpyxl()) GTEST_SKIP() << "python3-openpyxl is not installed";
     ASSERT_TRUE(SetSheetCell(folder, book, "Ducts", gSDK->GetObjectInternalIndex(ducts[0]), 2, "500"));
-    reviewed = ImportReviewed(engine, book);
+    const StandIn::ListBrowserModel reviewed = ImportReviewed(engine, book);
     EXPECT_EQ(ChangedCells(reviewed), 1);
     EXPECT_NEAR(RVParametricObj(ducts[0]).GetParamReal("Velocity"), 2540.0, 1e-9);
 }

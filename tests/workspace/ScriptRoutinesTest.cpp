@@ -46,29 +46,6 @@ struct Row {
     const char* result;
 };
 
-std::string TypeName(int16_t type) {
-    switch (type) {
-        case RVScriptType::kInteger:
-            return "INTEGER";
-        case RVScriptType::kLongInt:
-            return "LONGINT";
-        case RVScriptType::kBoolean:
-            return "BOOLEAN";
-        case RVScriptType::kString:
-            return "STRING";
-        case RVScriptType::kHandle:
-            return "HANDLE";
-        case RVScriptType::kVarLongInt:
-            return "VAR LONGINT";
-        case RVScriptType::kVarString:
-            return "VAR STRING";
-        case RVScriptType::kNone:
-            return "";
-        default:
-            return "type " + std::to_string(type);
-    }
-}
-
 class ScriptRoutinesTest : public ModuleFixture {
 protected:
     ScriptCallResult Call(const char* name, const std::vector<ScriptArgument>& arguments = {}) {
@@ -129,9 +106,9 @@ TEST_F(ScriptRoutinesTest, TheHostListsTheNineteenRoutinesUnderNorvaskelWithThei
         EXPECT_EQ(entry.category, "Norvaskel") << expected[i].name;
         std::vector<std::string> parameters;
         for (const RVScriptParameter& parameter : entry.parameters)
-            parameters.push_back(std::string(parameter.name) + " " + TypeName(parameter.type));
+            parameters.push_back(std::string(parameter.name) + " " + StandIn::ScriptTypeName(parameter.type));
         EXPECT_EQ(parameters, expected[i].parameters) << expected[i].name;
-        EXPECT_EQ(TypeName(entry.resultType), expected[i].result) << expected[i].name;
+        EXPECT_EQ(StandIn::ScriptTypeName(entry.resultType), expected[i].result) << expected[i].name;
     }
     EXPECT_EQ(catalogue[0].description,
               "This functions allows the client to generate workspace items for all our tools.");
