@@ -92,7 +92,9 @@ void BM_ImportWorksheetRows(benchmark::State& state) {
     const SheetGrid& sheet = pumps.sheet;
     const int32_t rows = pumps.rows;
     // Every run changes every flow; its step is undone, untimed, so that
-    // each run starts from the same drawing and the same undo history.
+    // each run starts from the same drawing and the same undo history. The
+    // stand-in's log of undo calls, kept for tests, is emptied with it: it
+    // would otherwise grow by a line per row across runs.
     for (auto _ : state) {
         {
             ImportedWorkbook file;
@@ -107,6 +109,7 @@ void BM_ImportWorksheetRows(benchmark::State& state) {
         }
         state.PauseTiming();
         engine.Undo().UndoLast();
+        engine.UndoCalls().clear();
         state.ResumeTiming();
     }
     ReportGrowth(state, rows);

@@ -76,10 +76,15 @@ const std::unordered_set<int32_t>& WorksheetImport::ListedObjects(const TXString
 }
 
 RVHandle WorksheetImport::RowObject(const WorksheetBlock& block, const ImportRow& row) {
-    const auto cell = row.cells.find(block.indexColumn);
+    return RowObject(ListedObjects(block.worksheetName), block.indexColumn, row);
+}
+
+RVHandle WorksheetImport::RowObject(const std::unordered_set<int32_t>& listed, int16_t indexColumn,
+                                    const ImportRow& row) {
+    const auto cell = row.cells.find(indexColumn);
     if (cell == row.cells.end()) return nullptr;
     const auto* index = std::get_if<int32_t>(&cell->second.sheetValue);
-    if (!index || !ListedObjects(block.worksheetName).contains(*index)) return nullptr;
+    if (!index || !listed.contains(*index)) return nullptr;
     return gSDK->GetObjectByInternalIndex(*index);
 }
 
@@ -88,13 +93,16 @@ bool WorksheetImport::Writes(const WorksheetColumn& column) const {
 }
 
 void WorksheetImport::Compare(WorksheetBlock& block) {
+    const std::unordered_set<int32_t>& listed = ListedObjects(block.worksheetName);
     for (ImportRow& row : block.rows) {
-        const RVHandle object = RowObject(block, row);
+        row.object = RowObject(listed, block.indexColumn, row);
+        const RVHandle object = row.object;
         if (!object) continue;
         for (auto& [number, cell] : row.cells) {
             WorksheetColumn& column = block.columns[number];
             if (number == block.indexColumn || column.recordFormatName.IsEmpty()) continue;
-            const RVRecordObj record(RVObject(object).FindAttachedRecord(column.recordFormatName));
+            cell.record = RVObject(object).FindAttachedRecord(column.recordFormatName);
+            const RVRecordObj record(cell.record);
             if (!record) {
                 // Nothing is attached, so nothing will be written: shown, not
                 // counted as a change.
@@ -147,13 +155,13 @@ void WorksheetImport::RecordChange(RVHandle object) {
 
 void WorksheetImport::Apply(const WorksheetBlock& block, bool recalculate) {
     for (const ImportRow& row : block.rows) {
-        const RVHandle object = RowObject(block, row);
+        const RVHandle object = row.object;
         if (!object) continue;
         for (const auto& [number, cell] : row.cells) {
             const auto column = block.columns.find(number);
-            if (!cell.changed || column == block.columns.end() || !Writes(column->second)) continue;
+            if (!cell.changed || !cell.record || column == block.columns.end() || !Writes(column->second)) continue;
             const WorksheetColumn& c = column->second;
-            const RVRecordObj record(RVObject(object).FindAttachedRecord(c.recordFormatName));
+            const RVRecordObj record(cell.record);
             if (!record) continue;
             const FieldUnitConversion& unit = m_units.Get(c.recordFormatName, c.fieldName);
             RecordChange(object);

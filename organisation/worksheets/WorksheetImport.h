@@ -36,16 +36,17 @@ public:
     // a row whose index names no object or another object.
     RVHandle RowObject(const WorksheetBlock& block, const ImportRow& row);
 
-    // Fills every cell's stored value (in shown units) and its changed and
-    // record-missing flags, and the columns' changed flags. Columns that
-    // name no field (functions, unparsed formulas, the index) are not
-    // compared.
+    // Ties every row to the object it names (RowObject) and fills every
+    // cell's stored value (in shown units), the record it came from, and its
+    // changed and record-missing flags, and the columns' changed flags.
+    // Columns that name no field (functions, unparsed formulas, the index)
+    // are not compared.
     void Compare(WorksheetBlock& block);
 
-    // Writes the changed cells of the block's rows into their objects. Each
-    // object is recorded for undo once, before its first change, and joins
-    // the objects to regenerate. With `recalculate`, the block's worksheet is
-    // worked out anew afterwards.
+    // Writes the changed cells of the rows Compare tied to objects into the
+    // records Compare read. Each object is recorded for undo once, before its
+    // first change, and joins the objects to regenerate. With `recalculate`,
+    // the block's worksheet is worked out anew afterwards.
     void Apply(const WorksheetBlock& block, bool recalculate);
 
     // Asks the host to regenerate every changed object once, in the order
@@ -57,6 +58,7 @@ public:
 private:
     // The internal indexes of the objects the worksheet's database rows list.
     const std::unordered_set<int32_t>& ListedObjects(const TXString& worksheetName);
+    static RVHandle RowObject(const std::unordered_set<int32_t>& listed, int16_t indexColumn, const ImportRow& row);
     bool Writes(const WorksheetColumn& column) const;
     void RecordChange(RVHandle object);
 

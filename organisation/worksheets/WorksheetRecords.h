@@ -47,10 +47,12 @@ struct ImportCell {
     WorksheetValue sheetValue;
     bool changed = false;
     bool recordMissing = false;
+    RVHandle record = nullptr;  // the record the import compared the cell with
 };
 
 struct ImportRow {
     std::map<int16_t, ImportCell> cells;  // by zero-based sheet column
+    RVHandle object = nullptr;            // the object the import tied the row to; null for none
 };
 
 // How a field type's values are read and written; a code of no field kind,

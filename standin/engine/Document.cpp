@@ -44,6 +44,7 @@ ObjectId Document::Create(int16_t type, ObjectId container, const TXString& name
     Index(id);
     Touch(id);
     if (Alive(container)) {
+        Changing(container);
         m_slots[id]->parent = container;
         m_slots[container]->members.push_back(id);
         NoteHint(id, m_slots[container]->members.size() - 1);
@@ -75,6 +76,7 @@ bool Document::Rename(ObjectId id, const TXString& name) {
     if (!Alive(id)) return false;
     const ObjectId holder = FindByName(name);
     if (holder && holder != id) return false;
+    Changing(id);
     Unindex(id);
     m_slots[id]->name = name;
     Index(id);
@@ -114,6 +116,7 @@ bool Document::PutBack(ObjectId id, const Place& place) {
     }
     if (Inside(place.parent, id)) return false;
     Unlink(id);
+    Changing(place.parent);
     auto& list = place.attached ? m_slots[place.parent]->aux : m_slots[place.parent]->members;
     const auto at = place.position < 0 || place.position > static_cast<int64_t>(list.size())
                         ? static_cast<int64_t>(list.size())
@@ -136,6 +139,7 @@ bool Document::Move(ObjectId id, ObjectId container, int64_t position) {
     if (!Alive(id) || !Alive(container) || id == m_root || id == m_resourceList) return false;
     if (m_slots[id]->As<RecordData>() || Inside(container, id) || WouldDrawItself(id, container)) return false;
     Unlink(id);
+    Changing(container);
     auto& list = m_slots[container]->members;
     if (position < 0 || position > static_cast<int64_t>(list.size())) position = static_cast<int64_t>(list.size());
     list.insert(list.begin() + position, id);
@@ -150,6 +154,7 @@ bool Document::Attach(ObjectId id, ObjectId owner) {
     ++m_changes;
     if (!Alive(id) || !Alive(owner) || Inside(owner, id)) return false;
     Unlink(id);
+    Changing(owner);
     m_slots[owner]->aux.push_back(id);
     m_slots[id]->parent = owner;
     Touch(id);
@@ -190,7 +195,9 @@ void Document::Detach(ObjectId id) {
 
 void Document::Unlink(ObjectId id) {
     ObjectData& data = *m_slots[id];
+    Changing(id);
     if (Alive(data.parent)) {
+        Changing(data.parent);
         // Where it was last seen costs nothing to check; the lists before it
         // stay as they are, so taking many objects out from the back of a
         // long list stays linear.
@@ -234,14 +241,15 @@ std::vector<ObjectId> Document::Subtree(ObjectId id, bool withMembers) const {
     return out;
 }
 
-void Document::RestoreSlot(ObjectId id, const ObjectData& data) {
+void Document::RestoreSlot(ObjectId id, ObjectData data) {
     ++m_changes;
     if (id >= m_slots.size()) return;
     if (m_slots[id]) {
+        Changing(id);
         Unindex(id);
-        *m_slots[id] = data;
+        *m_slots[id] = std::move(data);
     } else {
-        m_slots[id] = std::make_unique<ObjectData>(data);
+        m_slots[id] = std::make_unique<ObjectData>(std::move(data));
     }
     Index(id);
     Touch(id);
@@ -250,6 +258,7 @@ void Document::RestoreSlot(ObjectId id, const ObjectData& data) {
 void Document::ClearSlot(ObjectId id) {
     ++m_changes;
     if (!Alive(id)) return;
+    Changing(id);
     Unindex(id);
     m_slots[id].reset();
     Touch(id);

@@ -62,6 +62,7 @@ public:
     // below for names, containers and indices.
     ObjectData* Edit(ObjectId id) {
         if (!Alive(id)) return nullptr;
+        Changing(id);
         ++m_changes;
         Touch(id);
         return m_slots[id].get();
@@ -114,7 +115,7 @@ public:
     // Puts a slot's state back as a snapshot held it, reviving a removed object
     // and keeping the name and index tables in step; container lists are
     // taken from the snapshot as they are.
-    void RestoreSlot(ObjectId id, const ObjectData& data);
+    void RestoreSlot(ObjectId id, ObjectData data);
     // Empties a slot without touching any container list.
     void ClearSlot(ObjectId id);
 
@@ -123,6 +124,22 @@ public:
     std::string Dump() const;
 
     size_t SlotCount() const { return m_slots.size(); }
+
+    // Told of every change to an object before it is made (every mutable
+    // access, a new name, place or member, a restore, a removal), so that
+    // what it reads of the object then is the object as it was.
+    class ChangeWatch {
+    public:
+        virtual void BeforeChange(ObjectId id) = 0;
+
+    protected:
+        ChangeWatch() = default;
+        ~ChangeWatch() = default;
+        ChangeWatch(const ChangeWatch&) = default;
+        ChangeWatch& operator=(const ChangeWatch&) = default;
+    };
+    // One watch at a time, the document's undo history; null for none.
+    void SetChangeWatch(ChangeWatch* watch) { m_watch = watch; }
 
     // Classes by id, their place in the list; class 0 is "None". Names are
     // unique without regard to ASCII case. Classes go only when the undo step
@@ -167,6 +184,9 @@ public:
 private:
     friend class DocumentFile;
 
+    void Changing(ObjectId id) {
+        if (m_watch) m_watch->BeforeChange(id);
+    }
     // Marks the object changed by the change just counted.
     void Touch(ObjectId id) {
         if (id >= m_slots.size()) return;
@@ -207,6 +227,7 @@ private:
     std::map<int32_t, RVClassAttributes> m_classAttributes;  // by class id; defaults are not kept
     std::map<int32_t, TXString> m_classDescriptions;         // by class id; empty ones are not kept
     IfcTypeMappings m_ifcMappings;
+    ChangeWatch* m_watch = nullptr;
 };
 
 }  // namespace StandIn

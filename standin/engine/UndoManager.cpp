@@ -12,7 +12,35 @@ uint32_t NextSerial() {
 }
 }  // namespace
 
-UndoManager::UndoManager(Document& document) : m_document(document), m_serial(NextSerial()) {}
+UndoManager::UndoManager(Document& document) : m_document(document), m_serial(NextSerial()) {
+    m_document.SetChangeWatch(this);
+}
+
+UndoManager::~UndoManager() { m_document.SetChangeWatch(nullptr); }
+
+void UndoManager::Wait(Snapshot& snap) {
+    if (m_waiting.size() <= snap.id) m_waiting.resize(std::max<size_t>(m_document.SlotCount(), snap.id + 1));
+    snap.nextWaiting = m_waiting[snap.id];
+    m_waiting[snap.id] = &snap;
+}
+
+void UndoManager::StopWaiting(const Snapshot& snap) {
+    if (snap.id >= m_waiting.size()) return;
+    for (Snapshot** link = &m_waiting[snap.id]; *link; link = &(*link)->nextWaiting)
+        if (*link == &snap) {
+            *link = snap.nextWaiting;
+            return;
+        }
+}
+
+void UndoManager::BeforeChange(ObjectId id) {
+    if (id >= m_waiting.size() || !m_waiting[id]) return;
+    const ObjectData* now = m_document.Get(id);
+    for (Snapshot* snap = std::exchange(m_waiting[id], nullptr); snap;) {
+        snap->data = std::make_unique<ObjectData>(now ? *now : ObjectData());
+        snap = std::exchange(snap->nextWaiting, nullptr);
+    }
+}
 
 void UndoManager::Begin(int16_t type) {
     if (m_open) End();
@@ -72,68 +100,78 @@ int32_t UndoManager::Record(RecordKind kind, ObjectId id) {
     struct Record record {
         kind, id, {}, doc.PlaceOf(id), 0, doc.Get(id)->selected
     };
-    if (kind == RecordKind::BeforeModify || kind == RecordKind::BeforeDelete) {
-        const std::vector<ObjectId> ids = doc.Subtree(id, kind == RecordKind::BeforeDelete);
+    if (kind == RecordKind::BeforeModify) {
+        const std::vector<ObjectId> ids = doc.Subtree(id, false);
+        record.objects.resize(ids.size());
+        for (size_t i = 0; i < ids.size(); ++i) record.objects[i].id = ids[i];
+    } else if (kind == RecordKind::BeforeDelete) {
+        const std::vector<ObjectId> ids = doc.Subtree(id, true);
         record.objects.reserve(ids.size());
         for (ObjectId each : ids) {
-            record.objects.push_back({each, *doc.Get(each)});
-            if (kind == RecordKind::BeforeDelete && each == doc.ActiveLayer()) record.activeLayer = each;
+            record.objects.push_back({each, std::make_unique<ObjectData>(*doc.Get(each))});
+            if (each == doc.ActiveLayer()) record.activeLayer = each;
         }
     } else if (kind == RecordKind::BeforeRebuild) {
         record.objects = TakeSubtree(doc, id);
     }
     m_open->records.push_back(std::move(record));
+    if (kind == RecordKind::BeforeModify)
+        for (Snapshot& snap : m_open->records.back().objects) Wait(snap);
     return 1;
 }
 
-void UndoManager::Restore(const Snapshot& snap) {
+void UndoManager::Restore(Snapshot& snap) {
     Document& doc = m_document;
-    if (const ObjectData* now = doc.Get(snap.id); now && now->parent != snap.data.parent) doc.PutBack(snap.id, {});
-    doc.RestoreSlot(snap.id, snap.data);
+    if (const ObjectData* now = doc.Get(snap.id); now && now->parent != snap.data->parent) doc.PutBack(snap.id, {});
+    doc.RestoreSlot(snap.id, std::move(*snap.data));
 }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
-void UndoManager::Rollback(const Event& event) {
+void UndoManager::Rollback(Event& event) {
     Document& doc = m_document;
+    // What has not changed since it was recorded stays as it is.
+    for (struct Record& record : event.records)
+        for (const Snapshot& snap : record.objects)
+            if (!snap.data) StopWaiting(snap);
     // Objects made in the event go last: records may move older objects out
     // of them first.
     std::vector<ObjectId> made;
     for (auto it = event.records.rbegin(); it != event.records.rend(); ++it) {
-        const struct Record& record = *it;
+        struct Record& record = *it;
         switch (record.kind) {
             case RecordKind::NewObject:
                 made.push_back(record.id);
                 break;
             case RecordKind::BeforeModify:
-                for (const Snapshot& snap : record.objects) {
-                    Snapshot restored = snap;
+                for (Snapshot& snap : record.objects) {
+                    if (!snap.data) continue;
                     const ObjectData* now = doc.Get(snap.id);
-                    if (snap.id == record.id && now) {
-                        // Containers change only through moves, which are recorded apart.
-                        restored.data.parent = now->parent;
-                        restored.data.members = now->members;
-                    }
                     // Attached objects that came since leave it: those made in
                     // the event go at the end, those moved here go back with
                     // their own owner's record.
                     if (now)
                         for (ObjectId a : now->aux)
-                            if (std::find(snap.data.aux.begin(), snap.data.aux.end(), a) == snap.data.aux.end())
+                            if (std::find(snap.data->aux.begin(), snap.data->aux.end(), a) == snap.data->aux.end())
                                 if (ObjectData* came = doc.Edit(a); came && came->parent == snap.id) came->parent = 0;
+                    if (snap.id == record.id && now) {
+                        // Containers change only through moves, which are recorded apart.
+                        snap.data->parent = now->parent;
+                        snap.data->members = now->members;
+                    }
                     if (snap.id == record.id && !now) {
                         // Deleted unrecorded: back in its place, with what is left of its members.
-                        std::erase_if(restored.data.members, [&doc](ObjectId m) { return !doc.Alive(m); });
-                        restored.data.parent = 0;
-                        Restore(restored);
+                        std::erase_if(snap.data->members, [&doc](ObjectId m) { return !doc.Alive(m); });
+                        snap.data->parent = 0;
+                        Restore(snap);
                         doc.PutBack(record.id, record.place);
                         continue;
                     }
-                    Restore(restored);
+                    Restore(snap);
                 }
                 break;
             case RecordKind::BeforeDelete:
                 if (doc.Alive(record.id)) doc.Remove(record.id);
-                for (const Snapshot& snap : record.objects) Restore(snap);
+                for (Snapshot& snap : record.objects) Restore(snap);
                 if (ObjectData* top = doc.Edit(record.id)) {
                     top->parent = 0;
                     doc.PutBack(record.id, record.place);
@@ -165,22 +203,22 @@ std::vector<UndoManager::Snapshot> UndoManager::TakeSubtree(const Document& doc,
     const std::vector<ObjectId> ids = doc.Subtree(id, true);
     std::vector<Snapshot> objects;
     objects.reserve(ids.size());
-    for (ObjectId each : ids) objects.push_back({each, *doc.Get(each)});
+    for (ObjectId each : ids) objects.push_back({each, std::make_unique<ObjectData>(*doc.Get(each))});
     return objects;
 }
 
 void UndoManager::RestoreSubtree(Document& doc, ObjectId id, const std::vector<Snapshot>& objects) {
     if (objects.empty() || objects.front().id != id) return;
     // The object stays where it is now: moves are recorded apart.
-    ObjectData top = objects.front().data;
+    ObjectData top = *objects.front().data;
     if (const ObjectData* now = doc.Get(id)) top.parent = now->parent;
     for (ObjectId each : doc.Subtree(id, true)) {
         if (each == id) continue;
         const bool kept = std::any_of(objects.begin(), objects.end(), [&](const Snapshot& s) { return s.id == each; });
         if (!kept) doc.ClearSlot(each);
     }
-    doc.RestoreSlot(id, top);
-    for (size_t i = 1; i < objects.size(); ++i) doc.RestoreSlot(objects[i].id, objects[i].data);
+    doc.RestoreSlot(id, std::move(top));
+    for (size_t i = 1; i < objects.size(); ++i) doc.RestoreSlot(objects[i].id, *objects[i].data);
 }
 
 }  // namespace StandIn

@@ -1,7 +1,10 @@
 #pragma once
-// Undo events over the document. Each recorded object is snapshotted when it
-// is recorded; undoing or cancelling an event puts every recorded object back
-// as it was when first recorded, newest record first. Every object made while
+// Undo events over the document. Undoing or cancelling an event puts every
+// recorded object back as it was when first recorded, newest record first.
+// An object recorded before a change is copied at its first change after
+// that, which the document tells before making it: recording objects a step
+// then leaves alone costs no copies, and undoing leaves them be. A deletion
+// and a rebuild copy what they record at once. Every object made while
 // an event is open belongs to it, as in a host: whoever made it (the module
 // through the SDK, the host importing a resource or loading a definition),
 // undoing the event removes it; only an object left out on purpose (a
@@ -13,6 +16,7 @@
 // a deletion took away active again, and removes the objects made in the event
 // last. A record only hangs on an object: moving one into a container is
 // refused. Redo is not modelled.
+#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -21,7 +25,7 @@
 
 namespace StandIn {
 
-class UndoManager {
+class UndoManager : private Document::ChangeWatch {
 public:
     enum class RecordKind {
         BeforeModify,
@@ -38,7 +42,9 @@ public:
 
     struct Snapshot {
         ObjectId id = 0;
-        ObjectData data;
+        // Null while the object has not changed since it was recorded.
+        std::unique_ptr<ObjectData> data;
+        Snapshot* nextWaiting = nullptr;  // another snapshot waiting for the same object
     };
     struct Record {
         RecordKind kind;
@@ -64,8 +70,11 @@ public:
     // The history of one document; the engine makes a new one with each
     // document it opens.
     explicit UndoManager(Document& document);
+    ~UndoManager();
     UndoManager(const UndoManager&) = delete;
     UndoManager& operator=(const UndoManager&) = delete;
+    UndoManager(UndoManager&&) = delete;
+    UndoManager& operator=(UndoManager&&) = delete;
 
     void Begin(int16_t type);
     void Name(const TXString& name);
@@ -108,15 +117,24 @@ public:
     const std::vector<Event>& History() const { return m_history; }
 
 private:
-    void Rollback(const Event& event);
+    // Copies the object into every snapshot waiting for its first change.
+    void BeforeChange(ObjectId id) override;
+    void Wait(Snapshot& snap);
+    void StopWaiting(const Snapshot& snap);
+    // Puts the event's objects back; what its snapshots hold is moved out.
+    void Rollback(Event& event);
     // Puts a snapshot back, taking the object out of wherever it went since.
-    void Restore(const Snapshot& snap);
+    void Restore(Snapshot& snap);
 
     Document& m_document;
     std::optional<Event> m_open;
     std::vector<Event> m_history;
     // Slots are never given again, so a slot left out stays out.
     std::unordered_set<ObjectId> m_leftOut;
+    // By slot: the newest snapshot waiting for the object's first change,
+    // the others linked from it. Snapshots stay where their record put them
+    // while events move, so the links hold until a rollback takes them out.
+    std::vector<Snapshot*> m_waiting;
     uint32_t m_serial = 0;
 };
 

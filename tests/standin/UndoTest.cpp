@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -516,3 +517,67 @@ TEST_F(UndoTest, RandomStepsSomeCancelledAreAllUndoneExactly) {
 }
 
 }  // namespace
+
+// A recorded object is copied at its first change, whichever way it is
+// changed; undoing puts it back as it was when recorded.
+TEST_F(UndoTest, EveryKindOfChangeToARecordedObjectIsUndone) {
+    struct Change {
+        const char* name;
+        std::function<void(ObjectId group)> apply;
+    };
+    const Change changes[] = {
+        {"a field of an attached record", [this](ObjectId g) { sdk.SetFieldInt(Handle(doc().Get(g)->aux[0]), 0, 41); }},
+        {"the name", [this](ObjectId g) { sdk.SetObjectName(Handle(g), "Renamed"); }},
+        {"the class", [this](ObjectId g) { sdk.SetObjectClassId(Handle(g), doc().AddClass("Other")); }},
+        {"a record attached", [this](ObjectId g) { sdk.CreateRecord(Handle(format), Handle(g)); }},
+        {"an attached record deleted", [this](ObjectId g) { sdk.DeleteObject(Handle(doc().Get(g)->aux[1]), 0); }},
+        {"the object deleted", [this](ObjectId g) { sdk.DeleteObject(Handle(g), 0); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const ObjectId group = GroupWithRecords(2);
+        for (const bool cancel : {true, false}) {
+            const std::string before = doc().Dump();
+            sdk.BeginUndoEvent(RVUndoEvent::kCommand);
+            sdk.UndoRecordBeforeModify(Handle(group));
+            change.apply(group);
+            EXPECT_NE(doc().Dump(), before);
+            if (cancel) {
+                sdk.CancelUndoEvent();
+            } else {
+                sdk.EndUndoEvent();
+                ASSERT_TRUE(engine.Undo().UndoLast());
+            }
+            EXPECT_EQ(doc().Dump(), before) << (cancel ? "cancelled" : "undone");
+        }
+    }
+}
+
+// An object recorded in a step that left it alone, then changed later with
+// no record of it, still goes back to what that step recorded.
+TEST_F(UndoTest, AnObjectLeftAloneByItsStepIsPutBackAsThatStepRecordedIt) {
+    const ObjectId group = GroupWithRecords(1);
+    const RVHandle record = Handle(doc().Get(group)->aux[0]);
+    const std::string before = doc().Dump();
+    sdk.BeginUndoEvent(RVUndoEvent::kCommand);
+    sdk.UndoRecordBeforeModify(Handle(group));
+    sdk.EndUndoEvent();
+    // A cancelled step that recorded it too leaves nothing behind.
+    sdk.BeginUndoEvent(RVUndoEvent::kCommand);
+    sdk.UndoRecordBeforeModify(Handle(group));
+    sdk.CancelUndoEvent();
+    sdk.BeginUndoEvent(RVUndoEvent::kCommand);
+    sdk.UndoRecordBeforeModify(record);
+    sdk.SetFieldInt(record, 0, 5);
+    sdk.UndoRecordBeforeModify(record);
+    sdk.SetFieldInt(record, 0, 6);
+    sdk.EndUndoEvent();
+    sdk.SetObjectName(Handle(group), "Unrecorded");
+
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    int32_t count = -1;
+    sdk.GetFieldInt(record, 0, count);
+    EXPECT_EQ(count, 0) << "recorded twice in one step: back to the first record";
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(doc().Dump(), before);
+}
