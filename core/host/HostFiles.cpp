@@ -40,6 +40,14 @@ TXString FolderOfFilePath(const TXString& path) {
     return separator == std::string::npos ? TXString() : TXString(path.str().substr(0, separator + 1));
 }
 
+bool NamesFolder(const TXString& path) {
+    if (path.IsEmpty()) return false;
+    const char last = path.str().back();
+    if (last == '/' || last == '\\') return true;
+    RVFC::RVCOMPtr<FolderInterface> folder(FolderInterface::kID);
+    return folder && folder->SetByFullPath(path) == 0 && folder->Exists();
+}
+
 bool StartChooserAt(FileChooserInterface* chooser, const TXString& path) { return StartAt(chooser, path); }
 
 bool StartChooserAt(FolderChooserInterface* chooser, const TXString& path) { return StartAt(chooser, path); }

@@ -29,6 +29,9 @@ namespace Norvaskel {
 // The folder part of a file's full path, with its closing separator; empty
 // for a text without a separator.
 TXString FolderOfFilePath(const TXString& path);
+// Whether a full path names a folder: it closes with a separator, or a
+// folder is there on disk.
+bool NamesFolder(const TXString& path);
 // Opens the chooser in the folder a remembered full path leads to: the folder
 // it names, or the folder of the file it names. False, with the chooser's own
 // starting folder kept, for an empty or relative path and for one that names

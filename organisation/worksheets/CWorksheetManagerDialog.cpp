@@ -100,6 +100,9 @@ void CWorksheetManagerDialog::OnDefineDataExchange() {
     }
     if (!gSDK->ReadSavedSetting(kWorksheetPathCategory, kExportPathKey, targetPath)) targetPath.Clear();
     m_rememberedTarget = targetPath;
+    // The path manager remembers a folder here: no workbook to write the
+    // sheets into, so it is not offered as one; the chooser still opens there.
+    if (exportAsTabs && NamesFolder(targetPath)) targetPath.Clear();
     AddTextBinding(kTargetPath, &targetPath);
     AddRadioBinding(kExportAsTabs, &exportAsTabs);
     AddRadioBinding(kExportAsFiles, &exportAsFiles);

@@ -25,7 +25,7 @@
 
 namespace StandIn {
 
-class UndoManager : private Document::ChangeWatch {
+class UndoManager final : private Document::ChangeWatch {
 public:
     enum class RecordKind {
         BeforeModify,

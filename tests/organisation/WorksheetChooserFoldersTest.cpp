@@ -128,4 +128,27 @@ TEST_F(WorksheetChooserFoldersTest, ATargetChosenInTheDialogIsWhereItsChooserOpe
               TXString((temp.path() / "other/new.xlsx").string()));
 }
 
+// The path manager may remember a folder where the export keeps its target.
+// Writing one workbook of tabs, a folder is no target to offer; a workbook
+// is, and the folder chooser of the other mode takes any path it opens in.
+TEST_F(WorksheetChooserFoldersTest, ARememberedFolderIsNoWorkbookTargetForTabs) {
+    const std::vector<Case> cases = {
+        {Sheets() + "/", ""},
+        {Sheets(), ""},
+        {Missing() + "/", ""},
+        {Sheets() + "/pumps.xlsx", Sheets() + "/pumps.xlsx"},
+        {Missing() + "/new.xlsx", Missing() + "/new.xlsx"},
+    };
+    for (const Case& c : cases) {
+        Remember(kExportPathKey, c.saved);
+        CWorksheetManagerDialog dialog;
+        engine.Dialogs().Script(DialogScript().Cancel());
+        dialog.RunDialog({});
+        EXPECT_EQ(engine.Dialogs().Runs().back().closed.Find(CWorksheetManagerDialog::kTargetPath)->text,
+                  TXString(c.opens))
+            << "saved: " << c.saved;
+        EXPECT_EQ(Remembered(kExportPathKey), TXString(c.saved)) << "cancelled: the remembered target stays";
+    }
+}
+
 }  // namespace worksheet_chooser_folders_tests
