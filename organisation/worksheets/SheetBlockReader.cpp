@@ -16,6 +16,7 @@ bool RowIsEmpty(const SheetGrid& sheet, int32_t row) {
 
 ImportRow ReadObjectRow(const WorksheetBlock& block, const SheetGrid& sheet, int32_t row) {
     ImportRow values;
+    values.cells.reserve(block.columns.size());
     for (const auto& [number, column] : block.columns)
         values.cells[number].sheetValue = SheetCellValue(sheet.At(row, number), ValueClassOf(column.fieldTypeCode));
     return values;

@@ -154,6 +154,7 @@ void WorksheetImport::RecordChange(RVHandle object) {
 }
 
 void WorksheetImport::Apply(const WorksheetBlock& block, bool recalculate) {
+    m_recorded.reserve(m_recorded.size() + block.rows.size());
     for (const ImportRow& row : block.rows) {
         const RVHandle object = row.object;
         if (!object) continue;

@@ -10,7 +10,6 @@
 // record format, or an object of another worksheet is refused), only
 // columns that name a field the object may have changed from a worksheet,
 // and only into a record the object already carries: no record is attached.
-#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -65,7 +64,7 @@ private:
     const UndoScope& m_undo;
     FieldUnitConversions m_units;
     std::unordered_map<TXString, std::unordered_set<int32_t>, TXStringNoCaseHash, TXStringNoCaseEqual> m_listed;
-    std::set<RVHandle> m_recorded;
+    std::unordered_set<RVHandle> m_recorded;
     std::vector<RVHandle> m_changed;
 };
 

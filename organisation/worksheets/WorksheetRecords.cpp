@@ -1,6 +1,7 @@
 #include "organisation/worksheets/WorksheetRecords.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "HostExtensionServices.h"
 #include "IParametricEventSink.h"
@@ -104,6 +105,8 @@ std::vector<RVParameterChoice> ChoicesOf(IExtensionParametric* extension, int16_
     return choices;
 }
 
+bool BeforeColumn(const ImportCells::Entry& entry, int16_t column) { return entry.first < column; }
+
 }  // namespace
 
 WorksheetValueClass ValueClassOf(int32_t code) { return FieldValueClassOf(code).value_or(FieldValueClass::kText); }
@@ -202,5 +205,27 @@ bool ParseColumnFormula(WorksheetColumn& column) {
     }
     return false;
 }
+
+ImportCell& ImportCells::operator[](int16_t column) {
+    // Cells come in column order: the new one goes at the end.
+    if (m_entries.empty() || m_entries.back().first < column)
+        return m_entries.emplace_back(column, ImportCell{}).second;
+    const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), column, BeforeColumn);
+    if (at != m_entries.end() && at->first == column) return at->second;
+    return m_entries.insert(at, {column, ImportCell{}})->second;
+}
+
+ImportCells::const_iterator ImportCells::find(int16_t column) const {
+    const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), column, BeforeColumn);
+    return at != m_entries.end() && at->first == column ? at : m_entries.end();
+}
+
+const ImportCell& ImportCells::at(int16_t column) const {
+    const auto found = find(column);
+    if (found == end()) throw std::out_of_range("no cell in this column");
+    return found->second;
+}
+
+ImportCell& ImportCells::at(int16_t column) { return const_cast<ImportCell&>(std::as_const(*this).at(column)); }
 
 }  // namespace Norvaskel

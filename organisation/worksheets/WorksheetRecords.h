@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -50,9 +51,36 @@ struct ImportCell {
     RVHandle record = nullptr;  // the record the import compared the cell with
 };
 
+// A row's cells by zero-based sheet column, in column order. A row holds a
+// cell per column of its block, so they sit in one array: a sheet of many
+// rows is read, compared and written without a node per cell.
+class ImportCells {
+public:
+    using Entry = std::pair<int16_t, ImportCell>;
+    using iterator = std::vector<Entry>::iterator;
+    using const_iterator = std::vector<Entry>::const_iterator;
+
+    // The column's cell, made empty when the row has none.
+    ImportCell& operator[](int16_t column);
+    // The column's cell; std::out_of_range when the row has none.
+    ImportCell& at(int16_t column);
+    const ImportCell& at(int16_t column) const;
+    const_iterator find(int16_t column) const;
+
+    iterator begin() { return m_entries.begin(); }
+    iterator end() { return m_entries.end(); }
+    const_iterator begin() const { return m_entries.begin(); }
+    const_iterator end() const { return m_entries.end(); }
+    size_t size() const { return m_entries.size(); }
+    void reserve(size_t cells) { m_entries.reserve(cells); }
+
+private:
+    std::vector<Entry> m_entries;
+};
+
 struct ImportRow {
-    std::map<int16_t, ImportCell> cells;  // by zero-based sheet column
-    RVHandle object = nullptr;            // the object the import tied the row to; null for none
+    ImportCells cells;
+    RVHandle object = nullptr;  // the object the import tied the row to; null for none
 };
 
 // How a field type's values are read and written; a code of no field kind,

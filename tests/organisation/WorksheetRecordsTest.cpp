@@ -1,3 +1,6 @@
+#include <stdexcept>
+#include <vector>
+
 #include "ModuleFixture.h"
 #include "organisation/worksheets/WorksheetRecords.h"
 #include "rvfc/SDKLayer.h"
@@ -117,6 +120,22 @@ TEST_F(WorksheetRecordsTest, ABlockWithoutIndexColumnSaysWhichFormulaItNeeds) {
     EXPECT_TRUE(block.columns.empty());
     EXPECT_EQ(block.worksheetName, "Kept");
     EXPECT_FALSE(block.booleansAsInteger);
+}
+
+// Cells come in column order from a sheet; any other order still reads back
+// by column, one cell per column.
+TEST(ImportCells, KeepOneCellPerColumnInColumnOrder) {
+    ImportCells cells;
+    for (const int16_t column : {3, 1, 4, 1, 0}) cells[column].sheetValue = int32_t{column * 10};
+    cells[1].changed = true;
+    std::vector<int16_t> order;
+    for (const auto& [column, cell] : cells) order.push_back(column);
+    EXPECT_EQ(order, (std::vector<int16_t>{0, 1, 3, 4}));
+    EXPECT_EQ(cells.at(3).sheetValue, WorksheetValue(int32_t{30}));
+    EXPECT_TRUE(cells.at(1).changed);
+    EXPECT_EQ(cells.find(2), cells.end());
+    EXPECT_THROW(cells.at(2), std::out_of_range);
+    EXPECT_EQ(cells.size(), 4u);
 }
 
 }  // namespace worksheet_records_tests
