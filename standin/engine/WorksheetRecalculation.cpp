@@ -90,26 +90,28 @@ public:
         : m_unitsOf(unitsOf), m_choicesOf(choicesOf) {}
 
     FieldUnits Units(ObjectId format, int32_t field, const TXString& fieldName) {
-        const auto key = std::make_pair(format, field);
-        if (const auto found = m_units.find(key); found != m_units.end()) return found->second;
-        const FieldUnits units = m_unitsOf ? m_unitsOf(format, fieldName) : FieldUnits{};
-        m_units.emplace(key, units);
-        return units;
+        return Remembered(m_units, {format, field},
+                          [&] { return m_unitsOf ? m_unitsOf(format, fieldName) : FieldUnits{}; });
     }
     const std::vector<RVParameterChoice>* Choices(ObjectId format, int32_t field, const TXString& fieldName) {
-        const auto key = std::make_pair(format, field);
-        if (const auto found = m_choices.find(key); found != m_choices.end()) return found->second;
-        const std::vector<RVParameterChoice>* choices = m_choicesOf ? m_choicesOf(format, fieldName) : nullptr;
-        if (choices && choices->empty()) choices = nullptr;
-        m_choices.emplace(key, choices);
-        return choices;
+        return Remembered(m_choices, {format, field}, [&]() -> const std::vector<RVParameterChoice>* {
+            const std::vector<RVParameterChoice>* choices = m_choicesOf ? m_choicesOf(format, fieldName) : nullptr;
+            return choices && !choices->empty() ? choices : nullptr;
+        });
     }
 
 private:
+    using Key = std::pair<ObjectId, int32_t>;  // a format and its field
+    template <class Answer, class Ask>
+    static Answer Remembered(std::map<Key, Answer>& known, const Key& key, const Ask& ask) {
+        if (const auto found = known.find(key); found != known.end()) return found->second;
+        return known.emplace(key, ask()).first->second;
+    }
+
     const FieldUnitsOf& m_unitsOf;
     const FieldChoicesOf& m_choicesOf;
-    std::map<std::pair<ObjectId, int32_t>, FieldUnits> m_units;
-    std::map<std::pair<ObjectId, int32_t>, const std::vector<RVParameterChoice>*> m_choices;
+    std::map<Key, FieldUnits> m_units;
+    std::map<Key, const std::vector<RVParameterChoice>*> m_choices;
 };
 
 // What a field shows: its number in its shown units, or its text; empty
