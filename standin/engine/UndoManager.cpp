@@ -37,7 +37,7 @@ void UndoManager::BeforeChange(ObjectId id) {
     if (id >= m_waiting.size() || !m_waiting[id]) return;
     const ObjectData* now = m_document.Get(id);
     for (Snapshot* snap = std::exchange(m_waiting[id], nullptr); snap;) {
-        snap->data = std::make_unique<ObjectData>(now ? *now : ObjectData());
+        snap->data.emplace(now ? *now : ObjectData());
         snap = std::exchange(snap->nextWaiting, nullptr);
     }
 }
@@ -108,7 +108,7 @@ int32_t UndoManager::Record(RecordKind kind, ObjectId id) {
         const std::vector<ObjectId> ids = doc.Subtree(id, true);
         record.objects.reserve(ids.size());
         for (ObjectId each : ids) {
-            record.objects.push_back({each, std::make_unique<ObjectData>(*doc.Get(each))});
+            record.objects.push_back({each, *doc.Get(each)});
             if (each == doc.ActiveLayer()) record.activeLayer = each;
         }
     } else if (kind == RecordKind::BeforeRebuild) {
@@ -203,7 +203,7 @@ std::vector<UndoManager::Snapshot> UndoManager::TakeSubtree(const Document& doc,
     const std::vector<ObjectId> ids = doc.Subtree(id, true);
     std::vector<Snapshot> objects;
     objects.reserve(ids.size());
-    for (ObjectId each : ids) objects.push_back({each, std::make_unique<ObjectData>(*doc.Get(each))});
+    for (ObjectId each : ids) objects.push_back({each, *doc.Get(each)});
     return objects;
 }
 

@@ -16,7 +16,6 @@
 // a deletion took away active again, and removes the objects made in the event
 // last. A record only hangs on an object: moving one into a container is
 // refused. Redo is not modelled.
-#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -42,8 +41,8 @@ public:
 
     struct Snapshot {
         ObjectId id = 0;
-        // Null while the object has not changed since it was recorded.
-        std::unique_ptr<ObjectData> data;
+        // Empty while the object has not changed since it was recorded.
+        std::optional<ObjectData> data;
         Snapshot* nextWaiting = nullptr;  // another snapshot waiting for the same object
     };
     struct Record {
