@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Norvaskel {
 namespace {
@@ -92,7 +93,7 @@ void ReadSheetBlocks(const SheetGrid& sheet, ImportedWorkbook& file) {
     WorksheetBlock block;
     bool takesRows = false;
     auto close = [&] {
-        if (block.HasHeader() && takesRows) file.blocks.push_back(block);
+        if (block.HasHeader() && takesRows) file.blocks.push_back(std::exchange(block, WorksheetBlock()));
         block.Reset();
         takesRows = false;
     };
