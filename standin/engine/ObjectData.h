@@ -365,26 +365,27 @@ struct ObjectData {
     ObjectData() = default;
     explicit ObjectData(int16_t objectType) : type(objectType), state(StateOfType(objectType)) {}
 
-    // What every object has.
+    // What every object has. What a walk over the drawing reads of each
+    // object (type, place, members, attached objects, kind) comes first, so
+    // it finds them in the object's first cache lines.
     int16_t type = 0;
-    TXString name;
+    bool selected = false;
+    bool locked = false;  // by the user: commands that rearrange the drawing leave it
     ObjectId parent = 0;
-    std::vector<ObjectId> members;  // ordered contents of a container
-    std::vector<ObjectId> aux;      // objects attached to this one (records, ...)
     int32_t internalIndex = 0;
     int32_t classId = 0;
-    bool selected = false;
-    bool locked = false;                              // by the user: commands that rearrange the drawing leave it
-    std::map<int32_t, Value> properties;              // host properties by code
-    std::map<uint32_t, std::vector<uint8_t>> chunks;  // attached data by tag
+    std::vector<ObjectId> members;  // ordered contents of a container
+    std::vector<ObjectId> aux;      // objects attached to this one (records, ...)
+    // What its kind has; it follows `type`.
+    KindState state;
+    TXString name;
+    std::map<int32_t, Value> properties;                         // host properties by code
+    std::map<uint32_t, std::vector<uint8_t>> chunks;             // attached data by tag
     std::map<std::pair<uint32_t, int32_t>, TaggedArray> tagged;  // tagged data by (tag, index)
     std::vector<Association> associations;
     RVTransformMatrix matrix;  // placement; identity for objects never moved
     DrawAttributes attributes;
     std::vector<IfcEntity> ifc;  // IFC entities, the first the main one
-
-    // What its kind has; it follows `type`.
-    KindState state;
 
     // The state of kind `State`; null when the object is of another kind.
     template <class State>

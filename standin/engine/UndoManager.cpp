@@ -37,7 +37,7 @@ void UndoManager::BeforeChange(ObjectId id) {
     if (id >= m_waiting.size() || !m_waiting[id]) return;
     const ObjectData* now = m_document.Get(id);
     for (Snapshot* snap = std::exchange(m_waiting[id], nullptr); snap;) {
-        snap->data.emplace(now ? *now : ObjectData());
+        snap->data = now ? std::make_unique<ObjectData>(*now) : std::make_unique<ObjectData>();
         snap = std::exchange(snap->nextWaiting, nullptr);
     }
 }
@@ -102,13 +102,13 @@ int32_t UndoManager::Record(RecordKind kind, ObjectId id) {
     };
     if (kind == RecordKind::BeforeModify) {
         const std::vector<ObjectId> ids = doc.Subtree(id, false);
-        record.objects.resize(ids.size());
-        for (size_t i = 0; i < ids.size(); ++i) record.objects[i].id = ids[i];
+        record.objects.reserve(ids.size());
+        for (ObjectId each : ids) record.objects.push_back({each, nullptr, nullptr});
     } else if (kind == RecordKind::BeforeDelete) {
         const std::vector<ObjectId> ids = doc.Subtree(id, true);
         record.objects.reserve(ids.size());
         for (ObjectId each : ids) {
-            record.objects.push_back({each, *doc.Get(each)});
+            record.objects.push_back({each, nullptr, std::make_unique<ObjectData>(*doc.Get(each))});
             if (each == doc.ActiveLayer()) record.activeLayer = each;
         }
     } else if (kind == RecordKind::BeforeRebuild) {
@@ -203,7 +203,7 @@ std::vector<UndoManager::Snapshot> UndoManager::TakeSubtree(const Document& doc,
     const std::vector<ObjectId> ids = doc.Subtree(id, true);
     std::vector<Snapshot> objects;
     objects.reserve(ids.size());
-    for (ObjectId each : ids) objects.push_back({each, *doc.Get(each)});
+    for (ObjectId each : ids) objects.push_back({each, nullptr, std::make_unique<ObjectData>(*doc.Get(each))});
     return objects;
 }
 

@@ -16,6 +16,7 @@
 // a deletion took away active again, and removes the objects made in the event
 // last. A record only hangs on an object: moving one into a container is
 // refused. Redo is not modelled.
+#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -41,9 +42,10 @@ public:
 
     struct Snapshot {
         ObjectId id = 0;
-        // Empty while the object has not changed since it was recorded.
-        std::optional<ObjectData> data;
         Snapshot* nextWaiting = nullptr;  // another snapshot waiting for the same object
+        // Null while the object has not changed since it was recorded. Kept
+        // apart, so recording an object costs a few bytes until it changes.
+        std::unique_ptr<ObjectData> data;
     };
     struct Record {
         RecordKind kind;
