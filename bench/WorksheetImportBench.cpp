@@ -70,49 +70,56 @@ struct PumpSheet {
     SheetGrid sheet;
 };
 
+// Reads and compares the whole sheet; with `write`, also writes every
+// changed flow back in one undo step, left open for the caller to undo.
+size_t Import(const SheetGrid& sheet, bool write) {
+    ImportedWorkbook file;
+    ReadSheetBlocks(sheet, file);
+    const UndoScope step = write ? UndoScope::Begin(RVUndoEvent::kCommand, "Import") : UndoScope();
+    WorksheetImport import(step);
+    for (WorksheetBlock& block : file.blocks) {
+        import.Compare(block);
+        if (write) import.Apply(block, false);
+    }
+    return import.ChangedObjects().size();
+}
+
+// Takes back what Import wrote. The stand-in's log of undo calls, kept for
+// tests, is emptied with it: it would otherwise grow by a line per row.
+void TakeBack(StandIn::Engine& engine) {
+    engine.Undo().UndoLast();
+    engine.UndoCalls().clear();
+}
+
+// The first import into a fresh drawing also pays for growing the heap to
+// hold its copies: at 10,000 rows it takes three to five times as long as
+// the next, and a short run would time it alone there but among many at
+// 1,000 rows.
+// Each drawing is imported once, untimed, before the timed runs.
+
 // Reading and comparing only: the import's own work per row.
 void BM_CompareWorksheetRows(benchmark::State& state) {
     PumpSheet pumps(static_cast<int32_t>(state.range(0)));
-    for (auto _ : state) {
-        ImportedWorkbook file;
-        ReadSheetBlocks(pumps.sheet, file);
-        const UndoScope step;
-        WorksheetImport import(step);
-        for (WorksheetBlock& block : file.blocks) import.Compare(block);
-        benchmark::DoNotOptimize(file.blocks.size());
-    }
+    Import(pumps.sheet, false);
+    for (auto _ : state) benchmark::DoNotOptimize(Import(pumps.sheet, false));
     ReportGrowth(state, pumps.rows);
 }
 BENCHMARK(BM_CompareWorksheetRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // The whole import: compared, every flow written back in one undo step.
+// Every run changes every flow; its step is undone, untimed, so that each
+// run starts from the same drawing and the same undo history.
 void BM_ImportWorksheetRows(benchmark::State& state) {
     PumpSheet pumps(static_cast<int32_t>(state.range(0)));
-    StandIn::Engine& engine = pumps.engine;
-    const SheetGrid& sheet = pumps.sheet;
-    const int32_t rows = pumps.rows;
-    // Every run changes every flow; its step is undone, untimed, so that
-    // each run starts from the same drawing and the same undo history. The
-    // stand-in's log of undo calls, kept for tests, is emptied with it: it
-    // would otherwise grow by a line per row across runs.
+    Import(pumps.sheet, true);
+    TakeBack(pumps.engine);
     for (auto _ : state) {
-        {
-            ImportedWorkbook file;
-            ReadSheetBlocks(sheet, file);
-            const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Import");
-            WorksheetImport import(step);
-            for (WorksheetBlock& block : file.blocks) {
-                import.Compare(block);
-                import.Apply(block, false);
-            }
-            benchmark::DoNotOptimize(import.ChangedObjects().size());
-        }
+        benchmark::DoNotOptimize(Import(pumps.sheet, true));
         state.PauseTiming();
-        engine.Undo().UndoLast();
-        engine.UndoCalls().clear();
+        TakeBack(pumps.engine);
         state.ResumeTiming();
     }
-    ReportGrowth(state, rows);
+    ReportGrowth(state, pumps.rows);
 }
 BENCHMARK(BM_ImportWorksheetRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
