@@ -10,8 +10,8 @@ template <size_t... I>
 KindState FirstStateListing(int16_t type, std::index_sequence<I...>) {
     KindState state;
     // The first alternative that lists the type; NoKindState when none does.
-    (void)((std::ranges::find(std::variant_alternative_t<I, KindState>::kTypes, type) !=
-                    std::variant_alternative_t<I, KindState>::kTypes.end()
+    (void)((std::ranges::find(UnboxedT<std::variant_alternative_t<I, KindState>>::kTypes, type) !=
+                    UnboxedT<std::variant_alternative_t<I, KindState>>::kTypes.end()
                 ? (state.emplace<I>(), true)
                 : false) ||
            ...);

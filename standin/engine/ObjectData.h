@@ -18,10 +18,12 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <type_traits>
 #include <unordered_map>
 #include <variant>
 #include <vector>
 
+#include "Boxed.h"
 #include "FieldValue.h"
 #include "FieldValues.h"
 #include "RVGeometry.h"
@@ -352,11 +354,21 @@ struct WallData {
     friend bool operator==(const WallData&, const WallData&) = default;
 };
 
+// A kind's state larger than this is boxed, so every object's state stays
+// within one cache line: a record's format and values sit in the line after
+// its type, whatever the largest kind holds.
+inline constexpr size_t kInlineStateBytes = 56;
+template <class State>
+using HeldState = std::conditional_t<(sizeof(State) > kInlineStateBytes), Boxed<State>, State>;
+
 // A new kind is one more alternative here (with its entry in ObjectJson.cpp);
 // an object of a type no alternative lists carries NoKindState.
-using KindState = std::variant<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData, PolygonData,
-                               Polygon3DData, LocusData, CurveData, ExtrusionData, SweepData, LoftData, LayerData,
-                               ParametricData, WorksheetData, TextData, WallData, SolidBodyData>;
+template <class... States>
+using KindStates = std::variant<HeldState<States>...>;
+using KindState = KindStates<NoKindState, RecordFormatData, RecordData, ShapeData, LineData, SymbolData, PolygonData,
+                             Polygon3DData, LocusData, CurveData, ExtrusionData, SweepData, LoftData, LayerData,
+                             ParametricData, WorksheetData, TextData, WallData, SolidBodyData>;
+static_assert(sizeof(KindState) <= 64);
 
 // The empty state of the kind that objects of `type` are.
 KindState StateOfType(int16_t type);
@@ -390,11 +402,13 @@ struct ObjectData {
     // The state of kind `State`; null when the object is of another kind.
     template <class State>
     State* As() {
-        return std::get_if<State>(&state);
+        auto* held = std::get_if<HeldState<State>>(&state);
+        return held ? &Open(*held) : nullptr;
     }
     template <class State>
     const State* As() const {
-        return std::get_if<State>(&state);
+        const auto* held = std::get_if<HeldState<State>>(&state);
+        return held ? &Open(*held) : nullptr;
     }
 
     friend bool operator==(const ObjectData&, const ObjectData&) = default;

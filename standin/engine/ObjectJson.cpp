@@ -574,9 +574,10 @@ struct StateFile<WallData> {
 
 void StateToJson(const KindState& state, json& out) {
     std::visit(
-        [&out]<class State>(const State& s) {
+        [&out]<class Held>(const Held& held) {
+            using State = UnboxedT<Held>;
             if constexpr (!std::is_same_v<State, NoKindState>) {
-                json written = StateFile<State>::Write(s);
+                json written = StateFile<State>::Write(Open(held));
                 if (!written.is_null()) out[StateFile<State>::kKey] = std::move(written);
             }
         },
@@ -588,12 +589,13 @@ void StateToJson(const KindState& state, json& out) {
 template <size_t... I>
 void StateFromJson(const json& j, KindState& state, std::index_sequence<I...>) {
     auto one = [&]<size_t N>(std::integral_constant<size_t, N>) {
-        using State = std::variant_alternative_t<N, KindState>;
+        using Held = std::variant_alternative_t<N, KindState>;
+        using State = UnboxedT<Held>;
         if constexpr (!std::is_same_v<State, NoKindState>) {
             if (!j.contains(StateFile<State>::kKey)) return;
-            State* mine = std::get_if<State>(&state);
+            Held* mine = std::get_if<Held>(&state);
             if (!mine) Malformed(std::string(StateFile<State>::kKey) + " of an object of another kind");
-            StateFile<State>::Read(j.at(StateFile<State>::kKey), *mine);
+            StateFile<State>::Read(j.at(StateFile<State>::kKey), Open(*mine));
         }
     };
     (one(std::integral_constant<size_t, I>{}), ...);
