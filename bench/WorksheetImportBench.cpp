@@ -4,6 +4,8 @@
 // conversions are asked once per column, objects are found by index).
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "Engine.h"
 #include "Growth.h"
 #include "HostSDK.h"
@@ -91,17 +93,34 @@ void TakeBack(StandIn::Engine& engine) {
     engine.UndoCalls().clear();
 }
 
+// Writes over more memory than the processor caches hold. Each timed run
+// starts this way, with none of the drawing cached, as an import does after
+// the user edited the workbook elsewhere: a run of 1,000 rows would else find
+// its drawing cached by the run and the undo before it, one of 10,000 rows
+// would not, and the sizes would compare cache against memory rather than
+// the import's own work per row.
+void LeaveCachesCold() {
+    static std::vector<char> other(size_t(128) << 20);
+    for (size_t i = 0; i < other.size(); i += 64) other[i] = static_cast<char>(other[i] + 1);
+    benchmark::ClobberMemory();
+}
+
 // The first import into a fresh drawing also pays for growing the heap to
 // hold its copies: at 10,000 rows it takes three to five times as long as
 // the next, and a short run would time it alone there but among many at
-// 1,000 rows.
-// Each drawing is imported once, untimed, before the timed runs.
+// 1,000 rows. Each drawing is imported once, untimed, before the timed runs.
 
 // Reading and comparing only: the import's own work per row.
 void BM_CompareWorksheetRows(benchmark::State& state) {
     PumpSheet pumps(static_cast<int32_t>(state.range(0)));
     Import(pumps.sheet, false);
-    for (auto _ : state) benchmark::DoNotOptimize(Import(pumps.sheet, false));
+    LeaveCachesCold();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Import(pumps.sheet, false));
+        state.PauseTiming();
+        LeaveCachesCold();
+        state.ResumeTiming();
+    }
     ReportGrowth(state, pumps.rows);
 }
 BENCHMARK(BM_CompareWorksheetRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -113,10 +132,12 @@ void BM_ImportWorksheetRows(benchmark::State& state) {
     PumpSheet pumps(static_cast<int32_t>(state.range(0)));
     Import(pumps.sheet, true);
     TakeBack(pumps.engine);
+    LeaveCachesCold();
     for (auto _ : state) {
         benchmark::DoNotOptimize(Import(pumps.sheet, true));
         state.PauseTiming();
         TakeBack(pumps.engine);
+        LeaveCachesCold();
         state.ResumeTiming();
     }
     ReportGrowth(state, pumps.rows);
