@@ -11,7 +11,9 @@ template <class T>
 class Boxed {
 public:
     Boxed() = default;
-    Boxed(T value) : m_value(std::make_unique<T>(std::move(value))) {}  // NOLINT(google-explicit-constructor)
+    // Not explicit: a value is assigned to its box as to an unboxed member,
+    // so a variant of boxed and plain values takes either alike.
+    Boxed(T value) : m_value(std::make_unique<T>(std::move(value))) {}
     Boxed(const Boxed& other) : m_value(other.m_value ? std::make_unique<T>(*other.m_value) : nullptr) {}
     Boxed(Boxed&&) noexcept = default;
     Boxed& operator=(const Boxed& other) {

@@ -128,6 +128,24 @@ TEST(DocumentTest, EachObjectCarriesTheStateOfItsKindOnly) {
     EXPECT_EQ(line->As<RecordData>(), nullptr);
 }
 
+TEST(DocumentTest, AKindStateKeptInABoxCopiesAndComparesAsAValue) {
+    Document doc;
+    const ObjectId id = doc.Create(RVObjectType::kWorksheet, doc.ActiveLayer());
+    doc.Edit(id)->As<WorksheetData>()->rows = 3;
+    ObjectData copy = *doc.Get(id);
+    EXPECT_EQ(copy, *doc.Get(id));
+    copy.As<WorksheetData>()->rows = 4;
+    EXPECT_EQ(doc.Get(id)->As<WorksheetData>()->rows, 3) << "the copy has a box of its own";
+    EXPECT_NE(copy, *doc.Get(id));
+
+    ObjectData taken = std::move(copy);
+    EXPECT_EQ(taken.As<WorksheetData>()->rows, 4);
+    // NOLINTNEXTLINE(bugprone-use-after-move): what is left behind must still read safely.
+    const WorksheetData* left = std::as_const(copy).As<WorksheetData>();
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->rows, 0);
+}
+
 TEST(DocumentTest, UnansweredQuestionsGetTheSafeAnswer) {
     Engine engine;
     EXPECT_EQ(engine.SDK().AskQuestion("Remove?", "", 0, "Yes", "No"), 0);
