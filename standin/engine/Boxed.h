@@ -46,10 +46,6 @@ T& Open(T& value) {
     return value;
 }
 template <class T>
-const T& Open(const T& value) {
-    return value;
-}
-template <class T>
 T& Open(Boxed<T>& box) {
     return *box;
 }

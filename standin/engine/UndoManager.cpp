@@ -102,13 +102,13 @@ int32_t UndoManager::Record(RecordKind kind, ObjectId id) {
     };
     if (kind == RecordKind::BeforeModify) {
         const std::vector<ObjectId> ids = doc.Subtree(id, false);
-        record.objects.reserve(ids.size());
-        for (ObjectId each : ids) record.objects.push_back({each, nullptr, nullptr});
+        record.objects.resize(ids.size());
+        for (size_t i = 0; i < ids.size(); ++i) record.objects[i].id = ids[i];
     } else if (kind == RecordKind::BeforeDelete) {
         const std::vector<ObjectId> ids = doc.Subtree(id, true);
         record.objects.reserve(ids.size());
         for (ObjectId each : ids) {
-            record.objects.push_back({each, nullptr, std::make_unique<ObjectData>(*doc.Get(each))});
+            record.objects.push_back({each, std::make_unique<ObjectData>(*doc.Get(each))});
             if (each == doc.ActiveLayer()) record.activeLayer = each;
         }
     } else if (kind == RecordKind::BeforeRebuild) {
@@ -203,7 +203,7 @@ std::vector<UndoManager::Snapshot> UndoManager::TakeSubtree(const Document& doc,
     const std::vector<ObjectId> ids = doc.Subtree(id, true);
     std::vector<Snapshot> objects;
     objects.reserve(ids.size());
-    for (ObjectId each : ids) objects.push_back({each, nullptr, std::make_unique<ObjectData>(*doc.Get(each))});
+    for (ObjectId each : ids) objects.push_back({each, std::make_unique<ObjectData>(*doc.Get(each))});
     return objects;
 }
 

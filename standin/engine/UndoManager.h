@@ -42,10 +42,10 @@ public:
 
     struct Snapshot {
         ObjectId id = 0;
-        Snapshot* nextWaiting = nullptr;  // another snapshot waiting for the same object
         // Null while the object has not changed since it was recorded. Kept
         // apart, so recording an object costs a few bytes until it changes.
         std::unique_ptr<ObjectData> data;
+        Snapshot* nextWaiting = nullptr;  // another snapshot waiting for the same object
     };
     struct Record {
         RecordKind kind;
