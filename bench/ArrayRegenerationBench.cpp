@@ -6,9 +6,9 @@
 
 #include "Engine.h"
 #include "Growth.h"
-#include "annotation/array/RVArrayObj.h"
 #include "core/host/UndoScope.h"
-#include "module/entry/PluginEntry.h"
+#include "entry/PluginEntry.h"
+#include "objects/array/RVArrayObj.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKUndo.h"

@@ -9,7 +9,7 @@
 #include "Engine.h"
 #include "Growth.h"
 #include "TempFolder.h"
-#include "module/entry/PluginEntry.h"
+#include "entry/PluginEntry.h"
 #include "settings/ElectricalTables.h"
 #include "settings/FamilyTypes.h"
 #include "settings/Fluids.h"

@@ -7,8 +7,8 @@
 #include "Growth.h"
 #include "ParametricHost.h"
 #include "core/records/ComponentCodes.h"
+#include "entry/PluginEntry.h"
 #include "model/components/ComponentFactory.h"
-#include "module/entry/PluginEntry.h"
 #include "settings/DocumentSettingsCheck.h"
 
 namespace {

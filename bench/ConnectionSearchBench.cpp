@@ -6,9 +6,9 @@
 #include "Engine.h"
 #include "Growth.h"
 #include "core/records/ComponentCodes.h"
+#include "entry/PluginEntry.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/RVMEPComponentObj.h"
-#include "module/entry/PluginEntry.h"
 #include "settings/DocumentSettingsCheck.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "Growth.h"
 #include "HostSDK.h"
 #include "TempFolder.h"
-#include "module/entry/PluginEntry.h"
+#include "entry/PluginEntry.h"
 #include "organisation/reports/DefaultReportBuilder.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "Growth.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "entry/PluginEntry.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
-#include "module/entry/PluginEntry.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 

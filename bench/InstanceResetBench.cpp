@@ -9,7 +9,7 @@
 #include "RecordFormats.h"
 #include "core/host/InstanceReset.h"
 #include "core/host/UndoScope.h"
-#include "module/entry/PluginEntry.h"
+#include "entry/PluginEntry.h"
 #include "sdk/SDKUndo.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "Engine.h"
 #include "Growth.h"
 #include "HostSDK.h"
-#include "module/entry/PluginEntry.h"
+#include "entry/PluginEntry.h"
 #include "organisation/browser/BrowserModel.h"
 
 namespace {

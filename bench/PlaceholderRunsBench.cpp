@@ -5,9 +5,9 @@
 
 #include "Engine.h"
 #include "Growth.h"
+#include "entry/PluginEntry.h"
 #include "model/placeholders/PlaceholderAssociation.h"
 #include "model/placeholders/PlaceholderRuns.h"
-#include "module/entry/PluginEntry.h"
 #include "rvfc/SDKLayer.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "Engine.h"
 #include "Growth.h"
-#include "module/entry/PluginEntry.h"
+#include "entry/PluginEntry.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DefaultProfile.h"
 #include "settings/DuctSettings.h"

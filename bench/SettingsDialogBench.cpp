@@ -6,7 +6,7 @@
 #include "Engine.h"
 #include "Growth.h"
 #include "RecordFormats.h"
-#include "module/entry/PluginEntry.h"
+#include "entry/PluginEntry.h"
 
 namespace {
 

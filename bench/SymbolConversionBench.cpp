@@ -8,7 +8,7 @@
 #include "Engine.h"
 #include "Growth.h"
 #include "Symbols.h"
-#include "module/entry/PluginEntry.h"
+#include "entry/PluginEntry.h"
 #include "rvfc/SDKLayer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "Engine.h"
 #include "Growth.h"
 #include "core/host/UndoScope.h"
-#include "module/entry/PluginEntry.h"
+#include "entry/PluginEntry.h"
 #include "settings/SystemNumbering.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "Engine.h"
 #include "Growth.h"
+#include "entry/PluginEntry.h"
 #include "model/systems/SystemConnections.h"
-#include "module/entry/PluginEntry.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/MEPSystems.h"
 

@@ -10,7 +10,7 @@
 #include "Growth.h"
 #include "HostSDK.h"
 #include "core/host/UndoScope.h"
-#include "module/entry/PluginEntry.h"
+#include "entry/PluginEntry.h"
 #include "organisation/worksheets/SheetBlockReader.h"
 #include "organisation/worksheets/WorksheetImport.h"
 #include "sdk/SDKUndo.h"

@@ -7,7 +7,7 @@
 #include "Growth.h"
 #include "HostSDK.h"
 #include "TempFolder.h"
-#include "module/entry/PluginEntry.h"
+#include "entry/PluginEntry.h"
 #include "organisation/worksheets/cWorksheetManager.h"
 #include "rvfc/RVParametricObj.h"
 

@@ -10,7 +10,7 @@
 
 #include "Engine.h"
 #include "TempFolder.h"
-#include "module/entry/PluginEntry.h"
+#include "entry/PluginEntry.h"
 
 class FuzzHost {
 public:

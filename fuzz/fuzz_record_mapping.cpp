@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "FuzzHost.h"
-#include "module/interfaces/IRecordAttachSupport.h"
+#include "entry/interfaces/IRecordAttachSupport.h"
 #include "rvfc/RVCOMPtr.h"
 
 using RerureVidez::Objects::IRecordAttachSupport;

@@ -3,8 +3,8 @@
 
 Every number the host gives a meaning has its name in platform/include (a
 namespace such as RVUndoEvent, or a class constant such as
-IfcDataInterface::kClearAll). The module's sources (the folders of
-CMakeLists.txt's MODULE_DIRS) and the stand-in's (standin/) use those names.
+IfcDataInterface::kClearAll). The module's sources (module/) and the
+stand-in's (standin/) use those names.
 A source file fails the check when it
 
 1. redefines a platform constant: a constant, enumerator or #define whose name
@@ -15,7 +15,14 @@ A source file fails the check when it
    kStateCopied, ...), whatever its value;
 3. passes a bare number to a host call whose argument the platform names
    (GetHostSettingByCode(500, ...), NumberToText(0, ...), ...);
-4. (module sources only) checks gSDK, or a pointer copied from it, for null:
+4. uses a constant of its own where the platform's codes of a family go:
+   passed at a code's place in a host call (rule 3's calls), assigned to or
+   compared with what elsewhere takes a family's code, returned where a
+   sink's answer is a family's code, or passed at the same place of the same
+   call as a family's code elsewhere (list.push_back({name, kMine}) beside
+   list.push_back({name, RVParameterStyleMode::kFromStyle})). This follows
+   the value whatever the constant's name;
+5. (module sources only) checks gSDK, or a pointer copied from it, for null:
    all module code runs after the entry call's set-up and uses gSDK without
    checking it.
 
@@ -78,6 +85,12 @@ CALLS = [
     ("AddHotSpot", 0, "RVHotSpotType"),
     ("AddToolHotSpot", 0, "RVHotSpotType"),
     ("WatchObjectType", 0, "RVObjectType"),
+]
+
+# Rule 4: sink methods whose answer is a code of a family.
+RETURNS = [
+    ("OnInitExtendedProperties", "RVExtendedPropertiesAnswer"),
+    ("OnObjectStateChange", "RVObjectStateKind"),
 ]
 
 NUMBER = r"-?(?:0[xX][0-9a-fA-F]+|\d+)[uUlL]*"
@@ -187,11 +200,7 @@ def read_platform(root):
 
 
 def module_dirs(root):
-    text = open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8").read()
-    match = re.search(r"set\(MODULE_DIRS\s+([^)]*)\)", text)
-    if not match:
-        sys.exit("check_host_codes: CMakeLists.txt sets no MODULE_DIRS")
-    return match.group(1).split()
+    return ["module"]
 
 
 def definitions(text):
@@ -274,6 +283,87 @@ def check_file(path, text, constants, family_values, is_module):
     return problems
 
 
+CALL = re.compile(r"((?:\w+(?:->|\.|::))*\w+)\s*\(")
+ASSIGN = re.compile(r"([\w.>\[\]-]*\w)\s*(==|!=|=)(?!=)\s*((?:\w+::)?k\w+)\b|"
+                    r"\b((?:\w+::)?k\w+)\s*(==|!=)\s*([\w.>\[\]-]*\w)")
+FUNCTION = re.compile(r"^[\w:<>,*& ]*?\b(?!(?:if|for|while|switch|catch|return)\b)(\w+)\s*\([^;{}]*\)\s*"
+                      r"(?:const\s*)?(?:override\s*)?\{", re.M)
+RETURN = re.compile(r"\breturn\s+((?:\w+::)?k\w+)\s*;")
+
+
+def leaves(args, path=""):
+    """(path, text) of every argument, braced initialisers opened: {name, kMode} gives 0.0 and 0.1."""
+    for index, arg in enumerate(args):
+        here = f"{path}{index}"
+        if arg.startswith("{") and arg.endswith("}"):
+            inner = arguments("(" + arg[1:-1] + ")", 0)
+            if inner:
+                yield from leaves(inner, here + ".")
+                continue
+        yield here, arg
+
+
+def places(text):
+    """(place, code, line): where a constant (a family's or the file's own) is used.
+
+    A place is a call's argument ("list.push_back 0.1"), the left side of an
+    assignment or comparison ("= m_lastStateKind"), or a function's answer
+    ("return OnInitExtendedProperties").
+    """
+    line_of = lambda offset: text.count("\n", 0, offset) + 1  # noqa: E731
+    for match in CALL.finditer(text):
+        args = arguments(text, match.end() - 1)
+        if not args:
+            continue
+        callee = match.group(1)
+        for path, arg in leaves(args):
+            if re.fullmatch(r"(?:\w+::)?k\w+", arg):
+                yield f"{callee} {path}", arg, line_of(match.start())
+    for match in ASSIGN.finditer(text):
+        if match.group(1):
+            yield f"= {match.group(1)}", match.group(3), line_of(match.start())
+        else:
+            yield f"= {match.group(6)}", match.group(4), line_of(match.start())
+    functions = [(m.start(), m.group(1)) for m in FUNCTION.finditer(text)]
+    for match in RETURN.finditer(text):
+        enclosing = [name for start, name in functions if start < match.start()]
+        if enclosing:
+            yield f"return {enclosing[-1]}", match.group(1), line_of(match.start())
+
+
+def own_codes(path, text, family_values):
+    """Rule 4: the file's own constants used where a family's code goes.
+
+    The host calls of rule 3 and the sink answers of RETURNS take a family's
+    codes everywhere; any other place takes them where the same file puts a
+    family's code there (the same receiver, call and argument, or the same
+    variable).
+    """
+    own = {name: values[0] for _, name, values in definitions(text) if len(values) == 1}
+    if not own:
+        return []
+    taken = {f"return {name}": family for name, family in RETURNS}
+    uses = []
+    for place, code, line in places(text):
+        family = code.split("::")[0] if "::" in code else None
+        if family in family_values:
+            taken.setdefault(place, family)
+        elif code in own:
+            uses.append((line, code, own[code], place))
+    calls = {f"{call} {position}": family for call, position, family in CALLS}
+    problems = []
+    for line, code, value, place in uses:
+        callee, _, where = place.partition(" ")
+        bare = re.split(r"->|\.|::", callee)[-1]
+        family = taken.get(place) or calls.get(f"{bare} {where}")
+        if family is None:
+            continue
+        name = family_values.get(family, {}).get(value)
+        use = f"use {family}::{name}" if name else f"name it in the {family} family of platform/include"
+        problems.append(f"{path}:{line}: {code} = {value} is used where a {family} code goes ({place}); {use}")
+    return problems
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     constants, family_values = read_platform(root)
@@ -287,6 +377,7 @@ def main():
                 full = os.path.join(directory, name)
                 text = strip_comments_and_strings(open(full, encoding="utf-8").read())
                 found = check_file(os.path.relpath(full, root), text, constants, family_values, is_module)
+                found += own_codes(os.path.relpath(full, root), text, family_values)
                 problems += sorted(found, key=lambda p: int(p.split(":")[1]))
                 count += 1
     for problem in problems:

@@ -2,11 +2,14 @@
 """Checks the module's include order.
 
 The layers are the table between the "layers:begin" and "layers:end" marks of
-docs/architecture.md, lowest first; each row names a layer and its folders. A
-module file may include files of its own layer and of the layers below it,
-never of a layer above. The module's folders must also include each other
-without a cycle, within a layer too. Prints every offending include with its
-file and line, and fails when there is one.
+docs/architecture.md, lowest first; each row names a layer and its folders.
+Module files include each other by their path below the folders' common root
+(module/core/host/X.h as "core/host/X.h"). A module file may include files of
+its own layer and of the layers below it, never of a layer above. The
+module's folders must also include each other without a cycle, at every
+depth: at each level, a folder and everything under it is one node, so two
+folders cannot hide a cycle behind their subfolders. Prints every offending
+include with its file and line, and fails when there is one.
 
 Usage: check_layers.py [ROOT]   (the repository; the current one by default)
 """
@@ -74,15 +77,49 @@ def find_cycles(graph):
     return cycles
 
 
+def include_root(folders):
+    """The folders' common parent: module includes are written relative to it."""
+    parts = [folder.split("/") for folder in folders]
+    common = []
+    for names in zip(*parts):
+        if len(set(names)) != 1:
+            break
+        common.append(names[0])
+    return "/".join(common[: min(len(p) for p in parts) - 1])
+
+
+def cycles_at_every_depth(edges):
+    """Cycles between folders, each folder with everything under it one node, at each depth."""
+    deepest = max((len(d.split("/")) for edge in edges for d in edge), default=0)
+    found, seen = [], set()
+    for depth in range(1, deepest + 1):
+        node = lambda d: "/".join(d.split("/")[:depth])  # noqa: E731
+        graph, witness = {}, {}
+        for (a, b), where in edges.items():
+            na, nb = node(a), node(b)
+            if na != nb:
+                graph.setdefault(na, set()).add(nb)
+                witness.setdefault((na, nb), where)
+        for cycle in find_cycles(graph):
+            if frozenset(cycle) in seen:
+                continue
+            seen.add(frozenset(cycle))
+            members = set(cycle)
+            found.append([f"{a} -> {b} ({witness[(a, b)]})" for a in cycle for b in sorted(graph[a]) if b in members])
+    return found
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     layers = read_layers(root)
     folders = {folder: i for i, (_, names) in enumerate(layers) for folder in names}
-    tops = sorted({folder.split("/")[0] for folder in folders})
+    base = include_root(list(folders))
+    prefix = base + "/" if base else ""
+    tops = sorted({folder[len(prefix):].split("/")[0] for folder in folders})
     problems = []
-    graph, witness = {}, {}
+    edges = {}
     for top in tops:
-        for directory, _, names in os.walk(os.path.join(root, top)):
+        for directory, _, names in os.walk(os.path.join(root, prefix + top)):
             for name in sorted(names):
                 if not name.endswith((".h", ".cpp")):
                     continue
@@ -96,27 +133,25 @@ def main():
                         match = INCLUDE.match(line)
                         if not match or match.group(1).split("/")[0] not in tops:
                             continue
-                        target = match.group(1)
+                        target = prefix + match.group(1)
                         theirs = layer_of(target, folders)
                         if theirs is None:
-                            problems.append(f"{path}:{number}: includes {target}, which lies in no layer")
+                            problems.append(f"{path}:{number}: includes {match.group(1)}, which lies in no layer")
                         elif theirs > own:
-                            problems.append(f"{path}:{number}: includes {target}: layer "
+                            problems.append(f"{path}:{number}: includes {match.group(1)}: layer "
                                             f"'{layers[own][0]}' may not include the higher layer '{layers[theirs][0]}'")
                         source_dir, target_dir = os.path.dirname(path), os.path.dirname(target)
                         if source_dir != target_dir:
-                            graph.setdefault(source_dir, set()).add(target_dir)
-                            witness.setdefault((source_dir, target_dir), f"{path}:{number}")
-    for cycle in find_cycles(graph):
-        members = set(cycle)
-        edges = [f"{a} -> {b} ({witness[(a, b)]})" for a in cycle for b in sorted(graph.get(a, ())) if b in members]
-        problems.append("folders include each other in a cycle: " + "; ".join(edges))
+                            edges.setdefault((source_dir, target_dir), f"{path}:{number}")
+    for cycle in cycles_at_every_depth(edges):
+        problems.append("folders include each other in a cycle: " + "; ".join(cycle))
     for problem in problems:
         print(problem)
     if problems:
         print(f"check_layers: {len(problems)} problems", file=sys.stderr)
         return 1
-    print(f"check_layers: {len(layers)} layers, {len(graph)} folders with includes, no include points up, no cycle")
+    count = len({d for edge in edges for d in edge})
+    print(f"check_layers: {len(layers)} layers, {count} folders, no include points up, no cycle at any depth")
     return 0
 
 

@@ -8,10 +8,8 @@ clang_tidy=clang-tidy-14
 command -v "$clang_tidy" >/dev/null || clang_tidy=clang-tidy
 [ -f build/compile_commands.json ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
-# The module's folders as CMakeLists.txt lists them, and the stand-in host.
-read -r -a dirs <<<"$(sed -n 's/^set(MODULE_DIRS \(.*\))$/\1/p' CMakeLists.txt)"
-((${#dirs[@]})) || { echo "tidy: no MODULE_DIRS in CMakeLists.txt" >&2; exit 2; }
-mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- "${dirs[@]}" standin | grep '\.cpp$')
+# The module and the stand-in host.
+mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- module standin | grep '\.cpp$')
 
 # The build's -Werror would turn clang's own warnings, which differ from
 # GCC's, into errors that .clang-tidy cannot filter out.

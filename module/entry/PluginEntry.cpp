@@ -1,11 +1,11 @@
 // The module's three exported functions.
-#include "module/entry/PluginEntry.h"
+#include "entry/PluginEntry.h"
 
+#include "entry/RegistrationList.h"
+#include "entry/interfaces/IRecordAttachSupport.h"
 #include "model/components/NumberQuestion.h"
 #include "model/equipment/EquipmentRedraw.h"
 #include "model/systems/ActiveSystems.h"
-#include "module/entry/RegistrationList.h"
-#include "module/interfaces/IRecordAttachSupport.h"
 #include "objects/equipment/ConnectorReloadAlert.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/CRealDialog.h"

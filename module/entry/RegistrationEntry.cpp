@@ -1,4 +1,4 @@
-#include "module/entry/RegistrationList.h"
+#include "entry/RegistrationList.h"
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {

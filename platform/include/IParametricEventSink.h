@@ -22,7 +22,16 @@ constexpr int32_t kMoved = 1;        // the object was moved by the event's tran
 constexpr int32_t kTransformed = 2;  // the object was transformed by the event's matrix
 constexpr int32_t kCopied = 13;      // the object was made as a copy (pasted or duplicated)
 constexpr int32_t kDeleted = 14;     // the object is being deleted
+// Never sent: a sink writes it over the last state it kept once it has acted
+// on that state, so that it acts once.
+constexpr int32_t kHandled = 16;
 }  // namespace RVObjectStateKind
+
+// What a sink answers when the host asks it to declare its type's extended
+// properties.
+namespace RVExtendedPropertiesAnswer {
+constexpr int32_t kDeclared = -12;  // the sink declared them
+}  // namespace RVExtendedPropertiesAnswer
 
 // The flag byte the host puts before the transform of a state change.
 namespace RVStateChangeFlag {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "annotation/array/ArrayGrid.h"
-#include "annotation/array/ArrayObject_ProviderCursorHandles.h"
+#include "objects/array/ArrayGrid.h"
+#include "objects/array/ArrayObject_ProviderCursorHandles.h"
 
 using namespace Norvaskel;
 

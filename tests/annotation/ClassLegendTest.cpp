@@ -5,9 +5,9 @@
 
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
-#include "annotation/CProviderShapePane_ClassLegend.h"
-#include "annotation/ClassLegendLayout.h"
-#include "annotation/RVClassLegendObj.h"
+#include "annotation/legend/CProviderShapePane_ClassLegend.h"
+#include "annotation/legend/ClassLegendLayout.h"
+#include "annotation/legend/RVClassLegendObj.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVTextBlockObj.h"
 #include "rvfc/SDKLayer.h"

@@ -1,6 +1,6 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
-#include "annotation/CDocumentTagLabelFormat.h"
+#include "annotation/tags/CDocumentTagLabelFormat.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
 

@@ -5,9 +5,9 @@
 
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
-#include "annotation/CProviderSelectSimilar_Guideline.h"
-#include "annotation/Guideline_EventSink.h"
-#include "annotation/RVGuidelineObj.h"
+#include "annotation/guideline/CProviderSelectSimilar_Guideline.h"
+#include "annotation/guideline/Guideline_EventSink.h"
+#include "annotation/guideline/RVGuidelineObj.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 

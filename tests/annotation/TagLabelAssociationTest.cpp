@@ -2,8 +2,8 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
-#include "annotation/CDataParamAssociation.h"
-#include "annotation/CObjTagLabelAssoc.h"
+#include "annotation/tags/CDataParamAssociation.h"
+#include "annotation/tags/CObjTagLabelAssoc.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "annotation/TagLabelPlacement.h"
+#include "annotation/tags/TagLabelPlacement.h"
 
 using RVFC::PluginSupport::TagLabelPosition;
 

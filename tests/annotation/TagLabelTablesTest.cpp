@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "annotation/TagLabelTables.h"
+#include "annotation/tags/TagLabelTables.h"
 
 TEST(TagLabelTablesTest, MepRowsAreFoundIgnoringCase) {
     const auto& table = RVFC::PluginSupport::GetTagLabelUnitTable();

@@ -12,7 +12,7 @@
 #include "Filing.h"
 #include "ResourceContent.h"
 #include "core/host/UndoScope.h"
-#include "electrical/ui/CPSP_ElectricalDevice.h"
+#include "electrical/devices/CPSP_ElectricalDevice.h"
 #include "model/electrical/RVDeviceObj.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/RVParametricObj.h"

@@ -6,8 +6,8 @@
 #include "DialogReaders.h"
 #include "DocumentChecks.h"
 #include "PanelFixture.h"
-#include "electrical/ui/COEPDialog.h"
-#include "electrical/ui/COEP_Assign.h"
+#include "electrical/panels/COEPDialog.h"
+#include "electrical/panels/COEP_Assign.h"
 #include "settings/ElectricalTables.h"
 
 using namespace Norvaskel;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/electrical/CircuitOrder.h"
+#include "model/circuits/CircuitOrder.h"
 
 using Norvaskel::OrderAfterDrag;
 

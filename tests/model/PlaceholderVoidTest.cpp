@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "ResourceFolderFixture.h"
+#include "entry/interfaces/INRSK_VoidTypeDefinition_Placeholders.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
-#include "module/interfaces/INRSK_VoidTypeDefinition_Placeholders.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/IMEPMaterialSupport.h"

@@ -4,7 +4,7 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
-#include "model/systems/CircuitLoadDevices.h"
+#include "model/circuits/CircuitLoadDevices.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "entry/interfaces/SystemTest_Norvaskel.h"
 #include "model/flow/IMEPTransferSupport.h"
 #include "model/sizing/IDuctSizingSupport_AltshulTsal.h"
 #include "model/sizing/INRSK_Dimensioning_Friction.h"
@@ -10,7 +11,6 @@
 #include "model/sizing/IPipeSizingSupport_Haaland.h"
 #include "model/sizing/IPipeSizingSupport_Serghide.h"
 #include "model/sizing/IPipeSizingSupport_Zigrang.h"
-#include "module/interfaces/SystemTest_Norvaskel.h"
 
 using namespace RerureVidez;
 

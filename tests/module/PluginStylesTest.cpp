@@ -2,9 +2,9 @@
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "core/host/PluginStyles.h"
-#include "objects/shared/NK_ISelectSimilarProvider.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "shared/NK_ISelectSimilarProvider.h"
 
 using namespace Norvaskel;
 using StandIn::ObjectId;

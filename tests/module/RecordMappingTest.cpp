@@ -1,6 +1,6 @@
 #include "ModuleFixture.h"
 #include "UserFolder.h"
-#include "module/interfaces/IRecordAttachSupport.h"
+#include "entry/interfaces/IRecordAttachSupport.h"
 #include "rvfc/RVCOMPtr.h"
 
 using namespace Norvaskel;

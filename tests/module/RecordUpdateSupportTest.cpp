@@ -1,7 +1,7 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "UserFolder.h"
-#include "module/updates/CRecordUpdateSupport.h"
+#include "entry/updates/CRecordUpdateSupport.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/RVRecordObj.h"
 #include "rvfc/SDKLayer.h"

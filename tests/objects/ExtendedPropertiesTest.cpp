@@ -5,8 +5,8 @@
 #include "HostSDK.h"
 #include "ModuleFixture.h"
 #include "ParametricHost.h"
-#include "objects/shared/ExtendedProperties.h"
 #include "sdk/SDKHostSettings.h"
+#include "shared/ExtendedProperties.h"
 
 using namespace Norvaskel;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ComponentDrawingFixture.h"
-#include "annotation/CMEPLabelToolDef.h"
+#include "annotation/labels/CMEPLabelToolDef.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 

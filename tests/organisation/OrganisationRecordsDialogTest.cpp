@@ -4,7 +4,7 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "UserFolder.h"
-#include "module/interfaces/IRecordAttachSupport.h"
+#include "entry/interfaces/IRecordAttachSupport.h"
 #include "organisation/CMenu_OrganisationRecords.h"
 #include "organisation/COrganisationRecords_Dialog.h"
 #include "rvfc/RVCOMPtr.h"

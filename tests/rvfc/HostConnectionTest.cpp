@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine.h"
-#include "module/entry/PluginEntry.h"
+#include "entry/PluginEntry.h"
 #include "rvfc/SDKLayer.h"
 
 namespace {

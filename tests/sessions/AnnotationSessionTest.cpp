@@ -7,8 +7,8 @@
 #include "DrawingViews.h"
 #include "Pictures.h"
 #include "Symbols.h"
-#include "annotation/MEPLabelTexts.h"
-#include "annotation/RVClassLegendObj.h"
+#include "annotation/labels/MEPLabelTexts.h"
+#include "annotation/legend/RVClassLegendObj.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVTextBlockObj.h"
 

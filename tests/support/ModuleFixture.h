@@ -5,7 +5,7 @@
 
 #include "Engine.h"
 #include "StrictFields.h"
-#include "module/entry/PluginEntry.h"
+#include "entry/PluginEntry.h"
 
 class ModuleFixture : public ::testing::Test {
 protected:

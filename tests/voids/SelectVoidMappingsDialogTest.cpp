@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModuleFixture.h"
-#include "voids/CMEPSettingsDialog_SelectVoidMappings.h"
+#include "voids/dialogs/CMEPSettingsDialog_SelectVoidMappings.h"
 
 using namespace Norvaskel;
 using RVFC::RVUI::CMEPSettingsDialog_SelectVoidMappings;

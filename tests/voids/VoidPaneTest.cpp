@@ -5,10 +5,10 @@
 #include "core/host/Selection.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
-#include "voids/CProviderShapePane_VoidObject.h"
 #include "voids/RVVoidObj.h"
 #include "voids/VoidNames.h"
 #include "voids/VoidStorage.h"
+#include "voids/object/CProviderShapePane_VoidObject.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;

@@ -5,10 +5,10 @@
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "rvfc/SDKLayer.h"
-#include "voids/CMEPSettingsDialog_ManageVoidSettings.h"
 #include "voids/RVVoidObj.h"
 #include "voids/VoidSettingsChecks.h"
 #include "voids/VoidStorage.h"
+#include "voids/dialogs/CMEPSettingsDialog_ManageVoidSettings.h"
 
 using namespace Norvaskel;
 using RVFC::RVUI::CMEPSettingsDialog_ManageVoidSettings;

@@ -8,7 +8,7 @@
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
-#include "module/interfaces/INRSK_VoidTypeDefinition_Placeholders.h"
+#include "entry/interfaces/INRSK_VoidTypeDefinition_Placeholders.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/SDKLayer.h"
 #include "voids/VoidNames.h"

@@ -2,8 +2,8 @@
 
 #include "ModuleFixture.h"
 #include "ParametricHost.h"
-#include "voids/CProviderSelectSimilar_VoidObject.h"
-#include "voids/Void_EventSink.h"
+#include "voids/object/CProviderSelectSimilar_VoidObject.h"
+#include "voids/object/Void_EventSink.h"
 
 using namespace Norvaskel;
 

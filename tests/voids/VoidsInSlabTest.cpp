@@ -9,11 +9,11 @@
 #include "core/host/Selection.h"
 #include "core/host/UndoScope.h"
 #include "rvfc/RVParametricObj.h"
-#include "voids/CProviderShapePane_VoidObject.h"
 #include "voids/HostMenuCommands.h"
 #include "voids/RVVoidObj.h"
 #include "voids/VoidStorage.h"
 #include "voids/commands/CMenu_ProvisionForVoids.h"
+#include "voids/object/CProviderShapePane_VoidObject.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;

@@ -9,9 +9,10 @@
 #include "TXString.h"
 #include "sdk/SDKTypes.h"
 
-// Style modes of a parameter; the others (0 and 2) are the host's.
+// Style modes of a parameter; 0 and 2 are the host's two instance modes.
 namespace RVParameterStyleMode {
 constexpr int16_t kFromStyle = 1;  // a styled object takes the value from its style
+constexpr int16_t kOwnValue = 2;   // every object keeps its own value, styled or not
 }  // namespace RVParameterStyleMode
 
 class SDKStyles {

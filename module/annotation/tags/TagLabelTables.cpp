@@ -1,0 +1,190 @@
+#include "annotation/tags/TagLabelTables.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "sdk/SDKProperties.h"
+
+namespace RVFC::PluginSupport {
+
+using Norvaskel::Discipline;
+
+const TagLabelUnitTable& GetTagLabelUnitTable() {
+    static const TagLabelUnitTable table = [] {
+        struct Row {
+            const char* object;
+            const char* parameter;
+            Discipline discipline;
+            int32_t quantity;
+        };
+        const std::initializer_list<Row> rows = {
+            {"NK_AirTerminal", "Flow", Discipline::kDucting, 2},
+            {"NK_DuctConnector", "PressureDrop", Discipline::kDucting, 8},
+            {"NK_DuctConnector", "MinFlow", Discipline::kDucting, 2},
+            {"NK_DuctConnector", "Flow", Discipline::kDucting, 2},
+            {"NK_DuctConnector", "MaxFlow", Discipline::kDucting, 2},
+            {"NK_PipeConnector", "PressureDrop", Discipline::kPiping, 8},
+            {"NK_PipeConnector", "MinFlow", Discipline::kPiping, 2},
+            {"NK_PipeConnector", "Flow", Discipline::kPiping, 2},
+            {"NK_PipeConnector", "MaxFlow", Discipline::kPiping, 2},
+            {"NK_ElectricalConnector", "ApparentLoad_Phase1", Discipline::kElectrical, 5},
+            {"NK_ElectricalConnector", "ApparentLoad_Phase2", Discipline::kElectrical, 5},
+            {"NK_ElectricalConnector", "ApparentLoad_Phase3", Discipline::kElectrical, 5},
+            {"NK_ElectricalConnector", "RealLoad_Phase1", Discipline::kElectrical, 6},
+            {"NK_ElectricalConnector", "RealLoad_Phase2", Discipline::kElectrical, 6},
+            {"NK_ElectricalConnector", "RealLoad_Phase3", Discipline::kElectrical, 6},
+            {"NK_ElectricalConnector", "Voltage", Discipline::kElectrical, 7},
+            {"NK_PipeComponent", "Slope", Discipline::kPiping, 10},
+            {"NK_PipeComponent", "Flow", Discipline::kPiping, 2},
+            {"NK_PipeComponent", "FrictionLoss", Discipline::kPiping, 11},
+            {"NK_PipeComponent", "PressureDrop", Discipline::kPiping, 8},
+            {"NK_PipeComponent", "Velocity", Discipline::kPiping, 4},
+            {"NK_DuctComponent", "Slope", Discipline::kDucting, 10},
+            {"NK_DuctComponent", "Flow", Discipline::kDucting, 2},
+            {"NK_DuctComponent", "FrictionLoss", Discipline::kDucting, 11},
+            {"NK_DuctComponent", "PressureDrop", Discipline::kDucting, 8},
+            {"NK_DuctComponent", "Velocity", Discipline::kDucting, 4},
+            {"Duct Flexible Segment", "Slope", Discipline::kDucting, 10},
+            {"Duct Flexible Segment", "Flow", Discipline::kDucting, 2},
+            {"Duct Flexible Segment", "FrictionLoss", Discipline::kDucting, 11},
+            {"Duct Flexible Segment", "PressureDrop", Discipline::kDucting, 8},
+            {"Duct Flexible Segment", "Velocity", Discipline::kDucting, 4},
+            {"NK_CablecarrierComponent", "Slope", Discipline::kElectrical, 10},
+        };
+        TagLabelUnitTable out;
+        for (const Row& row : rows) out[{row.object, row.parameter}] = {row.discipline, row.quantity};
+        return out;
+    }();
+    return table;
+}
+
+}  // namespace RVFC::PluginSupport
+
+namespace Irrigation::Data {
+
+const IrrigationQuantityTable& GetIrrigationQuantityTable() {
+    static const IrrigationQuantityTable table = [] {
+        struct Row {
+            const char* parameter;
+            int32_t kind;
+        };
+        // Vectors: a nested initializer list's rows would not outlive this statement.
+        const std::vector<std::pair<int16_t, std::vector<Row>>> objects = {
+            {RVObjectNumber::kPointOfConnection,
+             {{"Required Pressure", 7},
+              {"Pressure Diff", 7},
+              {"Flow", 6},
+              {"Flow Diff", 6},
+              {"Calc Output Pressure", 7},
+              {"Calc Flow", 6},
+              {"Calc Flow Diff", 6},
+              {"Pipe Size", 4},
+              {"Pipe Inside Diameter", 4},
+              {"Pipe Outside Diameter", 4},
+              {"Service Line Max Velocity", 8},
+              {"Source Pressure", 7},
+              {"Water Meter Size", 4},
+              {"Service Line Max Flow", 6},
+              {"Water Meter Max Flow", 6},
+              {"Service Line Velocity", 8},
+              {"Line Pressure Loss", 7},
+              {"Elevation Pressure Change", 7},
+              {"Meter Pressure Loss", 7},
+              {"Additional Pressure Loss", 7},
+              {"Max Safe Flow", 6},
+              {"Output Pressure", 7}}},
+            {RVObjectNumber::kOutlet,
+             {{"Input Pressure", 7},
+              {"Flow", 6},
+              {"Radius", 5},
+              {"Radius2", 5},
+              {"Radius Reduct", 2},
+              {"Calc Input Pressure", 7},
+              {"Calc Flow", 6},
+              {"Calc Radius", 5},
+              {"Calc Radius2", 5},
+              {"Calc Radius Reduct", 2},
+              {"Nozzle Arc", 3},
+              {"Nozzle Recom Pressure", 7},
+              {"Nozzle Min Pressure", 7},
+              {"Nozzle Max Pressure", 7},
+              {"Nozzle Max R Reduct", 2},
+              {"Nozzle Trajectory", 3},
+              {"Nozzle Popup Height", 4},
+              {"Nozzle Inlet Size", 4},
+              {"Body Recom Pressure", 7},
+              {"Body Min Pressure", 7},
+              {"Body Max Pressure", 7},
+              {"Body Popup Height", 4},
+              {"Body Inlet Size", 4}}},
+            {RVObjectNumber::kPipe,
+             {{"Input Pressure", 7},
+              {"Output Pressure", 7},
+              {"Friction Pressure Loss", 7},
+              {"Elev Pressure Change", 7},
+              {"Flow", 6},
+              {"Velocity", 8},
+              {"Calc Input Pressure", 7},
+              {"Calc Output Pressure", 7},
+              {"Calc Friction Pressure Loss", 7},
+              {"Calc Elev Pressure Change", 7},
+              {"Calc Flow", 6},
+              {"Calc Velocity", 8},
+              {"Pipe Size", 4},
+              {"Inside Diameter", 4},
+              {"Outside Diameter", 4}}},
+            {RVObjectNumber::kSystemComponent,
+             {{"Input Pressure", 7},
+              {"Output Pressure", 7},
+              {"Flow", 6},
+              {"Pressure Loss", 7},
+              {"Calc Input Pressure", 7},
+              {"Calc Output Pressure", 7},
+              {"Calc Flow", 6},
+              {"Calc Pressure Loss", 7},
+              {"Size", 4},
+              {"Box Top Radius", 4},
+              {"Box Top Width", 4},
+              {"Box Top Height", 4},
+              {"Box Depth", 4},
+              {"Min Input Pressure", 7},
+              {"Max Input Pressure", 7},
+              {"Regulated Pressure", 7},
+              {"Min Flow", 6},
+              {"Max Flow", 6}}},
+            {RVObjectNumber::k536,
+             {{"Total Flow", 6}, {"POC Max Flow", 6}, {"POC Flow Diff", 6}, {"POC Flow Utilization", 2}}},
+            {RVObjectNumber::kDrip,
+             {{"Input Pressure", 7},
+              {"Flow", 6},
+              {"Calc Input Pressure", 7},
+              {"Calc Flow", 6},
+              {"Emitter Flow Rate", 6},
+              {"Recom Pressure", 7},
+              {"Min Pressure", 7},
+              {"Max Pressure", 7}}},
+            {RVObjectNumber::kValve,
+             {{"Input Pressure", 7},
+              {"Output Pressure", 7},
+              {"Pressure Loss", 7},
+              {"Flow", 6},
+              {"Calc Input Pressure", 7},
+              {"Calc Output Pressure", 7},
+              {"Calc Pressure Loss", 7},
+              {"Calc Flow", 6},
+              {"Size", 4},
+              {"Min Pressure", 7},
+              {"Max Pressure", 7},
+              {"Min Flow", 6},
+              {"Max Flow", 6},
+              {"Regulated Pressure", 7}}},
+        };
+        IrrigationQuantityTable out;
+        for (const auto& [number, rows] : objects)
+            for (const Row& row : rows) out[{number, row.parameter}] = row.kind;
+        return out;
+    }();
+    return table;
+}
+
+}  // namespace Irrigation::Data

@@ -1,0 +1,57 @@
+#pragma once
+// The circuit object "NK_ElectricalCircuit": one per drawn electrical circuit,
+// made by the module, never by a tool. It offers its Object Info pane, select
+// similar, its tag handles and the tag label, each made on the first request
+// and kept.
+#include <memory>
+
+#include "IProviderCursorHandles.h"
+#include "IProviderShapePane.h"
+#include "IProviderTagLabel.h"
+#include "annotation/tags/CProviderTagLabel_ParametricNode.h"
+#include "electrical/circuits/CProviderSelectSimilar_ElectricalCircuit.h"
+#include "electrical/circuits/CProviderShapePane_ElectricalCircuit.h"
+#include "electrical/circuits/CircuitParameters.h"
+#include "electrical/circuits/ElectricalCircuit_EventSink.h"
+#include "electrical/circuits/ElectricalCircuit_ProviderCursorHandles.h"
+#include "rvfc/RVExtension.h"
+
+namespace Norvaskel {
+
+class ElectricalCircuit : public RVFC::RVExtensionParametric {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{5A6C4BE9-F63E-449A-B1D7-E018D86C87F0}");
+
+    explicit ElectricalCircuit(HostCallback* callback)
+        : RVExtensionParametric(callback, "NK_ElectricalCircuit", 1, ElectricalCircuitTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new ElectricalCircuit_EventSink(context);
+    }
+
+    IEventSink* OfferProvider(const RVGUID& interfaceID) override {
+        if (interfaceID == IProviderShapePane::kID) return Kept(m_pane);
+        if (interfaceID == CProviderSelectSimilar_ElectricalCircuit::kID) return Kept(m_selectSimilar);
+        if (interfaceID == RerureVidez::Extension::IProviderCursorHandles::kID) return Kept(m_handles);
+        if (interfaceID == Irrigation::Data::IProviderTagLabel::kID) {
+            if (!m_tagLabel) m_tagLabel = std::make_unique<RVFC::PluginSupport::CProviderTagLabel_ParametricNode>(this);
+            return m_tagLabel.get();
+        }
+        return nullptr;
+    }
+
+private:
+    template <class Provider>
+    static Provider* Kept(std::unique_ptr<Provider>& provider) {
+        if (!provider) provider = std::make_unique<Provider>();
+        return provider.get();
+    }
+
+    std::unique_ptr<CProviderShapePane_ElectricalCircuit> m_pane;
+    std::unique_ptr<CProviderSelectSimilar_ElectricalCircuit> m_selectSimilar;
+    std::unique_ptr<ElectricalCircuit_ProviderCursorHandles> m_handles;
+    std::unique_ptr<RVFC::PluginSupport::CProviderTagLabel_ParametricNode> m_tagLabel;
+};
+
+}  // namespace Norvaskel

@@ -1,0 +1,144 @@
+#include "electrical/devices/ElectricalDevice_EventSink.h"
+
+#include "core/host/PluginStyles.h"
+#include "core/records/ElectricalDeviceTypes.h"
+#include "model/electrical/DeviceWrappers.h"
+#include "model/electrical/RVPanelObj.h"
+#include "rvfc/SDKLayer.h"
+#include "sdk/SDKStyles.h"
+#include "settings/OperatingAreas.h"
+#include "shared/ExtendedProperties.h"
+#include "systems/IElectricalSystemSupport.h"
+
+namespace MEP::Electrical {
+namespace {
+
+using namespace Norvaskel;
+
+// In the order the host is told them.
+constexpr ExtendedProperty kProperties[] = {
+    kSetExtendedPropertiesMode,           Flag(RVExtendedProperty::k49, true),  Flag(RVExtendedProperty::k54, false),
+    Flag(RVExtendedProperty::k55, false), Byte(RVExtendedProperty::k1, 1),      Flag(RVExtendedProperty::k2, false),
+    Byte(RVExtendedProperty::k3, 1),      Flag(RVExtendedProperty::k4, true),   Flag(RVExtendedProperty::k5, false),
+    Flag(RVExtendedProperty::k6, false),  Flag(RVExtendedProperty::k7, false),  Flag(RVExtendedProperty::k8, true),
+    Byte(RVExtendedProperty::k10, 0),     Byte(RVExtendedProperty::k11, 8),     Flag(RVExtendedProperty::k12, true),
+    Flag(RVExtendedProperty::k14, false), Flag(RVExtendedProperty::k15, false), Flag(RVExtendedProperty::k17, true),
+    Flag(RVExtendedProperty::k18, true),  Flag(RVExtendedProperty::k19, true),  Flag(RVExtendedProperty::k20, true),
+    Flag(RVExtendedProperty::k21, false), Flag(RVExtendedProperty::k22, false), Flag(RVExtendedProperty::k23, false),
+    Byte(RVExtendedProperty::k24, 3),     Flag(RVExtendedProperty::k25, true),  Flag(RVExtendedProperty::k26, false),
+    Flag(RVExtendedProperty::k27, false), Flag(RVExtendedProperty::k28, false), Flag(RVExtendedProperty::k29, false),
+    Flag(RVExtendedProperty::k30, false), Flag(RVExtendedProperty::k31, false), Byte(RVExtendedProperty::k32, 2),
+    Flag(RVExtendedProperty::k35, false), Flag(RVExtendedProperty::k36, false), Flag(RVExtendedProperty::k38, false),
+    Flag(RVExtendedProperty::k39, false), Flag(RVExtendedProperty::k40, true),  Flag(RVExtendedProperty::k41, false),
+    Flag(RVExtendedProperty::k42, false), Flag(RVExtendedProperty::k44, true),  Flag(RVExtendedProperty::k45, false),
+    Flag(RVExtendedProperty::k9, true),   Flag(RVExtendedProperty::k53, true),  Byte(RVExtendedProperty::k81, 2),
+};
+
+StyleParameterList DeviceStyleParameters() {
+    StyleParameterList out{{"Rotation", 0}};
+    for (const char* name :
+         {"ShowOperatingareas", "__ManageOperatingAreas", "Class", "Name", "Description", "Symbol_VAlign", "Type",
+          "CustomType", "Length", "Width", "Height", "Symbol", "SecondarySymbol", "DistributionSystem"})
+        out.push_back({name, 1});
+    for (const char* name :
+         {"UID", "ReferenceLevel", "__ShowConnectors", "__ReloadConnectors", "ControlPoint01X", "ControlPoint01Y",
+          "NumUnassignedConnectors", "__Version", "SwitchID", "PanelID", "PanelName", "NumCircuits"})
+        out.push_back({name, 2});
+    out.push_back({"LimitCircuits", 0});
+    out.push_back({"MaxCircuits", 0});
+    return out;
+}
+
+}  // namespace
+
+std::unique_ptr<RVDeviceObj> ElectricalDevice_EventSink::CreateWrapper() const {
+    const RVHandle object = GetObject();
+    switch (m_deviceType) {
+        case 1:
+            return std::make_unique<RVFixtureObj>(object);
+        case 2:
+            return std::make_unique<RVLightingFixtureObj>(object);
+        case 3:
+            return std::make_unique<RVElectricalSwitchObj>(object);
+        case 5:
+            return std::make_unique<RVCommunicationObj>(object);
+        case 6:
+            return std::make_unique<RVDataObj>(object);
+        case 7:
+            return std::make_unique<RVFireAlarmObj>(object);
+        case 8:
+            return std::make_unique<RVNurseCallObj>(object);
+        case 9:
+            return std::make_unique<RVSecurityObj>(object);
+        case 10:
+            return std::make_unique<RVTelephoneObj>(object);
+        case 11:
+            return std::make_unique<RVOtherObj>(object);
+        case 12:
+            return std::make_unique<RVBranchPanelObj>(object);
+        case 13:
+            return std::make_unique<RVSwitchBoardObj>(object);
+        case 14:
+            return std::make_unique<RVDataPanelObj>(object);
+        case 15:
+            return std::make_unique<RVJunctionBoxObj>(object);
+        case 16:
+            return std::make_unique<RVDataSwitchObj>(object);
+        case 17:
+            return std::make_unique<RVDeviceObj>(object);
+        default:
+            return nullptr;
+    }
+}
+
+int32_t ElectricalDevice_EventSink::OnRecalculate() {
+    if (!GetObject()) return 0;
+    const std::unique_ptr<RVDeviceObj> device = CreateWrapper();
+    if (!device) return 0;
+    // A new panel is numbered within the recalculation's step, before the
+    // loads are summed, so that it counts.
+    if (auto* panel = dynamic_cast<RVPanelObj*>(device.get())) panel->AssignNumbers();
+    if (m_deviceType == ElectricalDeviceType::kBranchPanel || m_deviceType == ElectricalDeviceType::kSwitchBoard)
+        UpdateAllPanelLoads();
+    return device->Reset();
+}
+
+int32_t ElectricalDevice_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
+    // A host without the interface keeps its own defaults.
+    DeclareExtendedProperties(objectCodeId, kProperties);
+    return RVExtendedPropertiesAnswer::kDeclared;
+}
+
+int32_t ElectricalDevice_EventSink::OnSpecialEdit(RVSpecialEditEvent& /*event*/) { return 0; }
+
+int32_t ElectricalDevice_EventSink::OnObjectStateChange(const RVObjectStateEvent& /*event*/) { return 0; }
+
+TXString ElectricalDevice_EventSink::GetToolUniversalName() { return GetElectricalDeviceToolName(m_deviceType); }
+
+int32_t ElectricalDevice_EventSink::OnCreatePluginStyle(intptr_t argument) { return CreatePluginStyleResult(argument); }
+
+int32_t ElectricalDevice_EventSink::OnInitStyleParameters(RVHandle definition) {
+    RegisterStyleParameters(definition, DeviceStyleParameters());
+    return InitStyleParametersResult(0);
+}
+
+int32_t ElectricalDevice_EventSink::OnEditPluginStyle(intptr_t argument) { return EditPluginStyleResult(argument); }
+
+int32_t ElectricalDevice_EventSink::OnUpdatePluginStyleObject(intptr_t argument) {
+    const RVHandle object = GetObject();
+    auto* const definition = reinterpret_cast<RVHandle>(argument);  // NOLINT(performance-no-int-to-ptr)
+    if (object && definition &&
+        gSDK->GetParameterStyleMode(object, "__ManageOperatingAreas") == RVParameterStyleMode::kFromStyle) {
+        const RVHandle first = gSDK->GetFirstMemberObject(definition);
+        if (first && GetElectricalDeviceType(first) != 0) {
+            OperatingAreaList areas;
+            ReadOperatingAreas(first, areas);
+            WriteOperatingAreas(object, areas);
+        }
+    }
+    return UpdatePluginStyleObjectResult(argument);
+}
+
+int32_t ElectricalDevice_EventSink::OnStyleMessage64(intptr_t argument) { return StyleMessage64Result(argument); }
+
+}  // namespace MEP::Electrical

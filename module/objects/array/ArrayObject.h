@@ -1,0 +1,54 @@
+#pragma once
+// The array object "RV_Array": copies of its members on a grid (see
+// objects/array/RVArrayObj.h). It offers its Object Info pane, its cursor
+// handles, the texts of its member group and select similar, each made on the
+// first request and kept. Arrays are made by converting a selection.
+#include <memory>
+
+#include "IProviderCursorHandles.h"
+#include "IProviderShapePane.h"
+#include "IProviderSpecialGroups.h"
+#include "objects/array/ArrayObject_EventSink.h"
+#include "objects/array/ArrayObject_ProviderCursorHandles.h"
+#include "objects/array/ArrayObject_ProviderSpecialGroups.h"
+#include "objects/array/ArrayParameters.h"
+#include "objects/array/CProviderSelectSimilar_ArrayObject.h"
+#include "objects/array/CProviderShapePane_ArrayObject.h"
+#include "rvfc/RVExtension.h"
+
+namespace Norvaskel {
+
+class ArrayObject : public RVFC::RVExtensionParametric {
+public:
+    static constexpr RVGUID kID = RVGUID::Parse("{E908EA83-1AD8-4C2A-B946-23065995D59C}");
+
+    explicit ArrayObject(HostCallback* callback)
+        : RVExtensionParametric(callback, ArrayParam::kUniversalName, 1, ArrayObjectTables()) {}
+
+protected:
+    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
+        return new ArrayObject_EventSink(context);
+    }
+
+    IEventSink* OfferProvider(const RVGUID& interfaceID) override {
+        if (interfaceID == IProviderShapePane::kID) return Kept(m_pane);
+        if (interfaceID == RerureVidez::Extension::IProviderCursorHandles::kID) return Kept(m_handles);
+        if (interfaceID == IProviderSpecialGroups::kID) return Kept(m_specialGroups);
+        if (interfaceID == CProviderSelectSimilar_ArrayObject::kID) return Kept(m_selectSimilar);
+        return nullptr;
+    }
+
+private:
+    template <class Provider>
+    static Provider* Kept(std::unique_ptr<Provider>& provider) {
+        if (!provider) provider = std::make_unique<Provider>();
+        return provider.get();
+    }
+
+    std::unique_ptr<CProviderShapePane_ArrayObject> m_pane;
+    std::unique_ptr<ArrayObject_ProviderCursorHandles> m_handles;
+    std::unique_ptr<ArrayObject_ProviderSpecialGroups> m_specialGroups;
+    std::unique_ptr<CProviderSelectSimilar_ArrayObject> m_selectSimilar;
+};
+
+}  // namespace Norvaskel

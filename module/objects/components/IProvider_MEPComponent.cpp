@@ -1,0 +1,691 @@
+#include "objects/components/IProvider_MEPComponent.h"
+
+#include <memory>
+#include <set>
+
+#include "annotation/tags/CShapePaneWidgetAttachTag.h"
+#include "core/geometry/GeometryHelpers.h"
+#include "core/host/NameTables.h"
+#include "core/host/ObjectParameters.h"
+#include "core/host/UndoScope.h"
+#include "core/records/ComponentCodes.h"
+#include "model/components/ComponentFactory.h"
+#include "model/components/RVMEPElbowObj.h"
+#include "model/components/RVMEPJunctionObj.h"
+#include "model/components/RVMEPSegmentGroupObj.h"
+#include "model/components/RVMEPTransitionObj.h"
+#include "objects/components/ComponentPaneRules.h"
+#include "objects/components/PathDisciplines.h"
+#include "rvfc/RVFieldListObj.h"
+#include "rvfc/RVObjectIterator.h"
+#include "rvfc/SDKLayer.h"
+#include "sdk/SDKNumbers.h"
+#include "sdk/SDKUndo.h"
+#include "settings/FamilyTypes.h"
+#include "settings/InsulationTypes.h"
+#include "settings/MaterialRecord.h"
+#include "ui/widgets/CShapePaneWidgetCustomPopup.h"
+#include "ui/widgets/CShapePaneWidgetParam.h"
+#include "ui/widgets/CShapePaneWidgetRaw.h"
+#include "ui/widgets/CShapePaneWidgetUnit.h"
+#include "ui/widgets/CatalogueReadout.h"
+#include "ui/widgets/WidgetLookups.h"
+
+namespace Norvaskel {
+namespace {
+
+using namespace RVFC::PluginSupport;
+using Popup = CShapePaneWidgetCustomPopup;
+
+enum class Kind { Divider, Raw, Parameter, CheckBox, Unit, Popup, FreePopup, Tag };
+using namespace PathDisciplines;
+// Indents that follow the start-dimension section: 1, or 2 under its divider.
+constexpr int16_t kStartIndent = -1;
+constexpr int16_t kStartLockIndent = -2;
+
+// One line of the pane. `parameter` is the bound parameter; `table` and
+// `key` the pane's own caption (none: the parameter's); `code` the raw
+// widget's type, the unit's quantity or the popup's choice kind.
+struct WidgetLine {
+    const char* name;
+    Kind kind;
+    const char* parameter;
+    int16_t indent;
+    uint8_t disciplines;
+    int32_t code = 0;
+    const char* table = nullptr;
+    const char* key = nullptr;
+    bool widths = true;  // size popups: widths or heights
+};
+
+constexpr const char* G = "Global";
+constexpr const char* M = "MEPSettings";
+constexpr const char* kHostTabNames = "Rerurevidez/Strings/5051 Doc Prefs Tab Names.rvstrings";
+
+constexpr WidgetLine kLines[] = {
+    {"DividerToolSettings", Kind::Divider, nullptr, 0, PDC, 0, G, "param_ToolSettings"},
+    {"InheritConnectorSettings", Kind::Parameter, "InheritConnectorSettings", 1, PDC},
+    {"ConstraintConnectorDirection", Kind::Parameter, "ConstraintConnectorDirection", 1, PDC},
+    {"UID", Kind::Parameter, "UID", 0, PDC},
+    {"ComponentType", Kind::Parameter, "ComponentType", 0, PDC},
+    {"DividerDisplay", Kind::Divider, nullptr, 0, PDC, 0, kHostTabNames, "1"},
+    {"Class", Kind::Parameter, "Class", 1, PDC},
+    {"SchematicView", Kind::Parameter, "Display", 1, PDC},
+    {"ShowDirection", Kind::Parameter, "ShowDirection", 2, PDC},
+    {"ProfileRotation", Kind::Parameter, "ProfileRotation", 1, PDC},
+    {"LoftSurface", Kind::Parameter, "LoftSurface", 1, PD},
+    {"LoftRule", Kind::Parameter, "LoftRule", 2, PD},
+    {"SegmentDistance", Kind::Parameter, "SegmentDistance", 2, PD},
+    {"SegmentDepth", Kind::Parameter, "SegmentDepth", 2, PD},
+    {"NumCompartments", Kind::Parameter, "NumCompartments", 1, C},
+    {"CableTrayHasCover", Kind::Parameter, "CableTrayHasCover", 1, C},
+    {"Attach Tag", Kind::Tag, nullptr, 1, PDC, 0, G, "param_AttachTag"},
+    {"DividerConstraints", Kind::Divider, nullptr, 0, PDC, 0, G, "param_Constraints"},
+    {"StartOffset", Kind::Parameter, "StartOffset", 1, PDC},
+    {"EndOffset", Kind::Parameter, "EndOffset", 1, PDC},
+    {"ControlPoint01Y", Kind::Raw, nullptr, 1, PDC, RVWidgetType::kRealNumber, G, "param_ShiftOnWidth"},
+    {"ControlPoint01Z", Kind::Raw, nullptr, 1, PDC, RVWidgetType::kRealNumber, G, "param_ShiftOnHeight"},
+    {"Slope", Kind::Unit, "Slope", 1, PDC, 10},
+    {"TopElevation", Kind::Parameter, "TopElevation", 1, PDC},
+    {"BottomElevation", Kind::Parameter, "BottomElevation", 1, PDC},
+    {"RoundElbow", Kind::CheckBox, "RoundElbow", 1, PDC},
+    {"numElbowSegments", Kind::Parameter, "numElbowSegments", 2, PDC},
+    {"DividerClassification", Kind::Divider, nullptr, 0, PDC, 0, G, "param_Classification"},
+    {"Type", Kind::Parameter, "Type", 1, C},
+    {"__Family", Kind::Popup, "Family", 1, PDC, Popup::kFamilies, G, "param_Family"},
+    {"FamilyType", Kind::Popup, "FamilyType", 1, PDC, Popup::kFamilyTypes},
+    {"DividerMechanical", Kind::Divider, nullptr, 0, PD, 0, G, "param_Mechanical"},
+    {"EquivalentDiameter", Kind::Parameter, "EquivalentDiameter", 1, PD},
+    {"LossCoefficient", Kind::Parameter, "LossCoefficient", 1, PD},
+    {"HydraulicDiameter", Kind::Parameter, "HydraulicDiameter", 1, PD},
+    {"Section", Kind::Parameter, "Section", 1, PDC},
+    {"Area", Kind::Parameter, "Area", 1, PDC},
+    {"DividerMechanicalFlow", Kind::Divider, nullptr, 0, PD, 0, G, "param_Mechanical-Flow"},
+    {"AdditionalFlow", Kind::Unit, "AdditionalFlow", 1, PD, 2},
+    {"Flow", Kind::Unit, "Flow", 1, PD, 2},
+    {"Velocity", Kind::Unit, "Velocity", 1, PD, 4},
+    {"ReynoldsNumber", Kind::Parameter, "ReynoldsNumber", 1, PD},
+    {"FlowState", Kind::Parameter, "FlowState", 1, PD},
+    {"VelocityPressure", Kind::Unit, "VelocityPressure", 1, D, 8},
+    {"RelativeRoughness", Kind::Parameter, "RelativeRoughness", 1, P},
+    {"FrictionFactor", Kind::Parameter, "FrictionFactor", 1, PD},
+    {"FrictionLoss", Kind::Unit, "FrictionLoss", 1, PD, 11},
+    {"PressureDrop", Kind::Unit, "PressureDrop", 1, PD, 8},
+    {"DividerDimensions", Kind::Divider, nullptr, 0, PDC, 0, G, "param_Dimensions"},
+    {"Material", Kind::Popup, "Material", 1, PDC, Popup::kMaterials},
+    {"Roughness", Kind::Raw, nullptr, 2, PD, RVWidgetType::kText, G, "param_Roughness"},
+    {"DividerStartDimensions", Kind::Divider, nullptr, 1, PDC, 0, G, "widget_StartDim"},
+    {"Shape", Kind::Parameter, "Shape", kStartIndent, PDC},
+    {"Size", Kind::Parameter, "Size", kStartIndent, PDC},
+    {"Width", Kind::Popup, "Width", 1, PDC, Popup::kSizes, nullptr, nullptr, true},
+    {"OuterWidth", Kind::Raw, nullptr, 2, PD, RVWidgetType::kText, G, "param_OuterWidth"},
+    {"InnerWidth", Kind::Raw, nullptr, 2, PD, RVWidgetType::kText, G, "param_InnerWidth"},
+    {"LockWidth", Kind::CheckBox, "LockWidth", kStartLockIndent, PDC},
+    {"Height", Kind::Popup, "Height", 1, DC, Popup::kSizes, nullptr, nullptr, false},
+    {"OuterHeight", Kind::Raw, nullptr, 2, D, RVWidgetType::kText, G, "param_OuterHeight"},
+    {"InnerHeight", Kind::Raw, nullptr, 2, D, RVWidgetType::kText, G, "param_InnerHeight"},
+    {"LockHeight", Kind::CheckBox, "LockHeight", kStartLockIndent, DC},
+    {"DividerEndDimensions", Kind::Divider, nullptr, 1, PDC, 0, G, "widget_EndDim"},
+    {"EndShape", Kind::Parameter, "EndShape", 2, PDC},
+    {"EndSize", Kind::Parameter, "EndSize", 2, PDC},
+    {"EndWidth", Kind::Popup, "EndWidth", 2, PDC, Popup::kSizes, nullptr, nullptr, true},
+    {"EndHeight", Kind::Popup, "EndHeight", 2, DC, Popup::kSizes, nullptr, nullptr, false},
+    // The host's stepper: previous and next actions.
+    {"ToggleLegs", Kind::Raw, nullptr, 1, PDC, RVWidgetType::kDisclosure, M, "Legs"},
+    {"Leg_DimensionType", Kind::Raw, nullptr, 2, PDC, RVWidgetType::kPopup, G, "param_Dimensions"},
+    {"Leg_Shape", Kind::FreePopup, nullptr, 2, PDC, Popup::kLegShapes, G, "param_Shape"},
+    {"Leg_Width", Kind::FreePopup, nullptr, 2, PDC, Popup::kSizes, G, "param_NominalWidth", true},
+    {"Leg_Height", Kind::FreePopup, nullptr, 2, PDC, Popup::kSizes, G, "param_Height", false},
+    {"Leg_Length", Kind::Raw, nullptr, 2, PDC, RVWidgetType::kRealNumber, G, "param_Length"},
+    {"Length", Kind::Parameter, "Length", 1, PDC},
+    {"Angle", Kind::Parameter, "Angle", 1, PDC},
+    {"DividerTransitionComponent", Kind::Divider, nullptr, 1, PDC, 0, M, "TransitionComponent"},
+    {"TaperAngle", Kind::Parameter, "TaperAngle", 1, PDC},
+    {"DividerElbowComponent", Kind::Divider, nullptr, 1, PDC, 0, M, "ElbowComponent"},
+    {"Radius", Kind::Parameter, "Radius", 1, PDC},
+    {"DividerInsulation", Kind::Divider, nullptr, 0, PD, 0, G, "param_Insulation"},
+    {"Insulation", Kind::FreePopup, nullptr, 1, PD, Popup::kInsulations, G, "param_Type"},
+    {"InsulationThickness", Kind::Parameter, "InsulationThickness", 1, PD},
+    {"InsulationThicknessByRange", Kind::Parameter, "InsulationThicknessByRange", 1, PD},
+    {"DividerLining", Kind::Divider, nullptr, 0, PD, 0, G, "param_Lining"},
+    {"Lining", Kind::FreePopup, nullptr, 1, PD, Popup::kLinings, G, "param_Type"},
+    {"LiningRoughness", Kind::Raw, nullptr, 1, PD, RVWidgetType::kRealNumber, G, "param_Roughness"},
+    {"LiningThickness", Kind::Parameter, "LiningThickness", 1, PD},
+    {"LiningThicknessByRange", Kind::Parameter, "LiningThicknessByRange", 1, PD},
+};
+
+TXString Global(const char* key) { return TXString::LoadLocalized(G, key); }
+
+TXString CaptionOf(const WidgetLine& line) {
+    return line.key ? TXString::LoadLocalized(line.table, line.key) : TXString();
+}
+
+std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const WidgetLine& line, Discipline discipline) {
+    const TXString parameter = line.parameter ? TXString(line.parameter) : TXString();
+    switch (line.kind) {
+        case Kind::Divider:
+            return std::make_unique<CShapePaneWidgetRaw>(RVWidgetType::kSeparator, CaptionOf(line));
+        case Kind::Raw:
+            return std::make_unique<CShapePaneWidgetRaw>(line.code, CaptionOf(line));
+        case Kind::Parameter:
+            return std::make_unique<CShapePaneWidgetParam>(parameter);
+        case Kind::CheckBox:
+            return std::make_unique<CShapePaneWidgetParam>(RVWidgetType::kCheckBox, parameter, TXString());
+        case Kind::Unit:
+            return std::make_unique<CShapePaneWidgetUnit>(line.code, parameter, TXString(), discipline);
+        case Kind::Tag:
+            return std::make_unique<CShapePaneWidgetAttachTag>(CaptionOf(line));
+        case Kind::Popup:
+        case Kind::FreePopup: {
+            const bool free = line.kind == Kind::FreePopup;
+            if (line.code == Popup::kSizes)
+                return std::make_unique<Popup>(parameter, CaptionOf(line), line.code, discipline, line.widths, free);
+            return std::make_unique<Popup>(parameter, CaptionOf(line), discipline, line.code, free);
+        }
+    }
+    return nullptr;
+}
+
+// The parameters of a placed component or of the type's default record.
+RVHandle ParameterSource(RVHandle object) {
+    HostSDK* sdk = gSDK;
+    if (!object) return nullptr;
+    if (const RVHandle record = sdk->GetParametricRecord(object)) return record;
+    return sdk->GetObjectTypeCode(object) == RVObjectType::kRecordFormat ? object : nullptr;
+}
+
+class Parameters final : public RVFC::RVObjects::RVFieldListObj {
+public:
+    explicit Parameters(RVHandle object) : RVFieldListObj(ParameterSource(object)) {}
+    bool Has(const TXString& name) const { return GetFieldIndex(name) >= 0; }
+};
+
+// A number typed into the pane; false when the text is none.
+bool ReadNumber(const WidgetEventMessage& event, double& value) {
+    if (!event.access) return false;
+    return gSDK->TextToNumber(RVNumberFormat::kPlain, event.access->GetText(event.value), value);
+}
+
+TXString NumberText(double value) {
+    TXString text;
+    gSDK->NumberToText(RVNumberFormat::kPlain, 0, 0, value, text);
+    return text;
+}
+
+}  // namespace
+
+IProvider_MEPComponent::IProvider_MEPComponent() : m_materials(RerureVidez::Objects::IMEPMaterialSupport::kID) {}
+
+const JunctionLeg* IProvider_MEPComponent::CurrentLeg() const {
+    return m_legs.empty() ? nullptr : &m_legs[CurrentLegIndex()];
+}
+
+bool IProvider_MEPComponent::DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) {
+    CWidgetsEditProvider editor(widgets, objectTypeCode, -1);
+    const uint8_t bit = BitOf(m_discipline);
+    const bool transition = m_componentType == ComponentType::kTransition;
+    const int16_t start = transition ? 2 : 1;
+    for (const WidgetLine& line : kLines) {
+        if (!(line.disciplines & bit)) continue;
+        if (TXString(line.name) == TXString("DividerStartDimensions") && !transition) continue;
+        const int16_t indent = line.indent == kStartIndent       ? start
+                               : line.indent == kStartLockIndent ? static_cast<int16_t>(start + 1)
+                                                                 : line.indent;
+        m_widgets.AddWidget(editor, indent, line.name, MakeWidget(line, m_discipline));
+    }
+    if (IWidgetRecord* record = m_widgets.GetHostWidget(widgets, "Leg_DimensionType").GetRecord()) {
+        IWidgetData* data = record->GetData();
+        if (IWidgetDataPopup* popup = data ? data->AsPopup() : nullptr) {
+            popup->ClearChoices();
+            popup->AddChoice("0", Global("param_Inherit"));
+            popup->AddChoice("1", Global("param_Connection"));
+            popup->AddChoice("2", Global("param_Custom"));
+        }
+    }
+    return true;
+}
+
+void IProvider_MEPComponent::AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) {
+    m_object = object;
+    m_legs.clear();
+    if (!flags[1] || !Norvaskel::IsParametricObject(object)) return;
+    Discipline discipline = Discipline::kNone;
+    ComponentType type = ComponentType::kUnknown;
+    if (!IdentifyMEPComponent(object, discipline, type) || type != ComponentType::kJunction) return;
+    (void)RVFC::RVObjects::RVMEPJunctionObj(object).ReadLegs(m_legs);
+}
+
+void IProvider_MEPComponent::DetachObject() {
+    m_object = nullptr;
+    m_currentLeg = 0;
+}
+
+bool IProvider_MEPComponent::IsDefaultRecord() const {
+    return m_object && gSDK->GetObjectTypeCode(m_object) == RVObjectType::kRecordFormat;
+}
+
+bool IProvider_MEPComponent::IsParametricObject() const { return Norvaskel::IsParametricObject(m_object); }
+
+const std::vector<MaterialRecord>* IProvider_MEPComponent::Materials() const {
+    if (!m_materials) return nullptr;
+    return m_materials->GetMaterials(ToCode(m_discipline)).get();
+}
+
+bool IProvider_MEPComponent::FillPopup(IWidgetsProvider* widgets, const TXString& name, TXString& value,
+                                       const TXString& listKey) {
+    Popup* popup = GetCustomPopupWidget(m_widgets, name);
+    if (!popup) return true;
+    TXString& key = m_popupKeys[name];
+    if (key != listKey || popup->GetChoices().empty()) {
+        key = listKey;
+        popup->MarkForRefill();
+        return popup->FillChoices(widgets, value);
+    }
+    // The host still shows the choices of the last filling.
+    const auto& choices = popup->GetChoices();
+    for (const auto& choice : choices)
+        if (choice.first.EqualNoCase(value)) return true;
+    value = choices.front().first;
+    return false;
+}
+
+void IProvider_MEPComponent::ApplyRepairs() {
+    if (m_repairs.empty()) return;
+    // Into the host's open step, or one of the pane's own.
+    const UndoScope step =
+        gSDK->IsUndoEventOpen() ? UndoScope() : UndoScope::Begin(RVUndoEvent::kCommand, "MEP Component Properties");
+    if (IsParametricObject()) step.RecordBeforeModify(m_object);
+    const Parameters parameters(m_object);
+    for (const Repair& repair : m_repairs) {
+        if (repair.asInteger)
+            parameters.SetFieldInt(repair.parameter, static_cast<int32_t>(repair.value.ToInteger()));
+        else
+            parameters.SetFieldText(repair.parameter, repair.value);
+    }
+    m_repairs.clear();
+}
+
+void IProvider_MEPComponent::UpdateWidgets(IWidgetsProvider* widgets) {
+    if (!m_object) return;
+    const bool defaults = IsDefaultRecord();
+    const Parameters parameters(m_object);
+    m_widgets.GetHostWidget(widgets, "Attach Tag").SetVisible(!defaults);
+    m_componentType = StoredComponentType(static_cast<int32_t>(parameters.GetFieldText("ComponentType").ToInteger()));
+    const ComponentType type = m_componentType;
+
+    const TXString state = PopupListState();
+    FillFamilyPopups(widgets, parameters, state);
+    TXString material = parameters.GetFieldText("Material");
+    if (!FillPopup(widgets, "Material", material, state)) m_repairs.push_back({"Material", material, false});
+    int32_t insulation = -1;
+    int32_t lining = -1;
+    if (m_discipline != Discipline::kCableCarrier) FillCoveringPopups(widgets, parameters, state, insulation, lining);
+    FillSizePopups(widgets, parameters, material, state + "/" + material);
+    if (!defaults && type == ComponentType::kJunction && !m_legs.empty())
+        ShowLegPopups(widgets, material, state + "/" + material);
+    ApplyRepairs();
+
+    m_widgets.UpdateWidgets(m_object, widgets);
+    const int32_t shape = static_cast<int32_t>(parameters.GetFieldText("Shape").ToInteger());
+    const int32_t endShape = m_discipline != Discipline::kPiping && type == ComponentType::kTransition
+                                 ? static_cast<int32_t>(parameters.GetFieldText("EndShape").ToInteger())
+                                 : SectionShape::kUnset;
+    UpdateStates(widgets, shape, endShape, insulation, lining);
+    UpdateCaptions(widgets, shape, endShape);
+    m_markAfterUpdate = gSDK->GetDocumentChangeMark();
+}
+
+TXString IProvider_MEPComponent::PopupListState() {
+    // A popup is refilled when the document or the catalogue changed since
+    // its last filling, or when it lists for another family or material.
+    // The mark is compared with the one the last update left, so that what
+    // reading the settings touched does not count as a change.
+    const uint64_t mark = gSDK->GetDocumentChangeMark();
+    if (mark != m_markAfterUpdate) ++m_documentState;
+    const std::vector<MaterialRecord>* materials = Materials();
+    return TXString::FromInteger(static_cast<int64_t>(m_documentState)) + "/" +
+           TXString::FromInteger(static_cast<int64_t>(reinterpret_cast<uintptr_t>(materials)));
+}
+
+void IProvider_MEPComponent::FillFamilyPopups(IWidgetsProvider* widgets,
+                                              const RVFC::RVObjects::RVFieldListObj& parameters,
+                                              const TXString& state) {
+    // The family popup keeps the choices of its first filling.
+    TXString family = parameters.GetFieldText("Family");
+    if (Popup* families = GetCustomPopupWidget(m_widgets, "__Family")) {
+        if (!families->FillChoices(widgets, family)) m_repairs.push_back({"Family", family, false});
+    }
+    Popup* types = GetCustomPopupWidget(m_widgets, "FamilyType");
+    if (!types) return;
+    const auto index = static_cast<int32_t>(family.ToInteger());
+    types->SetFamilyIndex(index);
+    TXString value = parameters.GetFieldText("FamilyType");
+    if (!FillPopup(widgets, "FamilyType", value, state + "/" + family))
+        m_repairs.push_back({"FamilyType", value, false});
+}
+
+void IProvider_MEPComponent::FillCoveringPopups(IWidgetsProvider* widgets,
+                                                const RVFC::RVObjects::RVFieldListObj& parameters,
+                                                const TXString& state, int32_t& insulation, int32_t& lining) {
+    for (const char* name : {"Insulation", "Lining"}) {
+        const TXString parameter = TXString(name) + "ID";
+        TXString value = TXString::FromInteger(parameters.GetFieldInt(parameter));
+        if (!FillPopup(widgets, name, value, state)) m_repairs.push_back({parameter, value, true});
+        (TXString(name) == TXString("Insulation") ? insulation : lining) = static_cast<int32_t>(value.ToInteger());
+    }
+}
+
+void IProvider_MEPComponent::FillSizePopups(IWidgetsProvider* widgets,
+                                            const RVFC::RVObjects::RVFieldListObj& parameters, const TXString& material,
+                                            const TXString& listKey) {
+    std::vector<const char*> sizes = {"Width"};
+    const bool transition = m_componentType == ComponentType::kTransition;
+    if (transition) sizes.push_back("EndWidth");
+    if (m_discipline != Discipline::kPiping) {
+        sizes.push_back("Height");
+        if (transition) sizes.push_back("EndHeight");
+    }
+    for (const char* name : sizes) {
+        Popup* popup = GetCustomPopupWidget(m_widgets, name);
+        if (!popup) continue;
+        if (m_popupKeys[name] != listKey) popup->SetMaterialName(material);
+        TXString value = parameters.GetFieldText(name);
+        if (!FillPopup(widgets, name, value, listKey)) m_repairs.push_back({name, value, false});
+    }
+}
+
+void IProvider_MEPComponent::ShowLegPopups(IWidgetsProvider* widgets, const TXString& material,
+                                           const TXString& listKey) {
+    // The current leg is only shown: a value not listed stays as it is.
+    const JunctionLeg& leg = *CurrentLeg();
+    for (const auto& [name, text] : {std::pair<const char*, TXString>{"Leg_Width", leg.Width},
+                                     std::pair<const char*, TXString>{"Leg_Height", leg.Height}}) {
+        Popup* popup = GetCustomPopupWidget(m_widgets, name);
+        if (!popup) continue;
+        if (m_popupKeys[name] != listKey) popup->SetMaterialName(material);
+        TXString shown = text;
+        (void)FillPopup(widgets, name, shown, listKey);
+    }
+    if (Popup* shape = GetCustomPopupWidget(m_widgets, "Leg_Shape")) {
+        TXString shown = TXString::FromInteger(leg.Shape);
+        (void)shape->FillChoices(widgets, shown);
+    }
+}
+
+void IProvider_MEPComponent::UpdateStates(IWidgetsProvider* widgets, int32_t shape, int32_t endShape,
+                                          int32_t insulation, int32_t lining) {
+    const Parameters parameters(m_object);
+    ComponentPaneFacts facts;
+    facts.Defaults = IsDefaultRecord();
+    facts.Discipline = m_discipline;
+    facts.ComponentType = m_componentType;
+    facts.Legs = !facts.Defaults && m_componentType == ComponentType::kJunction && !m_legs.empty();
+    facts.LegHasOwnSection = facts.Legs && CurrentLeg()->HasOwnSection != 0;
+    facts.Shape = shape;
+    facts.EndShape = endShape;
+    facts.Insulation = insulation;
+    facts.Lining = lining;
+    // Each discipline's format has only its own fields.
+    if (m_discipline == Discipline::kCableCarrier) {
+        facts.CarrierType = static_cast<int32_t>(parameters.GetFieldText("Type").ToInteger());
+    } else {
+        facts.LoftSurface = parameters.GetFieldBool("LoftSurface");
+        facts.InsulationThicknessByRange = parameters.GetFieldBool("InsulationThicknessByRange");
+        facts.LiningThicknessByRange = parameters.GetFieldBool("LiningThicknessByRange");
+    }
+    facts.RoundElbow = parameters.GetFieldBool("RoundElbow");
+    facts.Display = parameters.GetFieldText("Display").ToInteger();
+    for (const WidgetSetting& setting : ComponentWidgetSettings(facts)) {
+        auto widget = m_widgets.GetHostWidget(widgets, setting.Widget);
+        if (setting.State == WidgetState::kShown)
+            widget.SetVisible(setting.Value);
+        else
+            widget.SetEnabled(setting.Value);
+    }
+}
+
+void IProvider_MEPComponent::UpdateCaptions(IWidgetsProvider* widgets, int32_t shape, int32_t endShape) {
+    m_widgets.GetHostWidget(widgets, "Width").SetCaption(GetNominalSizeLabel(shape));
+    if (m_discipline != Discipline::kCableCarrier) {
+        const bool round = shape == SectionShape::kRound;
+        m_widgets.GetHostWidget(widgets, "OuterWidth")
+            .SetCaption(Global(round ? "param_OuterDiameter" : "param_OuterWidth"));
+        m_widgets.GetHostWidget(widgets, "InnerWidth")
+            .SetCaption(Global(round ? "param_InnerDiameter" : "param_InnerWidth"));
+    }
+    if (m_discipline != Discipline::kPiping && m_componentType == ComponentType::kTransition)
+        m_widgets.GetHostWidget(widgets, "EndWidth").SetCaption(GetNominalSizeLabel(endShape));
+    const int16_t indent = IsDefaultRecord() ? 2 : 1;
+    m_widgets.GetHostWidget(widgets, "Radius").SetIndentLevel(indent);
+    m_widgets.GetHostWidget(widgets, "TaperAngle").SetIndentLevel(indent);
+}
+
+void IProvider_MEPComponent::OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) {
+    accepted = true;
+    m_widgets.OnWidgetEvent(m_object, event, recalculate);
+    if (!m_object) return;
+    const std::vector<MaterialRecord>* materials = Materials();
+    const bool editable = IsParametricObject() && materials;
+    const ComponentType type = m_componentType;
+    double value = 0;
+    if (m_widgets.IsWidget(event.widgetID, "Radius")) {
+        if (!editable || !ReadNumber(event, value)) return;
+        if (type == ComponentType::kElbow)
+            (void)RVFC::RVObjects::RVMEPElbowObj(m_object, *materials).SetRadius(value);
+        else if (type == ComponentType::kJunction)
+            (void)RVFC::RVObjects::RVMEPJunctionObj(m_object, *materials).SetRadius(value);
+    } else if (m_widgets.IsWidget(event.widgetID, "Length")) {
+        if (!editable || !ReadNumber(event, value)) return;
+        if (type == ComponentType::kSegmentGroup)
+            RVFC::RVObjects::RVMEPSegmentGroupObj(m_object, *materials).SetLength(value);
+        else if (type == ComponentType::kTransition)
+            (void)RVFC::RVObjects::RVMEPTransitionObj(m_object, *materials).SetLength(value);
+    } else if (m_widgets.IsWidget(event.widgetID, "TaperAngle")) {
+        if (!editable || !ReadNumber(event, value)) return;
+        (void)RVFC::RVObjects::RVMEPTransitionObj(m_object, *materials).SetTaperAngle(value);
+    } else if (m_widgets.IsWidget(event.widgetID, "ToggleLegs")) {
+        StepLegs(event, recalculate, accepted);
+    } else if (m_widgets.IsWidget(event.widgetID, "Width")) {
+        if (!IsDefaultRecord()) WriteWidthAlongWalk(event);
+    } else if (m_widgets.IsWidget(event.widgetID, "__Family")) {
+        ChangeFamily(event, recalculate);
+    }
+}
+
+void IProvider_MEPComponent::StepLegs(const WidgetEventMessage& event, bool& recalculate, bool& accepted) {
+    recalculate = false;
+    accepted = false;
+    if (m_legs.empty()) return;
+    switch (event.stepperAction) {
+        case RVStepperAction::kShowCurrent:
+            break;
+        case RVStepperAction::kNext:
+            ++m_currentLeg;
+            break;
+        case RVStepperAction::kPrevious:
+            // The index is taken modulo the count: step back from the leg shown.
+            m_currentLeg = CurrentLegIndex() == 0 ? m_legs.size() - 1 : CurrentLegIndex() - 1;
+            break;
+        case RVStepperAction::kClose:
+        case RVStepperAction::kCancel:
+        case RVStepperAction::kDone:
+            if (event.access) {
+                event.access->EndPointer(event.value);
+                event.access->SetBoolean(event.value, false);
+            }
+            return;
+        default:
+            return;
+    }
+    ShowCurrentLeg(event);
+}
+
+void IProvider_MEPComponent::ShowCurrentLeg(const WidgetEventMessage& event) {
+    if (!event.access || !m_object || m_legs.empty() || !IsParametricObject()) return;
+    const RVFC::RVObjects::RVMEPJunctionObj junction(m_object);
+    RVPolygon3D path;
+    junction.GetPath3D(path, false);
+    if (path.vertices.empty()) return;
+    RVPoint3D centre;
+    for (const RVPoint3D& v : path.vertices) centre = {centre.x + v.x, centre.y + v.y, centre.z + v.z};
+    const auto count = static_cast<double>(path.vertices.size());
+    centre = junction.GetMatrix().TransformPoint({centre.x / count, centre.y / count, centre.z / count});
+    const JunctionLeg& leg = *CurrentLeg();
+    const double length = leg.Length > 0 ? leg.Length : junction.GetRadius();
+    const RVVector3D offset{leg.Direction.x * length, leg.Direction.y * length, leg.Direction.z * length};
+    event.access->ShowPointer(event.value, {centre.x + offset.x, centre.y + offset.y, centre.z + offset.z}, offset);
+}
+
+// Only components of this pane's discipline take the width: the walk may
+// pass other objects of the selection, whose "Width" means something else.
+// The walk stops after the shown object when the event names no direction,
+// and every written object is recorded in one undo step.
+void IProvider_MEPComponent::WriteWidthAlongWalk(const WidgetEventMessage& event) {
+    if (!event.access) return;
+    const TXString width = event.access->GetText(event.value);
+    HostSDK* sdk = gSDK;
+    const UndoScope step =
+        sdk->IsUndoEventOpen() ? UndoScope() : UndoScope::Begin(RVUndoEvent::kCommand, "MEP Component Properties");
+    RVFC::RVObjects::RVObjectIterator walk(m_object);
+    std::set<RVHandle> seen;
+    for (RVHandle object = m_object; object && seen.insert(object).second;) {
+        Discipline discipline = Discipline::kNone;
+        ComponentType type = ComponentType::kUnknown;
+        if (Norvaskel::IsParametricObject(object) && IdentifyMEPComponent(object, discipline, type) &&
+            discipline == m_discipline) {
+            const Parameters parameters(object);
+            if (parameters.GetFieldText("Width") != width) {
+                step.RecordBeforeModify(object);
+                parameters.SetFieldText("Width", width);
+                // The shown object is recalculated by the host after the event.
+                if (object != m_object) sdk->ResetObject(object);
+            }
+        }
+        if (event.walkNext)
+            object = walk.Next();
+        else if (event.walkPrevious)
+            object = walk.Previous();
+        else
+            object = nullptr;
+    }
+}
+
+void IProvider_MEPComponent::ChangeFamily(const WidgetEventMessage& event, bool& recalculate) {
+    if (!event.access) return;
+    const Parameters parameters(m_object);
+    const TXString chosen = event.access->GetText(event.value);
+    if (parameters.GetFieldText("Family").EqualNoCase(chosen)) return;
+    const auto types = GetFamilyTypesOfFamily(m_discipline, static_cast<int32_t>(chosen.ToInteger()));
+    if (!types.empty()) {
+        parameters.SetFieldText("FamilyType", TXString::FromInteger(types.front().Id));
+        recalculate = true;
+    }
+    if (Popup* popup = GetCustomPopupWidget(m_widgets, "FamilyType")) popup->MarkForRefill();
+    m_popupKeys.erase("FamilyType");
+}
+
+bool IProvider_MEPComponent::OnWidgetChange(const WidgetChangeMessage& change) {
+    for (const char* name : {"Leg_DimensionType", "Leg_Length", "Leg_Shape", "Leg_Width", "Leg_Height"})
+        if (m_widgets.IsWidget(change.widgetID, name)) return ExchangeLegValue(change);
+    for (const char* name : {"ControlPoint01Y", "ControlPoint01Z"})
+        if (m_widgets.IsWidget(change.widgetID, name)) return ExchangeEndOffset(change);
+    if (m_widgets.IsWidget(change.widgetID, "LiningRoughness")) {
+        if (!change.objectToWidget || !change.access) return true;
+        const int32_t id =
+            Norvaskel::IsParametricObject(change.object) ? Parameters(change.object).GetFieldInt("LiningID") : -1;
+        const LiningRecord lining = FindLining(m_discipline, id);
+        change.access->SetText(change.value, NumberText(lining.IsValid() ? lining.Roughness : 0.0));
+        return true;
+    }
+    for (const char* name : {"Insulation", "Lining"}) {
+        if (!m_widgets.IsWidget(change.widgetID, name)) continue;
+        const TXString parameter = TXString(name) + "ID";
+        const Parameters parameters(change.object);
+        if (!change.access) return true;
+        if (change.objectToWidget)
+            change.access->SetText(change.value, TXString::FromInteger(parameters.GetFieldInt(parameter)));
+        else
+            parameters.SetFieldInt(parameter, static_cast<int32_t>(change.access->GetText(change.value).ToInteger()));
+        return true;
+    }
+    for (const char* name : {"OuterWidth", "InnerWidth", "Roughness", "InnerHeight", "OuterHeight"})
+        if (m_widgets.IsWidget(change.widgetID, name)) return ShowCatalogueValue(change, name);
+    return m_widgets.OnWidgetChange(change);
+}
+
+bool IProvider_MEPComponent::ExchangeLegValue(const WidgetChangeMessage& change) {
+    if (m_legs.empty() || !change.access) return true;
+    JunctionLeg& leg = m_legs[CurrentLegIndex()];
+    const bool dimensionType = m_widgets.IsWidget(change.widgetID, "Leg_DimensionType");
+    const bool shape = m_widgets.IsWidget(change.widgetID, "Leg_Shape");
+    const bool width = m_widgets.IsWidget(change.widgetID, "Leg_Width");
+    const bool height = m_widgets.IsWidget(change.widgetID, "Leg_Height");
+    if (change.objectToWidget) {
+        TXString text;
+        if (dimensionType)
+            text = TXString::FromInteger(leg.HasOwnSection);
+        else if (shape)
+            text = TXString::FromInteger(leg.Shape);
+        else if (width)
+            text = leg.Width;
+        else if (height)
+            text = leg.Height;
+        else
+            text = NumberText(leg.Length);
+        change.access->SetText(change.value, text);
+        return true;
+    }
+    const TXString text = change.access->GetText(change.value);
+    if (dimensionType) {
+        leg.HasOwnSection = static_cast<int32_t>(text.ToInteger());
+    } else if (shape) {
+        leg.Shape = static_cast<int32_t>(text.ToInteger());
+    } else if (width) {
+        leg.Width = text;
+    } else if (height) {
+        leg.Height = text;
+    } else {
+        double length = 0;
+        if (!gSDK->TextToNumber(RVNumberFormat::kPlain, text, length)) return true;
+        leg.Length = length;
+    }
+    if (!IsParametricObject()) return true;
+    // Written into the host's undo step of the edit, or one of the pane's own.
+    const UndoScope step =
+        gSDK->IsUndoEventOpen() ? UndoScope() : UndoScope::Begin(RVUndoEvent::kCommand, "Modify junction leg");
+    RVFC::RVObjects::RVMEPJunctionObj junction(m_object);
+    junction.WriteLegs(m_legs);
+    junction.ResetObject();
+    return true;
+}
+
+bool IProvider_MEPComponent::ExchangeEndOffset(const WidgetChangeMessage& change) {
+    if (!Norvaskel::IsParametricObject(change.object) || !change.access) return true;
+    const bool across = m_widgets.IsWidget(change.widgetID, "ControlPoint01Y");
+    RVFC::RVObjects::RVMEPTransitionObj transition(change.object);
+    RVPoint3D end = transition.GetEndPoint();
+    if (change.objectToWidget) {
+        change.access->SetText(change.value, NumberText(across ? end.y : end.z));
+        return true;
+    }
+    double value = 0;
+    if (!gSDK->TextToNumber(RVNumberFormat::kPlain, change.access->GetText(change.value), value)) return true;
+    (across ? end.y : end.z) = value;
+    const UndoScope step;
+    step.RecordBeforeModify(change.object);
+    transition.SetEndPoint(end);
+    transition.ResetObject();
+    return true;
+}
+
+bool IProvider_MEPComponent::ShowCatalogueValue(const WidgetChangeMessage& change, const TXString& name) {
+    if (!change.objectToWidget || !change.access || !m_materials) return true;
+    const Parameters parameters(m_object);
+    const TXString widthText = parameters.GetFieldText("Width");
+    const TXString heightText = parameters.Has("Height") ? parameters.GetFieldText("Height") : TXString();
+    const MaterialRecord* material = FindMaterialByName(Materials(), parameters.GetFieldText("Material"));
+    if (material) ShowCatalogueReadout(change, name, *material, widthText, heightText);
+    return true;
+}
+
+}  // namespace Norvaskel

@@ -1,0 +1,142 @@
+#include "objects/equipment/MEPEquipment_EventSink.h"
+
+#include "core/host/PluginStyles.h"
+#include "model/equipment/EquipmentKinds.h"
+#include "objects/equipment/AccessoryAlignment.h"
+#include "rvfc/RVObject.h"
+#include "rvfc/SDKLayer.h"
+#include "shared/ExtendedProperties.h"
+
+namespace Norvaskel {
+namespace {
+
+// In the order the host is told them.
+constexpr ExtendedProperty kProperties[] = {
+    kSetExtendedPropertiesMode,           Flag(RVExtendedProperty::k49, true),  Flag(RVExtendedProperty::k54, false),
+    Flag(RVExtendedProperty::k55, false), Byte(RVExtendedProperty::k1, 1),      Flag(RVExtendedProperty::k2, false),
+    Byte(RVExtendedProperty::k3, 0),      Flag(RVExtendedProperty::k4, false),  Flag(RVExtendedProperty::k5, false),
+    Flag(RVExtendedProperty::k6, false),  Flag(RVExtendedProperty::k7, true),   Flag(RVExtendedProperty::k8, true),
+    Byte(RVExtendedProperty::k10, 0),     Byte(RVExtendedProperty::k11, 8),     Flag(RVExtendedProperty::k12, true),
+    Flag(RVExtendedProperty::k14, false), Flag(RVExtendedProperty::k15, false), Flag(RVExtendedProperty::k17, true),
+    Flag(RVExtendedProperty::k18, true),  Flag(RVExtendedProperty::k19, true),  Flag(RVExtendedProperty::k20, true),
+    Flag(RVExtendedProperty::k21, false), Flag(RVExtendedProperty::k22, false), Flag(RVExtendedProperty::k23, false),
+    Byte(RVExtendedProperty::k24, 3),     Flag(RVExtendedProperty::k25, true),  Flag(RVExtendedProperty::k26, false),
+    Flag(RVExtendedProperty::k27, false), Flag(RVExtendedProperty::k28, false), Flag(RVExtendedProperty::k29, false),
+    Flag(RVExtendedProperty::k30, false), Flag(RVExtendedProperty::k31, false), Byte(RVExtendedProperty::k32, 2),
+    Flag(RVExtendedProperty::k35, false), Flag(RVExtendedProperty::k36, false), Flag(RVExtendedProperty::k38, false),
+    Flag(RVExtendedProperty::k39, false), Flag(RVExtendedProperty::k40, true),  Flag(RVExtendedProperty::k41, false),
+    Flag(RVExtendedProperty::k42, false), Flag(RVExtendedProperty::k44, true),  Flag(RVExtendedProperty::k45, false),
+    Flag(RVExtendedProperty::k50, true),  Flag(RVExtendedProperty::k53, true),  Byte(RVExtendedProperty::k81, 2),
+};
+// What accessories declare after the list.
+constexpr ExtendedProperty kAccessoryProperties[] = {
+    Flag(RVExtendedProperty::k50, false), Flag(RVExtendedProperty::k47, true),  Flag(RVExtendedProperty::k49, true),
+    Flag(RVExtendedProperty::k54, false), Flag(RVExtendedProperty::k55, false), Byte(RVExtendedProperty::k81, 2),
+};
+
+}  // namespace
+
+int32_t MEPEquipment_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
+    DeclareExtendedProperties(objectCodeId, kProperties);
+    if (IsAccessory()) DeclareExtendedProperties(objectCodeId, kAccessoryProperties);
+    return 0;
+}
+
+int32_t MEPEquipment_EventSink::OnObjectStateChange(const RVObjectStateEvent& event) {
+    m_lastStateKind = event.kind;
+    m_lastStateObject = GetObject();
+    return 0;
+}
+
+int32_t MEPEquipment_EventSink::OnCreatePluginStyle(intptr_t argument) { return CreatePluginStyleResult(argument); }
+
+int32_t MEPEquipment_EventSink::OnInitStyleParameters(RVHandle definition) {
+    StyleParameterList parameters;
+    RegisterStyleParameters(definition, GetEquipmentStyleParameters(parameters));
+    return InitStyleParametersResult(0);
+}
+
+int32_t MEPEquipment_EventSink::OnEditPluginStyle(intptr_t argument) { return EditPluginStyleResult(argument); }
+
+int32_t MEPEquipment_EventSink::OnUpdatePluginStyleObject(intptr_t argument) {
+    return UpdatePluginStyleObjectResult(argument);
+}
+
+int32_t MEPEquipment_EventSink::OnStyleMessage64(intptr_t argument) { return StyleMessage64Result(argument); }
+
+int32_t MEPEquipment_EventSink::OnRecalculate() {
+    std::unique_ptr<RVMEPEquipmentObj> equipment = CreateWrapper();
+    if (!equipment) return 0;
+    if (m_lastStateKind == RVObjectStateKind::kCreated && GetObject() == m_lastStateObject) {
+        equipment->Regenerate(true);
+        m_lastStateKind = RVObjectStateKind::kHandled;
+        // The reload changed the connector group: read the object again.
+        equipment = CreateWrapper();
+    }
+    return equipment->Reset();
+}
+
+TXString MEPAccessory_EventSink::GetToolUniversalName() {
+    if (m_kind == Discipline::kPiping) return "tz_PipeAccessory TOOL";
+    if (m_kind == Discipline::kDucting) return "tz_DuctAccessory TOOL";
+    return {};
+}
+
+int32_t MEPAccessory_EventSink::OnSpecialEdit(RVSpecialEditEvent& /*event*/) { return 0; }
+
+int32_t MEPAccessory_EventSink::OnDrag(const RVDragEvent& event) {
+    m_aligned = false;
+    gSDK->ClearHighlights();
+    m_picked = gSDK->GetObjectUnderCursor();
+    const RVHandle accessory = GetObject();
+    if (!m_picked || !accessory || m_picked == accessory) return event.message;
+    RVTransformMatrix alignment;
+    if (AlignAccessoryToPlaceholder(accessory, m_picked, alignment)) {
+        m_alignment = alignment;
+        m_alignedObject = accessory;
+        m_aligned = true;
+    }
+    m_picked = nullptr;
+    return event.message;
+}
+
+int32_t MEPAccessory_EventSink::OnObjectStateChange(const RVObjectStateEvent& event) {
+    const int32_t result = MEPEquipment_EventSink::OnObjectStateChange(event);
+    if (event.kind != RVObjectStateKind::kMoved || !m_aligned) return result;
+    m_aligned = false;
+    if (!GetObject() || GetObject() != m_alignedObject) return result;
+    // The host has placed the object where the drag ended; the alignment
+    // turns it there, from how it lay before.
+    const RVFC::RVObjects::RVObject object(GetObject());
+    object.SetTransformMatrix(TurnedInPlace(object.GetTransformMatrix(), m_alignment));
+    return result;
+}
+
+std::unique_ptr<RVMEPEquipmentObj> MEPAccessory_EventSink::CreateWrapper() {
+    if (m_kind == Discipline::kPiping) return std::make_unique<RVPipeAccessoryObj>(GetObject());
+    if (m_kind == Discipline::kDucting) return std::make_unique<RVDuctAccessoryObj>(GetObject());
+    return nullptr;
+}
+
+TXString MEPFixture_EventSink::GetToolUniversalName() {
+    if (m_kind == Discipline::kPiping) return "tz_PlumbingFixture TOOL";
+    return {};
+}
+
+std::unique_ptr<RVMEPEquipmentObj> MEPFixture_EventSink::CreateWrapper() {
+    if (m_kind == Discipline::kPiping) return std::make_unique<RVPlumbingFixtureObj>(GetObject());
+    return nullptr;
+}
+std::unique_ptr<RVMEPEquipmentObj> MechanicalEquipment_EventSink::CreateWrapper() {
+    return std::make_unique<RVMechanicalEquipmentObj>(GetObject());
+}
+int32_t DuctAirTerminal_EventSink::OnSpecialEdit(RVSpecialEditEvent& event) {
+    event.answer = RVSpecialEditAnswer::k5;
+    return 0;
+}
+
+std::unique_ptr<RVMEPEquipmentObj> DuctAirTerminal_EventSink::CreateWrapper() {
+    return std::make_unique<RVDuctAirTerminalObj>(GetObject());
+}
+
+}  // namespace Norvaskel
