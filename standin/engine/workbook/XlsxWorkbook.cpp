@@ -590,7 +590,8 @@ struct XlsxWorkbook::ReadState {
             if (!v) return true;
             text = UnescapeText(v.text().get());
         } else if (type.empty() || type == "n" || type == "b") {
-            if (!v) return true;
+            // A formula's cell may come without its value, or with an empty one.
+            if (!v || *v.text().get() == '\0') return true;
             if (!ParseNumber(v.text().get(), cell.number)) {
                 error = where + ": the number \"" + std::string(v.text().get()).substr(0, 40) + "\" does not parse";
                 return false;
