@@ -57,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& [row, cells] : sheet->Rows())
             for (const auto& [column, cell] : cells) (void)book.Styles().FillColor(cell.style);
         if (sheet->writable) {
-            sheet->At(0, 0).text = "changed";
-            sheet->At(0, 0).kind = StandIn::XlsxCell::Kind::kText;
+            sheet->At(0, 0).SetText("changed");
             sheet->At(0, 0).style = book.Styles().WithFill(sheet->At(0, 0).style, 0x92D050);
             sheet->changed = true;
         }

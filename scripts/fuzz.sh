@@ -11,7 +11,7 @@
 # folder build-fuzz/corpus/<target>/ (kept between runs, never committed).
 #
 # When a target finds a fault (a crash, a sanitizer report, a leak, an input
-# that runs longer than 10 s or uses more than 2 GB), libFuzzer writes the input
+# that runs longer than 10 s or uses more than 1 GB), libFuzzer writes the input
 # to build-fuzz/artifacts/<target>/; this script copies it into
 # fuzz/corpus/<target>/ as a regression case and fails. Fix the reader, add a
 # unit test where it fits, and commit the input with the fix.
@@ -39,7 +39,7 @@ for target in "${targets[@]}"; do
   log=build-fuzz/$target.log
   echo "== $target"
   result=ok
-  if ! build-fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! build-fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
       -print_final_stats=1 -artifact_prefix="$artifacts/" "$scratch" "fuzz/corpus/$target" >"$log" 2>&1; then
     result=FAULT
     failed=1

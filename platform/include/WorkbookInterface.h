@@ -55,7 +55,8 @@ public:
     static constexpr RVGUID kID = RVGUID::Parse("{689DCC5D-A1BF-490C-9145-EE01BD0F3C76}");
 
     // Reads the workbook file; false, with the workbook as it was, for a
-    // missing, unreadable, oversized or malformed file.
+    // missing, unreadable, oversized or malformed file, or one past the
+    // reader's bounds on sheets and cell text (GetOpenError says which).
     virtual bool Open(FileInterface* file) = 0;
     // Starts a new workbook without sheets for that file; nothing is written
     // before Save. False for a file reference that names no path.
@@ -78,4 +79,8 @@ public:
     virtual int16_t GetSheetCount() = 0;
     // Sheets in workbook order from 0; false, with `out` null, past the end.
     virtual bool GetSheetAt(int16_t index, HostWorkbookSheet*& out) = 0;
+    // Why the last Open failed, in words for the user (the file missing, too
+    // large, damaged, past a limit: which and where); empty after one that
+    // succeeded.
+    virtual TXString GetOpenError() = 0;
 };

@@ -317,7 +317,16 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
 }
 
 bool DocumentFile::Save(const Document& doc, const std::filesystem::path& path, std::string& error) {
-    return AtomicFile::Replace(path, ToJson(doc).dump(1) + "\n", error);
+    // Text that is not UTF-8 (which no reader should have let in) is saved
+    // with replacement characters rather than making the document unsaveable.
+    std::string text;
+    try {
+        text = ToJson(doc).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    } catch (const std::exception& e) {
+        error = std::string("the document could not be written out (") + e.what() + ")";
+        return false;
+    }
+    return AtomicFile::Replace(path, text, error);
 }
 
 std::unique_ptr<Document> DocumentFile::Open(const std::filesystem::path& path, std::string& error) {

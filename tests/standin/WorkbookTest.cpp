@@ -203,6 +203,136 @@ TEST_F(WorkbookTest, AZipEntryLargerThanTheLimitIsRefusedWhateverItsHeaderSays) 
     EXPECT_EQ(parts[0].bytes.size(), 1u << 20);
 }
 
+// A workbook of the given sheet entries (name, relationship id) over one
+// sheet part, with these shared strings.
+std::string PackedBook(const std::string& sheetEntries, const std::string& sheet, const std::string& strings) {
+    const std::vector<ZipEntry> parts = {
+        {"[Content_Types].xml", "<Types/>"},
+        {"_rels/.rels",
+         "<Relationships><Relationship Id=\"rId1\" Type=\"x/officeDocument\" Target=\"xl/workbook.xml\"/>"
+         "</Relationships>"},
+        {"xl/workbook.xml", "<workbook xmlns:r=\"r\"><sheets>" + sheetEntries + "</sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+         "<Relationship Id=\"rId2\" Type=\"x/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"},
+        {"xl/worksheets/sheet1.xml", sheet},
+        {"xl/sharedStrings.xml", strings}};
+    std::string bytes, error;
+    EXPECT_TRUE(WriteZipArchive(parts, bytes, error)) << error;
+    return bytes;
+}
+
+std::string SheetEntries(int count) {
+    std::string entries;
+    for (int i = 1; i <= count; ++i)
+        entries += "<sheet name=\"S" + std::to_string(i) + "\" sheetId=\"" + std::to_string(i) + "\" r:id=\"rId1\"/>";
+    return entries;
+}
+
+// Cells naming one shared string all hold that one text, and the text all
+// cells show together is bounded: 200 cells naming a string of 1 MiB are
+// refused before any is copied.
+TEST_F(WorkbookTest, ASharedStringIsHeldOnceAndTheCellTextOfAFileIsBounded) {
+    const auto bookOf = [](int cells, size_t length) {
+        std::string sheet = "<worksheet><sheetData><row r=\"1\">";
+        for (int c = 0; c < cells; ++c) sheet += "<c t=\"s\"><v>0</v></c>";
+        sheet += "</row></sheetData></worksheet>";
+        return PackedBook(SheetEntries(1), sheet, "<sst><si><t>" + std::string(length, 'x') + "</t></si></sst>");
+    };
+    XlsxWorkbook book;
+    std::string error;
+    ASSERT_TRUE(book.Load(bookOf(10, 1 << 20), error)) << error;
+    const XlsxSheet& sheet = *book.SheetAt(0);
+    EXPECT_EQ(sheet.Find(0, 0)->Text().size(), 1u << 20);
+    EXPECT_EQ(sheet.Find(0, 0)->text.get(), sheet.Find(0, 9)->text.get()) << "one text, not ten copies";
+
+    const std::string many = bookOf(200, 1 << 20);
+    EXPECT_LT(many.size(), 20'000u);
+    EXPECT_FALSE(book.Load(many, error));
+    EXPECT_EQ(error, "its cells hold more than 16 MiB of text");
+    EXPECT_EQ(book.SheetCount(), 1u) << "the workbook read before stays";
+}
+
+// Each sheet has a part of its own; a part listed by many sheet entries would
+// be read once per entry. The number of sheets is bounded too.
+TEST_F(WorkbookTest, ASheetPartListedTwiceOrTooManySheetsAreRefused) {
+    const std::string sheet = "<worksheet><sheetData><row><c><v>1</v></c></row></sheetData></worksheet>";
+    const std::string strings = "<sst/>";
+    XlsxWorkbook book;
+    std::string error;
+    ASSERT_TRUE(book.Load(PackedBook(SheetEntries(1), sheet, strings), error)) << error;
+    EXPECT_FALSE(book.Load(PackedBook(SheetEntries(40), sheet, strings), error));
+    EXPECT_EQ(error, "sheet S2 names the part of another sheet");
+
+    XlsxLimits limits;
+    limits.maxSheets = 0;
+    EXPECT_FALSE(book.Load(PackedBook(SheetEntries(1), sheet, strings), error, limits));
+    EXPECT_EQ(error, "it has more than 0 sheets");
+}
+
+// A damaged cell refuses the file with the cell named, where the reader once
+// took it for an empty one (and a text of another's shared string).
+TEST_F(WorkbookTest, ADamagedCellRefusesTheFileNamingTheCell) {
+    struct Case {
+        const char* cell;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"<c r=\"B2\" t=\"s\"><v>5</v></c>", "cell B2 of sheet S1: shared string 5 is not in the file (it has 1)"},
+        {"<c r=\"B2\" t=\"s\"><v>-1</v></c>", "cell B2 of sheet S1: the shared-string index \"-1\" is not a number"},
+        {"<c r=\"B2\" t=\"s\"><v>x</v></c>", "cell B2 of sheet S1: the shared-string index \"x\" is not a number"},
+        {"<c r=\"B2\" t=\"s\"/>", "cell B2 of sheet S1: the shared-string index \"\" is not a number"},
+        {"<c r=\"2B\"><v>1</v></c>", "the cell reference \"2B\" in row 2 of sheet S1 does not parse"},
+        {"<c r=\"B3\"><v>1</v></c>", "the cell reference \"B3\" in row 2 of sheet S1 does not parse"},
+        {"<c r=\"B2\"><v>1e999</v></c>", "cell B2 of sheet S1: the number \"1e999\" does not parse"},
+        {"<c r=\"B2\" t=\"q\"><v>1</v></c>", "cell B2 of sheet S1: unknown cell type \"q\""},
+        {"<c r=\"B2\" t=\"inlineStr\"><is><t>\xC3\x28</t></is></c>", "cell B2 of sheet S1: its text is not UTF-8"},
+        {"<c r=\"B2\" t=\"str\"><v>\xED\xA0\x80</v></c>", "cell B2 of sheet S1: its text is not UTF-8"},
+    };
+    for (const Case& c : cases) {
+        const std::string sheet =
+            "<worksheet><sheetData><row r=\"2\">" + std::string(c.cell) + "</row></sheetData></worksheet>";
+        XlsxWorkbook book;
+        std::string error;
+        EXPECT_FALSE(book.Load(PackedBook(SheetEntries(1), sheet, "<sst><si><t>a</t></si></sst>"), error)) << c.cell;
+        EXPECT_EQ(error, c.error);
+    }
+    // A string cell of a workbook without shared strings, and shared strings
+    // that are not UTF-8.
+    std::string bytes, error;
+    std::vector<ZipEntry> parts;
+    ASSERT_TRUE(ReadZipArchive(
+        PackedBook(SheetEntries(1), "<worksheet><sheetData><row><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>",
+                   "<sst><si><t>\xFF</t></si></sst>"),
+        parts, error));
+    ASSERT_TRUE(WriteZipArchive(parts, bytes, error));
+    XlsxWorkbook book;
+    EXPECT_FALSE(book.Load(bytes, error));
+    EXPECT_EQ(error, "shared string 0 is not UTF-8 text");
+    std::erase_if(parts, [](const ZipEntry& part) { return part.name == "xl/sharedStrings.xml"; });
+    ASSERT_TRUE(WriteZipArchive(parts, bytes, error));
+    EXPECT_FALSE(book.Load(bytes, error));
+    EXPECT_EQ(error, "cell A1 of sheet S1: shared string 0 is not in the file (it has 0)");
+}
+
+// Why a file did not open reaches the caller.
+TEST_F(WorkbookTest, AWorkbookThatDoesNotOpenSaysWhy) {
+    folder.Write("text.xlsx", "not a zip");
+    EngineWorkbook book;
+    auto text = File("text.xlsx");
+    EXPECT_FALSE(book.Open(text.get()));
+    EXPECT_FALSE(book.GetOpenError().IsEmpty());
+    auto missing = File("missing.xlsx");
+    EXPECT_FALSE(book.Open(missing.get()));
+    EXPECT_EQ(book.GetOpenError(), TXString("the file does not exist"));
+    auto out = File("out.xlsx");
+    ASSERT_TRUE(book.Create(out.get()));
+    ASSERT_TRUE(book.AddSheet("Data"));
+    ASSERT_TRUE(book.Save(out.get()));
+    EXPECT_TRUE(book.Open(out.get()));
+    EXPECT_TRUE(book.GetOpenError().IsEmpty());
+}
+
 TEST_F(WorkbookTest, OpenpyxlReadsTheCellsAndFillsTheStandInWrote) {
     if (!HaveOpenpyxl()) GTEST_SKIP() << "python3-openpyxl is not installed";
     auto file = File("out.xlsx");

@@ -1,6 +1,8 @@
 #include "organisation/worksheets/WorksheetImportCommand.h"
 
 #include <algorithm>
+#include <exception>
+#include <string_view>
 
 #include "FileChooserInterface.h"
 #include "WorkbookInterface.h"
@@ -17,40 +19,123 @@ namespace {
 
 constexpr const char* kTable = "WorksheetManager";
 
+TXString Text(const char* key) { return TXString::LoadLocalized(kTable, key); }
+
+// "B4" for row 3, column 1 (both from 0).
+std::string CellName(int32_t row, int32_t column) {
+    std::string letters;
+    for (int32_t c = column + 1; c > 0; c = (c - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+    return letters + std::to_string(row + 1);
+}
+
+// Well-formed UTF-8 (no stray continuation byte, overlong form, surrogate,
+// or code past U+10FFFF).
+bool IsUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        size_t length = 1;
+        unsigned char low = 0x80;  // bounds of the second byte
+        unsigned char high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            low = c == 0xE0 ? 0xA0 : low;
+            high = c == 0xED ? 0x9F : high;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            low = c == 0xF0 ? 0x90 : low;
+            high = c == 0xF4 ? 0x8F : high;
+        } else if (c >= 0x80) {
+            return false;
+        }
+        if (length > 1) {
+            if (i + length > text.size()) return false;
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            if (second < low || second > high) return false;
+            for (size_t k = 2; k < length; ++k)
+                if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Why a cell's text may not reach a record: the key of the reason, or null.
+// A record holds UTF-8 text; control characters other than tab and line
+// breaks (a cell's "_x0001_" escape reads as one) have no place in it.
+const char* TextFault(std::string_view text) {
+    if (!IsUtf8(text)) return "Refused_NotUtf8";
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') return "Refused_Control";
+    return nullptr;
+}
+
+void ShowRefusedFile(const TXString& path, const TXString& why) {
+    gSDK->ShowErrorAlert(Text("Alert_ImportRefused"), path + TXString(": ") + why);
+}
+
 }  // namespace
 
-SheetGrid ReadSheetGrid(HostWorkbookSheet& sheet) {
+bool ReadSheetGrid(HostWorkbookSheet& sheet, int64_t& cellsLeft, SheetGrid& grid, TXString& why) {
     int16_t rows = 0;
     int16_t columns = 0;
     sheet.GetSize(rows, columns);
-    SheetGrid grid;
+    grid = SheetGrid();
     grid.rows = std::max<int32_t>(rows, 0);
     grid.columns = std::max<int32_t>(columns, 0);
-    grid.cells.resize(static_cast<size_t>(grid.rows) * static_cast<size_t>(grid.columns));
+    // The grid holds every position up to the last cell: one far cell
+    // would make it every position of the sheet.
+    const int64_t cells = int64_t{grid.rows} * grid.columns;
+    if (cells > cellsLeft) {
+        why = Text("Refused_TooManyCells") + TXString(" ") + TXString::FromInteger(kMaxImportCells);
+        return false;
+    }
+    cellsLeft -= cells;
+    grid.cells.resize(static_cast<size_t>(cells));
     // The counts came from 16-bit numbers, so every position fits one.
     for (int16_t row = 0; row < rows; ++row)
         for (int16_t column = 0; column < columns; ++column) {
             HostWorkbookCell cell;
             if (!sheet.GetCell(row, column, cell)) continue;
+            if (const char* fault = cell.hasText ? TextFault(cell.text.str()) : nullptr) {
+                why = Text("Refused_Cell") + TXString(" " + CellName(row, column) + " (") + sheet.GetName() +
+                      TXString("): ") + Text(fault);
+                return false;
+            }
             SheetCell& read =
                 grid.cells[static_cast<size_t>(row) * static_cast<size_t>(grid.columns) + static_cast<size_t>(column)];
             read.hasNumber = cell.hasNumber;
             read.number = cell.number;
             if (cell.hasText) read.text = cell.text;
         }
-    return grid;
+    return true;
 }
 
-bool ReadImportFile(const TXString& path, ImportedWorkbook& file) {
+bool ReadImportFile(const TXString& path, ImportedWorkbook& file, TXString& why) {
     RVFC::RVCOMPtr<FileInterface> reference(FileInterface::kID);
     RVFC::RVCOMPtr<HostWorkbook> workbook(HostWorkbook::kID);
-    if (!reference || !workbook || reference->SetByFullPath(path) != 0 || !workbook->Open(reference.get()))
+    if (!reference || !workbook || reference->SetByFullPath(path) != 0) {
+        why = Text("Refused_NoFile");
         return false;
+    }
+    if (!workbook->Open(reference.get())) {
+        why = workbook->GetOpenError();
+        if (why.IsEmpty()) why = Text("Refused_NoFile");
+        return false;
+    }
+    ImportedWorkbook read;
+    int64_t cellsLeft = kMaxImportCells;
     const int16_t count = workbook->GetSheetCount();
     for (int16_t index = 0; index < count; ++index) {
         HostWorkbookSheet* sheet = nullptr;
-        if (workbook->GetSheetAt(index, sheet) && sheet) ReadSheetBlocks(ReadSheetGrid(*sheet), file);
+        if (!workbook->GetSheetAt(index, sheet) || !sheet) continue;
+        SheetGrid grid;
+        if (!ReadSheetGrid(*sheet, cellsLeft, grid, why)) return false;
+        ReadSheetBlocks(grid, read);
     }
+    file = std::move(read);
     return true;
 }
 
@@ -84,7 +169,11 @@ std::vector<RVHandle> ImportWorkbookFiles(const std::vector<TXString>& paths, co
     std::vector<ImportedWorkbook> files;
     for (const TXString& path : paths) {
         ImportedWorkbook file;
-        if (ReadImportFile(path, file)) files.push_back(std::move(file));
+        TXString why;
+        if (ReadImportFile(path, file, why))
+            files.push_back(std::move(file));
+        else
+            ShowRefusedFile(path, why);
     }
     WorksheetImport import(undo);
     for (ImportedWorkbook& file : files)
@@ -99,18 +188,30 @@ std::vector<RVHandle> ImportWorkbookFiles(const std::vector<TXString>& paths, co
 }
 
 void cWorksheetManager::ImportWorksheets() {
-    const UndoScope undo = UndoScope::Begin(RVUndoEvent::kCommand, TXString::LoadLocalized(kTable, "menu2"));
-    const std::vector<TXString> paths = ChooseImportFiles();
-    if (paths.empty()) return;
-    ImportWorkbookFiles(
-        paths,
-        [](const WorksheetBlock& block, bool& recalculate) {
-            RVFC::RVUI::CValidateImportWSDialog dialog(block);
-            if (dialog.RunDialog({}) != 1) return false;
-            recalculate = dialog.GetRecalcAfterImport();
-            return true;
-        },
-        undo);
+    UndoScope undo = UndoScope::Begin(RVUndoEvent::kCommand, TXString::LoadLocalized(kTable, "menu2"));
+    // Nothing thrown may leave the command for the host: a failure (memory
+    // running out on a large file) undoes what the import wrote and is told.
+    try {
+        const std::vector<TXString> paths = ChooseImportFiles();
+        if (paths.empty()) return;
+        ImportWorkbookFiles(
+            paths,
+            [](const WorksheetBlock& block, bool& recalculate) {
+                RVFC::RVUI::CValidateImportWSDialog dialog(block);
+                if (dialog.RunDialog({}) != 1) return false;
+                recalculate = dialog.GetRecalcAfterImport();
+                return true;
+            },
+            undo);
+    } catch (const std::exception& failure) {
+        undo.SetCommit(false);
+        undo.End();
+        gSDK->ShowErrorAlert(Text("Alert_ImportFailed"), TXString(failure.what()));
+    } catch (...) {
+        undo.SetCommit(false);
+        undo.End();
+        gSDK->ShowErrorAlert(Text("Alert_ImportFailed"), TXString());
+    }
 }
 
 }  // namespace Norvaskel

@@ -17,19 +17,29 @@ namespace Norvaskel {
 // telling whether its worksheet is worked out anew afterwards.
 using BlockReview = std::function<bool(const WorksheetBlock& block, bool& recalculate)>;
 
-// The cells of a workbook sheet, read once.
-SheetGrid ReadSheetGrid(HostWorkbookSheet& sheet);
+// The positions (rows by columns, of all its sheets together) that one file
+// may make the import hold; a file past it is refused.
+inline constexpr int64_t kMaxImportCells = 1'000'000;
 
-// Reads every sheet of the workbook file; false, with nothing read, for a
-// file that is missing or does not open as a workbook.
-bool ReadImportFile(const TXString& path, ImportedWorkbook& file);
+// The cells of a workbook sheet, read once, the sheet's positions taken from
+// `cellsLeft` before any is read. False, with `why`, for a sheet past what
+// is left, or a cell whose text is not UTF-8 or holds a control character
+// (other than tab and line breaks): neither may reach a record.
+bool ReadSheetGrid(HostWorkbookSheet& sheet, int64_t& cellsLeft, SheetGrid& grid, TXString& why);
+
+// Reads every sheet of the workbook file; false, with `file` untouched and
+// `why` for the user, for a file that is missing, does not open as a
+// workbook (the host's reason), or that ReadSheetGrid refuses.
+bool ReadImportFile(const TXString& path, ImportedWorkbook& file, TXString& why);
 
 // The files the user picks; empty when he picks none. The chooser opens in
 // the folder the import last read from, and a pick remembers its folder.
 std::vector<TXString> ChooseImportFiles();
 
 // Reads, compares, reviews and writes back the files in the caller's undo
-// step; the objects changed, each once, in the order first changed.
+// step; the objects changed, each once, in the order first changed. A file
+// that cannot be read is named to the user with the reason, and nothing of
+// it is written.
 std::vector<RVHandle> ImportWorkbookFiles(const std::vector<TXString>& paths, const BlockReview& review,
                                           const UndoScope& undo);
 

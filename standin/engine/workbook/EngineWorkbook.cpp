@@ -45,7 +45,7 @@ bool EngineWorkbookSheet::GetCell(int16_t row, int16_t column, HostWorkbookCell&
         out.text = ShortestText(cell->number);
     } else if (cell->kind == XlsxCell::Kind::kText) {
         out.hasText = true;
-        out.text = TXString(cell->text);
+        out.text = TXString(cell->Text());
     }
     if (const auto rgb = m_styles.FillColor(cell->style)) {
         out.fillPattern = 1;
@@ -67,16 +67,14 @@ bool EngineWorkbookSheet::SetCellNumber(int16_t row, int16_t column, double valu
     if (!cell) return false;
     cell->kind = XlsxCell::Kind::kNumber;
     cell->number = value;
-    cell->text.clear();
+    cell->text.reset();
     return true;
 }
 
 bool EngineWorkbookSheet::SetCellText(int16_t row, int16_t column, const TXString& text) {
     XlsxCell* cell = Writable(row, column);
     if (!cell) return false;
-    cell->kind = XlsxCell::Kind::kText;
-    cell->number = 0;
-    cell->text = text.str();
+    cell->SetText(text.str());
     return true;
 }
 
@@ -95,21 +93,30 @@ bool EngineWorkbookSheet::SetCellFill(int16_t row, int16_t column, int16_t patte
 EngineWorkbook::EngineWorkbook() { m_books.push_back(std::make_unique<XlsxWorkbook>()); }
 
 bool EngineWorkbook::Open(FileInterface* file) {
+    m_openError.clear();
     const std::filesystem::path* path = PathOf(file);
-    if (!path) return false;
+    if (!path) return Refuse("no file was named");
     std::error_code error;
-    if (!std::filesystem::is_regular_file(*path, error)) return false;
+    if (!std::filesystem::is_regular_file(*path, error)) return Refuse("the file does not exist");
     const auto size = std::filesystem::file_size(*path, error);
-    if (error || size > kMaxFileSize) return false;
+    if (error) return Refuse("the file cannot be read");
+    if (size > kMaxFileSize) return Refuse("the file is larger than " + std::to_string(kMaxFileSize >> 20) + " MiB");
     std::ifstream in(*path, std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    if (!in.good() && !in.eof()) return false;
+    if (!in.good() && !in.eof()) return Refuse("the file cannot be read");
     auto book = std::make_unique<XlsxWorkbook>();
     std::string why;
-    if (!book->Load(bytes, why)) return false;
+    if (!book->Load(bytes, why)) return Refuse(why);
     m_books.push_back(std::move(book));
     return true;
 }
+
+bool EngineWorkbook::Refuse(std::string why) {
+    m_openError = std::move(why);
+    return false;
+}
+
+TXString EngineWorkbook::GetOpenError() { return TXString(m_openError); }
 
 bool EngineWorkbook::Create(FileInterface* file) {
     if (!PathOf(file)) return false;

@@ -3,6 +3,7 @@
 // there and written back whole (see XlsxWorkbook for what is kept).
 #include <deque>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -43,8 +44,10 @@ public:
     bool GetSheet(const TXString& name, HostWorkbookSheet*& out) override;
     int16_t GetSheetCount() override;
     bool GetSheetAt(int16_t index, HostWorkbookSheet*& out) override;
+    TXString GetOpenError() override;
 
 private:
+    bool Refuse(std::string why);  // false, keeping why Open failed
     XlsxWorkbook& Current() { return *m_books.back(); }
     HostWorkbookSheet* SheetObject(XlsxSheet* sheet);
 
@@ -53,6 +56,7 @@ private:
     std::vector<std::unique_ptr<XlsxWorkbook>> m_books;
     std::deque<EngineWorkbookSheet> m_sheetObjects;
     std::unordered_map<XlsxSheet*, EngineWorkbookSheet*> m_sheetObjectOf;
+    std::string m_openError;
 };
 
 }  // namespace StandIn

@@ -464,59 +464,155 @@ WorkbookLinks LinksOf(std::vector<ZipEntry>& parts, const std::string& workbookP
     return links;
 }
 
-std::vector<std::string> SharedStrings(std::vector<ZipEntry>& parts, const std::string& part) {
-    std::vector<std::string> strings;
-    const ZipEntry* entry = part.empty() ? nullptr : FindPart(parts, part);
-    pugi::xml_document sst;
-    if (!entry || !ParseXml(sst, entry->bytes)) return strings;
-    for (pugi::xml_node item = sst.document_element().first_child(); item; item = item.next_sibling())
-        if (item.type() == pugi::node_element && LocalName(item) == "si") strings.push_back(ItemText(item));
-    return strings;
+using SharedText = std::shared_ptr<const std::string>;
+
+// Well-formed UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing past U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        unsigned char low = 0x80;  // bounds of the second byte
+        unsigned char high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        if (second < low || second > high) return false;
+        for (size_t k = 2; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
 }
 
-// A cell's value by its type; empty for a cell without one.
-XlsxCell ReadCell(const pugi::xml_node& c, const std::vector<std::string>& strings) {
-    XlsxCell cell;
-    cell.style = c.attribute("s").as_uint(0);
-    const std::string_view type = c.attribute("t").value();
-    const pugi::xml_node v = Child(c, "v");
-    if (type == "s") {
-        const unsigned long long index = v.text().as_ullong(~0ull);
-        if (v && index < strings.size()) {
-            cell.kind = XlsxCell::Kind::kText;
-            cell.text = strings[index];
-        }
-    } else if (type == "inlineStr") {
-        if (const pugi::xml_node is = Child(c, "is")) {
-            cell.kind = XlsxCell::Kind::kText;
-            cell.text = ItemText(is);
-        }
-    } else if (type == "str" || type == "e" || type == "d") {
-        if (v) {
-            cell.kind = XlsxCell::Kind::kText;
-            cell.text = UnescapeText(v.text().get());
-        }
-    } else if (v && ParseNumber(v.text().get(), cell.number)) {  // "n", "b" or none
-        cell.kind = XlsxCell::Kind::kNumber;
+// The shared strings, each kept once; false for a part that is not a
+// string table or holds text that is not UTF-8.
+bool SharedStrings(std::vector<ZipEntry>& parts, const std::string& part, std::vector<SharedText>& strings,
+                   std::string& error) {
+    const ZipEntry* entry = part.empty() ? nullptr : FindPart(parts, part);
+    if (!entry) return true;
+    pugi::xml_document sst;
+    if (!ParseXml(sst, entry->bytes) || LocalName(sst.document_element()) != "sst") {
+        error = "malformed shared strings";
+        return false;
     }
-    return cell;
+    for (pugi::xml_node item = sst.document_element().first_child(); item; item = item.next_sibling()) {
+        if (item.type() != pugi::node_element || LocalName(item) != "si") continue;
+        std::string text = ItemText(item);
+        if (!IsUtf8(text)) {
+            error = "shared string " + std::to_string(strings.size()) + " is not UTF-8 text";
+            return false;
+        }
+        strings.push_back(std::make_shared<const std::string>(std::move(text)));
+    }
+    return true;
 }
 
 // The row's number from its "r", else the one after the last; false for a
-// number out of the sheet's range.
+// number that does not parse or lies out of the format's range.
 bool RowIndexOf(const pugi::xml_node& row, int32_t next, int32_t& index) {
     index = next;
-    if (const pugi::xml_attribute r = row.attribute("r")) {
-        const long long value = r.as_llong(0);
-        if (value < 1 || value > 1'048'576) return false;
-        index = static_cast<int32_t>(value - 1);
-    }
+    const pugi::xml_attribute r = row.attribute("r");
+    if (!r) return true;
+    const std::string_view text = r.value();
+    int64_t value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 1 || value > 1'048'576)
+        return false;
+    index = static_cast<int32_t>(value - 1);
     return true;
 }
 
 }  // namespace
 
-bool XlsxWorkbook::Load(std::string_view fileBytes, std::string& error) {
+struct XlsxWorkbook::ReadState {
+    std::vector<SharedText> strings;
+    bool hasStrings = false;  // the workbook has a shared-strings part
+    size_t textLeft = 0;      // of the limit on cell text
+    size_t textLimit = 0;
+
+    // Takes the cell's text from what the limit has left.
+    bool Spend(size_t bytes, std::string& error) {
+        if (bytes > textLeft) {
+            error = "its cells hold more than " + std::to_string(textLimit >> 20) + " MiB of text";
+            return false;
+        }
+        textLeft -= bytes;
+        return true;
+    }
+
+    // The cell's value by its type; empty for a cell without one. False,
+    // with `error` naming the cell, for a value that does not parse, text
+    // that is not UTF-8, or text past the limit.
+    bool ReadCell(const pugi::xml_node& c, const std::string& where, XlsxCell& cell, std::string& error) {
+        cell.style = c.attribute("s").as_uint(0);
+        const std::string_view type = c.attribute("t").value();
+        const pugi::xml_node v = Child(c, "v");
+        if (type == "s") {
+            const std::string_view text = v.text().get();
+            size_t index = 0;
+            const auto result = std::from_chars(text.data(), text.data() + text.size(), index);
+            if (!v || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+                error = where + ": the shared-string index \"" + std::string(text) + "\" is not a number";
+                return false;
+            }
+            if (!hasStrings || index >= strings.size()) {
+                error = where + ": shared string " + std::string(text) + " is not in the file (it has " +
+                        std::to_string(strings.size()) + ")";
+                return false;
+            }
+            cell.kind = XlsxCell::Kind::kText;
+            cell.text = strings[index];
+            return Spend(cell.text->size(), error);
+        }
+        std::string text;
+        if (type == "inlineStr") {
+            const pugi::xml_node is = Child(c, "is");
+            if (!is) return true;
+            text = ItemText(is);
+        } else if (type == "str" || type == "e" || type == "d") {
+            if (!v) return true;
+            text = UnescapeText(v.text().get());
+        } else if (type.empty() || type == "n" || type == "b") {
+            // A formula's cell may come without its value, or with an empty one.
+            if (!v || *v.text().get() == '\0') return true;
+            if (!ParseNumber(v.text().get(), cell.number)) {
+                error = where + ": the number \"" + std::string(v.text().get()).substr(0, 40) + "\" does not parse";
+                return false;
+            }
+            cell.kind = XlsxCell::Kind::kNumber;
+            return true;
+        } else {
+            error = where + ": unknown cell type \"" + std::string(type).substr(0, 40) + "\"";
+            return false;
+        }
+        if (!IsUtf8(text)) {
+            error = where + ": its text is not UTF-8";
+            return false;
+        }
+        if (!Spend(text.size(), error)) return false;
+        cell.SetText(std::move(text));
+        return true;
+    }
+};
+
+bool XlsxWorkbook::Load(std::string_view fileBytes, std::string& error, const XlsxLimits& limits) {
     std::vector<ZipEntry> parts;
     if (!ReadZipArchive(fileBytes, parts, error)) return false;
     const std::string workbookPart = WorkbookPartOf(parts);
@@ -528,7 +624,10 @@ bool XlsxWorkbook::Load(std::string_view fileBytes, std::string& error) {
         return false;
     }
     const WorkbookLinks links = LinksOf(parts, workbookPart);
-    const std::vector<std::string> strings = SharedStrings(parts, links.strings);
+    ReadState state;
+    state.textLeft = state.textLimit = limits.maxCellText;
+    state.hasStrings = !links.strings.empty() && FindPart(parts, links.strings);
+    if (!SharedStrings(parts, links.strings, state.strings, error)) return false;
     XlsxStyles styles;
     const ZipEntry* stylesEntry = links.styles.empty() ? nullptr : FindPart(parts, links.styles);
     if (stylesEntry && !styles.Load(stylesEntry->bytes)) {
@@ -537,20 +636,35 @@ bool XlsxWorkbook::Load(std::string_view fileBytes, std::string& error) {
     }
 
     std::vector<std::unique_ptr<XlsxSheet>> sheets;
+    std::set<std::string> sheetParts;
     for (pugi::xml_node node = Child(Child(workbook.document_element(), "sheets"), "sheet"); node;
          node = node.next_sibling()) {
         if (node.type() != pugi::node_element || LocalName(node) != "sheet") continue;
+        if (sheets.size() == limits.maxSheets) {
+            error = "it has more than " + std::to_string(limits.maxSheets) + " sheets";
+            return false;
+        }
         auto sheet = std::make_unique<XlsxSheet>();
         sheet->name = node.attribute("name").value();
+        if (!IsUtf8(sheet->name)) {
+            error = "the name of sheet " + std::to_string(sheets.size() + 1) + " is not UTF-8 text";
+            return false;
+        }
         const auto target = links.targets.find(AttributeByLocal(node, "id", true).value());
         const ZipEntry* entry = target == links.targets.end() ? nullptr : FindPart(parts, target->second);
         if (!entry) {
             error = "missing part of sheet " + sheet->name;
             return false;
         }
+        // Each sheet has a part of its own: a part listed again would be
+        // read, and kept, once more for every listing.
+        if (!sheetParts.insert(target->second).second) {
+            error = "sheet " + sheet->name + " names the part of another sheet";
+            return false;
+        }
         sheet->part = target->second;
         sheet->original = entry->bytes;
-        if (!ReadSheet(*sheet, entry->bytes, strings, error)) return false;
+        if (!ReadSheet(*sheet, entry->bytes, state, error)) return false;
         sheets.push_back(std::move(sheet));
     }
 
@@ -567,8 +681,7 @@ bool XlsxWorkbook::Load(std::string_view fileBytes, std::string& error) {
     return true;
 }
 
-bool XlsxWorkbook::ReadSheet(XlsxSheet& sheet, std::string_view xml, const std::vector<std::string>& strings,
-                             std::string& error) {
+bool XlsxWorkbook::ReadSheet(XlsxSheet& sheet, std::string_view xml, ReadState& state, std::string& error) {
     pugi::xml_document document;
     if (!ParseXml(document, xml)) {
         error = "malformed sheet " + sheet.name;
@@ -579,22 +692,33 @@ bool XlsxWorkbook::ReadSheet(XlsxSheet& sheet, std::string_view xml, const std::
         sheet.writable = false;  // a chart sheet, or another kind: listed, never rewritten
         return true;
     }
+    const std::string of = " of sheet " + sheet.name;
     int32_t nextRow = 0;
     for (pugi::xml_node row = Child(Child(root, "sheetData"), "row"); row; row = row.next_sibling()) {
+        if (row.type() != pugi::node_element || LocalName(row) != "row") continue;
         int32_t rowIndex = 0;
-        if (row.type() != pugi::node_element || LocalName(row) != "row" || !RowIndexOf(row, nextRow, rowIndex))
-            continue;
+        if (!RowIndexOf(row, nextRow, rowIndex)) {
+            error = "the row number \"" + std::string(row.attribute("r").value()).substr(0, 40) + "\"" + of +
+                    " does not parse";
+            return false;
+        }
         nextRow = rowIndex + 1;
+        // Rows and columns past the host's range are not read.
         if (rowIndex > XlsxSheet::kMaxIndex) continue;
         int32_t nextColumn = 0;
         for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
             if (c.type() != pugi::node_element || LocalName(c) != "c") continue;
             int32_t cellRow = rowIndex, column = nextColumn;
-            if (const pugi::xml_attribute r = c.attribute("r"); r && !ParseReference(r.value(), cellRow, column))
-                continue;
+            const pugi::xml_attribute r = c.attribute("r");
+            if (r && (!ParseReference(r.value(), cellRow, column) || cellRow != rowIndex)) {
+                error = "the cell reference \"" + std::string(r.value()).substr(0, 40) + "\" in row " +
+                        std::to_string(rowIndex + 1) + of + " does not parse";
+                return false;
+            }
             nextColumn = column + 1;
-            if (cellRow != rowIndex || column > XlsxSheet::kMaxIndex) continue;
-            XlsxCell cell = ReadCell(c, strings);
+            if (column > XlsxSheet::kMaxIndex) continue;
+            XlsxCell cell;
+            if (!state.ReadCell(c, "cell " + Reference(rowIndex, column) + of, cell, error)) return false;
             if (cell.kind != XlsxCell::Kind::kEmpty || cell.style != 0) sheet.At(rowIndex, column) = std::move(cell);
         }
     }
@@ -640,7 +764,7 @@ std::string XlsxWorkbook::WriteSheet(const XlsxSheet& sheet) const {
                 c.append_attribute("t") = "inlineStr";
                 pugi::xml_node t = AppendChild(AppendChild(c, "is"), "t");
                 t.append_attribute("xml:space") = "preserve";
-                t.text() = EscapeText(cell.text).c_str();
+                t.text() = EscapeText(cell.Text()).c_str();
             }
         }
     }

@@ -21,8 +21,24 @@ struct XlsxCell {
     enum class Kind : uint8_t { kEmpty, kNumber, kText };
     Kind kind = Kind::kEmpty;
     double number = 0;
-    std::string text;
+    // Shared: every cell that names one shared string holds that one text.
+    std::shared_ptr<const std::string> text;
     uint32_t style = 0;  // index into the workbook's cell formats
+
+    std::string_view Text() const { return text ? std::string_view(*text) : std::string_view(); }
+    void SetText(std::string value) {
+        kind = Kind::kText;
+        number = 0;
+        text = std::make_shared<const std::string>(std::move(value));
+    }
+};
+
+// What one file may make the reader build; a file beyond them is refused.
+struct XlsxLimits {
+    size_t maxSheets = 1024;
+    // Bytes of cell text of all sheets, a shared string counted once for
+    // every cell that shows it: what a reader of every cell gets to copy.
+    size_t maxCellText = 16u << 20;
 };
 
 // The cell formats of a workbook: kept as the file's styles part, with the
@@ -73,9 +89,12 @@ class XlsxWorkbook {
 public:
     XlsxWorkbook();  // a new workbook without sheets
 
-    // False, with `error` saying why, for bytes that are no workbook; the
-    // object is then unchanged.
-    bool Load(std::string_view fileBytes, std::string& error);
+    // False, with `error` saying why, for bytes that are no workbook, a file
+    // past the limits, or a damaged one: a part that is not well-formed XML,
+    // text that is not UTF-8, a sheet part listed twice, a cell whose
+    // reference, shared-string index or number does not parse. The object is
+    // then unchanged.
+    bool Load(std::string_view fileBytes, std::string& error, const XlsxLimits& limits = {});
     // The file's bytes; false with `error` for a workbook without sheets.
     bool Save(std::string& fileBytes, std::string& error);
 
@@ -93,8 +112,8 @@ public:
     XlsxStyles& Styles() { return m_styles; }
 
 private:
-    bool ReadSheet(XlsxSheet& sheet, std::string_view xml, const std::vector<std::string>& sharedStrings,
-                   std::string& error);
+    struct ReadState;
+    static bool ReadSheet(XlsxSheet& sheet, std::string_view xml, ReadState& state, std::string& error);
     std::string WriteSheet(const XlsxSheet& sheet) const;
 
     std::vector<ZipEntry> m_parts;  // every part of the opened file, in order

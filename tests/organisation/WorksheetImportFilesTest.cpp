@@ -1,0 +1,258 @@
+#include <filesystem>
+#include <fstream>
+#include <new>
+
+#include "DialogReaders.h"
+#include "DocumentChecks.h"
+#include "FileChooserInterface.h"
+#include "ModuleFixture.h"
+#include "RecordFormats.h"
+#include "TempFolder.h"
+#include "WorkbookInterface.h"
+#include "filing/HostChoosers.h"
+#include "filing/HostFile.h"
+#include "organisation/worksheets/WorksheetImportCommand.h"
+#include "organisation/worksheets/cWorksheetManager.h"
+#include "rvfc/SDKLayer.h"
+#include "sdk/SDKUndo.h"
+#include "workbook/EngineWorkbook.h"
+#include "workbook/ZipArchive.h"
+
+using namespace Norvaskel;
+using StandIn::ObjectId;
+using StandIn::Value;
+
+namespace worksheet_import_files_tests {
+
+// Three lines with a "Pump" record (Flow, Name), listed by the worksheets
+// "Pumps" and "Spares"; workbooks written to a folder of the test's own.
+class WorksheetImportFilesTest : public ModuleFixture {
+protected:
+    WorksheetImportFilesTest() {
+        StandIn::Document& d = doc();
+        pump = StandIn::CreateRecordFormat(d, "Pump");
+        flow = StandIn::AddField(d, pump, "Flow", RVFieldType::kReal, Value(0.0));
+        name = StandIn::AddField(d, pump, "Name", RVFieldType::kText, Value(TXString()));
+        for (int i = 0; i < 3; ++i) {
+            const ObjectId line = d.Create(RVObjectType::kLine2D, d.ActiveLayer());
+            const ObjectId record = StandIn::CreateRecord(d, pump, line);
+            StandIn::SetFieldValue(d, record, flow, Value(1.25 * (i + 1)));
+            StandIn::SetFieldValue(d, record, name, Value(TXString("P" + std::to_string(i + 1))));
+            pumps.push_back(line);
+        }
+        for (const char* worksheet : {"Pumps", "Spares"}) {
+            const RVHandle sheet = gSDK->CreateWorksheet(worksheet, 2, 3);
+            const char* formulas[] = {kIndexFormula, "='Pump'.'Flow'", "='Pump'.'Name'"};
+            gSDK->SetWorksheetCellsFormula(sheet, {2, 0, 2, 0}, "=DATABASE(R IN ['Pump'])");
+            for (int32_t c = 1; c <= 3; ++c) gSDK->SetWorksheetCellsFormula(sheet, {2, c, 2, c}, formulas[c - 1]);
+            gSDK->RecalculateWorksheet(sheet);
+        }
+    }
+    int32_t IndexOf(ObjectId id) { return doc().Get(id)->internalIndex; }
+    Value Field(ObjectId object, int32_t field) {
+        for (ObjectId aux : doc().Get(object)->aux)
+            if (StandIn::FormatOf(doc(), aux) == pump) return *StandIn::GetFieldValue(doc(), aux, field);
+        return {};
+    }
+
+    // The workbook of one sheet "Pumps" as the export writes it, the name
+    // column of the first object's row holding `nameCell` (the XML of a
+    // cell's attributes and content), with these shared strings.
+    std::filesystem::path Book(const std::string& nameCell, const char* strings = "<sst><si><t>Pumps</t></si></sst>",
+                               const char* file = "book.xlsx") {
+        auto text = [](const std::string& t) { return " t=\"inlineStr\"><is><t>" + t + "</t></is>"; };
+        auto number = [](double n) { return "><v>" + TXString::FromReal(n, 6).str() + "</v>"; };
+        std::string sheet = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>";
+        sheet += "<row r=\"2\"><c r=\"A2\"" + text("=RUNSCRIPT(120; &apos;Norvaskel/NK_GetInternalIndex.vs&apos;)") +
+                 "</c><c r=\"B2\"" + text("='Pump'.'Flow'") + "</c><c r=\"C2\"" + text("='Pump'.'Name'") + "</c></row>";
+        sheet += "<row r=\"3\"><c r=\"A3\"" + text("kFieldLongInt") + "</c><c r=\"B3\"" + text("kFieldReal") +
+                 "</c><c r=\"C3\"" + text("kFieldText") + "</c></row>";
+        for (int i = 0; i < 3; ++i) {
+            const std::string r = std::to_string(4 + i);
+            const std::string nameXml = i == 0 ? nameCell : text("P" + std::to_string(i + 1));
+            sheet += "<row r=\"" + r + "\"><c r=\"A" + r + "\"" + number(IndexOf(pumps[i])) + "</c><c r=\"B" + r +
+                     "\"" + number(1.25 * (i + 1)) + "</c><c r=\"C" + r + "\"" + nameXml + "</c></row>";
+        }
+        sheet += "</sheetData></worksheet>";
+        std::string rels =
+            "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" "
+            "Target=\"worksheets/sheet1.xml\"/>";
+        std::vector<StandIn::ZipEntry> parts = {
+            {"[Content_Types].xml", "<Types/>"},
+            {"_rels/.rels",
+             "<Relationships><Relationship Id=\"rId1\" Type=\"x/officeDocument\" Target=\"xl/workbook.xml\"/>"
+             "</Relationships>"},
+            {"xl/workbook.xml",
+             "<workbook xmlns:r=\"r\"><sheets><sheet name=\"Pumps\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+            {"xl/worksheets/sheet1.xml", sheet}};
+        if (strings) {
+            rels += "<Relationship Id=\"rId2\" Type=\"x/sharedStrings\" Target=\"sharedStrings.xml\"/>";
+            parts.push_back({"xl/sharedStrings.xml", strings});
+        }
+        parts.push_back({"xl/_rels/workbook.xml.rels", rels + "</Relationships>"});
+        std::string bytes, error;
+        EXPECT_TRUE(StandIn::WriteZipArchive(parts, bytes, error)) << error;
+        return folder.Write(file, bytes);
+    }
+
+    // Imports the files with every block accepted; the objects changed.
+    std::vector<RVHandle> Import(const std::vector<std::filesystem::path>& files) {
+        std::vector<TXString> paths;
+        for (const auto& file : files) paths.emplace_back(file.string());
+        const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Import");
+        return ImportWorkbookFiles(
+            paths, [](const WorksheetBlock&, bool&) { return true; }, step);
+    }
+
+    // The one alert shown, which must name the file and hold `reason`.
+    void ExpectRefused(const std::filesystem::path& file, const std::string& reason) {
+        ASSERT_EQ(engine.Alerts().Entries().size(), 1u);
+        const auto& alert = engine.Alerts().Entries()[0];
+        EXPECT_EQ(alert.message, TXString::LoadLocalized("WorksheetManager", "Alert_ImportRefused"));
+        EXPECT_NE(alert.advice.str().find(file.string()), std::string::npos) << alert.advice.str();
+        EXPECT_NE(alert.advice.str().find(reason), std::string::npos) << alert.advice.str();
+    }
+
+    TempFolder folder;
+    ObjectId pump = 0;
+    int32_t flow = -1;
+    int32_t name = -1;
+    std::vector<ObjectId> pumps;
+};
+
+TEST_F(WorksheetImportFilesTest, AWellFormedWorkbookWritesItsChange) {
+    const std::vector<RVHandle> changed = Import({Book(" t=\"inlineStr\"><is><t>Renamed</t></is>")});
+    EXPECT_TRUE(engine.Alerts().Entries().empty());
+    EXPECT_EQ(changed, std::vector<RVHandle>{handle(pumps[0])});
+    EXPECT_EQ(Field(pumps[0], name), Value(TXString("Renamed")));
+}
+
+// A damaged cell, or text a record may not hold, refuses the whole file with
+// the cell named; the field is neither cleared nor written.
+TEST_F(WorksheetImportFilesTest, ADamagedCellRefusesTheFileNamingTheCell) {
+    struct Case {
+        const char* cell;
+        const char* strings;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {" t=\"s\"><v>7</v>", "<sst><si><t>Pumps</t></si></sst>", "cell C4 of sheet Pumps: shared string 7"},
+        {" t=\"s\"><v>-1</v>", "<sst><si><t>Pumps</t></si></sst>", "cell C4 of sheet Pumps"},
+        {" t=\"s\"><v>one</v>", "<sst><si><t>Pumps</t></si></sst>", "cell C4 of sheet Pumps"},
+        {" t=\"s\"><v>0</v>", nullptr, "cell A1 of sheet Pumps"},  // no shared strings at all
+        {"><v>12,5</v>", "<sst><si><t>Pumps</t></si></sst>", "cell C4 of sheet Pumps"},
+        {" t=\"inlineStr\"><is><t>\xff\xfe</t></is>", "<sst><si><t>Pumps</t></si></sst>", "not UTF-8"},
+        {" t=\"inlineStr\"><is><t>a_x0000_b</t></is>", "<sst><si><t>Pumps</t></si></sst>", "C4 (Pumps)"},
+        {" t=\"inlineStr\"><is><t>_x001B_[2J</t></is>", "<sst><si><t>Pumps</t></si></sst>", "C4 (Pumps)"},
+    };
+    const std::string before = DumpApartFromCounters(doc());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        engine.Alerts().Clear();
+        const std::filesystem::path book = Book(c.cell, c.strings);
+        EXPECT_TRUE(Import({book}).empty());
+        ExpectRefused(book, c.reason);
+        EXPECT_EQ(DumpApartFromCounters(doc()), before);
+    }
+    // A bad cell reference names the reference.
+    engine.Alerts().Clear();
+    std::string bytes;
+    {
+        const std::filesystem::path good = Book(" t=\"inlineStr\"><is><t>P1</t></is>");
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<StandIn::ZipEntry> parts;
+    std::string error;
+    ASSERT_TRUE(StandIn::ReadZipArchive(bytes, parts, error));
+    for (auto& part : parts)
+        if (part.name == "xl/worksheets/sheet1.xml") part.bytes.replace(part.bytes.find("r=\"C4\""), 6, "r=\"C0\"");
+    ASSERT_TRUE(StandIn::WriteZipArchive(parts, bytes, error));
+    const std::filesystem::path forged = folder.Write("forged.xlsx", bytes);
+    EXPECT_TRUE(Import({forged}).empty());
+    ExpectRefused(forged, "\"C0\"");
+    EXPECT_EQ(Field(pumps[0], name), Value(TXString("P1")));
+}
+
+// Whatever a file holds, the import holds at most so many positions of it:
+// one far cell does not make it build the grid up to that cell.
+TEST_F(WorksheetImportFilesTest, ASheetSpanningMoreCellsThanTheBoundIsRefusedBeforeItIsRead) {
+    const std::filesystem::path book = folder.path() / "far.xlsx";
+    WorksheetExportOptions options;
+    options.worksheets = {"Pumps"};
+    options.targetPath = book.string();
+    ASSERT_EQ(cWorksheetManager().Export(options).exported.size(), 1u);
+    {
+        StandIn::EngineWorkbook workbook;
+        StandIn::HostFile file(engine, book);
+        ASSERT_TRUE(workbook.Open(&file));
+        HostWorkbookSheet* sheet = nullptr;
+        ASSERT_TRUE(workbook.GetSheet("Pumps", sheet));
+        ASSERT_TRUE(sheet->SetCellNumber(3999, 3999, 1));  // 16 million positions
+        ASSERT_TRUE(workbook.Save(&file));
+    }
+    const std::string before = DumpApartFromCounters(doc());
+    EXPECT_TRUE(Import({book}).empty());
+    ExpectRefused(book, TXString::FromInteger(kMaxImportCells).str());
+    EXPECT_EQ(DumpApartFromCounters(doc()), before);
+}
+
+// A file that does not open is named with the host's reason; the other
+// files of the same import are still read.
+TEST_F(WorksheetImportFilesTest, AFileThatDoesNotOpenIsNamedWithItsReason) {
+    const std::filesystem::path junk = folder.Write("junk.xlsx", "not a zip at all");
+    const std::filesystem::path good = Book(" t=\"inlineStr\"><is><t>Renamed</t></is>");
+    EXPECT_EQ(Import({junk, good}).size(), 1u);
+    StandIn::EngineWorkbook workbook;
+    StandIn::HostFile file(engine, junk);
+    ASSERT_FALSE(workbook.Open(&file));
+    ASSERT_FALSE(workbook.GetOpenError().IsEmpty());
+    ExpectRefused(junk, workbook.GetOpenError().str());
+    EXPECT_EQ(Field(pumps[0], name), Value(TXString("Renamed")));
+
+    engine.Alerts().Clear();
+    const std::filesystem::path missing = folder.path() / "missing.xlsx";
+    EXPECT_TRUE(Import({missing}).empty());
+    ExpectRefused(missing, "does not exist");
+}
+
+// Nothing thrown leaves the command: memory running out while the import
+// writes undoes what it wrote, and the user is told.
+TEST_F(WorksheetImportFilesTest, AnAllocationFailureInTheImportLeavesTheDocumentAsItWasAndIsTold) {
+    const std::filesystem::path book = folder.path() / "both.xlsx";
+    WorksheetExportOptions options;
+    options.worksheets = {"Pumps", "Spares"};
+    options.targetPath = book.string();
+    options.includePopupData = false;
+    ASSERT_EQ(cWorksheetManager().Export(options).exported.size(), 2u);
+    {
+        StandIn::EngineWorkbook workbook;
+        StandIn::HostFile file(engine, book);
+        ASSERT_TRUE(workbook.Open(&file));
+        HostWorkbookSheet* sheet = nullptr;
+        ASSERT_TRUE(workbook.GetSheet("Pumps", sheet));
+        int16_t rows = 0, columns = 0;
+        sheet->GetSize(rows, columns);
+        for (int16_t row = 0; row < rows; ++row) {
+            HostWorkbookCell cell;
+            if (sheet->GetCell(row, 0, cell) && cell.hasNumber && cell.number == IndexOf(pumps[0])) {
+                ASSERT_TRUE(sheet->SetCellNumber(row, 1, 9.75));
+            }
+        }
+        ASSERT_TRUE(workbook.Save(&file));
+    }
+    const std::string before = DumpApartFromCounters(doc());
+    const size_t steps = engine.Undo().History().size();
+    engine.Dialogs().Script(StandIn::DialogScript().SetText(StandIn::ChooserItem::kName, book.string()).OK());
+    engine.Dialogs().Script(StandIn::DialogScript().OK());  // the first block is written
+    engine.Dialogs().Script(
+        StandIn::DialogScript().Check([](const StandIn::DialogModel&) { throw std::bad_alloc(); }).OK());
+    EXPECT_NO_THROW(cWorksheetManager().ImportWorksheets());
+    EXPECT_EQ(DumpApartFromCounters(doc()), before);
+    EXPECT_EQ(Field(pumps[0], flow), Value(1.25));
+    EXPECT_EQ(engine.Undo().History().size(), steps);
+    ASSERT_EQ(engine.Alerts().Entries().size(), 1u);
+    EXPECT_EQ(engine.Alerts().Entries()[0].message, TXString::LoadLocalized("WorksheetManager", "Alert_ImportFailed"));
+}
+
+}  // namespace worksheet_import_files_tests
