@@ -40,7 +40,7 @@ constexpr int32_t kYCoordinate = RVFieldType::kYCoordinate;
 constexpr int32_t kClass = RVFieldType::kClass;
 constexpr int32_t kAngle = RVFieldType::kAngle;
 constexpr int32_t kArea = RVFieldType::kArea;
-constexpr int32_t k30 = RVFieldType::k30;
+constexpr int32_t kSymbolDefinition = RVFieldType::kSymbolDefinition;
 // The host's string table of parameter captions, keyed by number.
 constexpr const char* kHostCaptionTable = "Rerurevidez/Strings/7502 Plug-in parameter types.rvstrings";
 }  // namespace RVParameterType

@@ -11,14 +11,14 @@ namespace StandIn {
 FieldStorage StorageOf(int16_t fieldType) {
     switch (fieldType) {
         case RVFieldType::kInteger:
-        case RVFieldType::k23:
-        case RVFieldType::k24:
-        case RVFieldType::kPatternA:
-        case RVFieldType::kPatternB:
-        case RVFieldType::kByte:
-        case RVFieldType::kShort:
-        case RVFieldType::k29:
-        case RVFieldType::k30:
+        case RVFieldType::kClassIndex:
+        case RVFieldType::kBuildingMaterial:
+        case RVFieldType::kFill:
+        case RVFieldType::kPenStyle:
+        case RVFieldType::kPenWeight:
+        case RVFieldType::kColour:
+        case RVFieldType::kTexture:
+        case RVFieldType::kSymbolDefinition:
             return FieldStorage::Integer;
         case RVFieldType::kBoolean:
             return FieldStorage::Boolean;
@@ -28,7 +28,7 @@ FieldStorage StorageOf(int16_t fieldType) {
         case RVFieldType::kXCoordinate:
         case RVFieldType::kYCoordinate:
         case RVFieldType::k12:
-        case RVFieldType::k15:
+        case RVFieldType::kControlPoint:
         case RVFieldType::kAngle:
         case RVFieldType::kArea:
         case RVFieldType::kVolume:
@@ -99,8 +99,8 @@ Value ValueForField(int16_t fieldType, const Value& value) {
     switch (StorageOf(fieldType)) {
         case FieldStorage::Integer: {
             const int32_t n = ValueAsInt(value);
-            if (fieldType == RVFieldType::kByte) return int32_t(uint8_t(n));
-            if (fieldType == RVFieldType::kShort) return int32_t(int16_t(n));
+            if (fieldType == RVFieldType::kPenWeight) return int32_t(uint8_t(n));
+            if (fieldType == RVFieldType::kColour) return int32_t(int16_t(n));
             return n;
         }
         case FieldStorage::Boolean:

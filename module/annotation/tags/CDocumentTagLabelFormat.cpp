@@ -31,8 +31,8 @@ bool Takes(int16_t type, const TXString& text) {
         case RVFieldType::kAngle:
         case RVFieldType::kArea:
         case RVFieldType::kVolume:
-        case RVFieldType::kByte:
-        case RVFieldType::kShort:
+        case RVFieldType::kPenWeight:
+        case RVFieldType::kColour:
         case 10:  // coordinates
         case 11:
             return isNumber();

@@ -49,7 +49,7 @@ constexpr RVParameterEntry kParameters[] = {
     ROW("Poly_Name", "Global", "param_Name", "", Type::kText, 0),
     ROW("ControlPoint01X", Type::kHostCaptionTable, "10", "0", Type::kXCoordinate, 0),
     ROW("ControlPoint01Y", Type::kHostCaptionTable, "11", "0", Type::kYCoordinate, 0),
-    ROW("test", "Global", "grrgrgrgrg", "", Type::k30, 0),
+    ROW("test", "Global", "grrgrgrgrg", "", Type::kSymbolDefinition, 0),
     ROW("__Version", "Global", "param_DoNotChange", "2023.04.01", Type::kText, 0),
     ROW("", "", "", "", 0, 0),
 };

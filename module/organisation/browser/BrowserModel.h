@@ -11,6 +11,7 @@
 #include "TXString.h"
 #include "sdk/SDKDialogs.h"
 #include "sdk/SDKParameters.h"
+#include "sdk/SDKRecords.h"
 
 namespace Norvaskel {
 
@@ -38,24 +39,24 @@ using AOE_FieldLists = std::vector<std::vector<AOE_FieldInfo>>;
 
 // The host's record field kind codes the browser names.
 namespace AOEFieldKind {
-constexpr int32_t kLongInt = 1;
-constexpr int32_t kBoolean = 2;
-constexpr int32_t kReal = 3;
-constexpr int32_t kText = 4;
-constexpr int32_t kCoordDisp = 7;
-constexpr int32_t kPopUp = 8;
-constexpr int32_t kRadio = 9;
-constexpr int32_t kCoordLocX = 10;
-constexpr int32_t kCoordLocY = 11;
-constexpr int32_t kStaticText = 14;
-constexpr int32_t kControlPoint = 15;
-constexpr int32_t kDimStdPopUp = 16;
-constexpr int32_t kPrecisionPopUp = 17;
-constexpr int32_t kClassesPopup = 18;
-constexpr int32_t kLayersPopup = 19;
-constexpr int32_t kAngle = 20;
-constexpr int32_t kArea = 21;
-constexpr int32_t kVolume = 22;
+constexpr int32_t kLongInt = RVFieldType::kInteger;
+constexpr int32_t kBoolean = RVFieldType::kBoolean;
+constexpr int32_t kReal = RVFieldType::kReal;
+constexpr int32_t kText = RVFieldType::kText;
+constexpr int32_t kCoordDisp = RVFieldType::kLength;
+constexpr int32_t kPopUp = RVFieldType::kPopup;
+constexpr int32_t kRadio = RVFieldType::kRadio;
+constexpr int32_t kCoordLocX = RVFieldType::kXCoordinate;
+constexpr int32_t kCoordLocY = RVFieldType::kYCoordinate;
+constexpr int32_t kStaticText = RVFieldType::kHiddenText;
+constexpr int32_t kControlPoint = RVFieldType::kControlPoint;
+constexpr int32_t kDimStdPopUp = RVFieldType::kDimensionStandard;
+constexpr int32_t kPrecisionPopUp = RVFieldType::kPrecision;
+constexpr int32_t kClassesPopup = RVFieldType::kClass;
+constexpr int32_t kLayersPopup = RVFieldType::kLayer;
+constexpr int32_t kAngle = RVFieldType::kAngle;
+constexpr int32_t kArea = RVFieldType::kArea;
+constexpr int32_t kVolume = RVFieldType::kVolume;
 }  // namespace AOEFieldKind
 
 // How a field's value is read and shown.

@@ -31,24 +31,26 @@ constexpr int16_t kRadio = 9;  // one of the choices of its set, shown as radio 
 constexpr int16_t kXCoordinate = 10;
 constexpr int16_t kYCoordinate = 11;
 constexpr int16_t kHiddenText = 14;
+constexpr int16_t kDimensionStandard = 16;  // a pop-up of the dimension standards
+constexpr int16_t kPrecision = 17;          // a pop-up of the number precisions
 constexpr int16_t kClass = 18;
 constexpr int16_t kLayer = 19;  // a layer's name, chosen from the document's layers
 constexpr int16_t kAngle = 20;
 constexpr int16_t kArea = 21;
 constexpr int16_t kVolume = 22;
-constexpr int16_t kPatternA = 25;
-constexpr int16_t kPatternB = 26;
-constexpr int16_t kByte = 27;
-constexpr int16_t kShort = 28;
-// Further types, which the host stores as reals (6, 12, 15) or as integers
-// (23, 24, 29, 30); what each shows is the host's.
+constexpr int16_t kFill = 25;
+constexpr int16_t kPenStyle = 26;
+constexpr int16_t kPenWeight = 27;
+constexpr int16_t kColour = 28;
+// Types the host stores as reals (6, 12, 15) or as integers (23, 24, 29,
+// 30); what 6 and 12 show is the host's.
 constexpr int16_t k6 = 6;
 constexpr int16_t k12 = 12;
-constexpr int16_t k15 = 15;
-constexpr int16_t k23 = 23;
-constexpr int16_t k24 = 24;
-constexpr int16_t k29 = 29;
-constexpr int16_t k30 = 30;
+constexpr int16_t kControlPoint = 15;
+constexpr int16_t kClassIndex = 23;  // a class, stored by its index
+constexpr int16_t kBuildingMaterial = 24;
+constexpr int16_t kTexture = 29;
+constexpr int16_t kSymbolDefinition = 30;  // a symbol definition's name
 }  // namespace RVFieldType
 
 // Document lists reached from the document root (57: the resources, among
