@@ -261,6 +261,15 @@ std::vector<MaterialRecord> MaterialFolder::ReadMaterials() const {
     return result;
 }
 
+bool MaterialFolder::KeepFiles(FilesBackup& backup, const std::vector<MaterialRecord>& materials) const {
+    if (Path.IsEmpty()) return true;
+    if (!backup.KeepFolder(Path)) return false;
+    // A name no file of this folder can have is refused by the write.
+    return std::all_of(materials.begin(), materials.end(), [&](const MaterialRecord& material) {
+        return !IsStorableMaterialName(material.Name) || backup.Keep(Path, material.Name + kExtension);
+    });
+}
+
 bool MaterialFolder::WriteMaterials(const std::vector<MaterialRecord>& materials) const {
     if (Path.IsEmpty()) return false;
     // The file of each material, a later material of the same name winning.
