@@ -235,7 +235,11 @@ int32_t RVVoidObj::Draw(const VoidSettingsRecord& settings) {
         DrawAlongPath(settings, hostIsWall);
     } else if (profile) {
         const bool hostIsParent = hostIsWall && sdk->GetParentObject(m_handle) == host;
-        if (!hostIsWall || !DrawWallOpening(profile, settings, hostIsParent)) DrawProfiles(profile, hostIsParent);
+        // An accepted void in its wall, or one that clipped its slab, hands
+        // its body to the host as the hole to cut.
+        const bool cuts = m_properties.status == kVoidAccepted &&
+                          (hostIsParent || sdk->GetObjectByInternalIndex(m_properties.clipperIndex));
+        if (!DrawOpening(profile, settings, hostIsWall, cuts)) DrawProfiles(profile, hostIsParent);
     } else {
         for (const RVPoint3D& point : {RVPoint3D{0, 0, 0}, RVPoint3D{100, 0, 0}, RVPoint3D{100, 100, 0}})
             if (const RVHandle locus = sdk->CreateLocus3D(point)) sdk->AddObjectToContainer(locus, m_handle);
@@ -297,24 +301,25 @@ void RVVoidObj::DrawProfiles(RVHandle profile, bool hostIsParent) {
     if (!holeSet) sdk->SetObjectHoleGeometry(m_handle, nullptr);
 }
 
-bool RVVoidObj::DrawWallOpening(RVHandle profile, const VoidSettingsRecord& settings, bool hostIsParent) {
+bool RVVoidObj::DrawOpening(RVHandle profile, const VoidSettingsRecord& settings, bool hostIsWall, bool cuts) {
     HostSDK* sdk = gSDK;
     RVBox3D crossing;
     if (!sdk->GetObjectBounds3D(profile, crossing) || crossing.IsEmpty()) return false;
-    const RVHandle outline = MakeOutline(settings);
+    const RVHandle outline = hostIsWall ? MakeOutline(settings) : MakeSlabOutline(settings);
     if (!outline) return false;
     const RVHandle section = sdk->ConvertToPolygon2D(outline);
     RVHandle opening = nullptr;
     if (section) {
         sdk->SetPolygonClosed(section, true);
-        // Along y the outline's x stays x and its y becomes z.
-        opening = ExtrudeBetween(section, {0, crossing.min.y, 0}, {0, crossing.max.y, 0});
+        // Across a wall the outline's x stays x and its y becomes z; through
+        // a slab it lies in plan.
+        opening = hostIsWall ? ExtrudeBetween(section, {0, crossing.min.y, 0}, {0, crossing.max.y, 0})
+                             : sdk->CreateExtrusion(section, crossing.min.z, crossing.max.z);
         sdk->DeleteObject(section, 0);
     }
     if (outline != section) sdk->DeleteObject(outline, 0);
     if (!opening) return false;
     sdk->AddObjectToContainer(opening, m_handle);
-    const bool cuts = m_properties.status == kVoidAccepted && hostIsParent;
     RVHandle hole = nullptr;
     if (cuts) hole = sdk->DuplicateObject(opening);
     if (!hole || !sdk->SetObjectHoleGeometry(m_handle, hole)) sdk->SetObjectHoleGeometry(m_handle, nullptr);

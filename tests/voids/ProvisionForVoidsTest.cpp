@@ -115,7 +115,12 @@ TEST_F(ProvisionForVoidsTest, ARoundDuctOf100GetsAnOpeningOf200By200WithTheClear
     EXPECT_EQ(made.GetParamReal("NetHeight"), 100);
     EXPECT_EQ(made.GetParamReal("GrossWidth"), 200);
     EXPECT_EQ(made.GetParamReal("GrossHeight"), 200);
-    // The wall's opening is the gross size, through the wall's 200.
+    // Pending, the void draws its opening, and the wall's opening is that
+    // gross size through the wall's 200.
+    double drawn = 0;
+    for (RVHandle m = sdk.GetFirstMemberObject(voids.front()); m; m = sdk.GetNextObject(m))
+        if (sdk.GetObjectTypeCode(m) != RVObjectType::kGroup) drawn += Solid(m).Volume();
+    EXPECT_NEAR(drawn, 200.0 * 200 * 200, 1);
     EXPECT_NEAR(engine.Solids().Of(doc(), engine.Resolve(wall)).Volume(), whole - 200.0 * 200 * 200, 1);
 }
 
