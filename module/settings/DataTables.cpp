@@ -93,6 +93,10 @@ bool ReadResourceTable(const TXString& folder, const TXString& fileName, TXStrin
     return ReadTextFileLines(RVFolderSelector::kResources, 1, ResourceFolder(folder), fileName, lines);
 }
 
+bool KeepResourceTable(FilesBackup& backup, const TXString& folder, const TXString& fileName) {
+    return backup.Keep(ResourceFolder(folder), fileName);
+}
+
 bool WriteResourceTable(const TXString& folder, const TXString& fileName, const TXStringArray& lines) {
     return WriteTextFileLines(RVFolderSelector::kResources, 1, ResourceFolder(folder), fileName, lines);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "TXString.h"
+#include "core/host/FilesBackup.h"
 
 namespace Norvaskel {
 
@@ -40,6 +41,9 @@ bool IsStorableTableText(const TXString& text);
 // Replaces the table whole; false, with the old file left as it was, when it
 // could not be written.
 [[nodiscard]] bool WriteResourceTable(const TXString& folder, const TXString& fileName, const TXStringArray& lines);
+// Keeps the table file (as the two above name it), there or not, to be put
+// back when a save that spans several files fails.
+[[nodiscard]] bool KeepResourceTable(FilesBackup& backup, const TXString& folder, const TXString& fileName);
 
 // Gives every row whose `Index` is -1, in list order, the lowest index from 1
 // upwards that no row of the list carries.

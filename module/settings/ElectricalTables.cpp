@@ -1,6 +1,7 @@
 #include "settings/ElectricalTables.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 
 #include "settings/DataTables.h"
@@ -169,6 +170,13 @@ std::vector<VoltageDefinition> LoadVoltageDefinitions() { return Load(kVoltageDe
 std::vector<DistributionSystem> LoadDistributionSystems() { return Load(kDistributionSystems); }
 
 bool SaveCircuitBreakerSizes(const std::vector<CircuitBreakerSize>& rows) { return Save(kCircuitBreakers, rows); }
+
+bool KeepElectricalTableFiles(FilesBackup& backup) {
+    for (const char* fileName : {kCircuitBreakers.fileName, kDemandFactors.fileName, kLoadClassifications.fileName,
+                                 kVoltageDefinitions.fileName, kDistributionSystems.fileName})
+        if (!KeepResourceTable(backup, kFolder, fileName)) return false;
+    return KeepIssuedIndexMarks(backup, kFolder);
+}
 bool SaveDemandFactors(const std::vector<DemandFactor>& rows) { return Save(kDemandFactors, rows); }
 
 bool SaveLoadClassifications(std::vector<LoadClassification>& rows) { return SaveIndexed(kLoadClassifications, rows); }

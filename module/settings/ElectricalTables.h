@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TXString.h"
+#include "core/host/FilesBackup.h"
 
 namespace Norvaskel {
 
@@ -100,6 +101,8 @@ enum class ElectricalTable {
 // is written. False, with the file and the caller's list as they were, when
 // it could not be written or a name holds ";" or a line break.
 [[nodiscard]] bool SaveCircuitBreakerSizes(const std::vector<CircuitBreakerSize>& rows);
+// Keeps the files the saves below write (the tables and their marks).
+[[nodiscard]] bool KeepElectricalTableFiles(FilesBackup& backup);
 [[nodiscard]] bool SaveDemandFactors(const std::vector<DemandFactor>& rows);
 [[nodiscard]] bool SaveLoadClassifications(std::vector<LoadClassification>& rows);
 [[nodiscard]] bool SaveVoltageDefinitions(std::vector<VoltageDefinition>& rows);

@@ -34,6 +34,10 @@ std::vector<CorrectionFactor> LoadCorrectionFactors() {
     return rows;
 }
 
+bool KeepCorrectionFactorFiles(FilesBackup& backup) {
+    return KeepResourceTable(backup, kFolder, kCorrectionFactors) && KeepIssuedIndexMarks(backup, kFolder);
+}
+
 bool SaveCorrectionFactors(std::vector<CorrectionFactor>& rows) {
     // The rows take their new indices only once the file holds them. The
     // file is shared by every document, so a removed row's index is never

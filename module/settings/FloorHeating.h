@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TXString.h"
+#include "core/host/FilesBackup.h"
 
 namespace Norvaskel {
 
@@ -39,6 +40,8 @@ struct FloorHeatingMaterial {
 // never names another. False, with the file and the rows as they were, when
 // it could not be written or a text holds ";" or a line break.
 [[nodiscard]] bool SaveCorrectionFactors(std::vector<CorrectionFactor>& rows);
+// Keeps the files SaveCorrectionFactors writes (the factors and the marks).
+[[nodiscard]] bool KeepCorrectionFactorFiles(FilesBackup& backup);
 
 // One material per table file of "Materials/", in the folder's order; empty
 // when the folder cannot be listed.

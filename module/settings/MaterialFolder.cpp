@@ -1,5 +1,7 @@
 #include "settings/MaterialFolder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -32,6 +34,15 @@ constexpr SizeLineForm kForms[] = {
     {9, 0, 1, 2, -1, 3, 4, 5},
     {5, 0, 1, 2, -1, 3, 4, -1},
 };
+
+// A measure derived from two others carries their binary error (110 - 108.4
+// is not 1.6); kept to the micrometre fraction a catalogue can mean, it
+// writes back as the decimal it stands for, and a save of what was read
+// changes no byte.
+constexpr double kDerivedResolution = 1e6;
+double Derived(double value) { return std::round(value * kDerivedResolution) / kDerivedResolution; }
+// A thickness that matches outer and inner is kept as written.
+bool Agree(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a)); }
 
 bool IsFlag(const TXString& field) { return field == TXString("TRUE"); }
 TXString FlagText(bool flag) { return flag ? "TRUE" : "FALSE"; }
@@ -187,11 +198,11 @@ bool ParseMaterialSizeLine(const TXString& line, Discipline discipline, Dimensio
     if (form->inner >= 0) {
         size.Inner = ReadTableReal(fields[form->inner]);
         if (size.Inner == 0 && size.Thickness != 0)
-            size.Inner = size.Outer - 2 * size.Thickness;
-        else if (size.Inner != 0)
-            size.Thickness = (size.Outer - size.Inner) / 2;
+            size.Inner = Derived(size.Outer - 2 * size.Thickness);
+        else if (size.Inner != 0 && !Agree(size.Outer - size.Inner, 2 * size.Thickness))
+            size.Thickness = Derived((size.Outer - size.Inner) / 2);
     } else {
-        size.Inner = size.Outer - 2 * size.Thickness;
+        size.Inner = Derived(size.Outer - 2 * size.Thickness);
     }
     if (form->firstFlag >= 0) {
         size.UseAsWidth = IsFlag(fields[form->firstFlag]);
@@ -248,6 +259,15 @@ std::vector<MaterialRecord> MaterialFolder::ReadMaterials() const {
             ShowUnrecognizedMaterialAlert(fileName);
     }
     return result;
+}
+
+bool MaterialFolder::KeepFiles(FilesBackup& backup, const std::vector<MaterialRecord>& materials) const {
+    if (Path.IsEmpty()) return true;
+    if (!backup.KeepFolder(Path)) return false;
+    // A name no file of this folder can have is refused by the write.
+    return std::all_of(materials.begin(), materials.end(), [&](const MaterialRecord& material) {
+        return !IsStorableMaterialName(material.Name) || backup.Keep(Path, material.Name + kExtension);
+    });
 }
 
 bool MaterialFolder::WriteMaterials(const std::vector<MaterialRecord>& materials) const {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "TXString.h"
+#include "core/host/FilesBackup.h"
 #include "core/records/ComponentCodes.h"
 #include "settings/MaterialRecord.h"
 
@@ -46,6 +47,8 @@ struct MaterialFolder {
     // fails, what was done is undone and false comes back. A name that would
     // not make a file of this folder refuses the whole list with an alert.
     [[nodiscard]] bool WriteMaterials(const std::vector<MaterialRecord>& materials) const;
+    // Keeps the files WriteMaterials of that list may write or delete.
+    [[nodiscard]] bool KeepFiles(FilesBackup& backup, const std::vector<MaterialRecord>& materials) const;
 };
 
 // A material file: its name ends with ".csv" after at least one character.

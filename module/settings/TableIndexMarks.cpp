@@ -21,6 +21,10 @@ int32_t ReadIssuedIndexMark(const TXString& folder, const TXString& fileName) {
     return mark;
 }
 
+bool KeepIssuedIndexMarks(FilesBackup& backup, const TXString& folder) {
+    return KeepResourceTable(backup, folder, kMarksFile);
+}
+
 bool RaiseIssuedIndexMark(const TXString& folder, const TXString& fileName, int32_t index) {
     TXStringArray lines;
     if (!ReadResourceTable(folder, kMarksFile, lines) || lines.empty()) lines = {kHeader};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TXString.h"
+#include "core/host/FilesBackup.h"
 
 namespace Norvaskel {
 
@@ -19,6 +20,8 @@ namespace Norvaskel {
 // Raises the table's mark to `index`; a lower index leaves it as it is.
 // False when the marks file could not be written.
 [[nodiscard]] bool RaiseIssuedIndexMark(const TXString& folder, const TXString& fileName, int32_t index);
+// Keeps the folder's marks file, there or not.
+[[nodiscard]] bool KeepIssuedIndexMarks(FilesBackup& backup, const TXString& folder);
 
 // The highest index of the rows; 0 for none.
 template <class Row>

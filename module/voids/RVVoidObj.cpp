@@ -234,7 +234,12 @@ int32_t RVVoidObj::Draw(const VoidSettingsRecord& settings) {
     if (m_pathHandle && m_path3D.vertices.size() >= 2) {
         DrawAlongPath(settings, hostIsWall);
     } else if (profile) {
-        DrawProfiles(profile, hostIsWall && sdk->GetParentObject(m_handle) == host);
+        const bool hostIsParent = hostIsWall && sdk->GetParentObject(m_handle) == host;
+        // An accepted void in its wall, or one that clipped its slab, hands
+        // its body to the host as the hole to cut.
+        const bool cuts = m_properties.status == kVoidAccepted &&
+                          (hostIsParent || sdk->GetObjectByInternalIndex(m_properties.clipperIndex));
+        if (!DrawOpening(profile, settings, hostIsWall, cuts)) DrawProfiles(profile, hostIsParent);
     } else {
         for (const RVPoint3D& point : {RVPoint3D{0, 0, 0}, RVPoint3D{100, 0, 0}, RVPoint3D{100, 100, 0}})
             if (const RVHandle locus = sdk->CreateLocus3D(point)) sdk->AddObjectToContainer(locus, m_handle);
@@ -294,6 +299,31 @@ void RVVoidObj::DrawProfiles(RVHandle profile, bool hostIsParent) {
             if (const RVHandle hole = sdk->DuplicateObject(copy)) holeSet = sdk->SetObjectHoleGeometry(m_handle, hole);
     }
     if (!holeSet) sdk->SetObjectHoleGeometry(m_handle, nullptr);
+}
+
+bool RVVoidObj::DrawOpening(RVHandle profile, const VoidSettingsRecord& settings, bool hostIsWall, bool cuts) {
+    HostSDK* sdk = gSDK;
+    RVBox3D crossing;
+    if (!sdk->GetObjectBounds3D(profile, crossing) || crossing.IsEmpty()) return false;
+    const RVHandle outline = hostIsWall ? MakeOutline(settings) : MakeSlabOutline(settings);
+    if (!outline) return false;
+    const RVHandle section = sdk->ConvertToPolygon2D(outline);
+    RVHandle opening = nullptr;
+    if (section) {
+        sdk->SetPolygonClosed(section, true);
+        // Across a wall the outline's x stays x and its y becomes z; through
+        // a slab it lies in plan.
+        opening = hostIsWall ? ExtrudeBetween(section, {0, crossing.min.y, 0}, {0, crossing.max.y, 0})
+                             : sdk->CreateExtrusion(section, crossing.min.z, crossing.max.z);
+        sdk->DeleteObject(section, 0);
+    }
+    if (outline != section) sdk->DeleteObject(outline, 0);
+    if (!opening) return false;
+    sdk->AddObjectToContainer(opening, m_handle);
+    RVHandle hole = nullptr;
+    if (cuts) hole = sdk->DuplicateObject(opening);
+    if (!hole || !sdk->SetObjectHoleGeometry(m_handle, hole)) sdk->SetObjectHoleGeometry(m_handle, nullptr);
+    return true;
 }
 
 void RVVoidObj::AddCommentByCurrentUser(const TXString& text, bool statusChange, int16_t status) const {

@@ -70,6 +70,15 @@ private:
     // Copies of the void's own profiles; one becomes the hole of an accepted
     // void inside its wall or one that clipped its slab.
     void DrawProfiles(RVHandle profile, bool hostIsParent);
+    // The void's body drawn in the place of its profiles: the opening its
+    // host receives, one clearance rule for every host. Through a wall the
+    // cross-section across it (x and z) as MakeOutline gives it, as deep as
+    // the crossing (y); through a slab or any other host the plan outline of
+    // MakeSlabOutline, as high as the crossing (z). A solid body whatever the
+    // crossing is (a duct's crossing is its sheet only). Its copy becomes
+    // the hole when `cuts`. False when the void has no profiles or shape to
+    // build it from.
+    bool DrawOpening(RVHandle profile, const Norvaskel::VoidSettingsRecord& settings, bool hostIsWall, bool cuts);
     // Deletes the clip the void cut out of its host, and draws the host again.
     void RemoveSlabClip();
     Norvaskel::VoidSettingsRecord LoadOwnSettings() const;

@@ -48,8 +48,17 @@ struct VoidSettingsRecord {
 
     // Rounds a half size up to a whole number of steps, so that an opening is
     // never smaller than its clearances ask; a step below 1 is raised to 1.
+    // A size that passes a step by no more than kVoidSizeResolution stays on
+    // it.
     void RoundToStep(double& halfSize);
 };
+
+// The finest size difference a void tells apart (mm): below it lies the noise
+// of the solid operations a crossing is measured with.
+inline constexpr double kVoidSizeResolution = 1e-4;
+// The size to the nearest kVoidSizeResolution: a measured crossing stored
+// without the noise of its measuring.
+double WithoutGeometryNoise(double size);
 
 // A user of the void workflow, keyed by the host's identity text.
 struct VoidOwnerRecord {

@@ -85,10 +85,12 @@ void ReadCommentEdit(const RVDataSerializerSimple& in, uint32_t i, VoidCommentRe
 
 void VoidSettingsRecord::RoundToStep(double& halfSize) {
     if (roundingStep < 1.0) roundingStep = 1.0;
-    // A small tolerance keeps a size that already lies on a step from rising
-    // by a whole step through the error of its sum.
-    halfSize = std::ceil(halfSize / roundingStep - 1e-9) * roundingStep;
+    // A size on a step plus the noise of the solid operations that measured
+    // it stays on that step: a tenth of a micrometre is no opening's concern.
+    halfSize = std::ceil((halfSize - kVoidSizeResolution) / roundingStep) * roundingStep;
 }
+
+double WithoutGeometryNoise(double size) { return std::round(size / kVoidSizeResolution) * kVoidSizeResolution; }
 
 TXString NewVoidIdentifier() { return TXString(gSDK->CreateSequentialIdentifier().ToString()); }
 

@@ -17,6 +17,11 @@ constexpr int32_t kDone = 0;
 constexpr int32_t kMissing = 1;
 constexpr const char* kModuleTitle = "Norvaskel";
 constexpr const char* kSuffix = "_Norvaskel";
+// The identifiers the module's menu and palette are made under: they mark
+// them as the module's own, so a later run replaces them and never a menu or
+// palette of the user's that bears the same title.
+constexpr const char* kMenuIdentifier = "com.norvaskel.workspace.menu";
+constexpr const char* kPaletteIdentifier = "com.norvaskel.workspace.palette";
 constexpr const char* kHostAlerts = "Rerurevidez/Strings/600 VanillaAlert.rvstrings";
 
 struct ToolSetRow {
@@ -98,8 +103,8 @@ public:
         // second run leaves one of each.
         int16_t removed = 0;
         if (WorkspaceMenuBar* bar = nullptr; m_edit->GetMenuBar(bar) == kDone && bar)
-            bar->RemoveMenus(kModuleTitle, removed);
-        m_edit->RemovePalettes(kModuleTitle, removed);
+            bar->RemoveMenusWithIdentifier(kMenuIdentifier, removed);
+        m_edit->RemovePalettesWithIdentifier(kPaletteIdentifier, removed);
     }
 
     void AddMenu();
@@ -109,7 +114,8 @@ public:
 private:
     void Step(int32_t status) { m_pending = status; }
     bool Clear() const { return m_pending == kDone; }
-    WorkspaceMenu* NewMenu(const TXString& title);
+    // A menu made under a fresh identifier, or under `ownIdentifier`.
+    WorkspaceMenu* NewMenu(const TXString& title, const char* ownIdentifier = nullptr);
     WorkspaceMenu* AddSubmenu(WorkspaceMenu* parent, const TXString& title);
     void Chunk(WorkspaceMenu* menu, const char* name) {
         if (Clear()) Step(AddWorkspaceChunkItem(m_ids, name, m_edit, menu, m_counter));
@@ -129,10 +135,10 @@ private:
     int32_t m_pending = kDone;
 };
 
-WorkspaceMenu* Builder::NewMenu(const TXString& title) {
-    TXString id;
+WorkspaceMenu* Builder::NewMenu(const TXString& title, const char* ownIdentifier) {
+    TXString id = ownIdentifier ? ownIdentifier : "";
     WorkspaceMenu* menu = nullptr;
-    if (Clear()) Step(m_ids->NewItemIdentifier(RVWorkspaceKind::kMenu, id));
+    if (Clear() && !ownIdentifier) Step(m_ids->NewItemIdentifier(RVWorkspaceKind::kMenu, id));
     if (Clear()) Step(m_edit->NewMenu(id, menu));
     if (Clear() && menu) Step(menu->SetMenuTitle(title));
     if (Clear() && menu) Step(menu->SetMenuValue(0));
@@ -156,7 +162,7 @@ void Builder::AddMenu() {
     WorkspaceMenuBar* bar = nullptr;
     Step(m_edit->GetMenuBar(bar));
     if (Clear() && !bar) Step(kMissing);
-    WorkspaceMenu* product = NewMenu(kModuleTitle);
+    WorkspaceMenu* product = NewMenu(kModuleTitle, kMenuIdentifier);
     if (Clear() && !product) Step(kMissing);
     if (Clear()) Step(bar->InsertMenu(product, -1));
     if (!Clear()) return;
@@ -239,10 +245,8 @@ void Builder::SetUpPalette(WorkspacePalette* palette) {
 }
 
 void Builder::AddPalette() {
-    TXString id;
     WorkspacePalette* palette = nullptr;
-    if (Clear()) Step(m_ids->NewItemIdentifier(RVWorkspaceKind::kPalette, id));
-    if (Clear()) Step(m_edit->NewPalette(id, palette));
+    if (Clear()) Step(m_edit->NewPalette(kPaletteIdentifier, palette));
     if (Clear() && !palette) Step(kMissing);
     if (!Clear()) return;
     palette->SetPaletteTitle(kModuleTitle);

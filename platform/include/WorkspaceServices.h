@@ -76,6 +76,9 @@ public:
     virtual int32_t InsertMenu(WorkspaceMenu* menu, int16_t position) = 0;
     // Takes every menu of that title (without regard to case) out of the bar.
     virtual int32_t RemoveMenus(const TXString& title, int16_t& removed) = 0;
+    // Takes the menus made under that identifier (exactly) out of the bar;
+    // `removed` counts them.
+    virtual int32_t RemoveMenusWithIdentifier(const TXString& identifier, int16_t& removed) = 0;
 
 protected:
     ~WorkspaceMenuBar() = default;
@@ -150,4 +153,7 @@ public:
     // Non-zero when no workspace file has that name.
     virtual int32_t SetCurrentWorkspace(const TXString& name) = 0;
     virtual int32_t GetScreenRect(RVScreenRect& rect) = 0;
+    // Takes the palettes made under that identifier (exactly) out of the open
+    // workspace; `removed` counts them.
+    virtual int32_t RemovePalettesWithIdentifier(const TXString& identifier, int16_t& removed) = 0;
 };

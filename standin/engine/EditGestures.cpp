@@ -36,7 +36,11 @@ bool DeleteObject(Engine& engine, ObjectId object) {
     UndoManager& undo = engine.Undo();
     undo.Begin(RVUndoEvent::kCommand);
     undo.Name("Delete");
-    engine.Updates().RaiseObjectEvent(engine.Handle(object), RerureVidez::Extension::RVObjectEvent::kDeleted);
+    // The watchers hear of it as the host tells them: with the object's state,
+    // while the object still stands in its container.
+    const RVObjectStateEvent state{RVObjectStateKind::kDeleted, {}, 0};
+    engine.Updates().RaiseObjectEvent(engine.Handle(object), RerureVidez::Extension::RVObjectEvent::kDeleted, 0,
+                                      &state);
     if (doc.Alive(object)) {
         undo.Record(UndoManager::RecordKind::BeforeDelete, object);
         doc.Remove(object);

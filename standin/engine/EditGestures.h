@@ -14,9 +14,10 @@ class Engine;
 // (RVObjectEvent::kCreated) and the copy is recalculated. 0 when the object
 // cannot be copied (none, the document root, the resources).
 ObjectId CopyObject(Engine& engine, ObjectId object, const RVVector3D& offset);
-// Deletes the object: the supports hear that it goes (RVObjectEvent::kDeleted)
-// while it still stands, then it is recorded and taken away, and what the
-// supports asked to recalculate runs. False for no object.
+// Deletes the object: the supports hear that it goes (RVObjectEvent::kDeleted
+// with the state RVObjectStateKind::kDeleted) while it still stands, then it
+// is recorded and taken away, and what the supports asked to recalculate
+// runs. False for no object.
 bool DeleteObject(Engine& engine, ObjectId object);
 
 }  // namespace StandIn

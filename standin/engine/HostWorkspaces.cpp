@@ -161,18 +161,27 @@ int32_t HostWorkspaceEditor::FindChunkMenuItem(const TXString& identifier, Works
     return FindMenuItem(identifier, item);
 }
 
-int32_t HostWorkspaceEditor::RemovePalettes(const TXString& title, int16_t& removed) {
+template <class Match>
+int32_t HostWorkspaceEditor::RemovePalettesWhere(Match match, int16_t& removed) {
     removed = 0;
     WorkspaceTree* tree = Open();
     if (!tree) return kRefused;
     auto& palettes = tree->palettes;
     const auto kept = std::remove_if(palettes.begin(), palettes.end(), [&](const WsPalette* palette) {
-        const bool match = palette->title.EqualNoCase(title);
-        removed = static_cast<int16_t>(removed + (match ? 1 : 0));
-        return match;
+        const bool matches = match(*palette);
+        removed = static_cast<int16_t>(removed + (matches ? 1 : 0));
+        return matches;
     });
     palettes.erase(kept, palettes.end());
     return kDone;
+}
+
+int32_t HostWorkspaceEditor::RemovePalettes(const TXString& title, int16_t& removed) {
+    return RemovePalettesWhere([&](const WsPalette& palette) { return palette.title.EqualNoCase(title); }, removed);
+}
+
+int32_t HostWorkspaceEditor::RemovePalettesWithIdentifier(const TXString& identifier, int16_t& removed) {
+    return RemovePalettesWhere([&](const WsPalette& palette) { return palette.identifier == identifier; }, removed);
 }
 
 int32_t HostWorkspaceEditor::GetCurrentWorkspaceName(TXString& name) {

@@ -45,9 +45,12 @@ public:
     int32_t SetCurrentWorkspace(const TXString& name) override;
     // A fixed screen of 1920 by 1080.
     int32_t GetScreenRect(RVScreenRect& rect) override;
+    int32_t RemovePalettesWithIdentifier(const TXString& identifier, int16_t& removed) override;
 
 private:
     WorkspaceTree* Open() const;
+    template <class Match>
+    int32_t RemovePalettesWhere(Match match, int16_t& removed);
     // The command a standard identifier names; empty for none the host knows.
     TXString CommandOf(const TXString& identifier) const;
     int32_t MakeItem(const TXString& identifier, bool chunks, WorkspaceMenuItem*& item);

@@ -161,16 +161,25 @@ int32_t WsMenuBar::InsertMenu(WorkspaceMenu* menu, int16_t position) {
     return kDone;
 }
 
-int32_t WsMenuBar::RemoveMenus(const TXString& title, int16_t& removed) {
+template <class Match>
+int32_t WsMenuBar::RemoveMenusWhere(Match match, int16_t& removed) {
     removed = 0;
     if (!tree.open) return kRefused;
     const auto kept = std::remove_if(menus.begin(), menus.end(), [&](const WsMenu* menu) {
-        const bool match = menu->title.EqualNoCase(title);
-        removed = static_cast<int16_t>(removed + (match ? 1 : 0));
-        return match;
+        const bool matches = match(*menu);
+        removed = static_cast<int16_t>(removed + (matches ? 1 : 0));
+        return matches;
     });
     menus.erase(kept, menus.end());
     return kDone;
+}
+
+int32_t WsMenuBar::RemoveMenus(const TXString& title, int16_t& removed) {
+    return RemoveMenusWhere([&](const WsMenu& menu) { return menu.title.EqualNoCase(title); }, removed);
+}
+
+int32_t WsMenuBar::RemoveMenusWithIdentifier(const TXString& identifier, int16_t& removed) {
+    return RemoveMenusWhere([&](const WsMenu& menu) { return menu.identifier == identifier; }, removed);
 }
 
 void WsTool::SetToolText(const TXString& name) {

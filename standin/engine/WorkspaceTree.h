@@ -51,6 +51,10 @@ struct WsMenuBar final : WorkspaceMenuBar {
     explicit WsMenuBar(WorkspaceTree& tree) : tree(tree) {}
     int32_t InsertMenu(WorkspaceMenu* menu, int16_t position) override;
     int32_t RemoveMenus(const TXString& title, int16_t& removed) override;
+    int32_t RemoveMenusWithIdentifier(const TXString& identifier, int16_t& removed) override;
+    // Takes out every menu `match` picks.
+    template <class Match>
+    int32_t RemoveMenusWhere(Match match, int16_t& removed);
 
     WorkspaceTree& tree;
     std::vector<WsMenu*> menus;

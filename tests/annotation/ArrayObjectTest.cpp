@@ -378,6 +378,21 @@ TEST_F(ArrayObjectTest, CountsBeyondTheBoundsAreRefusedWithAMessage) {
     EXPECT_EQ(CopyOrigins(array), origins);
 }
 
+TEST_F(ArrayObjectTest, ARefusedCountAlertsWhenEnteredAndNotAtTheRecalculationsThatFollow) {
+    const RVHandle array = FlatArray(2, 1);
+    const auto alerts = [&] { return engine.Alerts().Entries().size(); };
+    SetCounts(array, 1000, 1000, 1000);
+    ASSERT_EQ(alerts(), 1u);
+    Regenerate(array);
+    Edit(array, [](const auto& p) { p.SetParamReal("Length", 2000); });
+    EXPECT_EQ(alerts(), 1u) << "the same refused counts, recalculated";
+    SetCounts(array, 2000, 1000, 1000);
+    EXPECT_EQ(alerts(), 2u) << "another refused count is entered";
+    SetCounts(array, 2, 1, 1);
+    SetCounts(array, 2000, 1000, 1000);
+    EXPECT_EQ(alerts(), 3u) << "entered again after an accepted count";
+}
+
 TEST_F(ArrayObjectTest, CopiesFollowTheArraysHeightOnlyWithTheElevationSwitch) {
     const RVHandle array = Convert({Square({0, 0, 0})});
     Edit(array, [](const auto& p) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ using RVFC::RVObjects::RVParametricObj;
 namespace class_legend_tests {
 
 TEST(ClassLegendLayout, ControlPointsArePutBackWhereALegendCanBeDrawn) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
     const struct {
         const char* what;
         LegendControlPoints dragged;
@@ -33,6 +36,10 @@ TEST(ClassLegendLayout, ControlPointsArePutBackWhereALegendCanBeDrawn) {
         // The order of the rules would leave control point 1 right of the
         // insertion point, a negative margin and the drawing turned over.
         {"never turned over", {-300, -200, -100, -200}, {0, -200, -250, -200}},
+        // A stored document's points that are no numbers count as missing.
+        {"no numbers at all", {kNaN, kNaN, kNaN, kNaN}, {-50, -200, -250, -200}},
+        {"one coordinate no number", {-80, -200, kNaN, -200}, {-80, -200, -250, -200}},
+        {"an infinite coordinate", {-50, -kInf, -250, -200}, {-50, -200, -250, -200}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -261,6 +261,21 @@ TEST_F(MEPLabelTextsTest, ResettingAllLabelsShowsTheNewSettingsOnEveryLabel) {
     for (RVHandle duct : ducts) EXPECT_EQ(Fields(LabelOf(duct))["Size_Outer_Start"], "400 by 200");
 }
 
+TEST_F(MEPLabelTextsTest, ALabelWhoseNameAUsersObjectHoldsIsRedrawnWhenItsSegmentChanges) {
+    const RVHandle duct = Run(Discipline::kDucting, {{0, 0, 0}, {2000, 0, 0}}, "400", "200");
+    ASSERT_TRUE(sdk.SetObjectName(duct, "D1"));
+    const RVHandle rectangle = sdk.CreateRectangle({100, 5000, 0, 5200});
+    ASSERT_TRUE(sdk.SetObjectName(rectangle, "D1LABEL"));
+    Label({1000, 0, 0});
+    const RVHandle label = FindCompanionLabel("D1");
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(Fields(label)["Size_Outer_Start"], "400x200");
+
+    ASSERT_TRUE(RVParametricObj(duct).SetParamText("Width", "250"));
+    Reset(duct);
+    EXPECT_EQ(Fields(label)["Size_Outer_Start"], "250x200");
+}
+
 TEST_F(MEPLabelTextsTest, AUsersObjectNamedLikeALabelSurvivesDeletingAndRelabellingItsNamesake) {
     const RVHandle duct = Run(Discipline::kDucting, {{0, 0, 0}, {2000, 0, 0}});
     ASSERT_TRUE(sdk.SetObjectName(duct, "D1"));

@@ -6,12 +6,14 @@
 
 #include "ComponentDrawingFixture.h"
 #include "DocumentChecks.h"
+#include "EditGestures.h"
 #include "Symbols.h"
 #include "annotation/labels/CProviderShapePane_MEPSegmentLabel.h"
 #include "annotation/labels/IObjUpdateSupport_Labels.h"
 #include "annotation/labels/RVMEPLabelObj.h"
 #include "core/host/UndoScope.h"
 #include "rvfc/RVParametricObj.h"
+#include "rvfc/RVRecordFormatObj.h"
 #include "sdk/SDKUndo.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
 
@@ -244,6 +246,46 @@ TEST_F(MEPSegmentLabelTest, DeletingASegmentOnALayerDeletesItsLabelButNotInsideA
     EXPECT_EQ(sdk.FindObjectByName(name + "LABEL"), nullptr);
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_NE(sdk.FindObjectByName(name + "LABEL"), nullptr) << "recorded with the current step";
+}
+
+// The user's own gestures from start to end: a run drawn with the duct tool,
+// labelled with the label tool, deleted with the host's delete.
+TEST_F(MEPSegmentLabelTest, DeletingALabelledDuctTakesItsLabelInTheSameStepAndUndoBringsBothBack) {
+    engine.Updates().Start();  // as the host runs them: the label support hears of the delete
+    ASSERT_TRUE(sdk.GetParametricDefinition("NK_DuctComponent", RVParametricDefinitionMode::kEnsure));
+    const RVFC::RVObjects::RVRecordFormatObj defaults("NK_DuctComponent");
+    for (const auto& [field, value] : {std::pair<const char*, const char*>{"Width", "400"},
+                                       {"Height", "200"},
+                                       {"Shape", "1"},
+                                       {"Material", "Steel"}})
+        ASSERT_TRUE(defaults.SetFieldText(field, value)) << field;
+    ASSERT_TRUE(tools.Choose("tz_DuctComponent Tool"));
+    for (const RVPoint3D& p : {RVPoint3D{0, 0, 0}, RVPoint3D{3000, 0, 0}}) ASSERT_TRUE(tools.Click(p));
+    ASSERT_TRUE(tools.Complete());
+    std::vector<RVHandle> ducts;
+    for (RVHandle m = sdk.GetFirstMemberObject(sdk.GetActiveLayer()); m; m = sdk.GetNextObject(m))
+        if (sdk.GetObjectTypeCode(m) == RVObjectType::kParametric &&
+            RVParametricObj(m).GetFormatName() == "NK_DuctComponent")
+            ducts.push_back(m);
+    ASSERT_EQ(ducts.size(), 1u);
+    const RVHandle duct = ducts[0];
+    Label({1500, 0, 0});
+    const RVHandle label = LabelOf(duct);
+    ASSERT_NE(label, nullptr) << "the run itself is labelled";
+    const TXString name = sdk.GetObjectName(duct);
+
+    const std::string before = DumpApartFromCounters(doc());
+    const size_t steps = engine.Undo().History().size();
+    ASSERT_TRUE(StandIn::DeleteObject(engine, engine.Resolve(duct)));
+    EXPECT_EQ(LabelCount(), 0u) << "the label went with its duct";
+    EXPECT_EQ(sdk.FindObjectByName(name), nullptr);
+    ASSERT_EQ(engine.Undo().History().size(), steps + 1) << "one step for both";
+    EXPECT_EQ(engine.Undo().History().back().name, "Delete");
+
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(DocumentDifference(before, DumpApartFromCounters(doc())), "");
+    EXPECT_NE(sdk.FindObjectByName(name), nullptr);
+    EXPECT_NE(sdk.FindObjectByName(name + "LABEL"), nullptr);
 }
 
 // The pane's symbol buttons: choosing another symbol is one step that undo

@@ -20,6 +20,7 @@
 #include "dialogs/settings/CMEPSettingsDialog_NewFluid.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewFluidData.h"
 #include "dialogs/settings/CPipingSettingsDialog.h"
+#include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKListJustify.h"
 #include "settings/DefaultProfile.h"
@@ -27,6 +28,7 @@
 #include "settings/FamilyTypes.h"
 #include "settings/FloorHeating.h"
 #include "settings/Fluids.h"
+#include "settings/IMEPMaterialSupport.h"
 #include "settings/PipingSettings.h"
 
 using namespace Norvaskel;
@@ -465,6 +467,42 @@ TEST_F(PipingSettingsDialogTest, AFactorFileThatCannotBeWrittenIsReportedAndTheD
     EXPECT_EQ(engine.Alerts().Entries().back().message,
               TXString::LoadLocalized("MEPSettings", "Alert_CorrectionFactorsNotSaved_Title"));
     EXPECT_EQ(DocumentDifference(before, DumpApartFromCounters(doc())), "");
+}
+
+// The piping dialog with a material added to its catalogue at setup, as the
+// material list's New button does.
+class PipingDialogAddingCopper : public Piping {
+public:
+    void OnSetup() override {
+        Piping::OnSetup();
+        MaterialRecord copper;
+        copper.Name = "Copper";
+        copper.Roughness = 0.0015;
+        m_materials.push_back(copper);
+        m_materialsChanged = true;
+    }
+};
+
+TEST_F(PipingSettingsDialogTest, CancelAfterARefusedOkLeavesNoFileOfThatOkBehind) {
+    std::filesystem::create_directories(temp.path() / "Norvaskel" / "Piping - Materials");
+    std::filesystem::remove(temp.path() / "Norvaskel" / kFactorsFile);
+    std::filesystem::create_directories(temp.path() / "Norvaskel" / kFactorsFile);
+    const std::string before = DumpApartFromCounters(doc());
+    engine.Dialogs().Script(DialogScript().Click(Piping::kAddCorrectionFactor).OK().Cancel());
+    engine.Dialogs().Script(DialogScript().SetText(FactorDialog::kName, "Cork").OK());
+    {
+        PipingDialogAddingCopper dialog;
+        ASSERT_EQ(dialog.RunDialog({}), 2);
+    }
+    ASSERT_EQ(engine.Alerts().Entries().size(), 1u) << "the refused OK";
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / "Norvaskel" / "Piping - Materials" / "Copper.csv"));
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / "Norvaskel" / "Piping" / "FloorHeating" / "Issued indexes.csv"));
+    EXPECT_EQ(DocumentDifference(before, DumpApartFromCounters(doc())), "");
+    const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
+        RerureVidez::Objects::IMEPMaterialSupport::kID);
+    ASSERT_TRUE(materials);
+    EXPECT_TRUE(materials->GetMaterial(ToCode(Discipline::kPiping), "Copper").Name.IsEmpty())
+        << "the held catalogue is the folder's again";
 }
 
 // A whole piping session: a size text, a new fluid with a row, a new

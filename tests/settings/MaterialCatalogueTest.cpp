@@ -205,6 +205,30 @@ TEST_F(MaterialCatalogueTest, WhatIsSavedIsReadBackWithEverySizeAndFlag) {
     EXPECT_FALSE(std::filesystem::exists(Folder("Ducting - Materials") / "---.csv"));
 }
 
+TEST_F(MaterialCatalogueTest, SavingWhatWasReadLeavesEveryMeasureAsWritten) {
+    const char* folder = "Piping - Materials";
+    // Short forms, whose inner size is derived, and a full line whose
+    // thickness and inner size agree only to the last binary digit.
+    WriteMaterial(folder, "Copper.csv",
+                  std::string("Roughness;0.0015\n") + kHeader +
+                      "C1;110;110;0.8;6000\nC2;22;22;0.8;6000;TRUE;FALSE;TRUE;TRUE\n"
+                      "C3;54;54;52.4;0.8;6000;TRUE;FALSE;TRUE;TRUE\n");
+    auto support = Support();
+    ASSERT_TRUE(support);
+    support->ReloadMaterials(ToCode(Discipline::kPiping));
+    const std::string full = std::string("Roughness;0.0015\n") + kHeader +
+                             "C1;110;110;108.4;0.8;6000;TRUE;FALSE;TRUE;TRUE\n"
+                             "C2;22;22;20.4;0.8;6000;TRUE;FALSE;TRUE;TRUE\n"
+                             "C3;54;54;52.4;0.8;6000;TRUE;FALSE;TRUE;TRUE\n";
+    for (int save = 0; save < 3; ++save) {
+        ASSERT_TRUE(support->SaveMaterials(ToCode(Discipline::kPiping),
+                                           support->GetMaterialsCopy(ToCode(Discipline::kPiping))));
+        EXPECT_EQ(ReadResource("Piping - Materials/Copper.csv"), full) << "save " << save;
+        support->ReloadMaterials(ToCode(Discipline::kPiping));
+    }
+    EXPECT_EQ(support->GetMaterial(ToCode(Discipline::kPiping), "Copper").Dimensions[0].Thickness, 0.8);
+}
+
 TEST_F(MaterialCatalogueTest, SavingDeletesOnlyTheFilesOfRemovedMaterials) {
     const char* folder = "Electrical - Materials";
     WriteMaterial(folder, "Old.csv", std::string("Roughness;1\n") + kHeader);

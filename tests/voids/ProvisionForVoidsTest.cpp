@@ -102,6 +102,28 @@ TEST_F(ProvisionForVoidsTest, ADuctCrossingAWallAtRightAnglesGivesOneVoidAtTheCe
     EXPECT_NEAR((crossing.min.z + crossing.max.z) / 2, 1500, 1e-6);
 }
 
+TEST_F(ProvisionForVoidsTest, ARoundDuctOf100GetsAnOpeningOf200By200WithTheClearancesOfTheStep) {
+    const RVHandle wall = Wall(0, 5000);
+    Run(Discipline::kDucting, {{2000, -1000, 1500}, {2000, 1000, 1500}}, "100", "100", ComponentType::kSegment, 0);
+    const double whole = engine.Solids().Of(doc(), engine.Resolve(wall)).Volume();
+    CreateVoids();
+    const std::vector<RVHandle> voids = Voids();
+    ASSERT_EQ(voids.size(), 1u);
+    const RVParametricObj made(voids.front());
+    // Stored as the crossing is, without the noise of measuring it.
+    EXPECT_EQ(made.GetParamReal("NetWidth"), 100);
+    EXPECT_EQ(made.GetParamReal("NetHeight"), 100);
+    EXPECT_EQ(made.GetParamReal("GrossWidth"), 200);
+    EXPECT_EQ(made.GetParamReal("GrossHeight"), 200);
+    // Pending, the void draws its opening, and the wall's opening is that
+    // gross size through the wall's 200.
+    double drawn = 0;
+    for (RVHandle m = sdk.GetFirstMemberObject(voids.front()); m; m = sdk.GetNextObject(m))
+        if (sdk.GetObjectTypeCode(m) != RVObjectType::kGroup) drawn += Solid(m).Volume();
+    EXPECT_NEAR(drawn, 200.0 * 200 * 200, 1);
+    EXPECT_NEAR(engine.Solids().Of(doc(), engine.Resolve(wall)).Volume(), whole - 200.0 * 200 * 200, 1);
+}
+
 TEST_F(ProvisionForVoidsTest, ASecondRunOverAnUnchangedDrawingChangesNothingAndARunIsOneUndoStep) {
     Wall(0, 5000);
     Duct(1000, 1500);

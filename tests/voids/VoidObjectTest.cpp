@@ -69,7 +69,11 @@ TEST_F(VoidObjectTest, GrossSizesAddTheDisciplinesClearancesRoundedUpToTheStep) 
              Case{2, 200, 100, kVoidPlumbing, 300, 225},       // oval as rectangular
              Case{1, 200, 100, kVoidArchitectural, 200, 100},  // no column: no clearance
              Case{1, 200, 100, kVoidStructural, 200, 100},
-             Case{0, 110, 0, kVoidMechanical, 250, 0},   // 105 rises to 125
+             Case{0, 110, 0, kVoidMechanical, 250, 0},  // 105 rises to 125
+             // A crossing measured with the noise of the solid operations
+             // stays on its step.
+             Case{0, 100.0000002, 0, kVoidMechanical, 200, 0},
+             Case{1, 100.0000002, 99.9999998, kVoidMechanical, 200, 200},
              Case{-1, 200, 100, kVoidMechanical, 0, 0},  // no shape: both kept
          }) {
         const RVHandle v = Void(c.shape, c.width, c.height, c.discipline);

@@ -172,6 +172,12 @@ TEST_F(VoidsInSlabTest, ARunOverADuctRisingThroughTheSlabMakesAVoidThatClipsItWh
     const std::vector<RVHandle> voids = RVVoidObj::CollectVoidHandles(kVoidListTraversal);
     ASSERT_EQ(voids.size(), 1u);
     EXPECT_EQ(RVVoidObj(voids[0]).GetProperties().hostIndex, sdk.GetObjectInternalIndex(slab));
+    // Pending, the void draws its body, a whole one though the crossing is
+    // the duct's sheet: the opening of 500 x 300 through the slab.
+    double drawn = 0;
+    for (RVHandle m = sdk.GetFirstMemberObject(voids[0]); m; m = sdk.GetNextObject(m))
+        if (sdk.GetObjectTypeCode(m) != RVObjectType::kGroup) drawn += Volume(m);
+    EXPECT_NEAR(drawn, 500.0 * 300 * kThickness, 1);
 
     SetStatus(voids[0], kVoidAccepted);
     ASSERT_NE(sdk.GetObjectByInternalIndex(RVVoidObj(voids[0]).GetProperties().clipperIndex), nullptr);

@@ -71,15 +71,20 @@ protected:
     RVHandle wall = nullptr;
 };
 
+// The openings take the clearances as a slab's do: 50 on every side, each
+// half size rounded up to the 25 step.
+constexpr double kFirstOpening = 500.0 * kThickness * 400;   // of 400 x 300
+constexpr double kSecondOpening = 700.0 * kThickness * 600;  // of 600 x 500
+
 TEST_F(VoidsInWallTest, AWallWithTwoVoidsHasTheirOpeningsAndEachVoidBodyTheVolumeItsSizesGive) {
     const double whole = 6000.0 * kThickness * 3000;
     const RVHandle first = InsertVoid(1500, 1000, 400, 300);
     const RVHandle second = InsertVoid(4000, 2200, 600, 500);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_NEAR(DrawnVolume(first), 400.0 * kThickness * 300, 1e-2);
-    EXPECT_NEAR(DrawnVolume(second), 600.0 * kThickness * 500, 1e-2);
-    EXPECT_NEAR(Volume(wall), whole - 400.0 * kThickness * 300 - 600.0 * kThickness * 500, 1e-1);
+    EXPECT_NEAR(DrawnVolume(first), kFirstOpening, 1e-2);
+    EXPECT_NEAR(DrawnVolume(second), kSecondOpening, 1e-2);
+    EXPECT_NEAR(Volume(wall), whole - kFirstOpening - kSecondOpening, 1e-1);
     EXPECT_TRUE(engine.Solids().Of(doc(), engine.Resolve(wall)).IsValidClosedSolid());
     EXPECT_EQ(RVVoidObj(first).GetProperties().hostIndex, sdk.GetObjectInternalIndex(wall));
     RVBox3D box;
@@ -89,7 +94,7 @@ TEST_F(VoidsInWallTest, AWallWithTwoVoidsHasTheirOpeningsAndEachVoidBodyTheVolum
     EXPECT_TRUE(DrawPictures(engine, "wall-with-two-voids"));
 
     ASSERT_TRUE(engine.Undo().UndoLast());
-    EXPECT_NEAR(Volume(wall), whole - 400.0 * kThickness * 300, 1e-1) << "undoing the second run closes its opening";
+    EXPECT_NEAR(Volume(wall), whole - kFirstOpening, 1e-1) << "undoing the second run closes its opening";
 }
 
 TEST_F(VoidsInWallTest, AnAcceptedVoidInItsWallCutsWithItsHoleSolid) {
@@ -103,8 +108,8 @@ TEST_F(VoidsInWallTest, AnAcceptedVoidInItsWallCutsWithItsHoleSolid) {
     engine.Parametrics().Drain();
     const RVHandle hole = sdk.GetObjectHoleGeometry(v);
     ASSERT_NE(hole, nullptr);
-    EXPECT_NEAR(Volume(hole), 400.0 * kThickness * 300, 1e-2);
-    EXPECT_NEAR(Volume(wall), 6000.0 * kThickness * 3000 - 400.0 * kThickness * 300, 1e-1);
+    EXPECT_NEAR(Volume(hole), kFirstOpening, 1e-2);
+    EXPECT_NEAR(Volume(wall), 6000.0 * kThickness * 3000 - kFirstOpening, 1e-1);
     ASSERT_TRUE(SaveAndReopen(engine));
 }
 

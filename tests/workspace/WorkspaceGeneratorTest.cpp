@@ -5,6 +5,8 @@
 #include "ModuleFixture.h"
 #include "UserFolder.h"
 #include "WorkspaceServices.h"
+#include "WorkspaceTree.h"
+#include "Workspaces.h"
 #include "rvfc/RVCOMPtr.h"
 #include "workspace/WorkspaceGenerator.h"
 
@@ -89,6 +91,31 @@ TEST_F(WorkspaceGeneratorTest, TheGeneratedWorkspaceHoldsTheModulesMenuAndPalett
     // The same structure both times; only the fresh identifiers differ.
     EXPECT_EQ(Titled(first["menus"], "title", "Norvaskel")["items"].size(),
               Titled(second["menus"], "title", "Norvaskel")["items"].size());
+}
+
+TEST_F(WorkspaceGeneratorTest, AUsersOwnMenuAndPaletteTitledLikeTheModulesStayThroughEveryRun) {
+    // The user made a menu and a palette of their own named after the module.
+    {
+        std::string error;
+        std::unique_ptr<StandIn::WorkspaceTree> tree = engine.WorkspaceFiles().Read("Standard.rvw", error);
+        ASSERT_TRUE(tree) << error;
+        StandIn::WsMenu* menu = tree->MakeMenu();
+        menu->identifier = "user.menu.1";
+        menu->title = "Norvaskel";
+        tree->bar.menus.push_back(menu);
+        StandIn::WsPalette* palette = tree->Make<StandIn::WsPalette>();
+        palette->identifier = "user.palette.1";
+        palette->title = "NORVASKEL";
+        tree->palettes.push_back(palette);
+        ASSERT_TRUE(engine.WorkspaceFiles().Write(*tree, "Standard.rvw", error)) << error;
+    }
+    Run(true);
+    Run(true);
+    const Json saved = Saved("Standard_Norvaskel.rvw");
+    EXPECT_EQ(Titles(saved["menus"], "title"), (std::vector<std::string>{"File", "Edit", "Norvaskel", "Norvaskel"}));
+    EXPECT_EQ(Titles(saved["menus"], "id")[2], "user.menu.1");
+    EXPECT_EQ(Titles(saved["palettes"], "title"), (std::vector<std::string>{"Basic", "NORVASKEL", "Norvaskel"}));
+    EXPECT_EQ(Titles(saved["palettes"], "id")[1], "user.palette.1");
 }
 
 TEST_F(WorkspaceGeneratorTest, TheProductMenuReadsInItsOrderWithItsCommandsInTheirSubmenus) {

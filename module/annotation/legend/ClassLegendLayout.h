@@ -14,7 +14,8 @@ struct LegendControlPoints {
     friend bool operator==(const LegendControlPoints&, const LegendControlPoints&) = default;
 };
 
-// Puts dragged control points back where a legend can be drawn: the first
+// Puts dragged control points back where a legend can be drawn: a coordinate
+// that is no finite number counts as missing and takes its default; the first
 // row below the insertion point (else at -150), both points at one height
 // (within 0.1), control point 1 not right of the insertion point, and
 // control point 2 left of control point 1 (else control point 1 goes 250 to

@@ -95,6 +95,9 @@ public:
     void OnDefineDataExchange() override;
     void OnDefaultButton() override;
     [[nodiscard]] bool StoreDisciplineFiles() override { return SaveChangedTables(); }
+    [[nodiscard]] bool KeepDisciplineFiles(Norvaskel::FilesBackup& backup) override {
+        return Norvaskel::KeepElectricalTableFiles(backup);
+    }
     void OnButtonClicked(int32_t itemId, RVFC::RVUI::RVDialogEventArgs& args) override;
     void AddFamilyTypeColumns() override;
     void FillFamilyTypeColumns(int32_t row, int32_t familyTypeId) override;

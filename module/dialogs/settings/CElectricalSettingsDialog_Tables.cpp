@@ -321,19 +321,20 @@ void CElectricalSettingsDialog::UpdateTableButtons() {
 // ---- Saving ----
 
 bool CElectricalSettingsDialog::SaveChangedTables() {
-    // A flag is cleared once its table is written, so a second OK after a
-    // refused one writes only what is left.
-    const auto save = [](bool& changed, auto&& write) {
-        if (changed && !write()) return false;
-        changed = false;
-        return true;
-    };
+    // A refused OK puts back every file it wrote, so the flags stay set until
+    // all tables are written: a second OK writes them all again.
+    const auto save = [](bool changed, auto&& write) { return !changed || write(); };
     const bool saved =
         save(m_demandFactorsChanged, [this] { return SaveDemandFactors(m_demandFactors); }) &&
         save(m_loadClassificationsChanged, [this] { return SaveLoadClassifications(m_loadClassifications); }) &&
         save(m_voltageDefinitionsChanged, [this] { return SaveVoltageDefinitions(m_voltageDefinitions); }) &&
         save(m_distributionSystemsChanged, [this] { return SaveDistributionSystems(m_distributionSystems); }) &&
         save(m_breakerSizesChanged, [this] { return SaveCircuitBreakerSizes(m_breakerSizes); });
-    if (!saved) gSDK->ShowErrorAlert(Settings("Alert_TablesNotSaved_Title"), Settings("Alert_TablesNotSaved_Advice"));
-    return saved;
+    if (!saved) {
+        gSDK->ShowErrorAlert(Settings("Alert_TablesNotSaved_Title"), Settings("Alert_TablesNotSaved_Advice"));
+        return false;
+    }
+    m_demandFactorsChanged = m_loadClassificationsChanged = m_voltageDefinitionsChanged = m_distributionSystemsChanged =
+        m_breakerSizesChanged = false;
+    return true;
 }

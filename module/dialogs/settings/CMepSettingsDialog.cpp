@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Filing.h"
 #include "core/host/InstanceReset.h"
 #include "core/host/Selection.h"
 #include "model/circuits/CircuitLookups.h"
@@ -633,15 +634,32 @@ void CMepSettingsDialog::WriteMembersIntoSettings() {
 void CMepSettingsDialog::OnDefaultButton() {
     DeselectAll(&m_undoScope);
     WriteMembersIntoSettings();
-    // The settings go into the document inside the dialog's step; the
-    // catalogue files only after them, so that a failure of either leaves
-    // nothing Cancel cannot take back.
+    // The settings go into the document inside the dialog's step, which
+    // Cancel takes back. The shared files are no part of the document: every
+    // file this OK may write is kept first and, when any write fails, all of
+    // them are put back, so a refused OK leaves nothing on disk.
     if (!m_settings->Save()) return;
-    if (m_materialsChanged && !StoreMaterials()) return;
+    Norvaskel::FilesBackup backup(RVFolderSelector::kResources, RVFolderUser::kUser);
+    const bool kept = (!m_materialsChanged || MaterialFolder(m_discipline).KeepFiles(backup, m_materials)) &&
+                      KeepDisciplineFiles(backup);
+    if (!kept) {
+        gSDK->ShowErrorAlert(Settings("Alert_MaterialsNotSaved_Title"), Settings("Alert_MaterialsNotSaved_Advice"));
+        return;
+    }
+    if ((m_materialsChanged && !StoreMaterials()) || !StoreDisciplineFiles()) {
+        backup.Restore();
+        // The held catalogue follows the folder back.
+        if (m_materialsChanged) ReloadHeldMaterials();
+        return;
+    }
     m_materialsChanged = false;
-    if (!StoreDisciplineFiles()) return;
     RefreshAfterSave();
     RVUndoDialog::OnDefaultButton();
+}
+
+void CMepSettingsDialog::ReloadHeldMaterials() const {
+    const RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> support(RerureVidez::Objects::IMEPMaterialSupport::kID);
+    if (support) support->ReloadMaterials(ToCode(m_discipline));
 }
 
 void CMepSettingsDialog::RefreshAfterSave() {

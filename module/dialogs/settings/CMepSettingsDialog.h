@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/host/FilesBackup.h"
 #include "core/records/ComponentCodes.h"
 #include "dialogs/settings/RVLevelsPreviewCtrl.h"
 #include "dialogs/settings/SettingsRefreshRules.h"
@@ -153,6 +154,11 @@ public:
     // The discipline's own shared files, written on OK after the document's
     // settings; false, after an alert, keeps the dialog open.
     [[nodiscard]] virtual bool StoreDisciplineFiles() { return true; }
+    // Keeps the files StoreDisciplineFiles may write, to be put back when any
+    // write of the OK fails.
+    [[nodiscard]] virtual bool KeepDisciplineFiles(Norvaskel::FilesBackup& /*backup*/) { return true; }
+    // Reads the discipline's catalogue into the held list again.
+    void ReloadHeldMaterials() const;
 
     Norvaskel::Discipline GetDiscipline() const { return m_discipline; }
     // Indexes of the reference levels added, edited or removed in this run,

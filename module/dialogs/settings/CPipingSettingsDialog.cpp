@@ -180,6 +180,10 @@ void CPipingSettingsDialog::OnDefaultButton() {
     CMepSettingsDialog::OnDefaultButton();
 }
 
+bool CPipingSettingsDialog::KeepDisciplineFiles(Norvaskel::FilesBackup& backup) {
+    return !m_correctionFactorsChanged || Norvaskel::KeepCorrectionFactorFiles(backup);
+}
+
 bool CPipingSettingsDialog::StoreDisciplineFiles() {
     // The shared file is rewritten only for a change: a plain OK leaves rows
     // the file holds and the list does not show (factors of 0 and below,

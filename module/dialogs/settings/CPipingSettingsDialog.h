@@ -70,6 +70,7 @@ public:
     // The correction factors when they changed; a file that cannot be written
     // is reported and keeps the dialog open.
     [[nodiscard]] bool StoreDisciplineFiles() override;
+    [[nodiscard]] bool KeepDisciplineFiles(Norvaskel::FilesBackup& backup) override;
     void OnButtonClicked(int32_t itemId, RVFC::RVUI::RVDialogEventArgs& args) override;
     void OnPullDownChanged(int32_t itemId, RVFC::RVUI::RVDialogEventArgs& args) override;
     void AddFamilyTypeColumns() override;

@@ -28,7 +28,6 @@ namespace {
 using RVFC::RVObjects::RVClass;
 
 constexpr const char* kDiameterMark = "Ø";
-constexpr const char* kLabelSuffix = "LABEL";
 
 std::unique_ptr<MEPSettings> CreateSettings(Discipline discipline) {
     switch (discipline) {
@@ -274,7 +273,7 @@ void RVMEPComponentObj::DrawDirectionMarker(RVHandle outline) const {
 void RVMEPComponentObj::ResetNamedLabel() const {
     const TXString name = GetName();
     if (name.IsEmpty()) return;
-    if (const RVHandle label = gSDK->FindObjectByName(name + kLabelSuffix)) gSDK->RegenerateObject(label);
+    if (const RVHandle label = FindCompanionLabel(name)) gSDK->RegenerateObject(label);
 }
 
 int32_t RVMEPComponentObj::UpdateFromCatalogue() {

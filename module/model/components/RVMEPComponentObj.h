@@ -103,6 +103,8 @@ public:
 
     // Five elevation parameters from the path and the drawn body.
     void WriteElevations() const;
+    // Redraws the object's segment label (FindCompanionLabel), which shows
+    // the object's sizes.
     void ResetNamedLabel() const;
     // Gives a drawn plan line the arrow of the component's class at its end,
     // pointing along the path, the way the medium flows.

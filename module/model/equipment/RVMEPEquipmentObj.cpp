@@ -10,6 +10,7 @@
 #include "core/geometry/ParametricContents.h"
 #include "core/host/IfcData.h"
 #include "core/host/ObjectCollector.h"
+#include "core/host/ObjectNames.h"
 #include "core/host/ObjectParameters.h"
 #include "core/records/ElectricalDeviceTypes.h"
 #include "model/components/ComponentFactory.h"
@@ -337,10 +338,7 @@ int32_t RVMEPEquipmentObj::Reset() {
     if (reload) SetParamBool("__ReloadConnectors", false);
     const TXString name = GetName();
     if (!name.IsEmpty()) {
-        // The companion's name comes from the document: only a parametric
-        // object other than this one is regenerated.
-        const RVHandle label = gSDK->FindObjectByName(name + "LABEL");
-        if (IsParametricObject(label) && label != GetHandle()) gSDK->RegenerateObject(label);
+        if (const RVHandle label = FindCompanionLabel(name)) gSDK->RegenerateObject(label);
     }
     if (ApplyIfcGroup()) AfterResetHook();
     return result;

@@ -26,6 +26,10 @@ namespace {
 using RVFC::Tools::RVDataSerializerSimple;
 
 constexpr uint32_t kArrayTag = RVTag("NKAR");
+// The counts last refused, items 1 to 3 at index 0: a recalculation that
+// meets them again says nothing, so the user hears of a count once, when it
+// is entered, not at every move or regeneration that follows.
+constexpr uint32_t kRefusedCountsTag = RVTag("NKAQ");
 constexpr int16_t kItemX = 1, kItemY = 2, kItemZ = 3;
 constexpr int16_t kNoSubItem = RVDataSerializerSimple::kNoSubItem;
 // What a coordinate of a copy that holds none reads as.
@@ -162,9 +166,14 @@ int32_t RVArrayObj::Update() {
     if (!WithinBounds()) {
         // Refused before anything is drawn or copied: the copies stay as they
         // were until the counts are lowered.
-        ShowBoundsAlert();
+        if (ReadRefusedCounts() != m_layout.counts) {
+            ShowBoundsAlert();
+            WriteRefusedCounts(m_layout.counts);
+        }
         return RVRecalculateResult::kDone;
     }
+    // Entered again after an accepted one, a refused count is news again.
+    if (ReadRefusedCounts()) WriteRefusedCounts(std::nullopt);
     if (m_layout.size[2] != 0 && !m_elevation && m_layout.counts[2] > 1) {
         m_elevation = true;
         SetParamBool(ArrayParam::kControlObjectElevation, true);
@@ -379,6 +388,23 @@ void RVArrayObj::AddMember(RVHandle object) const {
     sdk->AddObjectToContainer(object, group);
     recording.RecordAfterMove(object);
     if (made) sdk->SetParametricProfileGroup(GetHandle(), group);
+}
+
+std::optional<std::array<int32_t, 3>> RVArrayObj::ReadRefusedCounts() const {
+    RVDataSerializerSimple stream(GetHandle(), kRefusedCountsTag);
+    if (!GetHandle() || !stream.Load()) return std::nullopt;
+    std::array<int32_t, 3> counts{};
+    for (size_t axis = 0; axis < 3; ++axis)
+        if (!stream.ReadInt(static_cast<int16_t>(kItemX + axis), kNoSubItem, 0, counts[axis])) return std::nullopt;
+    return counts;
+}
+
+void RVArrayObj::WriteRefusedCounts(const std::optional<std::array<int32_t, 3>>& counts) const {
+    RVDataSerializerSimple stream(GetHandle(), kRefusedCountsTag);
+    if (counts)
+        for (size_t axis = 0; axis < 3; ++axis)
+            stream.WriteInt(static_cast<int16_t>(kItemX + axis), kNoSubItem, 0, (*counts)[axis]);
+    SaveRecorded(stream);
 }
 
 void RVArrayObj::ShowBoundsAlert() const {

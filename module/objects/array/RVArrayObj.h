@@ -9,14 +9,18 @@
 // (link kind 6) and carrying their position in the attached data 'NKAR'; the
 // array's own 'NKAR' holds its exceptions, exception n as three doubles at
 // index n under items 1, 2 and 3 (x, y and z index), the list ending at the
-// first gap. A copy's position is the same three doubles at index 0.
+// first gap. A copy's position is the same three doubles at index 0. The
+// array's 'NKAQ' holds the counts its last recalculation refused, as three
+// integers at index 0 under items 1, 2 and 3; an empty chunk when none.
 //
 // Every change to the document is recorded with the host's open step (the
 // command's, the handle's, the palette's or the recalculation's), so that
 // undoing that step leaves no copy behind and no exception out of step.
 // Regeneration keys copies and exceptions by their grid position, so its cost
 // grows with the number of copies, not with its square.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "objects/array/ArrayGrid.h"
@@ -83,6 +87,10 @@ private:
     void DrawOutline() const;
     // Alerts the user that the counts exceed the bounds.
     void ShowBoundsAlert() const;
+    // The counts the last recalculation refused ('NKAQ'); none once a
+    // recalculation accepted its counts.
+    std::optional<std::array<int32_t, 3>> ReadRefusedCounts() const;
+    void WriteRefusedCounts(const std::optional<std::array<int32_t, 3>>& counts) const;
 
     ArrayLayout m_layout;
     std::vector<GridIndex> m_positions;

@@ -241,8 +241,8 @@ void CMenu_ProvisionForVoids_EventSink::Cross(RVHandle host, const Geometry &hos
     const BoundingCube body = BoundingCube::Of(solid);
 
     VoidProperties candidate;
-    candidate.netWidth = body.Width();
-    candidate.netHeight = body.Height();
+    candidate.netWidth = WithoutGeometryNoise(body.Width());
+    candidate.netHeight = WithoutGeometryNoise(body.Height());
     candidate.shape = 1;
     candidate.hostIndex = key.first;
     candidate.sourceIndex = key.second;
