@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "BoundedJson.h"
 #include "ObjectJson.h"
 #include "filing/AtomicFile.h"
 
@@ -317,7 +318,17 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
 }
 
 bool DocumentFile::Save(const Document& doc, const std::filesystem::path& path, std::string& error) {
-    return AtomicFile::Replace(path, ToJson(doc).dump(1) + "\n", error);
+    std::string text;
+    try {
+        // The host keeps its text UTF-8; should a byte that is not have come
+        // in all the same, it is written as U+FFFD rather than failing every
+        // save from then on.
+        text = ToJson(doc).dump(1, ' ', false, json::error_handler_t::replace) + "\n";
+    } catch (const std::exception& e) {
+        error = "Cannot save \"" + path.string() + "\": " + e.what();
+        return false;
+    }
+    return AtomicFile::Replace(path, text, error);
 }
 
 std::unique_ptr<Document> DocumentFile::Open(const std::filesystem::path& path, std::string& error) {
@@ -332,11 +343,11 @@ std::unique_ptr<Document> DocumentFile::Open(const std::filesystem::path& path, 
         error = SystemError("Cannot read", path);
         return nullptr;
     }
-    const json parsed = json::parse(text.str(), nullptr, false);
     std::string detail;
+    const json parsed = ParseBoundedJson(text.str(), detail);
     std::unique_ptr<Document> doc;
     if (parsed.is_discarded())
-        detail = "the file is damaged or incomplete (not readable as a document)";
+        detail = "the file is damaged or incomplete (" + detail + ")";
     else
         doc = FromJson(parsed, detail);
     if (!doc) error = "Cannot open \"" + path.string() + "\": " + detail;
