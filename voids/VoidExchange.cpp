@@ -9,8 +9,8 @@
 #include <unordered_map>
 
 #include "FileChooserInterface.h"
-#include "core/host/XmlText.h"
 #include "Filing.h"
+#include "core/host/XmlText.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "voids/RVVoidObj.h"

@@ -10,10 +10,10 @@ namespace StandIn {
 
 // The nesting the host's JSON files may reach: objects and arrays inside
 // each other, the outermost counting as one.
-constexpr int kMaxJsonNesting = 64;
+constexpr int kMaxJsonLevels = 64;
 
 // The parsed text, or a discarded value with `error` saying why: not JSON,
-// or nested deeper than kMaxJsonNesting levels.
+// or nested deeper than kMaxJsonLevels levels.
 nlohmann::ordered_json ParseBoundedJson(const std::string& text, std::string& error);
 
 }  // namespace StandIn

@@ -54,7 +54,8 @@ private:
 
 class FailingRoutine : public RVFC::RVPluginLibraryRoutine {
 public:
-    FailingRoutine(RVHandle existing, std::exception_ptr failure) : m_existing(existing), m_failure(std::move(failure)) {}
+    FailingRoutine(RVHandle existing, std::exception_ptr failure)
+        : m_existing(existing), m_failure(std::move(failure)) {}
     void Execute(int32_t /*routineIndex*/, RVFC::RVPluginLibraryArgTable& /*arguments*/) override {
         ChangeThenFail(m_existing, m_failure);
     }

@@ -374,7 +374,7 @@ TEST_F(DocumentFileTest, ValuesNestedBeyondTheBoundAreRefusedNamingTheFileAndThe
              for (int i = 0; i < 60000; ++i) text += ", \"b\": 1}";
              return text;
          }()},
-        {"one level beyond the bound", "{\"deep\": " + Nested(kMaxJsonNesting) + ", \"more\": 1}"},
+        {"one level beyond the bound", "{\"deep\": " + Nested(kMaxJsonLevels) + ", \"more\": 1}"},
     };
     const std::string before = doc().Dump();
     for (const auto& [what, text] : cases) {
@@ -383,13 +383,12 @@ TEST_F(DocumentFileTest, ValuesNestedBeyondTheBoundAreRefusedNamingTheFileAndThe
         error.clear();
         EXPECT_FALSE(engine.OpenDocument(dir / "deep.rvdoc", error));
         EXPECT_NE(error.find("deep.rvdoc"), std::string::npos) << error;
-        EXPECT_NE(error.find("deeper than " + std::to_string(kMaxJsonNesting) + " levels"), std::string::npos)
-            << error;
+        EXPECT_NE(error.find("deeper than " + std::to_string(kMaxJsonLevels) + " levels"), std::string::npos) << error;
         EXPECT_EQ(doc().Dump(), before);
     }
     // At the bound the nesting itself is no fault: the file is read and
     // refused for what it is not.
-    WriteFile(dir / "deep.rvdoc", "{\"deep\": " + Nested(kMaxJsonNesting - 1) + ", \"more\": 1}");
+    WriteFile(dir / "deep.rvdoc", "{\"deep\": " + Nested(kMaxJsonLevels - 1) + ", \"more\": 1}");
     EXPECT_FALSE(engine.OpenDocument(dir / "deep.rvdoc", error));
     EXPECT_EQ(error.find("deeper"), std::string::npos) << error;
 }
@@ -401,8 +400,7 @@ TEST_F(DocumentFileTest, WorkspaceFilesNestedBeyondTheBoundAreRefusedNamingTheFi
         std::string error;
         EXPECT_EQ(Workspaces::DumpFile(dir / "deep.rvw", error), "");
         EXPECT_NE(error.find("deep.rvw"), std::string::npos) << error;
-        EXPECT_NE(error.find("deeper than " + std::to_string(kMaxJsonNesting) + " levels"), std::string::npos)
-            << error;
+        EXPECT_NE(error.find("deeper than " + std::to_string(kMaxJsonLevels) + " levels"), std::string::npos) << error;
     }
 }
 

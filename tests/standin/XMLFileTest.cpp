@@ -162,8 +162,9 @@ TEST_F(XMLFileTest, ReadsOnlyWellFormedXml) {
         EXPECT_NE(XmllintAccepts(folder.path() / "bad.xml"), std::optional<bool>(true));
     }
     const std::pair<const char*, std::string> read[] = {
-        {"declaration, comments and instructions", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- c -->"
-                                                  "<?pi x?>\n<r a=\"1\" b='2'><?pi y?><!-- - --></r>\n<!-- e -->\n"},
+        {"declaration, comments and instructions",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- c -->"
+         "<?pi x?>\n<r a=\"1\" b='2'><?pi y?><!-- - --></r>\n<!-- e -->\n"},
         {"byte order mark", "\xef\xbb\xbf<r/>"},
         {"references", "<r a=\"&lt;&#9;&#x10FFFF;&quot;\">&amp;&apos;&gt;&#xD7FF;</r>"},
         {"CDATA", "<r><![CDATA[<&>]]></r>"},

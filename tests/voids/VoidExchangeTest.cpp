@@ -231,7 +231,9 @@ TEST_F(VoidExchangeTest, TheReaderKeepsDefaultsAndDropsWhatCannotBeMatched) {
 // controls and stray bytes in names and comments once went out as "&#1;" or
 // as they were.
 TEST_F(VoidExchangeTest, AnExportFromAnyContentIsWellFormedXml) {
-    const std::string odd = "a\x01" "b\x1f\xff\xc3 <&>\"' ]]> --\t\n\xe2\x82\xac\xef\xbf\xbe";
+    const std::string odd =
+        "a\x01"
+        "b\x1f\xff\xc3 <&>\"' ]]> --\t\n\xe2\x82\xac\xef\xbf\xbe";
     std::vector<VoidOwnerRecord> owners{{TXString("bob" + odd), TXString(odd), TXString(odd)}};
     GetOrAddVoidOwner(owners, TXString());
     Void(7, {Comment("bob", 100, odd.c_str(), kVoidRejected)});

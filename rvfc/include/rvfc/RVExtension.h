@@ -50,7 +50,9 @@ private:
     class Guard final : public RVCOMImpl<IMenuEventSink> {
     public:
         explicit Guard(IMenuEventSink& sink) : m_guarded(sink) {}
-        void OnExecute(int32_t chunk) override { GuardHostCall([&] { m_guarded.OnExecute(chunk); }); }
+        void OnExecute(int32_t chunk) override {
+            GuardHostCall([&] { m_guarded.OnExecute(chunk); });
+        }
 
     private:
         IMenuEventSink& m_guarded;

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "filing/AtomicWrite.h"
 #include "Utf8.h"
+#include "filing/AtomicWrite.h"
 #include "filing/HostFile.h"
 
 namespace StandIn {
@@ -66,7 +66,7 @@ bool ReferencesAreDefined(std::string_view raw) {
         if (digits.empty() || digits.size() > 8) return false;
         int64_t code = 0;
         for (const char d : digits) {
-            const int value = d >= '0' && d <= '9'                ? d - '0'
+            const int value = d >= '0' && d <= '9'          ? d - '0'
                               : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
                               : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10
                                                             : -1;
