@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "Engine.h"
 #include "TempFolder.h"
@@ -138,7 +139,6 @@ TEST_F(XMLFileTest, ReadsOnlyWellFormedXml) {
         {"text before the root", "text<r/>"},
         {"text after the root", "<r/>text"},
         {"CDATA after the root", "<r/><![CDATA[x]]>"},
-        {"DOCTYPE", "<!DOCTYPE r><r/>"},
         {"declaration not first", " <?xml version=\"1.0\"?><r/>"},
         {"declaration after the root", "<r/><?xml version=\"1.0\"?>"},
         {"repeated attribute", "<r a=\"1\" a=\"2\"/>"},
@@ -147,6 +147,9 @@ TEST_F(XMLFileTest, ReadsOnlyWellFormedXml) {
         {"CDATA end in text", "<r>]]></r>"},
         {"processing instruction named xml", "<r><?XML x?></r>"},
     };
+    // A DOCTYPE, though well-formed, is refused as well: nothing in the
+    // host's files needs one, and what it may declare is never expanded.
+    const std::pair<const char*, std::string> doctype{"DOCTYPE", "<!DOCTYPE r><r/>"};
     for (const auto& [what, content] : refused) {
         SCOPED_TRACE(what);
         folder.Write("bad.xml", content);
@@ -161,6 +164,10 @@ TEST_F(XMLFileTest, ReadsOnlyWellFormedXml) {
         EXPECT_EQ(name, "Kept");
         EXPECT_NE(XmllintAccepts(folder.path() / "bad.xml"), std::optional<bool>(true));
     }
+    folder.Write("doctype.xml", doctype.second);
+    HostXMLFile withDoctype;
+    HostFile doctypeFile = File("doctype.xml");
+    EXPECT_EQ(withDoctype.ReadFromFile(&doctypeFile), XMLFileInterface::kMalformed);
     const std::pair<const char*, std::string> read[] = {
         {"declaration, comments and instructions",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- c -->"
@@ -199,7 +206,8 @@ TEST_F(XMLFileTest, NeverWritesWhatXmlForbids) {
     EXPECT_NE(xml.CreateNew("1st"), 0);
     XMLNodeInterface *root = nullptr, *child = nullptr;
     ASSERT_EQ(xml.GetRootElement(root), 0);
-    for (const std::string bad : {"\x01", "a\x1fb", std::string("\0", 1), "\xff", "\xc3", "\xef\xbf\xbf"}) {
+    for (const std::string& bad : std::vector<std::string>{"\x01", "a\x1f" "b", std::string("\0", 1), "\xff", "\xc3",
+                                                        "\xef\xbf\xbf"}) {
         SCOPED_TRACE(::testing::PrintToString(bad));
         EXPECT_EQ(root->SetAttribute("Name", bad), XMLFileInterface::kFailed);
         EXPECT_EQ(root->SetText(bad), XMLFileInterface::kFailed);
@@ -209,8 +217,10 @@ TEST_F(XMLFileTest, NeverWritesWhatXmlForbids) {
         EXPECT_NE(root->SetAttribute(badName, "v"), 0) << badName;
     }
     ASSERT_EQ(root->AddChildElement("Child", child), 0);
-    const std::string edge = "tab\tline\ncr\r <&>\"' ]]> -- \xc3\xa4\xf0\x9f\x92\xa8\xef\xbf\xbd";
-    EXPECT_EQ(child->SetAttribute("Name", edge), 0);
+    // A carriage return in text reads back as a line feed, as XML reads
+    // every line end; in an attribute it is written as a reference.
+    const std::string edge = "tab\tline\n <&>\"' ]]> -- \xc3\xa4\xf0\x9f\x92\xa8\xef\xbf\xbd";
+    EXPECT_EQ(child->SetAttribute("Name", edge + "\r"), 0);
     EXPECT_EQ(child->SetText(edge), 0);
     HostFile file = File("out.xml");
     ASSERT_EQ(xml.WriteToFile(&file, 0), 0);
@@ -222,7 +232,9 @@ TEST_F(XMLFileTest, NeverWritesWhatXmlForbids) {
     ASSERT_EQ(readRoot->FindChildElement("Child", child), 0);
     TXString text;
     child->GetText(text);
-    EXPECT_EQ(text, edge);
+    EXPECT_EQ(text.str(), edge);
+    child->GetAttribute("Name", text);
+    EXPECT_EQ(text.str(), edge + "\r");
 }
 
 TEST_F(XMLFileTest, WritesAtomicallyAndReadsBack) {

@@ -242,8 +242,9 @@ TEST_F(VoidExchangeTest, AnExportFromAnyContentIsWellFormedXml) {
     listed[0].documentIdentifier = TXString("{" + odd + "}");
     Export(listed);
     const std::filesystem::path file = temp.path() / "out.xml";
-    if (std::system("command -v xmllint >/dev/null 2>&1") == 0)
+    if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
         EXPECT_EQ(std::system(("xmllint --noout --nonet '" + file.string() + "'").c_str()), 0) << temp.Read("out.xml");
+    }
     const VoidExchangeContent back = Read(temp.Read("out.xml"));
     ASSERT_EQ(back.voids.size(), 1u);
     ASSERT_FALSE(back.voids[0].comments.empty());
