@@ -13,6 +13,7 @@
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKWalls.h"
+#include "voids/VoidExchange.h"
 #include "voids/VoidStorage.h"
 #include "voids/commands/CMenu_ProvisionForVoids.h"
 
@@ -71,3 +72,22 @@ void BM_ProvisionForVoids(benchmark::State& state) {
 BENCHMARK(BM_ProvisionForVoids)->Arg(100)->Arg(1000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The owners of an exchange file merged into a stored list: one look-up per
+// owner read, so twice the owners cost twice the time.
+static void BM_MergeVoidOwners(benchmark::State& state) {
+    const auto count = static_cast<size_t>(state.range(0));
+    std::vector<Norvaskel::VoidOwnerRecord> stored, read;
+    for (size_t i = 0; i < count; ++i) {
+        stored.push_back({TXString("stored-") + TXString::FromInteger(int64_t(i)), "A", ""});
+        read.push_back({TXString("READ-") + TXString::FromInteger(int64_t(i)), "B", ""});
+        read.push_back({TXString("STORED-") + TXString::FromInteger(int64_t(i)), "C", ""});
+    }
+    for (auto _ : state) {
+        std::vector<Norvaskel::VoidOwnerRecord> merged = stored;
+        Norvaskel::VoidImportSummary summary;
+        benchmark::DoNotOptimize(Norvaskel::MergeVoidOwners(merged, read, "nobody", summary));
+    }
+    ReportGrowth(state, state.range(0));
+}
+BENCHMARK(BM_MergeVoidOwners)->Arg(1000)->Arg(4000)->Complexity()->Unit(benchmark::kMillisecond);

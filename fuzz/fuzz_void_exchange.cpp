@@ -1,6 +1,7 @@
 // The void exchange file, read from any bytes through the host's XML reader
 // and merged by the import's rules: the owners into a fresh document's store,
-// each read void's comments into the first one's.
+// each read void's comments into the first one's. What was read is written
+// out again and must read back as well-formed XML.
 #include <cstdint>
 #include <cstdlib>
 
@@ -23,6 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (xml->ReadFromFile(file.get()) == 0 && xml->GetRootElement(root) == 0) {
             const Norvaskel::VoidExchangeContent content = Norvaskel::ReadVoidExchange(*root);
             (void)Norvaskel::ImportVoidContent(content);
+            // Whatever was read writes out as a file the strict reader takes.
+            RVFC::RVCOMPtr<XMLFileInterface> out(XMLFileInterface::kID);
+            XMLNodeInterface* outRoot = nullptr;
+            if (!out || out->CreateNew("Norvaskel") != 0 || out->GetRootElement(outRoot) != 0) std::abort();
+            Norvaskel::WriteVoidExchange(content, *outRoot);
+            if (out->WriteToFile(file.get(), 0) != 0 || out->ReadFromFile(file.get()) != 0) std::abort();
             if (!content.voids.empty()) {
                 std::vector<Norvaskel::VoidCommentRecord> stored = content.voids.front().comments;
                 Norvaskel::VoidImportSummary summary;

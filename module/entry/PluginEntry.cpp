@@ -7,6 +7,7 @@
 #include "model/equipment/EquipmentRedraw.h"
 #include "model/systems/ActiveSystems.h"
 #include "objects/equipment/ConnectorReloadAlert.h"
+#include "rvfc/HostCallGuard.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/CRealDialog.h"
 #include "voids/VoidHistoryViewer.h"
@@ -23,10 +24,14 @@ NK_EXPORT int32_t plugin_module_main(int32_t action, void* context, const RVGUID
     Norvaskel::SetConnectorReloadAsker(&Norvaskel::AskToReloadConnectors);
     Norvaskel::SetVoidHistoryViewer(&Norvaskel::RunVoidComments);
     Norvaskel::SetRecordRulesStore(Norvaskel::RecordAttachRulesStore());
-    int32_t reply = PluginModule::kReplyOK;
-    for (const Norvaskel::RegistrationEntry& entry : Norvaskel::RegistrationList())
-        entry.Handle(action, context, id, object, callback, reply);
-    return reply;
+    return RVFC::GuardHostCall(
+        [&] {
+            int32_t reply = PluginModule::kReplyOK;
+            for (const Norvaskel::RegistrationEntry& entry : Norvaskel::RegistrationList())
+                entry.Handle(action, context, id, object, callback, reply);
+            return reply;
+        },
+        PluginModule::kReplyFailed);
 }
 
 NK_EXPORT void plugin_module_deinit() {

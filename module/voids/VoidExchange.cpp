@@ -6,9 +6,11 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "FileChooserInterface.h"
 #include "Filing.h"
+#include "core/host/XmlText.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "voids/RVVoidObj.h"
@@ -25,15 +27,21 @@ XMLNodeInterface* AddChild(XMLNodeInterface& parent, const char* name) {
     return parent.AddChildElement(name, child) == 0 ? child : nullptr;
 }
 
+// Texts come from the document, where users may have put anything: what XML
+// cannot hold is written as U+FFFD, so the file stays readable everywhere.
 void AddTextChild(XMLNodeInterface& parent, const char* name, const TXString& text) {
-    if (XMLNodeInterface* child = AddChild(parent, name)) child->SetText(text);
+    if (XMLNodeInterface* child = AddChild(parent, name)) child->SetText(XmlWritableText(text));
+}
+
+void SetText(XMLNodeInterface& node, const char* name, const TXString& value) {
+    node.SetAttribute(name, XmlWritableText(value));
 }
 
 void SetOwnerAttributes(XMLNodeInterface& node, const TXString& identity, const TXString& name,
                         const TXString& company) {
-    node.SetAttribute("SerialNumber", identity);
-    node.SetAttribute("Name", name);
-    node.SetAttribute("Company", company);
+    SetText(node, "SerialNumber", identity);
+    SetText(node, "Name", name);
+    SetText(node, "Company", company);
 }
 
 void WriteComment(XMLNodeInterface& comments, const VoidCommentRecord& comment) {
@@ -58,7 +66,7 @@ void WriteVoid(XMLNodeInterface& voids, const VoidExchangeVoid& exchanged) {
     if (XMLNodeInterface* identification = AddChild(*node, "Identification"))
         for (const VoidIdentification& entry : p.identifications)
             if (XMLNodeInterface* identifier = AddChild(*identification, "Identifier")) {
-                identifier->SetAttribute("UUID", entry.documentIdentifier);
+                SetText(*identifier, "UUID", entry.documentIdentifier);
                 identifier->SetAttribute("UID", TXString::FromInteger(entry.id));
             }
     AddTextChild(*node, "Status", TXString::FromInteger(p.status));
@@ -185,23 +193,38 @@ VoidExchangeContent ReadVoidExchange(XMLNodeInterface& root) {
 
 bool MergeVoidOwners(std::vector<VoidOwnerRecord>& stored, const std::vector<VoidOwnerRecord>& read,
                      const TXString& currentIdentity, VoidImportSummary& summary) {
-    bool changed = false;
+    // Found by identity through one index, so a file of many owners costs
+    // no more than reading it; worked on a copy, so a refusal changes nothing.
+    std::vector<VoidOwnerRecord> merged = stored;
+    std::unordered_map<TXString, size_t, TXStringNoCaseHash, TXStringNoCaseEqual> index;
+    index.reserve(merged.size() + read.size());
+    for (size_t i = 0; i < merged.size(); ++i) index.emplace(merged[i].identity, i);
+    VoidImportSummary counted;
     for (const VoidOwnerRecord& owner : read) {
-        const auto found = std::ranges::find_if(
-            stored, [&](const VoidOwnerRecord& o) { return o.identity.EqualNoCase(owner.identity); });
-        if (found == stored.end()) {
-            stored.push_back(owner);
-            ++summary.ownersAdded;
-            changed = true;
-        } else if (!owner.identity.EqualNoCase(currentIdentity) &&
-                   (found->ownerName != owner.ownerName || found->company != owner.company)) {
-            found->ownerName = owner.ownerName;
-            found->company = owner.company;
-            ++summary.ownersRefreshed;
-            changed = true;
+        const auto [at, added] = index.emplace(owner.identity, merged.size());
+        if (added) {
+            if (merged.size() >= kMaxVoidOwners) {
+                summary.refused = TXString("the file would bring the owners beyond ") +
+                                  TXString::FromInteger(int64_t(kMaxVoidOwners));
+                return false;
+            }
+            merged.push_back(owner);
+            ++counted.ownersAdded;
+            continue;
+        }
+        VoidOwnerRecord& found = merged[at->second];
+        if (!owner.identity.EqualNoCase(currentIdentity) &&
+            (found.ownerName != owner.ownerName || found.company != owner.company)) {
+            found.ownerName = owner.ownerName;
+            found.company = owner.company;
+            ++counted.ownersRefreshed;
         }
     }
-    return changed;
+    summary.ownersAdded += counted.ownersAdded;
+    summary.ownersRefreshed += counted.ownersRefreshed;
+    if (counted.ownersAdded + counted.ownersRefreshed == 0) return false;
+    stored = std::move(merged);
+    return true;
 }
 
 bool MergeVoidComments(std::vector<VoidCommentRecord>& stored, const std::vector<VoidCommentRecord>& read,
@@ -261,9 +284,20 @@ TXString DefaultVoidExportName(int32_t now) {
 VoidImportSummary ImportVoidContent(const VoidExchangeContent& content) {
     VoidImportSummary summary;
     std::vector<VoidOwnerRecord> owners = LoadVoidOwners();
+    {
+        // A file refused for its owners changes nothing, not even the current
+        // user's entry that the import adds first: tried on a copy.
+        std::vector<VoidOwnerRecord> trial = owners;
+        const TXString identity = gSDK->GetHostIdentityText();
+        if (std::ranges::none_of(trial, [&](const VoidOwnerRecord& o) { return o.identity.EqualNoCase(identity); }))
+            trial.push_back({identity, identity, TXString()});
+        MergeVoidOwners(trial, content.owners, identity, summary);
+        if (!summary.refused.IsEmpty()) return summary;
+        summary = {};
+    }
     const VoidOwnerRecord current = GetOrAddVoidOwner(owners, TXString());
     if (MergeVoidOwners(owners, content.owners, current.identity, summary)) SaveVoidOwners(owners);
-    if (content.voids.empty()) return summary;
+    if (!summary.refused.IsEmpty() || content.voids.empty()) return summary;
     summary.readVoids = true;
 
     // The document's voids by (id, document identifier ignoring case).
@@ -342,10 +376,17 @@ VoidImportSummary ImportVoids() {
     RVFC::RVCOMPtr<FileInterface> file(FileInterface::kID);
     RVFC::RVCOMPtr<XMLFileInterface> xml(XMLFileInterface::kID);
     XMLNodeInterface* root = nullptr;
-    if (!file || file->SetByFullPath(path) != 0 || !xml || xml->ReadFromFile(file.get()) != 0 ||
-        xml->GetRootElement(root) != 0)
-        return {};
-    return ImportVoidContent(ReadVoidExchange(*root));
+    if (!file || file->SetByFullPath(path) != 0 || !xml) return {};
+    VoidImportSummary summary;
+    const int32_t read = xml->ReadFromFile(file.get());
+    if (read == 0 && xml->GetRootElement(root) == 0)
+        summary = ImportVoidContent(ReadVoidExchange(*root));
+    else if (read == XMLFileInterface::kUnreadable)
+        summary.refused = "the file cannot be read";
+    else
+        summary.refused = "the file is not well-formed XML or too large";
+    if (!summary.refused.IsEmpty()) summary.refused = TXString("\"") + path + TXString("\": ") + summary.refused;
+    return summary;
 }
 
 }  // namespace Norvaskel

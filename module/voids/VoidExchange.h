@@ -42,8 +42,15 @@ struct VoidExchangeContent {
     std::vector<VoidExchangeVoid> voids;
 };
 
+// The owners a document keeps at most. A void workflow has a few dozen; an
+// import that would bring more is refused whole.
+constexpr size_t kMaxVoidOwners = 10000;
+
 // What an import changed.
 struct VoidImportSummary {
+    // Why the file was not imported, naming the file where one was read;
+    // empty when it was. A refused file changes nothing.
+    TXString refused;
     bool readVoids = false;  // the file held at least one "Void"
     int32_t ownersAdded = 0;
     int32_t ownersRefreshed = 0;
@@ -61,7 +68,8 @@ VoidExchangeContent ReadVoidExchange(XMLNodeInterface& root);
 
 // The merge rules, on plain lists. Identities compare ignoring case.
 // Adds the read owners the stored list lacks and refreshes other users'
-// names; true when the stored list is to be written.
+// names; true when the stored list is to be written. Beyond kMaxVoidOwners
+// the stored list stays as it was and `summary.refused` says why.
 bool MergeVoidOwners(std::vector<VoidOwnerRecord>& stored, const std::vector<VoidOwnerRecord>& read,
                      const TXString& currentIdentity, VoidImportSummary& summary);
 // Merges read comments into a void's stored ones, then sorts them by date;

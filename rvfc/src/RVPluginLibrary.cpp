@@ -1,5 +1,7 @@
 #include "rvfc/RVPluginLibrary.h"
 
+#include "rvfc/HostCallGuard.h"
+
 namespace RVFC {
 namespace {
 
@@ -76,8 +78,10 @@ RVPluginLibraryArgument RVPluginLibraryArgTable::GetArgument(int32_t index) {
 }
 
 void RVVSFunctions_EventSink::Execute(int32_t routineIndex, RVScriptCallBlock& call) {
-    RVPluginLibraryArgTable arguments(call);
-    for (const auto& routine : m_routines) routine->Execute(routineIndex, arguments);
+    GuardHostCall([&] {
+        RVPluginLibraryArgTable arguments(call);
+        for (const auto& routine : m_routines) routine->Execute(routineIndex, arguments);
+    });
 }
 
 int32_t CountScriptRoutines(const RVScriptRoutineDefinition* table) {

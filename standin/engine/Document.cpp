@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "ObjectJson.h"
+#include "Utf8.h"
 
 namespace StandIn {
 namespace {
@@ -39,7 +40,7 @@ ObjectId Document::Create(int16_t type, ObjectId container, const TXString& name
     const auto id = static_cast<ObjectId>(m_slots.size());
     ObjectData data(type);
     data.internalIndex = m_nextInternalIndex++;
-    if (!name.IsEmpty() && !FindByName(name)) data.name = name;
+    if (!name.IsEmpty() && IsValidUtf8(name.str()) && !FindByName(name)) data.name = name;
     m_slots.push_back(std::make_unique<ObjectData>(std::move(data)));
     Index(id);
     Touch(id);
@@ -73,7 +74,7 @@ ObjectId Document::FindByInternalIndex(int32_t index) const {
 
 bool Document::Rename(ObjectId id, const TXString& name) {
     ++m_changes;
-    if (!Alive(id)) return false;
+    if (!Alive(id) || !IsValidUtf8(name.str())) return false;
     const ObjectId holder = FindByName(name);
     if (holder && holder != id) return false;
     Changing(id);
@@ -289,7 +290,7 @@ void Document::Unindex(ObjectId id) {
 }
 
 int32_t Document::AddClass(const TXString& name) {
-    if (name.IsEmpty()) return -1;
+    if (name.IsEmpty() || !IsValidUtf8(name.str())) return -1;
     const int32_t found = FindClass(name);
     if (found >= 0) return found;
     m_classes.push_back(name);
@@ -340,7 +341,7 @@ TXString Document::ClassDescription(int32_t id) const {
 }
 
 bool Document::SetClassDescription(int32_t id, const TXString& description) {
-    if (id < 0 || id >= ClassCount()) return false;
+    if (id < 0 || id >= ClassCount() || !IsValidUtf8(description.str())) return false;
     ++m_changes;
     if (description.IsEmpty())
         m_classDescriptions.erase(id);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "BoundedJson.h"
 #include "ObjectJson.h"
 #include "filing/AtomicFile.h"
 
@@ -317,13 +318,14 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
 }
 
 bool DocumentFile::Save(const Document& doc, const std::filesystem::path& path, std::string& error) {
-    // Text that is not UTF-8 (which no reader should have let in) is saved
-    // with replacement characters rather than making the document unsaveable.
     std::string text;
     try {
-        text = ToJson(doc).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        // The host keeps its text UTF-8; should a byte that is not have come
+        // in all the same, it is written as U+FFFD rather than failing every
+        // save from then on.
+        text = ToJson(doc).dump(1, ' ', false, json::error_handler_t::replace) + "\n";
     } catch (const std::exception& e) {
-        error = std::string("the document could not be written out (") + e.what() + ")";
+        error = "Cannot save \"" + path.string() + "\": " + e.what();
         return false;
     }
     return AtomicFile::Replace(path, text, error);
@@ -341,11 +343,11 @@ std::unique_ptr<Document> DocumentFile::Open(const std::filesystem::path& path, 
         error = SystemError("Cannot read", path);
         return nullptr;
     }
-    const json parsed = json::parse(text.str(), nullptr, false);
     std::string detail;
+    const json parsed = ParseBoundedJson(text.str(), detail);
     std::unique_ptr<Document> doc;
     if (parsed.is_discarded())
-        detail = "the file is damaged or incomplete (not readable as a document)";
+        detail = "the file is damaged or incomplete (" + detail + ")";
     else
         doc = FromJson(parsed, detail);
     if (!doc) error = "Cannot open \"" + path.string() + "\": " + detail;

@@ -1,5 +1,6 @@
 #include "RecordFormats.h"
 
+#include "Utf8.h"
 #include "sdk/SDKProperties.h"
 
 namespace StandIn {
@@ -81,6 +82,8 @@ bool SetFieldValue(Document& doc, ObjectId formatOrRecord, int32_t index, const 
     const ObjectId formatId = FormatOf(doc, formatOrRecord);
     RecordFormatData* format = FormatData(doc.Edit(formatId));
     if (!format || index < 0 || index >= static_cast<int32_t>(format->fields.size())) return false;
+    // Text that is no UTF-8 could be kept but never written to a file.
+    if (const TXString* text = std::get_if<TXString>(&value); text && !IsValidUtf8(text->str())) return false;
     RecordField& field = format->fields[index];
     if (formatId == formatOrRecord)
         field.value = ValueForField(field.type, value);

@@ -109,6 +109,8 @@ std::string FormatScriptRoutine(const ScriptRoutineEntry& entry) {
 }
 
 ScriptArgument ParseScriptArgument(const std::string& text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return ScriptArgument::Text(text.substr(1, text.size() - 2));
     if (text == "true" || text == "false") return ScriptArgument::Flag(text == "true");
     const char* begin = text.c_str();
     char* end = nullptr;
@@ -118,6 +120,34 @@ ScriptArgument ParseScriptArgument(const std::string& text) {
         number <= std::numeric_limits<int32_t>::max())
         return ScriptArgument::Number(static_cast<int32_t>(number));
     return ScriptArgument::Text(text);
+}
+
+bool ScriptHost::ParseArgument(const std::string& text, ScriptArgument& out, std::string& error) const {
+    const bool byName = text.size() > 1 && text.front() == '@';
+    const bool byIndex = text.size() > 1 && text.front() == '#';
+    if (!byName && !byIndex) {
+        out = ParseScriptArgument(text);
+        return true;
+    }
+    const Document& doc = m_engine.GetDocument();
+    const std::string key = text.substr(1);
+    ObjectId id = 0;
+    if (byName) {
+        id = doc.FindByName(TXString(key));
+    } else {
+        const char* begin = key.c_str();
+        char* end = nullptr;
+        errno = 0;
+        const long long index = std::strtoll(begin, &end, 10);
+        if (end == begin + key.size() && errno == 0 && index > 0 && index <= std::numeric_limits<int32_t>::max())
+            id = doc.FindByInternalIndex(static_cast<int32_t>(index));
+    }
+    if (!id) {
+        error = "no object " + std::string(byName ? "named \"" + key + "\"" : "of internal index " + key);
+        return false;
+    }
+    out = ScriptArgument::Object(m_engine.Handle(id));
+    return true;
 }
 
 std::string FormatScriptValue(const RVScriptValue& value) {

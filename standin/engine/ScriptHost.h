@@ -66,7 +66,10 @@ struct ScriptCallResult {
 std::string ScriptTypeName(int16_t type);
 std::string FormatScriptRoutine(const ScriptRoutineEntry& entry);
 // A value typed on a command line: a whole number, "true" or "false", else
-// a text.
+// a text. A text between double quotes is that text, whatever it looks like
+// ("\"12\"", "\"true\"", "\"@x\""). An object is named by "@" and its name
+// or "#" and its internal index; ParseScriptArgument leaves those as texts,
+// ScriptHost::ParseArgument finds the object.
 ScriptArgument ParseScriptArgument(const std::string& text);
 // The value as a script would print it; empty for a value nobody wrote.
 std::string FormatScriptValue(const RVScriptValue& value);
@@ -81,6 +84,10 @@ public:
     const ScriptRoutineEntry* Find(const TXString& name);
 
     ScriptCallResult Call(const TXString& name, const std::vector<ScriptArgument>& arguments);
+    // A command-line argument as ParseScriptArgument reads it, with "@NAME"
+    // and "#INDEX" the document's object of that name or internal index;
+    // false with `error` set when there is no such object.
+    bool ParseArgument(const std::string& text, ScriptArgument& out, std::string& error) const;
     // Passes the index and the block to the library's event sink as they
     // stand, as a host that trusted a script would; false when there is no
     // such library or it has no sink.

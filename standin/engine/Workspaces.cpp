@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "BoundedJson.h"
 #include "Engine.h"
 #include "Filing.h"
 #include "WorkspaceTree.h"
@@ -49,9 +50,10 @@ std::unique_ptr<WorkspaceTree> ReadFile(const std::filesystem::path& path, std::
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    const auto parsed = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    std::string detail = "not readable";
+    const auto parsed = in ? ParseBoundedJson(text.str(), detail) : nlohmann::ordered_json();
     try {
-        if (!in || parsed.is_discarded()) throw std::invalid_argument("not readable");
+        if (!in || parsed.is_discarded()) throw std::invalid_argument(detail);
         return WorkspaceTree::FromJson(parsed);
     } catch (const std::exception& e) {
         error = "the workspace \"" + path.string() + "\" is damaged (" + e.what() + ")";

@@ -108,7 +108,8 @@ int main(int argc, char** argv) try {
     std::vector<std::string> routineArguments;
     CLI::App* routine = app.add_subcommand(
         "routine",
-        "open a document, call a script routine on it (numbers, true/false or texts as arguments) and "
+        "open a document, call a script routine on it (numbers, true/false, texts, \"quoted texts\", @NAME or "
+        "#INDEX for an object as arguments) and "
         "report what it answered and the alerts it showed");
     routine->add_option("file", routineSource, "document file to read")->required()->check(CLI::ExistingFile);
     routine->add_option("name", routineName, "routine to call")->required();
@@ -140,7 +141,8 @@ int main(int argc, char** argv) try {
         engine.Updates().DocumentOpened();
         std::vector<StandIn::ScriptArgument> arguments;
         arguments.reserve(routineArguments.size());
-        for (const std::string& text : routineArguments) arguments.push_back(StandIn::ParseScriptArgument(text));
+        for (const std::string& text : routineArguments)
+            if (!engine.Scripts().ParseArgument(text, arguments.emplace_back(), error)) return Fail(error);
         const StandIn::ScriptCallResult call = engine.Scripts().Call(routineName, arguments);
         if (!call.ran) return Fail(call.error);
         if (call.HasResult())

@@ -261,4 +261,24 @@ TEST_F(BrowserReportTest, AnObjectTypeNameWithAQuoteSelectsOnlyThatType) {
     EXPECT_TRUE(gSDK->GetWorksheetSubrowCellValue(sheet, 2, 1, 1, count));
 }
 
+// A field's name went into its title cell as it stood, so "=1+2" ran as a
+// formula and "+1" showed as a number; every title shows as text.
+TEST_F(ReportWorksheetsTest, FieldNamesThatLookLikeFormulasAreTitledAsText) {
+    const char* names[] = {"=1+2", "+1", "-2", "@SUM(1)", "=RUNSCRIPT('x.vs')", "Plain", "It's"};
+    AOE_FieldLists fields(1);
+    for (const char* name : names) fields[0].push_back(Field(name, true));
+    const ReportWorksheetSpec spec = MakeAoeReport("Titles", "", kDuct, {{kDuct, 7}}, fields, 10);
+    EXPECT_EQ(spec.columns[8].title, "Plain") << "a plain name stays as it is";
+    const RVHandle sheet = Make(spec);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(gSDK->RecalculateWorksheet(sheet));
+    for (int32_t c = 4; c <= 10; ++c) {
+        const char* name = names[c - 4];
+        TXString shown;
+        EXPECT_TRUE(gSDK->IsWorksheetCellText(sheet, 1, c)) << name;
+        EXPECT_TRUE(gSDK->GetWorksheetCellText(sheet, 1, c, shown)) << name;
+        EXPECT_EQ(shown, TXString(name));
+    }
+}
+
 }  // namespace report_worksheets_tests

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "BoundedJson.h"
 #include "DocumentFile.h"
 #include "Engine.h"
 #include "HostSDK.h"
@@ -342,4 +343,92 @@ TEST_F(DocumentFileTest, RvhostCreatesSavesAndOpensDocuments) {
 
     WriteFile(cut, ReadFile(created).substr(0, 40));
     EXPECT_NE(std::system((host + " open " + cut.string() + " 2>/dev/null").c_str()), 0);
+}
+
+namespace {
+
+// `depth` arrays inside each other around `inner`.
+std::string Nested(size_t depth, const std::string& inner = "0") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+}  // namespace
+
+// A value nested tens of thousands deep, and members after it, once took the
+// stack away while the file was built; now the depth is refused before.
+TEST_F(DocumentFileTest, ValuesNestedBeyondTheBoundAreRefusedNamingTheFileAndTheBound) {
+    Populate();
+    std::string error;
+    ASSERT_TRUE(engine.SaveDocument(dir / "good.rvdoc", error)) << error;
+    const std::string good = ReadFile(dir / "good.rvdoc");
+    const std::string deep = Nested(60000);
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"a bare deep array", deep},
+        {"a deep member before the others", "{\"deep\": " + deep + ", " + good.substr(good.find('{') + 1)},
+        {"a deep member after the others", good.substr(0, good.rfind('}')) + ", \"deep\": " + deep + "}"},
+        {"deep objects with members after them",
+         [] {
+             std::string text;
+             for (int i = 0; i < 60000; ++i) text += "{\"a\": ";
+             text += "0";
+             for (int i = 0; i < 60000; ++i) text += ", \"b\": 1}";
+             return text;
+         }()},
+        {"one level beyond the bound", "{\"deep\": " + Nested(kMaxJsonLevels) + ", \"more\": 1}"},
+    };
+    const std::string before = doc().Dump();
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        WriteFile(dir / "deep.rvdoc", text);
+        error.clear();
+        EXPECT_FALSE(engine.OpenDocument(dir / "deep.rvdoc", error));
+        EXPECT_NE(error.find("deep.rvdoc"), std::string::npos) << error;
+        EXPECT_NE(error.find("deeper than " + std::to_string(kMaxJsonLevels) + " levels"), std::string::npos) << error;
+        EXPECT_EQ(doc().Dump(), before);
+    }
+    // At the bound the nesting itself is no fault: the file is read and
+    // refused for what it is not.
+    WriteFile(dir / "deep.rvdoc", "{\"deep\": " + Nested(kMaxJsonLevels - 1) + ", \"more\": 1}");
+    EXPECT_FALSE(engine.OpenDocument(dir / "deep.rvdoc", error));
+    EXPECT_EQ(error.find("deeper"), std::string::npos) << error;
+}
+
+TEST_F(DocumentFileTest, WorkspaceFilesNestedBeyondTheBoundAreRefusedNamingTheFileAndTheBound) {
+    const std::string deep = Nested(60000);
+    for (const std::string& text : {deep, "{\"menus\": " + deep + ", \"tools\": []}"}) {
+        WriteFile(dir / "deep.rvw", text);
+        std::string error;
+        EXPECT_EQ(Workspaces::DumpFile(dir / "deep.rvw", error), "");
+        EXPECT_NE(error.find("deep.rvw"), std::string::npos) << error;
+        EXPECT_NE(error.find("deeper than " + std::to_string(kMaxJsonLevels) + " levels"), std::string::npos) << error;
+    }
+}
+
+// Bytes that are no UTF-8 once made every later save throw; the host now
+// refuses them where text is stored, and a save writes what slipped past as
+// U+FFFD instead of failing.
+TEST_F(DocumentFileTest, TextThatIsNoUtf8IsRefusedWhereStoredAndNeverStopsASave) {
+    Populate();
+    HostSDK& sdk = engine.SDK();
+    const RVHandle format = sdk.FindObjectByName("DuctSettings");
+    const RVHandle run = sdk.FindObjectByName("Main run");
+    const std::string before = doc().Dump();
+    for (const std::string bad : {"\xff", "ab\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) {
+        SCOPED_TRACE(::testing::PrintToString(bad));
+        EXPECT_FALSE(sdk.SetFieldText(format, 1, "Supply " + bad));
+        EXPECT_FALSE(sdk.SetFieldTextByName(format, "Name", bad));
+        EXPECT_FALSE(sdk.SetObjectName(run, bad));
+        EXPECT_EQ(sdk.CreateClass(bad), -1);
+        EXPECT_FALSE(sdk.SetClassDescription(0, bad));
+        EXPECT_EQ(doc().Dump(), before);
+    }
+    EXPECT_TRUE(sdk.SetFieldText(format, 1, "Zuluft \xc3\xa4 \xf0\x9f\x92\xa8"));
+
+    // Text that came in past those checks still saves, as valid UTF-8.
+    doc().Edit(engine.Resolve(run))->name = TXString(std::string("Main \xff run"));
+    std::string error;
+    ASSERT_TRUE(engine.SaveDocument(dir / "a.rvdoc", error)) << error;
+    Engine other;
+    ASSERT_TRUE(other.OpenDocument(dir / "a.rvdoc", error)) << error;
+    EXPECT_TRUE(other.SDK().FindObjectByName("Main \xef\xbf\xbd run"));
 }

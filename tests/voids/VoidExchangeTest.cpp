@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <pugixml.hpp>
 
@@ -8,6 +9,7 @@
 #include "ModuleFixture.h"
 #include "UserFolder.h"
 #include "core/host/UndoScope.h"
+#include "core/host/XmlText.h"
 #include "filing/HostChoosers.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
@@ -223,6 +225,89 @@ TEST_F(VoidExchangeTest, TheReaderKeepsDefaultsAndDropsWhatCannotBeMatched) {
     EXPECT_EQ(v.comments[0].status, kVoidNoStatus);
     EXPECT_EQ(v.comments[1].text, TXString("<b>"));
     EXPECT_EQ(content.voids[1].properties.id, -1) << "no identifier, no id";
+}
+
+// Everything a document may hold, written out, is XML every reader takes:
+// controls and stray bytes in names and comments once went out as "&#1;" or
+// as they were.
+TEST_F(VoidExchangeTest, AnExportFromAnyContentIsWellFormedXml) {
+    const std::string odd =
+        "a\x01"
+        "b\x1f\xff\xc3 <&>\"' ]]> --\t\n\xe2\x82\xac\xef\xbf\xbe";
+    std::vector<VoidOwnerRecord> owners{{TXString("bob" + odd), TXString(odd), TXString(odd)}};
+    GetOrAddVoidOwner(owners, TXString());
+    Void(7, {Comment("bob", 100, odd.c_str(), kVoidRejected)});
+    std::vector<VoidProperties> listed = Listed();
+    listed[0].className = TXString(odd);
+    listed[0].documentIdentifier = TXString("{" + odd + "}");
+    Export(listed);
+    const std::filesystem::path file = temp.path() / "out.xml";
+    if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
+        EXPECT_EQ(std::system(("xmllint --noout --nonet '" + file.string() + "'").c_str()), 0) << temp.Read("out.xml");
+    }
+    const VoidExchangeContent back = Read(temp.Read("out.xml"));
+    ASSERT_EQ(back.voids.size(), 1u);
+    ASSERT_FALSE(back.voids[0].comments.empty());
+    EXPECT_EQ(back.voids[0].comments.back().text, XmlWritableText(LoadVoidComments(listed[0].handle).back().text));
+    EXPECT_EQ(back.voids[0].properties.className, XmlWritableText(TXString(odd)));
+}
+
+TEST(XmlWritableTextTest, ReplacesWhatXmlCannotHoldAndKeepsTheRest) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain <&> \"text\"", "plain <&> \"text\""},
+        {"tab\tline\ncr\r", "tab\tline\ncr\r"},
+        {std::string("nul\0!", 5), "nul\xef\xbf\xbd!"},
+        {"\x01\x1f\x7f", "\xef\xbf\xbd\xef\xbf\xbd\x7f"},
+        {"\xff\xfe", "\xef\xbf\xbd\xef\xbf\xbd"},
+        {"cut \xe2\x82", "cut \xef\xbf\xbd\xef\xbf\xbd"},
+        {"overlong \xc0\xaf", "overlong \xef\xbf\xbd\xef\xbf\xbd"},
+        {"surrogate \xed\xa0\x80", "surrogate \xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+        {"\xef\xbf\xbe\xef\xbf\xbf", "\xef\xbf\xbd\xef\xbf\xbd"},
+        {"\xc3\xa4\xe2\x82\xac\xf0\x9f\x92\xa8", "\xc3\xa4\xe2\x82\xac\xf0\x9f\x92\xa8"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(XmlWritableText(TXString(in)), TXString(out)) << in;
+}
+
+TEST_F(VoidExchangeTest, AFileThatCannotBeReadIsNamedWithTheReasonAndChangesNothing) {
+    Void(1);
+    const std::string before = doc().Dump();
+    for (const std::string& text : {std::string("<!DOCTYPE n><Norvaskel/>"), std::string("<Norvaskel a=\"&x;\"/>"),
+                                    std::string("<Norvaskel>\xff</Norvaskel>")}) {
+        temp.Write("bad.xml", text);
+        const VoidImportSummary summary = Import("bad.xml");
+        EXPECT_NE(summary.refused.str().find("bad.xml"), std::string::npos) << summary.refused.str();
+        EXPECT_NE(summary.refused.str().find("not well-formed"), std::string::npos) << summary.refused.str();
+        EXPECT_EQ(doc().Dump(), before);
+    }
+}
+
+// 200,000 owners once took minutes (a search of the list per owner read) and
+// were all added; beyond the bound the file is refused whole.
+TEST_F(VoidExchangeTest, AFileWithMoreOwnersThanTheBoundIsRefusedWhole) {
+    Void(1);
+    const TXString document = Listed().at(0).documentIdentifier;
+    VoidExchangeContent content;
+    for (int32_t i = 0; i < 200000; ++i)
+        content.owners.push_back({TXString("owner-") + TXString::FromInteger(i), "Name", ""});
+    content.voids.push_back({});
+    content.voids[0].properties.id = 1;
+    content.voids[0].properties.documentIdentifier = document;
+    content.voids[0].comments.push_back(Comment("owner-1", 300, "changed", kVoidAccepted));
+    const std::string before = doc().Dump();
+    const UndoScope step = UndoScope::Begin(21, "Void Settings");
+    const VoidImportSummary summary = ImportVoidContent(content);
+    EXPECT_NE(summary.refused.str().find(std::to_string(kMaxVoidOwners)), std::string::npos) << summary.refused.str();
+    EXPECT_EQ(summary.ownersAdded, 0);
+    EXPECT_FALSE(summary.readVoids);
+    EXPECT_EQ(doc().Dump(), before);
+
+    // Up to the bound they are all taken, the current user's entry among them.
+    content.owners.resize(kMaxVoidOwners - 1);
+    const VoidImportSummary taken = ImportVoidContent(content);
+    EXPECT_TRUE(taken.refused.IsEmpty()) << taken.refused.str();
+    EXPECT_EQ(taken.ownersAdded, static_cast<int32_t>(kMaxVoidOwners - 1));
+    EXPECT_EQ(LoadVoidOwners().size(), kMaxVoidOwners);
+    EXPECT_EQ(taken.statusChanged, std::vector<int32_t>{1});
 }
 
 TEST(VoidExchangeRules, CommentsMergeByAuthorAndDate) {

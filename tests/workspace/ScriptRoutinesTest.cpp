@@ -227,6 +227,44 @@ TEST_F(ScriptRoutinesTest, TheInternalIndexComesFromTheHostsInterfaceAndIsMinusO
     EXPECT_EQ(engine.Components().HostMadeObjectCount(), 0u);
 }
 
+// A command line could name no object, and could not pass a STRING that
+// looked like a number or a flag.
+TEST_F(ScriptRoutinesTest, CommandLineArgumentsNameObjectsAndQuoteTexts) {
+    const RVHandle line = gSDK->CreateLine2D({0, 0}, {100, 0});
+    gSDK->SetObjectName(line, "Main run");
+    const int32_t index = gSDK->GetObjectInternalIndex(line);
+    for (const std::string& text : {std::string("@Main run"), std::string("@MAIN RUN"), "#" + std::to_string(index)}) {
+        ScriptArgument argument;
+        std::string error;
+        ASSERT_TRUE(engine.Scripts().ParseArgument(text, argument, error)) << text << ": " << error;
+        EXPECT_EQ(LongInt("NK_GetInternalIndex", {argument}), index) << text;
+    }
+    for (const char* missing : {"@nobody", "#0", "#-3", "#12x", "#99999999999"}) {
+        ScriptArgument argument;
+        std::string error;
+        EXPECT_FALSE(engine.Scripts().ParseArgument(missing, argument, error)) << missing;
+        EXPECT_NE(error.find(std::string(missing).substr(1)), std::string::npos) << error;
+    }
+    struct Case {
+        const char* typed;
+        ScriptArgument::Kind kind;
+        int32_t number;
+        const char* text;
+    };
+    using Kind = ScriptArgument::Kind;
+    for (const Case& c : {Case{"12", Kind::kNumber, 12, ""}, Case{"\"12\"", Kind::kText, 0, "12"},
+                          Case{"true", Kind::kFlag, 1, ""}, Case{"\"true\"", Kind::kText, 0, "true"},
+                          Case{"\"@Main run\"", Kind::kText, 0, "@Main run"}, Case{"\"\"", Kind::kText, 0, ""},
+                          Case{"\"", Kind::kText, 0, "\""}, Case{"a \"b\"", Kind::kText, 0, "a \"b\""}}) {
+        ScriptArgument argument;
+        std::string error;
+        ASSERT_TRUE(engine.Scripts().ParseArgument(c.typed, argument, error)) << c.typed;
+        EXPECT_EQ(argument.kind, c.kind) << c.typed;
+        EXPECT_EQ(argument.number, c.number) << c.typed;
+        EXPECT_EQ(argument.text, TXString(c.text)) << c.typed;
+    }
+}
+
 TEST_F(ScriptRoutinesTest, TheSymbolChooserAnswersTheNameSelectedWhenItClosed) {
     for (const char* name : {"Valve", "Pump"}) {
         const ObjectId definition = StandIn::CreateSymbolDefinition(doc(), name);

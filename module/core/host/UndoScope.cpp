@@ -1,5 +1,7 @@
 #include "core/host/UndoScope.h"
 
+#include <exception>
+
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {
@@ -17,7 +19,10 @@ int32_t UndoScope::End() {
     if (!m_open) return 0;
     m_open = false;
     HostSDK* sdk = gSDK;
-    return m_commit ? sdk->EndUndoEvent() : sdk->CancelUndoEvent();
+    // A step ended while an exception unwinds the command is taken back: the
+    // command did not finish, and the host's call guard says so to the user.
+    const bool failing = std::uncaught_exceptions() > 0;
+    return m_commit && !failing ? sdk->EndUndoEvent() : sdk->CancelUndoEvent();
 }
 
 bool UndoScope::RecordBeforeModify(RVHandle object) const { return gSDK->UndoRecordBeforeModify(object) != 0; }

@@ -22,7 +22,8 @@ ReportWorksheetSpec MakeAoeReport(const TXString& name, const TXString& symbolNa
             full = true;  // no later field either
             return;
         }
-        spec.columns.push_back({field.name, MakeFieldFormula(records[r].name, field.name)});
+        // A field's name is the user's: it may begin like a formula.
+        spec.columns.push_back({MakeTitleCell(field.name), MakeFieldFormula(records[r].name, field.name)});
     });
     spec.columns.resize(size_t(std::max(listColumns, 0)));
     return spec;

@@ -1,6 +1,7 @@
 #include "organisation/worksheets/FormulaNames.h"
 
 #include <string>
+#include <string_view>
 
 namespace Norvaskel {
 
@@ -19,5 +20,12 @@ TXString MakeFieldFormula(const TXString& record, const TXString& field) {
 }
 
 TXString MakeHeaderFormula(const TXString& title) { return TXString("=") + QuoteName(title); }
+
+TXString MakeTitleCell(const TXString& title) {
+    const std::string& text = title.str();
+    return !text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos
+               ? MakeHeaderFormula(title)
+               : title;
+}
 
 }  // namespace Norvaskel

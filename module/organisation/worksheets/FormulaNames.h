@@ -15,5 +15,9 @@ TXString QuoteName(const TXString& name);
 TXString MakeFieldFormula(const TXString& record, const TXString& field);
 // "=" + QuoteName(title): a title cell.
 TXString MakeHeaderFormula(const TXString& title);
+// A title cell showing `title` as text: as it stands, unless a worksheet
+// would read it as a formula or a number (it begins with "=", "+", "-" or
+// "@"); then as MakeHeaderFormula.
+TXString MakeTitleCell(const TXString& title);
 
 }  // namespace Norvaskel

@@ -23,7 +23,12 @@ void ExportVoidExchangeFile(const std::vector<VoidProperties>& voids) {
     ExportVoids(listed);
 }
 
-bool ImportVoidExchangeFile() { return ImportVoids().readVoids; }
+bool ImportVoidExchangeFile() {
+    const VoidImportSummary summary = ImportVoids();
+    if (!summary.refused.IsEmpty())
+        gSDK->ShowErrorAlert(TXString::LoadLocalized("ProvisionForVoids", "Alert_VoidImportRefused"), summary.refused);
+    return summary.readVoids;
+}
 
 void FitViewToObject(RVHandle object) {
     if (object) RunFitToObjects({object}, false);

@@ -18,6 +18,7 @@ bool RunVoidComments(RVHandle voidObject);
 // Writes the void exchange file of the voids.
 void ExportVoidExchangeFile(const std::vector<VoidProperties>& voids);
 // Reads a void exchange file into the document; true when it changed voids.
+// A file that is refused is named to the user with the reason.
 bool ImportVoidExchangeFile();
 // Fits the view to the object alone (the host's "Fit To Objects"), leaving
 // nothing selected.

@@ -5,6 +5,7 @@
 #include "HostCallback.h"
 #include "IExtension.h"
 #include "IVSFunctionsEventSink.h"
+#include "rvfc/HostCallGuard.h"
 #include "rvfc/RVMenuEventSink.h"
 #include "rvfc/RVParametricEventSink.h"
 #include "rvfc/RVToolEventSink.h"
@@ -31,9 +32,14 @@ class RVExtensionMenu : public RVExtensionImpl<IExtensionMenu> {
 public:
     using RVExtensionImpl::RVExtensionImpl;
 
+    // The host gets the command's sink behind a guard: a command that fails
+    // with an exception alerts the user instead of ending the host.
     IMenuEventSink* GetMenuEventSink() override {
-        if (!m_sink) m_sink.reset(CreateEventSink(GetHostCallback()));
-        return m_sink.get();
+        if (!m_sink) {
+            m_sink.reset(CreateEventSink(GetHostCallback()));
+            if (m_sink) m_guard = std::make_unique<Guard>(*m_sink);
+        }
+        return m_guard.get();
     }
 
 protected:
@@ -41,7 +47,19 @@ protected:
     virtual RVMenu_EventSink* CreateEventSink(HostCallback* /*context*/) { return nullptr; }
 
 private:
+    class Guard final : public RVCOMImpl<IMenuEventSink> {
+    public:
+        explicit Guard(IMenuEventSink& sink) : m_guarded(sink) {}
+        void OnExecute(int32_t chunk) override {
+            GuardHostCall([&] { m_guarded.OnExecute(chunk); });
+        }
+
+    private:
+        IMenuEventSink& m_guarded;
+    };
+
     std::unique_ptr<RVMenu_EventSink> m_sink;
+    std::unique_ptr<Guard> m_guard;
 };
 class RVExtensionTool : public RVExtensionImpl<IExtensionTool> {
 public:

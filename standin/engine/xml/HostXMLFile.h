@@ -1,8 +1,12 @@
 #pragma once
 // The host's XML documents over pugixml. Reading takes the whole file or
 // nothing: a missing, unreadable, oversized or malformed file leaves the
-// document as it was. Document type declarations are skipped, never
-// expanded, so a file cannot pull in other files or blow up in memory.
+// document as it was. Only well-formed XML 1.0 in UTF-8 is read: a file with
+// a DOCTYPE, an undeclared entity, a character XML forbids, bytes that are no
+// UTF-8 or text outside its one root element is malformed (pugixml alone
+// would take each). Nothing is declared or expanded, so a file cannot pull
+// in other files or blow up in memory. Names and texts given to write are
+// refused where XML cannot hold them, so every file written is well formed.
 // Writing replaces the file atomically.
 #include <deque>
 #include <memory>
