@@ -1,5 +1,6 @@
 #include "geometry/Solid.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_GTransform.hxx>
@@ -36,10 +37,12 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <algorithm>
 #include <cmath>
@@ -477,6 +480,69 @@ void QuietKernel() {
     (void)quiet;
 }
 
+Box3D BoxOf(const Bnd_Box& box) {
+    if (box.IsVoid()) return {};
+    Box3D result;
+    box.Get(result.min.x, result.min.y, result.min.z, result.max.x, result.max.y, result.max.z);
+    return result;
+}
+
+// How far the fast box of a face, less the tolerance it is widened by, may
+// stand off the points it is checked against.
+constexpr double kBoxPrecision = 1e-7;
+constexpr int kEdgeSamples = 16;
+
+// The box of points on the face's boundary: every point lies on the face, so
+// the face's true box holds this one.
+Bnd_Box BoundaryPoints(const TopoDS_Face& face) {
+    Bnd_Box points;
+    for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(it.Current());
+        if (BRep_Tool::Degenerated(edge)) continue;
+        const BRepAdaptor_Curve curve(edge);
+        const double first = curve.FirstParameter(), last = curve.LastParameter();
+        for (int i = 0; i <= kEdgeSamples; ++i) points.Add(curve.Value(first + (last - first) * i / kEdgeSamples));
+    }
+    return points;
+}
+
+// The largest tolerance of the face and its edges and vertices: what the
+// fast bound widens its box by.
+double LargestTolerance(const TopoDS_Face& face) {
+    double largest = BRep_Tool::Tolerance(face);
+    for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next())
+        largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Edge(it.Current())));
+    for (TopExp_Explorer it(face, TopAbs_VERTEX); it.More(); it.Next())
+        largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Vertex(it.Current())));
+    return largest;
+}
+
+bool Within(const Bnd_Box& outer, const Bnd_Box& inner, double precision) {
+    if (outer.IsVoid() || inner.IsVoid()) return false;
+    double a[6], b[6];
+    outer.Get(a[0], a[1], a[2], a[3], a[4], a[5]);
+    inner.Get(b[0], b[1], b[2], b[3], b[4], b[5]);
+    for (int i = 0; i < 6; ++i)
+        if (std::abs(a[i] - b[i]) > precision) return false;
+    return true;
+}
+
+// The box of one face. The fast bound (from the face's poles and parameter
+// ranges, widened by its tolerances) holds the face; when points of the
+// face's boundary reach it on every side, the face's box lies between the
+// two, and the points' box is the face's. Only a face that bulges past its
+// boundary, or whose poles stand off it (a circle's arc in a slanted plane),
+// takes the global optimiser, which costs thousands of surface evaluations.
+Bnd_Box FaceBounds(const TopoDS_Face& face) {
+    Bnd_Box fast;
+    BRepBndLib::Add(face, fast, false);
+    Bnd_Box points = BoundaryPoints(face);
+    if (Within(fast, points, LargestTolerance(face) + fast.GetGap() + kBoxPrecision)) return points;
+    Bnd_Box exact;
+    BRepBndLib::AddOptimal(face, exact, false, false);
+    return exact;
+}
+
 }  // namespace
 
 Solid::Solid(const TopoDS_Shape& shape) : m_shape(std::make_shared<const TopoDS_Shape>(shape)) {}
@@ -494,11 +560,23 @@ double Solid::Volume() const {
 Box3D Solid::Bounds() const {
     if (!m_shape) return {};
     Bnd_Box box;
+    try {
+        int faces = 0;
+        for (TopExp_Explorer it(*m_shape, TopAbs_FACE); it.More(); it.Next(), ++faces)
+            box.Add(FaceBounds(TopoDS::Face(it.Current())));
+        if (!faces) BRepBndLib::AddOptimal(*m_shape, box, false, false);
+    } catch (const Standard_Failure&) {
+        box.SetVoid();
+        BRepBndLib::AddOptimal(*m_shape, box, false, false);
+    }
+    return BoxOf(box);
+}
+
+Box3D Solid::ExactBounds() const {
+    if (!m_shape) return {};
+    Bnd_Box box;
     BRepBndLib::AddOptimal(*m_shape, box, false, false);
-    if (box.IsVoid()) return {};
-    Box3D result;
-    box.Get(result.min.x, result.min.y, result.min.z, result.max.x, result.max.y, result.max.z);
-    return result;
+    return BoxOf(box);
 }
 
 bool Solid::IsValidClosedSolid() const {

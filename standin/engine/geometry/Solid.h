@@ -41,8 +41,13 @@ public:
 
     bool Empty() const { return !m_shape; }
     double Volume() const;
-    // The tight box of the exact surfaces; empty for an empty solid.
+    // The tight box of the exact surfaces; empty for an empty solid. A face
+    // whose fast bound its boundary reaches (to its tolerance) takes its
+    // boundary's box; the rest take the kernel's optimiser.
     Box3D Bounds() const;
+    // The box by the kernel's optimiser over every face: what Bounds is
+    // checked against, and many times slower.
+    Box3D ExactBounds() const;
     // One or more solids, each bounded by closed shells that pass the
     // kernel's topology and geometry checks, with a positive volume.
     bool IsValidClosedSolid() const;
