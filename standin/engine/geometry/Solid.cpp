@@ -11,6 +11,8 @@
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
@@ -35,6 +37,7 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
@@ -48,6 +51,7 @@
 #include <cmath>
 #include <gp_GTrsf.hxx>
 #include <gp_Trsf.hxx>
+#include <map>
 #include <system_error>
 
 #include "geometry/Outline.h"
@@ -80,14 +84,16 @@ bool IsRigid(const RVTransformMatrix& m) {
     return true;
 }
 
+// The host maps p to p.x * row1 + p.y * row2 + p.z * row3 + offset.
+gp_Trsf RigidTrsf(const RVTransformMatrix& m) {
+    gp_Trsf trsf;
+    trsf.SetValues(m.row1.x, m.row2.x, m.row3.x, m.offset.x, m.row1.y, m.row2.y, m.row3.y, m.offset.y, m.row1.z,
+                   m.row2.z, m.row3.z, m.offset.z);
+    return trsf;
+}
+
 TopoDS_Shape Apply(const TopoDS_Shape& shape, const RVTransformMatrix& m) {
-    // The host maps p to p.x * row1 + p.y * row2 + p.z * row3 + offset.
-    if (IsRigid(m)) {
-        gp_Trsf trsf;
-        trsf.SetValues(m.row1.x, m.row2.x, m.row3.x, m.offset.x, m.row1.y, m.row2.y, m.row3.y, m.offset.y, m.row1.z,
-                       m.row2.z, m.row3.z, m.offset.z);
-        return BRepBuilderAPI_Transform(shape, trsf, true).Shape();
-    }
+    if (IsRigid(m)) return BRepBuilderAPI_Transform(shape, RigidTrsf(m), true).Shape();
     gp_GTrsf trsf;
     trsf.SetValue(1, 1, m.row1.x), trsf.SetValue(1, 2, m.row2.x), trsf.SetValue(1, 3, m.row3.x);
     trsf.SetValue(2, 1, m.row1.y), trsf.SetValue(2, 2, m.row2.y), trsf.SetValue(2, 3, m.row3.y);
@@ -154,12 +160,64 @@ TopoDS_Face PlaneFaceOf(const NurbsCurve& curve) {
     return face.IsDone() ? face.Face() : TopoDS_Face();
 }
 
+// A key that tells curves apart to a tenth of a micron (and weights and
+// knots to 1e-7): shapes whose keys match are one shape.
+constexpr double kKeyUnit = 1e7;
+
+void PutNumber(std::string& key, double value) {
+    const double scaled = value * kKeyUnit;
+    if (!(std::abs(scaled) < 9e18)) {
+        // Beyond what a rounded count holds (or not a number): the value
+        // itself, marked apart.
+        key.push_back('!');
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+        return;
+    }
+    const auto n = static_cast<int64_t>(std::llround(scaled));
+    key.push_back('#');
+    key.append(reinterpret_cast<const char*>(&n), sizeof n);
+}
+
+void PutCurve(std::string& key, const NurbsCurve& curve) {
+    PutNumber(key, static_cast<double>(curve.pieces.size()));
+    for (const NurbsPiece& piece : curve.pieces) {
+        PutNumber(key, piece.degree);
+        PutNumber(key, static_cast<double>(piece.vertices.size()));
+        for (const RVPoint3D& v : piece.vertices) PutNumber(key, v.x), PutNumber(key, v.y), PutNumber(key, v.z);
+        for (double w : piece.weights) PutNumber(key, w);
+        PutNumber(key, static_cast<double>(piece.knots.size()));
+        for (double k : piece.knots) PutNumber(key, k);
+    }
+}
+
+// The region with the hole as its inner boundary, when the hole lies inside
+// the outer boundary clear of it: no boolean operation is needed. Null
+// otherwise (a hole that reaches the boundary opens the region).
+TopoDS_Shape RegionWithInnerBoundary(const TopoDS_Face& outer, const NurbsCurve& hole) {
+    // An inner boundary runs the other way round.
+    const auto wire = WireOf(PlanArea(hole) > 0 ? Reversed(hole) : hole);
+    if (!wire || !wire->Closed()) return {};
+    BRepExtrema_DistShapeShape distance(BRepTools::OuterWire(outer), *wire);
+    if (!distance.IsDone() || distance.Value() <= 1e-6) return {};
+    const RVPoint3D& inside = hole.pieces.front().vertices.front();
+    BRepClass_FaceClassifier where(outer, gp_Pnt(inside.x, inside.y, inside.z), 1e-7);
+    if (where.State() != TopAbs_IN) return {};
+    BRepBuilderAPI_MakeFace face(outer);
+    face.Add(*wire);
+    if (!face.IsDone() || !BRepCheck_Analyzer(face.Face()).IsValid()) return {};
+    return face.Face();
+}
+
 // The profile's region in its own plane: the outer face with every hole cut
 // away. A hole inside leaves an inner boundary; one that reaches the outer
 // boundary opens it (a tray without cover is a U).
-TopoDS_Shape RegionOf(const Profile& profile) {
+TopoDS_Shape BuildRegion(const Profile& profile) {
     TopoDS_Shape region = PlaneFaceOf(profile.outer);
     if (region.IsNull()) return {};
+    if (profile.holes.size() == 1) {
+        const TopoDS_Shape holed = RegionWithInnerBoundary(TopoDS::Face(region), profile.holes.front());
+        if (!holed.IsNull()) return holed;
+    }
     for (const NurbsCurve& hole : profile.holes) {
         const TopoDS_Face cutter = PlaneFaceOf(hole);
         if (cutter.IsNull()) return {};
@@ -167,6 +225,22 @@ TopoDS_Shape RegionOf(const Profile& profile) {
         if (!cut.IsDone()) return {};
         region = cut.Shape();
     }
+    return region;
+}
+
+// Regions made before, by profile: a drawing sweeps a few profiles along
+// many paths. Kept for the session, within a bound.
+constexpr size_t kMostKeptRegions = 1024;
+
+TopoDS_Shape RegionOf(const Profile& profile) {
+    static std::map<std::string, TopoDS_Shape> kept;
+    std::string key;
+    PutCurve(key, profile.outer);
+    for (const NurbsCurve& hole : profile.holes) PutCurve(key, hole);
+    if (const auto it = kept.find(key); it != kept.end()) return it->second;
+    TopoDS_Shape region = BuildRegion(profile);
+    if (kept.size() >= kMostKeptRegions) kept.clear();
+    kept.emplace(std::move(key), region);
     return region;
 }
 
@@ -592,6 +666,54 @@ bool Solid::IsValidClosedSolid() const {
 Solid Solid::Transformed(const RVTransformMatrix& matrix) const {
     if (!m_shape) return {};
     return Guarded([&] { return Apply(*m_shape, matrix); });
+}
+
+Solid Solid::Placed(const RVTransformMatrix& rigid) const {
+    if (!m_shape) return {};
+    if (!IsRigid(rigid)) return Transformed(rigid);
+    return Guarded([&] { return m_shape->Moved(TopLoc_Location(RigidTrsf(rigid))); });
+}
+
+std::string ShapeKey(const Profile& profile, const NurbsCurve& path) {
+    std::string key;
+    PutCurve(key, profile.outer);
+    PutNumber(key, static_cast<double>(profile.holes.size()));
+    for (const NurbsCurve& hole : profile.holes) PutCurve(key, hole);
+    PutCurve(key, path);
+    return key;
+}
+
+namespace {
+
+// The inverse of a rotation and a move: the transposed rotation, moved back.
+RVTransformMatrix RigidInverse(const RVTransformMatrix& m) {
+    RVTransformMatrix inverse;
+    inverse.row1 = {m.row1.x, m.row2.x, m.row3.x};
+    inverse.row2 = {m.row1.y, m.row2.y, m.row3.y};
+    inverse.row3 = {m.row1.z, m.row2.z, m.row3.z};
+    const RVPoint3D back = inverse.TransformPoint(m.offset);
+    inverse.offset = {-back.x, -back.y, -back.z};
+    return inverse;
+}
+
+}  // namespace
+
+std::optional<StartFramedPath> StartFramed(const NurbsCurve& path) {
+    if (path.pieces.size() != 1 || !IsValidPiece(path.pieces.front())) return std::nullopt;
+    const NurbsPiece& piece = path.pieces.front();
+    std::optional<std::pair<RVPoint3D, RVVector3D>> start;
+    if (piece.degree == 1) {
+        const std::vector<RVPoint3D> corners = PolylineCorners(piece.vertices);
+        if (corners.size() < 2) return std::nullopt;
+        start = std::make_pair(corners[0], Unit(Minus(corners[1], corners[0])));
+    } else {
+        start = StartOf(piece);
+    }
+    if (!start) return std::nullopt;
+    const RVTransformMatrix frame = ProfileFrame(start->first, start->second);
+    const RVTransformMatrix home = ProfileFrame({0, 0, 0}, {1, 0, 0});
+    const RVTransformMatrix move = home.After(RigidInverse(frame));
+    return StartFramedPath{Transformed(path, move), RigidInverse(move)};
 }
 
 RVTransformMatrix ProfileFrame(const RVPoint3D& at, const RVVector3D& direction) {
