@@ -10,6 +10,7 @@
 #include "TempFolder.h"
 #include "core/host/UndoScope.h"
 #include "entry/PluginEntry.h"
+#include "geometry/KernelBaseline.h"
 #include "model/components/ComponentFactory.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
@@ -76,5 +77,18 @@ void BM_RegenerateAllComponents(benchmark::State& state) {
     ReportGrowth(state, count);
 }
 BENCHMARK(BM_RegenerateAllComponents)->Arg(500)->Arg(2000)->Complexity()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The kernel's own cost of one straight run and one bend of the profile
+// above: what regenerating a component could cost at the least were its
+// body built every time.
+void BM_KernelBaselineOfAComponent(benchmark::State& state) {
+    const StandIn::Geometry::KernelBaseline baseline(200, 1, 2000, 500);
+    for (auto _ : state) benchmark::DoNotOptimize(baseline.BuildStraightAndBend());
+}
+BENCHMARK(BM_KernelBaselineOfAComponent)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

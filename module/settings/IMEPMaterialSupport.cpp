@@ -1,12 +1,82 @@
 #include "settings/IMEPMaterialSupport.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "Filing.h"
+#include "core/host/HostFiles.h"
 #include "core/records/ComponentCodes.h"
+#include "rvfc/RVCOMPtr.h"
+#include "rvfc/SDKLayer.h"
 #include "settings/MaterialFolder.h"
 
 namespace RerureVidez::Objects {
 
 using Norvaskel::Discipline;
 using Norvaskel::MaterialFolder;
+
+namespace {
+
+// What a folder holds, as far as a catalogue read from it can tell: each
+// plain file's name, time of last change and size, in name order. An empty
+// path is a folder that could not be listed: it matches nothing.
+struct FolderStamp {
+    std::string path;
+    std::vector<std::tuple<std::string, std::filesystem::file_time_type, uintmax_t>> files;
+
+    bool Matches(const FolderStamp& other) const { return !path.empty() && path == other.path && files == other.files; }
+};
+
+FolderStamp StampOf(const TXString& relativeFolder) {
+    FolderStamp stamp;
+    const RVFC::RVCOMPtr<FolderInterface> folder(FolderInterface::kID);
+    TXString full;
+    if (!folder || folder->SetByLocation(RVFolderSelector::kResources, RVFolderUser::kUser, relativeFolder) != 0 ||
+        folder->GetFullPath(full) != 0)
+        return stamp;
+    std::error_code error;
+    std::filesystem::directory_iterator it(full.str(), error);
+    if (error) {
+        // A folder that is not there reads as an empty catalogue until it is.
+        stamp.path = full.str();
+        return stamp;
+    }
+    for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
+        if (error) return {};
+        if (!it->is_regular_file(error)) continue;
+        const auto time = it->last_write_time(error);
+        const uintmax_t size = error ? 0 : it->file_size(error);
+        if (error) return {};
+        stamp.files.emplace_back(it->path().filename().string(), time, size);
+    }
+    if (error) return {};
+    std::sort(stamp.files.begin(), stamp.files.end());
+    stamp.path = full.str();
+    return stamp;
+}
+
+// The catalogues read in this session, by discipline. The host makes the
+// interface anew whenever nobody holds it (each recalculation asks for it),
+// and reading three folders costs more than the recalculation itself: a
+// list is read again only when its folder's files change, or written here.
+struct KeptCatalogue {
+    FolderStamp stamp;
+    FolderStamp floorHeatingStamp;
+    std::shared_ptr<const std::vector<Norvaskel::MaterialRecord>> materials;
+    std::shared_ptr<const std::vector<Norvaskel::FloorHeatingMaterial>> floorHeating;
+};
+
+std::map<Discipline, KeptCatalogue>& KeptCatalogues() {
+    static std::map<Discipline, KeptCatalogue> kept;
+    return kept;
+}
+
+TXString FloorHeatingFolder() { return TXString(::GetResourceFolderName()) + "/Piping/FloorHeating/Materials/"; }
+
+}  // namespace
 
 IMEPMaterialSupport::IMEPMaterialSupport(HostCallback*)
     : m_ducting(std::make_shared<const MaterialList>()),
@@ -60,19 +130,40 @@ void IMEPMaterialSupport::ReloadMaterials(int32_t discipline) { LoadMaterials(di
 
 void IMEPMaterialSupport::LoadMaterials(int32_t discipline) {
     for (const Discipline each : {Discipline::kDucting, Discipline::kPiping, Discipline::kElectrical}) {
-        if (discipline == ToCode(each) || !Held(discipline)) {
-            *Held(ToCode(each)) = std::make_shared<const MaterialList>(MaterialFolder(each).ReadMaterials());
-            if (each == Discipline::kPiping)
-                m_floorHeating = std::make_shared<const FloorHeatingList>(Norvaskel::LoadFloorHeatingMaterials());
+        if (discipline != ToCode(each) && Held(discipline)) continue;
+        const MaterialFolder folder(each);
+        KeptCatalogue& kept = KeptCatalogues()[each];
+        FolderStamp stamp = StampOf(folder.Path);
+        if (!kept.materials || !stamp.Matches(kept.stamp)) {
+            kept.materials = std::make_shared<const MaterialList>(folder.ReadMaterials());
+            kept.stamp = std::move(stamp);
         }
+        *Held(ToCode(each)) = kept.materials;
+        if (each != Discipline::kPiping) continue;
+        FolderStamp floorHeatingStamp = StampOf(FloorHeatingFolder());
+        if (!kept.floorHeating || !floorHeatingStamp.Matches(kept.floorHeatingStamp)) {
+            kept.floorHeating = std::make_shared<const FloorHeatingList>(Norvaskel::LoadFloorHeatingMaterials());
+            kept.floorHeatingStamp = std::move(floorHeatingStamp);
+        }
+        m_floorHeating = kept.floorHeating;
     }
 }
 
 bool IMEPMaterialSupport::SaveMaterials(int32_t discipline, const MaterialList& materials) {
     // Any other code would write one discipline's list into every folder.
     auto* held = Held(discipline);
-    if (!held || !MaterialFolder(*Norvaskel::DisciplineFromCode(discipline)).WriteMaterials(materials)) return false;
+    if (!held) return false;
+    const MaterialFolder folder(*Norvaskel::DisciplineFromCode(discipline));
+    KeptCatalogue& kept = KeptCatalogues()[folder.Discipline];
+    if (!folder.WriteMaterials(materials)) {
+        // What a failed write left in the folder is read from it next time.
+        kept.stamp = {};
+        return false;
+    }
     *held = std::make_shared<const MaterialList>(materials);
+    // The next interface reads the folder once: the files hold the list in
+    // the host's order, which the list given here need not follow.
+    kept.stamp = {};
     return true;
 }
 

@@ -45,26 +45,53 @@ std::vector<Geometry::Solid> OpeningsOf(const Document& doc, SolidCache& solids,
     return cutters;
 }
 
-Geometry::Solid Build(const Document& doc, SolidCache& solids, const ObjectData& data) {
+// Kept shapes beyond this many are dropped all at once: a long session of
+// edits would otherwise keep every shape it ever made.
+constexpr size_t kMostKeptShapes = 20000;
+
+Geometry::Solid OneBody(const std::vector<Geometry::Solid>& bodies) {
+    return bodies.size() == 1 ? bodies.front() : Geometry::Solid();
+}
+
+}  // namespace
+
+template <typename BuildShape>
+Geometry::Solid SolidCache::Shape(std::string key, BuildShape build) {
+    if (const auto it = m_shapes.find(key); it != m_shapes.end()) return it->second;
+    Geometry::Solid solid = build();
+    ++m_kernelBuilds;
+    if (m_shapes.size() >= kMostKeptShapes) m_shapes.clear();
+    m_shapes.emplace(std::move(key), solid);
+    return solid;
+}
+
+Geometry::Solid SolidCache::Build(const Document& doc, const ObjectData& data) {
     Geometry::Solid solid;
     if (const WallData* wall = data.As<WallData>()) {
         solid = Geometry::WallSolid(wall->start, wall->end, wall->thickness, wall->height, wall->foot,
-                                    OpeningsOf(doc, solids, data));
+                                    OpeningsOf(doc, *this, data));
+        ++m_kernelBuilds;
     } else if (const ExtrusionData* extrusion = data.As<ExtrusionData>()) {
         solid = Geometry::Extrude(extrusion->profile, extrusion->bottom, extrusion->top);
+        ++m_kernelBuilds;
     } else if (const SweepData* sweep = data.As<SweepData>()) {
-        const auto bodies = Geometry::SweepAlongPath(sweep->profile, sweep->path);
-        if (bodies.size() == 1) solid = bodies.front();
+        if (const auto framed = Geometry::StartFramed(sweep->path)) {
+            solid = Shape("sweep" + Geometry::ShapeKey(sweep->profile, framed->path), [&] {
+                        return OneBody(Geometry::SweepAlongPath(sweep->profile, framed->path));
+                    }).Placed(framed->placement);
+        } else {
+            solid = OneBody(Geometry::SweepAlongPath(sweep->profile, sweep->path));
+            ++m_kernelBuilds;
+        }
     } else if (const LoftData* loft = data.As<LoftData>()) {
         solid = Geometry::Loft(loft->sections, loft->ruled);
+        ++m_kernelBuilds;
     } else if (const SolidBodyData* body = data.As<SolidBodyData>()) {
         solid = Geometry::FromBytes(body->shape);
     }
     if (solid.Empty() || data.matrix == RVTransformMatrix{}) return solid;
-    return solid.Transformed(data.matrix);
+    return data.As<SweepData>() ? solid.Placed(data.matrix) : solid.Transformed(data.matrix);
 }
-
-}  // namespace
 
 SolidCache::Entry* SolidCache::Current(const Document& doc, ObjectId id) {
     const ObjectData* data = doc.Get(id);
@@ -72,7 +99,7 @@ SolidCache::Entry* SolidCache::Current(const Document& doc, ObjectId id) {
     const uint64_t mark = MarkOf(doc, id, *data);
     auto it = m_entries.find(id);
     if (it != m_entries.end() && it->second.document == doc.Serial() && it->second.mark == mark) return &it->second;
-    Entry entry{doc.Serial(), mark, Build(doc, *this, *data), std::nullopt};
+    Entry entry{doc.Serial(), mark, Build(doc, *data), std::nullopt};
     ++m_builds;
     return &(m_entries.insert_or_assign(id, std::move(entry)).first->second);
 }

@@ -421,3 +421,50 @@ TEST_F(GeometryServicesTest, RvhostWritesTheSolidsAndThePlanOfASavedDocument) {
 }
 
 }  // namespace
+
+TEST_F(GeometryServicesTest, BodiesOfOneShapeShareOneKernelBuildWhereverTheyStandAndHead) {
+    const auto round = [&] { return sdk.CreateOval({100, -100, -100, 100}); };
+    // One bend and one sloped run, each drawn three times, moved and turned
+    // in plan; a turn about a level axis would change how the profile stands.
+    struct Placed {
+        RVPoint3D at;
+        double heading;
+    };
+    const std::vector<Placed> places = {{{0, 0, 0}, 0}, {{5000, -2000, 800}, 30}, {{-300, 7000, -50}, 200}};
+    std::vector<RVHandle> bodies;
+    std::vector<Geometry::Solid> inPlace;
+    for (const Placed& place : places) {
+        const double a = place.heading * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+        const auto at = [&](double x, double y, double z) {
+            return RVPoint3D{place.at.x + c * x - s * y, place.at.y + s * x + c * y, place.at.z + z};
+        };
+        const RVHandle run = sdk.CreatePolygon3D({{at(0, 0, 0), at(1500, 200, 400), at(2500, 200, 400)}, false});
+        const RVHandle bend = sdk.CreateNurbsCurve(at(0, 0, 0), kNurbsControlVertex, 2);
+        sdk.AddNurbsVertex(bend, at(500, 0, 0), kNurbsControlVertex);
+        sdk.AddNurbsVertex(bend, at(500, 500, 0), kNurbsControlVertex);
+        sdk.SetNurbsWeight(bend, 0, 1, 1 / std::sqrt(2.0));
+        for (int32_t i = 0; i < 6; ++i) sdk.SetNurbsKnot(bend, 0, i, i < 3 ? 0.0 : 1.0);
+        for (RVHandle path : {run, bend}) {
+            const RVHandle body = sdk.ExtrudeAlongPath(path, round());
+            ASSERT_NE(body, nullptr);
+            bodies.push_back(body);
+            const ObjectData* data = doc().Get(engine.Resolve(body));
+            const SweepData* sweep = data->As<SweepData>();
+            inPlace.push_back(Geometry::SweepAlongPath(sweep->profile, sweep->path).front());
+        }
+    }
+    const size_t before = engine.Solids().KernelBuilds();
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Geometry::Solid& kept = solid(bodies[i]);
+        ASSERT_TRUE(kept.IsValidClosedSolid());
+        EXPECT_NEAR(kept.Volume(), inPlace[i].Volume(), inPlace[i].Volume() * 1e-9);
+        const Geometry::Box3D a = kept.Bounds(), b = inPlace[i].Bounds();
+        for (const auto& [p, q] : {std::pair{a.min, b.min}, std::pair{a.max, b.max}}) {
+            EXPECT_NEAR(p.x, q.x, 1e-5);
+            EXPECT_NEAR(p.y, q.y, 1e-5);
+            EXPECT_NEAR(p.z, q.z, 1e-5);
+        }
+    }
+    EXPECT_EQ(engine.Solids().KernelBuilds(), before + 2) << "one run and one bend";
+}

@@ -206,8 +206,10 @@ TEST_F(XMLFileTest, NeverWritesWhatXmlForbids) {
     EXPECT_NE(xml.CreateNew("1st"), 0);
     XMLNodeInterface *root = nullptr, *child = nullptr;
     ASSERT_EQ(xml.GetRootElement(root), 0);
-    for (const std::string& bad : std::vector<std::string>{"\x01", "a\x1f" "b", std::string("\0", 1), "\xff", "\xc3",
-                                                        "\xef\xbf\xbf"}) {
+    for (const std::string& bad : std::vector<std::string>{"\x01",
+                                                           "a\x1f"
+                                                           "b",
+                                                           std::string("\0", 1), "\xff", "\xc3", "\xef\xbf\xbf"}) {
         SCOPED_TRACE(::testing::PrintToString(bad));
         EXPECT_EQ(root->SetAttribute("Name", bad), XMLFileInterface::kFailed);
         EXPECT_EQ(root->SetText(bad), XMLFileInterface::kFailed);

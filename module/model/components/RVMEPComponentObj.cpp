@@ -370,12 +370,57 @@ void RVMEPComponentObj::WriteElevations() const {
     SetParamReal("EndOffset", z1);
     // A path with all its points in one place has no slope.
     SetParamReal("Slope", m_properties.Length > 0 ? (z1 - z0) / m_properties.Length : 0.0);
+    // Measuring the drawn bodies would have the host build every solid.
+    if (const std::optional<HeightRange> range = BodyHeights()) {
+        SetParamReal("TopElevation", range->Top + offset);
+        SetParamReal("BottomElevation", range->Bottom + offset);
+        return;
+    }
     double top = 0;
     double bottom = 0;
     if (BodyHeightRange(m_handle, bottom, top)) {
         SetParamReal("TopElevation", top + offset);
         SetParamReal("BottomElevation", bottom + offset);
     }
+}
+
+std::optional<HeightRange> RVMEPComponentObj::SweptBodyHeights(double rotation, const SweepHeights& sweep) const {
+    if (m_path.vertices.size() < 2 || m_properties.Display == DisplayMode::kPlan) return std::nullopt;
+    if (!m_settings || !m_settings->Performance_ExtrudeContent || GetProfileGroup()) return std::nullopt;
+    const bool cable = m_discipline == Discipline::kCableCarrier;
+    const ProfileOutline body = PlanSectionProfile(m_properties.StartSection, true, cable, m_cableCarrier.Type,
+                                                   m_cableCarrier.CableTrayHasCover, m_properties.ComponentType)
+                                    .outer;
+    std::optional<HeightRange> range;
+    if (body.kind != ProfileOutlineKind::kNone && !(range = sweep(body, rotation))) return std::nullopt;
+    for (const InsulationLayer* layer : {&m_properties.Insulation, &m_properties.Lining}) {
+        if (layer->ID == -1 || layer->Thickness <= 0) continue;
+        // The layer draws its own profile, unturned, around (or inside) the
+        // section it wraps.
+        SectionSize wrapped;
+        wrapped.Shape = layer->Shape;
+        const double grow = layer->IsLining ? 0 : 2 * layer->Thickness;
+        wrapped.Width.Outer = layer->Width + grow;
+        wrapped.Height.Outer = layer->Height + grow;
+        const ProfileOutline outline =
+            PlanSectionProfile(wrapped, false, false, 0, false, ComponentType::kUnknown).outer;
+        if (outline.kind == ProfileOutlineKind::kNone) continue;
+        const std::optional<HeightRange> heights = sweep(outline, 0);
+        if (!heights) return std::nullopt;
+        if (range)
+            range->Include(*heights);
+        else
+            range = heights;
+    }
+    // The loci at the ends are drawn too.
+    for (const RVPoint3D& end : {m_path.vertices.front(), m_path.vertices.back()}) {
+        const HeightRange at{end.z, end.z};
+        if (range)
+            range->Include(at);
+        else
+            range = at;
+    }
+    return range;
 }
 
 void RVMEPComponentObj::CollectConnectionPoints() {

@@ -4,8 +4,10 @@
 // the kind of component, reads the discipline's settings and the object's
 // parameters, and on update brings every derived parameter up to date.
 //
-// It reads its path through the path wrapper (ReadComponentPath) and the
-// height of what it drew from the bounds of its bodies (BodyHeightRange).
+// It reads its path through the path wrapper (ReadComponentPath). The height
+// of what it draws comes from its path and its sections where the kind knows
+// how its bodies are swept (BodyHeights), and from the bounds of the drawn
+// bodies (BodyHeightRange) only where it does not.
 // Hydraulic results come through the family type's calculation method.
 //
 // Each kind of routed component has its leaf class per discipline
@@ -17,7 +19,9 @@
 // their control points in their update, moving a point only when it stands 0.1
 // or more from its place.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "RVGeometry.h"
@@ -25,6 +29,7 @@
 #include "core/records/ComponentConnection.h"
 #include "core/records/HydraulicResults.h"
 #include "core/records/MEPComponentProperties.h"
+#include "model/components/BodyHeights.h"
 #include "model/sizing/DimensioningRules.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/MEPSettings.h"
@@ -117,6 +122,15 @@ public:
 
 protected:
     void LoadPath();
+    // How high the bodies an update draws reach, in the object's coordinates;
+    // none where only the drawn bodies tell.
+    [[nodiscard]] virtual std::optional<HeightRange> BodyHeights() const { return std::nullopt; }
+    using SweepHeights = std::function<std::optional<HeightRange>(const ProfileOutline&, double rotation)>;
+    // The heights of the start section's profile, turned by `rotation`, and
+    // of the insulation and lining, each swept by `sweep`, and of the path's
+    // ends; none when nothing is swept or a profile is one `sweep` does not
+    // know.
+    [[nodiscard]] std::optional<HeightRange> SweptBodyHeights(double rotation, const SweepHeights& sweep) const;
     // The size as the discipline's settings write it: a round section by its
     // diameter, any other by width and height.
     [[nodiscard]] TXString ComposeSizeText(int32_t shape, const TXString& width, const TXString& height) const;

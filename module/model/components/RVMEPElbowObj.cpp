@@ -123,12 +123,31 @@ void RVMEPElbowObj::DrawModel(const RVPolygon3D& path) {
         DrawSegmentedBody(curve, segments);
 }
 
-void RVMEPElbowObj::DrawSweptBody(RVHandle curve, bool level) {
+double RVMEPElbowObj::SweptRotation() const {
     const auto& p = m_path.vertices;
-    if (!level) m_properties.ProfileRotation += IsMidpointAbove(p[0], p[1], p[2]) ? 90 : 270;
+    if (IsLevel(m_path)) return m_properties.ProfileRotation;
+    return m_properties.ProfileRotation + (IsMidpointAbove(p[0], p[1], p[2]) ? 90 : 270);
+}
+
+void RVMEPElbowObj::DrawSweptBody(RVHandle curve, bool level) {
+    const double rotation = m_properties.ProfileRotation;
+    if (!level) m_properties.ProfileRotation = SweptRotation();
     (void)CreateBody3D(*this, curve, m_drawClass);
+    m_properties.ProfileRotation = rotation;
     CreateLayerObjects(*this, curve);
     gSDK->DeleteObject(curve, 0);
+}
+
+std::optional<HeightRange> RVMEPElbowObj::BodyHeights() const {
+    const auto& p = m_path.vertices;
+    if (p.size() != 3) return std::nullopt;
+    const int64_t segments = m_properties.numElbowSegments;
+    if (!m_properties.RoundElbow && segments >= 2) return std::nullopt;
+    const bool polyline = !m_properties.RoundElbow && segments == 1;
+    return SweptBodyHeights(SweptRotation(), [&](const ProfileOutline& outline, double rotation) {
+        return polyline ? PolylineBodyHeights(outline, rotation, p)
+                        : ArcBodyHeights(outline, rotation, p[0], p[1], p[2]);
+    });
 }
 
 void RVMEPElbowObj::DrawSegmentedBody(RVHandle curve, int64_t segments) {

@@ -36,7 +36,15 @@ public:
     // cannot follow.
     bool SetRadius(double radius);
 
+protected:
+    // The swept body and its layers along the arc or the legs; none for a
+    // body lofted through segments.
+    [[nodiscard]] std::optional<Norvaskel::HeightRange> BodyHeights() const override;
+
 private:
+    // What the swept body turns its profile by: a bend out of the level
+    // turns it a quarter, so that its width stays in the bend's plane.
+    double SweptRotation() const;
     void ReadLegs();
 
     void DrawModel(const RVPolygon3D& path);

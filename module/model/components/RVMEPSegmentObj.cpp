@@ -54,6 +54,14 @@ int32_t RVMEPSegmentObj::Regenerate() {
     return 0;
 }
 
+std::optional<HeightRange> RVMEPSegmentObj::BodyHeights() const {
+    if (m_discipline == Discipline::kCableCarrier && m_cableCarrier.Type == CableCarrierType::kLadder)
+        return std::nullopt;
+    return SweptBodyHeights(m_properties.ProfileRotation, [this](const ProfileOutline& outline, double rotation) {
+        return PolylineBodyHeights(outline, rotation, m_path.vertices);
+    });
+}
+
 int32_t RVCableCarrierSegmentObj::Regenerate() {
     if (m_cableCarrier.Type != CableCarrierType::kLadder) return RVMEPSegmentObj::Regenerate();
     const int32_t display = m_properties.Display;

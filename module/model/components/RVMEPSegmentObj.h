@@ -10,6 +10,10 @@ class RVMEPSegmentObj : public Norvaskel::RVMEPComponentObj {
 public:
     explicit RVMEPSegmentObj(RVHandle object) : RVMEPComponentObj(object) {}
     int32_t Regenerate() override;
+
+protected:
+    // The profile and its layers swept along the path; none for a ladder.
+    [[nodiscard]] std::optional<Norvaskel::HeightRange> BodyHeights() const override;
 };
 
 class RVPipeSegmentObj : public RVMEPSegmentObj {

@@ -1,5 +1,6 @@
 #include "geometry/Solid.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_GTransform.hxx>
@@ -10,6 +11,8 @@
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
@@ -34,17 +37,21 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <algorithm>
 #include <cmath>
 #include <gp_GTrsf.hxx>
 #include <gp_Trsf.hxx>
+#include <map>
 #include <system_error>
 
 #include "geometry/Outline.h"
@@ -77,14 +84,16 @@ bool IsRigid(const RVTransformMatrix& m) {
     return true;
 }
 
+// The host maps p to p.x * row1 + p.y * row2 + p.z * row3 + offset.
+gp_Trsf RigidTrsf(const RVTransformMatrix& m) {
+    gp_Trsf trsf;
+    trsf.SetValues(m.row1.x, m.row2.x, m.row3.x, m.offset.x, m.row1.y, m.row2.y, m.row3.y, m.offset.y, m.row1.z,
+                   m.row2.z, m.row3.z, m.offset.z);
+    return trsf;
+}
+
 TopoDS_Shape Apply(const TopoDS_Shape& shape, const RVTransformMatrix& m) {
-    // The host maps p to p.x * row1 + p.y * row2 + p.z * row3 + offset.
-    if (IsRigid(m)) {
-        gp_Trsf trsf;
-        trsf.SetValues(m.row1.x, m.row2.x, m.row3.x, m.offset.x, m.row1.y, m.row2.y, m.row3.y, m.offset.y, m.row1.z,
-                       m.row2.z, m.row3.z, m.offset.z);
-        return BRepBuilderAPI_Transform(shape, trsf, true).Shape();
-    }
+    if (IsRigid(m)) return BRepBuilderAPI_Transform(shape, RigidTrsf(m), true).Shape();
     gp_GTrsf trsf;
     trsf.SetValue(1, 1, m.row1.x), trsf.SetValue(1, 2, m.row2.x), trsf.SetValue(1, 3, m.row3.x);
     trsf.SetValue(2, 1, m.row1.y), trsf.SetValue(2, 2, m.row2.y), trsf.SetValue(2, 3, m.row3.y);
@@ -151,12 +160,64 @@ TopoDS_Face PlaneFaceOf(const NurbsCurve& curve) {
     return face.IsDone() ? face.Face() : TopoDS_Face();
 }
 
+// A key that tells curves apart to a tenth of a micron (and weights and
+// knots to 1e-7): shapes whose keys match are one shape.
+constexpr double kKeyUnit = 1e7;
+
+void PutNumber(std::string& key, double value) {
+    const double scaled = value * kKeyUnit;
+    if (!(std::abs(scaled) < 9e18)) {
+        // Beyond what a rounded count holds (or not a number): the value
+        // itself, marked apart.
+        key.push_back('!');
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+        return;
+    }
+    const auto n = static_cast<int64_t>(std::llround(scaled));
+    key.push_back('#');
+    key.append(reinterpret_cast<const char*>(&n), sizeof n);
+}
+
+void PutCurve(std::string& key, const NurbsCurve& curve) {
+    PutNumber(key, static_cast<double>(curve.pieces.size()));
+    for (const NurbsPiece& piece : curve.pieces) {
+        PutNumber(key, piece.degree);
+        PutNumber(key, static_cast<double>(piece.vertices.size()));
+        for (const RVPoint3D& v : piece.vertices) PutNumber(key, v.x), PutNumber(key, v.y), PutNumber(key, v.z);
+        for (double w : piece.weights) PutNumber(key, w);
+        PutNumber(key, static_cast<double>(piece.knots.size()));
+        for (double k : piece.knots) PutNumber(key, k);
+    }
+}
+
+// The region with the hole as its inner boundary, when the hole lies inside
+// the outer boundary clear of it: no boolean operation is needed. Null
+// otherwise (a hole that reaches the boundary opens the region).
+TopoDS_Shape RegionWithInnerBoundary(const TopoDS_Face& outer, const NurbsCurve& hole) {
+    // An inner boundary runs the other way round.
+    const auto wire = WireOf(PlanArea(hole) > 0 ? Reversed(hole) : hole);
+    if (!wire || !wire->Closed()) return {};
+    BRepExtrema_DistShapeShape distance(BRepTools::OuterWire(outer), *wire);
+    if (!distance.IsDone() || distance.Value() <= 1e-6) return {};
+    const RVPoint3D& inside = hole.pieces.front().vertices.front();
+    BRepClass_FaceClassifier where(outer, gp_Pnt(inside.x, inside.y, inside.z), 1e-7);
+    if (where.State() != TopAbs_IN) return {};
+    BRepBuilderAPI_MakeFace face(outer);
+    face.Add(*wire);
+    if (!face.IsDone() || !BRepCheck_Analyzer(face.Face()).IsValid()) return {};
+    return face.Face();
+}
+
 // The profile's region in its own plane: the outer face with every hole cut
 // away. A hole inside leaves an inner boundary; one that reaches the outer
 // boundary opens it (a tray without cover is a U).
-TopoDS_Shape RegionOf(const Profile& profile) {
+TopoDS_Shape BuildRegion(const Profile& profile) {
     TopoDS_Shape region = PlaneFaceOf(profile.outer);
     if (region.IsNull()) return {};
+    if (profile.holes.size() == 1) {
+        const TopoDS_Shape holed = RegionWithInnerBoundary(TopoDS::Face(region), profile.holes.front());
+        if (!holed.IsNull()) return holed;
+    }
     for (const NurbsCurve& hole : profile.holes) {
         const TopoDS_Face cutter = PlaneFaceOf(hole);
         if (cutter.IsNull()) return {};
@@ -164,6 +225,22 @@ TopoDS_Shape RegionOf(const Profile& profile) {
         if (!cut.IsDone()) return {};
         region = cut.Shape();
     }
+    return region;
+}
+
+// Regions made before, by profile: a drawing sweeps a few profiles along
+// many paths. Kept for the session, within a bound.
+constexpr size_t kMostKeptRegions = 1024;
+
+TopoDS_Shape RegionOf(const Profile& profile) {
+    static std::map<std::string, TopoDS_Shape> kept;
+    std::string key;
+    PutCurve(key, profile.outer);
+    for (const NurbsCurve& hole : profile.holes) PutCurve(key, hole);
+    if (const auto it = kept.find(key); it != kept.end()) return it->second;
+    TopoDS_Shape region = BuildRegion(profile);
+    if (kept.size() >= kMostKeptRegions) kept.clear();
+    kept.emplace(std::move(key), region);
     return region;
 }
 
@@ -477,6 +554,69 @@ void QuietKernel() {
     (void)quiet;
 }
 
+Box3D BoxOf(const Bnd_Box& box) {
+    if (box.IsVoid()) return {};
+    Box3D result;
+    box.Get(result.min.x, result.min.y, result.min.z, result.max.x, result.max.y, result.max.z);
+    return result;
+}
+
+// How far the fast box of a face, less the tolerance it is widened by, may
+// stand off the points it is checked against.
+constexpr double kBoxPrecision = 1e-7;
+constexpr int kEdgeSamples = 16;
+
+// The box of points on the face's boundary: every point lies on the face, so
+// the face's true box holds this one.
+Bnd_Box BoundaryPoints(const TopoDS_Face& face) {
+    Bnd_Box points;
+    for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(it.Current());
+        if (BRep_Tool::Degenerated(edge)) continue;
+        const BRepAdaptor_Curve curve(edge);
+        const double first = curve.FirstParameter(), last = curve.LastParameter();
+        for (int i = 0; i <= kEdgeSamples; ++i) points.Add(curve.Value(first + (last - first) * i / kEdgeSamples));
+    }
+    return points;
+}
+
+// The largest tolerance of the face and its edges and vertices: what the
+// fast bound widens its box by.
+double LargestTolerance(const TopoDS_Face& face) {
+    double largest = BRep_Tool::Tolerance(face);
+    for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next())
+        largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Edge(it.Current())));
+    for (TopExp_Explorer it(face, TopAbs_VERTEX); it.More(); it.Next())
+        largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Vertex(it.Current())));
+    return largest;
+}
+
+bool Within(const Bnd_Box& outer, const Bnd_Box& inner, double precision) {
+    if (outer.IsVoid() || inner.IsVoid()) return false;
+    double a[6], b[6];
+    outer.Get(a[0], a[1], a[2], a[3], a[4], a[5]);
+    inner.Get(b[0], b[1], b[2], b[3], b[4], b[5]);
+    for (int i = 0; i < 6; ++i)
+        if (std::abs(a[i] - b[i]) > precision) return false;
+    return true;
+}
+
+// The box of one face. The fast bound (from the face's poles and parameter
+// ranges, widened by its tolerances) holds the face; when points of the
+// face's boundary reach it on every side, the face's box lies between the
+// two, and the points' box is the face's. Only a face that bulges past its
+// boundary, or whose poles stand off it (a circle's arc in a slanted plane),
+// takes the global optimiser, which costs thousands of surface evaluations.
+Bnd_Box FaceBounds(const TopoDS_Face& face) {
+    Bnd_Box fast;
+    BRepBndLib::Add(face, fast, false);
+    Bnd_Box points = BoundaryPoints(face);
+    if (Within(fast, points, LargestTolerance(face) + fast.GetGap() + kBoxPrecision)) return points;
+    Bnd_Box exact;
+    BRepBndLib::AddOptimal(face, exact, false, false);
+    return exact;
+}
+
 }  // namespace
 
 Solid::Solid(const TopoDS_Shape& shape) : m_shape(std::make_shared<const TopoDS_Shape>(shape)) {}
@@ -494,11 +634,23 @@ double Solid::Volume() const {
 Box3D Solid::Bounds() const {
     if (!m_shape) return {};
     Bnd_Box box;
+    try {
+        int faces = 0;
+        for (TopExp_Explorer it(*m_shape, TopAbs_FACE); it.More(); it.Next(), ++faces)
+            box.Add(FaceBounds(TopoDS::Face(it.Current())));
+        if (!faces) BRepBndLib::AddOptimal(*m_shape, box, false, false);
+    } catch (const Standard_Failure&) {
+        box.SetVoid();
+        BRepBndLib::AddOptimal(*m_shape, box, false, false);
+    }
+    return BoxOf(box);
+}
+
+Box3D Solid::ExactBounds() const {
+    if (!m_shape) return {};
+    Bnd_Box box;
     BRepBndLib::AddOptimal(*m_shape, box, false, false);
-    if (box.IsVoid()) return {};
-    Box3D result;
-    box.Get(result.min.x, result.min.y, result.min.z, result.max.x, result.max.y, result.max.z);
-    return result;
+    return BoxOf(box);
 }
 
 bool Solid::IsValidClosedSolid() const {
@@ -514,6 +666,54 @@ bool Solid::IsValidClosedSolid() const {
 Solid Solid::Transformed(const RVTransformMatrix& matrix) const {
     if (!m_shape) return {};
     return Guarded([&] { return Apply(*m_shape, matrix); });
+}
+
+Solid Solid::Placed(const RVTransformMatrix& rigid) const {
+    if (!m_shape) return {};
+    if (!IsRigid(rigid)) return Transformed(rigid);
+    return Guarded([&] { return m_shape->Moved(TopLoc_Location(RigidTrsf(rigid))); });
+}
+
+std::string ShapeKey(const Profile& profile, const NurbsCurve& path) {
+    std::string key;
+    PutCurve(key, profile.outer);
+    PutNumber(key, static_cast<double>(profile.holes.size()));
+    for (const NurbsCurve& hole : profile.holes) PutCurve(key, hole);
+    PutCurve(key, path);
+    return key;
+}
+
+namespace {
+
+// The inverse of a rotation and a move: the transposed rotation, moved back.
+RVTransformMatrix RigidInverse(const RVTransformMatrix& m) {
+    RVTransformMatrix inverse;
+    inverse.row1 = {m.row1.x, m.row2.x, m.row3.x};
+    inverse.row2 = {m.row1.y, m.row2.y, m.row3.y};
+    inverse.row3 = {m.row1.z, m.row2.z, m.row3.z};
+    const RVPoint3D back = inverse.TransformPoint(m.offset);
+    inverse.offset = {-back.x, -back.y, -back.z};
+    return inverse;
+}
+
+}  // namespace
+
+std::optional<StartFramedPath> StartFramed(const NurbsCurve& path) {
+    if (path.pieces.size() != 1 || !IsValidPiece(path.pieces.front())) return std::nullopt;
+    const NurbsPiece& piece = path.pieces.front();
+    std::optional<std::pair<RVPoint3D, RVVector3D>> start;
+    if (piece.degree == 1) {
+        const std::vector<RVPoint3D> corners = PolylineCorners(piece.vertices);
+        if (corners.size() < 2) return std::nullopt;
+        start = std::make_pair(corners[0], Unit(Minus(corners[1], corners[0])));
+    } else {
+        start = StartOf(piece);
+    }
+    if (!start) return std::nullopt;
+    const RVTransformMatrix frame = ProfileFrame(start->first, start->second);
+    const RVTransformMatrix home = ProfileFrame({0, 0, 0}, {1, 0, 0});
+    const RVTransformMatrix move = home.After(RigidInverse(frame));
+    return StartFramedPath{Transformed(path, move), RigidInverse(move)};
 }
 
 RVTransformMatrix ProfileFrame(const RVPoint3D& at, const RVVector3D& direction) {

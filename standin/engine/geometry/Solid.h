@@ -14,6 +14,7 @@
 // mitred where it closes.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,12 +42,20 @@ public:
 
     bool Empty() const { return !m_shape; }
     double Volume() const;
-    // The tight box of the exact surfaces; empty for an empty solid.
+    // The tight box of the exact surfaces; empty for an empty solid. A face
+    // whose fast bound its boundary reaches (to its tolerance) takes its
+    // boundary's box; the rest take the kernel's optimiser.
     Box3D Bounds() const;
+    // The box by the kernel's optimiser over every face: what Bounds is
+    // checked against, and many times slower.
+    Box3D ExactBounds() const;
     // One or more solids, each bounded by closed shells that pass the
     // kernel's topology and geometry checks, with a positive volume.
     bool IsValidClosedSolid() const;
     Solid Transformed(const RVTransformMatrix& matrix) const;
+    // The same body moved by a rotation and a move (no scale or shear),
+    // sharing its surfaces: placing a kept solid copies no geometry.
+    Solid Placed(const RVTransformMatrix& rigid) const;
     const TopoDS_Shape* Shape() const { return m_shape.get(); }
 
 private:
@@ -66,6 +75,21 @@ Solid Extrude(const Profile& profile, double bottom, double top);
 // square and starts the next: that body holds several solids, which overlap
 // inside the corner. A piece that cannot be swept gives an empty body.
 std::vector<Solid> SweepAlongPath(const Profile& profile, const NurbsCurve& path);
+
+// A path moved so that it starts at the origin heading along +x, and the
+// rigid placement that takes it back: a sweep is carried by any move that
+// takes the frame it starts in (ProfileFrame) to the other's, so the sweep
+// of the moved path, placed, is the sweep of the path. Paths that differ
+// only by where they stand and which way they head move to the same path.
+// None for a path SweepAlongPath would not sweep as one body.
+struct StartFramedPath {
+    NurbsCurve path;
+    RVTransformMatrix placement;
+};
+std::optional<StartFramedPath> StartFramed(const NurbsCurve& path);
+// A key of the profile and the path that tells shapes apart to a tenth of a
+// micron: equal keys sweep the same body.
+std::string ShapeKey(const Profile& profile, const NurbsCurve& path);
 
 // The body through closed sections already placed in space, in their order:
 // ruled between neighbours or smooth through all.

@@ -243,3 +243,82 @@ TEST(SolidTest, StepAndStlFilesHoldTheSolids) {
 }
 
 }  // namespace
+
+namespace {
+
+Profile Ring(double diameter, double wall) {
+    Profile ring = Circle(diameter);
+    const double r = diameter / 2 - wall;
+    ring.holes.push_back(OvalCurve({r, -r, -r, r}));
+    return ring;
+}
+
+NurbsCurve Polyline(std::vector<RVPoint3D> points) {
+    NurbsPiece piece;
+    piece.degree = 1;
+    piece.vertices = std::move(points);
+    piece.weights.assign(piece.vertices.size(), 1.0);
+    piece.knots.push_back(0);
+    for (size_t i = 0; i < piece.vertices.size(); ++i) piece.knots.push_back(static_cast<double>(i));
+    piece.knots.push_back(static_cast<double>(piece.vertices.size() - 1));
+    return {{piece}};
+}
+
+// The quarter circle of the radius about `centre`, from along `u` to along
+// `v` (unit vectors at right angles).
+NurbsCurve QuarterArc(const RVPoint3D& centre, const RVVector3D& u, const RVVector3D& v, double radius) {
+    const auto at = [&](double a, double b) {
+        return RVPoint3D{centre.x + radius * (a * u.x + b * v.x), centre.y + radius * (a * u.y + b * v.y),
+                         centre.z + radius * (a * u.z + b * v.z)};
+    };
+    NurbsPiece piece;
+    piece.degree = 2;
+    piece.vertices = {at(1, 0), at(1, 1), at(0, 1)};
+    piece.weights = {1, 1 / std::sqrt(2.0), 1};
+    piece.knots = {0, 0, 0, 1, 1, 1};
+    return {{piece}};
+}
+
+struct BoxCase {
+    const char* name;
+    Solid solid;
+};
+
+}  // namespace
+
+TEST(SolidTest, BoundsEqualTheOptimisersBoxForEveryShapeOfBody) {
+    const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
+    const Profile tray{RectangleCurve({50, -150, -50, 150}), {RectangleCurve({50, -145, -45, 145})}};
+    std::vector<BoxCase> cases = {
+        {"rectangle, level along x", SweepAlongPath(Rectangle(300, 200), Polyline({{0, 0, 0}, {2000, 0, 0}}))[0]},
+        {"hollow round, level along x", SweepAlongPath(Ring(200, 1), Polyline({{0, 0, 0}, {2000, 0, 0}}))[0]},
+        {"hollow round, turned in plan",
+         SweepAlongPath(Ring(200, 1), Polyline({{0, 0, 0}, {2000 * c, 2000 * s, 0}}))[0]},
+        {"round, sloped", SweepAlongPath(Circle(250), Polyline({{0, 0, 0}, {1500, 300, 400}}))[0]},
+        {"rectangle, sloped and turned",
+         SweepAlongPath(Rectangle(300, 200), Polyline({{0, 0, 0}, {800, 900, -300}}))[0]},
+        {"open tray, mitred corner", SweepAlongPath(tray, Polyline({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}))[0]},
+        {"round, vertical", SweepAlongPath(Circle(200), Polyline({{0, 0, 0}, {0, 0, 1200}}))[0]},
+        {"hollow round elbow, level",
+         SweepAlongPath(Ring(200, 1), QuarterArc({2000, 500, 0}, {0, -1, 0}, {1, 0, 0}, 500))[0]},
+        {"rectangle elbow, in a vertical plane",
+         SweepAlongPath(Rectangle(300, 200), QuarterArc({0, 0, 600}, {0, 0, -1}, {1, 0, 0}, 600))[0]},
+        {"round elbow, in a slanted plane",
+         SweepAlongPath(Circle(160), QuarterArc({0, 0, 0}, {c, s, 0}, {0, 0, 1}, 400))[0]},
+        {"extruded ring", Extrude(Ring(300, 20), -50, 250)},
+        {"ruled loft, circle to rectangle",
+         Loft({Transformed(OvalCurve({100, -100, -100, 100}), ProfileFrame({0, 0, 0}, {1, 0, 0})),
+               Transformed(RectangleCurve({75, -150, -75, 150}), ProfileFrame({600, 0, 100}, {1, 0, 0}))},
+              true)},
+    };
+    for (const BoxCase& shape : cases) {
+        SCOPED_TRACE(shape.name);
+        ASSERT_FALSE(shape.solid.Empty());
+        const Box3D fast = shape.solid.Bounds(), exact = shape.solid.ExactBounds();
+        for (const auto& [a, b] : {std::pair{fast.min, exact.min}, std::pair{fast.max, exact.max}}) {
+            EXPECT_NEAR(a.x, b.x, 1e-4);
+            EXPECT_NEAR(a.y, b.y, 1e-4);
+            EXPECT_NEAR(a.z, b.z, 1e-4);
+        }
+    }
+}
