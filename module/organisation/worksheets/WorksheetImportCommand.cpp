@@ -7,6 +7,7 @@
 #include "FileChooserInterface.h"
 #include "WorkbookInterface.h"
 #include "core/host/HostFiles.h"
+#include "core/host/Utf8Text.h"
 #include "organisation/worksheets/CValidateImportWSDialog.h"
 #include "organisation/worksheets/WorksheetImport.h"
 #include "organisation/worksheets/cWorksheetManager.h"
@@ -27,39 +28,6 @@ std::string CellName(int32_t row, int32_t column) {
     for (int32_t c = column + 1; c > 0; c = (c - 1) / 26)
         letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
     return letters + std::to_string(row + 1);
-}
-
-// Well-formed UTF-8 (no stray continuation byte, overlong form, surrogate,
-// or code past U+10FFFF).
-bool IsUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        size_t length = 1;
-        unsigned char low = 0x80;  // bounds of the second byte
-        unsigned char high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            low = c == 0xE0 ? 0xA0 : low;
-            high = c == 0xED ? 0x9F : high;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            low = c == 0xF0 ? 0x90 : low;
-            high = c == 0xF4 ? 0x8F : high;
-        } else if (c >= 0x80) {
-            return false;
-        }
-        if (length > 1) {
-            if (i + length > text.size()) return false;
-            const auto second = static_cast<unsigned char>(text[i + 1]);
-            if (second < low || second > high) return false;
-            for (size_t k = 2; k < length; ++k)
-                if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += length;
-    }
-    return true;
 }
 
 // Why a cell's text may not reach a record: the key of the reason, or null.
