@@ -17,4 +17,11 @@ RVClass::RVClass(int32_t classId) {
     if (!m_name.IsEmpty()) m_id = classId;
 }
 
+bool RVClass::GetPenForeColor(RVRGBColor& out) const {
+    RVClassAttributes attributes;
+    if (m_id < 0 || !gSDK->GetClassPenAttributes(m_id, attributes)) return false;
+    out = attributes.penForeground;
+    return true;
+}
+
 }  // namespace RVFC::RVObjects

@@ -276,6 +276,41 @@ TEST_F(FamilyTypeListTest, EditingTheSecondOfTwoSameNamedTypesEditsThatOneAndATy
     EXPECT_EQ(FindFamilyType(Discipline::kDucting, 0, second.Id).Name, TXString("Twin B"));
 }
 
+TEST_F(FamilyTypeListTest, ATypeWithAClassShowsItsNameInTheClassColourAndTheBySizeGroupTakesItsRoom) {
+    const int32_t classId = gSDK->CreateClass("M-Supply");
+    RVClassAttributes attributes;
+    ASSERT_TRUE(gSDK->GetClassPenAttributes(classId, attributes));
+    attributes.penForeground = {0x1200, 0x3400, 0xFFFF};
+    ASSERT_TRUE(gSDK->SetClassAttributes(classId, attributes));
+    second.ClassIndex = classId;
+    UpdateFamilyType(Discipline::kDucting, second);
+    constexpr int32_t kClassColumn = 1;
+    TXString className;
+    int64_t colour = -1;
+    int64_t noColour = -1;
+    int16_t width = 0;
+    int16_t height = 0;
+    EXPECT_EQ(
+        RunDuctSettings(DialogScript()
+                            .ClickCell(Frame::kFamilyTypes, 0, 0)
+                            .Check([&](const DialogModel& d) {
+                                const StandIn::ListBrowserModel& list = d.Find(Frame::kFamilyTypes)->list;
+                                className = list.Text(RowOf(second), kClassColumn);
+                                colour = list.CellOption(RowOf(second), kClassColumn, RVListCellOption::kTextColor);
+                                noColour = list.CellOption(RowOf(first), kClassColumn, RVListCellOption::kTextColor);
+                                width = d.Find(Frame::kFittingLinesBySize)->width;
+                                height = d.Find(Frame::kFittingLinesBySize)->height;
+                            })
+                            .Cancel()),
+        2);
+    ExpectNoRefusedSteps(engine);
+    EXPECT_EQ(className, TXString("M-Supply"));
+    EXPECT_EQ(colour, 0x1234FF);
+    EXPECT_EQ(noColour, 0) << "a type without a class gives its cell no colour";
+    EXPECT_EQ(width, 250);
+    EXPECT_EQ(height, 100);
+}
+
 TEST_F(SettingsCatalogueListsTest, InsulationTypesAreWrittenAtOnceAndAnEditThatRemovesEveryRangeStoresThat) {
     std::vector<TXString> listed;
     const DialogScript create =

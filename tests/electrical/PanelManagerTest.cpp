@@ -8,7 +8,9 @@
 #include "PanelFixture.h"
 #include "electrical/panels/COEPDialog.h"
 #include "electrical/panels/COEP_Assign.h"
+#include "sdk/SDKListJustify.h"
 #include "settings/ElectricalTables.h"
+#include "settings/FamilyTypes.h"
 
 using namespace Norvaskel;
 using StandIn::DialogModel;
@@ -118,6 +120,40 @@ TEST_F(PanelManagerTest, TheTotalsRowCountsAgainstTheLimitAndTheLoadsAreTheRawSu
             .Choose(Dialog::kPowerPanels, 2)
             .Check([](const DialogModel& shown) {
                 EXPECT_EQ(ColumnTexts(shown, Dialog::kPowerTotals), std::vector<TXString>{"4"});
+            })
+            .OK());
+}
+
+TEST_F(PanelManagerTest, CircuitRowsShowTheTypesClassColourAndACircuitFeedingAPanelInBold) {
+    const int32_t classId = gSDK->CreateClass("E-Power");
+    RVClassAttributes attributes;
+    ASSERT_TRUE(gSDK->GetClassPenAttributes(classId, attributes));
+    attributes.penForeground = {0xFF00, 0x8000, 0x0000};
+    ASSERT_TRUE(gSDK->SetClassAttributes(classId, attributes));
+    FamilyTypeRecord type = FindFamilyType(Discipline::kElectrical, 0, kPowerType);
+    type.ClassIndex = classId;
+    UpdateFamilyType(Discipline::kElectrical, type);
+    const RVHandle main = Panel("NK_BranchPanel", "Main");
+    const RVHandle sub = Panel("NK_BranchPanel", "Sub", false, 1, 500);
+    const MEPSystemRecord feed = Circuit("Feed", IdOf(main));
+    Circuit("Lights", IdOf(main));
+    Join(sub, Stored(feed));
+
+    Run(DialogScript()
+            .Choose(Dialog::kPowerPanels, 1)
+            .Check([](const DialogModel& shown) {
+                const StandIn::ListBrowserModel& rows = shown.Find(Dialog::kPowerCircuits)->list;
+                ASSERT_EQ(rows.RowCount(), 2);
+                ASSERT_EQ(rows.Text(0, 1), TXString("Feed"));
+                for (int32_t row = 0; row < 2; ++row)
+                    EXPECT_EQ(rows.CellOption(row, 2, RVListCellOption::kTextColor), 0xFF8000);
+                for (int32_t column = 0; column < 6; ++column) {
+                    EXPECT_EQ(rows.CellOption(0, column, RVListCellOption::kTextStyle), RVListTextStyle::kBold);
+                    EXPECT_EQ(rows.CellOption(1, column, RVListCellOption::kTextStyle), RVListTextStyle::kPlain);
+                }
+                // The bold load cells keep their justification, and the reverse.
+                for (int32_t column = 3; column < 6; ++column)
+                    EXPECT_EQ(rows.CellOption(0, column, RVListJustify::kCellOption), RVListJustify::kRight);
             })
             .OK());
 }

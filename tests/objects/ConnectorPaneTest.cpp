@@ -6,6 +6,7 @@
 #include "RecordFormats.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
+#include "model/systems/ObjectAssociation.h"
 #include "objects/equipment/CProviderShapePane_MEPConnector.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/FamilyTypes.h"
@@ -153,6 +154,41 @@ TEST_F(ConnectorPaneTest, TickingPrimaryLeavesOnePrimaryOfTheKind) {
     ASSERT_TRUE(engine.Panes().Check(pane.GetWidgetID("Primary"), false));
     EXPECT_FALSE(RVParametricObj(first).GetParamBool("Primary")) << "unticking changes no other connector";
     EXPECT_EQ(engine.Alerts().Entries().size(), alerts + 1);
+}
+
+TEST_F(ConnectorPaneTest, TheAssociationsButtonOpensTheDialogOverTheHoldingObjectAndAloneIsHidden) {
+    engine.Parametrics().EnsureDefinition(doc(), "NK_AirTerminal");
+    const RVHandle terminal = gSDK->CreateParametricObject("NK_AirTerminal");
+    const RVHandle group = gSDK->CreateEmptyGroup();
+    const RVHandle first = NewConnector(ConnectorKind::kDuct, engine.Resolve(group));
+    const RVHandle second = NewConnector(ConnectorKind::kDuct, engine.Resolve(group));
+    ASSERT_TRUE(gSDK->SetParametricProfileGroup(terminal, group));
+    RVFC::PluginSupport::CConnectorAssociation association(first);
+    association.Load();
+    association.AddObject(second, false);
+    association.Save();
+
+    CProviderShapePane_DuctConnector pane;
+    ASSERT_TRUE(Show(NewConnector(ConnectorKind::kDuct), pane));
+    EXPECT_FALSE(Visible(pane, "ButtonManageAssociations"));
+
+    ASSERT_TRUE(Show(second, pane));
+    ASSERT_TRUE(Visible(pane, "ButtonManageAssociations"));
+    int rows = -1;
+    engine.Dialogs().Script(
+        StandIn::DialogScript().Check([&](const StandIn::DialogModel& d) { rows = d.Find(4)->list.RowCount(); }).OK());
+    ASSERT_TRUE(engine.Panes().Press(pane.GetWidgetID("ButtonManageAssociations")));
+    ASSERT_NE(engine.Dialogs().LastRun(), nullptr);
+    EXPECT_EQ(engine.Dialogs().LastRun()->result, 1);
+    EXPECT_EQ(rows, 1) << "the pair starting at the other connector of the same object";
+
+    // Unscripted, the dialog is cancelled and the document stays as it was.
+    const std::string before = doc().Dump();
+    const size_t runs = engine.Dialogs().Runs().size();
+    ASSERT_TRUE(engine.Panes().Press(pane.GetWidgetID("ButtonManageAssociations")));
+    EXPECT_EQ(engine.Dialogs().Runs().size(), runs + 1);
+    EXPECT_TRUE(engine.Dialogs().LastRun()->cancelledByHost);
+    EXPECT_TRUE(doc().Dump() == before);
 }
 
 }  // namespace

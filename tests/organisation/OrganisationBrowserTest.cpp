@@ -218,6 +218,22 @@ TEST_F(OrganisationBrowserTest, TheEditorLocksDifferingValuesAndWritesOnlyWhatDi
     EXPECT_FALSE(RecordOf(b).GetFieldBool("Checked"));
 }
 
+TEST_F(OrganisationBrowserTest, ADoubleClickOnAnObjectRowEditsThatObjectAlone) {
+    const RVHandle a = PlaceDuct(0);
+    const RVHandle b = PlaceDuct(500);
+    ShowColumn("ServicePrice");
+    engine.Dialogs().Script(DialogScript()
+                                .ChooseText(CAOE_Dialog::kTypeChoice, kDuct)
+                                .DoubleClickCell(CAOE_Dialog::kObjectList, 1, 0)
+                                .OK());
+    engine.Dialogs().Script(DialogScript().SetReal(kFirstControl, 7.5).OK());
+    ASSERT_TRUE(engine.Menus().Run("Organisation - Objects"));
+    ASSERT_EQ(engine.Dialogs().Runs().size(), 2u);
+    for (const StandIn::DialogRun& run : engine.Dialogs().Runs()) EXPECT_TRUE(run.refused.empty()) << run.title.str();
+    const bool secondRowIsB = RecordOf(b).GetFieldReal("ServicePrice") == 7.5;
+    EXPECT_NE(secondRowIsB, RecordOf(a).GetFieldReal("ServicePrice") == 7.5) << "one object, the clicked row's";
+}
+
 TEST_F(OrganisationBrowserTest, SelectInDrawingSelectsTheChosenObjectsAndCentresTheViewOnThem) {
     const RVHandle a = PlaceDuct(0);
     const RVHandle b = PlaceDuct(10);

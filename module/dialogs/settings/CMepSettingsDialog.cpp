@@ -313,6 +313,9 @@ void CMepSettingsDialog::OnSetup() {
     m_roughness.Enable(false);
     m_calculationMethods.clear();
     ListSizingMethods(m_calculationMethods, {ToCode(m_discipline)});
+    // The layout gives the group the size of its caption; its radio button
+    // and the length field beside it need the room.
+    m_fittingLinesBySize.SetSize(250, 100);
     SetUpListColumns();
     FillDimensioningCriteriaList();
     FillCalculationMethodList();

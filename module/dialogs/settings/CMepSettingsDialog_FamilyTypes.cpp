@@ -157,9 +157,13 @@ void CMepSettingsDialog::FillFamilyTypeCells() {
         const FamilyTypeRecord* type = FamilyTypeOfRow(row);
         if (!type) continue;
         TXString className;
-        if (const RVObjects::RVClass typeClass(type->ClassIndex); type->ClassIndex != -1 && typeClass)
-            className = typeClass.GetName();
-        m_familyTypeList.GetCell(row, kClassColumn).SetText(className);
+        RVRGBColor classColour;
+        const RVObjects::RVClass typeClass(type->ClassIndex);
+        const bool hasClass = type->ClassIndex != -1 && typeClass;
+        if (hasClass) className = typeClass.GetName();
+        ListBrowserCell classCell = m_familyTypeList.GetCell(row, kClassColumn);
+        classCell.SetText(className);
+        if (hasClass && typeClass.GetPenForeColor(classColour)) classCell.SetTextColor(classColour);
         TXString method = TXString::LoadLocalized("Global", "choice_None");
         for (const SizingMethodInfo& candidate : m_calculationMethods)
             if (NamesCalculationMethod(type->CalculationMethod, candidate)) {

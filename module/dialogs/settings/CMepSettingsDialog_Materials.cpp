@@ -151,7 +151,11 @@ void CMepSettingsDialog::OnDimensionButton(int32_t itemId) {
 
 void CMepSettingsDialog::OnDimensionListEvent(RVListBrowserEventArgs& args) {
     int32_t kind = 0, row = -1, column = -1;
-    if (!args.GetEventInfo(kind, row, column) || kind != RVListEvent::kCellClicked) return;
+    // A double click comes after the click that moved the cell's image; both
+    // take the state the cells show.
+    if (!args.GetEventInfo(kind, row, column) ||
+        (kind != RVListEvent::kCellClicked && kind != RVListEvent::kDoubleClick))
+        return;
     MaterialRecord* material = CatalogueMaterialAt(m_materials, m_materialChoices.GetSelectedIndex());
     if (!material) return;
     std::vector<uint64_t> rows;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/records/ElectricalDeviceTypes.h"
 #include "electrical/panels/COEP_Assign.h"
 #include "model/circuits/CircuitOrder.h"
 #include "rvfc/RVCOMPtr.h"
+#include "rvfc/RVClass.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "sdk/SDKListJustify.h"
 #include "sdk/SDKUndo.h"
 #include "settings/ElectricalSettings.h"
 #include "settings/Families.h"
@@ -44,6 +47,13 @@ TXString LoadText(double value) {
     return text + " VA";
 }
 
+// A phase load in its column, right-justified like the column's title.
+void SetLoadCell(RVFC::RVUI::RVListBrowserCtrl& list, int32_t row, int32_t phase, double value) {
+    RVFC::RVUI::ListBrowserCell cell = list.GetCell(row, kFirstPhaseColumn + phase);
+    cell.SetText(LoadText(value));
+    cell.SetJustification(RVListJustify::kRight);
+}
+
 // The "#" text of a circuit: the family type's prefix and separator, then
 // the circuit's number.
 TXString CircuitLabel(const ElectricalFamilyTypeSettings& settings, int32_t number) {
@@ -58,6 +68,20 @@ std::vector<RVHandle> CircuitConnectors(const MEPSystemRecord& circuit) {
     if (!support || !circuit.IsValid()) return {};
     int32_t discipline = ToCode(Discipline::kElectrical);
     return support->GetSystemMembers(discipline, circuit);
+}
+
+// True when one of the circuit's objects is a panel: that circuit feeds it.
+bool FeedsPanel(const MEPSystemRecord& circuit) {
+    RVFC::RVCOMPtr<IMEPSystemSupport> support(IMEPSystemSupport::kID);
+    if (!support || !circuit.IsValid()) return false;
+    int32_t discipline = ToCode(Discipline::kElectrical);
+    for (const RVHandle object : support->GetSystemObjects(discipline, circuit)) {
+        const int32_t type = GetElectricalDeviceType(object);
+        if (type == ElectricalDeviceType::kBranchPanel || type == ElectricalDeviceType::kSwitchBoard ||
+            type == ElectricalDeviceType::kDataPanel)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -244,7 +268,23 @@ void COEPDialog::AddCircuitRow(Tab tab, const MEPSystemRecord& circuit, std::arr
     list.GetCell(row, 2).SetText(GetFamilyTypeName(Discipline::kElectrical, circuit.Family, circuit.FamilyType));
     if (tab == kData && circuit.Family != 0)
         list.GetCell(row, 3).SetText(GetFamilyName(Discipline::kElectrical, circuit.Family));
-    if (tab != kPower) return;
+    if (circuit.IsValid()) {
+        const FamilyTypeRecord type = FindFamilyType(Discipline::kElectrical, circuit.Family, circuit.FamilyType);
+        RVRGBColor colour;
+        if (const RVFC::RVObjects::RVClass typeClass(type.ClassIndex);
+            type.ClassIndex != -1 && typeClass.GetPenForeColor(colour))
+            list.GetCell(row, 2).SetTextColor(colour);
+    }
+    const bool bold = FeedsPanel(circuit);
+    const int32_t textColumns = tab == kPower ? kFirstPhaseColumn + 3 : kFirstPhaseColumn;
+    if (tab == kPower) AddLoadCells(list, row, circuit, totals);
+    if (bold)
+        for (int32_t column = 0; column < textColumns; ++column)
+            list.GetCell(row, column).SetTextStyle(RVListTextStyle::kBold);
+}
+
+void COEPDialog::AddLoadCells(RVFC::RVUI::RVListBrowserCtrl& list, int32_t row, const MEPSystemRecord& circuit,
+                              std::array<double, 3>& totals) {
     std::array<double, 3> loads{};
     static constexpr const char* kPhaseLoads[] = {"ApparentLoad_Phase1", "ApparentLoad_Phase2", "ApparentLoad_Phase3"};
     for (RVHandle member : CircuitConnectors(circuit)) {
@@ -252,7 +292,7 @@ void COEPDialog::AddCircuitRow(Tab tab, const MEPSystemRecord& circuit, std::arr
         for (size_t k = 0; k < 3; ++k) loads.at(k) += connector.GetParamReal(kPhaseLoads[k]);
     }
     for (size_t k = 0; k < 3; ++k) {
-        list.GetCell(row, kFirstPhaseColumn + static_cast<int32_t>(k)).SetText(LoadText(loads.at(k)));
+        SetLoadCell(list, row, static_cast<int32_t>(k), loads.at(k));
         totals.at(k) += loads.at(k);
     }
 }
@@ -267,8 +307,7 @@ void COEPDialog::AddTotalsRow(Tab tab, size_t count, const std::array<double, 3>
     if (row < 0) return;
     list.GetCell(row, 0).SetText(text);
     if (tab != kPower) return;
-    for (size_t k = 0; k < 3; ++k)
-        list.GetCell(row, kFirstPhaseColumn + static_cast<int32_t>(k)).SetText(LoadText(totals.at(k)));
+    for (size_t k = 0; k < 3; ++k) SetLoadCell(list, row, static_cast<int32_t>(k), totals.at(k));
 }
 
 void COEPDialog::Reassign(Tab tab) {

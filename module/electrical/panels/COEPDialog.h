@@ -84,6 +84,9 @@ private:
     // when no entry is chosen.
     bool ChosenPanel(Tab tab, int32_t& panelID) const;
     void AddCircuitRow(Tab tab, const MEPSystemRecord& circuit, std::array<double, 3>& totals);
+    // The power tab's phase loads of the circuit, added to the totals.
+    static void AddLoadCells(RVFC::RVUI::RVListBrowserCtrl& list, int32_t row, const MEPSystemRecord& circuit,
+                             std::array<double, 3>& totals);
     void AddTotalsRow(Tab tab, size_t count, const std::array<double, 3>& totals);
     void Reassign(Tab tab);
     void OnCircuitListEvent(Tab tab, RVFC::RVUI::RVListBrowserEventArgs& args);

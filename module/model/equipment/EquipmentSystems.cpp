@@ -32,14 +32,13 @@ ConnectorFacts ReadFacts(RVHandle connector, Discipline discipline) {
     }
 }
 
-// The enclosing parametric object of a connector (its group's owner).
+}  // namespace
+
 RVHandle HoldingEquipment(RVHandle connector) {
     for (RVHandle up = gSDK->GetParentObject(connector); up; up = gSDK->GetParentObject(up))
         if (gSDK->GetObjectTypeCode(up) == RVObjectType::kParametric) return up;
     return nullptr;
 }
-
-}  // namespace
 
 int32_t GeneralFamily(Discipline discipline) {
     switch (discipline) {

@@ -29,6 +29,9 @@ void RemoveEquipmentFromSystem(RVHandle equipment, Discipline discipline, const 
 int32_t FindConnectorsForSystem(const RVMEPEquipmentObj& equipment, Discipline discipline,
                                 const MEPSystemRecord& system, std::vector<RVHandle>& out);
 void ClearOtherPrimaryConnectors(RVHandle connector);
+// The parametric object whose group holds the connector, or null for a
+// connector that stands alone.
+RVHandle HoldingEquipment(RVHandle connector);
 // Takes every connector of a device out of its system and redraws the
 // circuits it was part of.
 void RemoveDeviceFromSystems(RVHandle device);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/host/UndoScope.h"
+#include "dialogs/settings/CMEPSettingsDialog_ConnectorAssociations.h"
 #include "model/circuits/CircuitLookups.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentSystems.h"
@@ -81,6 +82,7 @@ constexpr Row kRows[] = {
     {"Height", Kind::Parameter, 1, ALL},
     {"Radius", Kind::Parameter, 1, ALL},
     {"ConnectorHeight", Kind::Parameter, 1, ALL},
+    {"ButtonManageAssociations", Kind::Button, 1, ALL, "MEPConnector", "ManageAssociations"},
 };
 
 constexpr const char* kElectricalGroup[] = {
@@ -190,6 +192,8 @@ void CProviderShapePane_MEPConnector::UpdateWidgets(IWidgetsProvider* widgets) {
     const bool inSystem = parameters.GetFieldInt("__SystemIndex") != -1;
     Enable(widgets, "__Family", !inSystem);
     for (const char* name : {"FamilyTypeName", "SystemName", "ButtonRemoveFromSystem"}) Show(widgets, name, inSystem);
+    // Associations link the connectors of one object: a connector alone has none to link.
+    Show(widgets, "ButtonManageAssociations", HoldingEquipment(m_object) != nullptr);
 
     if (m_kind == ConnectorKind::kDuct || m_kind == ConnectorKind::kPipe) {
         const int32_t configuration = parameters.Popup("FlowConfiguration");
@@ -232,6 +236,10 @@ void CProviderShapePane_MEPConnector::OnWidgetEvent(const WidgetEventMessage& ev
         if (m_kind == ConnectorKind::kElectrical) left.push_back(RVElectricalConnectorObj(m_object).GetData());
         connector->LeaveSystem();
         if (!left.empty()) UpdateCircuitsOfConnectors(left);
+        return;
+    }
+    if (m_widgets.IsWidget(event.widgetID, "ButtonManageAssociations")) {
+        RVFC::RVUI::RunConnectorAssociationsDialog(HoldingEquipment(m_object));
         return;
     }
     if (!m_widgets.IsWidget(event.widgetID, "Primary") || !event.access) return;

@@ -20,7 +20,7 @@ constexpr int64_t kRed = 0xFF0000;
 constexpr int64_t kOrange = 0xFF9933;
 constexpr int64_t kDarkRed = 0x660000;
 constexpr int64_t kGrey = 0xC0C0C0;
-constexpr int64_t kGreyedStyle = 2;
+constexpr int64_t kGreyedStyle = RVListTextStyle::kGreyed;
 constexpr int32_t kRecordColumns = 6;
 
 // Rows, and the columns too when asked.

@@ -119,8 +119,15 @@ struct RVListEditValue {
 // Options of one list-browser cell.
 namespace RVListCellOption {
 constexpr int32_t kTextColor = 2;  // the colour of the cell's text, 0xRRGGBB
-constexpr int32_t kTextStyle = 3;  // 2: greyed
+constexpr int32_t kTextStyle = 3;  // an RVListTextStyle value
 }  // namespace RVListCellOption
+
+// How a cell's text is drawn.
+namespace RVListTextStyle {
+constexpr int64_t kPlain = 0;
+constexpr int64_t kBold = 1;
+constexpr int64_t kGreyed = 2;
+}  // namespace RVListTextStyle
 
 // The column kind by which the rows of a list are dragged.
 namespace RVListColumnKind {
@@ -159,6 +166,9 @@ public:
     virtual bool IsItemVisible(int32_t dialog, int32_t item) = 0;
     virtual void SetItemHelpText(int32_t dialog, int32_t item, const TXString& text) = 0;
     virtual void SetItemEdgeBinding(int32_t dialog, int32_t item, bool left, bool right, bool top, bool bottom) = 0;
+    // The item's size in pixels; false for an item the dialog does not have
+    // or a size below 1.
+    virtual bool SetControlSize(int32_t dialog, int32_t item, int16_t width, int16_t height) = 0;
 
     // Check and radio buttons, check and radio group boxes: 0 off, 1 on, 2 mixed.
     virtual void SetItemState(int32_t dialog, int32_t item, int32_t state) = 0;

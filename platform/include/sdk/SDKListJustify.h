@@ -4,7 +4,7 @@
 #include <cstdint>
 
 namespace RVListJustify {
-constexpr int32_t kCellOption = 3;
+constexpr int32_t kCellOption = 4;
 constexpr int64_t kLeft = 1;
 constexpr int64_t kCenter = 2;
 constexpr int64_t kRight = 3;

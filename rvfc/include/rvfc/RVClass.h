@@ -14,6 +14,8 @@ public:
     // -1 for no class.
     int32_t GetClassId() const { return m_id; }
     TXString GetName() const { return m_name; }
+    // The foreground colour of the class's pen; false for no class.
+    bool GetPenForeColor(RVRGBColor& out) const;
 
 private:
     int32_t m_id = -1;

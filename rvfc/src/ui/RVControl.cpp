@@ -36,6 +36,10 @@ void RVControl::SetEdgeBinding(bool left, bool right, bool top, bool bottom) {
     gSDK->SetItemEdgeBinding(GetDialogID(), m_itemId, left, right, top, bottom);
 }
 
+bool RVControl::SetSize(int16_t width, int16_t height) {
+    return GetDialogID() && gSDK->SetControlSize(GetDialogID(), m_itemId, width, height);
+}
+
 void RVControl::Enable(bool enable) { gSDK->EnableItem(GetDialogID(), m_itemId, enable); }
 
 bool RVControl::IsEnabled() const { return gSDK->IsItemEnabled(GetDialogID(), m_itemId); }

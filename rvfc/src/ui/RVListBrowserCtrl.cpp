@@ -60,6 +60,14 @@ bool ListBrowserCell::SetJustification(int64_t justification) {
     return SetOption(RVListJustify::kCellOption, justification);
 }
 
+bool ListBrowserCell::SetTextColor(const RVRGBColor& colour) {
+    const int64_t rgb =
+        (int64_t{colour.red} >> 8) << 16 | (int64_t{colour.green} >> 8) << 8 | int64_t{colour.blue} >> 8;
+    return SetOption(RVListCellOption::kTextColor, rgb);
+}
+
+bool ListBrowserCell::SetTextStyle(int64_t style) { return SetOption(RVListCellOption::kTextStyle, style); }
+
 int64_t ListBrowserCell::GetOption(int32_t selector) const {
     return gSDK->GetListCellOption(m_list.GetDialogID(), m_list.GetControlID(), m_row, m_column, selector);
 }

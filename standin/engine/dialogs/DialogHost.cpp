@@ -205,6 +205,11 @@ std::optional<intptr_t> ChangeItem(DialogModel& /*model*/, DialogItem& item, con
     return RVDialogEvent::kListBrowser;
 }
 
+std::optional<intptr_t> ChangeItem(DialogModel& model, DialogItem& item, const DialogSteps::DoubleClickCell& step,
+                                   std::string& why) {
+    return ChangeItem(model, item, DialogSteps::ClickCell{step.item, step.row, step.column}, why);
+}
+
 // An edit in place: the edited row is selected (the selection stays when it
 // held the row). A typed text is set here and the change sent; a choice list
 // is asked for first, and FinishChoiceEdit picks from it.
@@ -456,6 +461,14 @@ bool DialogHost::Apply(Loop& loop, const DialogStep& step, std::string& why) {
                     const DialogItem* edited = loop.model->Find(s.item);
                     if (edited && edited->list.lastEvent.kind == RVListEvent::kEditChoicesWanted)
                         return FinishChoiceEdit(loop, s, why);
+                }
+                if constexpr (std::is_same_v<std::decay_t<decltype(s)>, DialogSteps::DoubleClickCell>) {
+                    // The dialog may have rebuilt the list at the first click.
+                    DialogItem* clicked = loop.model->Find(s.item);
+                    if (clicked && clicked->kind == Kind::ListBrowser) {
+                        clicked->list.lastEvent = {RVListEvent::kDoubleClick, s.row, s.column};
+                        Deliver(loop, s.item, RVDialogEvent::kListBrowser);
+                    }
                 }
                 if constexpr (std::is_same_v<std::decay_t<decltype(s)>, DialogSteps::MouseClick>) {
                     if (DialogItem* clicked = loop.model->Find(s.item)) {

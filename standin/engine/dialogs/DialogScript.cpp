@@ -16,6 +16,7 @@ std::string Text(const Choose& s) { return fmt::format("Choose {} {}", s.item, s
 std::string Text(const ChooseText& s) { return fmt::format("ChooseText {} \"{}\"", s.item, s.text.str()); }
 std::string Text(const SelectRows& s) { return fmt::format("SelectRows {} [{}]", s.item, fmt::join(s.rows, ",")); }
 std::string Text(const ClickCell& s) { return fmt::format("ClickCell {} {} {}", s.item, s.row, s.column); }
+std::string Text(const DoubleClickCell& s) { return fmt::format("DoubleClickCell {} {} {}", s.item, s.row, s.column); }
 std::string Text(const EditCell& s) {
     return fmt::format("EditCell {} {} {} \"{}\"", s.item, s.row, s.column, s.text.str());
 }
@@ -59,6 +60,9 @@ DialogScript& DialogScript::SelectRows(int32_t item, std::vector<int32_t> rows) 
 }
 DialogScript& DialogScript::ClickCell(int32_t item, int32_t row, int32_t column) {
     return Add(DialogSteps::ClickCell{item, row, column});
+}
+DialogScript& DialogScript::DoubleClickCell(int32_t item, int32_t row, int32_t column) {
+    return Add(DialogSteps::DoubleClickCell{item, row, column});
 }
 DialogScript& DialogScript::EditCell(int32_t item, int32_t row, int32_t column, const TXString& text) {
     return Add(DialogSteps::EditCell{item, row, column, text});

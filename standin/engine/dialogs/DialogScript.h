@@ -64,6 +64,13 @@ struct ClickCell {
     int32_t row = -1;
     int32_t column = -1;
 };
+// A double click on a list browser's cell: its first click does what
+// ClickCell does and is told as such; then the list tells the double click.
+struct DoubleClickCell {
+    int32_t item = 0;
+    int32_t row = -1;
+    int32_t column = -1;
+};
 // A list browser's cell edited in place to the text: a cell edited by
 // typing takes it; one edited through a choice list asks the dialog for its
 // choices first, and the text picks one of them. The row is selected unless
@@ -128,9 +135,9 @@ struct Check {
 using DialogStep =
     std::variant<DialogSteps::SetText, DialogSteps::SetReal, DialogSteps::SetInteger, DialogSteps::Click,
                  DialogSteps::SetState, DialogSteps::Choose, DialogSteps::ChooseText, DialogSteps::SelectRows,
-                 DialogSteps::ClickCell, DialogSteps::EditCell, DialogSteps::DragRows, DialogSteps::MouseMove,
-                 DialogSteps::MouseClick, DialogSteps::MouseWheel, DialogSteps::Event, DialogSteps::Move,
-                 DialogSteps::Resize, DialogSteps::Check>;
+                 DialogSteps::ClickCell, DialogSteps::DoubleClickCell, DialogSteps::EditCell, DialogSteps::DragRows,
+                 DialogSteps::MouseMove, DialogSteps::MouseClick, DialogSteps::MouseWheel, DialogSteps::Event,
+                 DialogSteps::Move, DialogSteps::Resize, DialogSteps::Check>;
 
 // The step as a refusal names it, e.g. `SetText 8 "x"` or `Choose 10 7`.
 [[nodiscard]] std::string Describe(const DialogStep& step);
@@ -146,6 +153,7 @@ public:
     DialogScript& ChooseText(int32_t item, const TXString& text);
     DialogScript& SelectRows(int32_t item, std::vector<int32_t> rows);
     DialogScript& ClickCell(int32_t item, int32_t row, int32_t column);
+    DialogScript& DoubleClickCell(int32_t item, int32_t row, int32_t column);
     DialogScript& EditCell(int32_t item, int32_t row, int32_t column, const TXString& text);
     DialogScript& DragRows(int32_t item, std::vector<int32_t> rows, int32_t onto);
     DialogScript& MouseMove(int32_t item, int32_t x, int32_t y);

@@ -124,6 +124,14 @@ void DialogsService::SetItemEdgeBinding(int32_t dialog, int32_t item, bool left,
     if (DialogItem* found = Item(dialog, item)) found->edgeBinding = {left, right, top, bottom};
 }
 
+bool DialogsService::SetControlSize(int32_t dialog, int32_t item, int16_t width, int16_t height) {
+    DialogItem* found = Item(dialog, item);
+    if (!found || width < 1 || height < 1) return false;
+    found->width = width;
+    found->height = height;
+    return true;
+}
+
 void DialogsService::SetItemState(int32_t dialog, int32_t item, int32_t state) {
     DialogItem* found = Item(dialog, item);
     if (!found) return;

@@ -25,6 +25,7 @@ public:
     bool IsItemVisible(int32_t dialog, int32_t item) override;
     void SetItemHelpText(int32_t dialog, int32_t item, const TXString& text) override;
     void SetItemEdgeBinding(int32_t dialog, int32_t item, bool left, bool right, bool top, bool bottom) override;
+    bool SetControlSize(int32_t dialog, int32_t item, int16_t width, int16_t height) override;
     void SetItemState(int32_t dialog, int32_t item, int32_t state) override;
     int32_t GetItemState(int32_t dialog, int32_t item) override;
     void SetItemReal(int32_t dialog, int32_t item, double value, int32_t editKind) override;

@@ -50,6 +50,8 @@ public:
 
     bool SetHelpText(const TXString& text);
     void SetEdgeBinding(bool left, bool right, bool top, bool bottom);
+    // Width and height in pixels; false when the host refuses the size.
+    bool SetSize(int16_t width, int16_t height);
     void Enable(bool enable);
     bool IsEnabled() const;
     void Show(bool show);

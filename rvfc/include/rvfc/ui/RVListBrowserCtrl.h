@@ -35,6 +35,10 @@ public:
     bool SetText(const TXString& text);
     // How the cell aligns its text or image: an RVListJustify value.
     bool SetJustification(int64_t justification);
+    // The colour of the cell's text, each channel taken to 8 bits.
+    bool SetTextColor(const RVRGBColor& colour);
+    // How the text is drawn: an RVListTextStyle value.
+    bool SetTextStyle(int64_t style);
     TXString GetText() const;
     bool SetIndexValue(int32_t value);
     // -1 for a cell the host cannot read.
