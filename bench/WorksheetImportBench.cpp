@@ -78,7 +78,7 @@ size_t Import(const SheetGrid& sheet, bool write) {
     ImportedWorkbook file;
     ReadSheetBlocks(sheet, file);
     const UndoScope step = write ? UndoScope::Begin(RVUndoEvent::kCommand, "Import") : UndoScope();
-    WorksheetImport import(step);
+    WorksheetImport import(step, "Pumps");
     for (WorksheetBlock& block : file.blocks) {
         import.Compare(block);
         if (write) import.Apply(block, false);

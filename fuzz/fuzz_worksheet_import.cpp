@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Norvaskel::UndoScope undo = Norvaskel::UndoScope::Begin(RVUndoEvent::kCommand, TXString("Import"));
         undo.SetCommit(false);
         (void)Norvaskel::ImportWorkbookFiles(
-            {TXString(file.path().string())}, [](const Norvaskel::WorksheetBlock&, bool&) { return true; }, undo);
+            {TXString(file.path().string())}, TXString("Pumps"),
+            [](const Norvaskel::WorksheetBlock&, bool&) { return true; }, undo);
     }
     host.Settle();
     return 0;

@@ -15,6 +15,7 @@
 #include "organisation/worksheets/cWorksheetManager.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKUndo.h"
+#include "ui/dialogs/CSelectFromListDialog.h"
 #include "workbook/EngineWorkbook.h"
 #include "workbook/ZipArchive.h"
 
@@ -101,7 +102,7 @@ protected:
         for (const auto& file : files) paths.emplace_back(file.string());
         const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Import");
         return ImportWorkbookFiles(
-            paths, [](const WorksheetBlock&, bool&) { return true; }, step);
+            paths, "Pumps", [](const WorksheetBlock&, bool&) { return true; }, step);
     }
 
     // The one alert shown, which must name the file and hold `reason`.
@@ -216,6 +217,53 @@ TEST_F(WorksheetImportFilesTest, AFileThatDoesNotOpenIsNamedWithItsReason) {
     ExpectRefused(missing, "does not exist");
 }
 
+// With more than one worksheet the user chooses the one to import into; the
+// blocks of a workbook's other sheets are neither reviewed nor written, and
+// cancelling the choice writes nothing.
+TEST_F(WorksheetImportFilesTest, TheImportWritesOnlyTheWorksheetTheUserChose) {
+    const std::filesystem::path book = folder.path() / "both.xlsx";
+    WorksheetExportOptions options;
+    options.worksheets = {"Pumps", "Spares"};
+    options.targetPath = book.string();
+    options.includePopupData = false;
+    ASSERT_EQ(cWorksheetManager().Export(options).exported.size(), 2u);
+    {
+        StandIn::EngineWorkbook workbook;
+        StandIn::HostFile file(engine, book);
+        ASSERT_TRUE(workbook.Open(&file));
+        for (const auto& [sheetName, value] : {std::pair{"Pumps", 9.75}, std::pair{"Spares", 7.5}}) {
+            HostWorkbookSheet* sheet = nullptr;
+            ASSERT_TRUE(workbook.GetSheet(sheetName, sheet));
+            int16_t rows = 0, columns = 0;
+            sheet->GetSize(rows, columns);
+            for (int16_t row = 0; row < rows; ++row) {
+                HostWorkbookCell cell;
+                if (sheet->GetCell(row, 0, cell) && cell.hasNumber && cell.number == IndexOf(pumps[0])) {
+                    ASSERT_TRUE(sheet->SetCellNumber(row, 1, value));
+                }
+            }
+        }
+        ASSERT_TRUE(workbook.Save(&file));
+    }
+    ASSERT_EQ(ImportWorksheetChoices(), (std::vector<TXString>{"Pumps", "Spares"}));
+    const auto import = [&](StandIn::DialogScript choice) {
+        engine.Dialogs().Script(StandIn::DialogScript().SetText(StandIn::ChooserItem::kName, book.string()).OK());
+        engine.Dialogs().Script(std::move(choice));
+        size_t reviewed = 0;
+        for (int i = 0; i < 2; ++i)
+            engine.Dialogs().Script(
+                StandIn::DialogScript().Check([&](const StandIn::DialogModel&) { ++reviewed; }).OK());
+        cWorksheetManager().ImportWorksheets();
+        engine.Dialogs().ClearScripts();
+        return reviewed;
+    };
+
+    EXPECT_EQ(import(StandIn::DialogScript().Cancel()), 0u);
+    EXPECT_EQ(Field(pumps[0], flow), Value(1.25));
+    EXPECT_EQ(import(StandIn::DialogScript().SelectRows(RVFC::RVUI::CSelectFromListDialog::kList, {1}).OK()), 1u);
+    EXPECT_EQ(Field(pumps[0], flow), Value(7.5));
+}
+
 // Nothing thrown leaves the command: memory running out while the import
 // writes undoes what it wrote, and the user is told.
 TEST_F(WorksheetImportFilesTest, AnAllocationFailureInTheImportLeavesTheDocumentAsItWasAndIsTold) {
@@ -239,11 +287,17 @@ TEST_F(WorksheetImportFilesTest, AnAllocationFailureInTheImportLeavesTheDocument
                 ASSERT_TRUE(sheet->SetCellNumber(row, 1, 9.75));
             }
         }
+        // The second sheet's block too is for "Pumps", so that the failure
+        // comes after the first block was written.
+        ASSERT_TRUE(workbook.GetSheet("Spares", sheet));
+        ASSERT_TRUE(sheet->SetCellText(0, 0, "Pumps"));
         ASSERT_TRUE(workbook.Save(&file));
     }
     const std::string before = DumpApartFromCounters(doc());
     const size_t steps = engine.Undo().History().size();
     engine.Dialogs().Script(StandIn::DialogScript().SetText(StandIn::ChooserItem::kName, book.string()).OK());
+    engine.Dialogs().Script(
+        StandIn::DialogScript().SelectRows(RVFC::RVUI::CSelectFromListDialog::kList, {0}).OK());  // "Pumps"
     engine.Dialogs().Script(StandIn::DialogScript().OK());  // the first block is written
     engine.Dialogs().Script(
         StandIn::DialogScript().Check([](const StandIn::DialogModel&) { throw std::bad_alloc(); }).OK());

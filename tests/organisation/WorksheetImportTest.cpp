@@ -91,7 +91,7 @@ protected:
         EXPECT_EQ(file.blocks.size(), 1u);
         if (file.blocks.empty()) return {};
         const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Import");
-        WorksheetImport import(step);
+        WorksheetImport import(step, "Pumps");
         import.Compare(file.blocks[0]);
         if (write) {
             import.Apply(file.blocks[0], false);
@@ -149,7 +149,7 @@ TEST_F(WorksheetImportTest, ApplyingIsOneUndoStep) {
         ImportedWorkbook file;
         ReadSheetBlocks(Grid(rows), file);
         const UndoScope inner;  // records with the step UndoneByItsStep holds
-        WorksheetImport import(inner);
+        WorksheetImport import(inner, "Pumps");
         import.Compare(file.blocks.at(0));
         import.Apply(file.blocks.at(0), false);
     }));
@@ -174,6 +174,31 @@ TEST_F(WorksheetImportTest, RowsNamingObjectsTheWorksheetDoesNotListAreRefused) 
     EXPECT_EQ(Field(unlisted, name), Value(TXString("Elsewhere")));
     EXPECT_EQ(changed.size(), 1u);
     EXPECT_EQ(changed[0], handle(pumps[1]));
+}
+
+// The title cell can be edited: renamed to a worksheet that lists other
+// objects, it does not open those objects to the block. Only the worksheet
+// the import is run for authorises writes.
+TEST_F(WorksheetImportTest, ATitleCellNamingAnotherWorksheetCannotWriteThatWorksheetsObjects) {
+    const RVHandle other = gSDK->CreateWorksheet("Elsewhere", 2, 3);
+    ASSERT_TRUE(gSDK->SetWorksheetCellsFormula(other, {2, 0, 2, 0},
+                                               "=DATABASE((R IN ['Pump']) & ('Pump'.'Name' = 'Elsewhere'))"));
+    ASSERT_TRUE(gSDK->SetWorksheetCellsFormula(other, {2, 1, 2, 1}, kIndexFormula));
+    ASSERT_TRUE(gSDK->RecalculateWorksheet(other));
+    ASSERT_EQ(gSDK->GetWorksheetSubrowCount(other, 2), 1);
+
+    auto rows = Exported();
+    rows[0][0].text = "Elsewhere";
+    rows[3][0] = SheetCell{true, static_cast<double>(IndexOf(unlisted)), "x"};
+    rows[3][2].text = "Forged";
+    rows[4][2].text = "Forged too";
+    const std::string before = DumpApartFromCounters(doc());
+    const WorksheetBlock block = Import(rows);
+    EXPECT_EQ(Field(unlisted, name), Value(TXString("Elsewhere")));
+    EXPECT_EQ(Field(pumps[1], name), Value(TXString("P2")));
+    for (const ImportRow& row : block.rows) EXPECT_EQ(row.object, nullptr);
+    EXPECT_TRUE(changed.empty());
+    EXPECT_EQ(DumpApartFromCounters(doc()), before);
 }
 
 TEST_F(WorksheetImportTest, AColumnTheObjectRefusesAndAMissingRecordAreNotWritten) {
@@ -208,7 +233,7 @@ TEST_F(WorksheetImportTest, AColumnTheObjectRefusesAndAMissingRecordAreNotWritte
     WorksheetBlock& block = file.blocks[0];
     EXPECT_TRUE(block.columns.at(1).readOnly);
     const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Import");
-    WorksheetImport import(step);
+    WorksheetImport import(step, "Ducts");
     import.Compare(block);
     EXPECT_TRUE(block.rows[0].cells.at(2).recordMissing);
     import.Apply(block, false);

@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -13,12 +14,14 @@
 #include "TempFolder.h"
 #include "filing/HostChoosers.h"
 #include "organisation/worksheets/CValidateImportWSDialog.h"
+#include "organisation/worksheets/WorksheetImportCommand.h"
 #include "organisation/worksheets/cWorksheetManager.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DefaultProfile.h"
 #include "settings/DocumentSettingsCheck.h"
 #include "settings/DuctSettings.h"
+#include "ui/dialogs/CSelectFromListDialog.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
@@ -54,9 +57,25 @@ void Export(const TXString& worksheet, const std::filesystem::path& book) {
     EXPECT_EQ(cWorksheetManager().Export(options).exported.size(), 1u);
 }
 
-// Imports the workbook with every block accepted; what the review showed.
-StandIn::ListBrowserModel ImportReviewed(StandIn::Engine& engine, const std::filesystem::path& book) {
+// Answers the choice of the worksheet to import into, which is asked only
+// when the document has more than one.
+void ScriptWorksheetChoice(StandIn::Engine& engine, const TXString& worksheet) {
+    const std::vector<TXString> names = ImportWorksheetChoices();
+    if (names.size() < 2) return;
+    const auto at = std::find(names.begin(), names.end(), worksheet);
+    ASSERT_NE(at, names.end()) << worksheet.str();
+    engine.Dialogs().Script(
+        StandIn::DialogScript()
+            .SelectRows(RVFC::RVUI::CSelectFromListDialog::kList, {static_cast<int32_t>(at - names.begin())})
+            .OK());
+}
+
+// Imports the workbook into the worksheet with every block accepted; what
+// the review showed.
+StandIn::ListBrowserModel ImportReviewed(StandIn::Engine& engine, const TXString& worksheet,
+                                         const std::filesystem::path& book) {
     engine.Dialogs().Script(StandIn::DialogScript().SetText(StandIn::ChooserItem::kName, book.string()).OK());
+    ScriptWorksheetChoice(engine, worksheet);
     StandIn::ListBrowserModel reviewed;
     engine.Dialogs().Script(StandIn::DialogScript()
                                 .Check([&](const StandIn::DialogModel& model) {
@@ -83,7 +102,7 @@ int ChangedCells(const StandIn::ListBrowserModel& reviewed) {
 void ExpectUnchangedRoundTrip(StandIn::Engine& engine, const TXString& worksheet, const std::filesystem::path& book) {
     Export(worksheet, book);
     const std::string before = engine.GetDocument().Dump();
-    const StandIn::ListBrowserModel reviewed = ImportReviewed(engine, book);
+    const StandIn::ListBrowserModel reviewed = ImportReviewed(engine, worksheet, book);
     EXPECT_EQ(reviewed.RowCount(), 3);
     EXPECT_EQ(ChangedCells(reviewed), 0);
     EXPECT_EQ(engine.GetDocument().Dump(), before);
@@ -338,7 +357,7 @@ TEST_F(ConvertedFieldRoundTripTest, APopupParameterGoesOutByItsChoiceAndComesBac
     if (!HaveOpenpyxl()) GTEST_SKIP() << "python3-openpyxl is not installed";
     const int32_t first = gSDK->GetObjectInternalIndex(ducts[0]);
     ASSERT_TRUE(SetSheetCell(folder, book, "Shapes", first, 1, "'" + textOf("1").MakeUpper().str() + "'"));
-    const StandIn::ListBrowserModel reviewed = ImportReviewed(engine, book);
+    const StandIn::ListBrowserModel reviewed = ImportReviewed(engine, "Shapes", book);
     EXPECT_EQ(ChangedCells(reviewed), 1);
     EXPECT_EQ(RVParametricObj(ducts[0]).GetParamText("Shape"), TXString("1"));
 }
@@ -359,7 +378,7 @@ TEST_F(ConvertedFieldRoundTripTest, AConvertedFieldWrittenInOtherLetterCaseComes
     // 500 ft/min written back is 2540 mm/s.
     if (!HaveOpenpyxl()) GTEST_SKIP() << "python3-openpyxl is not installed";
     ASSERT_TRUE(SetSheetCell(folder, book, "Ducts", gSDK->GetObjectInternalIndex(ducts[0]), 2, "500"));
-    const StandIn::ListBrowserModel reviewed = ImportReviewed(engine, book);
+    const StandIn::ListBrowserModel reviewed = ImportReviewed(engine, "Ducts", book);
     EXPECT_EQ(ChangedCells(reviewed), 1);
     EXPECT_NEAR(RVParametricObj(ducts[0]).GetParamReal("Velocity"), 2540.0, 1e-9);
 }

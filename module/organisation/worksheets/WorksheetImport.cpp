@@ -50,17 +50,24 @@ bool ImportRealsAgree(double sheet, double stored) {
     return std::abs(sheet - stored) <= kImportRealTolerance * std::max(std::abs(sheet), std::abs(stored));
 }
 
-const std::unordered_set<int32_t>& WorksheetImport::ListedObjects(const TXString& worksheetName) {
-    const auto known = m_listed.find(worksheetName);
-    if (known != m_listed.end()) return known->second;
-    std::unordered_set<int32_t>& listed = m_listed[worksheetName];
+RVHandle WorksheetImport::Worksheet() const {
     HostSDK* sdk = gSDK;
-    const RVHandle worksheet = worksheetName.IsEmpty() ? nullptr : sdk->FindObjectByName(worksheetName);
+    const RVHandle worksheet = m_worksheetName.IsEmpty() ? nullptr : sdk->FindObjectByName(m_worksheetName);
+    return worksheet && sdk->GetObjectTypeCode(worksheet) == RVObjectType::kWorksheet ? worksheet : nullptr;
+}
+
+bool WorksheetImport::IsFor(const WorksheetBlock& block) const {
+    return !m_worksheetName.IsEmpty() && block.worksheetName.EqualNoCase(m_worksheetName);
+}
+
+const std::unordered_set<int32_t>& WorksheetImport::ListedObjects() {
+    if (m_listed) return *m_listed;
+    std::unordered_set<int32_t>& listed = m_listed.emplace();
+    HostSDK* sdk = gSDK;
+    const RVHandle worksheet = Worksheet();
     int32_t rows = 0;
     int32_t columns = 0;
-    if (!worksheet || sdk->GetObjectTypeCode(worksheet) != RVObjectType::kWorksheet ||
-        !sdk->GetWorksheetSize(worksheet, rows, columns))
-        return listed;
+    if (!worksheet || !sdk->GetWorksheetSize(worksheet, rows, columns)) return listed;
     for (int32_t row = 1; row <= rows; ++row) {
         if (!sdk->IsWorksheetDatabaseRow(worksheet, row)) continue;
         const int32_t index = IndexColumnOf(worksheet, row, columns);
@@ -76,7 +83,8 @@ const std::unordered_set<int32_t>& WorksheetImport::ListedObjects(const TXString
 }
 
 RVHandle WorksheetImport::RowObject(const WorksheetBlock& block, const ImportRow& row) {
-    return RowObject(ListedObjects(block.worksheetName), block.indexColumn, row);
+    if (!IsFor(block)) return nullptr;
+    return RowObject(ListedObjects(), block.indexColumn, row);
 }
 
 RVHandle WorksheetImport::RowObject(const std::unordered_set<int32_t>& listed, int16_t indexColumn,
@@ -93,7 +101,11 @@ bool WorksheetImport::Writes(const WorksheetColumn& column) const {
 }
 
 void WorksheetImport::Compare(WorksheetBlock& block) {
-    const std::unordered_set<int32_t>& listed = ListedObjects(block.worksheetName);
+    if (!IsFor(block)) {
+        for (ImportRow& row : block.rows) row.object = nullptr;
+        return;
+    }
+    const std::unordered_set<int32_t>& listed = ListedObjects();
     for (ImportRow& row : block.rows) {
         row.object = RowObject(listed, block.indexColumn, row);
         const RVHandle object = row.object;
@@ -176,12 +188,11 @@ void WorksheetImport::Apply(const WorksheetBlock& block, bool recalculate) {
                 record.SetFieldText(c.fieldName, IsPopupText(c.fieldTypeCode) ? ChoiceValue(c, *text) : *text);
         }
     }
-    if (!recalculate) return;
-    HostSDK* sdk = gSDK;
-    const RVHandle worksheet = block.worksheetName.IsEmpty() ? nullptr : sdk->FindObjectByName(block.worksheetName);
-    if (!worksheet || sdk->GetObjectTypeCode(worksheet) != RVObjectType::kWorksheet) return;
+    if (!recalculate || !IsFor(block)) return;
+    const RVHandle worksheet = Worksheet();
+    if (!worksheet) return;
     m_undo.RecordBeforeModify(worksheet);
-    sdk->RecalculateWorksheet(worksheet);
+    gSDK->RecalculateWorksheet(worksheet);
 }
 
 void WorksheetImport::RegenerateChanged() {

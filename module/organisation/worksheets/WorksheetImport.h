@@ -5,13 +5,17 @@
 // block, the changed values are written into the objects' records and
 // parameters. The caller holds the one undo step all of it goes into.
 //
-// A sheet comes from outside and may have been edited or forged, so a row
-// writes only an object its worksheet lists (an index pointing at a layer, a
-// record format, or an object of another worksheet is refused), only
+// A sheet comes from outside and may have been edited or forged, so the
+// worksheet whose objects may be written is the one the import is run for,
+// never one a cell names: a row writes only an object that worksheet lists
+// (an index pointing at a layer, a record format, or an object of another
+// worksheet is refused), a block whose title names another worksheet ties
+// no row at all, and a row writes only
 // columns that name a field the object may have changed from a worksheet,
 // and only into a record the object already carries: no record is attached.
-#include <unordered_map>
+#include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/host/UndoScope.h"
@@ -29,10 +33,16 @@ bool ImportRealsAgree(double sheet, double stored);
 
 class WorksheetImport {
 public:
-    explicit WorksheetImport(const UndoScope& undo) : m_undo(undo) {}
+    // Imports into the document's worksheet `worksheetName`.
+    WorksheetImport(const UndoScope& undo, TXString worksheetName)
+        : m_undo(undo), m_worksheetName(std::move(worksheetName)) {}
 
-    // The object a row names, when the block's worksheet lists it; null for
-    // a row whose index names no object or another object.
+    // True when the block's title names the worksheet the import is run for.
+    bool IsFor(const WorksheetBlock& block) const;
+
+    // The object a row names, when the block is for this import's worksheet
+    // and that worksheet lists it; null for a row whose index names no object
+    // or another object.
     RVHandle RowObject(const WorksheetBlock& block, const ImportRow& row);
 
     // Ties every row to the object it names (RowObject) and fills every
@@ -45,7 +55,7 @@ public:
     // Writes the changed cells of the rows Compare tied to objects into the
     // records Compare read. Each object is recorded for undo once, before its
     // first change, and joins the objects to regenerate. With `recalculate`,
-    // the block's worksheet is worked out anew afterwards.
+    // the import's worksheet is worked out anew afterwards.
     void Apply(const WorksheetBlock& block, bool recalculate);
 
     // Asks the host to regenerate every changed object once, in the order
@@ -55,15 +65,19 @@ public:
     const std::vector<RVHandle>& ChangedObjects() const { return m_changed; }
 
 private:
-    // The internal indexes of the objects the worksheet's database rows list.
-    const std::unordered_set<int32_t>& ListedObjects(const TXString& worksheetName);
+    // The internal indexes of the objects the worksheet's database rows list,
+    // read once.
+    const std::unordered_set<int32_t>& ListedObjects();
+    // The import's worksheet; null when the document has none of that name.
+    RVHandle Worksheet() const;
     static RVHandle RowObject(const std::unordered_set<int32_t>& listed, int16_t indexColumn, const ImportRow& row);
     bool Writes(const WorksheetColumn& column) const;
     void RecordChange(RVHandle object);
 
     const UndoScope& m_undo;
+    TXString m_worksheetName;
     FieldUnitConversions m_units;
-    std::unordered_map<TXString, std::unordered_set<int32_t>, TXStringNoCaseHash, TXStringNoCaseEqual> m_listed;
+    std::optional<std::unordered_set<int32_t>> m_listed;
     std::unordered_set<RVHandle> m_recorded;
     std::vector<RVHandle> m_changed;
 };

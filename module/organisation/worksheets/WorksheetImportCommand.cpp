@@ -9,11 +9,13 @@
 #include "core/host/HostFiles.h"
 #include "core/host/Utf8Text.h"
 #include "organisation/worksheets/CValidateImportWSDialog.h"
+#include "organisation/worksheets/ReportWorksheets.h"
 #include "organisation/worksheets/WorksheetImport.h"
 #include "organisation/worksheets/cWorksheetManager.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKUndo.h"
+#include "ui/dialogs/CSelectFromListDialog.h"
 
 namespace Norvaskel {
 namespace {
@@ -132,8 +134,25 @@ std::vector<TXString> ChooseImportFiles() {
     return paths;
 }
 
-std::vector<RVHandle> ImportWorkbookFiles(const std::vector<TXString>& paths, const BlockReview& review,
-                                          const UndoScope& undo) {
+std::vector<TXString> ImportWorksheetChoices() {
+    std::vector<TXString> names;
+    ListWorksheets(names);
+    std::stable_sort(names.begin(), names.end(), [](const TXString& a, const TXString& b) { return a.LessNoCase(b); });
+    return names;
+}
+
+TXString ChooseImportWorksheet() {
+    const std::vector<TXString> names = ImportWorksheetChoices();
+    if (names.size() <= 1) return names.empty() ? TXString() : names.front();
+    RVFC::RVUI::CSelectFromListDialog dialog(names, Text("SelectWorksheetForImport"));
+    if (dialog.RunDialog({}) != 1) return {};
+    const std::vector<uint64_t> selected = dialog.GetSelection();
+    if (selected.size() != 1 || selected.front() >= names.size()) return {};
+    return names[selected.front()];
+}
+
+std::vector<RVHandle> ImportWorkbookFiles(const std::vector<TXString>& paths, const TXString& worksheetName,
+                                          const BlockReview& review, const UndoScope& undo) {
     std::vector<ImportedWorkbook> files;
     for (const TXString& path : paths) {
         ImportedWorkbook file;
@@ -143,11 +162,14 @@ std::vector<RVHandle> ImportWorkbookFiles(const std::vector<TXString>& paths, co
         else
             ShowRefusedFile(path, why);
     }
-    WorksheetImport import(undo);
+    WorksheetImport import(undo, worksheetName);
     for (ImportedWorkbook& file : files)
         for (WorksheetBlock& block : file.blocks) import.Compare(block);
     for (const ImportedWorkbook& file : files)
         for (const WorksheetBlock& block : file.blocks) {
+            // A sheet of another worksheet (a workbook holds one per
+            // exported worksheet) is not this import's to review.
+            if (!import.IsFor(block)) continue;
             bool recalculate = false;
             if (review(block, recalculate)) import.Apply(block, recalculate);
         }
@@ -162,8 +184,12 @@ void cWorksheetManager::ImportWorksheets() {
     try {
         const std::vector<TXString> paths = ChooseImportFiles();
         if (paths.empty()) return;
+        // A document without worksheets takes nothing, but the files are
+        // still read, so that one that cannot be is told.
+        const TXString worksheet = ChooseImportWorksheet();
+        if (worksheet.IsEmpty() && !ImportWorksheetChoices().empty()) return;
         ImportWorkbookFiles(
-            paths,
+            paths, worksheet,
             [](const WorksheetBlock& block, bool& recalculate) {
                 RVFC::RVUI::CValidateImportWSDialog dialog(block);
                 if (dialog.RunDialog({}) != 1) return false;

@@ -1,8 +1,13 @@
 #pragma once
 // The worksheet import as the menu command runs it: the user picks workbook
-// files, every sheet block of them is compared with the document, shown for
-// review block by block, and written back when accepted, all in one undo
-// step; changed objects are regenerated once at the end.
+// files and the worksheet they are imported into, every sheet block of them
+// written for that worksheet is compared with the document, shown for review
+// block by block, and written back when accepted, all in one undo step;
+// changed objects are regenerated once at the end.
+//
+// The worksheet is the user's choice, not the sheet's title cell: a cell can
+// be edited, and a block aimed by it at another worksheet would write that
+// worksheet's objects.
 #include <functional>
 #include <vector>
 
@@ -36,11 +41,21 @@ bool ReadImportFile(const TXString& path, ImportedWorkbook& file, TXString& why)
 // the folder the import last read from, and a pick remembers its folder.
 std::vector<TXString> ChooseImportFiles();
 
+// The worksheets an import may be run for: the document's, sorted ignoring
+// case, as the choice lists them.
+std::vector<TXString> ImportWorksheetChoices();
+
+// The worksheet the user imports into: the document's only one without
+// asking, else the one he selects from ImportWorksheetChoices; empty when
+// he cancels or selects other than one, or the document has none.
+TXString ChooseImportWorksheet();
+
 // Reads, compares, reviews and writes back the files in the caller's undo
-// step; the objects changed, each once, in the order first changed. A file
-// that cannot be read is named to the user with the reason, and nothing of
-// it is written.
-std::vector<RVHandle> ImportWorkbookFiles(const std::vector<TXString>& paths, const BlockReview& review,
-                                          const UndoScope& undo);
+// step, into the worksheet `worksheetName` only: blocks whose title names
+// another worksheet are passed over unreviewed. The objects changed, each
+// once, in the order first changed. A file that cannot be read is named to
+// the user with the reason, and nothing of it is written.
+std::vector<RVHandle> ImportWorkbookFiles(const std::vector<TXString>& paths, const TXString& worksheetName,
+                                          const BlockReview& review, const UndoScope& undo);
 
 }  // namespace Norvaskel
