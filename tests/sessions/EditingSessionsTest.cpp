@@ -1,5 +1,5 @@
 // Random editing sessions from fixed seeds, each on a new drawing: every
-// gesture keeps its undo contract, and the drawing the session leaves is
+// gesture keeps its undo and redo contract, and the drawing the session leaves is
 // saved and reopened alike. The seeds are split into ranges, one test each,
 // so that the ranges run side by side.
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ std::vector<uint32_t> SeedsOfRange(uint32_t range) {
 
 class EditingSessionsTest : public ::testing::TestWithParam<uint32_t> {};
 
-TEST_P(EditingSessionsTest, EveryGestureUndoesExactlyAndTheDrawingReopensAlike) {
+TEST_P(EditingSessionsTest, EveryGestureUndoesAndRedoesExactlyAndTheDrawingReopensAlike) {
     SessionHost host;
     bool first = true;
     for (const uint32_t seed : SeedsOfRange(GetParam())) {

@@ -305,6 +305,42 @@ bool EditingSession::Act(const std::string& what, const std::function<void()>& a
                             StateDifference(after, later));
         return false;
     }
+    return undo.History().size() == steps || UndoneAndRedone(m_kept.back());
+}
+
+bool EditingSession::UndoneAndRedone(const Kept& kept) {
+    StandIn::UndoManager& undo = m_engine.Undo();
+    const std::string after = m_engine.GetDocument().Dump();
+    for (size_t i = 0; i < kept.steps.size(); ++i) {
+        if (!undo.UndoLast()) {
+            m_failure = Failure("no step to undo");
+            return false;
+        }
+    }
+    const std::string undone = State();
+    if (undone != kept.before) {
+        m_failure = Failure("undoing did not give back the document before the gesture:\n" +
+                            StateDifference(kept.before, undone));
+        return false;
+    }
+    for (size_t i = 0; i < kept.steps.size(); ++i) {
+        if (!undo.RedoLast()) {
+            m_failure = Failure("a step just undone could not be redone");
+            return false;
+        }
+    }
+    // Exactly, to the selection and the counters: nothing else ran between.
+    const std::string redone = m_engine.GetDocument().Dump();
+    if (redone != after) {
+        m_failure =
+            Failure("redoing did not give back the document after the gesture:\n" + StateDifference(after, redone));
+        return false;
+    }
+    for (size_t i = 0; i < kept.steps.size(); ++i)
+        if (undo.History()[undo.History().size() - kept.steps.size() + i].name != kept.steps[i]) {
+            m_failure = Failure("a redone step lost its name");
+            return false;
+        }
     return true;
 }
 
