@@ -64,6 +64,16 @@ TEST_P(EditingSessionsTest, EveryGestureUndoesAndRedoesExactlyAndTheDrawingReope
     }
 }
 
+// A session in which a tool, its type's steps undone, defines the type again
+// outside any step while drawing a run: the definition is no part of the
+// run's steps, as a definition made by a gesture without steps is not.
+TEST(EditingSessionTest, ADefinitionMadeOutsideTheStepsOfAGestureIsNoPartOfThem) {
+    SessionHost host;
+    EditingSession session(host.engine, 3076);
+    const std::string failure = session.Run(14);
+    EXPECT_TRUE(failure.empty()) << failure;
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, EditingSessionsTest, ::testing::Range(0u, kRanges),
                          [](const ::testing::TestParamInfo<uint32_t>& info) {
                              return "From" + std::to_string(info.param * kRangeSpan + 1);

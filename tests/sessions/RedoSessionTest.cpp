@@ -52,4 +52,26 @@ TEST_F(RedoSessionTest, AnUndoneRunCannotBeRedoneOnceAnotherIsDrawn) {
     EXPECT_EQ(doc().Dump(), drawn);
 }
 
+// The placeholder tool's type is defined in the steps of choosing the tool;
+// with those undone, the next run defines it again outside any step, as the
+// host defines a type when first asked, and undoing the run keeps it.
+TEST_F(RedoSessionTest, ATypeDefinedAgainByARunOutsideItsStepsStaysWhenTheRunIsUndone) {
+    const size_t before = undo().History().size();
+    ASSERT_TRUE(host.engine.Tools().Choose("tz_CableCarrierPlaceholder Tool"));
+    while (undo().History().size() > before) ASSERT_TRUE(undo().UndoLast());
+    ASSERT_EQ(doc().FindByName("NK_CablecarrierPlaceholder"), 0u);
+    const size_t steps = undo().History().size();
+    host.engine.Tools().Click({5000, 4000, 0});
+    host.engine.Tools().Click({5000, 3000, 0});
+    host.engine.Tools().Complete();
+    const StandIn::ObjectId type = doc().FindByName("NK_CablecarrierPlaceholder");
+    ASSERT_NE(type, 0u);
+    ASSERT_GT(undo().History().size(), steps);
+    for (size_t i = steps; i < undo().History().size(); ++i)
+        EXPECT_FALSE(type >= undo().History()[i].madeFrom && type < undo().History()[i].madeUntil)
+            << "made in step " << i;
+    while (undo().History().size() > steps) ASSERT_TRUE(undo().UndoLast());
+    EXPECT_EQ(doc().FindByName("NK_CablecarrierPlaceholder"), type);
+}
+
 }  // namespace

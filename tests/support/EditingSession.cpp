@@ -292,6 +292,16 @@ bool EditingSession::Act(const std::string& what, const std::function<void()>& a
             return false;
         }
     } else {
+        // So are those the host made outside the gesture's steps (a type
+        // defined again before the first step opened).
+        const auto inAStep = [&](int64_t id) {
+            for (size_t i = steps; i < undo.History().size(); ++i)
+                if (id >= undo.History()[i].madeFrom && id < undo.History()[i].madeUntil) return true;
+            return false;
+        };
+        for (const int64_t id : NewDefinitions(before, after))
+            if (!inAStep(id)) m_outside.insert(id);
+        after = State();
         Kept kept{before, {}, what};
         for (size_t i = steps; i < undo.History().size(); ++i) kept.steps.push_back(undo.History()[i].name);
         m_kept.push_back(std::move(kept));
