@@ -21,7 +21,9 @@
 // just before (an empty slot as empty), the active layer and the classes it
 // took away: putting those back gives the document exactly as it was after the
 // step, whatever the step's records missed. A redone step is kept the same way,
-// as what the redo touched, so undoing it again is exact too. Opening a new
+// as what the redo touched, so undoing it again is exact too; objects the
+// host made or moved outside any step since stay as they are, or go with the
+// object of the step that holds them, as with any undone step. Opening a new
 // step forgets what can be redone; so does any change to the document outside
 // undo and redo, which the kept objects would otherwise overwrite: redo is
 // then refused.
