@@ -245,8 +245,9 @@ std::vector<ObjectId> Document::Subtree(ObjectId id, bool withMembers) const {
 void Document::RestoreSlot(ObjectId id, ObjectData data) {
     ++m_changes;
     if (id >= m_slots.size()) return;
+    // Told also of a revival, so that a watch learns the slot was empty.
+    Changing(id);
     if (m_slots[id]) {
-        Changing(id);
         Unindex(id);
         *m_slots[id] = std::move(data);
     } else {
@@ -297,13 +298,28 @@ int32_t Document::AddClass(const TXString& name) {
     return ClassCount() - 1;
 }
 
-void Document::RemoveClassesFrom(int32_t count) {
-    const auto keep = static_cast<size_t>(std::max(count, 1));
-    if (keep >= m_classes.size()) return;
+void Document::RemoveClassesFrom(int32_t count) { (void)TakeClassesFrom(count); }
+
+Document::ClassTail Document::TakeClassesFrom(int32_t count) {
+    ClassTail tail;
+    tail.from = std::max(count, 1);
+    const auto keep = static_cast<size_t>(tail.from);
+    if (keep >= m_classes.size()) return tail;
+    tail.names.assign(m_classes.begin() + static_cast<std::ptrdiff_t>(keep), m_classes.end());
     m_classes.resize(keep);
-    const auto removed = [keep](const auto& entry) { return entry.first >= static_cast<int32_t>(keep); };
-    std::erase_if(m_classAttributes, removed);
-    std::erase_if(m_classDescriptions, removed);
+    tail.attributes.insert(m_classAttributes.lower_bound(tail.from), m_classAttributes.end());
+    m_classAttributes.erase(m_classAttributes.lower_bound(tail.from), m_classAttributes.end());
+    tail.descriptions.insert(m_classDescriptions.lower_bound(tail.from), m_classDescriptions.end());
+    m_classDescriptions.erase(m_classDescriptions.lower_bound(tail.from), m_classDescriptions.end());
+    return tail;
+}
+
+bool Document::PutBackClasses(ClassTail tail) {
+    if (tail.from != ClassCount()) return false;
+    for (TXString& name : tail.names) m_classes.push_back(std::move(name));
+    m_classAttributes.merge(tail.attributes);
+    m_classDescriptions.merge(tail.descriptions);
+    return true;
 }
 
 int32_t Document::FindClass(const TXString& name) const {

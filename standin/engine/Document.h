@@ -144,8 +144,20 @@ public:
     // Classes by id, their place in the list; class 0 is "None". Names are
     // unique without regard to ASCII case. Classes go only when the undo step
     // that made them is undone.
-    int32_t AddClass(const TXString& name);         // the id of the class of that name, made when missing; -1 for ""
-    void RemoveClassesFrom(int32_t count);          // the classes from id `count` on; "None" stays
+    int32_t AddClass(const TXString& name);  // the id of the class of that name, made when missing; -1 for ""
+    void RemoveClassesFrom(int32_t count);   // the classes from id `count` on; "None" stays
+    // The classes from id `from` on, with what the user gave them: what
+    // undoing a step takes away and redoing it puts back.
+    struct ClassTail {
+        int32_t from = 1;
+        std::vector<TXString> names;
+        std::map<int32_t, RVClassAttributes> attributes;
+        std::map<int32_t, TXString> descriptions;
+    };
+    ClassTail TakeClassesFrom(int32_t count);  // as RemoveClassesFrom, keeping what it removes
+    // Appends the classes again; false, nothing changed, unless the list ends
+    // where they began: their ids must mean them again.
+    bool PutBackClasses(ClassTail tail);
     int32_t FindClass(const TXString& name) const;  // -1 when there is none
     TXString ClassName(int32_t id) const;           // empty for no class
     int32_t ClassCount() const { return static_cast<int32_t>(m_classes.size()); }

@@ -2,6 +2,7 @@
 // The host's saved settings: texts by (category, key), kept for the user by
 // the host across documents.
 #include <map>
+#include <string>
 #include <utility>
 
 #include "TXString.h"
@@ -10,6 +11,9 @@ namespace StandIn {
 
 class SavedSettingsStore {
 public:
+    // Values by (category, key).
+    using Values = std::map<std::pair<std::string, std::string>, TXString>;
+
     bool Read(const TXString& category, const TXString& key, TXString& value) const {
         const auto it = m_values.find({category.str(), key.str()});
         if (it == m_values.end()) {
@@ -27,9 +31,11 @@ public:
     }
     size_t Size() const { return m_values.size(); }
     void Clear() { m_values.clear(); }
+    const Values& All() const { return m_values; }
+    void Replace(Values values) { m_values = std::move(values); }
 
 private:
-    std::map<std::pair<std::string, std::string>, TXString> m_values;
+    Values m_values;
 };
 
 }  // namespace StandIn

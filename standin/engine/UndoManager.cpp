@@ -34,6 +34,14 @@ void UndoManager::StopWaiting(const Snapshot& snap) {
 }
 
 void UndoManager::BeforeChange(ObjectId id) {
+    if (m_capture) {
+        if (m_captured.size() <= id) m_captured.resize(std::max<size_t>(m_document.SlotCount(), id + 1));
+        if (!m_captured[id]) {
+            m_captured[id] = true;
+            const ObjectData* now = m_document.Get(id);
+            m_capture->objects.push_back({id, now ? std::optional<ObjectData>(*now) : std::nullopt});
+        }
+    }
     if (id >= m_waiting.size() || !m_waiting[id]) return;
     const ObjectData* now = m_document.Get(id);
     for (Snapshot* snap = std::exchange(m_waiting[id], nullptr); snap;) {
@@ -42,10 +50,28 @@ void UndoManager::BeforeChange(ObjectId id) {
     }
 }
 
+template <class Change>
+UndoManager::Replay UndoManager::Capturing(const Change& change) {
+    Replay replay;
+    replay.activeLayer = m_document.ActiveLayer();
+    m_capture = &replay;
+    m_captured.assign(m_document.SlotCount(), false);
+    struct Stop {
+        UndoManager& undo;
+        ~Stop() {
+            undo.m_capture = nullptr;
+            undo.m_captured.clear();
+        }
+    } stop{*this};
+    change();
+    return replay;
+}
+
 void UndoManager::Begin(int16_t type) {
     if (m_open) End();
-    m_open = Event{type, {}, {}, static_cast<ObjectId>(m_document.SlotCount()), 0, m_document.ClassCount()};
+    m_open = Event{type, {}, {}, static_cast<ObjectId>(m_document.SlotCount()), 0, m_document.ClassCount(), {}};
     m_serial = NextSerial();
+    m_redo.clear();
 }
 
 void UndoManager::Name(const TXString& name) {
@@ -65,7 +91,7 @@ int32_t UndoManager::Cancel() {
     m_open->madeUntil = static_cast<ObjectId>(m_document.SlotCount());
     Event event = std::move(*m_open);
     m_open.reset();
-    Rollback(event);
+    (void)Rollback(event);
     return 1;
 }
 
@@ -78,6 +104,7 @@ bool UndoManager::ResumeLastStep(ObjectId from) {
     if (m_open || m_history.empty() || m_history.back().madeUntil != from) return false;
     m_open = std::move(m_history.back());
     m_history.pop_back();
+    m_redo.clear();
     return true;
 }
 
@@ -86,8 +113,80 @@ bool UndoManager::UndoLast() {
     if (m_history.empty()) return false;
     Event event = std::move(m_history.back());
     m_history.pop_back();
-    Rollback(event);
+    Undone undone{event.type, event.name, {}, {}};
+    undone.after = Capturing([&] { undone.classes = Rollback(event); });
+    m_redo.push_back(std::move(undone));
+    m_quietSince = m_document.ChangeCount();
     return true;
+}
+
+bool UndoManager::RedoLast() {
+    if (m_open || m_redo.empty()) return false;
+    // Put back over changes made since, the kept objects would undo them
+    // without a step or orphan what was added to them; class ids would name
+    // other classes.
+    if (m_document.ChangeCount() != m_quietSince || m_document.ClassCount() != m_redo.back().classes.from) {
+        m_redo.clear();
+        return false;
+    }
+    Undone undone = std::move(m_redo.back());
+    m_redo.pop_back();
+    Event event{undone.type, undone.name, {}, 0, 0, undone.classes.from, {}};
+    event.redone = Capturing([&] {
+        PutBack(undone.after);
+        (void)m_document.PutBackClasses(std::move(undone.classes));
+    });
+    m_history.push_back(std::move(event));
+    m_quietSince = m_document.ChangeCount();
+    return true;
+}
+
+void UndoManager::PutBack(Replay& replay) {
+    Document& doc = m_document;
+    // Every list an object sits in is its parent's, kept with the parent
+    // whenever it changed: slots go back as they were, lists and all. Only
+    // objects the host made or moved outside any step since, which the
+    // replay does not hold, are as they are now.
+    std::unordered_set<ObjectId> held;
+    for (const Replay::Slot& slot : replay.objects) held.insert(slot.id);
+    for (Replay::Slot& slot : replay.objects) {
+        const ObjectData* now = doc.Get(slot.id);
+        if (!slot.data) {
+            // What came into it since goes with it, as with the step that made it.
+            std::vector<ObjectId> came;
+            if (now)
+                for (const auto* list : {&now->members, &now->aux})
+                    for (ObjectId each : *list)
+                        if (!held.contains(each)) came.push_back(each);
+            for (ObjectId each : came) doc.Remove(each);
+            doc.ClearSlot(slot.id);
+            continue;
+        }
+        if (now) {
+            KeepCameSince(slot.id, now->members, slot.data->members, held);
+            KeepCameSince(slot.id, now->aux, slot.data->aux, held);
+        }
+        doc.RestoreSlot(slot.id, std::move(*slot.data));
+    }
+    doc.SetActiveLayer(doc.Alive(replay.activeLayer) ? replay.activeLayer : 0);
+}
+
+void UndoManager::KeepCameSince(ObjectId id, const std::vector<ObjectId>& now, std::vector<ObjectId>& restored,
+                                const std::unordered_set<ObjectId>& held) const {
+    const Document& doc = m_document;
+    // Gone elsewhere since: listed where it is now.
+    std::erase_if(restored, [&](ObjectId each) {
+        const ObjectData* data = held.contains(each) ? nullptr : doc.Get(each);
+        return data && data->parent != id;
+    });
+    // Came since: at its place now, as near as the list allows.
+    const std::unordered_set<ObjectId> listed(restored.begin(), restored.end());
+    for (size_t i = 0; i < now.size(); ++i) {
+        const ObjectId each = now[i];
+        const ObjectData* data = held.contains(each) || listed.contains(each) ? nullptr : doc.Get(each);
+        if (!data || data->parent != id) continue;
+        restored.insert(restored.begin() + static_cast<std::ptrdiff_t>(std::min(i, restored.size())), each);
+    }
 }
 
 void UndoManager::LeaveOut(ObjectId id) {
@@ -127,8 +226,12 @@ void UndoManager::Restore(Snapshot& snap) {
 }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
-void UndoManager::Rollback(Event& event) {
+Document::ClassTail UndoManager::Rollback(Event& event) {
     Document& doc = m_document;
+    if (event.redone) {
+        PutBack(*event.redone);
+        return doc.TakeClassesFrom(event.classesBefore);
+    }
     // What has not changed since it was recorded stays as it is.
     for (struct Record& record : event.records)
         for (const Snapshot& snap : record.objects)
@@ -196,7 +299,7 @@ void UndoManager::Rollback(Event& event) {
     for (ObjectId id = event.madeUntil; id-- > event.madeFrom;)
         if (!m_leftOut.contains(id)) made.push_back(id);
     for (ObjectId id : made) doc.Remove(id);
-    doc.RemoveClassesFrom(event.classesBefore);
+    return doc.TakeClassesFrom(event.classesBefore);
 }
 
 std::vector<UndoManager::Snapshot> UndoManager::TakeSubtree(const Document& doc, ObjectId id) {

@@ -15,7 +15,18 @@
 // container's members or its owner's attached objects, makes the active layer
 // a deletion took away active again, and removes the objects made in the event
 // last. A record only hangs on an object: moving one into a container is
-// refused. Redo is not modelled.
+// refused.
+//
+// Undoing a step keeps, for redo, every object the rollback touched as it was
+// just before (an empty slot as empty), the active layer and the classes it
+// took away: putting those back gives the document exactly as it was after the
+// step, whatever the step's records missed. A redone step is kept the same way,
+// as what the redo touched, so undoing it again is exact too; objects the
+// host made or moved outside any step since stay as they are, or go with the
+// object of the step that holds them, as with any undone step. Opening a new
+// step forgets what can be redone; so does any change to the document outside
+// undo and redo, which the kept objects would otherwise overwrite: redo is
+// then refused.
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -55,6 +66,16 @@ public:
         ObjectId activeLayer = 0;       // BeforeDelete: the active layer the deletion takes away
         bool selected = false;          // selection records
     };
+    // Every object an undo or a redo touched, as it was before it (no data:
+    // the slot was empty), and the active layer then.
+    struct Replay {
+        struct Slot {
+            ObjectId id = 0;
+            std::optional<ObjectData> data;
+        };
+        std::vector<Slot> objects;
+        ObjectId activeLayer = 0;
+    };
     struct Event {
         int16_t type = 0;
         TXString name;
@@ -66,6 +87,8 @@ public:
         // The document's classes when the event began: those made in it go
         // with it, as its objects do.
         int32_t classesBefore = 0;
+        // A redone step holds no records: undone, these go back.
+        std::optional<Replay> redone;
     };
 
     // The history of one document; the engine makes a new one with each
@@ -115,6 +138,12 @@ public:
 
     // Undoes the newest kept step; false when there is none.
     bool UndoLast();
+    // Redoes the step undone last, giving back the document as it was after
+    // it; false when there is none, a step is open, or the document changed
+    // since the last undo or redo.
+    bool RedoLast();
+    // The steps that can be redone, newest last.
+    size_t RedoCount() const { return m_redo.size(); }
     const std::vector<Event>& History() const { return m_history; }
 
 private:
@@ -123,7 +152,18 @@ private:
     void Wait(Snapshot& snap);
     void StopWaiting(const Snapshot& snap);
     // Puts the event's objects back; what its snapshots hold is moved out.
-    void Rollback(Event& event);
+    // Returns the classes it took away.
+    Document::ClassTail Rollback(Event& event);
+    // Runs `change`, keeping every object it touches as it was before.
+    template <class Change>
+    Replay Capturing(const Change& change);
+    // Puts back what a replay holds; what it holds is moved out.
+    void PutBack(Replay& replay);
+    // The list `restored` of object `id` with the objects the replay does
+    // not hold as they are `now`: those gone elsewhere since taken out, those
+    // that came since kept.
+    void KeepCameSince(ObjectId id, const std::vector<ObjectId>& now, std::vector<ObjectId>& restored,
+                       const std::unordered_set<ObjectId>& held) const;
     // Puts a snapshot back, taking the object out of wherever it went since.
     void Restore(Snapshot& snap);
 
@@ -137,6 +177,21 @@ private:
     // while events move, so the links hold until a rollback takes them out.
     std::vector<Snapshot*> m_waiting;
     uint32_t m_serial = 0;
+
+    // A step undone: what its undo touched, as it was after the step.
+    struct Undone {
+        int16_t type = 0;
+        TXString name;
+        Replay after;
+        Document::ClassTail classes;
+    };
+    std::vector<Undone> m_redo;
+    // The document's change count after the last undo or redo: redo needs it
+    // unchanged.
+    uint64_t m_quietSince = 0;
+    // While a replay is taken: the replay, and which slots it holds.
+    Replay* m_capture = nullptr;
+    std::vector<bool> m_captured;
 };
 
 }  // namespace StandIn

@@ -11,6 +11,7 @@
 #include "Engine.h"
 #include "HostRegistrationListing.h"
 #include "HostSDK.h"
+#include "SavedSettingsFile.h"
 #include "WorksheetText.h"
 #include "geometry/HiddenLineView.h"
 #include "geometry/PlanSvg.h"
@@ -59,6 +60,54 @@ std::vector<StandIn::Geometry::Solid> DrawingBodies(StandIn::Engine& engine) {
         solids.push_back(placed.solid);
     return solids;
 }
+
+// The user's saved settings for one run: read as it starts, written back when
+// they changed. A damaged file is reported and the run starts from no
+// settings; the file is then kept beside, not overwritten, for the user to
+// look at.
+class SavedSettingsKeeper {
+public:
+    explicit SavedSettingsKeeper(StandIn::SavedSettingsStore& settings)
+        : m_settings(settings), m_file(StandIn::UserSavedSettingsFile()) {
+        std::string error;
+        if (!m_file.empty() && !StandIn::LoadSavedSettings(m_file, m_settings, error)) {
+            std::cerr << "rvhost: " << error << "; starting from no saved settings\n";
+            m_refused = true;
+        }
+        m_read = m_settings.All();
+    }
+    // A command that failed keeps what it changed too, as a host does when
+    // it quits.
+    ~SavedSettingsKeeper() {
+        std::string error;
+        if (!Keep(error)) std::cerr << "rvhost: " << error << "\n";
+    }
+    SavedSettingsKeeper(const SavedSettingsKeeper&) = delete;
+    SavedSettingsKeeper& operator=(const SavedSettingsKeeper&) = delete;
+
+    [[nodiscard]] bool Keep(std::string& error) {
+        if (m_kept || m_file.empty() || m_settings.All() == m_read) return true;
+        m_kept = true;
+        if (m_refused) {
+            const std::filesystem::path damaged = m_file.string() + ".damaged";
+            std::error_code code;
+            std::filesystem::rename(m_file, damaged, code);
+            if (code && std::filesystem::exists(m_file)) {
+                error = "cannot move the damaged saved settings aside to " + damaged.string() + ": " + code.message();
+                return false;
+            }
+            if (!code) std::cerr << "rvhost: the damaged saved settings are kept as " << damaged.string() << "\n";
+        }
+        return StandIn::SaveSavedSettings(m_file, m_settings, error);
+    }
+
+private:
+    StandIn::SavedSettingsStore& m_settings;
+    std::filesystem::path m_file;
+    StandIn::SavedSettingsStore::Values m_read;
+    bool m_refused = false;
+    bool m_kept = false;
+};
 
 }  // namespace
 
@@ -122,12 +171,31 @@ int main(int argc, char** argv) try {
     std::string workspacePath;
     CLI::App* workspace = app.add_subcommand("workspace", "print a workspace file (.rvw) in its canonical form");
     workspace->add_option("file", workspacePath, "workspace file to read")->required()->check(CLI::ExistingFile);
+    std::string settingCategory, settingKey, settingValue;
+    CLI::App* setting =
+        app.add_subcommand("setting",
+                           "print a saved setting, or change it; saved settings are kept between runs in the user's "
+                           "configuration folder");
+    setting->add_option("category", settingCategory, "the setting's category")->required();
+    setting->add_option("key", settingKey, "the setting's key")->required();
+    const CLI::Option* newSetting = setting->add_option("value", settingValue, "the new value");
     CLI11_PARSE(app, argc, argv);
 
     StandIn::Engine engine;
     std::string error;
+    // Read before the module loads, which may ask for them.
+    SavedSettingsKeeper savedSettings(engine.SavedSettings());
     if (!engine.LoadModule(modulePath, error)) return Fail(error);
-    if (list->parsed()) {
+    if (setting->parsed()) {
+        if (newSetting->count() > 0) {
+            engine.SavedSettings().Write(settingCategory, settingKey, settingValue);
+        } else {
+            TXString value;
+            if (!engine.SavedSettings().Read(settingCategory, settingKey, value))
+                return Fail("no saved setting \"" + settingKey + "\" in \"" + settingCategory + "\"");
+            std::cout << value.str() << "\n";
+        }
+    } else if (list->parsed()) {
         for (const StandIn::RegistrationRow& row : StandIn::ListRegistrations(engine))
             std::cout << StandIn::FormatRegistrationRow(row) << "\n";
     } else if (routines->parsed()) {
@@ -209,6 +277,7 @@ int main(int argc, char** argv) try {
         if (!written) return Fail(error);
         std::cout << modelTarget << ": " << solids.size() << " solids\n";
     }
+    if (!savedSettings.Keep(error)) return Fail(error);
     return 0;
 } catch (const std::exception& e) {
     return Fail(e.what());

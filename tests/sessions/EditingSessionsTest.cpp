@@ -1,5 +1,5 @@
 // Random editing sessions from fixed seeds, each on a new drawing: every
-// gesture keeps its undo contract, and the drawing the session leaves is
+// gesture keeps its undo and redo contract, and the drawing the session leaves is
 // saved and reopened alike. The seeds are split into ranges, one test each,
 // so that the ranges run side by side.
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ std::vector<uint32_t> SeedsOfRange(uint32_t range) {
 
 class EditingSessionsTest : public ::testing::TestWithParam<uint32_t> {};
 
-TEST_P(EditingSessionsTest, EveryGestureUndoesExactlyAndTheDrawingReopensAlike) {
+TEST_P(EditingSessionsTest, EveryGestureUndoesAndRedoesExactlyAndTheDrawingReopensAlike) {
     SessionHost host;
     bool first = true;
     for (const uint32_t seed : SeedsOfRange(GetParam())) {
@@ -62,6 +62,16 @@ TEST_P(EditingSessionsTest, EveryGestureUndoesExactlyAndTheDrawingReopensAlike) 
         // Strict, as every module fixture: no field the format lacks was read or written.
         ExpectNoUnknownFields(host.engine);
     }
+}
+
+// A session in which a tool, its type's steps undone, defines the type again
+// outside any step while drawing a run: the definition is no part of the
+// run's steps, as a definition made by a gesture without steps is not.
+TEST(EditingSessionTest, ADefinitionMadeOutsideTheStepsOfAGestureIsNoPartOfThem) {
+    SessionHost host;
+    EditingSession session(host.engine, 3076);
+    const std::string failure = session.Run(14);
+    EXPECT_TRUE(failure.empty()) << failure;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EditingSessionsTest, ::testing::Range(0u, kRanges),

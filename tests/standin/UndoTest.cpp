@@ -516,6 +516,143 @@ TEST_F(UndoTest, RandomStepsSomeCancelledAreAllUndoneExactly) {
         EXPECT_TRUE(kinds.count(kind)) << "no object of type " << kind;
 }
 
+// Redo puts back what the undo touched, so it is exact whatever the step
+// recorded; undoing a redone step again is exact in turn.
+TEST_F(UndoTest, RandomStepsUndoneRedoneAndUndoneAgainGiveBackEachDocumentExactly) {
+    for (const uint32_t seed : {11u, 12u, 13u, 14u}) {
+        SCOPED_TRACE(seed);
+        engine.NewDocument();
+        format = 0;
+        GroupWithRecords(3);
+        DefineParametricFormat(doc(), "NK_Run", "Run");
+        const size_t setup = engine.Undo().History().size();
+        std::vector<std::string> documents{doc().Dump()};  // before the first kept step, then after each
+        RandomSteps steps(engine, seed);
+        for (int i = 0; i < 80; ++i) {
+            ASSERT_TRUE(steps.Step()) << "cancelled step " << i;
+            if (engine.Undo().History().size() > setup + documents.size() - 1) documents.push_back(doc().Dump());
+        }
+        const size_t kept = documents.size() - 1;
+        for (const char* round : {"first", "second"}) {
+            SCOPED_TRACE(round);
+            for (size_t i = kept; i-- > 0;) {
+                ASSERT_TRUE(engine.Undo().UndoLast());
+                ASSERT_EQ(doc().Dump(), documents[i]) << DocumentDifference(documents[i], doc().Dump());
+            }
+            EXPECT_EQ(engine.Undo().RedoCount(), kept);
+            for (size_t i = 1; i <= kept; ++i) {
+                ASSERT_TRUE(engine.Undo().RedoLast());
+                ASSERT_EQ(doc().Dump(), documents[i]) << DocumentDifference(documents[i], doc().Dump());
+            }
+            EXPECT_FALSE(engine.Undo().RedoLast()) << "nothing is left to redo";
+        }
+    }
+}
+
+TEST_F(UndoTest, ARedoneStepBringsBackTheClassesItMadeWithWhatTheUserGaveThem) {
+    const ObjectId group = GroupWithRecords(0);
+    sdk.BeginUndoEvent(RVUndoEvent::kCommand);
+    sdk.UndoRecordBeforeModify(Handle(group));
+    const int32_t made = doc().AddClass("Supply");
+    sdk.SetObjectClassId(Handle(group), made);
+    ASSERT_TRUE(doc().SetClassDescription(made, "Supply air"));
+    sdk.EndUndoEvent();
+    const std::string after = doc().Dump();
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    EXPECT_EQ(doc().FindClass("Supply"), -1);
+    ASSERT_TRUE(engine.Undo().RedoLast());
+    EXPECT_EQ(doc().Dump(), after);
+    EXPECT_EQ(doc().ClassDescription(made), TXString("Supply air"));
+}
+
+// What can be redone is forgotten when the history moves on: a new step, or
+// a change made outside any step, which putting the step back would undo.
+TEST_F(UndoTest, RedoIsRefusedOnceTheDocumentMovesOnFromTheUndo) {
+    struct Case {
+        const char* what;
+        std::function<void()> moveOn;
+    };
+    const Case cases[] = {
+        {"a new step opens",
+         [this] {
+             sdk.BeginUndoEvent(RVUndoEvent::kCommand);
+             sdk.EndUndoEvent();
+         }},
+        {"a step opens and is cancelled",
+         [this] {
+             sdk.BeginUndoEvent(RVUndoEvent::kCommand);
+             sdk.CancelUndoEvent();
+         }},
+        {"an object is made outside any step", [this] { sdk.CreateEmptyGroup(); }},
+        {"a class is made outside any step", [this] { doc().AddClass("Late"); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        engine.NewDocument();
+        sdk.BeginUndoEvent(RVUndoEvent::kCommand);
+        sdk.CreateEmptyGroup();
+        doc().AddClass("Made");
+        sdk.EndUndoEvent();
+        ASSERT_TRUE(engine.Undo().UndoLast());
+        each.moveOn();
+        const std::string movedOn = doc().Dump();
+        EXPECT_FALSE(engine.Undo().RedoLast());
+        EXPECT_EQ(engine.Undo().RedoCount(), 0u);
+        EXPECT_EQ(doc().Dump(), movedOn) << "a refused redo changes nothing";
+    }
+}
+
+// A redone step is undone by putting back what its redo touched; objects
+// the host made outside any step since are no part of it and stay, listed
+// where they are, or go with the object of the step that holds them.
+TEST_F(UndoTest, UndoingARedoneStepKeepsWhatWasMadeOutsideAnyStepSince) {
+    struct Case {
+        const char* what;
+        bool stays;
+        std::function<ObjectId(ObjectId made)> makeOutside;
+    };
+    const Case cases[] = {
+        {"beside it, in the layer", true, [this](ObjectId) { return Id(sdk.CreateEmptyGroup()); }},
+        {"inside it", false,
+         [this](ObjectId made) {
+             const RVHandle record = sdk.CreateRecord(Handle(format), Handle(made));
+             return Id(record);
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        engine.NewDocument();
+        format = 0;
+        GroupWithRecords(0);
+        const std::string before = doc().Dump();
+        sdk.BeginUndoEvent(RVUndoEvent::kCommand);
+        const ObjectId made = Id(sdk.CreateEmptyGroup());
+        sdk.EndUndoEvent();
+        ASSERT_TRUE(engine.Undo().UndoLast());
+        ASSERT_TRUE(engine.Undo().RedoLast());
+        const ObjectId outside = each.makeOutside(made);
+        ASSERT_NE(outside, 0u);
+        ASSERT_TRUE(engine.Undo().UndoLast());
+        EXPECT_FALSE(doc().Alive(made));
+        EXPECT_EQ(doc().Alive(outside), each.stays);
+        EXPECT_TRUE(SaveAndReopen(engine)) << "every object is listed by its container";
+        if (!each.stays) {
+            EXPECT_EQ(doc().Dump(), before) << DocumentDifference(before, doc().Dump());
+        }
+    }
+}
+
+TEST_F(UndoTest, RedoWithNothingUndoneOrAStepOpenIsRefused) {
+    EXPECT_FALSE(engine.Undo().RedoLast());
+    sdk.BeginUndoEvent(RVUndoEvent::kCommand);
+    sdk.CreateEmptyGroup();
+    sdk.EndUndoEvent();
+    ASSERT_TRUE(engine.Undo().UndoLast());
+    sdk.BeginUndoEvent(RVUndoEvent::kCommand);
+    EXPECT_FALSE(engine.Undo().RedoLast());
+    sdk.EndUndoEvent();
+}
+
 }  // namespace
 
 // A recorded object is copied at its first change, whichever way it is

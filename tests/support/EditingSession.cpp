@@ -292,6 +292,16 @@ bool EditingSession::Act(const std::string& what, const std::function<void()>& a
             return false;
         }
     } else {
+        // So are those the host made outside the gesture's steps (a type
+        // defined again before the first step opened).
+        const auto inAStep = [&](int64_t id) {
+            for (size_t i = steps; i < undo.History().size(); ++i)
+                if (id >= undo.History()[i].madeFrom && id < undo.History()[i].madeUntil) return true;
+            return false;
+        };
+        for (const int64_t id : NewDefinitions(before, after))
+            if (!inAStep(id)) m_outside.insert(id);
+        after = State();
         Kept kept{before, {}, what};
         for (size_t i = steps; i < undo.History().size(); ++i) kept.steps.push_back(undo.History()[i].name);
         m_kept.push_back(std::move(kept));
@@ -305,6 +315,42 @@ bool EditingSession::Act(const std::string& what, const std::function<void()>& a
                             StateDifference(after, later));
         return false;
     }
+    return undo.History().size() == steps || UndoneAndRedone(m_kept.back());
+}
+
+bool EditingSession::UndoneAndRedone(const Kept& kept) {
+    StandIn::UndoManager& undo = m_engine.Undo();
+    const std::string after = m_engine.GetDocument().Dump();
+    for (size_t i = 0; i < kept.steps.size(); ++i) {
+        if (!undo.UndoLast()) {
+            m_failure = Failure("no step to undo");
+            return false;
+        }
+    }
+    const std::string undone = State();
+    if (undone != kept.before) {
+        m_failure = Failure("undoing did not give back the document before the gesture:\n" +
+                            StateDifference(kept.before, undone));
+        return false;
+    }
+    for (size_t i = 0; i < kept.steps.size(); ++i) {
+        if (!undo.RedoLast()) {
+            m_failure = Failure("a step just undone could not be redone");
+            return false;
+        }
+    }
+    // Exactly, to the selection and the counters: nothing else ran between.
+    const std::string redone = m_engine.GetDocument().Dump();
+    if (redone != after) {
+        m_failure =
+            Failure("redoing did not give back the document after the gesture:\n" + StateDifference(after, redone));
+        return false;
+    }
+    for (size_t i = 0; i < kept.steps.size(); ++i)
+        if (undo.History()[undo.History().size() - kept.steps.size() + i].name != kept.steps[i]) {
+            m_failure = Failure("a redone step lost its name");
+            return false;
+        }
     return true;
 }
 

@@ -4,8 +4,9 @@
 // pane, cursor handles, drags, moves, context menus, deletes and undos) on a
 // drawing of ducts, pipes and cable carriers. After each gesture the session
 // checks the contracts every gesture keeps: a change of the drawing is made
-// in undo steps, the host call that made a request has run it, and undoing
-// the gesture's steps gives back exactly the document before it. The seed
+// in undo steps, the host call that made a request has run it, undoing the
+// gesture's steps gives back exactly the document before it, and redoing
+// them exactly the document after it. The seed
 // alone decides the gestures, so a failing session is played again by its
 // seed.
 #include <cstdint>
@@ -78,6 +79,9 @@ private:
     // One act of the user, checked: false (with `m_failure` set) when a
     // contract broke.
     bool Act(const std::string& what, const std::function<void()>& act);
+    // Undoes the gesture's steps, which gives back the document before it,
+    // and redoes them, which gives back exactly the document after it.
+    bool UndoneAndRedone(const Kept& kept);
     bool ChooseTool(const TXString& tool);
     std::vector<RVPoint3D> RunPoints(double z, int segments);
 
