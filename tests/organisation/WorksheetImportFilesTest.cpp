@@ -50,6 +50,14 @@ protected:
         }
     }
     int32_t IndexOf(ObjectId id) { return doc().Get(id)->internalIndex; }
+    // Exports "Pumps" and "Spares", one sheet each, into one workbook.
+    bool ExportBothWorksheets(const std::filesystem::path& book) {
+        WorksheetExportOptions options;
+        options.worksheets = {"Pumps", "Spares"};
+        options.targetPath = book.string();
+        options.includePopupData = false;
+        return cWorksheetManager().Export(options).exported.size() == 2;
+    }
     Value Field(ObjectId object, int32_t field) {
         for (ObjectId aux : doc().Get(object)->aux)
             if (StandIn::FormatOf(doc(), aux) == pump) return *StandIn::GetFieldValue(doc(), aux, field);
@@ -222,11 +230,7 @@ TEST_F(WorksheetImportFilesTest, AFileThatDoesNotOpenIsNamedWithItsReason) {
 // cancelling the choice writes nothing.
 TEST_F(WorksheetImportFilesTest, TheImportWritesOnlyTheWorksheetTheUserChose) {
     const std::filesystem::path book = folder.path() / "both.xlsx";
-    WorksheetExportOptions options;
-    options.worksheets = {"Pumps", "Spares"};
-    options.targetPath = book.string();
-    options.includePopupData = false;
-    ASSERT_EQ(cWorksheetManager().Export(options).exported.size(), 2u);
+    ASSERT_TRUE(ExportBothWorksheets(book));
     {
         StandIn::EngineWorkbook workbook;
         StandIn::HostFile file(engine, book);
@@ -268,11 +272,7 @@ TEST_F(WorksheetImportFilesTest, TheImportWritesOnlyTheWorksheetTheUserChose) {
 // writes undoes what it wrote, and the user is told.
 TEST_F(WorksheetImportFilesTest, AnAllocationFailureInTheImportLeavesTheDocumentAsItWasAndIsTold) {
     const std::filesystem::path book = folder.path() / "both.xlsx";
-    WorksheetExportOptions options;
-    options.worksheets = {"Pumps", "Spares"};
-    options.targetPath = book.string();
-    options.includePopupData = false;
-    ASSERT_EQ(cWorksheetManager().Export(options).exported.size(), 2u);
+    ASSERT_TRUE(ExportBothWorksheets(book));
     {
         StandIn::EngineWorkbook workbook;
         StandIn::HostFile file(engine, book);
