@@ -4,11 +4,14 @@
 // create and release requests in their own way; the reply to the host comes
 // out of the whole walk over the list.
 #include <new>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "HostCallback.h"
+#include "IObjUpdateSupport.h"
 #include "PluginModule.h"
+#include "rvfc/GuardedEventSinks.h"
 
 namespace Norvaskel {
 
@@ -55,9 +58,16 @@ RegistrationEntry Extension(const RVGUID& group) {
     return {RegistrationEntry::Kind::Extension, T::kID, &group, &CreateRegistered<T>, &IsRegisteredClass<T>};
 }
 
+// What the host is handed of a group member: an update support's calls run
+// guarded (GuardedEventSinks.h).
+template <class T>
+using HostFaceOf = std::conditional_t<std::is_base_of_v<RerureVidez::Extension::IObjUpdateSupport, T>,
+                                      RVFC::GuardedUpdateSupport<T>, T>;
+
 template <class T>
 RegistrationEntry GroupInterface(const RVGUID& group) {
-    return {RegistrationEntry::Kind::GroupInterface, T::kID, &group, &CreateRegistered<T>, &IsRegisteredClass<T>};
+    return {RegistrationEntry::Kind::GroupInterface, T::kID, &group, &CreateRegistered<HostFaceOf<T>>,
+            &IsRegisteredClass<HostFaceOf<T>>};
 }
 
 template <class T>

@@ -67,6 +67,7 @@ constexpr int32_t kMessage64 = 64;
 
 namespace RVRecalculateResult {
 constexpr int32_t kDone = 0;  // any other result: the object is left as it was
+constexpr int32_t kFailed = 1;
 }  // namespace RVRecalculateResult
 
 class IParametricEventSink : public IEventSink {

@@ -24,6 +24,7 @@
 #include "model/electrical/RVDeviceObj.h"
 #include "model/electrical/RVPanelObj.h"
 #include "model/equipment/EquipmentSystems.h"
+#include "rvfc/GuardedEventSinks.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/ElectricalFamilyTypeSettings.h"
@@ -184,7 +185,8 @@ TEST_F(ElectricalDevicesTest, EachToolPlacesItsDeviceInOneStepBoundToOneCodeThat
         ASSERT_NE(placed, nullptr);
         EXPECT_EQ(engine.Undo().History().size(), steps + 1);
         EXPECT_EQ(GetElectricalDeviceType(placed), f.code);
-        auto* sink = dynamic_cast<ElectricalDevice_EventSink*>(engine.Parametrics().SinkOf(engine.Resolve(placed)));
+        auto* sink = dynamic_cast<ElectricalDevice_EventSink*>(
+            RVFC::GuardedTarget(engine.Parametrics().SinkOf(engine.Resolve(placed))));
         ASSERT_NE(sink, nullptr);
         EXPECT_EQ(sink->GetDeviceType(), f.code);
         EXPECT_EQ(sink->GetToolUniversalName(), TXString(f.tool));

@@ -13,6 +13,7 @@
 #include "objects/placeholders/DuctPlaceholder.h"
 #include "objects/placeholders/MEPPlaceholder_EventSink.h"
 #include "objects/placeholders/PipePlaceholder.h"
+#include "rvfc/GuardedEventSinks.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DocumentSettingsCheck.h"
 #include "settings/DuctSettings.h"
@@ -388,7 +389,7 @@ TEST_F(PlaceholderSessionTest, DraggingTheMiddleOfAStraightRunTakesTheRunAlongAn
     EXPECT_EQ(Listed(d, 0), (std::vector<int32_t>{Index(c)}));
     // The drag is one step, and the sink keeps nothing of it.
     IParametricEventSink* sink = engine.Parametrics().SinkOf(engine.Resolve(b));
-    const auto* placeholders = dynamic_cast<MEPPlaceholder_EventSink*>(sink);
+    const auto* placeholders = dynamic_cast<MEPPlaceholder_EventSink*>(RVFC::GuardedTarget(sink));
     ASSERT_NE(placeholders, nullptr);
     EXPECT_TRUE(placeholders->GetDragState().Adjustments.empty());
     ASSERT_TRUE(engine.Undo().UndoLast());

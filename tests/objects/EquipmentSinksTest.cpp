@@ -12,6 +12,7 @@
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "objects/equipment/MEPEquipment_EventSink.h"
+#include "rvfc/GuardedEventSinks.h"
 #include "rvfc/SDKLayer.h"
 
 using namespace Norvaskel;
@@ -76,7 +77,7 @@ protected:
 
     template <class Sink>
     Sink* SinkOf(RVHandle object) {
-        return dynamic_cast<Sink*>(engine.Parametrics().SinkOf(engine.Resolve(object)));
+        return dynamic_cast<Sink*>(RVFC::GuardedTarget(engine.Parametrics().SinkOf(engine.Resolve(object))));
     }
 };
 

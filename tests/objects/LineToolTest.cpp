@@ -23,6 +23,7 @@
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "objects/components/CDuctComponentToolDef.h"
 #include "objects/components/DuctComponent.h"
+#include "rvfc/GuardedEventSinks.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 
@@ -324,7 +325,8 @@ TEST_F(LineToolTest, ALineEndingOnTheMiddleOfAGroupSplitsItAroundAJunction) {
 
 TEST_F(LineToolTest, ModeBarOffsetsFollowTheAlignmentAndTheSize) {
     ChooseDuctTool("400");
-    auto* sink = dynamic_cast<RVFC::PluginSupport::RVToolDefault3DLine_EventSink*>(tools.ActiveSink());
+    auto* sink =
+        dynamic_cast<RVFC::PluginSupport::RVToolDefault3DLine_EventSink*>(RVFC::GuardedTarget(tools.ActiveSink()));
     ASSERT_NE(sink, nullptr);
     ASSERT_EQ(tools.ModeBar().size(), 6u);
     EXPECT_EQ(tools.HelpTexts().size(), 8u);

@@ -6,6 +6,7 @@
 #include "model/placeholders/PlaceholderAssociation.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
+#include "rvfc/GuardedEventSinks.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 
@@ -73,7 +74,8 @@ TEST_F(PlaceholderHandlesTest, PressingAControlPointGoesOnWithTheToolFromThere) 
     const RVHandle pipe = Run({{0, 0, 1000}, {2000, 500, 1000}}, Discipline::kPiping);
     EXPECT_FALSE(engine.Handles().Press(Id(pipe), 3)) << "a click handle: no drag follows";
     EXPECT_EQ(engine.Session().activeTool, TXString("tz_PipePlaceholder Tool"));
-    auto* tool = dynamic_cast<RVFC::PluginSupport::RVToolMEPPlaceholder_EventSink*>(engine.Tools().ActiveSink());
+    auto* tool = dynamic_cast<RVFC::PluginSupport::RVToolMEPPlaceholder_EventSink*>(
+        RVFC::GuardedTarget(engine.Tools().ActiveSink()));
     ASSERT_NE(tool, nullptr);
     EXPECT_EQ(tool->ClickedPoints(), (std::vector<RVPoint3D>{{2000, 500, 1000}}));
     EXPECT_EQ(tool->Offset(), 1000);

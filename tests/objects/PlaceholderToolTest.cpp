@@ -17,6 +17,7 @@
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "model/systems/ObjectAssociation.h"
 #include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
+#include "rvfc/GuardedEventSinks.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -81,7 +82,7 @@ protected:
         return made;
     }
     RVToolMEPPlaceholder_EventSink& Tool() {
-        return *dynamic_cast<RVToolMEPPlaceholder_EventSink*>(engine.Tools().ActiveSink());
+        return *dynamic_cast<RVToolMEPPlaceholder_EventSink*>(RVFC::GuardedTarget(engine.Tools().ActiveSink()));
     }
     std::vector<RVPoint3D> World(RVHandle object) {
         RVPolygon3D path;

@@ -2,6 +2,7 @@
 
 #include "ComponentDrawingFixture.h"
 #include "annotation/labels/CMEPLabelToolDef.h"
+#include "rvfc/GuardedEventSinks.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 
@@ -19,7 +20,7 @@ protected:
 
     RVToolDefaultStamp_EventSink& ChooseLabelTool() {
         EXPECT_TRUE(tools.Choose("tz_MEP Segment Label Tool"));
-        auto* sink = dynamic_cast<RVToolDefaultStamp_EventSink*>(tools.ActiveSink());
+        auto* sink = dynamic_cast<RVToolDefaultStamp_EventSink*>(RVFC::GuardedTarget(tools.ActiveSink()));
         EXPECT_NE(sink, nullptr);
         return *sink;
     }

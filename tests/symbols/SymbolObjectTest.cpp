@@ -10,6 +10,7 @@
 #include "core/host/ModuleRecordFormats.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "objects/symbols/SymbolObject_EventSink.h"
+#include "rvfc/GuardedEventSinks.h"
 #include "rvfc/RVRecordObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"
@@ -244,7 +245,8 @@ TEST_F(SymbolObjectTest, TurningTheObjectKeepsTheLabelWhereItStoodInTheDrawing) 
     RVObjectStateEvent event;
     event.kind = 2;
     event.transform = StandIn::PlacementAt({5, 5, 0}, 90);
-    auto* sink = dynamic_cast<SymbolObject_EventSink*>(engine.Parametrics().SinkOf(engine.Resolve(object)));
+    auto* sink =
+        dynamic_cast<SymbolObject_EventSink*>(RVFC::GuardedTarget(engine.Parametrics().SinkOf(engine.Resolve(object))));
     ASSERT_NE(sink, nullptr);
     sink->SetCurrentObject(object);
     sink->OnObjectStateChange(event);
@@ -257,7 +259,8 @@ TEST_F(SymbolObjectTest, ACopiedObjectGetsAFreshNumber) {
     const RVHandle copy = gSDK->DuplicateObject(first);
     RVObjectStateEvent event;
     event.kind = 13;
-    auto* sink = dynamic_cast<SymbolObject_EventSink*>(engine.Parametrics().SinkOf(engine.Resolve(copy)));
+    auto* sink =
+        dynamic_cast<SymbolObject_EventSink*>(RVFC::GuardedTarget(engine.Parametrics().SinkOf(engine.Resolve(copy))));
     ASSERT_NE(sink, nullptr);
     sink->SetCurrentObject(copy);
     sink->OnObjectStateChange(event);
@@ -290,7 +293,8 @@ TEST_F(SymbolObjectTest, AStyleUpdateLeavesOneLayerList) {
     ASSERT_TRUE(gSDK->SetParameterStyleMode(object, "numReferencedObjects", 1));
     ASSERT_TRUE(gSDK->SetObjectStyle(object, handle(style)));
 
-    auto* sink = dynamic_cast<SymbolObject_EventSink*>(engine.Parametrics().SinkOf(engine.Resolve(object)));
+    auto* sink =
+        dynamic_cast<SymbolObject_EventSink*>(RVFC::GuardedTarget(engine.Parametrics().SinkOf(engine.Resolve(object))));
     ASSERT_NE(sink, nullptr);
     sink->SetCurrentObject(object);
     EXPECT_EQ(sink->OnUpdatePluginStyleObject(0), 8);

@@ -5,6 +5,7 @@
 
 #include "HostExtensionServices.h"
 #include "IParametricEventSink.h"
+#include "rvfc/GuardedEventSinks.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricEventSink.h"
 #include "rvfc/RVRecordFormatObj.h"
@@ -187,9 +188,9 @@ bool ParseColumnFormula(WorksheetColumn& column) {
             // Only the module's own sinks are asked; another module's
             // object keeps every field editable.
             auto* sink =
-                extension
-                    ? dynamic_cast<RVFC::RVParametric_EventSink*>(extension->GetProvider(IParametricEventSink::kID))
-                    : nullptr;
+                extension ? dynamic_cast<RVFC::RVParametric_EventSink*>(RVFC::GuardedTarget(
+                                dynamic_cast<IParametricEventSink*>(extension->GetProvider(IParametricEventSink::kID))))
+                          : nullptr;
             if (sink && !sink->AllowWorksheetEdit(fieldName)) column.readOnly = true;
             if (column.fieldTypeCode == RVFieldType::kPopup && entry)
                 column.popupChoices = ChoicesOf(extension, entry->choiceSet);

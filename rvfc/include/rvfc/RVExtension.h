@@ -5,6 +5,7 @@
 #include "HostCallback.h"
 #include "IExtension.h"
 #include "IVSFunctionsEventSink.h"
+#include "rvfc/GuardedEventSinks.h"
 #include "rvfc/HostCallGuard.h"
 #include "rvfc/RVMenuEventSink.h"
 #include "rvfc/RVParametricEventSink.h"
@@ -65,9 +66,13 @@ class RVExtensionTool : public RVExtensionImpl<IExtensionTool> {
 public:
     using RVExtensionImpl::RVExtensionImpl;
 
+    // The host gets the tool's sink behind a guard (GuardedEventSinks.h).
     IToolEventSink* GetToolEventSink() override {
-        if (!m_sink) m_sink.reset(CreateEventSink(GetHostCallback()));
-        return m_sink.get();
+        if (!m_sink) {
+            m_sink.reset(CreateEventSink(GetHostCallback()));
+            if (m_sink) m_guard = std::make_unique<GuardedToolSink>(*m_sink);
+        }
+        return m_guard.get();
     }
 
 protected:
@@ -76,6 +81,7 @@ protected:
 
 private:
     std::unique_ptr<RVTool_EventSink> m_sink;
+    std::unique_ptr<GuardedToolSink> m_guard;
 };
 class RVExtensionParametric : public RVExtensionImpl<IExtensionParametric> {
 public:
@@ -88,11 +94,15 @@ public:
     RVParametricTables GetTables() override { return m_tables; }
 
     // The type's event sink, made on the first request and kept for the
-    // extension's life; the same sink serves every object of the type.
+    // extension's life; the same sink serves every object of the type. The
+    // host gets it behind a guard (GuardedEventSinks.h).
     IEventSink* GetProvider(const RVGUID& interfaceID) override {
         if (!(interfaceID == IParametricEventSink::kID)) return OfferProvider(interfaceID);
-        if (!m_sink) m_sink.reset(CreateEventSink(GetHostCallback()));
-        return m_sink.get();
+        if (!m_sink) {
+            m_sink.reset(CreateEventSink(GetHostCallback()));
+            if (m_sink) m_guard = std::make_unique<GuardedParametricSink>(*m_sink);
+        }
+        return m_guard.get();
     }
 
 protected:
@@ -106,6 +116,7 @@ protected:
 private:
     RVParametricTables m_tables{};
     std::unique_ptr<RVParametric_EventSink> m_sink;
+    std::unique_ptr<GuardedParametricSink> m_guard;
 };
 // A script routine library over a routine table that outlives it.
 class RVExtensionVSFunctions : public RVExtensionImpl<IExtensionVSFunctions> {
