@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/host/NumericHelpers.h"
+#include "model/components/RVInsulationObj.h"
+
 namespace Norvaskel {
 namespace {
 
@@ -81,14 +84,113 @@ std::vector<RVPoint3D> PolylineCorners(const std::vector<RVPoint3D>& vertices) {
     return corners;
 }
 
-// The farthest control vertex of the outline from the origin: its box's
-// farthest corner (an arc's middle vertex is its corner).
-double OutlineReachFromOrigin(const ProfileOutline& outline) {
-    const RVRect2D& b = outline.box;
-    double reach = 0;
-    for (double x : {b.left, b.right})
-        for (double y : {b.top, b.bottom}) reach = std::max(reach, std::hypot(x, y));
-    return reach;
+// One part of an outline's convex hull in its own coordinates: a corner
+// (no radii), a circle or an axis-aligned ellipse about (cx, cy).
+struct HullPart {
+    double cx = 0, cy = 0, rx = 0, ry = 0;
+};
+
+// An outline reduced to what its reach along a direction needs.
+struct OutlineHull {
+    std::vector<HullPart> parts;
+    // The farthest control vertex from the origin: how far the host takes the
+    // profile to reach when it decides whether a corner is mitred.
+    double farthest = 0;
+
+    // The largest a * x + b * y over the outline turned by `rotation`
+    // degrees.
+    double Reach(double rotation, double a, double b) const {
+        const double turn = rotation * std::numbers::pi / 180;
+        const double c = std::cos(turn), s = std::sin(turn);
+        // The direction in the outline's own coordinates, before it was turned.
+        const double u = a * c + b * s, v = -a * s + b * c;
+        double reach = -HUGE_VAL;
+        for (const HullPart& part : parts)
+            reach = std::max(reach, u * part.cx + v * part.cy + std::hypot(part.rx * u, part.ry * v));
+        return reach;
+    }
+
+    HeightRange Placed(double rotation, const RVTransformMatrix& placement) const {
+        const RVVector3D& x = placement.row1;
+        const RVVector3D& y = placement.row2;
+        return {placement.offset.z - Reach(rotation, -x.z, -y.z), placement.offset.z + Reach(rotation, x.z, y.z)};
+    }
+};
+
+// How many steps the host takes along each span of a curve it turns into a
+// polygon.
+constexpr int kSamplesPerSpan = 18;
+
+// The points the host samples along a quarter of the ellipse about `centre`
+// from `start` radians: the rational quadratic span it draws the quarter
+// with, evaluated at even steps of its parameter.
+void AddSampledQuarter(OutlineHull& hull, double cx, double cy, double rx, double ry, double start) {
+    const double w = std::cos(std::numbers::pi / 4);
+    const double mid = start + std::numbers::pi / 4, end = start + std::numbers::pi / 2;
+    const double px[3] = {cx + rx * std::cos(start), cx + rx / w * std::cos(mid), cx + rx * std::cos(end)};
+    const double py[3] = {cy + ry * std::sin(start), cy + ry / w * std::sin(mid), cy + ry * std::sin(end)};
+    for (int i = 0; i <= kSamplesPerSpan; ++i) {
+        const double t = static_cast<double>(i) / kSamplesPerSpan;
+        const double b0 = (1 - t) * (1 - t), b1 = 2 * t * (1 - t) * w, b2 = t * t;
+        const double sum = b0 + b1 + b2;
+        const double x = (b0 * px[0] + b1 * px[1] + b2 * px[2]) / sum;
+        const double y = (b0 * py[0] + b1 * py[1] + b2 * py[2]) / sum;
+        hull.parts.push_back({x, y, 0, 0});
+        hull.farthest = std::max(hull.farthest, std::hypot(x, y));
+    }
+}
+
+// Four corner parts of radii rx and ry inset by them from the box's sides:
+// the hull of a rectangle (no radii), of a rounded rectangle and of an
+// ellipse (radii of half the sides).
+void AddCorners(OutlineHull& hull, const RVRect2D& box, double rx, double ry) {
+    const double l = std::min(box.left, box.right), r = std::max(box.left, box.right);
+    const double b = std::min(box.bottom, box.top), t = std::max(box.bottom, box.top);
+    for (double x : {l + rx, r - rx})
+        for (double y : {b + ry, t - ry}) hull.parts.push_back({x, y, rx, ry});
+    for (double x : {l, r})
+        for (double y : {b, t}) hull.farthest = std::max(hull.farthest, std::hypot(x, y));
+}
+
+// The quarters of the rounded box as the host samples them, counter-clockwise
+// from the bottom right.
+void AddSampledCorners(OutlineHull& hull, const RVRect2D& box, double rx, double ry) {
+    const double l = std::min(box.left, box.right), r = std::max(box.left, box.right);
+    const double b = std::min(box.bottom, box.top), t = std::max(box.bottom, box.top);
+    const double quarter = std::numbers::pi / 2;
+    AddSampledQuarter(hull, r - rx, b + ry, rx, ry, -quarter);
+    AddSampledQuarter(hull, r - rx, t - ry, rx, ry, 0);
+    AddSampledQuarter(hull, l + rx, t - ry, rx, ry, quarter);
+    AddSampledQuarter(hull, l + rx, b + ry, rx, ry, 2 * quarter);
+}
+
+std::optional<OutlineHull> HullOf(const ProfileOutline& outline, OutlineForm form) {
+    const RVRect2D& box = outline.box;
+    const double hw = std::abs(box.right - box.left) / 2, hh = std::abs(box.top - box.bottom) / 2;
+    OutlineHull hull;
+    double rx = 0, ry = 0;
+    switch (outline.kind) {
+        case ProfileOutlineKind::kRectangle:
+            break;
+        case ProfileOutlineKind::kRoundedRectangle:
+            // The host keeps each radius within its half side.
+            rx = std::clamp(outline.corner, 0.0, hw);
+            ry = std::clamp(outline.corner, 0.0, hh);
+            if (rx <= 0 || ry <= 0) rx = ry = 0;
+            break;
+        case ProfileOutlineKind::kOval:
+            rx = hw;
+            ry = hh;
+            break;
+        case ProfileOutlineKind::kNone:
+            return std::nullopt;
+    }
+    // A polygon samples the quarters of two radii; one radius stays an arc.
+    if (form == OutlineForm::kPolygon && std::abs(rx - ry) >= kTiny)
+        AddSampledCorners(hull, box, rx, ry);
+    else
+        AddCorners(hull, box, rx, ry);
+    return hull;
 }
 
 // The sections of the outline swept along the corners, as the host places
@@ -146,41 +248,29 @@ void HeightRange::Include(const HeightRange& other) {
     Top = std::max(Top, other.Top);
 }
 
-std::optional<double> OutlineReach(const ProfileOutline& outline, double rotation, double a, double b) {
-    const double turn = rotation * std::numbers::pi / 180;
-    const double c = std::cos(turn), s = std::sin(turn);
-    // The direction in the outline's own coordinates, before it was turned.
-    const double u = a * c + b * s, v = -a * s + b * c;
-    const RVRect2D& box = outline.box;
-    const double cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
-    const double hw = std::abs(box.right - box.left) / 2, hh = std::abs(box.top - box.bottom) / 2;
-    const double centre = u * cx + v * cy;
-    switch (outline.kind) {
-        case ProfileOutlineKind::kRectangle:
-            return centre + hw * std::abs(u) + hh * std::abs(v);
-        case ProfileOutlineKind::kRoundedRectangle: {
-            // The host keeps each radius within its half side.
-            const double rx = std::clamp(outline.corner, 0.0, hw), ry = std::clamp(outline.corner, 0.0, hh);
-            if (std::abs(rx - ry) >= kTiny) return std::nullopt;
-            return centre + (hw - rx) * std::abs(u) + (hh - rx) * std::abs(v) + rx * std::hypot(u, v);
-        }
-        case ProfileOutlineKind::kOval:
-            if (std::abs(hw - hh) >= kTiny) return std::nullopt;
-            return centre + hw * std::hypot(u, v);
-        case ProfileOutlineKind::kNone:
-            break;
-    }
-    return std::nullopt;
+std::optional<double> OutlineReach(const ProfileOutline& outline, double rotation, double a, double b,
+                                   OutlineForm form) {
+    const std::optional<OutlineHull> hull = HullOf(outline, form);
+    if (!hull) return std::nullopt;
+    return hull->Reach(rotation, a, b);
+}
+
+std::optional<HeightRange> PlacedOutlineHeights(const ProfileOutline& outline, double rotation,
+                                                const RVTransformMatrix& placement, OutlineForm form) {
+    const std::optional<OutlineHull> hull = HullOf(outline, form);
+    if (!hull) return std::nullopt;
+    return hull->Placed(rotation, placement);
 }
 
 std::optional<HeightRange> PolylineBodyHeights(const ProfileOutline& outline, double rotation,
                                                const std::vector<RVPoint3D>& path) {
     const std::vector<RVPoint3D> corners = PolylineCorners(path);
-    if (corners.size() < 2 || !OutlineReach(outline, rotation, 0, 1)) return std::nullopt;
+    const std::optional<OutlineHull> hull = HullOf(outline, OutlineForm::kPolygon);
+    if (corners.size() < 2 || !hull) return std::nullopt;
     std::optional<HeightRange> range;
-    for (const Section& section : PolylineSections(OutlineReachFromOrigin(outline), corners)) {
-        const double up = *OutlineReach(outline, rotation, section.x.z, section.y.z);
-        const double down = *OutlineReach(outline, rotation, -section.x.z, -section.y.z);
+    for (const Section& section : PolylineSections(hull->farthest, corners)) {
+        const double up = hull->Reach(rotation, section.x.z, section.y.z);
+        const double down = hull->Reach(rotation, -section.x.z, -section.y.z);
         const HeightRange here{section.at.z - down, section.at.z + up};
         if (range)
             range->Include(here);
@@ -194,7 +284,8 @@ std::optional<HeightRange> ArcBodyHeights(const ProfileOutline& outline, double 
                                           const RVPoint3D& p1, const RVPoint3D& p2) {
     const RVVector3D in = Minus(p1, p0), out = Minus(p2, p1);
     const double leg = Length(in);
-    if (leg < kShortest || Length(out) < kShortest || !OutlineReach(outline, rotation, 0, 1)) return std::nullopt;
+    const std::optional<OutlineHull> hull = HullOf(outline, OutlineForm::kPolygon);
+    if (leg < kShortest || Length(out) < kShortest || !hull) return std::nullopt;
     const RVVector3D t = Unit(in), e = Unit(out);
     const double turn = std::acos(std::clamp(Dot(t, e), -1.0, 1.0));
     if (turn < 1e-9 || turn > std::numbers::pi - 1e-9) return std::nullopt;
@@ -206,8 +297,7 @@ std::optional<HeightRange> ArcBodyHeights(const ProfileOutline& outline, double 
         if (std::abs(p1.z - p0.z) > kTiny || std::abs(p2.z - p1.z) > kTiny) return std::nullopt;
         const Frame frame = StartFrame(t);
         const double a = Dot(frame.x, n) * n.z, b = Dot(frame.y, n) * n.z;
-        return HeightRange{p0.z - *OutlineReach(outline, rotation, -a, -b),
-                           p0.z + *OutlineReach(outline, rotation, a, b)};
+        return HeightRange{p0.z - hull->Reach(rotation, -a, -b), p0.z + hull->Reach(rotation, a, b)};
     }
     const double radius = leg / std::tan(turn / 2);
     const RVVector3D inward = Cross(n, t);
@@ -231,13 +321,83 @@ std::optional<HeightRange> ArcBodyHeights(const ProfileOutline& outline, double 
     for (double w : {wMin, wMax}) {
         const double a = Dot(frame.x, outward) * w + Dot(frame.x, n) * n.z;
         const double b = Dot(frame.y, outward) * w + Dot(frame.y, n) * n.z;
-        const HeightRange here{centre.z + radius * w - *OutlineReach(outline, rotation, -a, -b),
-                               centre.z + radius * w + *OutlineReach(outline, rotation, a, b)};
+        const HeightRange here{centre.z + radius * w - hull->Reach(rotation, -a, -b),
+                               centre.z + radius * w + hull->Reach(rotation, a, b)};
         if (first)
             range = here;
         else
             range.Include(here);
         first = false;
+    }
+    return range;
+}
+
+ProfileOutline LayerOutline(const InsulationLayer& layer) {
+    SectionSize wrapped;
+    wrapped.Shape = layer.Shape;
+    const double grow = layer.IsLining ? 0 : 2 * layer.Thickness;
+    wrapped.Width.Outer = layer.Width + grow;
+    wrapped.Height.Outer = layer.Height + grow;
+    return PlanSectionProfile(wrapped, false, false, 0, false, ComponentType::kUnknown).outer;
+}
+
+std::optional<HeightRange> LoftBodyHeights(SectionSize start, SectionSize end, double rotation, const RVPoint3D& p0,
+                                           const RVPoint3D& p1, const RVPoint3D& endAt) {
+    const double tilt = AngleBetweenVectorsDegrees(Minus(p1, p0), {0, 0, 1});
+    if (!std::isfinite(tilt)) return std::nullopt;
+    // The turn in plan that follows the tilt moves no height.
+    RVTransformMatrix startPlace;
+    startPlace.RotateAboutPoint(0, tilt, 0, p0);
+    RVTransformMatrix endPlace;
+    endPlace.offset = endAt;
+    endPlace.RotateAboutPoint(0, tilt, 0, endAt);
+    std::optional<HeightRange> range;
+    for (auto [section, placement] : {std::pair{&start, startPlace}, std::pair{&end, endPlace}}) {
+        // The section's height lies across the run once tilted.
+        if (section->Shape == SectionShape::kRectangular || section->Shape == SectionShape::kOval)
+            std::swap(section->Width, section->Height);
+        section->Width.Inner = section->Height.Inner = 0;
+        const ProfileOutline outline =
+            PlanSectionProfile(*section, false, false, 0, false, ComponentType::kUnknown).outer;
+        const std::optional<HeightRange> here = PlacedOutlineHeights(outline, rotation, placement);
+        if (!here) return std::nullopt;
+        if (range)
+            range->Include(*here);
+        else
+            range = here;
+    }
+    return range;
+}
+
+std::optional<HeightRange> SegmentedBendHeights(const ProfileOutline& outline, double rotation, const RVPoint3D& p0,
+                                                const RVPoint3D& p1, const RVPoint3D& p2, int64_t segments) {
+    const std::optional<OutlineHull> hull = HullOf(outline, OutlineForm::kPolygon);
+    if (!hull) return std::nullopt;
+    // The rational quadratic through the legs that is the circular arc.
+    const double weight = ArcMiddleWeight(p0, p1, p2);
+    std::vector<RVPoint3D> samples;
+    for (double t : BentBodyParameters(segments)) {
+        const double b0 = (1 - t) * (1 - t), b1 = 2 * t * (1 - t) * weight, b2 = t * t;
+        const double sum = b0 + b1 + b2;
+        samples.push_back({(b0 * p0.x + b1 * p1.x + b2 * p2.x) / sum, (b0 * p0.y + b1 * p1.y + b2 * p2.y) / sum,
+                           (b0 * p0.z + b1 * p1.z + b2 * p2.z) / sum});
+    }
+    const RVVector3D first = Unit(Minus(p1, p0)), last = Unit(Minus(p2, p1));
+    std::optional<HeightRange> range;
+    for (size_t j = 0; j < samples.size(); ++j) {
+        const RVVector3D along = j == 0                    ? first
+                                 : j + 1 == samples.size() ? last
+                                                           : Unit(Minus(samples[j + 1], samples[j - 1]));
+        const double tilt = AngleBetweenVectorsDegrees(along, {0, 0, 1});
+        if (!std::isfinite(tilt)) return std::nullopt;
+        RVTransformMatrix placement;
+        placement.offset = samples[j];
+        placement.RotateAboutPoint(0, tilt, 0, samples[j]);
+        const HeightRange here = hull->Placed(rotation, placement);
+        if (range)
+            range->Include(here);
+        else
+            range = here;
     }
     return range;
 }

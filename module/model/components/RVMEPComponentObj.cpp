@@ -384,7 +384,8 @@ void RVMEPComponentObj::WriteElevations() const {
     }
 }
 
-std::optional<HeightRange> RVMEPComponentObj::SweptBodyHeights(double rotation, const SweepHeights& sweep) const {
+std::optional<HeightRange> RVMEPComponentObj::SweptBodyHeights(double rotation, const SweepHeights& sweep,
+                                                                const SweepHeights& layerSweep) const {
     if (m_path.vertices.size() < 2 || m_properties.Display == DisplayMode::kPlan) return std::nullopt;
     if (!m_settings || !m_settings->Performance_ExtrudeContent || GetProfileGroup()) return std::nullopt;
     const bool cable = m_discipline == Discipline::kCableCarrier;
@@ -395,17 +396,9 @@ std::optional<HeightRange> RVMEPComponentObj::SweptBodyHeights(double rotation, 
     if (body.kind != ProfileOutlineKind::kNone && !(range = sweep(body, rotation))) return std::nullopt;
     for (const InsulationLayer* layer : {&m_properties.Insulation, &m_properties.Lining}) {
         if (layer->ID == -1 || layer->Thickness <= 0) continue;
-        // The layer draws its own profile, unturned, around (or inside) the
-        // section it wraps.
-        SectionSize wrapped;
-        wrapped.Shape = layer->Shape;
-        const double grow = layer->IsLining ? 0 : 2 * layer->Thickness;
-        wrapped.Width.Outer = layer->Width + grow;
-        wrapped.Height.Outer = layer->Height + grow;
-        const ProfileOutline outline =
-            PlanSectionProfile(wrapped, false, false, 0, false, ComponentType::kUnknown).outer;
+        const ProfileOutline outline = LayerOutline(*layer);
         if (outline.kind == ProfileOutlineKind::kNone) continue;
-        const std::optional<HeightRange> heights = sweep(outline, 0);
+        const std::optional<HeightRange> heights = (layerSweep ? layerSweep : sweep)(outline, 0);
         if (!heights) return std::nullopt;
         if (range)
             range->Include(*heights);

@@ -126,11 +126,12 @@ protected:
     // none where only the drawn bodies tell.
     [[nodiscard]] virtual std::optional<HeightRange> BodyHeights() const { return std::nullopt; }
     using SweepHeights = std::function<std::optional<HeightRange>(const ProfileOutline&, double rotation)>;
-    // The heights of the start section's profile, turned by `rotation`, and
-    // of the insulation and lining, each swept by `sweep`, and of the path's
-    // ends; none when nothing is swept or a profile is one `sweep` does not
-    // know.
-    [[nodiscard]] std::optional<HeightRange> SweptBodyHeights(double rotation, const SweepHeights& sweep) const;
+    // The heights of the start section's profile, turned by `rotation` and
+    // swept by `sweep`, of the insulation and lining, each swept by
+    // `layerSweep` (`sweep` without one), and of the path's ends; none when
+    // nothing is swept or a profile is one the sweep does not know.
+    [[nodiscard]] std::optional<HeightRange> SweptBodyHeights(double rotation, const SweepHeights& sweep,
+                                                              const SweepHeights& layerSweep = {}) const;
     // The size as the discipline's settings write it: a round section by its
     // diameter, any other by width and height.
     [[nodiscard]] TXString ComposeSizeText(int32_t shape, const TXString& width, const TXString& height) const;
