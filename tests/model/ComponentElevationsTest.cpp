@@ -58,6 +58,17 @@ std::function<void(RVHandle)> Tray(bool cover, std::vector<std::pair<const char*
     };
 }
 
+// The component's own profile: the shape `draw` makes, alone in its
+// profile group.
+std::function<void(RVHandle)> OwnProfile(std::function<RVHandle(HostSDK&)> draw) {
+    return [draw = std::move(draw)](RVHandle object) {
+        HostSDK& sdk = *gSDK;
+        const RVHandle group = sdk.CreateEmptyGroup();
+        sdk.AddObjectToContainer(draw(sdk), group);
+        ASSERT_TRUE(sdk.SetParametricProfileGroup(object, group));
+    };
+}
+
 JunctionLeg Leg(RVVector3D direction, double length = -1, const char* width = "", const char* height = "",
                 int32_t shape = SectionShape::kUnset) {
     JunctionLeg leg;
@@ -232,6 +243,12 @@ std::vector<ElevationCase> EveryKind() {
         {"rectangular to oval transition, rising", Discipline::kDucting, ComponentType::kTransition,
          SectionShape::kRectangular, "400", "200", {{0, 0, 0}, {400, 0, 250}}, 0, 0, 0, true, 0,
          Params({{"EndWidth", "500"}, {"EndHeight", "200"}, {"EndShape", "2"}})},
+        {"transition of its own oval profile, sloped", Discipline::kDucting, ComponentType::kTransition,
+         SectionShape::kRectangular, "400", "200", {{0, 0, 0}, {400, 100, 300}}, 20, 0, 25, true, 0,
+         [](RVHandle object) {
+             Params({{"EndWidth", "300"}, {"EndHeight", "100"}})(object);
+             OwnProfile([](HostSDK& sdk) { return sdk.CreateOval({60, -160, -60, 160}); })(object);
+         }},
         {"round junction with a leg up and one of its own size, insulated",
          Discipline::kDucting,
          ComponentType::kJunction,
@@ -305,6 +322,40 @@ std::vector<ElevationCase> EveryKind() {
          true,
          0,
          Loft(120, 20)},
+        {"duct of its own oval profile, turned and sloped",
+         Discipline::kDucting,
+         ComponentType::kSegment,
+         SectionShape::kRectangular,
+         "400",
+         "200",
+         {{0, 0, 200}, {1500, 400, 900}},
+         20,
+         0,
+         30,
+         true,
+         0,
+         OwnProfile([](HostSDK& sdk) { return sdk.CreateOval({75, -150, -75, 150}); })},
+        {"duct of its own rounded rectangle of two radii, turned a right angle",
+         Discipline::kDucting,
+         ComponentType::kSegment,
+         SectionShape::kRectangular,
+         "400",
+         "200",
+         {{0, 0, 0}, {1200, -300, 600}},
+         0,
+         0,
+         90,
+         true,
+         0,
+         OwnProfile([](HostSDK& sdk) { return sdk.CreateRoundedRectangle({120, -200, -80, 200}, 60, 30); })},
+        {"rising elbow of its own triangular profile", Discipline::kDucting, ComponentType::kElbow,
+         SectionShape::kRectangular, "400", "200", Bend({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 60, 800), 0, 0, 10, true, 0,
+         OwnProfile([](HostSDK& sdk) {
+             return sdk.CreatePolygon2D({{{{-150, -100}, 0}, {{150, -100}, 0}, {{0, 150}, 0}}, true});
+         })},
+        {"segmented elbow of its own oval profile", Discipline::kDucting, ComponentType::kElbow,
+         SectionShape::kRectangular, "400", "200", Bend({0, 0, 500}, {1, 0, 0}, {0, r, r}, 90, 800), 0, 0, 0, false, 3,
+         OwnProfile([](HostSDK& sdk) { return sdk.CreateOval({100, -200, -100, 200}); })},
         {"cable ladder, level and turned",
          Discipline::kCableCarrier,
          ComponentType::kSegment,

@@ -84,114 +84,9 @@ std::vector<RVPoint3D> PolylineCorners(const std::vector<RVPoint3D>& vertices) {
     return corners;
 }
 
-// One part of an outline's convex hull in its own coordinates: a corner
-// (no radii), a circle or an axis-aligned ellipse about (cx, cy).
-struct HullPart {
-    double cx = 0, cy = 0, rx = 0, ry = 0;
-};
-
-// An outline reduced to what its reach along a direction needs.
-struct OutlineHull {
-    std::vector<HullPart> parts;
-    // The farthest control vertex from the origin: how far the host takes the
-    // profile to reach when it decides whether a corner is mitred.
-    double farthest = 0;
-
-    // The largest a * x + b * y over the outline turned by `rotation`
-    // degrees.
-    double Reach(double rotation, double a, double b) const {
-        const double turn = rotation * std::numbers::pi / 180;
-        const double c = std::cos(turn), s = std::sin(turn);
-        // The direction in the outline's own coordinates, before it was turned.
-        const double u = a * c + b * s, v = -a * s + b * c;
-        double reach = -HUGE_VAL;
-        for (const HullPart& part : parts)
-            reach = std::max(reach, u * part.cx + v * part.cy + std::hypot(part.rx * u, part.ry * v));
-        return reach;
-    }
-
-    HeightRange Placed(double rotation, const RVTransformMatrix& placement) const {
-        const RVVector3D& x = placement.row1;
-        const RVVector3D& y = placement.row2;
-        return {placement.offset.z - Reach(rotation, -x.z, -y.z), placement.offset.z + Reach(rotation, x.z, y.z)};
-    }
-};
-
 // How many steps the host takes along each span of a curve it turns into a
 // polygon.
 constexpr int kSamplesPerSpan = 18;
-
-// The points the host samples along a quarter of the ellipse about `centre`
-// from `start` radians: the rational quadratic span it draws the quarter
-// with, evaluated at even steps of its parameter.
-void AddSampledQuarter(OutlineHull& hull, double cx, double cy, double rx, double ry, double start) {
-    const double w = std::cos(std::numbers::pi / 4);
-    const double mid = start + std::numbers::pi / 4, end = start + std::numbers::pi / 2;
-    const double px[3] = {cx + rx * std::cos(start), cx + rx / w * std::cos(mid), cx + rx * std::cos(end)};
-    const double py[3] = {cy + ry * std::sin(start), cy + ry / w * std::sin(mid), cy + ry * std::sin(end)};
-    for (int i = 0; i <= kSamplesPerSpan; ++i) {
-        const double t = static_cast<double>(i) / kSamplesPerSpan;
-        const double b0 = (1 - t) * (1 - t), b1 = 2 * t * (1 - t) * w, b2 = t * t;
-        const double sum = b0 + b1 + b2;
-        const double x = (b0 * px[0] + b1 * px[1] + b2 * px[2]) / sum;
-        const double y = (b0 * py[0] + b1 * py[1] + b2 * py[2]) / sum;
-        hull.parts.push_back({x, y, 0, 0});
-        hull.farthest = std::max(hull.farthest, std::hypot(x, y));
-    }
-}
-
-// Four corner parts of radii rx and ry inset by them from the box's sides:
-// the hull of a rectangle (no radii), of a rounded rectangle and of an
-// ellipse (radii of half the sides).
-void AddCorners(OutlineHull& hull, const RVRect2D& box, double rx, double ry) {
-    const double l = std::min(box.left, box.right), r = std::max(box.left, box.right);
-    const double b = std::min(box.bottom, box.top), t = std::max(box.bottom, box.top);
-    for (double x : {l + rx, r - rx})
-        for (double y : {b + ry, t - ry}) hull.parts.push_back({x, y, rx, ry});
-    for (double x : {l, r})
-        for (double y : {b, t}) hull.farthest = std::max(hull.farthest, std::hypot(x, y));
-}
-
-// The quarters of the rounded box as the host samples them, counter-clockwise
-// from the bottom right.
-void AddSampledCorners(OutlineHull& hull, const RVRect2D& box, double rx, double ry) {
-    const double l = std::min(box.left, box.right), r = std::max(box.left, box.right);
-    const double b = std::min(box.bottom, box.top), t = std::max(box.bottom, box.top);
-    const double quarter = std::numbers::pi / 2;
-    AddSampledQuarter(hull, r - rx, b + ry, rx, ry, -quarter);
-    AddSampledQuarter(hull, r - rx, t - ry, rx, ry, 0);
-    AddSampledQuarter(hull, l + rx, t - ry, rx, ry, quarter);
-    AddSampledQuarter(hull, l + rx, b + ry, rx, ry, 2 * quarter);
-}
-
-std::optional<OutlineHull> HullOf(const ProfileOutline& outline, OutlineForm form) {
-    const RVRect2D& box = outline.box;
-    const double hw = std::abs(box.right - box.left) / 2, hh = std::abs(box.top - box.bottom) / 2;
-    OutlineHull hull;
-    double rx = 0, ry = 0;
-    switch (outline.kind) {
-        case ProfileOutlineKind::kRectangle:
-            break;
-        case ProfileOutlineKind::kRoundedRectangle:
-            // The host keeps each radius within its half side.
-            rx = std::clamp(outline.corner, 0.0, hw);
-            ry = std::clamp(outline.corner, 0.0, hh);
-            if (rx <= 0 || ry <= 0) rx = ry = 0;
-            break;
-        case ProfileOutlineKind::kOval:
-            rx = hw;
-            ry = hh;
-            break;
-        case ProfileOutlineKind::kNone:
-            return std::nullopt;
-    }
-    // A polygon samples the quarters of two radii; one radius stays an arc.
-    if (form == OutlineForm::kPolygon && std::abs(rx - ry) >= kTiny)
-        AddSampledCorners(hull, box, rx, ry);
-    else
-        AddCorners(hull, box, rx, ry);
-    return hull;
-}
 
 // The sections of the outline swept along the corners, as the host places
 // them: across the start, at each corner (its mitre plane when the mitre
@@ -243,6 +138,93 @@ std::vector<Section> PolylineSections(double reach, const std::vector<RVPoint3D>
 
 }  // namespace
 
+OutlineHull OutlineHull::OfPoints(const std::vector<RVPoint2D>& points) {
+    OutlineHull hull;
+    for (const RVPoint2D& p : points) hull.AddPart(p.x, p.y, 0, 0);
+    return hull;
+}
+
+OutlineHull OutlineHull::OfBox(const RVRect2D& box, double rx, double ry, OutlineForm form) {
+    OutlineHull hull;
+    const double l = std::min(box.left, box.right), r = std::max(box.left, box.right);
+    const double b = std::min(box.bottom, box.top), t = std::max(box.bottom, box.top);
+    // The host keeps each radius within its half side, and a box with no
+    // rounding one way is a rectangle.
+    rx = std::clamp(rx, 0.0, (r - l) / 2);
+    ry = std::clamp(ry, 0.0, (t - b) / 2);
+    if (rx <= 0 || ry <= 0) rx = ry = 0;
+    if (form == OutlineForm::kPolygon && std::abs(rx - ry) >= kTiny) {
+        // A polygon samples the quarters of two radii, counter-clockwise
+        // from the bottom right.
+        const double quarter = std::numbers::pi / 2;
+        hull.AddSampledQuarter(r - rx, b + ry, rx, ry, -quarter);
+        hull.AddSampledQuarter(r - rx, t - ry, rx, ry, 0);
+        hull.AddSampledQuarter(l + rx, t - ry, rx, ry, quarter);
+        hull.AddSampledQuarter(l + rx, b + ry, rx, ry, 2 * quarter);
+        return hull;
+    }
+    // Four corner parts inset by their radii: a rectangle's corners, a
+    // rounded rectangle's arcs, an ellipse's four copies of itself. The
+    // host's control vertices of the rounding stand at the box's corners.
+    for (double x : {l + rx, r - rx})
+        for (double y : {b + ry, t - ry}) hull.m_parts.push_back({x, y, rx, ry});
+    for (double x : {l, r})
+        for (double y : {b, t}) hull.m_farthest = std::max(hull.m_farthest, std::hypot(x, y));
+    return hull;
+}
+
+std::optional<OutlineHull> OutlineHull::Of(const ProfileOutline& outline, OutlineForm form) {
+    const RVRect2D& box = outline.box;
+    switch (outline.kind) {
+        case ProfileOutlineKind::kRectangle:
+            return OfBox(box, 0, 0, form);
+        case ProfileOutlineKind::kRoundedRectangle:
+            return OfBox(box, outline.corner, outline.corner, form);
+        case ProfileOutlineKind::kOval:
+            return OfBox(box, std::abs(box.right - box.left) / 2, std::abs(box.top - box.bottom) / 2, form);
+        case ProfileOutlineKind::kNone:
+            break;
+    }
+    return std::nullopt;
+}
+
+double OutlineHull::Reach(double rotation, double a, double b) const {
+    const double turn = rotation * std::numbers::pi / 180;
+    const double c = std::cos(turn), s = std::sin(turn);
+    // The direction in the outline's own coordinates, before it was turned.
+    const double u = a * c + b * s, v = -a * s + b * c;
+    double reach = -HUGE_VAL;
+    for (const Part& part : m_parts)
+        reach = std::max(reach, u * part.cx + v * part.cy + std::hypot(part.rx * u, part.ry * v));
+    return reach;
+}
+
+HeightRange OutlineHull::Placed(double rotation, const RVTransformMatrix& placement) const {
+    const RVVector3D& x = placement.row1;
+    const RVVector3D& y = placement.row2;
+    return {placement.offset.z - Reach(rotation, -x.z, -y.z), placement.offset.z + Reach(rotation, x.z, y.z)};
+}
+
+void OutlineHull::AddPart(double x, double y, double rx, double ry) {
+    m_parts.push_back({x, y, rx, ry});
+    m_farthest = std::max(m_farthest, std::hypot(x, y));
+}
+
+void OutlineHull::AddSampledQuarter(double cx, double cy, double rx, double ry, double start) {
+    // The rational quadratic span the host draws the quarter with, evaluated
+    // at even steps of its parameter.
+    const double w = std::cos(std::numbers::pi / 4);
+    const double mid = start + std::numbers::pi / 4, end = start + std::numbers::pi / 2;
+    const double px[3] = {cx + rx * std::cos(start), cx + rx / w * std::cos(mid), cx + rx * std::cos(end)};
+    const double py[3] = {cy + ry * std::sin(start), cy + ry / w * std::sin(mid), cy + ry * std::sin(end)};
+    for (int i = 0; i <= kSamplesPerSpan; ++i) {
+        const double t = static_cast<double>(i) / kSamplesPerSpan;
+        const double b0 = (1 - t) * (1 - t), b1 = 2 * t * (1 - t) * w, b2 = t * t;
+        const double sum = b0 + b1 + b2;
+        AddPart((b0 * px[0] + b1 * px[1] + b2 * px[2]) / sum, (b0 * py[0] + b1 * py[1] + b2 * py[2]) / sum, 0, 0);
+    }
+}
+
 void HeightRange::Include(const HeightRange& other) {
     Bottom = std::min(Bottom, other.Bottom);
     Top = std::max(Top, other.Top);
@@ -250,27 +232,33 @@ void HeightRange::Include(const HeightRange& other) {
 
 std::optional<double> OutlineReach(const ProfileOutline& outline, double rotation, double a, double b,
                                    OutlineForm form) {
-    const std::optional<OutlineHull> hull = HullOf(outline, form);
+    const std::optional<OutlineHull> hull = OutlineHull::Of(outline, form);
     if (!hull) return std::nullopt;
     return hull->Reach(rotation, a, b);
 }
 
 std::optional<HeightRange> PlacedOutlineHeights(const ProfileOutline& outline, double rotation,
                                                 const RVTransformMatrix& placement, OutlineForm form) {
-    const std::optional<OutlineHull> hull = HullOf(outline, form);
+    const std::optional<OutlineHull> hull = OutlineHull::Of(outline, form);
     if (!hull) return std::nullopt;
     return hull->Placed(rotation, placement);
 }
 
 std::optional<HeightRange> PolylineBodyHeights(const ProfileOutline& outline, double rotation,
                                                const std::vector<RVPoint3D>& path) {
+    const std::optional<OutlineHull> hull = OutlineHull::Of(outline);
+    if (!hull) return std::nullopt;
+    return PolylineBodyHeights(*hull, rotation, path);
+}
+
+std::optional<HeightRange> PolylineBodyHeights(const OutlineHull& hull, double rotation,
+                                               const std::vector<RVPoint3D>& path) {
     const std::vector<RVPoint3D> corners = PolylineCorners(path);
-    const std::optional<OutlineHull> hull = HullOf(outline, OutlineForm::kPolygon);
-    if (corners.size() < 2 || !hull) return std::nullopt;
+    if (corners.size() < 2) return std::nullopt;
     std::optional<HeightRange> range;
-    for (const Section& section : PolylineSections(hull->farthest, corners)) {
-        const double up = hull->Reach(rotation, section.x.z, section.y.z);
-        const double down = hull->Reach(rotation, -section.x.z, -section.y.z);
+    for (const Section& section : PolylineSections(hull.Farthest(), corners)) {
+        const double up = hull.Reach(rotation, section.x.z, section.y.z);
+        const double down = hull.Reach(rotation, -section.x.z, -section.y.z);
         const HeightRange here{section.at.z - down, section.at.z + up};
         if (range)
             range->Include(here);
@@ -282,10 +270,16 @@ std::optional<HeightRange> PolylineBodyHeights(const ProfileOutline& outline, do
 
 std::optional<HeightRange> ArcBodyHeights(const ProfileOutline& outline, double rotation, const RVPoint3D& p0,
                                           const RVPoint3D& p1, const RVPoint3D& p2) {
+    const std::optional<OutlineHull> hull = OutlineHull::Of(outline);
+    if (!hull) return std::nullopt;
+    return ArcBodyHeights(*hull, rotation, p0, p1, p2);
+}
+
+std::optional<HeightRange> ArcBodyHeights(const OutlineHull& hull, double rotation, const RVPoint3D& p0,
+                                          const RVPoint3D& p1, const RVPoint3D& p2) {
     const RVVector3D in = Minus(p1, p0), out = Minus(p2, p1);
     const double leg = Length(in);
-    const std::optional<OutlineHull> hull = HullOf(outline, OutlineForm::kPolygon);
-    if (leg < kShortest || Length(out) < kShortest || !hull) return std::nullopt;
+    if (leg < kShortest || Length(out) < kShortest) return std::nullopt;
     const RVVector3D t = Unit(in), e = Unit(out);
     const double turn = std::acos(std::clamp(Dot(t, e), -1.0, 1.0));
     if (turn < 1e-9 || turn > std::numbers::pi - 1e-9) return std::nullopt;
@@ -297,7 +291,7 @@ std::optional<HeightRange> ArcBodyHeights(const ProfileOutline& outline, double 
         if (std::abs(p1.z - p0.z) > kTiny || std::abs(p2.z - p1.z) > kTiny) return std::nullopt;
         const Frame frame = StartFrame(t);
         const double a = Dot(frame.x, n) * n.z, b = Dot(frame.y, n) * n.z;
-        return HeightRange{p0.z - hull->Reach(rotation, -a, -b), p0.z + hull->Reach(rotation, a, b)};
+        return HeightRange{p0.z - hull.Reach(rotation, -a, -b), p0.z + hull.Reach(rotation, a, b)};
     }
     const double radius = leg / std::tan(turn / 2);
     const RVVector3D inward = Cross(n, t);
@@ -321,8 +315,8 @@ std::optional<HeightRange> ArcBodyHeights(const ProfileOutline& outline, double 
     for (double w : {wMin, wMax}) {
         const double a = Dot(frame.x, outward) * w + Dot(frame.x, n) * n.z;
         const double b = Dot(frame.y, outward) * w + Dot(frame.y, n) * n.z;
-        const HeightRange here{centre.z + radius * w - hull->Reach(rotation, -a, -b),
-                               centre.z + radius * w + hull->Reach(rotation, a, b)};
+        const HeightRange here{centre.z + radius * w - hull.Reach(rotation, -a, -b),
+                               centre.z + radius * w + hull.Reach(rotation, a, b)};
         if (first)
             range = here;
         else
@@ -341,8 +335,15 @@ ProfileOutline LayerOutline(const InsulationLayer& layer) {
     return PlanSectionProfile(wrapped, false, false, 0, false, ComponentType::kUnknown).outer;
 }
 
-std::optional<HeightRange> LoftBodyHeights(SectionSize start, SectionSize end, double rotation, const RVPoint3D& p0,
-                                           const RVPoint3D& p1, const RVPoint3D& endAt) {
+std::optional<OutlineHull> LoftSectionHull(SectionSize section) {
+    if (section.Shape == SectionShape::kRectangular || section.Shape == SectionShape::kOval)
+        std::swap(section.Width, section.Height);
+    section.Width.Inner = section.Height.Inner = 0;
+    return OutlineHull::Of(PlanSectionProfile(section, false, false, 0, false, ComponentType::kUnknown).outer);
+}
+
+std::optional<HeightRange> LoftBodyHeights(const OutlineHull& start, const OutlineHull& end, double rotation,
+                                           const RVPoint3D& p0, const RVPoint3D& p1, const RVPoint3D& endAt) {
     const double tilt = AngleBetweenVectorsDegrees(Minus(p1, p0), {0, 0, 1});
     if (!std::isfinite(tilt)) return std::nullopt;
     // The turn in plan that follows the tilt moves no height.
@@ -351,28 +352,14 @@ std::optional<HeightRange> LoftBodyHeights(SectionSize start, SectionSize end, d
     RVTransformMatrix endPlace;
     endPlace.offset = endAt;
     endPlace.RotateAboutPoint(0, tilt, 0, endAt);
-    std::optional<HeightRange> range;
-    for (auto [section, placement] : {std::pair{&start, startPlace}, std::pair{&end, endPlace}}) {
-        // The section's height lies across the run once tilted.
-        if (section->Shape == SectionShape::kRectangular || section->Shape == SectionShape::kOval)
-            std::swap(section->Width, section->Height);
-        section->Width.Inner = section->Height.Inner = 0;
-        const ProfileOutline outline =
-            PlanSectionProfile(*section, false, false, 0, false, ComponentType::kUnknown).outer;
-        const std::optional<HeightRange> here = PlacedOutlineHeights(outline, rotation, placement);
-        if (!here) return std::nullopt;
-        if (range)
-            range->Include(*here);
-        else
-            range = here;
-    }
+    // Ruled between the two, the loft reaches no higher than they do.
+    HeightRange range = start.Placed(rotation, startPlace);
+    range.Include(end.Placed(rotation, endPlace));
     return range;
 }
 
-std::optional<HeightRange> SegmentedBendHeights(const ProfileOutline& outline, double rotation, const RVPoint3D& p0,
+std::optional<HeightRange> SegmentedBendHeights(const OutlineHull& hull, double rotation, const RVPoint3D& p0,
                                                 const RVPoint3D& p1, const RVPoint3D& p2, int64_t segments) {
-    const std::optional<OutlineHull> hull = HullOf(outline, OutlineForm::kPolygon);
-    if (!hull) return std::nullopt;
     // The rational quadratic through the legs that is the circular arc.
     const double weight = ArcMiddleWeight(p0, p1, p2);
     std::vector<RVPoint3D> samples;
@@ -393,7 +380,7 @@ std::optional<HeightRange> SegmentedBendHeights(const ProfileOutline& outline, d
         RVTransformMatrix placement;
         placement.offset = samples[j];
         placement.RotateAboutPoint(0, tilt, 0, samples[j]);
-        const HeightRange here = hull->Placed(rotation, placement);
+        const HeightRange here = hull.Placed(rotation, placement);
         if (range)
             range->Include(here);
         else

@@ -180,13 +180,13 @@ std::optional<HeightRange> RVMEPFlexibleSegmentObj::BodyHeights() const {
     const RVHandle path = GetPathHandle();
     if (p.size() < 2 || !path || gSDK->GetObjectTypeCode(path) != RVObjectType::kPolygon3D) return std::nullopt;
     if (LoftSurface && !LoftRule) return std::nullopt;
-    const auto polyline = [&](const ProfileOutline& outline, double rotation) {
-        return PolylineBodyHeights(outline, rotation, p);
+    const auto polyline = [&](const OutlineHull& hull, double rotation) {
+        return PolylineBodyHeights(hull, rotation, p);
     };
     std::optional<HeightRange> range =
         LoftSurface ? SweptBodyHeights(
                           m_properties.ProfileRotation,
-                          [&](const ProfileOutline&, double) { return LoftedOutlineHeights(); }, polyline)
+                          [&](const OutlineHull&, double) { return LoftedOutlineHeights(); }, polyline)
                     : SweptBodyHeights(m_properties.ProfileRotation, polyline);
     if (!range) return std::nullopt;
     // The copy of the path drawn for the plan stays in the model too.

@@ -293,27 +293,26 @@ std::optional<HeightRange> RVMEPJunctionObj::BodyHeights() const {
     const auto& v = m_path.vertices;
     if (v.size() != 2) return std::nullopt;
     std::optional<HeightRange> range =
-        SweptBodyHeights(m_properties.ProfileRotation, [&](const ProfileOutline& outline, double rotation) {
-            return PolylineBodyHeights(outline, rotation, v);
+        SweptBodyHeights(m_properties.ProfileRotation, [&](const OutlineHull& hull, double rotation) {
+            return PolylineBodyHeights(hull, rotation, v);
         });
     if (!range) return std::nullopt;
     // The loci at the centre and the leg ends lie in the bodies; the mirror
     // of a single leg's end marks a place, not a body.
     const RVPoint3D centre = GetCentre();
-    const bool cable = m_discipline == Discipline::kCableCarrier;
     for (const JunctionLeg& leg : m_legs) {
         const std::vector<RVPoint3D> line{centre, LegEnd(leg)};
         const SectionSize section = LegSection(leg);
-        std::vector<std::pair<ProfileOutline, double>> swept{
-            {PlanSectionProfile(section, true, cable, m_cableCarrier.Type, m_cableCarrier.CableTrayHasCover,
-                                m_properties.ComponentType)
-                 .outer,
-             m_properties.ProfileRotation}};
+        std::vector<std::pair<std::optional<OutlineHull>, double>> swept;
+        if (DrawsBody(section)) {
+            swept.emplace_back(BodyHull(section, m_properties.ProfileRotation), m_properties.ProfileRotation);
+            if (!swept.back().first) return std::nullopt;
+        }
         for (const InsulationLayer* layer : {&m_properties.Insulation, &m_properties.Lining})
-            if (layer->ID != -1 && layer->Thickness > 0) swept.emplace_back(LayerOutline(LegLayer(*layer, section)), 0);
-        for (const auto& [outline, rotation] : swept) {
-            if (outline.kind == ProfileOutlineKind::kNone) continue;
-            const std::optional<HeightRange> heights = PolylineBodyHeights(outline, rotation, line);
+            if (layer->ID != -1 && layer->Thickness > 0)
+                if (auto hull = OutlineHull::Of(LayerOutline(LegLayer(*layer, section)))) swept.emplace_back(hull, 0);
+        for (const auto& [hull, rotation] : swept) {
+            const std::optional<HeightRange> heights = PolylineBodyHeights(*hull, rotation, line);
             if (!heights) return std::nullopt;
             range->Include(*heights);
         }

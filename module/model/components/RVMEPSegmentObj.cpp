@@ -55,8 +55,8 @@ int32_t RVMEPSegmentObj::Regenerate() {
 }
 
 std::optional<HeightRange> RVMEPSegmentObj::BodyHeights() const {
-    return SweptBodyHeights(m_properties.ProfileRotation, [this](const ProfileOutline& outline, double rotation) {
-        return PolylineBodyHeights(outline, rotation, m_path.vertices);
+    return SweptBodyHeights(m_properties.ProfileRotation, [this](const OutlineHull& hull, double rotation) {
+        return PolylineBodyHeights(hull, rotation, m_path.vertices);
     });
 }
 
