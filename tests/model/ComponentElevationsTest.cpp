@@ -413,14 +413,12 @@ TEST_F(ComponentElevationsTest, ElevationsWrittenWithoutASolidEqualTheKernelsBox
 TEST_F(ComponentElevationsTest, ARegenerationThatChangesNoGeometryBuildsNoSolid) {
     std::vector<RVHandle> made;
     for (const ElevationCase& shape : EveryKind()) made.push_back(Make(shape));
-    const size_t builds = engine.Solids().Builds();
-    const size_t kernelBuilds = engine.Solids().KernelBuilds();
     for (int pass = 0; pass < 2; ++pass) {
         StandIn::HostCall call(engine.Parametrics());
         for (RVHandle object : made) sdk.ResetObject(object);
         engine.Parametrics().Drain();
     }
-    EXPECT_EQ(engine.Solids().KernelBuilds() - kernelBuilds, 0u);
-    EXPECT_EQ(engine.Solids().Builds(), builds) << "no kept solid is placed either";
+    EXPECT_EQ(engine.Solids().KernelBuilds(), 0u) << "neither drawing nor recalculating built a solid";
+    EXPECT_EQ(engine.Solids().Builds(), 0u) << "nor placed a kept one";
     EXPECT_GT(RVParametricObj(made[1]).GetParamReal("TopElevation"), 1600);
 }
