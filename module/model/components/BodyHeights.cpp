@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/host/NumericHelpers.h"
+#include "model/components/RVInsulationObj.h"
+
 namespace Norvaskel {
 namespace {
 
@@ -81,15 +84,9 @@ std::vector<RVPoint3D> PolylineCorners(const std::vector<RVPoint3D>& vertices) {
     return corners;
 }
 
-// The farthest control vertex of the outline from the origin: its box's
-// farthest corner (an arc's middle vertex is its corner).
-double OutlineReachFromOrigin(const ProfileOutline& outline) {
-    const RVRect2D& b = outline.box;
-    double reach = 0;
-    for (double x : {b.left, b.right})
-        for (double y : {b.top, b.bottom}) reach = std::max(reach, std::hypot(x, y));
-    return reach;
-}
+// How many steps the host takes along each span of a curve it turns into a
+// polygon.
+constexpr int kSamplesPerSpan = 18;
 
 // The sections of the outline swept along the corners, as the host places
 // them: across the start, at each corner (its mitre plane when the mitre
@@ -141,46 +138,127 @@ std::vector<Section> PolylineSections(double reach, const std::vector<RVPoint3D>
 
 }  // namespace
 
-void HeightRange::Include(const HeightRange& other) {
-    Bottom = std::min(Bottom, other.Bottom);
-    Top = std::max(Top, other.Top);
+OutlineHull OutlineHull::OfPoints(const std::vector<RVPoint2D>& points) {
+    OutlineHull hull;
+    for (const RVPoint2D& p : points) hull.AddPart(p.x, p.y, 0, 0);
+    return hull;
 }
 
-std::optional<double> OutlineReach(const ProfileOutline& outline, double rotation, double a, double b) {
-    const double turn = rotation * std::numbers::pi / 180;
-    const double c = std::cos(turn), s = std::sin(turn);
-    // The direction in the outline's own coordinates, before it was turned.
-    const double u = a * c + b * s, v = -a * s + b * c;
+OutlineHull OutlineHull::OfBox(const RVRect2D& box, double rx, double ry, OutlineForm form) {
+    OutlineHull hull;
+    const double l = std::min(box.left, box.right), r = std::max(box.left, box.right);
+    const double b = std::min(box.bottom, box.top), t = std::max(box.bottom, box.top);
+    // The host keeps each radius within its half side, and a box with no
+    // rounding one way is a rectangle.
+    rx = std::clamp(rx, 0.0, (r - l) / 2);
+    ry = std::clamp(ry, 0.0, (t - b) / 2);
+    if (rx <= 0 || ry <= 0) rx = ry = 0;
+    if (form == OutlineForm::kPolygon && std::abs(rx - ry) >= kTiny) {
+        // A polygon samples the quarters of two radii, counter-clockwise
+        // from the bottom right.
+        const double quarter = std::numbers::pi / 2;
+        hull.AddSampledQuarter(r - rx, b + ry, rx, ry, -quarter);
+        hull.AddSampledQuarter(r - rx, t - ry, rx, ry, 0);
+        hull.AddSampledQuarter(l + rx, t - ry, rx, ry, quarter);
+        hull.AddSampledQuarter(l + rx, b + ry, rx, ry, 2 * quarter);
+        return hull;
+    }
+    // Four corner parts inset by their radii: a rectangle's corners, a
+    // rounded rectangle's arcs, an ellipse's four copies of itself. The
+    // host's control vertices of the rounding stand at the box's corners.
+    for (double x : {l + rx, r - rx})
+        for (double y : {b + ry, t - ry}) hull.m_parts.push_back({x, y, rx, ry});
+    for (double x : {l, r})
+        for (double y : {b, t}) hull.m_farthest = std::max(hull.m_farthest, std::hypot(x, y));
+    return hull;
+}
+
+std::optional<OutlineHull> OutlineHull::Of(const ProfileOutline& outline, OutlineForm form) {
     const RVRect2D& box = outline.box;
-    const double cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
-    const double hw = std::abs(box.right - box.left) / 2, hh = std::abs(box.top - box.bottom) / 2;
-    const double centre = u * cx + v * cy;
     switch (outline.kind) {
         case ProfileOutlineKind::kRectangle:
-            return centre + hw * std::abs(u) + hh * std::abs(v);
-        case ProfileOutlineKind::kRoundedRectangle: {
-            // The host keeps each radius within its half side.
-            const double rx = std::clamp(outline.corner, 0.0, hw), ry = std::clamp(outline.corner, 0.0, hh);
-            if (std::abs(rx - ry) >= kTiny) return std::nullopt;
-            return centre + (hw - rx) * std::abs(u) + (hh - rx) * std::abs(v) + rx * std::hypot(u, v);
-        }
+            return OfBox(box, 0, 0, form);
+        case ProfileOutlineKind::kRoundedRectangle:
+            return OfBox(box, outline.corner, outline.corner, form);
         case ProfileOutlineKind::kOval:
-            if (std::abs(hw - hh) >= kTiny) return std::nullopt;
-            return centre + hw * std::hypot(u, v);
+            return OfBox(box, std::abs(box.right - box.left) / 2, std::abs(box.top - box.bottom) / 2, form);
         case ProfileOutlineKind::kNone:
             break;
     }
     return std::nullopt;
 }
 
+double OutlineHull::Reach(double rotation, double a, double b) const {
+    const double turn = rotation * std::numbers::pi / 180;
+    const double c = std::cos(turn), s = std::sin(turn);
+    // The direction in the outline's own coordinates, before it was turned.
+    const double u = a * c + b * s, v = -a * s + b * c;
+    double reach = -HUGE_VAL;
+    for (const Part& part : m_parts)
+        reach = std::max(reach, u * part.cx + v * part.cy + std::hypot(part.rx * u, part.ry * v));
+    return reach;
+}
+
+HeightRange OutlineHull::Placed(double rotation, const RVTransformMatrix& placement) const {
+    const RVVector3D& x = placement.row1;
+    const RVVector3D& y = placement.row2;
+    return {placement.offset.z - Reach(rotation, -x.z, -y.z), placement.offset.z + Reach(rotation, x.z, y.z)};
+}
+
+void OutlineHull::AddPart(double x, double y, double rx, double ry) {
+    m_parts.push_back({x, y, rx, ry});
+    m_farthest = std::max(m_farthest, std::hypot(x, y));
+}
+
+void OutlineHull::AddSampledQuarter(double cx, double cy, double rx, double ry, double start) {
+    // The rational quadratic span the host draws the quarter with, evaluated
+    // at even steps of its parameter.
+    const double w = std::cos(std::numbers::pi / 4);
+    const double mid = start + std::numbers::pi / 4, end = start + std::numbers::pi / 2;
+    const double px[3] = {cx + rx * std::cos(start), cx + rx / w * std::cos(mid), cx + rx * std::cos(end)};
+    const double py[3] = {cy + ry * std::sin(start), cy + ry / w * std::sin(mid), cy + ry * std::sin(end)};
+    for (int i = 0; i <= kSamplesPerSpan; ++i) {
+        const double t = static_cast<double>(i) / kSamplesPerSpan;
+        const double b0 = (1 - t) * (1 - t), b1 = 2 * t * (1 - t) * w, b2 = t * t;
+        const double sum = b0 + b1 + b2;
+        AddPart((b0 * px[0] + b1 * px[1] + b2 * px[2]) / sum, (b0 * py[0] + b1 * py[1] + b2 * py[2]) / sum, 0, 0);
+    }
+}
+
+void HeightRange::Include(const HeightRange& other) {
+    Bottom = std::min(Bottom, other.Bottom);
+    Top = std::max(Top, other.Top);
+}
+
+std::optional<double> OutlineReach(const ProfileOutline& outline, double rotation, double a, double b,
+                                   OutlineForm form) {
+    const std::optional<OutlineHull> hull = OutlineHull::Of(outline, form);
+    if (!hull) return std::nullopt;
+    return hull->Reach(rotation, a, b);
+}
+
+std::optional<HeightRange> PlacedOutlineHeights(const ProfileOutline& outline, double rotation,
+                                                const RVTransformMatrix& placement, OutlineForm form) {
+    const std::optional<OutlineHull> hull = OutlineHull::Of(outline, form);
+    if (!hull) return std::nullopt;
+    return hull->Placed(rotation, placement);
+}
+
 std::optional<HeightRange> PolylineBodyHeights(const ProfileOutline& outline, double rotation,
                                                const std::vector<RVPoint3D>& path) {
+    const std::optional<OutlineHull> hull = OutlineHull::Of(outline);
+    if (!hull) return std::nullopt;
+    return PolylineBodyHeights(*hull, rotation, path);
+}
+
+std::optional<HeightRange> PolylineBodyHeights(const OutlineHull& hull, double rotation,
+                                               const std::vector<RVPoint3D>& path) {
     const std::vector<RVPoint3D> corners = PolylineCorners(path);
-    if (corners.size() < 2 || !OutlineReach(outline, rotation, 0, 1)) return std::nullopt;
+    if (corners.size() < 2) return std::nullopt;
     std::optional<HeightRange> range;
-    for (const Section& section : PolylineSections(OutlineReachFromOrigin(outline), corners)) {
-        const double up = *OutlineReach(outline, rotation, section.x.z, section.y.z);
-        const double down = *OutlineReach(outline, rotation, -section.x.z, -section.y.z);
+    for (const Section& section : PolylineSections(hull.Farthest(), corners)) {
+        const double up = hull.Reach(rotation, section.x.z, section.y.z);
+        const double down = hull.Reach(rotation, -section.x.z, -section.y.z);
         const HeightRange here{section.at.z - down, section.at.z + up};
         if (range)
             range->Include(here);
@@ -192,9 +270,16 @@ std::optional<HeightRange> PolylineBodyHeights(const ProfileOutline& outline, do
 
 std::optional<HeightRange> ArcBodyHeights(const ProfileOutline& outline, double rotation, const RVPoint3D& p0,
                                           const RVPoint3D& p1, const RVPoint3D& p2) {
+    const std::optional<OutlineHull> hull = OutlineHull::Of(outline);
+    if (!hull) return std::nullopt;
+    return ArcBodyHeights(*hull, rotation, p0, p1, p2);
+}
+
+std::optional<HeightRange> ArcBodyHeights(const OutlineHull& hull, double rotation, const RVPoint3D& p0,
+                                          const RVPoint3D& p1, const RVPoint3D& p2) {
     const RVVector3D in = Minus(p1, p0), out = Minus(p2, p1);
     const double leg = Length(in);
-    if (leg < kShortest || Length(out) < kShortest || !OutlineReach(outline, rotation, 0, 1)) return std::nullopt;
+    if (leg < kShortest || Length(out) < kShortest) return std::nullopt;
     const RVVector3D t = Unit(in), e = Unit(out);
     const double turn = std::acos(std::clamp(Dot(t, e), -1.0, 1.0));
     if (turn < 1e-9 || turn > std::numbers::pi - 1e-9) return std::nullopt;
@@ -206,8 +291,7 @@ std::optional<HeightRange> ArcBodyHeights(const ProfileOutline& outline, double 
         if (std::abs(p1.z - p0.z) > kTiny || std::abs(p2.z - p1.z) > kTiny) return std::nullopt;
         const Frame frame = StartFrame(t);
         const double a = Dot(frame.x, n) * n.z, b = Dot(frame.y, n) * n.z;
-        return HeightRange{p0.z - *OutlineReach(outline, rotation, -a, -b),
-                           p0.z + *OutlineReach(outline, rotation, a, b)};
+        return HeightRange{p0.z - hull.Reach(rotation, -a, -b), p0.z + hull.Reach(rotation, a, b)};
     }
     const double radius = leg / std::tan(turn / 2);
     const RVVector3D inward = Cross(n, t);
@@ -231,13 +315,76 @@ std::optional<HeightRange> ArcBodyHeights(const ProfileOutline& outline, double 
     for (double w : {wMin, wMax}) {
         const double a = Dot(frame.x, outward) * w + Dot(frame.x, n) * n.z;
         const double b = Dot(frame.y, outward) * w + Dot(frame.y, n) * n.z;
-        const HeightRange here{centre.z + radius * w - *OutlineReach(outline, rotation, -a, -b),
-                               centre.z + radius * w + *OutlineReach(outline, rotation, a, b)};
+        const HeightRange here{centre.z + radius * w - hull.Reach(rotation, -a, -b),
+                               centre.z + radius * w + hull.Reach(rotation, a, b)};
         if (first)
             range = here;
         else
             range.Include(here);
         first = false;
+    }
+    return range;
+}
+
+ProfileOutline LayerOutline(const InsulationLayer& layer) {
+    SectionSize wrapped;
+    wrapped.Shape = layer.Shape;
+    const double grow = layer.IsLining ? 0 : 2 * layer.Thickness;
+    wrapped.Width.Outer = layer.Width + grow;
+    wrapped.Height.Outer = layer.Height + grow;
+    return PlanSectionProfile(wrapped, false, false, 0, false, ComponentType::kUnknown).outer;
+}
+
+std::optional<OutlineHull> LoftSectionHull(SectionSize section) {
+    if (section.Shape == SectionShape::kRectangular || section.Shape == SectionShape::kOval)
+        std::swap(section.Width, section.Height);
+    section.Width.Inner = section.Height.Inner = 0;
+    return OutlineHull::Of(PlanSectionProfile(section, false, false, 0, false, ComponentType::kUnknown).outer);
+}
+
+std::optional<HeightRange> LoftBodyHeights(const OutlineHull& start, const OutlineHull& end, double rotation,
+                                           const RVPoint3D& p0, const RVPoint3D& p1, const RVPoint3D& endAt) {
+    const double tilt = AngleBetweenVectorsDegrees(Minus(p1, p0), {0, 0, 1});
+    if (!std::isfinite(tilt)) return std::nullopt;
+    // The turn in plan that follows the tilt moves no height.
+    RVTransformMatrix startPlace;
+    startPlace.RotateAboutPoint(0, tilt, 0, p0);
+    RVTransformMatrix endPlace;
+    endPlace.offset = endAt;
+    endPlace.RotateAboutPoint(0, tilt, 0, endAt);
+    // Ruled between the two, the loft reaches no higher than they do.
+    HeightRange range = start.Placed(rotation, startPlace);
+    range.Include(end.Placed(rotation, endPlace));
+    return range;
+}
+
+std::optional<HeightRange> SegmentedBendHeights(const OutlineHull& hull, double rotation, const RVPoint3D& p0,
+                                                const RVPoint3D& p1, const RVPoint3D& p2, int64_t segments) {
+    // The rational quadratic through the legs that is the circular arc.
+    const double weight = ArcMiddleWeight(p0, p1, p2);
+    std::vector<RVPoint3D> samples;
+    for (double t : BentBodyParameters(segments)) {
+        const double b0 = (1 - t) * (1 - t), b1 = 2 * t * (1 - t) * weight, b2 = t * t;
+        const double sum = b0 + b1 + b2;
+        samples.push_back({(b0 * p0.x + b1 * p1.x + b2 * p2.x) / sum, (b0 * p0.y + b1 * p1.y + b2 * p2.y) / sum,
+                           (b0 * p0.z + b1 * p1.z + b2 * p2.z) / sum});
+    }
+    const RVVector3D first = Unit(Minus(p1, p0)), last = Unit(Minus(p2, p1));
+    std::optional<HeightRange> range;
+    for (size_t j = 0; j < samples.size(); ++j) {
+        const RVVector3D along = j == 0                    ? first
+                                 : j + 1 == samples.size() ? last
+                                                           : Unit(Minus(samples[j + 1], samples[j - 1]));
+        const double tilt = AngleBetweenVectorsDegrees(along, {0, 0, 1});
+        if (!std::isfinite(tilt)) return std::nullopt;
+        RVTransformMatrix placement;
+        placement.offset = samples[j];
+        placement.RotateAboutPoint(0, tilt, 0, samples[j]);
+        const HeightRange here = hull.Placed(rotation, placement);
+        if (range)
+            range->Include(here);
+        else
+            range = here;
     }
     return range;
 }

@@ -9,6 +9,7 @@
 #include "core/host/RecordOperations.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/ConnectionSearch.h"
+#include "model/components/OwnProfileHull.h"
 #include "model/sizing/CalculationMethods.h"
 #include "model/sizing/ComputeHydraulicResults.h"
 #include "rvfc/RVClass.h"
@@ -384,28 +385,20 @@ void RVMEPComponentObj::WriteElevations() const {
     }
 }
 
-std::optional<HeightRange> RVMEPComponentObj::SweptBodyHeights(double rotation, const SweepHeights& sweep) const {
+std::optional<HeightRange> RVMEPComponentObj::SweptBodyHeights(double rotation, const SweepHeights& sweep,
+                                                                const SweepHeights& layerSweep) const {
     if (m_path.vertices.size() < 2 || m_properties.Display == DisplayMode::kPlan) return std::nullopt;
-    if (!m_settings || !m_settings->Performance_ExtrudeContent || GetProfileGroup()) return std::nullopt;
-    const bool cable = m_discipline == Discipline::kCableCarrier;
-    const ProfileOutline body = PlanSectionProfile(m_properties.StartSection, true, cable, m_cableCarrier.Type,
-                                                   m_cableCarrier.CableTrayHasCover, m_properties.ComponentType)
-                                    .outer;
+    if (!m_settings || !m_settings->Performance_ExtrudeContent) return std::nullopt;
     std::optional<HeightRange> range;
-    if (body.kind != ProfileOutlineKind::kNone && !(range = sweep(body, rotation))) return std::nullopt;
+    if (DrawsBody(m_properties.StartSection)) {
+        const std::optional<OutlineHull> body = BodyHull(m_properties.StartSection, rotation);
+        if (!body || !(range = sweep(*body, rotation))) return std::nullopt;
+    }
     for (const InsulationLayer* layer : {&m_properties.Insulation, &m_properties.Lining}) {
         if (layer->ID == -1 || layer->Thickness <= 0) continue;
-        // The layer draws its own profile, unturned, around (or inside) the
-        // section it wraps.
-        SectionSize wrapped;
-        wrapped.Shape = layer->Shape;
-        const double grow = layer->IsLining ? 0 : 2 * layer->Thickness;
-        wrapped.Width.Outer = layer->Width + grow;
-        wrapped.Height.Outer = layer->Height + grow;
-        const ProfileOutline outline =
-            PlanSectionProfile(wrapped, false, false, 0, false, ComponentType::kUnknown).outer;
-        if (outline.kind == ProfileOutlineKind::kNone) continue;
-        const std::optional<HeightRange> heights = sweep(outline, 0);
+        const std::optional<OutlineHull> outline = OutlineHull::Of(LayerOutline(*layer));
+        if (!outline) continue;
+        const std::optional<HeightRange> heights = (layerSweep ? layerSweep : sweep)(*outline, 0);
         if (!heights) return std::nullopt;
         if (range)
             range->Include(*heights);
@@ -421,6 +414,17 @@ std::optional<HeightRange> RVMEPComponentObj::SweptBodyHeights(double rotation, 
             range = at;
     }
     return range;
+}
+
+std::optional<OutlineHull> RVMEPComponentObj::BodyHull(const SectionSize& section, double rotation) const {
+    if (const RVHandle own = GetProfileGroup()) return OwnProfileHull(own, rotation);
+    return OutlineHull::Of(PlanSectionProfile(section, false, false, 0, false, ComponentType::kUnknown).outer);
+}
+
+bool RVMEPComponentObj::DrawsBody(const SectionSize& section) const {
+    return GetProfileGroup() ||
+           PlanSectionProfile(section, false, false, 0, false, ComponentType::kUnknown).outer.kind !=
+               ProfileOutlineKind::kNone;
 }
 
 void RVMEPComponentObj::CollectConnectionPoints() {

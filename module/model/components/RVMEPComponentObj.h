@@ -125,12 +125,21 @@ protected:
     // How high the bodies an update draws reach, in the object's coordinates;
     // none where only the drawn bodies tell.
     [[nodiscard]] virtual std::optional<HeightRange> BodyHeights() const { return std::nullopt; }
-    using SweepHeights = std::function<std::optional<HeightRange>(const ProfileOutline&, double rotation)>;
-    // The heights of the start section's profile, turned by `rotation`, and
-    // of the insulation and lining, each swept by `sweep`, and of the path's
-    // ends; none when nothing is swept or a profile is one `sweep` does not
+    using SweepHeights = std::function<std::optional<HeightRange>(const OutlineHull&, double rotation)>;
+    // The outline of the section's body as it reaches the kernel once turned
+    // by `rotation`: the object's own profile when it has one; none without
+    // an outline or for an own profile whose shape is not known here.
+    [[nodiscard]] std::optional<OutlineHull> BodyHull(const SectionSize& section, double rotation) const;
+    // Whether the section is drawn with a body: with the object's own profile
+    // always, else when it has an outer outline.
+    [[nodiscard]] bool DrawsBody(const SectionSize& section) const;
+    // The heights of the start section's profile, turned by `rotation` and
+    // swept by `sweep`, of the insulation and lining, each swept by
+    // `layerSweep` (`sweep` without one), and of the path's ends; none when
+    // nothing is swept or a profile is one the sweep or BodyHull does not
     // know.
-    [[nodiscard]] std::optional<HeightRange> SweptBodyHeights(double rotation, const SweepHeights& sweep) const;
+    [[nodiscard]] std::optional<HeightRange> SweptBodyHeights(double rotation, const SweepHeights& sweep,
+                                                              const SweepHeights& layerSweep = {}) const;
     // The size as the discipline's settings write it: a round section by its
     // diameter, any other by width and height.
     [[nodiscard]] TXString ComposeSizeText(int32_t shape, const TXString& width, const TXString& height) const;

@@ -142,11 +142,19 @@ std::optional<HeightRange> RVMEPElbowObj::BodyHeights() const {
     const auto& p = m_path.vertices;
     if (p.size() != 3) return std::nullopt;
     const int64_t segments = m_properties.numElbowSegments;
-    if (!m_properties.RoundElbow && segments >= 2) return std::nullopt;
+    if (!m_properties.RoundElbow && segments >= 2) {
+        const auto bend = [&](const OutlineHull& hull, double rotation) {
+            return SegmentedBendHeights(hull, rotation, p[0], p[1], p[2], segments);
+        };
+        // The body's sections are turned a right angle from the profile
+        // rotation; a layer exchanges its section's width and height instead,
+        // which for an outline about its centre is the same right angle.
+        return SweptBodyHeights(90 - m_properties.ProfileRotation, bend,
+                                [&](const OutlineHull& hull, double) { return bend(hull, 90); });
+    }
     const bool polyline = !m_properties.RoundElbow && segments == 1;
-    return SweptBodyHeights(SweptRotation(), [&](const ProfileOutline& outline, double rotation) {
-        return polyline ? PolylineBodyHeights(outline, rotation, p)
-                        : ArcBodyHeights(outline, rotation, p[0], p[1], p[2]);
+    return SweptBodyHeights(SweptRotation(), [&](const OutlineHull& hull, double rotation) {
+        return polyline ? PolylineBodyHeights(hull, rotation, p) : ArcBodyHeights(hull, rotation, p[0], p[1], p[2]);
     });
 }
 

@@ -46,6 +46,19 @@ bool NearlyParallel(const RVVector3D& a, const RVVector3D& b) {
     return Length(c) < kParallelTolerance;
 }
 
+// The point at `t` (0 to 1) of the polygon as the host evaluates its path
+// curve: each stretch takes an equal share of the parameter.
+RVPoint3D PointAlongPolygon(const std::vector<RVPoint3D>& v, double t) {
+    const size_t stretches = v.size() - 1;
+    const double scaled = t * static_cast<double>(stretches);
+    const size_t i = std::min(static_cast<size_t>(std::max(scaled, 0.0)), stretches - 1);
+    const double a = static_cast<double>(i) / static_cast<double>(stretches);
+    const double b = static_cast<double>(i + 1) / static_cast<double>(stretches);
+    const double alpha = (t - a) / (b - a);
+    return {(1 - alpha) * v[i].x + alpha * v[i + 1].x, (1 - alpha) * v[i].y + alpha * v[i + 1].y,
+            (1 - alpha) * v[i].z + alpha * v[i + 1].z};
+}
+
 }  // namespace
 
 RVMEPFlexibleSegmentObj::RVMEPFlexibleSegmentObj(RVHandle object) : RVMEPComponentObj(object) {
@@ -156,6 +169,93 @@ void RVMEPFlexibleSegmentObj::LoftAlongPath() {
     gSDK->DeleteObject(group, 0);
     KeepInside(m_handle, loft);
     gSDK->SetObjectClassId(loft, m_drawClass);
+}
+
+}  // namespace RVFC::RVObjects
+
+namespace RVFC::RVObjects {
+
+std::optional<HeightRange> RVMEPFlexibleSegmentObj::BodyHeights() const {
+    const auto& p = m_path.vertices;
+    const RVHandle path = GetPathHandle();
+    if (p.size() < 2 || !path || gSDK->GetObjectTypeCode(path) != RVObjectType::kPolygon3D) return std::nullopt;
+    if (LoftSurface && !LoftRule) return std::nullopt;
+    const auto polyline = [&](const OutlineHull& hull, double rotation) {
+        return PolylineBodyHeights(hull, rotation, p);
+    };
+    std::optional<HeightRange> range =
+        LoftSurface ? SweptBodyHeights(
+                          m_properties.ProfileRotation,
+                          [&](const OutlineHull&, double) { return LoftedOutlineHeights(); }, polyline)
+                    : SweptBodyHeights(m_properties.ProfileRotation, polyline);
+    if (!range) return std::nullopt;
+    // The copy of the path drawn for the plan stays in the model too.
+    if (m_properties.Display != DisplayMode::kModel)
+        for (const RVPoint3D& q : p) range->Include({q.z, q.z});
+    return range;
+}
+
+std::optional<HeightRange> RVMEPFlexibleSegmentObj::LoftedOutlineHeights() const {
+    std::vector<RVPoint3D> p = m_path.vertices;
+    // The host's curve of a closed polygon returns to its start.
+    if (m_path.closed && !(p.front() == p.back())) p.push_back(p.front());
+    std::vector<RVPoint3D> samples;
+    const auto keep = [&](const RVPoint3D& q) {
+        if (!samples.empty() && Length(Minus(q, samples.back())) < kZeroSize)
+            samples.back() = q;
+        else
+            samples.push_back(q);
+    };
+    for (double t : FlexibleOutlineParameters(SegmentDistance, m_properties.Length)) keep(PointAlongPolygon(p, t));
+    keep(m_path.vertices.back());
+    const SectionSize& section = m_properties.StartSection;
+    const size_t n = samples.size();
+    std::optional<HeightRange> range;
+    for (size_t i = 0; i < n; ++i) {
+        const std::vector<RVPoint3D>& v = m_path.vertices;
+        const RVVector3D tangent = i + 1 == n ? Minus(samples[i], v[v.size() - 2])
+                                   : i == 0   ? Minus(v[1], samples[0])
+                                              : Minus(samples[i + 1], samples[i]);
+        double hw = section.Width.Outer / 2 + m_properties.Insulation.Thickness;
+        double hh = section.Height.Outer / 2 + m_properties.Insulation.Thickness;
+        if (i % 2 == 1) {
+            if (std::abs(hw + SegmentDepth) >= kZeroSize) hw += SegmentDepth;
+            if (std::abs(hh + SegmentDepth) >= kZeroSize) hh += SegmentDepth;
+        }
+        ProfileOutline outline;
+        switch (section.Shape) {
+            case SectionShape::kRound:
+                outline = {ProfileOutlineKind::kOval, {hw, -hw, -hw, hw}};
+                break;
+            case SectionShape::kRectangular:
+                outline = {ProfileOutlineKind::kRectangle, {hh, -hw, -hh, hw}};
+                break;
+            case SectionShape::kOval:
+                outline = {ProfileOutlineKind::kOval, {hh, -hw, -hh, hw}};
+                break;
+            default:
+                continue;
+        }
+        const RVVector3D m = Unit(tangent);
+        RVVector3D up{0, -1, 0};
+        if (NearlyParallel(m, up)) up = {-1, -1, -1};
+        const RVVector3D xAxis = Unit(Cross(m, Unit(up)));
+        const RVVector3D yAxis = Unit(Cross(xAxis, m));
+        RVTransformMatrix placement;
+        placement.row1 = xAxis;
+        placement.row2 = yAxis;
+        placement.row3 = m;
+        placement.offset = samples[i];
+        // Drawn as shapes and turned straight into curves, the outlines keep
+        // their exact ellipses.
+        const std::optional<HeightRange> here = PlacedOutlineHeights(outline, 0, placement, OutlineForm::kCurve);
+        if (!here) continue;
+        if (range)
+            range->Include(*here);
+        else
+            range = here;
+    }
+    return range;
 }
 
 }  // namespace RVFC::RVObjects

@@ -20,6 +20,17 @@ public:
     bool LoftRule = false;
     double SegmentDistance = 0;
     double SegmentDepth = 0;
+
+protected:
+    // Along a 3D polygon: the swept body or the ruled loft, the layers and
+    // the path drawn beside them. None along a curve, which the host sweeps
+    // twisting as it bends, and for a smooth loft, which the kernel fits
+    // bulging between its outlines.
+    [[nodiscard]] std::optional<Norvaskel::HeightRange> BodyHeights() const override;
+
+private:
+    // The heights of the outlines LoftAlongPath places along the polygon.
+    [[nodiscard]] std::optional<Norvaskel::HeightRange> LoftedOutlineHeights() const;
 };
 
 class RVPipeFlexibleSegmentObj : public RVMEPFlexibleSegmentObj {

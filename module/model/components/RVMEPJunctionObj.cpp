@@ -39,6 +39,14 @@ RVVector3D Unit(const RVVector3D& v) {
     return length > 0 ? RVVector3D{v.x / length, v.y / length, v.z / length} : v;
 }
 
+// A layer of the run as it wraps a leg of the section.
+InsulationLayer LegLayer(InsulationLayer layer, const SectionSize& section) {
+    layer.Shape = section.Shape;
+    layer.Width = layer.IsLining ? section.Width.Inner : section.Width.Outer;
+    layer.Height = layer.IsLining ? section.Height.Inner : section.Height.Outer;
+    return layer;
+}
+
 }  // namespace
 
 RVMEPJunctionObj::RVMEPJunctionObj(RVHandle object) : RVMEPComponentObj(object) { ReadRun(); }
@@ -260,23 +268,56 @@ void RVMEPJunctionObj::DrawLeg(const JunctionLeg& leg, double fittingLine) {
     const InsulationLayer insulation = m_properties.Insulation;
     const InsulationLayer lining = m_properties.Lining;
     SectionSize& section = m_properties.StartSection;
+    section = LegSection(leg);
+    (void)CreateBody3D(*this, polygon.GetHandle(), m_drawClass);
+    for (InsulationLayer* layer : {&m_properties.Insulation, &m_properties.Lining}) *layer = LegLayer(*layer, section);
+    CreateLayerObjects(*this, polygon.GetHandle());
+    polygon.DeleteObject(false);
+    m_properties.StartSection = kept;
+    m_properties.Insulation = insulation;
+    m_properties.Lining = lining;
+}
+
+SectionSize RVMEPJunctionObj::LegSection(const JunctionLeg& leg) const {
+    SectionSize section = m_properties.StartSection;
     if (leg.HasOwnSection && leg.Shape != SectionShape::kUnset) section.Shape = leg.Shape;
     if (leg.HasOwnSection) {
         const MaterialRecord material = CopyMaterialByName(m_materials, m_properties.Material);
         if (!leg.Width.IsEmpty()) section.Width = FindDimensionByNominal(material.Dimensions, leg.Width, 0);
         if (!leg.Height.IsEmpty()) section.Height = FindDimensionByNominal(material.Dimensions, leg.Height, 1);
     }
-    (void)CreateBody3D(*this, polygon.GetHandle(), m_drawClass);
-    for (InsulationLayer* layer : {&m_properties.Insulation, &m_properties.Lining}) {
-        layer->Shape = section.Shape;
-        layer->Width = layer->IsLining ? section.Width.Inner : section.Width.Outer;
-        layer->Height = layer->IsLining ? section.Height.Inner : section.Height.Outer;
+    return section;
+}
+
+std::optional<HeightRange> RVMEPJunctionObj::BodyHeights() const {
+    const auto& v = m_path.vertices;
+    if (v.size() != 2) return std::nullopt;
+    std::optional<HeightRange> range =
+        SweptBodyHeights(m_properties.ProfileRotation, [&](const OutlineHull& hull, double rotation) {
+            return PolylineBodyHeights(hull, rotation, v);
+        });
+    if (!range) return std::nullopt;
+    // The loci at the centre and the leg ends lie in the bodies; the mirror
+    // of a single leg's end marks a place, not a body.
+    const RVPoint3D centre = GetCentre();
+    for (const JunctionLeg& leg : m_legs) {
+        const std::vector<RVPoint3D> line{centre, LegEnd(leg)};
+        const SectionSize section = LegSection(leg);
+        std::vector<std::pair<std::optional<OutlineHull>, double>> swept;
+        if (DrawsBody(section)) {
+            swept.emplace_back(BodyHull(section, m_properties.ProfileRotation), m_properties.ProfileRotation);
+            if (!swept.back().first) return std::nullopt;
+        }
+        for (const InsulationLayer* layer : {&m_properties.Insulation, &m_properties.Lining})
+            if (layer->ID != -1 && layer->Thickness > 0)
+                if (auto hull = OutlineHull::Of(LayerOutline(LegLayer(*layer, section)))) swept.emplace_back(hull, 0);
+        for (const auto& [hull, rotation] : swept) {
+            const std::optional<HeightRange> heights = PolylineBodyHeights(*hull, rotation, line);
+            if (!heights) return std::nullopt;
+            range->Include(*heights);
+        }
     }
-    CreateLayerObjects(*this, polygon.GetHandle());
-    polygon.DeleteObject(false);
-    m_properties.StartSection = kept;
-    m_properties.Insulation = insulation;
-    m_properties.Lining = lining;
+    return range;
 }
 
 bool RVMEPJunctionObj::SetRadius(double radius) {

@@ -49,10 +49,17 @@ public:
     // 0.1) or a neighbour cannot follow.
     bool SetRadius(double radius);
 
+protected:
+    // The run's body and layers, each leg's, and the loci at the centre and
+    // the ends.
+    [[nodiscard]] std::optional<Norvaskel::HeightRange> BodyHeights() const override;
+
 private:
     void ReadRun();
 
     void DrawLeg(const Norvaskel::JunctionLeg& leg, double fittingLine);
+    // The section a leg is drawn with: the run's, or its own where it has one.
+    [[nodiscard]] Norvaskel::SectionSize LegSection(const Norvaskel::JunctionLeg& leg) const;
 
     double m_radius = 0;
     std::vector<Norvaskel::JunctionLeg> m_legs;

@@ -55,10 +55,8 @@ int32_t RVMEPSegmentObj::Regenerate() {
 }
 
 std::optional<HeightRange> RVMEPSegmentObj::BodyHeights() const {
-    if (m_discipline == Discipline::kCableCarrier && m_cableCarrier.Type == CableCarrierType::kLadder)
-        return std::nullopt;
-    return SweptBodyHeights(m_properties.ProfileRotation, [this](const ProfileOutline& outline, double rotation) {
-        return PolylineBodyHeights(outline, rotation, m_path.vertices);
+    return SweptBodyHeights(m_properties.ProfileRotation, [this](const OutlineHull& hull, double rotation) {
+        return PolylineBodyHeights(hull, rotation, m_path.vertices);
     });
 }
 
@@ -79,6 +77,62 @@ int32_t RVCableCarrierSegmentObj::Regenerate() {
     if (v.size() != 2) return -2;
     const RVVector3D run{v[1].x - v[0].x, v[1].y - v[0].y, v[1].z - v[0].z};
     return Length(run) < kDrawTolerance ? -2 : 0;
+}
+
+std::optional<HeightRange> RVCableCarrierSegmentObj::BodyHeights() const {
+    if (m_cableCarrier.Type != CableCarrierType::kLadder) return RVMEPSegmentObj::BodyHeights();
+    const auto& v = m_path.vertices;
+    if (v.size() < 2 || m_properties.Display == DisplayMode::kPlan) return std::nullopt;
+    if (!m_settings || !m_settings->Performance_ExtrudeContent) return std::nullopt;
+    const SectionSize& s = m_properties.StartSection;
+    const double wo = s.Width.Outer;
+    const double wi = s.Width.Inner;
+    const double ho = s.Height.Outer;
+    const double hi = s.Height.Inner;
+    // Without rails the path stays drawn, which only its bounds tell.
+    if (wi <= 0 || hi <= 0) return std::nullopt;
+    HeightRange range{std::min(v.front().z, v.back().z), std::max(v.front().z, v.back().z)};
+    const double rotation = m_properties.ProfileRotation;
+    for (const RVRect2D& rail : {RVRect2D{ho / 2, wi / 2, -hi / 2, wo / 2}, RVRect2D{ho / 2, -wo / 2, -hi / 2, -wi / 2}}) {
+        const std::optional<HeightRange> heights =
+            PolylineBodyHeights({ProfileOutlineKind::kRectangle, rail}, rotation, v);
+        if (!heights) return std::nullopt;
+        range.Include(*heights);
+    }
+    // The rungs stand along the straight line from the first vertex to the
+    // last, as DrawRungs places them.
+    const RVPoint3D start = v.front();
+    const RVPoint3D end = v.back();
+    const RVVector3D run{end.x - start.x, end.y - start.y, end.z - start.z};
+    const double length = Length(run);
+    if (length < kDrawTolerance) return range;
+    const RVVector3D unit{run.x / length, run.y / length, run.z / length};
+    RVVector3D across = run;
+    bool up = false;
+    bool down = false;
+    if (CheckVerticalDirection(across, up, down, kRungToleranceDegrees)) across = {1, 0, 0};
+    RVPolygon3D rung{{OffsetPointPerpendicular(start, across, wi / 2), OffsetPointSideways(start, across, wi / 2)},
+                     false};
+    if (rotation != 0) {
+        const RVTransformMatrix turn = TurnAboutAxis(unit, rotation);
+        for (RVPoint3D& p : rung.vertices) p = turn.TransformPoint(p);
+    }
+    const double r = hi / 4;
+    const ProfileOutline round{ProfileOutlineKind::kOval, {r, -r, -r, r}};
+    const double spacing = std::max(wo / 2, kMinimumRungSpacing);
+    const auto count = static_cast<int64_t>(std::floor(length / spacing + 1e-9));
+    // The copies rise evenly along the run: the first and the last reach
+    // highest and lowest.
+    for (const int64_t i : {int64_t{1}, count}) {
+        if (i < 1) continue;
+        const double d = spacing * static_cast<double>(i);
+        std::vector<RVPoint3D> moved = rung.vertices;
+        for (RVPoint3D& p : moved) p = {p.x + unit.x * d, p.y + unit.y * d, p.z + unit.z * d};
+        const std::optional<HeightRange> heights = PolylineBodyHeights(round, 0, moved);
+        if (!heights) return std::nullopt;
+        range.Include(*heights);
+    }
+    return range;
 }
 
 void RVCableCarrierSegmentObj::DrawRails(const RVPolygon3D& path) const {

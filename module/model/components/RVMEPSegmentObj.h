@@ -12,7 +12,7 @@ public:
     int32_t Regenerate() override;
 
 protected:
-    // The profile and its layers swept along the path; none for a ladder.
+    // The profile and its layers swept along the path.
     [[nodiscard]] std::optional<Norvaskel::HeightRange> BodyHeights() const override;
 };
 
@@ -32,6 +32,11 @@ public:
     // A ladder's rails and rungs; -2 for a ladder whose path is not two
     // distinct vertices. Other carriers are drawn as a segment.
     int32_t Regenerate() override;
+
+protected:
+    // A ladder's rails swept along the path, its rungs and the ends; other
+    // carriers as a segment.
+    [[nodiscard]] std::optional<Norvaskel::HeightRange> BodyHeights() const override;
 
 private:
     void DrawRails(const RVPolygon3D& path) const;

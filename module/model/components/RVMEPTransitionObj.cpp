@@ -232,6 +232,41 @@ int32_t RVMEPTransitionObj::Regenerate() {
     return result;
 }
 
+std::optional<HeightRange> RVMEPTransitionObj::BodyHeights() const {
+    const auto& v = m_path.vertices;
+    if (v.size() != 2 || m_properties.Display == DisplayMode::kPlan) return std::nullopt;
+    if (!m_settings || !m_settings->Performance_ExtrudeContent) return std::nullopt;
+    // The ends' loci, then the lofts: the body's turned against the profile
+    // rotation and ending at the end point, each layer's unturned along the
+    // path it is drawn on.
+    HeightRange range{std::min(v[0].z, m_endPoint.z), std::max(v[0].z, m_endPoint.z)};
+    const RVPoint3D endAt = m_endPoint == RVPoint3D{} ? v[1] : m_endPoint;
+    const double rotation = -m_properties.ProfileRotation;
+    // An own profile stands at both ends.
+    const std::optional<OutlineHull> start = GetProfileGroup() ? BodyHull(m_properties.StartSection, rotation)
+                                                               : LoftSectionHull(m_properties.StartSection);
+    const std::optional<OutlineHull> end = GetProfileGroup() ? start : LoftSectionHull(m_properties.EndSection);
+    if (GetProfileGroup() && !start) return std::nullopt;
+    if (start && end)
+        if (const auto body = LoftBodyHeights(*start, *end, rotation, v[0], v[1], endAt)) range.Include(*body);
+    for (const InsulationLayer* layer : {&m_properties.Insulation, &m_properties.Lining}) {
+        if (layer->ID == -1 || layer->Thickness <= 0) continue;
+        const auto hullOf = [&](int32_t shape, double width, double height) {
+            SectionSize section;
+            section.Shape = shape;
+            const double grow = layer->IsLining ? 0 : 2 * layer->Thickness;
+            section.Width.Outer = width + grow;
+            section.Height.Outer = height + grow;
+            return LoftSectionHull(section);
+        };
+        const std::optional<OutlineHull> layerStart = hullOf(layer->Shape, layer->Width, layer->Height);
+        const std::optional<OutlineHull> layerEnd = hullOf(layer->EndShape, layer->EndWidth, layer->EndHeight);
+        if (!layerStart || !layerEnd) continue;
+        if (const auto loft = LoftBodyHeights(*layerStart, *layerEnd, 0, v[0], v[1], v[1])) range.Include(*loft);
+    }
+    return range;
+}
+
 void RVMEPTransitionObj::DrawPlan() {
     RVPolygon2D plan = PlanOf(m_path);
     if (plan.vertices.size() < 2) return;

@@ -42,6 +42,10 @@ public:
     // when cancelled, unchanged or neither side can move.
     bool SetLength(double length);
 
+protected:
+    // The loft between the sections and the layers' lofts, and the ends.
+    [[nodiscard]] std::optional<Norvaskel::HeightRange> BodyHeights() const override;
+
 private:
     void ReadEnd();
     void DrawPlan();
