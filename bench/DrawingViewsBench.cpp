@@ -41,26 +41,30 @@ MaterialRecord Steel() {
 
 // Runs of the kinds a drawing holds, in turn: a round L, a rectangular
 // zigzag with sharp corners and a point given twice, a round elbow, a
-// straight rectangular run; each 2000 apart.
-RVPolygon3D RunPath(int64_t i, ComponentType& type, int32_t& shape) {
+// straight rectangular run; each 2000 apart, their stretches along x
+// `stretch` longer.
+RVPolygon3D RunPath(int64_t i, double stretch, ComponentType& type, int32_t& shape) {
     const double y = 2000.0 * static_cast<double>(i);
+    const double x = 3000 + stretch;
     type = ComponentType::kSegment;
     shape = i % 2 == 0 ? SectionShape::kRound : SectionShape::kRectangular;
     switch (i % 4) {
         case 0:
-            return {{{0, y, 0}, {3000, y, 0}, {3000, y + 1500, 0}}, false};
+            return {{{0, y, 0}, {x, y, 0}, {x, y + 1500, 0}}, false};
         case 1:
-            return {{{0, y, 0}, {3000, y, 0}, {3000, y, 0}, {0, y + 300, 0}, {3000, y + 600, 0}}, false};
+            return {{{0, y, 0}, {x, y, 0}, {x, y, 0}, {0, y + 300, 0}, {x, y + 600, 0}}, false};
         case 2:
             type = ComponentType::kElbow;
-            return {{{0, y, 0}, {1000, y, 0}, {1000, y + 1000, 0}}, false};
+            return {{{0, y, 0}, {1000 + stretch, y, 0}, {1000 + stretch, y + 1000, 0}}, false};
         default:
-            return {{{0, y, 0}, {3000, y, 0}}, false};
+            return {{{0, y, 0}, {x, y, 0}}, false};
     }
 }
 
-// The solids of every body of a drawing of that many runs, built anew.
-void BM_SolidsOfADrawing(benchmark::State& state) {
+// The solids of every body of a drawing of that many runs, built anew: runs
+// of four kinds, or runs each of its own length, so that no two bodies are
+// of one shape and none is placed from a kept shape.
+void SolidsOfADrawing(benchmark::State& state, bool allDifferent) {
     const TempFolder temp;
     std::filesystem::create_directories(temp.path() / "Norvaskel" / "Ducting - Materials");
     StandIn::Engine::Config config = StandIn::Engine::DefaultConfig();
@@ -85,7 +89,8 @@ void BM_SolidsOfADrawing(benchmark::State& state) {
         properties.Display = DisplayMode::kBoth;
         properties.RoundElbow = true;
         for (int64_t i = 0; i < state.range(0); ++i) {
-            const RVPolygon3D path = RunPath(i, properties.ComponentType, properties.StartSection.Shape);
+            const double stretch = allDifferent ? static_cast<double>(i) : 0;
+            const RVPolygon3D path = RunPath(i, stretch, properties.ComponentType, properties.StartSection.Shape);
             CreateMEPComponentOnPath(gSDK->CreatePolygon3D(path), Discipline::kDucting, properties, 0, {});
         }
     }
@@ -101,8 +106,11 @@ void BM_SolidsOfADrawing(benchmark::State& state) {
     if (bodies < static_cast<size_t>(state.range(0))) state.SkipWithError("a run drew no body");
     ReportGrowth(state, static_cast<int64_t>(bodies));
 }
+void BM_SolidsOfADrawing(benchmark::State& state) { SolidsOfADrawing(state, false); }
+void BM_SolidsOfADrawingAllDifferent(benchmark::State& state) { SolidsOfADrawing(state, true); }
 // scripts/bench.sh reports the cost per body at 300 runs over that at 100.
 BENCHMARK(BM_SolidsOfADrawing)->Arg(100)->Arg(300)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolidsOfADrawingAllDifferent)->Arg(100)->Arg(300)->Complexity()->Unit(benchmark::kMillisecond);
 
 // The bounds of one kept body whose profile has that many corners: the
 // cache tells a kept solid by the body's change mark, not by its state.

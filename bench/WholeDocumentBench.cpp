@@ -1,11 +1,13 @@
 // The whole document at scale: opening a drawing of duct runs with elbows and
 // air terminals, regenerating every object in it (as the host does when the
-// document's settings change) and saving it. The cost per component must not
-// grow with the drawing.
+// document's settings change) and saving it; and the user's own gesture of
+// opening it, changing a ducting setting every duct component draws from and
+// saving. The cost per component must not grow with the drawing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "Engine.h"
 #include "Growth.h"
@@ -13,6 +15,8 @@
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "TempFolder.h"
+#include "dialogs/DialogScript.h"
+#include "dialogs/settings/CMepSettingsDialog.h"
 #include "entry/PluginEntry.h"
 #include "model/components/ComponentFactory.h"
 #include "rvfc/RVCOMPtr.h"
@@ -92,20 +96,36 @@ bool DrawAndSave(StandIn::Engine& engine, int64_t count, const std::filesystem::
     return engine.SaveDocument(file, error);
 }
 
-void BM_OpenRegenerateSaveDocument(benchmark::State& state) {
+// An engine with the module over a folder of its own, and a drawing of
+// `count` components saved there.
+struct SavedDrawing {
+    explicit SavedDrawing(int64_t count) : engine(Config(temp)) {
+        engine.AddModule({&plugin_module_ver, &plugin_module_main, &plugin_module_deinit}, "Norvaskel");
+        made = DrawAndSave(engine, count, drawing);
+    }
+    static StandIn::Engine::Config Config(const TempFolder& folder) {
+        std::filesystem::create_directories(folder.path() / "Norvaskel" / "Ducting - Materials");
+        StandIn::Engine::Config config = StandIn::Engine::DefaultConfig();
+        config.folders = {{{13, 1}, folder.path()}};
+        return config;
+    }
     const TempFolder temp;
-    std::filesystem::create_directories(temp.path() / "Norvaskel" / "Ducting - Materials");
-    StandIn::Engine::Config config = StandIn::Engine::DefaultConfig();
-    config.folders = {{{13, 1}, temp.path()}};
-    StandIn::Engine engine(std::move(config));
-    engine.AddModule({&plugin_module_ver, &plugin_module_main, &plugin_module_deinit}, "Norvaskel");
-    const int64_t count = state.range(0);
+    StandIn::Engine engine;
     const std::filesystem::path drawing = temp.path() / "drawing.rvdoc";
     const std::filesystem::path saved = temp.path() / "saved.rvdoc";
-    if (!DrawAndSave(engine, count, drawing)) {
+    bool made = false;
+};
+
+void BM_OpenRegenerateSaveDocument(benchmark::State& state) {
+    const int64_t count = state.range(0);
+    SavedDrawing files(count);
+    if (!files.made) {
         state.SkipWithError("the drawing could not be made");
         return;
     }
+    StandIn::Engine& engine = files.engine;
+    const std::filesystem::path& drawing = files.drawing;
+    const std::filesystem::path& saved = files.saved;
     for (auto _ : state) {
         std::string error;
         if (!engine.OpenDocument(drawing, error)) {
@@ -131,5 +151,41 @@ void BM_OpenRegenerateSaveDocument(benchmark::State& state) {
     ReportGrowth(state, count);
 }
 BENCHMARK(BM_OpenRegenerateSaveDocument)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Open, a new fitting-line length confirmed in the ducting settings dialog
+// (every duct component draws its fitting lines from it), save.
+void BM_OpenChangeDuctSettingSave(benchmark::State& state) {
+    const int64_t count = state.range(0);
+    SavedDrawing files(count);
+    if (!files.made) {
+        state.SkipWithError("the drawing could not be made");
+        return;
+    }
+    StandIn::Engine& engine = files.engine;
+    for (auto _ : state) {
+        std::string error;
+        if (!engine.OpenDocument(files.drawing, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        engine.Regenerations().clear();
+        engine.Dialogs().Script(
+            StandIn::DialogScript().SetReal(RVFC::RVUI::CMepSettingsDialog::kFittingLineLength, 12).OK());
+        if (!engine.Menus().Run("DuctingSettings") || engine.Dialogs().LastRun()->result != 1) {
+            state.SkipWithError("the settings dialog was not confirmed");
+            return;
+        }
+        if (std::cmp_less(engine.Regenerations().size(), count - count / kComponentsPerRun)) {
+            state.SkipWithError("not every duct component was regenerated");
+            return;
+        }
+        if (!engine.SaveDocument(files.saved, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    ReportGrowth(state, count);
+}
+BENCHMARK(BM_OpenChangeDuctSettingSave)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,13 +2,19 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "ResourceFolderFixture.h"
 #include "entry/interfaces/INRSK_VoidTypeDefinition_Placeholders.h"
+#include "geometry/SolidBooleans.h"
+#include "geometry/WallBody.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/IMEPMaterialSupport.h"
+#include "voids/CrossingShapes.h"
 
 using namespace Norvaskel;
 using RerureVidez::Extension::INRSK_VoidTypeDefinition_Placeholders;
@@ -89,6 +95,51 @@ TEST_F(PlaceholderVoidTest, ARectangularDuctGivesABoxAndAFallingOneStillCoversIt
     EXPECT_NEAR(down.max.z, 1000, 0.5);
     EXPECT_EQ(voids.CreateVoidBody(Duct({{0, 0, 0}, {0, 1000, 0}}, "7", "400", "200"), status), nullptr);
     EXPECT_EQ(status, 1);
+}
+
+// The void generation crosses a placeholder with a wall from its centre line
+// and section: they must be the body the provider builds, whichever way the
+// run heads and whatever its section.
+TEST_F(PlaceholderVoidTest, APlaceholdersStraightRunIsTheBodyItsProviderBuilds) {
+    struct Case {
+        const char* name;
+        std::vector<RVPoint3D> path;
+        const char* shape;
+    };
+    const std::vector<Case> cases{
+        {"round, level and slanted", {{0, 0, 1500}, {1200, 1700, 1500}}, "0"},
+        {"rectangular, rising", {{300, -900, 800}, {1300, 1000, 1900}}, "1"},
+        {"oval, falling back", {{2000, 1000, 2400}, {900, -800, 1300}}, "2"},
+        {"rectangular, straight up", {{500, 500, 0}, {500, 500, 3000}}, "1"},
+    };
+    const HostLayer wall = WallLayer({-5000, 0}, {5000, 0}, 200, 0, 3000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RVHandle duct = Duct(c.path, c.shape, "400", "200");
+        const std::optional<StraightRun> run = PlaceholderRun(duct);
+        ASSERT_TRUE(run.has_value());
+        int32_t status = -1;
+        const RVHandle body = voids.CreateVoidBody(duct, status);
+        ASSERT_NE(body, nullptr);
+        const StandIn::Geometry::Box3D kernel = Solid(body).ExactBounds();
+        const BoundingCube box = run->Box();
+        for (const auto& [mine, theirs] : {std::pair{box.min, kernel.min}, std::pair{box.max, kernel.max}}) {
+            EXPECT_NEAR(mine.x, theirs.x, 1e-6);
+            EXPECT_NEAR(mine.y, theirs.y, 1e-6);
+            EXPECT_NEAR(mine.z, theirs.z, 1e-6);
+        }
+        const RunCrossing crossing = CrossLayer(*run, wall);
+        if (crossing.kind != CrossingKind::kCrossing) continue;
+        bool failed = false;
+        const StandIn::Geometry::Solid common = StandIn::Geometry::Common(
+            Solid(body), StandIn::Geometry::WallSolid({-5000, 0}, {5000, 0}, 200, 3000, 0, {}), failed);
+        ASSERT_FALSE(common.Empty());
+        const StandIn::Geometry::Box3D through = common.ExactBounds();
+        EXPECT_NEAR(crossing.box.Width(), through.max.x - through.min.x, 1e-6);
+        EXPECT_NEAR(crossing.box.Height(), through.max.z - through.min.z, 1e-6);
+        EXPECT_NEAR(crossing.box.min.y, through.min.y, 1e-6);
+    }
+    EXPECT_FALSE(PlaceholderRun(Duct({{0, 0, 0}, {0, 1000, 0}}, "7", "400", "200")).has_value());
 }
 
 }  // namespace

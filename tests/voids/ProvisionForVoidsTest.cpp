@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "ComponentDrawingFixture.h"
 #include "DocumentChecks.h"
+#include "geometry/SolidBooleans.h"
+#include "model/placeholders/RVMEPPlaceholderObj.h"
+#include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "sdk/SDKWalls.h"
 #include "voids/BoundingCube.h"
+#include "voids/CrossingShapes.h"
+#include "voids/INRSK_VoidTypeDefinition.h"
 #include "voids/RVVoidObj.h"
 #include "voids/VoidCrossingIndex.h"
 #include "voids/VoidStorage.h"
@@ -122,6 +130,72 @@ TEST_F(ProvisionForVoidsTest, ARoundDuctOf100GetsAnOpeningOf200By200WithTheClear
         if (sdk.GetObjectTypeCode(m) != RVObjectType::kGroup) drawn += Solid(m).Volume();
     EXPECT_NEAR(drawn, 200.0 * 200 * 200, 1);
     EXPECT_NEAR(engine.Solids().Of(doc(), engine.Resolve(wall)).Volume(), whole - 200.0 * 200 * 200, 1);
+}
+
+// Placeholders are crossed with walls from their centre lines, or by the
+// kernel where a run ends inside the wall: either way a void has the size
+// and the place of the kernel's intersection of the provider's body with the
+// wall.
+TEST_F(ProvisionForVoidsTest, APlaceholderThroughAWallGetsTheVoidOfTheKernelsCrossingHoweverItRuns) {
+    VoidDefinitionRecord placeholders;
+    placeholders.name = "Duct placeholders";
+    placeholders.objectType = RVObjectType::kParametric;
+    placeholders.objectName = "NK_DuctPlaceholder";
+    SaveVoidDefinitions({walls, ducts, placeholders});
+    SaveVoidMappings({{"Placeholders in walls", {walls.identifier}, {placeholders.identifier}}});
+    const RVHandle wall = Wall(0, 8000);
+    struct Case {
+        const char* name;
+        std::vector<RVPoint3D> path;
+        const char* shape;
+    };
+    const std::vector<Case> cases{
+        {"round at right angles", {{1000, -1000, 1500}, {1000, 1000, 1500}}, "0"},
+        {"rectangular at a slant in plan", {{2500, -800, 1200}, {3700, 900, 1200}}, "1"},
+        {"oval rising at a slant", {{4500, -900, 800}, {5500, 1000, 1900}}, "2"},
+        {"round ending inside the wall", {{7000, -1000, 1500}, {7000, 50, 1500}}, "0"},
+    };
+    const RVFC::RVCOMPtr<RerureVidez::Extension::INRSK_VoidTypeDefinition> provider(kPlaceholderVoidTypeID);
+    ASSERT_TRUE(provider);
+    const StandIn::Geometry::Solid whole = engine.Solids().Of(doc(), engine.Resolve(wall));
+    std::vector<std::pair<int32_t, StandIn::Geometry::Box3D>> expected;
+    for (const Case& c : cases) {
+        const RVHandle placeholder =
+            CreateMEPPlaceholderOnPath(sdk.CreatePolygon3D({c.path, false}), Discipline::kDucting);
+        const RVParametricObj object(placeholder);
+        object.SetParamText("Shape", c.shape);
+        object.SetParamText("Material", "Steel");
+        object.SetParamText("Width", "400");
+        object.SetParamText("Height", "200");
+        int32_t status = 1;
+        const RVHandle body = provider->CreateVoidBody(placeholder, status);
+        ASSERT_NE(body, nullptr) << c.name;
+        bool failed = false;
+        const StandIn::Geometry::Solid common =
+            StandIn::Geometry::Common(engine.Solids().Of(doc(), engine.Resolve(body)), whole, failed);
+        ASSERT_FALSE(common.Empty()) << c.name;
+        expected.emplace_back(sdk.GetObjectInternalIndex(placeholder), common.ExactBounds());
+        sdk.DeleteObject(body, 0);
+    }
+    engine.Parametrics().Drain();
+    CreateVoids();
+    EXPECT_EQ(sink.CreatedCount(), static_cast<int64_t>(cases.size()));
+    EXPECT_EQ(LooseSolidBodies(), 0u);
+    const std::vector<RVHandle> made = Voids();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const auto& [source, box] = expected[i];
+        const auto found = std::find_if(made.begin(), made.end(), [&, source = source](RVHandle v) {
+            return RVParametricObj(v).GetParamInt("__Source") == source;
+        });
+        ASSERT_NE(found, made.end());
+        const RVParametricObj object(*found);
+        EXPECT_NEAR(object.GetParamReal("NetWidth"), box.max.x - box.min.x, 1e-4);
+        EXPECT_NEAR(object.GetParamReal("NetHeight"), box.max.z - box.min.z, 1e-4);
+        const BoundingCube drawn = BoundingCube::Of(*found);
+        EXPECT_NEAR((drawn.min.x + drawn.max.x) / 2, (box.min.x + box.max.x) / 2, 1e-6);
+        EXPECT_NEAR((drawn.min.z + drawn.max.z) / 2, (box.min.z + box.max.z) / 2, 1e-6);
+    }
 }
 
 TEST_F(ProvisionForVoidsTest, ASecondRunOverAnUnchangedDrawingChangesNothingAndARunIsOneUndoStep) {

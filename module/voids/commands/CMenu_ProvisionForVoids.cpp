@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <thread>
 #include <unordered_map>
@@ -18,8 +19,10 @@
 #include "rvfc/RVWallObj.h"
 #include "rvfc/SDKLayer.h"
 #include "voids/BoundingCube.h"
+#include "voids/CrossingShapes.h"
 #include "voids/INRSK_VoidTypeDefinition.h"
 #include "voids/RVVoidObj.h"
+#include "voids/RunCrossing.h"
 #include "voids/VoidCriteria.h"
 #include "voids/VoidCrossingIndex.h"
 #include "voids/VoidNames.h"
@@ -53,6 +56,24 @@ bool ChooseMappingsInDialog(std::vector<VoidMappingRecord> &mappings) {
     return true;
 }
 
+// A crossing that fills the host's whole extent in plan makes no void.
+bool FillsHost(const BoundingCube &crossing, const BoundingCube &host) {
+    return SameSize(crossing.Width(), host.Width()) && SameSize(crossing.Depth(), host.Depth());
+}
+
+// A box solid of the crossing's size with its least corner at the origin,
+// as the void takes its solid.
+RVHandle BoxSolidFromOrigin(const BoundingCube &crossing) {
+    HostSDK *sdk = gSDK;
+    const RVHandle outline = sdk->CreateRectangle({crossing.Depth(), 0, 0, crossing.Width()});
+    if (!outline) return nullptr;
+    const RVHandle solid = sdk->CreateExtrusion(outline, 0, crossing.Height());
+    sdk->DeleteObject(outline, 0);
+    // Made in a layer, an extrusion stands at the layer's elevation.
+    if (solid) sdk->SetObjectMatrix(solid, RVTransformMatrix{});
+    return solid;
+}
+
 struct PairHash {
     size_t operator()(const std::pair<int32_t, int32_t> &p) const {
         return std::hash<uint64_t>()((static_cast<uint64_t>(static_cast<uint32_t>(p.first)) << 32) |
@@ -62,13 +83,20 @@ struct PairHash {
 
 }  // namespace
 
-// An object's geometry for the crossing test: itself or the solid a
-// provider made for it, with that geometry's box.
+// An object's geometry for the crossing test: a straight run or a wall's
+// layer where the crossing can be worked out from them, and itself or the
+// solid a provider makes for it, made only when the kernel must intersect
+// it; with the geometry's box.
 struct CMenu_ProvisionForVoids_EventSink::Geometry {
+    RVHandle object = nullptr;
     RVHandle solid = nullptr;
+    bool solidMade = false;
     BoundingCube box;
     bool served = false;
     int32_t discipline = 0;  // the provider's, when served
+    INRSK_VoidTypeDefinition *provider = nullptr;
+    std::optional<StraightRun> run;
+    std::optional<HostLayer> layer;
 };
 
 struct CMenu_ProvisionForVoids_EventSink::RunState {
@@ -149,10 +177,11 @@ void CMenu_ProvisionForVoids_EventSink::RunMappings() {
     m_run = nullptr;
 }
 
-const CMenu_ProvisionForVoids_EventSink::Geometry &CMenu_ProvisionForVoids_EventSink::GeometryOf(RVHandle object) {
+CMenu_ProvisionForVoids_EventSink::Geometry &CMenu_ProvisionForVoids_EventSink::GeometryOf(RVHandle object) {
     RunState &run = *m_run;
     if (const auto it = run.geometry.find(object); it != run.geometry.end()) return it->second;
     Geometry g;
+    g.object = object;
     g.solid = object;
     RVGUID id;
     if (FindVoidTypeProvider(voidTypeObjects, object, id)) {
@@ -160,22 +189,37 @@ const CMenu_ProvisionForVoids_EventSink::Geometry &CMenu_ProvisionForVoids_Event
         if (!provider) provider = std::make_unique<RVFC::RVCOMPtr<INRSK_VoidTypeDefinition>>(id);
         if (INRSK_VoidTypeDefinition *served = provider->get()) {
             g.served = true;
+            g.provider = served;
             RVHandle handle = object;
             g.discipline = served->GetDisciplineOfObject(handle);
-            if (const auto kept = collisionSolids.find(object); kept != collisionSolids.end()) {
-                g.solid = kept->second;
-            } else {
-                int32_t status = 1;
-                const RVHandle solid = served->CreateVoidBody(object, status);
-                if (status == 0 && solid) {
-                    collisionSolids[object] = solid;
-                    g.solid = solid;
-                }
-            }
+            if (id == kPlaceholderVoidTypeID) g.run = PlaceholderRun(object);
         }
+    } else {
+        g.layer = WallLayerOf(object);
     }
-    g.box = BoundingCube::Of(g.solid);
+    if (g.run)
+        g.box = g.run->Box();
+    else if (g.layer)
+        g.box = g.layer->box;
+    else
+        g.box = BoundingCube::Of(SolidOf(g));
     return run.geometry.emplace(object, g).first->second;
+}
+
+RVHandle CMenu_ProvisionForVoids_EventSink::SolidOf(Geometry &g) {
+    if (g.solidMade || !g.served) return g.solid;
+    g.solidMade = true;
+    if (const auto kept = collisionSolids.find(g.object); kept != collisionSolids.end()) {
+        g.solid = kept->second;
+        return g.solid;
+    }
+    int32_t status = 1;
+    const RVHandle solid = g.provider->CreateVoidBody(g.object, status);
+    if (status == 0 && solid) {
+        collisionSolids[g.object] = solid;
+        g.solid = solid;
+    }
+    return g.solid;
 }
 
 void CMenu_ProvisionForVoids_EventSink::ProcessMapping(HostProgressDialog &progress,
@@ -200,23 +244,52 @@ void CMenu_ProvisionForVoids_EventSink::ProcessMapping(HostProgressDialog &progr
                                    TXString::FromInteger(static_cast<int64_t>(n)));
             progress.Refresh();
             if (run.recordedHosts.insert(host).second) run.recording.RecordBeforeModify(host);
-            const Geometry hostGeometry = GeometryOf(host);
+            Geometry &hostGeometry = GeometryOf(host);
             for (size_t c : index.Overlapping(hostGeometry.box))
-                Cross(host, hostGeometry, colliders[c], GeometryOf(colliders[c]), definition.discipline);
+                Cross(hostGeometry, GeometryOf(colliders[c]), definition.discipline);
         }
     }
 }
 
-void CMenu_ProvisionForVoids_EventSink::Cross(RVHandle host, const Geometry &hostGeometry, RVHandle collider,
-                                              const Geometry &colliderGeometry, int32_t definitionDiscipline) {
+void CMenu_ProvisionForVoids_EventSink::Cross(Geometry &hostGeometry, Geometry &colliderGeometry,
+                                              int32_t definitionDiscipline) {
     RunState &run = *m_run;
-    HostSDK *sdk = gSDK;
+    const RVHandle host = hostGeometry.object, collider = colliderGeometry.object;
     if (host == collider) return;
     const std::pair<int32_t, int32_t> key{GetObjectInternalIndex(host), GetObjectInternalIndex(collider)};
     if (!run.handled.emplace(key, true).second) return;
 
-    const RVHandle colliderCopy = sdk->DuplicateObject(colliderGeometry.solid);
-    const RVHandle hostCopy = sdk->DuplicateObject(hostGeometry.solid);
+    VoidProperties candidate;
+    candidate.shape = 1;
+    candidate.hostIndex = key.first;
+    candidate.sourceIndex = key.second;
+    candidate.discipline = colliderGeometry.served ? colliderGeometry.discipline : definitionDiscipline;
+    // A run straight through a wall is measured from its centre line and
+    // section; only a crossing whose shape that cannot tell goes to the
+    // kernel.
+    if (hostGeometry.layer && colliderGeometry.run) {
+        const RunCrossing crossing = CrossLayer(*colliderGeometry.run, *hostGeometry.layer);
+        if (crossing.kind == CrossingKind::kClear) return;
+        if (crossing.kind == CrossingKind::kCrossing) {
+            if (FillsHost(crossing.box, hostGeometry.box)) return;
+            const RVHandle solid = BoxSolidFromOrigin(crossing.box);
+            if (!solid) return;
+            candidate.netWidth = WithoutGeometryNoise(crossing.box.Width());
+            candidate.netHeight = WithoutGeometryNoise(crossing.box.Height());
+            Place(host, key, solid, candidate, crossing.box);
+            return;
+        }
+    }
+    IntersectAndPlace(hostGeometry, colliderGeometry, key, candidate);
+}
+
+void CMenu_ProvisionForVoids_EventSink::IntersectAndPlace(Geometry &hostGeometry, Geometry &colliderGeometry,
+                                                          const std::pair<int32_t, int32_t> &key,
+                                                          VoidProperties candidate) {
+    HostSDK *sdk = gSDK;
+    const RVHandle host = hostGeometry.object, collider = colliderGeometry.object;
+    const RVHandle colliderCopy = sdk->DuplicateObject(SolidOf(colliderGeometry));
+    const RVHandle hostCopy = sdk->DuplicateObject(SolidOf(hostGeometry));
     if (hostCopy) sdk->PrepareSolidCopy(hostCopy, host);
     if (colliderCopy) sdk->PrepareSolidCopy(colliderCopy, collider);
     RVHandle result = nullptr;
@@ -228,8 +301,7 @@ void CMenu_ProvisionForVoids_EventSink::Cross(RVHandle host, const Geometry &hos
     if (error != RVSolidError::kNone || !result) return;
 
     const BoundingCube crossing = BoundingCube::Of(result);
-    // A crossing that fills the host's whole extent in plan makes no void.
-    if (SameSize(crossing.Width(), hostGeometry.box.Width()) && SameSize(crossing.Depth(), hostGeometry.box.Depth())) {
+    if (FillsHost(crossing, hostGeometry.box)) {
         sdk->DeleteObject(result, 0);
         return;
     }
@@ -239,19 +311,18 @@ void CMenu_ProvisionForVoids_EventSink::Cross(RVHandle host, const Geometry &hos
     if (!solid) return;
     sdk->MoveObject3D(solid, -m.x, -m.y, -m.z, false);
     const BoundingCube body = BoundingCube::Of(solid);
-
-    VoidProperties candidate;
     candidate.netWidth = WithoutGeometryNoise(body.Width());
     candidate.netHeight = WithoutGeometryNoise(body.Height());
-    candidate.shape = 1;
-    candidate.hostIndex = key.first;
-    candidate.sourceIndex = key.second;
-    candidate.discipline = colliderGeometry.served ? colliderGeometry.discipline : definitionDiscipline;
+    Place(host, key, solid, candidate, crossing);
+}
+
+void CMenu_ProvisionForVoids_EventSink::Place(RVHandle host, const std::pair<int32_t, int32_t> &key, RVHandle solid,
+                                              const VoidProperties &candidate, const BoundingCube &crossing) {
     const RVPoint3D size{crossing.Width(), crossing.Depth(), crossing.Height()};
-    if (const auto it = run.voids.find(key); it != run.voids.end())
+    if (const auto it = m_run->voids.find(key); it != m_run->voids.end())
         UpdateVoid(existingVoids[it->second], solid, candidate, size);
     else
-        CreateVoid(host, solid, candidate, m, size);
+        CreateVoid(host, solid, candidate, crossing.MinCorner(), size);
 }
 
 void CMenu_ProvisionForVoids_EventSink::UpdateVoid(const VoidProperties &existing, RVHandle solid,

@@ -4,11 +4,17 @@
 // definitions cross those of their host definitions, as one undo step
 // "Create voids", with a progress dialog and a closing report.
 //
-// A run looks at each object once: its geometry (a void-type provider's
-// collision solid where one serves it) and box are worked out on first use
-// and kept for the run, and the colliders of a definition are found near a
-// host through a grid over their boxes (VoidCrossingIndex); only pairs whose
-// boxes overlap are intersected. Existing voids are known by (host, source):
+// A run looks at each object once: its geometry and box are worked out on
+// first use and kept for the run, and the colliders of a definition are found
+// near a host through a grid over their boxes (VoidCrossingIndex). A
+// placeholder the module's own provider serves is a straight run and a wall
+// is the layer between its faces (CrossingShapes): where such a run crosses
+// such a wall, the crossing and the void's size come from the run's centre
+// line and section and the wall's faces (RunCrossing), and the void takes a
+// box solid of that size. Only a pair whose boxes overlap and whose crossing
+// that cannot tell (a run ending in the wall or leaving it through its end,
+// any other object) is intersected by the kernel, with a provider's
+// collision solid made for it then. Existing voids are known by (host, source):
 // such a crossing updates its void, and only when the crossing's size
 // changed; a pair met twice in one run (an object matching two definitions)
 // is handled once. No temporary object outlives the run: the copies and the
@@ -17,11 +23,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "rvfc/RVExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 #include "ui/NamedGuid.h"
+#include "voids/BoundingCube.h"
 #include "voids/VoidDefinitionRecord.h"
 #include "voids/VoidProperties.h"
 #include "voids/VoidRecords.h"
@@ -59,9 +67,16 @@ public:
 private:
     struct Geometry;
     struct RunState;
-    const Geometry& GeometryOf(RVHandle object);
-    void Cross(RVHandle host, const Geometry& hostGeometry, RVHandle collider, const Geometry& colliderGeometry,
-               int32_t definitionDiscipline);
+    Geometry& GeometryOf(RVHandle object);
+    // The object or its collision solid, made by its provider on first need.
+    RVHandle SolidOf(Geometry& geometry);
+    void Cross(Geometry& hostGeometry, Geometry& colliderGeometry, int32_t definitionDiscipline);
+    void IntersectAndPlace(Geometry& hostGeometry, Geometry& colliderGeometry, const std::pair<int32_t, int32_t>& key,
+                           VoidProperties candidate);
+    // Creates or updates the void of the crossing (host, source) from its
+    // solid, least corner at the origin, and the crossing's box.
+    void Place(RVHandle host, const std::pair<int32_t, int32_t>& key, RVHandle solid, const VoidProperties& candidate,
+               const BoundingCube& crossing);
     void UpdateVoid(const VoidProperties& existing, RVHandle solid, const VoidProperties& candidate,
                     const RVPoint3D& size);
     void CreateVoid(RVHandle host, RVHandle solid, const VoidProperties& candidate, const RVPoint3D& corner,
