@@ -1,5 +1,6 @@
 #include "rvfc/RVFieldListObj.h"
 
+#include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
@@ -18,6 +19,10 @@ T ReadByName(RVHandle object, const TXString& name, Getter getter) {
     return value;
 }
 }  // namespace
+
+RVFieldListObj::RVFieldListObj(RVHandle object) : RVObject(object) {
+    NK_ASSERT(IsNoneOrOfType(object, {RVObjectType::kRecord, RVObjectType::kRecordFormat}));
+}
 
 int32_t RVFieldListObj::GetFieldCount() const { return m_handle ? gSDK->GetFieldCount(m_handle) : 0; }
 

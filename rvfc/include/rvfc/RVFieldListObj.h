@@ -49,7 +49,8 @@ public:
 
 protected:
     RVFieldListObj() = default;
-    explicit RVFieldListObj(RVHandle object) : RVObject(object) {}
+    // The handle names a record or a record format, or nothing.
+    explicit RVFieldListObj(RVHandle object);
 };
 
 }  // namespace RVFC::RVObjects
