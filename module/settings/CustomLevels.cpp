@@ -52,28 +52,25 @@ CustomLevel FindCustomLevel(int32_t index) {
     return {};
 }
 
-void AddCustomLevel(CustomLevel& level) {
-    const RVRecordFormatObj format(GetCustomLevelsFormat());
-    if (!format) return;
+bool AddCustomLevel(CustomLevel& level) {
+    RVRecordFormatObj format(GetCustomLevelsFormat());
+    if (!format) return false;
     UndoScope().RecordBeforeModify(format.GetHandle());
     const int32_t count = format.GetFieldCount();
     const int32_t lastGroup = (count - 1) / kFieldsPerLevel * kFieldsPerLevel;
     level.Index = count == 0 ? 1 : static_cast<int32_t>(format.GetFieldName(lastGroup).ToInteger()) + 1;
     const TXString name = TXString::FromInteger(level.Index);
-    format.AddTextField(name, level.Name);
-    format.AddRealField(name + "_OFFSET", level.Offset);
+    return format.AddTextField(name, level.Name) >= 0 && format.AddRealField(name + "_OFFSET", level.Offset) >= 0;
 }
 
 bool CustomLevel::Update() const {
-    const RVRecordFormatObj format(GetCustomLevelsFormat());
+    RVRecordFormatObj format(GetCustomLevelsFormat());
     if (!format) return false;
     UndoScope().RecordBeforeModify(format.GetHandle());
     const int32_t count = format.GetFieldCount();
     for (int32_t field = 0; field < count; field += kFieldsPerLevel) {
         if (format.GetFieldName(field).ToInteger() != Index) continue;
-        format.SetFieldText(field, Name);
-        format.SetFieldReal(field + 1, Offset);
-        return true;
+        return format.SetFieldText(field, Name) && format.SetFieldReal(field + 1, Offset);
     }
     return false;
 }

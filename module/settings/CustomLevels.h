@@ -24,7 +24,7 @@ struct CustomLevel {
     friend bool operator<(const CustomLevel& a, const CustomLevel& b) { return a.Offset > b.Offset; }
 
     // Writes name and offset into the fields of this level's index; false when
-    // the document has no level of that index.
+    // the document has no level of that index or a value was not taken.
     bool Update() const;
     // Empties the level: it leaves the lists, its index stays taken.
     bool Clear();
@@ -36,8 +36,9 @@ RVHandle GetCustomLevelsFormat();
 std::vector<CustomLevel> LoadCustomLevels();
 // The valid level of that index; a default level when none.
 CustomLevel FindCustomLevel(int32_t index);
-// Appends the level under the next index, which is written into `level`.
-void AddCustomLevel(CustomLevel& level);
+// Appends the level under the next index, which is written into `level`;
+// false when its fields could not be added.
+bool AddCustomLevel(CustomLevel& level);
 // Moves a parametric object to the height of the level its parameter names;
 // a parameter naming a removed level is reset to "-1".
 void ApplyCustomLevel(RVHandle object, const TXString& paramName);

@@ -32,7 +32,8 @@ struct ElectricalFamilyTypeSettings {
     bool IsValid() const { return Id != -1; }
     // Writes the members into the type's settings format (made when missing),
     // recorded with the open undo step; nothing for invalid settings.
-    void Save() const;
+    // False for an invalid id, a missing format or a value not taken.
+    bool Save() const;
     // Deletes the type's settings format through the host, recorded with the
     // open undo step; nothing for invalid settings.
     void Delete() const;

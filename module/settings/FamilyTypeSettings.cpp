@@ -44,11 +44,12 @@ static_assert(IsSoundFieldTable(kElectricalFields));
 // Family types have no unit profile: every default comes from the members.
 constexpr int32_t kNoProfile = 0;
 
-void AddSettingsFields(const RVRecordFormatObj& format, Discipline discipline) {
+bool AddSettingsFields(const RVRecordFormatObj& format, Discipline discipline) {
     if (discipline == Discipline::kPiping)
-        AddFields(format, kPipingFields, PipingFamilyTypeSettings(), kNoProfile);
-    else if (discipline == Discipline::kElectrical)
-        AddFields(format, kElectricalFields, ElectricalFamilyTypeSettings(), kNoProfile);
+        return AddFields(format, kPipingFields, PipingFamilyTypeSettings(), kNoProfile);
+    if (discipline == Discipline::kElectrical)
+        return AddFields(format, kElectricalFields, ElectricalFamilyTypeSettings(), kNoProfile);
+    return true;
 }
 
 // The type's settings format when the name belongs to one; null otherwise.
@@ -83,7 +84,7 @@ RVHandle GetFamilyTypeSettingsFormat(Discipline discipline, int32_t familyTypeId
     uint8_t created = 0;
     const RVHandle format = GetOrCreateEmptyRecordFormat(
         created, TXString("FTSettings_") + word + "_" + TXString::FromInteger(familyTypeId), false);
-    if (created) AddSettingsFields(RVRecordFormatObj(format), discipline);
+    if (created && !AddSettingsFields(RVRecordFormatObj(format), discipline)) return nullptr;
     return format;
 }
 
@@ -108,11 +109,10 @@ void ReadElectricalFamilyTypeSettings(int32_t familyTypeId, ElectricalFamilyType
     ReadFields(RVRecordFormatObj(format), kElectricalFields, FieldLookup::ByPosition, settings);
 }
 
-void PipingFamilyTypeSettings::Save() const {
-    if (!IsValid()) return;
+bool PipingFamilyTypeSettings::Save() const {
+    if (!IsValid()) return false;
     const RVHandle format = FormatToWrite(Discipline::kPiping, Id);
-    if (!format) return;
-    WriteFields(RVRecordFormatObj(format), kPipingFields, FieldLookup::ByPosition, *this);
+    return format && WriteFields(RVRecordFormatObj(format), kPipingFields, FieldLookup::ByPosition, *this);
 }
 
 void PipingFamilyTypeSettings::Delete() const {
@@ -127,11 +127,10 @@ void DeleteDuctingFamilyTypeSettings(const DuctingFamilyTypeSettings& settings) 
     if (settings.IsValid()) DeleteSettingsFormat(Discipline::kDucting, settings.Id);
 }
 
-void ElectricalFamilyTypeSettings::Save() const {
-    if (!IsValid()) return;
+bool ElectricalFamilyTypeSettings::Save() const {
+    if (!IsValid()) return false;
     const RVHandle format = FormatToWrite(Discipline::kElectrical, Id);
-    if (!format) return;
-    WriteFields(RVRecordFormatObj(format), kElectricalFields, FieldLookup::ByPosition, *this);
+    return format && WriteFields(RVRecordFormatObj(format), kElectricalFields, FieldLookup::ByPosition, *this);
 }
 
 void ElectricalFamilyTypeSettings::Delete() const {

@@ -20,7 +20,8 @@ struct PipingFamilyTypeSettings {
     double DegreeOfFilling = 1.0;  // filled fraction of the pipe's cross-section
 
     bool IsValid() const { return Id != -1; }
-    void Save() const;
+    // False for an invalid id, a missing format or a value not taken.
+    bool Save() const;
     void Delete() const;
 };
 
@@ -33,7 +34,7 @@ struct DuctingFamilyTypeSettings {
 
 // The type's settings format, made with its fields and defaults when
 // missing; whatever object holds the name otherwise. Null for a discipline
-// other than 1 to 3.
+// other than 1 to 3, and when a new format's fields could not be added.
 RVHandle GetFamilyTypeSettingsFormat(Discipline discipline, int32_t familyTypeId);
 
 // Nothing for id -1; otherwise the settings get the id and the format's

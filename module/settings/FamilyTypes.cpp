@@ -20,22 +20,23 @@ constexpr int32_t kGroupSize = 5;
 // Positions within a group.
 constexpr int32_t kName = 0, kAbbreviation = 1, kClassIndex = 2, kFamily = 3, kCalculationMethod = 4;
 
-void AppendGroup(const RVRecordFormatObj& format, int32_t id, const FamilyTypeRecord& record) {
+// False when a field could not be added.
+bool AppendGroup(RVRecordFormatObj format, int32_t id, const FamilyTypeRecord& record) {
     const TXString name = TXString::FromInteger(id);
-    format.AddTextField(name, record.Name);
-    format.AddTextField(name + "_Abbreviation", record.Abbreviation);
-    format.AddIntField(name + "_ClassIndex", record.ClassIndex);
-    format.AddIntField(name + "_CAT", record.Family);
-    format.AddTextField(name + "_CalculationMethod", record.CalculationMethod);
+    return format.AddTextField(name, record.Name) >= 0 &&
+           format.AddTextField(name + "_Abbreviation", record.Abbreviation) >= 0 &&
+           format.AddIntField(name + "_ClassIndex", record.ClassIndex) >= 0 &&
+           format.AddIntField(name + "_CAT", record.Family) >= 0 &&
+           format.AddTextField(name + "_CalculationMethod", record.CalculationMethod) >= 0;
 }
 
-void WriteGroup(RVHandle format, int32_t start, const FamilyTypeRecord& record) {
-    HostSDK* sdk = gSDK;
-    sdk->SetFieldText(format, start + kName, record.Name);
-    sdk->SetFieldText(format, start + kAbbreviation, record.Abbreviation);
-    sdk->SetFieldInt(format, start + kClassIndex, record.ClassIndex);
-    sdk->SetFieldInt(format, start + kFamily, record.Family);
-    sdk->SetFieldText(format, start + kCalculationMethod, record.CalculationMethod);
+// False when a field of the group is missing (a damaged format).
+bool WriteGroup(RVRecordFormatObj format, int32_t start, const FamilyTypeRecord& record) {
+    return format.SetFieldText(start + kName, record.Name) &&
+           format.SetFieldText(start + kAbbreviation, record.Abbreviation) &&
+           format.SetFieldInt(start + kClassIndex, record.ClassIndex) &&
+           format.SetFieldInt(start + kFamily, record.Family) &&
+           format.SetFieldText(start + kCalculationMethod, record.CalculationMethod);
 }
 
 // A group as stored; fields missing at the end of a damaged format keep the
@@ -81,14 +82,14 @@ int32_t SeededCircuitType(int32_t family) {
 }
 
 // One type per family, named as the family is named now; piping and
-// electrical types get their settings.
-void Seed(const RVRecordFormatObj& format, Discipline discipline) {
+// electrical types get their settings. False when a type could not be added.
+bool Seed(RVRecordFormatObj format, Discipline discipline) {
     const int32_t count = GetFamilyCount(discipline);
     for (int32_t i = 0; i < count; ++i) {
         FamilyTypeRecord record;
         record.Name = GetFamilyName(discipline, i);
         record.Family = i;
-        AppendGroup(format, i, record);
+        if (!AppendGroup(format, i, record)) return false;
     }
     for (int32_t i = 0; i < count; ++i) {
         if (discipline == Discipline::kPiping) {
@@ -106,6 +107,7 @@ void Seed(const RVRecordFormatObj& format, Discipline discipline) {
             settings.Save();
         }
     }
+    return true;
 }
 
 // The family-types format when the name belongs to a record format.
@@ -118,7 +120,7 @@ RVHandle GetFamilyTypesFormat(Discipline discipline) {
     if (word.IsEmpty()) return nullptr;
     uint8_t created = 0;
     const RVHandle format = GetOrCreateEmptyRecordFormat(created, TXString("FamilyTypes_") + word, false);
-    if (created && format) Seed(RVRecordFormatObj(format), discipline);
+    if (created && format && !Seed(RVRecordFormatObj(format), discipline)) return nullptr;
     return format;
 }
 
@@ -160,18 +162,19 @@ TXString GetFamilyTypeName(Discipline discipline, int32_t family, int32_t typeId
     return FindFamilyType(discipline, family, typeId).Name;
 }
 
-void AddFamilyType(Discipline discipline, FamilyTypeRecord& record) {
-    if (!record.IsValid()) return;
+bool AddFamilyType(Discipline discipline, FamilyTypeRecord& record) {
+    if (!record.IsValid()) return false;
     const RVRecordFormatObj format = TypesFormat(discipline);
-    if (!format) return;
+    if (!format) return false;
     UndoScope().RecordBeforeModify(format.GetHandle());
     record.Id = format.GetFieldCount() / kGroupSize;
-    AppendGroup(format, record.Id, record);
+    return AppendGroup(format, record.Id, record);
 }
 
-void UpdateFamilyType(Discipline discipline, const FamilyTypeRecord& record) {
+bool UpdateFamilyType(Discipline discipline, const FamilyTypeRecord& record) {
     const RVRecordFormatObj format = TypesFormat(discipline);
-    if (!format) return;
+    if (!format) return false;
+    bool written = true;
     bool recorded = false;
     const int32_t count = format.GetFieldCount();
     for (int32_t start = 0; start < count; start += kGroupSize) {
@@ -180,16 +183,17 @@ void UpdateFamilyType(Discipline discipline, const FamilyTypeRecord& record) {
             UndoScope().RecordBeforeModify(format.GetHandle());
             recorded = true;
         }
-        WriteGroup(format.GetHandle(), start, record);
+        written = WriteGroup(format, start, record) && written;
     }
+    return written;
 }
 
 // Clearing by name alone would also blank other types whose names differ only
 // in case, so a type is cleared by its id; only a record without an id falls
 // back to the first type of its name.
-void ClearFamilyType(Discipline discipline, const FamilyTypeRecord& record) {
+bool ClearFamilyType(Discipline discipline, const FamilyTypeRecord& record) {
     const RVRecordFormatObj format = TypesFormat(discipline);
-    if (!format) return;
+    if (!format) return false;
     const int32_t count = format.GetFieldCount();
     for (int32_t start = 0; start < count; start += kGroupSize) {
         const FamilyTypeRecord stored = ReadGroup(format.GetHandle(), start);
@@ -198,9 +202,9 @@ void ClearFamilyType(Discipline discipline, const FamilyTypeRecord& record) {
         if (!match) continue;
         UndoScope().RecordBeforeModify(format.GetHandle());
         FamilyTypeRecord blank;
-        WriteGroup(format.GetHandle(), start, blank);
-        return;
+        return WriteGroup(format, start, blank);
     }
+    return true;
 }
 
 }  // namespace Norvaskel

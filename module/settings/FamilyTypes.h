@@ -30,12 +30,13 @@ FamilyTypeRecord FindFamilyType(Discipline discipline, int32_t family, int32_t t
 TXString GetFamilyTypeName(Discipline discipline, int32_t family, int32_t typeId);
 
 // Appends a valid record as a new type and gives it its id; an invalid
-// record is ignored.
-void AddFamilyType(Discipline discipline, FamilyTypeRecord& record);
+// record is ignored (false). Each of these gives false when the format is
+// missing or a field of the type could not be written.
+bool AddFamilyType(Discipline discipline, FamilyTypeRecord& record);
 // Overwrites the values of the type with the record's id.
-void UpdateFamilyType(Discipline discipline, const FamilyTypeRecord& record);
+bool UpdateFamilyType(Discipline discipline, const FamilyTypeRecord& record);
 // Blanks the type with the record's id (by its name, case ignored, when the
 // record has no id: the first type of that name). The group stays.
-void ClearFamilyType(Discipline discipline, const FamilyTypeRecord& record);
+bool ClearFamilyType(Discipline discipline, const FamilyTypeRecord& record);
 
 }  // namespace Norvaskel

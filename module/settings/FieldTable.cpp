@@ -36,37 +36,38 @@ void ReadField(const RVRecordFormatObj& format, int32_t index, FieldLookup looku
         member);
 }
 
-void WriteField(const RVRecordFormatObj& format, int32_t index, const FieldMember& member) {
-    if (index < 0) return;
-    std::visit(
+bool WriteField(RVRecordFormatObj format, int32_t index, const FieldMember& member) {
+    if (index < 0) return true;
+    return std::visit(
         [&](auto* source) {
             using T = std::remove_pointer_t<decltype(source)>;
             if constexpr (std::is_same_v<T, TXString>)
-                format.SetFieldText(index, *source);
+                return format.SetFieldText(index, *source);
             else if constexpr (std::is_same_v<T, bool>)
-                format.SetFieldBool(index, *source);
+                return format.SetFieldBool(index, *source);
             else if constexpr (std::is_same_v<T, int32_t>)
-                format.SetFieldInt(index, *source);
+                return format.SetFieldInt(index, *source);
             else
-                format.SetFieldReal(index, *source);
+                return format.SetFieldReal(index, *source);
         },
         member);
 }
 
-void AddField(const RVRecordFormatObj& format, const char* name, int16_t type, const FieldDefault& value) {
-    std::visit(
+bool AddField(RVRecordFormatObj format, const char* name, int16_t type, const FieldDefault& value) {
+    const int32_t index = std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, TXString>)
-                format.AddTextField(name, v, type);
+                return format.AddTextField(name, v, type);
             else if constexpr (std::is_same_v<T, bool>)
-                format.AddBoolField(name, v);
+                return format.AddBoolField(name, v);
             else if constexpr (std::is_same_v<T, int32_t>)
-                format.AddIntField(name, v, type);
+                return format.AddIntField(name, v, type);
             else
-                format.AddRealField(name, v, type);
+                return format.AddRealField(name, v, type);
         },
         value);
+    return index >= 0;
 }
 
 FieldDefault ValueOf(const FieldMember& member) {

@@ -167,9 +167,12 @@ int32_t FindFieldOfRow(const RVFC::RVObjects::RVRecordFormatObj& format, const c
                        FieldLookup lookup);
 void ReadField(const RVFC::RVObjects::RVRecordFormatObj& format, int32_t index, FieldLookup lookup,
                const FieldMember& member);
-void WriteField(const RVFC::RVObjects::RVRecordFormatObj& format, int32_t index, const FieldMember& member);
-void AddField(const RVFC::RVObjects::RVRecordFormatObj& format, const char* name, int16_t type,
-              const FieldDefault& value);
+// False when the format has the field (index 0 or more) and it did not take
+// the value.
+[[nodiscard]] bool WriteField(RVFC::RVObjects::RVRecordFormatObj format, int32_t index, const FieldMember& member);
+// False when the field could not be added.
+[[nodiscard]] bool AddField(RVFC::RVObjects::RVRecordFormatObj format, const char* name, int16_t type,
+                            const FieldDefault& value);
 FieldDefault ValueOf(const FieldMember& member);
 FieldDefault ProfileDefault(const FieldValue& metric, const FieldValue& imperial, int32_t profile);
 
@@ -195,21 +198,28 @@ void ReadFields(const RVFC::RVObjects::RVRecordFormatObj& format, FieldRows<Reco
 }
 
 // Each stored member into its field; a field the format lacks is skipped,
-// never added.
+// never added. False when a field the format has did not take its value.
 template <class Record>
-void WriteFields(const RVFC::RVObjects::RVRecordFormatObj& format, FieldRows<Record> rows, FieldLookup lookup,
-                 const Record& record) {
+[[nodiscard]] bool WriteFields(const RVFC::RVObjects::RVRecordFormatObj& format, FieldRows<Record> rows,
+                               FieldLookup lookup, const Record& record) {
+    bool written = true;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].member)  // the member is only read
-            WriteField(format, FindFieldOfRow(format, rows[i].name, i, lookup),
-                       rows[i].member(const_cast<Record&>(record)));
+            written = WriteField(format, FindFieldOfRow(format, rows[i].name, i, lookup),
+                                 rows[i].member(const_cast<Record&>(record))) &&
+                      written;
+    return written;
 }
 
-// Every row's field, in table order: what a new format is made with.
+// Every row's field, in table order: what a new format is made with. False
+// when a field could not be added; the rest are still added.
 template <class Record>
-void AddFields(const RVFC::RVObjects::RVRecordFormatObj& format, FieldRows<Record> rows, const Record& record,
-               int32_t profile) {
-    for (const FieldRow<Record>& row : rows) AddField(format, row.name, row.type, DefaultOfRow(row, record, profile));
+[[nodiscard]] bool AddFields(const RVFC::RVObjects::RVRecordFormatObj& format, FieldRows<Record> rows,
+                             const Record& record, int32_t profile) {
+    bool added = true;
+    for (const FieldRow<Record>& row : rows)
+        added = AddField(format, row.name, row.type, DefaultOfRow(row, record, profile)) && added;
+    return added;
 }
 
 // True when the table has a unit block and the format lacks its first field.
@@ -222,16 +232,18 @@ bool LacksUnitBlock(const RVFC::RVObjects::RVRecordFormatObj& format, FieldRows<
 
 // The fields the format lacks, in table order; an existing field is left as
 // it is, whatever its value or type. The unit block is added only while the
-// format lacks its first field.
+// format lacks its first field. False when a field could not be added.
 template <class Record>
-void AddMissingFields(const RVFC::RVObjects::RVRecordFormatObj& format, FieldRows<Record> rows, const Record& record,
-                      int32_t profile) {
+[[nodiscard]] bool AddMissingFields(const RVFC::RVObjects::RVRecordFormatObj& format, FieldRows<Record> rows,
+                                    const Record& record, int32_t profile) {
     const bool addUnitBlock = LacksUnitBlock<Record>(format, rows);
+    bool added = true;
     for (const FieldRow<Record>& row : rows) {
         if (row.role == FieldRole::UnitBlock && !addUnitBlock) continue;
         if (format.GetFieldIndex(row.name) >= 0) continue;
-        AddField(format, row.name, row.type, DefaultOfRow(row, record, profile));
+        added = AddField(format, row.name, row.type, DefaultOfRow(row, record, profile)) && added;
     }
+    return added;
 }
 
 }  // namespace Norvaskel

@@ -60,33 +60,32 @@ int32_t FieldToChange(const RVRecordFormatObj& format, int32_t index) {
     return position;
 }
 
-void AppendRow(const RVRecordFormatObj& format, int32_t rowIndex, const FluidData& row) {
+bool AppendRow(RVRecordFormatObj format, int32_t rowIndex, const FluidData& row) {
     const TXString name = TXString::FromInteger(rowIndex);
-    format.AddIntField(name, row.FluidIndex);
-    format.AddRealField(name, row.Temperature);
-    format.AddRealField(name, row.DynamicViscosity);
-    format.AddRealField(name, row.Density);
+    return format.AddIntField(name, row.FluidIndex) >= 0 && format.AddRealField(name, row.Temperature) >= 0 &&
+           format.AddRealField(name, row.DynamicViscosity) >= 0 && format.AddRealField(name, row.Density) >= 0;
 }
 
-// A format made now gets `seed` run on it.
+// A format made now gets `seed` run on it; null when the seed could not be
+// written.
 template <class Seed>
 RVHandle GetOrCreateSeeded(const char* name, Seed seed) {
     uint8_t created = 0;
     const RVHandle format = GetOrCreateEmptyRecordFormat(created, name, false);
-    if (created && format) seed(RVRecordFormatObj(format));
+    if (created && format && !seed(RVRecordFormatObj(format))) return nullptr;
     return format;
 }
 
 }  // namespace
 
 RVHandle GetFluidsFormat() {
-    return GetOrCreateSeeded("Piping_Fluids", [](const RVRecordFormatObj& format) {
-        format.AddTextField("1", TXString::LoadLocalized("Global", "Fluid_Water"));
+    return GetOrCreateSeeded("Piping_Fluids", [](RVRecordFormatObj format) {
+        return format.AddTextField("1", TXString::LoadLocalized("Global", "Fluid_Water")) >= 0;
     });
 }
 
 RVHandle GetFluidsDataFormat() {
-    return GetOrCreateSeeded("Piping_FluidsData", [](const RVRecordFormatObj& format) {
+    return GetOrCreateSeeded("Piping_FluidsData", [](RVRecordFormatObj format) {
         int32_t rowIndex = 0;
         for (const SeedRow& seed : kWater) {
             FluidData row;
@@ -94,8 +93,9 @@ RVHandle GetFluidsDataFormat() {
             row.Temperature = seed.temperature;
             row.DynamicViscosity = seed.viscosityFactor * std::pow(10.0, -3);
             row.Density = seed.density;
-            AppendRow(format, ++rowIndex, row);
+            if (!AppendRow(format, ++rowIndex, row)) return false;
         }
+        return true;
     });
 }
 
@@ -148,55 +148,57 @@ FluidData FindFluidData(const std::vector<FluidData>& rows, int32_t index) {
     return {};
 }
 
-void AddFluid(Fluid& fluid) {
-    const RVRecordFormatObj format(GetFluidsFormat());
-    if (!format) return;
+bool AddFluid(Fluid& fluid) {
+    RVRecordFormatObj format(GetFluidsFormat());
+    if (!format) return false;
     UndoScope().RecordBeforeModify(format.GetHandle());
     fluid.Index = TakeNextIndex(format);
-    format.AddTextField(TXString::FromInteger(fluid.Index), fluid.Name);
+    bool written = format.AddTextField(TXString::FromInteger(fluid.Index), fluid.Name) >= 0;
     for (FluidData& row : fluid.Data) {
         row.FluidIndex = fluid.Index;
-        row.Add();
+        written = row.Add() && written;
     }
+    return written;
 }
 
-void FluidData::Add() const {
+bool FluidData::Add() const {
     const RVRecordFormatObj format(GetFluidsDataFormat());
-    if (!format) return;
+    if (!format) return false;
     UndoScope().RecordBeforeModify(format.GetHandle());
-    AppendRow(format, TakeNextIndex(format), *this);
+    return AppendRow(format, TakeNextIndex(format), *this);
 }
 
-void FluidData::Update() const {
-    const RVRecordFormatObj format(GetFluidsDataFormat());
+bool FluidData::Update() const {
+    RVRecordFormatObj format(GetFluidsDataFormat());
     const int32_t position = FieldToChange(format, Index);
-    if (position < 0) return;
-    format.SetFieldInt(position, FluidIndex);
-    format.SetFieldReal(position + 1, Temperature);
-    format.SetFieldReal(position + 2, DynamicViscosity);
-    format.SetFieldReal(position + 3, Density);
+    if (position < 0) return false;
+    return format.SetFieldInt(position, FluidIndex) && format.SetFieldReal(position + 1, Temperature) &&
+           format.SetFieldReal(position + 2, DynamicViscosity) && format.SetFieldReal(position + 3, Density);
 }
 
-void RemoveFluidData(int32_t index) {
-    const RVRecordFormatObj format(GetFluidsDataFormat());
+bool RemoveFluidData(int32_t index) {
+    RVRecordFormatObj format(GetFluidsDataFormat());
     const int32_t position = FieldToChange(format, index);
-    if (position < 0) return;
-    for (int32_t offset = kRowSize - 1; offset >= 0; --offset) format.DeleteField(position + offset);
+    if (position < 0) return false;
+    bool removed = true;
+    for (int32_t offset = kRowSize - 1; offset >= 0; --offset)
+        removed = format.DeleteField(position + offset) && removed;
+    return removed;
 }
 
-void Fluid::Rename() const {
-    const RVRecordFormatObj format(GetFluidsFormat());
+bool Fluid::Rename() const {
+    RVRecordFormatObj format(GetFluidsFormat());
     const int32_t position = FieldToChange(format, Index);
-    if (position < 0) return;
-    format.SetFieldText(position, Name);
+    return position >= 0 && format.SetFieldText(position, Name);
 }
 
-void Fluid::Remove() const {
-    const RVRecordFormatObj format(GetFluidsFormat());
+bool Fluid::Remove() const {
+    RVRecordFormatObj format(GetFluidsFormat());
     const int32_t position = FieldToChange(format, Index);
-    if (position < 0) return;
-    format.DeleteField(position);
-    for (const FluidData& row : Data) RemoveFluidData(row.Index);
+    if (position < 0) return false;
+    bool removed = format.DeleteField(position);
+    for (const FluidData& row : Data) removed = RemoveFluidData(row.Index) && removed;
+    return removed;
 }
 
 }  // namespace Norvaskel

@@ -22,9 +22,11 @@ struct FluidData {
 
     bool IsValid() const { return Index != -1 && FluidIndex != -1; }
     // Appends the row under a new row index; the record's own index stays.
-    void Add() const;
-    // Rewrites the four values of the row with the record's index.
-    void Update() const;
+    // False when the row could not be written whole.
+    bool Add() const;
+    // Rewrites the four values of the row with the record's index; false
+    // when there is no such row or a value could not be written.
+    bool Update() const;
 };
 
 struct Fluid {
@@ -33,10 +35,11 @@ struct Fluid {
     std::vector<FluidData> Data;  // by temperature when loaded
 
     bool IsValid() const { return Index != -1; }
-    // Writes the name into the fluid's field.
-    void Rename() const;
-    // Removes the fluid's field and the rows listed in `Data`.
-    void Remove() const;
+    // Writes the name into the fluid's field; false when it is missing.
+    bool Rename() const;
+    // Removes the fluid's field and the rows listed in `Data`; false when a
+    // field was missing or stayed.
+    bool Remove() const;
 };
 
 // The formats, made and seeded when missing; whatever object holds the name
@@ -53,8 +56,10 @@ FluidData FindFluidData(const std::vector<FluidData>& rows, int32_t index);
 
 // Appends the fluid and its rows; gives the fluid its index and its rows
 // their fluid index. Indices of removed fluids and rows are not given again.
-void AddFluid(Fluid& fluid);
-// Removes the four fields of one row.
-void RemoveFluidData(int32_t index);
+// False when the fluid or a row could not be written.
+bool AddFluid(Fluid& fluid);
+// Removes the four fields of one row; false when the row is missing or a
+// field stayed.
+bool RemoveFluidData(int32_t index);
 
 }  // namespace Norvaskel

@@ -87,10 +87,10 @@ Record FindType(Discipline discipline, int32_t id) {
 }
 
 template <class Record>
-void AddType(Discipline discipline, Record& record, InsulationRangeList& ranges) {
+bool AddType(Discipline discipline, Record& record, InsulationRangeList& ranges) {
     constexpr bool lining = kIsLining<Record>;
-    const RVRecordFormatObj format = FormatForChange(discipline, lining);
-    if (!format) return;
+    RVRecordFormatObj format = FormatForChange(discipline, lining);
+    if (!format) return false;
     const int32_t count = format.GetFieldCount();
     int32_t id = count == 0 ? 1 : IdOfField(format, std::max(0, count - RunLength(lining))) + 1;
     if constexpr (lining) {
@@ -98,50 +98,51 @@ void AddType(Discipline discipline, Record& record, InsulationRangeList& ranges)
         RaiseIssuedIdMark(format, id);
     }
     const TXString name = TXString::FromInteger(id);
-    format.AddTextField(name, record.Name);
-    format.AddIntField(name + "_CLASS", record.ClassId);
-    if constexpr (lining) format.AddRealField(name + "_ROUGHNESS", record.Roughness);
+    bool written =
+        format.AddTextField(name, record.Name) >= 0 && format.AddIntField(name + "_CLASS", record.ClassId) >= 0;
+    if constexpr (lining) written = written && format.AddRealField(name + "_ROUGHNESS", record.Roughness) >= 0;
     record.ID = id;
     AssignRangesToInsulation(ranges, id);
     StoreRangesOfInsulation(discipline, ranges, lining);
+    return written;
 }
 
 template <class Record>
-void UpdateType(Discipline discipline, const Record& record, InsulationRangeList& ranges) {
+bool UpdateType(Discipline discipline, const Record& record, InsulationRangeList& ranges) {
     constexpr bool lining = kIsLining<Record>;
-    const RVRecordFormatObj format = FormatForChange(discipline, lining);
-    if (!format) return;
+    RVRecordFormatObj format = FormatForChange(discipline, lining);
+    if (!format) return false;
     const int32_t field = format.GetFieldIndex(TXString::FromInteger(record.ID));
+    bool written = true;
     if (field >= 0) {
-        format.SetFieldText(field, record.Name);
-        format.SetFieldInt(field + 1, record.ClassId);
-        if constexpr (lining) format.SetFieldReal(field + 2, record.Roughness);
+        written = format.SetFieldText(field, record.Name) && format.SetFieldInt(field + 1, record.ClassId);
+        if constexpr (lining) written = written && format.SetFieldReal(field + 2, record.Roughness);
     }
     AssignRangesToInsulation(ranges, record.ID);
     StoreRangesOfInsulation(discipline, ranges, lining);
+    return written;
 }
 
 template <class Record>
-void RemoveType(Discipline discipline, const Record& record) {
+bool RemoveType(Discipline discipline, const Record& record) {
     constexpr bool lining = kIsLining<Record>;
-    const RVRecordFormatObj format = FormatForChange(discipline, lining);
-    if (!format) return;
+    RVRecordFormatObj format = FormatForChange(discipline, lining);
+    if (!format) return false;
     const int32_t field = format.GetFieldIndex(TXString::FromInteger(record.ID));
+    bool written = true;
     if (field >= 0) {
         if constexpr (lining) {
             RaiseIssuedIdMark(format, record.ID);
-            format.DeleteField(field + 2);
-            format.DeleteField(field + 1);
-            format.DeleteField(field);
+            written = format.DeleteField(field + 2) && format.DeleteField(field + 1) && format.DeleteField(field);
         } else {
-            format.SetFieldText(field, "");
-            format.SetFieldInt(field + 1, -1);
+            written = format.SetFieldText(field, "") && format.SetFieldInt(field + 1, -1);
         }
     }
     InsulationRangeList ranges;
     ReadInsulationRanges(discipline, ranges, lining);
     RemoveRangesOfInsulation(ranges, record.ID);
     WriteInsulationRanges(discipline, ranges, lining);
+    return written;
 }
 
 void SortByStart(InsulationRangeList& ranges) {
@@ -162,20 +163,20 @@ InsulationRecord FindInsulation(Discipline discipline, int32_t id) {
 }
 LiningRecord FindLining(Discipline discipline, int32_t id) { return FindType<LiningRecord>(discipline, id); }
 
-void AddInsulation(Discipline discipline, InsulationRecord& record, InsulationRangeList& ranges) {
-    AddType(discipline, record, ranges);
+bool AddInsulation(Discipline discipline, InsulationRecord& record, InsulationRangeList& ranges) {
+    return AddType(discipline, record, ranges);
 }
-void AddLining(Discipline discipline, LiningRecord& record, InsulationRangeList& ranges) {
-    AddType(discipline, record, ranges);
+bool AddLining(Discipline discipline, LiningRecord& record, InsulationRangeList& ranges) {
+    return AddType(discipline, record, ranges);
 }
-void UpdateInsulation(Discipline discipline, const InsulationRecord& record, InsulationRangeList& ranges) {
-    UpdateType(discipline, record, ranges);
+bool UpdateInsulation(Discipline discipline, const InsulationRecord& record, InsulationRangeList& ranges) {
+    return UpdateType(discipline, record, ranges);
 }
-void UpdateLining(Discipline discipline, const LiningRecord& record, InsulationRangeList& ranges) {
-    UpdateType(discipline, record, ranges);
+bool UpdateLining(Discipline discipline, const LiningRecord& record, InsulationRangeList& ranges) {
+    return UpdateType(discipline, record, ranges);
 }
-void RemoveInsulation(Discipline discipline, const InsulationRecord& record) { RemoveType(discipline, record); }
-void RemoveLining(Discipline discipline, const LiningRecord& record) { RemoveType(discipline, record); }
+bool RemoveInsulation(Discipline discipline, const InsulationRecord& record) { return RemoveType(discipline, record); }
+bool RemoveLining(Discipline discipline, const LiningRecord& record) { return RemoveType(discipline, record); }
 
 bool ReadInsulationRanges(Discipline discipline, InsulationRangeList& out, bool lining) {
     out.clear();

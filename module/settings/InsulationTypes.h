@@ -33,16 +33,17 @@ InsulationRecord FindInsulation(Discipline discipline, int32_t id);
 LiningRecord FindLining(Discipline discipline, int32_t id);
 
 // Appends the type under a new ID, written into the record and into every
-// range, and stores the ranges as the type's.
-void AddInsulation(Discipline discipline, InsulationRecord& record, InsulationRangeList& ranges);
-void AddLining(Discipline discipline, LiningRecord& record, InsulationRangeList& ranges);
+// range, and stores the ranges as the type's. Each of these gives false when
+// a field of the type could not be written.
+bool AddInsulation(Discipline discipline, InsulationRecord& record, InsulationRangeList& ranges);
+bool AddLining(Discipline discipline, LiningRecord& record, InsulationRangeList& ranges);
 // Rewrites the type with the record's ID and stores the ranges as its own;
 // an empty range list leaves the stored ranges as they are.
-void UpdateInsulation(Discipline discipline, const InsulationRecord& record, InsulationRangeList& ranges);
-void UpdateLining(Discipline discipline, const LiningRecord& record, InsulationRangeList& ranges);
+bool UpdateInsulation(Discipline discipline, const InsulationRecord& record, InsulationRangeList& ranges);
+bool UpdateLining(Discipline discipline, const LiningRecord& record, InsulationRangeList& ranges);
 // Removes the type with the record's ID and all its ranges.
-void RemoveInsulation(Discipline discipline, const InsulationRecord& record);
-void RemoveLining(Discipline discipline, const LiningRecord& record);
+bool RemoveInsulation(Discipline discipline, const InsulationRecord& record);
+bool RemoveLining(Discipline discipline, const LiningRecord& record);
 
 // Every range of the insulation (or lining) format, by start; false when
 // there is none.

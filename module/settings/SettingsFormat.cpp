@@ -62,8 +62,7 @@ bool SaveSettings(const SettingsFormatDescription& description, MEPSettings& set
     const RVRecordFormatObj format = FormatForStep(description, settings, description.alerts.update);
     if (!format) return false;
     UndoScope().RecordBeforeModify(format.GetHandle());
-    WriteFields(format, description.fields, FieldLookup::ByName, settings);
-    return true;
+    return WriteFields(format, description.fields, FieldLookup::ByName, settings);
 }
 
 void VerifySettings(const SettingsFormatDescription& description, MEPSettings& settings, int32_t profile) {
@@ -71,10 +70,12 @@ void VerifySettings(const SettingsFormatDescription& description, MEPSettings& s
     if (!format) return;
     UndoScope().RecordBeforeModify(format.GetHandle());
     if (description.dropsLegacyUnitType && LacksUnitBlock<MEPSettings>(format, description.fields)) {
+        RVRecordFormatObj writable = format;
         const int32_t legacy = format.GetFieldIndex(kLegacyUnitType);
-        if (legacy >= 0) format.DeleteField(legacy);
+        // A legacy field that stays is only never read again.
+        if (legacy >= 0) RVFC::IgnoreWriteFailure(writable.DeleteField(legacy));
     }
-    AddMissingFields(format, description.fields, settings, profile);
+    if (!AddMissingFields(format, description.fields, settings, profile)) ShowSettingsAlert(description.alerts.verify);
 }
 
 void ShowSettingsAlert(const TXString& advice) {

@@ -36,7 +36,7 @@ RVHandle GetOrCreateSettingsFormat(const SettingsFormatDescription& description,
 // Each operation first gets the format as above and shows its own alert when
 // that is no record format.
 void LoadSettings(const SettingsFormatDescription& description, MEPSettings& settings);
-// Save answers whether the format was there to be written.
+// Save answers whether the format was there and took every value.
 bool SaveSettings(const SettingsFormatDescription& description, MEPSettings& settings);
 void VerifySettings(const SettingsFormatDescription& description, MEPSettings& settings, int32_t profile);
 

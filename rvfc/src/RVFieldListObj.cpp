@@ -1,5 +1,6 @@
 #include "rvfc/RVFieldListObj.h"
 
+#include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
@@ -19,13 +20,19 @@ T ReadByName(RVHandle object, const TXString& name, Getter getter) {
 }
 }  // namespace
 
+RVFieldListObj::RVFieldListObj(RVHandle object) : RVObject(object) {
+    NK_ASSERT(IsNoneOrOfType(object, {RVObjectType::kRecord, RVObjectType::kRecordFormat}));
+}
+
 int32_t RVFieldListObj::GetFieldCount() const { return m_handle ? gSDK->GetFieldCount(m_handle) : 0; }
 
 TXString RVFieldListObj::GetFieldName(int32_t index) const {
     return m_handle ? gSDK->GetFieldName(m_handle, index) : TXString();
 }
 
-int16_t RVFieldListObj::GetFieldType(int32_t index) const { return m_handle ? gSDK->GetFieldType(m_handle, index) : 0; }
+int16_t RVFieldListObj::GetFieldType(int32_t index) const {
+    return m_handle ? gSDK->GetFieldType(m_handle, index) : int16_t{0};
+}
 
 int16_t RVFieldListObj::GetFieldType(const TXString& name) const { return GetFieldType(GetFieldIndex(name)); }
 
@@ -75,28 +82,28 @@ TXString RVFieldListObj::GetOptionalFieldText(const TXString& name) const {
     return index >= 0 ? GetFieldText(index) : TXString();
 }
 
-bool RVFieldListObj::SetFieldInt(int32_t index, int32_t value) const {
+bool RVFieldListObj::SetFieldInt(int32_t index, int32_t value) {
     return m_handle && gSDK->SetFieldInt(m_handle, index, value);
 }
-bool RVFieldListObj::SetFieldBool(int32_t index, bool value) const {
+bool RVFieldListObj::SetFieldBool(int32_t index, bool value) {
     return m_handle && gSDK->SetFieldBool(m_handle, index, value);
 }
-bool RVFieldListObj::SetFieldReal(int32_t index, double value) const {
+bool RVFieldListObj::SetFieldReal(int32_t index, double value) {
     return m_handle && gSDK->SetFieldReal(m_handle, index, value);
 }
-bool RVFieldListObj::SetFieldText(int32_t index, const TXString& value) const {
+bool RVFieldListObj::SetFieldText(int32_t index, const TXString& value) {
     return m_handle && gSDK->SetFieldText(m_handle, index, value);
 }
-bool RVFieldListObj::SetFieldInt(const TXString& name, int32_t value) const {
+bool RVFieldListObj::SetFieldInt(const TXString& name, int32_t value) {
     return m_handle && gSDK->SetFieldIntByName(m_handle, name, value);
 }
-bool RVFieldListObj::SetFieldBool(const TXString& name, bool value) const {
+bool RVFieldListObj::SetFieldBool(const TXString& name, bool value) {
     return m_handle && gSDK->SetFieldBoolByName(m_handle, name, value);
 }
-bool RVFieldListObj::SetFieldReal(const TXString& name, double value) const {
+bool RVFieldListObj::SetFieldReal(const TXString& name, double value) {
     return m_handle && gSDK->SetFieldRealByName(m_handle, name, value);
 }
-bool RVFieldListObj::SetFieldText(const TXString& name, const TXString& value) const {
+bool RVFieldListObj::SetFieldText(const TXString& name, const TXString& value) {
     return m_handle && gSDK->SetFieldTextByName(m_handle, name, value);
 }
 

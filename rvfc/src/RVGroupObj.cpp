@@ -1,8 +1,13 @@
 #include "rvfc/RVGroupObj.h"
 
+#include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
+
+RVGroupObj::RVGroupObj(RVHandle object) : RVObject(object) {
+    NK_ASSERT(IsNoneOrOfType(object, {RVObjectType::kGroup, RVObjectType::kParametric}));
+}
 
 RVGroupObj RVGroupObj::CreateEmpty() { return RVGroupObj(gSDK->CreateEmptyGroup()); }
 

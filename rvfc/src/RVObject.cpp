@@ -1,10 +1,17 @@
 #include "rvfc/RVObject.h"
 
+#include <algorithm>
+
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
 
-int16_t RVObject::GetType() const { return m_handle ? gSDK->GetObjectTypeCode(m_handle) : 0; }
+int16_t RVObject::GetType() const { return m_handle ? gSDK->GetObjectTypeCode(m_handle) : int16_t{0}; }
+
+bool RVObject::IsNoneOrOfType(RVHandle object, std::initializer_list<int16_t> types) {
+    const int16_t type = object ? gSDK->GetObjectTypeCode(object) : RVObjectType::kNone;
+    return type == RVObjectType::kNone || std::find(types.begin(), types.end(), type) != types.end();
+}
 
 TXString RVObject::GetName() const { return m_handle ? gSDK->GetObjectName(m_handle) : TXString(); }
 

@@ -19,7 +19,7 @@ bool RVParametricObj::SetParamText(const TXString& name, const TXString& value) 
     const int32_t index = GetParamIndex(name);
     if (index >= 0 && m_record.GetFieldText(index) == value) return true;
     // By name, so that the host hears of a parameter the object does not have.
-    return m_record.SetFieldText(name, value);
+    return Record().SetFieldText(name, value);
 }
 
 TXString RVParametricObj::GetParamDisplayName(int32_t index) const {

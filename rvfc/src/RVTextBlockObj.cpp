@@ -1,8 +1,13 @@
 #include "rvfc/RVTextBlockObj.h"
 
+#include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
+
+RVTextBlockObj::RVTextBlockObj(RVHandle object) : RVObject(object) {
+    NK_ASSERT(IsNoneOrOfType(object, {RVObjectType::kText}));
+}
 
 RVTextBlockObj::RVTextBlockObj(const TXString& text, const RVPoint2D& location, bool wrap, double width)
     : RVObject(gSDK->CreateTextBlock(text, location, wrap, width)) {}

@@ -1,8 +1,8 @@
 #include "rvfc/SDKLayer.h"
 
 #include <array>
-#include <cassert>
 
+#include "rvfc/Assert.h"
 #include "rvfc/HostStrings.h"
 
 namespace RVFC {
@@ -60,7 +60,7 @@ void BeginEntryCall(HostCallback* callback, int32_t sdkVersion) {
         gServices->ReleaseInterface(sdk);
     }
     // Module code takes the SDK for granted from here on.
-    assert(gHostSDK && "the host offers its SDK interface");
+    NK_ASSERT(gHostSDK && "the host offers its SDK interface");
 }
 
 void EndHostConnection() {

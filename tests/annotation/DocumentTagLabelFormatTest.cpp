@@ -53,9 +53,9 @@ TEST_F(DocumentTagLabelFormatTest, TheFirstTagOfAKindCreatesItsHiddenFormat) {
 }
 
 TEST_F(DocumentTagLabelFormatTest, AnExistingFormatIsUsedAsItIs) {
-    const RVRecordFormatObj own = RVRecordFormatObj::Create("__RUZ_Document_TagLabel_FormatNK_AirTerminal");
-    own.AddRealField("ShoulderOffX", 150, RVFieldType::kLength);
-    own.AddTextField("Leader Type", "Bezier");
+    RVRecordFormatObj own = RVRecordFormatObj::Create("__RUZ_Document_TagLabel_FormatNK_AirTerminal");
+    ASSERT_GE(own.AddRealField("ShoulderOffX", 150, RVFieldType::kLength), 0);
+    ASSERT_GE(own.AddTextField("Leader Type", "Bezier"), 0);
     const CDocumentTagLabelFormat defaults("NK_AirTerminal");
     EXPECT_EQ(defaults.GetFormat(), own.GetHandle());
     EXPECT_EQ(own.GetFieldCount(), 2) << "no field is added";
@@ -65,11 +65,11 @@ TEST_F(DocumentTagLabelFormatTest, AnExistingFormatIsUsedAsItIs) {
 }
 
 TEST_F(DocumentTagLabelFormatTest, ApplyingCopiesFieldsOfTheSameNameOnly) {
-    const RVRecordFormatObj own = RVRecordFormatObj::Create("__RUZ_Document_TagLabel_FormatNK_AirTerminal");
-    own.AddTextField("Leader Type", "Bezier");
-    own.AddTextField("Leader Length", "long");  // no number: a real parameter cannot take it
-    own.AddRealField("BezierLenFactor1", 0.5);
-    own.AddBoolField("Custom Leader Length", true);
+    RVRecordFormatObj own = RVRecordFormatObj::Create("__RUZ_Document_TagLabel_FormatNK_AirTerminal");
+    ASSERT_GE(own.AddTextField("Leader Type", "Bezier"), 0);
+    ASSERT_GE(own.AddTextField("Leader Length", "long"), 0);  // no number: a real parameter cannot take it
+    ASSERT_GE(own.AddRealField("BezierLenFactor1", 0.5), 0);
+    ASSERT_GE(own.AddBoolField("Custom Leader Length", true), 0);
     const RVParametricObj tag = NewTag();
     CDocumentTagLabelFormat("NK_AirTerminal").ApplyToParametric(tag);
     EXPECT_EQ(tag.GetParamText("Leader Type"), TXString("Bezier"));

@@ -253,7 +253,7 @@ TEST_F(MEPSegmentLabelTest, DeletingASegmentOnALayerDeletesItsLabelButNotInsideA
 TEST_F(MEPSegmentLabelTest, DeletingALabelledDuctTakesItsLabelInTheSameStepAndUndoBringsBothBack) {
     engine.Updates().Start();  // as the host runs them: the label support hears of the delete
     ASSERT_TRUE(sdk.GetParametricDefinition("NK_DuctComponent", RVParametricDefinitionMode::kEnsure));
-    const RVFC::RVObjects::RVRecordFormatObj defaults("NK_DuctComponent");
+    RVFC::RVObjects::RVRecordFormatObj defaults("NK_DuctComponent");
     for (const auto& [field, value] : {std::pair<const char*, const char*>{"Width", "400"},
                                        {"Height", "200"},
                                        {"Shape", "1"},

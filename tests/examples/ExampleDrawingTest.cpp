@@ -87,7 +87,7 @@ protected:
 
     void DuctDefaults(const char* width) {
         ASSERT_TRUE(sdk.GetParametricDefinition("NK_DuctComponent", RVParametricDefinitionMode::kEnsure));
-        const RVRecordFormatObj format("NK_DuctComponent");
+        RVRecordFormatObj format("NK_DuctComponent");
         for (const auto& [field, value] : {std::pair{"Width", width},
                                            {"Height", "200"},
                                            {"Shape", "1"},

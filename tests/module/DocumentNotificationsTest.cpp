@@ -98,7 +98,7 @@ TEST_F(DocumentNotificationsTest, ContentInPlaceGivesNoAdvice) {
 
 TEST_F(DocumentNotificationsTest, OpeningStampsTheDataVersionOnce) {
     Notify("DOCC");
-    const RVRecordFormatObj record(GetOrCreateModuleRecord());
+    RVRecordFormatObj record(GetOrCreateModuleRecord());
     EXPECT_EQ(record.GetFieldInt("Version"), 20240401);
     EXPECT_EQ(engine.Undo().History().back().name, "Manage Norvaskel defaults");
 
@@ -110,7 +110,7 @@ TEST_F(DocumentNotificationsTest, OpeningStampsTheDataVersionOnce) {
     for (const std::string& call : engine.UndoCalls()) EXPECT_EQ(call.find("Record"), std::string::npos) << call;
 
     // An older stamp is raised inside the step, which undoes it.
-    record.SetFieldInt("Version", 20170101);
+    ASSERT_TRUE(record.SetFieldInt("Version", 20170101));
     Notify("DOCC");
     EXPECT_EQ(record.GetFieldInt("Version"), 20240401);
     ASSERT_TRUE(engine.Undo().UndoLast());

@@ -53,10 +53,10 @@ protected:
     // with its own record and data.
     void BuildDocument() {
         GetOrCreateModuleRecord();
-        const RVRecordFormatObj settings(EnsureRecordFormat("DuctSettings", false));
-        settings.AddIntField("Unit_Flow_Volume", 2);
-        settings.AddRealField("Roughness", 0.09, RVFieldType::kLength);
-        settings.AddBoolField("ShowUnitMark_Flow", true);
+        RVRecordFormatObj settings(EnsureRecordFormat("DuctSettings", false));
+        ASSERT_GE(settings.AddIntField("Unit_Flow_Volume", 2), 0);
+        ASSERT_GE(settings.AddRealField("Roughness", 0.09, RVFieldType::kLength), 0);
+        ASSERT_GE(settings.AddBoolField("ShowUnitMark_Flow", true), 0);
         RVDataSerializerSimple systems(EnsureRecordFormat("Systems_Ducting", false), RVTag("NKSD"));
         systems.WriteInt(1, -1, 0, 1);
         systems.WriteText(2, -1, 0, "Supply air");
@@ -69,8 +69,8 @@ protected:
         component.SetParamReal("Width", 315.0);
         GetOrCreateSymbolObjectLabelRecord();
         AttachRecordIfMissing(component.GetHandle(), "SymbolObject_Label");
-        RVRecordObj(RVObject(component.GetHandle()).FindAttachedRecord("SymbolObject_Label"))
-            .SetFieldText("PolyName", "Room 1");
+        ASSERT_TRUE(RVRecordObj(RVObject(component.GetHandle()).FindAttachedRecord("SymbolObject_Label"))
+                        .SetFieldText("PolyName", "Room 1"));
         RVDataSerializerSimple legs(component.GetHandle(), RVTag("NKJU"));
         legs.WriteReal(1, -1, 0, 0.5);
         legs.Save(false);
@@ -146,15 +146,15 @@ TEST_F(DocumentStorageTest, CancelledStepRestoresRecordsParametersAndChunks) {
 
         component.SetParamReal("Width", 500.0);
         component.SetParamText("__Version", "2024.04.01");
-        RVRecordObj(RVObject(component.GetHandle()).FindAttachedRecord("SymbolObject_Label"))
-            .SetFieldText("PolyName", "");
+        ASSERT_TRUE(RVRecordObj(RVObject(component.GetHandle()).FindAttachedRecord("SymbolObject_Label"))
+                        .SetFieldText("PolyName", ""));
         RVRecordObj("DuctSettings", component.GetHandle());  // a record attached in the step
         gSDK->RemoveAttachedData(component.GetHandle(), RVTag("NKJU"));
         gSDK->StoreAttachedData(component.GetHandle(), RVTag("NKOA"), {1});
-        const RVRecordFormatObj format(settings);
-        format.DeleteField(0);
-        format.AddTextField("Added", "x");
-        format.SetFieldBool("ShowUnitMark_Flow", false);
+        RVRecordFormatObj format(settings);
+        ASSERT_TRUE(format.DeleteField(0));
+        ASSERT_GE(format.AddTextField("Added", "x"), 0);
+        ASSERT_TRUE(format.SetFieldBool("ShowUnitMark_Flow", false));
         RVDataSerializerSimple systems(systemsFormat, RVTag("NKSD"));
         systems.WriteText(2, -1, 1, "Return air");
         systems.Save(true);

@@ -110,23 +110,23 @@ TEST_F(RecordOperationsTest, AttachRecordIfMissingAttachesOnce) {
 }
 
 TEST_F(RecordOperationsTest, CopiesFieldValuesBySourceKind) {
-    const RVRecordFormatObj from = RVRecordFormatObj::Create("From");
-    from.AddIntField("Count", 3);
-    from.AddTextField("Name", "Riser");
-    from.AddRealField("Length", 2.5, RVFieldType::kLength);
-    from.AddBoolField("Active", true);
-    from.AddIntField("Pattern", 4, 5);  // type 5 is not copied
-    from.AddTextField("Only", "source");
-    const RVRecordFormatObj to = RVRecordFormatObj::Create("To");
-    to.AddRealField("Count", 0.5);
-    to.AddTextField("Length", "");
-    to.AddIntField("Active", 0);
-    to.AddIntField("Pattern", 0);
-    to.AddTextField("Name", "");
+    RVRecordFormatObj from = RVRecordFormatObj::Create("From");
+    ASSERT_GE(from.AddIntField("Count", 3), 0);
+    ASSERT_GE(from.AddTextField("Name", "Riser"), 0);
+    ASSERT_GE(from.AddRealField("Length", 2.5, RVFieldType::kLength), 0);
+    ASSERT_GE(from.AddBoolField("Active", true), 0);
+    ASSERT_GE(from.AddIntField("Pattern", 4, 5), 0);  // type 5 is not copied
+    ASSERT_GE(from.AddTextField("Only", "source"), 0);
+    RVRecordFormatObj to = RVRecordFormatObj::Create("To");
+    ASSERT_GE(to.AddRealField("Count", 0.5), 0);
+    ASSERT_GE(to.AddTextField("Length", ""), 0);
+    ASSERT_GE(to.AddIntField("Active", 0), 0);
+    ASSERT_GE(to.AddIntField("Pattern", 0), 0);
+    ASSERT_GE(to.AddTextField("Name", ""), 0);
     const RVHandle group = gSDK->CreateEmptyGroup();
     const RVRecordObj source("From", group), target("To", group);
 
-    CopyRecordFieldValues(source, target);
+    EXPECT_TRUE(CopyRecordFieldValues(source, target));
     EXPECT_EQ(target.GetFieldReal("Count"), 3.0);
     EXPECT_EQ(target.GetFieldText("Length"), TXString("2.5"));
     EXPECT_EQ(target.GetFieldInt("Active"), 1);
@@ -139,8 +139,8 @@ TEST_F(RecordOperationsTest, CopiesFieldValuesBySourceKind) {
     const RVRecordObj empty("Empty", group);
     ASSERT_TRUE(empty);
     const std::string before = doc().Dump();
-    CopyRecordFieldValues(RVRecordObj(), target);
-    CopyRecordFieldValues(empty, target);
+    EXPECT_TRUE(CopyRecordFieldValues(RVRecordObj(), target));
+    EXPECT_TRUE(CopyRecordFieldValues(empty, target));
     EXPECT_EQ(doc().Dump(), before);
 }
 

@@ -79,7 +79,7 @@ TEST_F(ComponentToolDefaultsTest, StoredDefaultsReadBackWithTheComponentTypeZero
 
 TEST_F(ComponentToolDefaultsTest, AClassTheDocumentLacksKeepsTheSetsClassAndAnEmptyNameReadsNothing) {
     ASSERT_TRUE(sdk.GetParametricDefinition("NK_PipeComponent", RVParametricDefinitionMode::kEnsure));
-    const RVRecordFormatObj format("NK_PipeComponent");
+    RVRecordFormatObj format("NK_PipeComponent");
     ASSERT_TRUE(format.SetFieldText("Class", "No such class"));
     ASSERT_TRUE(format.SetFieldText("ComponentType", "4"));
     MEPComponentProperties p;
@@ -98,7 +98,7 @@ TEST_F(ComponentToolDefaultsTest, AClassTheDocumentLacksKeepsTheSetsClassAndAnEm
 
 TEST_F(ComponentToolDefaultsTest, CableCarrierDefaultsReadTheTypeAsANumber) {
     ASSERT_TRUE(sdk.GetParametricDefinition("NK_CablecarrierComponent", RVParametricDefinitionMode::kEnsure));
-    const RVRecordFormatObj format("NK_CablecarrierComponent");
+    RVRecordFormatObj format("NK_CablecarrierComponent");
     for (const auto& [text, type] : std::map<TXString, int32_t>{{"2", 2}, {"", 0}}) {
         ASSERT_TRUE(format.SetFieldText("Type", text));
         CableCarrierData data;

@@ -46,7 +46,7 @@ protected:
     // The duct type's defaults, as the user sets them in the preferences.
     void Defaults(const std::map<TXString, TXString>& values, const char* type = "NK_DuctComponent") {
         ASSERT_TRUE(sdk.GetParametricDefinition(type, RVParametricDefinitionMode::kEnsure));
-        const RVRecordFormatObj format(type);
+        RVRecordFormatObj format(type);
         for (const auto& [field, value] : values) ASSERT_TRUE(format.SetFieldText(field, value)) << field.str();
     }
     void ChooseDuctTool(const char* width = "400", const char* radius = "400") {

@@ -33,11 +33,11 @@ constexpr int32_t kFirstControl = 8;
 class OrganisationBrowserTest : public ModuleFixture {
 protected:
     OrganisationBrowserTest() {
-        const RVRecordFormatObj format(EnsureRecordFormat(kRecord, true));
-        format.AddRealField("ServicePrice", 0);
-        format.AddTextField("Pump", "");
-        format.AddBoolField("Checked", false);
-        format.AddIntField("Interval", 12);
+        RVRecordFormatObj format(EnsureRecordFormat(kRecord, true));
+        EXPECT_GE(format.AddRealField("ServicePrice", 0), 0);
+        EXPECT_GE(format.AddTextField("Pump", ""), 0);
+        EXPECT_GE(format.AddBoolField("Checked", false), 0);
+        EXPECT_GE(format.AddIntField("Interval", 12), 0);
     }
 
     RVHandle PlaceDuct(double x) {
@@ -80,7 +80,7 @@ TEST_F(OrganisationBrowserTest, TheRecordsOfAReferenceObjectAreCollectedWithThei
     const RVHandle duct = PlaceDuct(0);
     ASSERT_NE(duct, nullptr);
     EnsureRecordFormat("Internal", false);
-    RVRecordFormatObj("Internal").AddTextField("Owner", "");
+    ASSERT_GE(RVRecordFormatObj("Internal").AddTextField("Owner", ""), 0);
     gSDK->CreateRecord(RVRecordFormatObj("Internal").GetHandle(), duct);
     ShowColumn("Pump");
 
@@ -108,7 +108,7 @@ TEST_F(OrganisationBrowserTest, TheRecordsOfAReferenceObjectAreCollectedWithThei
 }
 
 TEST_F(OrganisationBrowserTest, AnUnknownFieldKindIsReportedOncePerFill) {
-    RVRecordFormatObj(kRecord).AddIntField("Odd", 0, 5);
+    ASSERT_GE(RVRecordFormatObj(kRecord).AddIntField("Odd", 0, 5), 0);
     std::vector<RVHandle> ducts{PlaceDuct(0), PlaceDuct(100), PlaceDuct(200)};
     {
         FieldValueReader reader;
@@ -183,11 +183,11 @@ TEST_F(OrganisationBrowserTest, CancellingTheBrowserDiscardsABulkEditConfirmedIn
 TEST_F(OrganisationBrowserTest, TheEditorLocksDifferingValuesAndWritesOnlyWhatDiffers) {
     const RVHandle a = PlaceDuct(0);
     const RVHandle b = PlaceDuct(100);
-    RecordOf(a).SetFieldText("Pump", "Pump");
-    RecordOf(b).SetFieldText("Pump", "PUMP");
-    RecordOf(a).SetFieldReal("ServicePrice", 1.5);
-    RecordOf(b).SetFieldReal("ServicePrice", 2.5);
-    RecordOf(a).SetFieldBool("Checked", true);
+    ASSERT_TRUE(RecordOf(a).SetFieldText("Pump", "Pump"));
+    ASSERT_TRUE(RecordOf(b).SetFieldText("Pump", "PUMP"));
+    ASSERT_TRUE(RecordOf(a).SetFieldReal("ServicePrice", 1.5));
+    ASSERT_TRUE(RecordOf(b).SetFieldReal("ServicePrice", 2.5));
+    ASSERT_TRUE(RecordOf(a).SetFieldBool("Checked", true));
     for (const char* field : {"ServicePrice", "Pump", "Checked"}) ShowColumn(field);
     const int32_t price = kFirstControl;
     const int32_t pump = kFirstControl + 2;
@@ -284,8 +284,8 @@ TEST_F(OrganisationBrowserTest, TheRecordListFiltersAndTheVisibilityClickMakesAC
 }
 
 TEST_F(OrganisationBrowserTest, TheTraversalChoiceIsKeptInTheDocumentAndAnOddDescentGoesToTheHostUnchanged) {
-    const RVRecordFormatObj choice(GetOrCreateOrganisationObjectsRecord());
-    choice.SetFieldInt("Descend", 96);
+    RVRecordFormatObj choice(GetOrCreateOrganisationObjectsRecord());
+    ASSERT_TRUE(choice.SetFieldInt("Descend", 96));
     engine.Dialogs().Script(DialogScript()
                                 .Check([](const StandIn::DialogModel& model) {
                                     EXPECT_EQ(model.Find(CAOE_Dialog::kSelector)->selected, 3);

@@ -38,11 +38,11 @@ SheetGrid Grid(const std::vector<std::vector<std::string>>& rows) {
 class SheetBlockReaderTest : public ModuleFixture {
 protected:
     SheetBlockReaderTest() {
-        const auto format = RVFC::RVObjects::RVRecordFormatObj::Create("Pump");
-        format.AddRealField("Flow", 0);
-        format.AddTextField("Name", "");
-        format.AddIntField("Count", 0);
-        format.AddBoolField("Spare", false);
+        auto format = RVFC::RVObjects::RVRecordFormatObj::Create("Pump");
+        EXPECT_GE(format.AddRealField("Flow", 0), 0);
+        EXPECT_GE(format.AddTextField("Name", ""), 0);
+        EXPECT_GE(format.AddIntField("Count", 0), 0);
+        EXPECT_GE(format.AddBoolField("Spare", false), 0);
     }
     size_t Alerts() { return engine.Alerts().Entries().size(); }
 };

@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(RecordWrappersTest, FormatWrapperOpensOnlyFormats) {
-    const RVRecordFormatObj created = RVRecordFormatObj::Create("Piping_Lining");
+    RVRecordFormatObj created = RVRecordFormatObj::Create("Piping_Lining");
     ASSERT_TRUE(created);
     EXPECT_FALSE(RVRecordFormatObj::Create("PIPING_LINING"));
     EXPECT_EQ(RVRecordFormatObj("piping_lining").GetHandle(), created.GetHandle());
@@ -55,13 +55,13 @@ TEST_F(RecordWrappersTest, FormatWrapperOpensOnlyFormats) {
 }
 
 TEST_F(RecordWrappersTest, RecordsAttachAndAreFoundByFormatName) {
-    RVRecordFormatObj::Create("Tag").AddTextField("Text", "-");
-    RVRecordFormatObj::Create("Other").AddIntField("Count", 2);
+    ASSERT_GE(RVRecordFormatObj::Create("Tag").AddTextField("Text", "-"), 0);
+    ASSERT_GE(RVRecordFormatObj::Create("Other").AddIntField("Count", 2), 0);
     const RVHandle group = gSDK->CreateEmptyGroup();
     EXPECT_FALSE(RVRecordObj("Missing", group));
     EXPECT_FALSE(RVRecordObj("Design Layer-1", group));  // not a format
     const RVRecordObj other("Other", group);
-    const RVRecordObj first("Tag", group);
+    RVRecordObj first("Tag", group);
     const RVRecordObj second("Tag", group);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first.GetFormatName(), TXString("Tag"));

@@ -307,9 +307,9 @@ TEST_F(FamilyTypesTest, NewSettingsFormatsHoldTheDefaultsOfNewSettingsByPosition
 
     // Fields are found by position, not by name; those past the format's
     // last field leave the members at their defaults.
-    const RVRecordFormatObj older = RVRecordFormatObj::Create("FTSettings_Electrical_31");
-    older.AddIntField("Type", 1);
-    older.AddTextField("Prefix", "C");
+    RVRecordFormatObj older = RVRecordFormatObj::Create("FTSettings_Electrical_31");
+    ASSERT_GE(older.AddIntField("Type", 1), 0);
+    ASSERT_GE(older.AddTextField("Prefix", "C"), 0);
     ElectricalFamilyTypeSettings read;
     read.MaxComponents = 12;
     ReadElectricalFamilyTypeSettings(31, read);

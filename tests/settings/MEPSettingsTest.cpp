@@ -146,7 +146,7 @@ protected:
 TEST_F(MEPSettingsTest, WithoutAProfileANewFormatIsEmptyHiddenAndReadsAsCleared) {
     for (const DisciplineSettings& d : kDisciplines) {
         const auto settings = d.make();
-        const RVRecordFormatObj format{TXString(d.format)};
+        RVRecordFormatObj format{TXString(d.format)};
         ASSERT_TRUE(format) << d.format;
         EXPECT_EQ(format.GetFieldCount(), 0) << d.format;
         EXPECT_FALSE(Listed(d.format)) << d.format;
@@ -262,7 +262,7 @@ TEST_F(MEPSettingsTest, VerifyAddsOnlyWhatIsMissingAndTwiceChangesNothing) {
 
         // A field deleted by hand: read as cleared, not recreated by Save,
         // recreated with its default (not the member's value) by Verify.
-        const RVRecordFormatObj format{TXString(d.format)};
+        RVRecordFormatObj format{TXString(d.format)};
         ASSERT_TRUE(format.DeleteField(format.GetFieldIndex("FittingLines_Length")));
         settings = d.make();
         EXPECT_EQ(settings->FittingLines_Length, 0) << d.format;
@@ -278,9 +278,9 @@ TEST_F(MEPSettingsTest, VerifyAddsOnlyWhatIsMissingAndTwiceChangesNothing) {
 }
 
 TEST_F(MEPSettingsTest, AnOlderDuctFormatLosesUnitTypeAndTakesTheProfilesUnits) {
-    const RVRecordFormatObj format = RVRecordFormatObj::Create("DuctSettings");
-    format.AddIntField("UnitType", 7);
-    format.AddRealField("AirDensity", 1.1);
+    RVRecordFormatObj format = RVRecordFormatObj::Create("DuctSettings");
+    ASSERT_GE(format.AddIntField("UnitType", 7), 0);
+    ASSERT_GE(format.AddRealField("AirDensity", 1.1), 0);
     DuctSettings settings;
     settings.Verify(1);
     EXPECT_LT(format.GetFieldIndex("UnitType"), 0);
@@ -293,9 +293,9 @@ TEST_F(MEPSettingsTest, AnOlderDuctFormatLosesUnitTypeAndTakesTheProfilesUnits) 
 
 TEST_F(MEPSettingsTest, UnitsOfAFormatThatHasAFlowVolumeAreLeftAsTheyAre) {
     for (const char* name : {"DuctSettings", "PipingSettings"}) {
-        const RVRecordFormatObj format = RVRecordFormatObj::Create(name);
-        format.AddIntField("Unit_Flow_Volume", 3);
-        format.AddIntField("UnitType", 2);
+        RVRecordFormatObj format = RVRecordFormatObj::Create(name);
+        ASSERT_GE(format.AddIntField("Unit_Flow_Volume", 3), 0);
+        ASSERT_GE(format.AddIntField("UnitType", 2), 0);
         if (TXString(name) == TXString("DuctSettings"))
             DuctSettings().Verify(1);
         else
@@ -378,7 +378,7 @@ TEST_F(MEPSettingsTest, ConstructingInACommandRecordsTheNewFormatWithItsStep) {
 TEST_F(MEPSettingsTest, PipingAddsResponsiveDraggingWithTheMembersValue) {
     SaveProfile(0);
     PipingSettings settings;
-    const RVRecordFormatObj format{TXString("PipingSettings")};
+    RVRecordFormatObj format{TXString("PipingSettings")};
     ASSERT_TRUE(format.DeleteField(format.GetFieldIndex("DoResponsiveDragging")));
     settings.DoResponsiveDragging = true;
     settings.Verify(0);

@@ -42,7 +42,7 @@ TEST_F(TextBlocksTest, ANewTextReadsBackWithTheHostDefaults) {
 
 TEST_F(TextBlocksTest, ValuesATextCannotTakeAreRefusedAndChangeNothing) {
     const RVTextBlockObj text("C1.2", {0, 0});
-    const RVTextBlockObj group(sdk.CreateEmptyGroup());
+    const RVHandle group = sdk.CreateEmptyGroup();
     const RVTextBlock before = text.GetBlock();
     const std::vector<std::pair<const char*, std::function<bool(const RVTextBlockObj&)>>> refused = {
         {"size zero", [](const RVTextBlockObj& t) { return t.SetSize(0); }},
@@ -63,11 +63,11 @@ TEST_F(TextBlocksTest, ValuesATextCannotTakeAreRefusedAndChangeNothing) {
         EXPECT_EQ(text.GetBlock().rotation, before.rotation);
     }
     // No text: nothing to set or read.
-    EXPECT_FALSE(group.SetText("x"));
-    EXPECT_FALSE(group.SetSize(10));
-    EXPECT_FALSE(sdk.SetTextObjectValueA(group.GetHandle(), 1));
+    EXPECT_FALSE(sdk.SetTextBlockText(group, "x"));
+    EXPECT_FALSE(sdk.SetTextSize(group, 10));
+    EXPECT_FALSE(sdk.SetTextObjectValueA(group, 1));
     RVTextBlock block;
-    EXPECT_FALSE(sdk.GetTextBlock(group.GetHandle(), block));
+    EXPECT_FALSE(sdk.GetTextBlock(group, block));
     EXPECT_EQ(RVTextBlockObj(nullptr).GetBounds(), RVRect2D{});
 }
 

@@ -131,8 +131,8 @@ TEST_F(ConvertToSymbolObjectTest, TheObjectCarriesCopiesOfTheInstancesRecordsAnd
     const RVHandle size = gSDK->CreateRecordFormat("Size");
     gSDK->AddFieldInt(size, "DN", RVFieldType::kInteger, 0);
     const RVHandle makerRecord = gSDK->CreateRecord(maker, instance);
-    RVRecordObj(makerRecord).SetFieldText("Name", "Acme");
-    RVRecordObj(gSDK->CreateRecord(size, instance)).SetFieldInt("DN", 50);
+    ASSERT_TRUE(RVRecordObj(makerRecord).SetFieldText("Name", "Acme"));
+    ASSERT_TRUE(RVRecordObj(gSDK->CreateRecord(size, instance)).SetFieldInt("DN", 50));
     ASSERT_EQ(Convert(), 1);
     const RVFC::RVObjects::RVObject object(SymbolObjects().at(0));
     EXPECT_EQ(RVRecordObj(object.FindAttachedRecord("Maker")).GetFieldText("Name"), "Acme");

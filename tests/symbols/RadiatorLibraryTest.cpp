@@ -24,8 +24,8 @@ protected:
         gSDK->AddObjectToContainer(gSDK->CreateOval({30, -30, -30, 30}), handle(thermostat));
         const ObjectId label = StandIn::CreateSymbolDefinition(doc(), "Radiator_LabelSymbol");
         gSDK->AddObjectToContainer(gSDK->CreateRectangle({120, 0, 0, 600}), handle(label));
-        const auto format = RVFC::RVObjects::RVRecordFormatObj::Create("Radiator_Label");
-        for (const char* field : {"Number", "Dimensions", "ThermalPower"}) format.AddTextField(field, "");
+        auto format = RVFC::RVObjects::RVRecordFormatObj::Create("Radiator_Label");
+        for (const char* field : {"Number", "Dimensions", "ThermalPower"}) EXPECT_GE(format.AddTextField(field, ""), 0);
         gSDK->CreateRecord(format.GetHandle(), handle(label));
         const auto folder = temp.path() / "Norvaskel" / "Radiator - Symbols";
         std::filesystem::create_directories(folder);

@@ -35,10 +35,10 @@ protected:
         gSDK->AddObjectToContainer(gSDK->CreateLine2D({0, 0}, {40, 0}), handle(thermostat));
         label = StandIn::CreateSymbolDefinition(d, "Radiator_LabelSymbol");
         gSDK->AddObjectToContainer(gSDK->CreateLine2D({0, 0}, {200, 0}), handle(label));
-        const RVFC::RVObjects::RVRecordFormatObj format = RVFC::RVObjects::RVRecordFormatObj::Create("Radiator_Label");
+        RVFC::RVObjects::RVRecordFormatObj format = RVFC::RVObjects::RVRecordFormatObj::Create("Radiator_Label");
         for (const char* field : {"Number", "SpaceBuilding", "SpaceRoomName", "SpaceRoomNumber", "Dimensions",
                                   "ThermalPower", "Regime", "Type", "Brand", "Model", "SubModel"})
-            format.AddTextField(field, "");
+            EXPECT_GE(format.AddTextField(field, ""), 0);
         gSDK->CreateRecord(format.GetHandle(), handle(label));
     }
 

@@ -120,7 +120,7 @@ TEST_F(RadiatorPaneTest, CancelInTheDialogChangesNothing) {
 TEST_F(RadiatorPaneTest, TheTypesDefaultsTakeTheChosenProductAndItsBalance) {
     const RVHandle defaults = gSDK->GetParametricDefinition("NK_Radiator", RVParametricDefinitionMode::kEnsure);
     ASSERT_NE(defaults, nullptr);
-    RVFC::RVObjects::RVRecordFormatObj(defaults).SetFieldReal("ThermalPower_Request", 1000);
+    ASSERT_TRUE(RVFC::RVObjects::RVRecordFormatObj(defaults).SetFieldReal("ThermalPower_Request", 1000));
     ASSERT_TRUE(engine.Panes().Show(engine.Resolve(defaults), &pane));
     engine.Dialogs().Script(ChooseBrandB810());
     ASSERT_TRUE(engine.Panes().Press(Pane::kSelectDevice));
@@ -139,9 +139,9 @@ TEST_F(RadiatorPaneTest, ARadiatorChosenFromTheCatalogueIsDrawnWithItsTag) {
     gSDK->AddObjectToContainer(gSDK->CreateOval({30, -30, -30, 30}), handle(thermostat));
     const ObjectId label = StandIn::CreateSymbolDefinition(d, "Radiator_LabelSymbol");
     gSDK->AddObjectToContainer(gSDK->CreateRectangle({120, 0, 0, 600}), handle(label));
-    const RVFC::RVObjects::RVRecordFormatObj format = RVFC::RVObjects::RVRecordFormatObj::Create("Radiator_Label");
+    RVFC::RVObjects::RVRecordFormatObj format = RVFC::RVObjects::RVRecordFormatObj::Create("Radiator_Label");
     for (const char* field : {"Number", "Dimensions", "ThermalPower", "Regime", "Type", "Brand", "Model", "SubModel"})
-        format.AddTextField(field, "");
+        ASSERT_GE(format.AddTextField(field, ""), 0);
     gSDK->CreateRecord(format.GetHandle(), handle(label));
 
     const RVHandle radiator = Place({1000, 2000, 0});

@@ -177,7 +177,7 @@ TEST_F(ReplaceSymbolTest, RecordsComeAlongOnlyWhenAskedAndTheNewClassTakesEveryo
         const RVHandle first = Instance(0, {0, 0, 0});
         const RVHandle second = Instance(1, {10, 0, 0});
         gSDK->SetObjectClassId(second, gSDK->CreateClass("Kept"));
-        RVFC::RVObjects::RVRecordObj(gSDK->CreateRecord(format, first)).SetFieldText("Name", "Acme");
+        ASSERT_TRUE(RVFC::RVObjects::RVRecordObj(gSDK->CreateRecord(format, first)).SetFieldText("Name", "Acme"));
         DialogScript script;
         script.Click(c.merge ? Item::kMergeRecords : Item::kNoRecords)
             .Click(c.changeClass ? Item::kNewClass : Item::kOriginalClass);

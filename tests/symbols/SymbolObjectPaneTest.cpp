@@ -170,7 +170,7 @@ TEST_F(SymbolObjectPaneTest, ACustomFieldEditedInThePaneLandsInTheObjectsRecord)
 }
 
 TEST_F(SymbolObjectPaneTest, ReplacingTheReferenceSymbolDropsItsRecordsButKeepsTheUsersFieldsAndLayers) {
-    RVRecordObj(RVObject(object).FindAttachedRecord("SymbolObject_Fields")).SetFieldInt("Long", 7);
+    ASSERT_TRUE(RVRecordObj(RVObject(object).FindAttachedRecord("SymbolObject_Fields")).SetFieldInt("Long", 7));
     const ObjectId upper = StandIn::CreateLayer(doc(), "Upper", RVLayerType::kDesign);
     RVFC::RVObjects::RVSymbolObjectObj(object).SetReferencedLayers({gSDK->GetObjectInternalIndex(handle(upper))});
     Recalculate();

@@ -114,7 +114,7 @@ TEST_F(SymbolObjectTest, APlacedObjectDrawsItsSymbolTheLabelAndTheLeader) {
 
 TEST_F(SymbolObjectTest, TheLabelShowsTheObjectsFieldsAndTheSymbolCarriesItsRecords) {
     const RVHandle object = Place({0, 0, 0});
-    const RVRecordObj fields(RVObject(object).FindAttachedRecord("SymbolObject_Fields"));
+    RVRecordObj fields(RVObject(object).FindAttachedRecord("SymbolObject_Fields"));
     ASSERT_TRUE(fields.SetFieldInt("Long", 42));
     Recalculate(object);
     const RVHandle labelSymbol = Instance(object, label);
@@ -128,9 +128,9 @@ TEST_F(SymbolObjectTest, TheLabelShowsTheObjectsFieldsAndTheSymbolCarriesItsReco
 TEST_F(SymbolObjectTest, TheObjectTakesOverTheRecordsOfItsSymbolOnceAndKeepsItsValues) {
     const RVHandle format = gSDK->CreateRecordFormat("Valve data");
     gSDK->AddFieldInt(format, "Size", RVFieldType::kInteger, 0);
-    RVRecordObj(gSDK->CreateRecord(format, handle(valve))).SetFieldInt("Size", 15);
+    ASSERT_TRUE(RVRecordObj(gSDK->CreateRecord(format, handle(valve))).SetFieldInt("Size", 15));
     const RVHandle object = Place({0, 0, 0});
-    const RVRecordObj taken(RVObject(object).FindAttachedRecord("Valve data"));
+    RVRecordObj taken(RVObject(object).FindAttachedRecord("Valve data"));
     ASSERT_EQ(taken.GetFieldInt("Size"), 15);
     ASSERT_TRUE(taken.SetFieldInt("Size", 20));
     Recalculate(object);

@@ -167,8 +167,8 @@ TEST_F(AttachTagWidgetTest, AnObjectInsideAnotherIsTaggedWhereTheOwnerPlacesIt) 
 
 TEST_F(AttachTagWidgetTest, TheDocumentsShoulderOffsetMovesTheTag) {
     Irrigation::Data::CDocumentTagLabelFormat defaults("NK_DuctConnector");
-    RVFC::RVObjects::RVRecordFormatObj(defaults.GetFormat()).SetFieldReal("ShoulderOffX", 300);
-    RVFC::RVObjects::RVRecordFormatObj(defaults.GetFormat()).SetFieldReal("ShoulderOffY", -200);
+    ASSERT_TRUE(RVFC::RVObjects::RVRecordFormatObj(defaults.GetFormat()).SetFieldReal("ShoulderOffX", 300));
+    ASSERT_TRUE(RVFC::RVObjects::RVRecordFormatObj(defaults.GetFormat()).SetFieldReal("ShoulderOffY", -200));
     const ObjectId inside = ConnectorInEquipment({5000, 2000, 0}, {100, 50, 0});
     CShapePaneWidgetAttachTag::AttachTagLabel(handle(inside));
     RVTransformMatrix placement;
@@ -204,7 +204,7 @@ TEST_F(AttachTagWidgetTest, TheFirstSymbolOfTheFileIsBroughtInWithItsFieldMappin
 TEST_F(AttachTagWidgetTest, TheDocumentsSymbolNameIsLookedUpInTheFile) {
     SaveTagSymbols({"Tag-Circle", "Tag-Square"});
     Irrigation::Data::CDocumentTagLabelFormat defaults("NK_DuctConnector");
-    RVFC::RVObjects::RVRecordFormatObj(defaults.GetFormat()).SetFieldText("SymbolName", "tag-square");
+    ASSERT_TRUE(RVFC::RVObjects::RVRecordFormatObj(defaults.GetFormat()).SetFieldText("SymbolName", "tag-square"));
     const ObjectId connector = Connector(doc().ActiveLayer(), {0, 0, 0});
     CShapePaneWidgetAttachTag::AttachTagLabel(handle(connector));
     EXPECT_NE(gSDK->FindObjectByName("Tag-Square"), nullptr);
@@ -214,7 +214,7 @@ TEST_F(AttachTagWidgetTest, TheDocumentsSymbolNameIsLookedUpInTheFile) {
     EXPECT_TRUE(CDataParamAssociation(Tags(connector).at(0)).GetParameterMap().empty())
         << "the square symbol maps no fields";
 
-    RVFC::RVObjects::RVRecordFormatObj(defaults.GetFormat()).SetFieldText("SymbolName", "Tag-Missing");
+    ASSERT_TRUE(RVFC::RVObjects::RVRecordFormatObj(defaults.GetFormat()).SetFieldText("SymbolName", "Tag-Missing"));
     CShapePaneWidgetAttachTag::AttachTagLabel(handle(connector));
     EXPECT_EQ(gSDK->GetFirstMemberObject(Tags(connector).at(1)), nullptr) << "placed without a symbol";
 }

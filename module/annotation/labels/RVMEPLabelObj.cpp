@@ -263,9 +263,11 @@ void RVMEPLabelObj::FillFields(RVHandle record, const Norvaskel::MEPLabelSetting
     const Norvaskel::MEPSettings* settings = shared->For(m_discipline);
     if (!settings) return;
     const Norvaskel::LabelFieldTexts texts = FieldTexts(*settings);
-    const RVRecordObj fields(record);
+    RVRecordObj fields(record);
+    // A label record of an older format lacks the newer fields; the label
+    // shows the fields it has.
     for (const Norvaskel::LabelField& field : Norvaskel::kLabelFields)
-        fields.SetFieldText(field.name, texts.*field.text);
+        RVFC::IgnoreWriteFailure(fields.SetFieldText(field.name, texts.*field.text));
 }
 
 void RVMEPLabelObj::DrawLeader() const {

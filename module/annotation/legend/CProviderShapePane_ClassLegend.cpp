@@ -98,7 +98,7 @@ void CProviderShapePane_ClassLegend::UpdateWidgets(IWidgetsProvider* widgets) {
 // derives the three values again from the moved points.
 void CProviderShapePane_ClassLegend::MoveControlPoints() const {
     if (!m_marginRequest && !m_barLengthRequest && !m_rowHeightRequest) return;
-    const Parameters p(ParameterSource(m_object));
+    Parameters p(ParameterSource(m_object));
     double x1 = p.GetFieldReal("CONTROLPOINT01X");
     double y1 = p.GetFieldReal("CONTROLPOINT01Y");
     double x2 = p.GetFieldReal("CONTROLPOINT02X");
@@ -121,11 +121,10 @@ void CProviderShapePane_ClassLegend::MoveControlPoints() const {
         self->m_rowHeightRequest = false;
     }
     UndoScope().RecordBeforeModify(m_object);
-    p.SetFieldReal("CONTROLPOINT01X", x1);
-    p.SetFieldReal("CONTROLPOINT01Y", y1);
-    p.SetFieldReal("CONTROLPOINT02X", x2);
-    p.SetFieldReal("CONTROLPOINT02Y", y2);
-    if (IsParametricObject(m_object)) gSDK->ResetObject(m_object);
+    // Recalculated only when the points moved; else the legend keeps its values.
+    const bool moved = p.SetFieldReal("CONTROLPOINT01X", x1) && p.SetFieldReal("CONTROLPOINT01Y", y1) &&
+                       p.SetFieldReal("CONTROLPOINT02X", x2) && p.SetFieldReal("CONTROLPOINT02Y", y2);
+    if (moved && IsParametricObject(m_object)) gSDK->ResetObject(m_object);
 }
 
 void CProviderShapePane_ClassLegend::ChooseClasses() const {

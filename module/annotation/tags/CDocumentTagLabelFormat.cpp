@@ -1,5 +1,6 @@
 #include "annotation/tags/CDocumentTagLabelFormat.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "rvfc/RVRecordFormatObj.h"
@@ -50,24 +51,29 @@ CDocumentTagLabelFormat::CDocumentTagLabelFormat(const TXString& suffix) : m_nam
 }
 
 RVHandle CDocumentTagLabelFormat::CreateFormat() const {
-    const RVRecordFormatObj format = RVRecordFormatObj::Create(m_name);
+    RVRecordFormatObj format = RVRecordFormatObj::Create(m_name);
     if (!format) return nullptr;
-    format.AddTextField("Horizontal Position", "Auto");
-    format.AddTextField("Leader Type", "Line");
-    format.AddBoolField("Custom Leader Length", false);
-    format.AddRealField("Leader Length", 0);
-    format.AddRealField("Leader Radius", 0);
-    format.AddRealField("AssociationOffX", 0, RVFieldType::kLength);
-    format.AddRealField("AssociationOffY", 0, RVFieldType::kLength);
-    format.AddRealField("BezierLenFactor1", -1);
-    format.AddRealField("BezierLenFactor2", -1);
-    format.AddRealField("BezierOffset1", 0, RVFieldType::kLength);
-    format.AddRealField("BezierOffset2", 0, RVFieldType::kLength);
-    format.AddRealField("ShoulderOffX", 0, RVFieldType::kLength);
-    format.AddRealField("ShoulderOffY", 0, RVFieldType::kLength);
-    format.AddBoolField("IsForUpdate", true);
-    format.AddTextField("SymbolName", "");
-    format.SetParametricFormat(false);
+    const int32_t added[] = {
+        format.AddTextField("Horizontal Position", "Auto"),
+        format.AddTextField("Leader Type", "Line"),
+        format.AddBoolField("Custom Leader Length", false),
+        format.AddRealField("Leader Length", 0),
+        format.AddRealField("Leader Radius", 0),
+        format.AddRealField("AssociationOffX", 0, RVFieldType::kLength),
+        format.AddRealField("AssociationOffY", 0, RVFieldType::kLength),
+        format.AddRealField("BezierLenFactor1", -1),
+        format.AddRealField("BezierLenFactor2", -1),
+        format.AddRealField("BezierOffset1", 0, RVFieldType::kLength),
+        format.AddRealField("BezierOffset2", 0, RVFieldType::kLength),
+        format.AddRealField("ShoulderOffX", 0, RVFieldType::kLength),
+        format.AddRealField("ShoulderOffY", 0, RVFieldType::kLength),
+        format.AddBoolField("IsForUpdate", true),
+        format.AddTextField("SymbolName", ""),
+    };
+    // Every reader takes a field as optional, as in a format the document
+    // already held, so a field that could not be added costs only its value.
+    RVFC::IgnoreWriteFailure(std::ranges::all_of(added, [](int32_t index) { return index >= 0; }));
+    RVFC::IgnoreWriteFailure(format.SetParametricFormat(false));
     gSDK->SetObjectPropertyByCode(format.GetHandle(), RVPropertyCode::kShownInFormatLists, false);
     const RVHandle found = gSDK->FindObjectByName(m_name);
     return gSDK->GetObjectTypeCode(found) == RVObjectType::kRecordFormat ? found : nullptr;
@@ -75,9 +81,9 @@ RVHandle CDocumentTagLabelFormat::CreateFormat() const {
 
 // A format the document already held is used as it is, so it may lack any
 // of the fields this module gives a new one.
-void CDocumentTagLabelFormat::SetIsForUpdate(bool isForUpdate) const {
-    const RVRecordFormatObj format(m_format);
-    if (format.HasField("IsForUpdate")) format.SetFieldBool("IsForUpdate", isForUpdate);
+bool CDocumentTagLabelFormat::SetIsForUpdate(bool isForUpdate) const {
+    RVRecordFormatObj format(m_format);
+    return format.HasField("IsForUpdate") && format.SetFieldBool("IsForUpdate", isForUpdate);
 }
 
 RVVector2D CDocumentTagLabelFormat::GetShoulderOffset() const {

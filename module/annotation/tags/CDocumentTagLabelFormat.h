@@ -16,7 +16,8 @@ public:
     explicit CDocumentTagLabelFormat(const TXString& suffix);
     virtual ~CDocumentTagLabelFormat() = default;
 
-    void SetIsForUpdate(bool isForUpdate) const;
+    // False when the format lacks the field.
+    bool SetIsForUpdate(bool isForUpdate) const;
     RVVector2D GetShoulderOffset() const;
     TXString GetSymbolName() const;
     // Copies the defaults into the tag label's parameters of the same names.

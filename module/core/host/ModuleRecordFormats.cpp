@@ -11,13 +11,18 @@ using RVFC::RVObjects::RVRecordFormatObj;
 namespace {
 
 // Formats made directly, fields in the order given; not recorded for undo.
+// Null when a field could not be added: a format without its fields would
+// be taken as complete by every later call.
 template <class AddFields>
 RVHandle GetOrCreateDirect(const TXString& name, AddFields addFields) {
     HostSDK* sdk = gSDK;
     if (const RVHandle existing = sdk->FindObjectByName(name)) return existing;
-    const RVRecordFormatObj format = RVRecordFormatObj::Create(name);
+    RVRecordFormatObj format = RVRecordFormatObj::Create(name);
     if (!format) return nullptr;
-    addFields(format);
+    if (!addFields(format)) {
+        format.DeleteObject(false);
+        return nullptr;
+    }
     sdk->SetObjectPropertyByCode(format.GetHandle(), RVPropertyCode::kShownInFormatLists, false);
     return format.GetHandle();
 }
@@ -33,7 +38,7 @@ RecordFieldDefinition Text() { return {RVFieldType::kText, TXString()}; }
 
 RVHandle GetOrCreateModuleRecord() {
     return GetOrCreateDirect(GetResourceFolderName(),
-                             [](const RVRecordFormatObj& format) { format.AddIntField("Version", -1); });
+                             [](RVRecordFormatObj& format) { return format.AddIntField("Version", -1) >= 0; });
 }
 
 RVHandle GetOrCreateOrganisationObjectsRecord() {
@@ -65,9 +70,8 @@ RVHandle GetOrCreateSymbolObjectFieldsRecord() {
 }
 
 RVHandle GetOrCreatePathManagerRecord() {
-    return GetOrCreateDirect("NK_R_PathManager", [](const RVRecordFormatObj& format) {
-        format.AddBoolField("IsActive", false);
-        format.AddTextField("GlobalPath", "");
+    return GetOrCreateDirect("NK_R_PathManager", [](RVRecordFormatObj& format) {
+        return format.AddBoolField("IsActive", false) >= 0 && format.AddTextField("GlobalPath", "") >= 0;
     });
 }
 

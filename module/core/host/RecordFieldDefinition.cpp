@@ -17,7 +17,7 @@ T Held(const RecordFieldDefinition& definition, T fallback) {
 }
 }  // namespace
 
-int32_t AddFieldFromDefinition(const RVRecordFormatObj& format, const TXString& name,
+int32_t AddFieldFromDefinition(RVRecordFormatObj format, const TXString& name,
                                const RecordFieldDefinition& definition) {
     const auto type = static_cast<int16_t>(definition.kind);
     switch (definition.kind) {
@@ -63,14 +63,16 @@ bool GetOrCreateRecordFormat(const TXString& name, bool listed, RVHandle& format
         format = isFormat ? existing : nullptr;
         return isFormat;
     }
-    const RVRecordFormatObj created = RVRecordFormatObj::Create(name);
+    RVRecordFormatObj created = RVRecordFormatObj::Create(name);
     if (!created) {
         format = nullptr;
         return false;
     }
     UndoScope().RecordAfterMove(created.GetHandle());
     sdk->SetObjectPropertyByCode(created.GetHandle(), RVPropertyCode::kShownInFormatLists, listed);
-    for (const auto& [fieldName, definition] : definitions) AddFieldFromDefinition(created, fieldName, definition);
+    // A definition of a kind that makes no field is skipped.
+    for (const auto& [fieldName, definition] : definitions)
+        RVFC::IgnoreWriteFailure(AddFieldFromDefinition(created, fieldName, definition) >= 0);
     format = created.GetHandle();
     return true;
 }

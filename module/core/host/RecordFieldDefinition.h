@@ -24,13 +24,14 @@ using RecordFieldDefinitions = std::map<TXString, RecordFieldDefinition, FieldNa
 
 // Appends the field the definition describes; the new field's index, -1 for
 // a kind that makes no field.
-int32_t AddFieldFromDefinition(const RVFC::RVObjects::RVRecordFormatObj& format, const TXString& name,
-                               const RecordFieldDefinition& definition);
+[[nodiscard]] int32_t AddFieldFromDefinition(RVFC::RVObjects::RVRecordFormatObj format, const TXString& name,
+                                             const RecordFieldDefinition& definition);
 
 // True when `format` then holds the record format of that name: the existing
 // one, left as it is, or a new one with property 900 as given and one field
-// per definition in map order. A name held by another kind of object gives
-// false with `format` null; an empty name gives false with `format` untouched.
+// per definition in map order (none for a kind that makes no field). A name
+// held by another kind of object gives false with `format` null; an empty
+// name gives false with `format` untouched.
 bool GetOrCreateRecordFormat(const TXString& name, bool listed, RVHandle& format,
                              const RecordFieldDefinitions& definitions);
 

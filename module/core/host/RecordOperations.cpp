@@ -57,17 +57,18 @@ void AttachRecordIfMissing(RVHandle object, const TXString& formatName) {
     RVRecordObj(formatName, object);
 }
 
-void CopyRecordFieldValues(RVRecordObj source, RVRecordObj target) {
+bool CopyRecordFieldValues(RVRecordObj source, RVRecordObj target) {
+    bool copied = true;
     const int32_t count = source.GetFieldCount();
     for (int32_t i = 0; i < count; ++i) {
         const int32_t to = target.GetFieldIndex(source.GetFieldName(i));
         if (to < 0) continue;
         switch (source.GetFieldType(i)) {
             case 1:
-                target.SetFieldInt(to, source.GetFieldInt(i));
+                copied = target.SetFieldInt(to, source.GetFieldInt(i)) && copied;
                 break;
             case 2:
-                target.SetFieldBool(to, source.GetFieldBool(i));
+                copied = target.SetFieldBool(to, source.GetFieldBool(i)) && copied;
                 break;
             case 3:
             case 7:
@@ -76,7 +77,7 @@ void CopyRecordFieldValues(RVRecordObj source, RVRecordObj target) {
             case 20:
             case 21:
             case 22:
-                target.SetFieldReal(to, source.GetFieldReal(i));
+                copied = target.SetFieldReal(to, source.GetFieldReal(i)) && copied;
                 break;
             case 4:
             case 8:
@@ -84,12 +85,13 @@ void CopyRecordFieldValues(RVRecordObj source, RVRecordObj target) {
             case 14:
             case 18:
             case 19:
-                target.SetFieldText(to, source.GetFieldText(i));
+                copied = target.SetFieldText(to, source.GetFieldText(i)) && copied;
                 break;
             default:
                 break;  // no copy for other kinds
         }
     }
+    return copied;
 }
 
 void UnhideAllRecords() {

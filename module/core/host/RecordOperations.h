@@ -28,8 +28,9 @@ RecordFormatList ListRecordFormats(bool plainFormats, bool parametricFormats, bo
 void AttachRecordIfMissing(RVHandle object, const TXString& formatName);
 
 // Writes each integer, boolean, real and text field of the source into the
-// target's field of the same name, by the source field's kind.
-void CopyRecordFieldValues(RVFC::RVObjects::RVRecordObj source, RVFC::RVObjects::RVRecordObj target);
+// target's field of the same name, by the source field's kind. False when a
+// target field did not take its value; the others are still copied.
+[[nodiscard]] bool CopyRecordFieldValues(RVFC::RVObjects::RVRecordObj source, RVFC::RVObjects::RVRecordObj target);
 
 // Sets property 900 of every hidden format to true, telling the user the
 // name of each one shown again.

@@ -16,15 +16,14 @@ RVHandle GetOrCreateUIDCounterFormat(const TXString& name) {
         return sdk->GetObjectTypeCode(existing) == RVObjectType::kRecordFormat ? existing : nullptr;
     // Made outside the caller's step: undoing the step that first counted
     // must not take the counter, or its numbers would be given again.
-    const RVRecordFormatObj format = RVRecordFormatObj::CreateLasting(name);
-    if (!format) return nullptr;
-    format.AddIntField("UIDCounter", 0);
+    RVRecordFormatObj format = RVRecordFormatObj::CreateLasting(name);
+    if (!format || format.AddIntField("UIDCounter", 0) < 0) return nullptr;
     sdk->SetObjectPropertyByCode(format.GetHandle(), RVPropertyCode::kShownInFormatLists, false);
     return format.GetHandle();
 }
 
 int32_t NextUID(const TXString& counterName) {
-    const RVRecordFormatObj counter(GetOrCreateUIDCounterFormat(counterName));
+    RVRecordFormatObj counter(GetOrCreateUIDCounterFormat(counterName));
     // A format without a first field cannot count: handing out the same
     // number again would give two objects one identifier.
     if (!counter || counter.GetFieldCount() == 0) return -1;

@@ -1,5 +1,6 @@
 #include "dialogs/radiators/CMyDialog.h"
 
+#include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -172,6 +173,8 @@ void CMyDialog::FillPowerGrid() {
             m_grid.GetCell(row, column).SetText(line.powers[k]);
             if (keepChosen || !(m_selectedPower > 0)) continue;
             // The stored selection: its power at its length and height.
+            // A catalogue line has one power per height: each column has its key.
+            NK_ASSERT(static_cast<size_t>(column) < m_columnKeys.size());
             if (line.powers[k].ToReal() == m_selectedPower && line.length.ToReal() == m_data.length &&
                 m_columnKeys[static_cast<size_t>(column)].ToReal() == m_data.height) {
                 m_grid.SelectRow(row, true);

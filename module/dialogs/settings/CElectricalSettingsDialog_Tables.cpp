@@ -12,6 +12,7 @@
 #include "dialogs/settings/CMEPSettingsDialog_NewDistributionSystem.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewLoadClassification.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewVoltageDefinition.h"
+#include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKListJustify.h"
 #include "settings/ElectricalNames.h"
@@ -47,6 +48,8 @@ bool RunRowDialog(std::vector<Row>& rows, int32_t button, int32_t selected, Make
     Row row;
     if (button != CElectricalSettingsDialog::kAddRow) {
         if (selected < 0) return false;
+        // The table shows one line per row: a selected line has its row.
+        NK_ASSERT(static_cast<size_t>(selected) < rows.size());
         row = rows[static_cast<size_t>(selected)];
         if (button == CElectricalSettingsDialog::kDuplicateRow) row.Index = -1;
     }
@@ -62,6 +65,7 @@ bool RunRowDialog(std::vector<Row>& rows, int32_t button, int32_t selected, Make
 template <class Row, class InUse>
 bool RemoveRow(std::vector<Row>& rows, int32_t selected, InUse inUse, void (*alert)()) {
     if (selected < 0) return false;
+    NK_ASSERT(static_cast<size_t>(selected) < rows.size());
     if (inUse(rows[static_cast<size_t>(selected)].Index)) {
         alert();
         return false;

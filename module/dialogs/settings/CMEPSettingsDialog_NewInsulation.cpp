@@ -4,6 +4,7 @@
 
 #include "dialogs/settings/CMEPSettingsDialog_NewInsulationRange.h"
 #include "dialogs/settings/InsulationRangeList.h"
+#include "rvfc/Assert.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVClass.h"
 #include "sdk/SDKDialogs.h"
@@ -137,6 +138,7 @@ void CMEPSettingsDialog_NewInsulation::OnRangeButton(int32_t item) {
             SortRangesByStart(m_ranges);
         }
     } else if (at >= 0 && item == kEditRange) {
+        NK_ASSERT(size_t(at) < m_ranges.size());
         CMEPSettingsDialog_NewInsulationRange dialog(m_ranges, m_ranges[size_t(at)], at);
         if (dialog.RunDialog({}) == 1) {
             m_ranges[size_t(at)] = dialog.GetRange();

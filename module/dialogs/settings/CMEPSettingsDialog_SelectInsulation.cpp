@@ -6,6 +6,7 @@
 #include "core/host/NameTables.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewInsulation.h"
 #include "dialogs/settings/InsulationRangeList.h"
+#include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKDialogs.h"
 #include "sdk/SDKNumbers.h"
@@ -85,6 +86,7 @@ bool CMEPSettingsDialog_SelectInsulation::CreateDialogLayout() {
 }
 
 TXString CMEPSettingsDialog_SelectInsulation::RememberedCategory(int32_t entry) const {
+    NK_ASSERT(IsType(entry));
     const TXString name =
         m_lining ? m_linings[static_cast<size_t>(entry)].Name : m_insulations[static_cast<size_t>(entry)].Name;
     return DialogTexts::SettingsCategory("/MEPSettings/") + GetDisciplineName(m_discipline) +

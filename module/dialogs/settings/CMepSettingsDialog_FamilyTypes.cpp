@@ -11,6 +11,7 @@
 #include "model/circuits/CircuitLookups.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "model/systems/SystemConnections.h"
+#include "rvfc/Assert.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/RVParametricObj.h"
@@ -195,6 +196,7 @@ void CMepSettingsDialog::OnFamilyTypeListEvent(RVListBrowserEventArgs& args) {
 
 void CMepSettingsDialog::OnFamilyTypeButton(int32_t itemId) {
     const int32_t at = GetSelectedFamilyTypeIndex();
+    NK_ASSERT(at < static_cast<int32_t>(m_familyTypes.size()));
     if (itemId == kNewFamilyType) {
         CMEPSettingsDialog_NewFamilyType dialog(m_discipline, m_calculationMethods, FamilyTypeRecord{});
         if (dialog.RunDialog({}) != 1) return;

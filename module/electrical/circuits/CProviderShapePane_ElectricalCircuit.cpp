@@ -170,11 +170,10 @@ void CProviderShapePane_ElectricalCircuit::ChooseTagAlignment(const WidgetEventM
     const bool defaults = IsDefaultsRecord();
     const UndoScope recording;
     ForEachObjectOfEvent(m_object, event, [&](RVHandle object) {
-        const Parameters parameters(object);
+        Parameters parameters(object);
         if (!(defaults || IsParametric(object)) || !parameters.HasField("TagAlignment")) return;
         recording.RecordBeforeModify(object);
-        parameters.SetFieldInt("TagAlignment", code);
-        if (!defaults) gSDK->RegenerateObject(object);
+        if (parameters.SetFieldInt("TagAlignment", code) && !defaults) gSDK->RegenerateObject(object);
     });
 }
 

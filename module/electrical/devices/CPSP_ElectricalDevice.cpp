@@ -501,16 +501,15 @@ void CPSP_ElectricalDevice::ChooseSymbol(const WidgetEventMessage& event, bool s
         if (!defaults && !(placed && RVFC::RVObjects::RVParametricObj(object).GetFormatName().EqualNoCase(typeName)))
             return;
         recording.RecordBeforeModify(object);
-        const Parameters parameters(object);
-        if (secondary) {
-            parameters.SetFieldText("SecondarySymbol", chosen);
-        } else {
-            parameters.SetFieldText("Symbol", chosen);
-            if (hasTwoD) parameters.SetFieldText("SecondarySymbol", chosen + "_2D");
-        }
-        if (!placed) return;
-        // A new main symbol brings its connectors; a second symbol none.
-        parameters.SetFieldBool("__ReloadConnectors", !secondary);
+        Parameters parameters(object);
+        const bool written = secondary ? parameters.SetFieldText("SecondarySymbol", chosen)
+                                       : parameters.SetFieldText("Symbol", chosen) &&
+                                             (!hasTwoD || parameters.SetFieldText("SecondarySymbol", chosen + "_2D"));
+        // A device that refuses keeps its symbols and is not recalculated.
+        if (!placed || !written) return;
+        // A new main symbol brings its connectors; a second symbol none. A
+        // device without the flag keeps the connectors it has.
+        RVFC::IgnoreWriteFailure(parameters.SetFieldBool("__ReloadConnectors", !secondary));
         gSDK->ResetObject(object);
     });
     recalculate = true;

@@ -35,11 +35,12 @@ constexpr int32_t kDataVersion = 20240401;
 const char* const kSettingsFormats[] = {"ElectricalSettings", "PipingSettings", "DuctSettings"};
 
 void StampDataVersion() {
-    const RVFC::RVObjects::RVRecordFormatObj record(Norvaskel::GetOrCreateModuleRecord());
+    RVFC::RVObjects::RVRecordFormatObj record(Norvaskel::GetOrCreateModuleRecord());
     if (!record || record.GetFieldInt("Version") == kDataVersion) return;
     const UndoScope recording;
     recording.RecordBeforeModify(record.GetHandle());
-    record.SetFieldInt("Version", kDataVersion);
+    // A stamp that fails is tried again at the document's next change.
+    RVFC::IgnoreWriteFailure(record.SetFieldInt("Version", kDataVersion));
 }
 
 bool AnySettingsFormatMissing() {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "rvfc/Assert.h"
+
 namespace Norvaskel {
 
 int32_t ValidCount(int32_t count) { return count < 1 ? 1 : count; }
@@ -38,7 +40,14 @@ void CompleteLayout(ArrayLayout& layout) {
     }
 }
 
+bool IsInGrid(const std::array<int32_t, 3>& counts, const GridIndex& position) {
+    return position.i >= 1 && position.i <= ValidCount(counts[0]) && position.j >= 1 &&
+           position.j <= ValidCount(counts[1]) && position.k >= 1 && position.k <= ValidCount(counts[2]);
+}
+
 RVPoint3D PositionOffset(const ArrayLayout& layout, const GridIndex& position) {
+    // A position outside the grid would place a copy outside the box.
+    NK_ASSERT(IsInGrid(layout.counts, position));
     // The outer boundary starts on the face, the inner one a distance in.
     const double shift = layout.boundary == ArrayBoundary::kOuter ? 1 : 0;
     return {(position.i - shift) * layout.distance[0], (position.j - shift) * layout.distance[1],

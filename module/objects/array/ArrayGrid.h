@@ -71,7 +71,10 @@ bool WithinArrayBounds(const std::array<int32_t, 3>& counts, int64_t members);
 // The distances (by distribution) or the box size (by distance) that follow
 // from the rest of the layout.
 void CompleteLayout(ArrayLayout& layout);
-// The offset of a position in the array's frame.
+// Whether the position lies in the grid of the counts (each taken as at
+// least 1).
+bool IsInGrid(const std::array<int32_t, 3>& counts, const GridIndex& position);
+// The offset of a position of the layout's grid in the array's frame.
 RVPoint3D PositionOffset(const ArrayLayout& layout, const GridIndex& position);
 // The m-th position (from 0) in position order; nullopt past the last.
 std::optional<GridIndex> PositionAt(const std::array<int32_t, 3>& counts, int64_t m);

@@ -13,6 +13,7 @@
 #include "core/records/ElectricalDeviceTypes.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "objects/array/ArrayParameters.h"
+#include "rvfc/Assert.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVLayerObj.h"
 #include "rvfc/RVPolygon3DObj.h"
@@ -244,8 +245,11 @@ int32_t RVArrayObj::Regenerate() {
     const RVTransformMatrix placement = GetTransformMatrix();
     const double arrayElevation = arrayLayer ? LayerElevation(arrayLayer) : 0;
     std::vector<RVHandle> touched;
+    // ComputeIterations lists each position with its offset.
+    NK_ASSERT(m_offsets.size() == m_positions.size());
     for (size_t n = 0; n < m_positions.size() && !members.empty(); ++n) {
         const GridIndex& position = m_positions[n];
+        NK_ASSERT(IsInGrid(m_layout.counts, position));
         const bool excepted = exceptions.count(position) != 0;
         auto found = copies.find(position);
         for (RVHandle member : members) {

@@ -56,35 +56,38 @@ void ApplyComponentToolDefaults(MEPComponentProperties& p) {
     if (CarriesAdditionalFlow(p.FormatName)) p.AdditionalFlow = format.GetFieldReal("AdditionalFlow");
 }
 
-void StoreComponentToolDefaults(const MEPComponentProperties& p) {
-    const RVRecordFormatObj format = DefaultsOf(p.FormatName);
-    if (!format) return;
-    format.SetFieldText("Class", gSDK->GetClassName(p.Class));
-    format.SetFieldText("FamilyType", p.FamilyType);
-    format.SetFieldText("Family", p.Family);
-    format.SetFieldReal("Radius", p.Radius);
-    format.SetFieldReal("TaperAngle", p.TaperAngle);
-    format.SetFieldText("Width", p.Width);
-    if (format.HasField("Height")) format.SetFieldText("Height", p.Height);
-    format.SetFieldText("Material", p.Material);
-    format.SetFieldBool("RoundElbow", p.RoundElbow);
-    format.SetFieldInt("numElbowSegments", static_cast<int32_t>(p.numElbowSegments));
-    format.SetFieldText("Display", TXString::FromInteger(p.Display));
-    format.SetFieldBool("ShowDirection", p.ShowDirection);
-    format.SetFieldText("Shape", TXString::FromInteger(p.StartSection.Shape));
-    format.SetFieldBool("LockWidth", p.LockWidth);
-    if (format.HasField("LockHeight")) format.SetFieldBool("LockHeight", p.LockHeight);
-    format.SetFieldReal("ProfileRotation", p.ProfileRotation);
-    format.SetFieldBool("InheritConnectorSettings", p.InheritConnectorSettings);
-    format.SetFieldBool("ConstraintConnectorDirection", p.ConstraintConnectorDirection);
-    format.SetFieldText("ComponentType", "0");
-    if (CarriesAdditionalFlow(p.FormatName)) format.SetFieldReal("AdditionalFlow", p.AdditionalFlow);
-    format.SetFieldInt("InsulationID", p.Insulation.ID);
-    format.SetFieldReal("InsulationThickness", p.Insulation.Thickness);
-    format.SetFieldBool("InsulationThicknessByRange", p.Insulation.ThicknessByRange);
-    format.SetFieldInt("LiningID", p.Lining.ID);
-    format.SetFieldReal("LiningThickness", p.Lining.Thickness);
-    format.SetFieldBool("LiningThicknessByRange", p.Lining.ThicknessByRange);
+bool StoreComponentToolDefaults(const MEPComponentProperties& p) {
+    RVRecordFormatObj format = DefaultsOf(p.FormatName);
+    if (!format) return false;
+    bool written = true;
+    written = format.SetFieldText("Class", gSDK->GetClassName(p.Class)) && written;
+    written = format.SetFieldText("FamilyType", p.FamilyType) && written;
+    written = format.SetFieldText("Family", p.Family) && written;
+    written = format.SetFieldReal("Radius", p.Radius) && written;
+    written = format.SetFieldReal("TaperAngle", p.TaperAngle) && written;
+    written = format.SetFieldText("Width", p.Width) && written;
+    if (format.HasField("Height")) written = format.SetFieldText("Height", p.Height) && written;
+    written = format.SetFieldText("Material", p.Material) && written;
+    written = format.SetFieldBool("RoundElbow", p.RoundElbow) && written;
+    written = format.SetFieldInt("numElbowSegments", static_cast<int32_t>(p.numElbowSegments)) && written;
+    written = format.SetFieldText("Display", TXString::FromInteger(p.Display)) && written;
+    written = format.SetFieldBool("ShowDirection", p.ShowDirection) && written;
+    written = format.SetFieldText("Shape", TXString::FromInteger(p.StartSection.Shape)) && written;
+    written = format.SetFieldBool("LockWidth", p.LockWidth) && written;
+    if (format.HasField("LockHeight")) written = format.SetFieldBool("LockHeight", p.LockHeight) && written;
+    written = format.SetFieldReal("ProfileRotation", p.ProfileRotation) && written;
+    written = format.SetFieldBool("InheritConnectorSettings", p.InheritConnectorSettings) && written;
+    written = format.SetFieldBool("ConstraintConnectorDirection", p.ConstraintConnectorDirection) && written;
+    written = format.SetFieldText("ComponentType", "0") && written;
+    if (CarriesAdditionalFlow(p.FormatName))
+        written = format.SetFieldReal("AdditionalFlow", p.AdditionalFlow) && written;
+    written = format.SetFieldInt("InsulationID", p.Insulation.ID) && written;
+    written = format.SetFieldReal("InsulationThickness", p.Insulation.Thickness) && written;
+    written = format.SetFieldBool("InsulationThicknessByRange", p.Insulation.ThicknessByRange) && written;
+    written = format.SetFieldInt("LiningID", p.Lining.ID) && written;
+    written = format.SetFieldReal("LiningThickness", p.Lining.Thickness) && written;
+    written = format.SetFieldBool("LiningThicknessByRange", p.Lining.ThicknessByRange) && written;
+    return written;
 }
 
 void ReadCableCarrierToolDefaults(CableCarrierData& data) {

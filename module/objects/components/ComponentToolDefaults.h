@@ -13,8 +13,9 @@ namespace Norvaskel {
 // Fills the set from the defaults of the object type its FormatName names;
 // nothing for an empty name or a type the document cannot define.
 void ApplyComponentToolDefaults(MEPComponentProperties& properties);
-// Writes the set as the type's defaults, "ComponentType" always as "0".
-void StoreComponentToolDefaults(const MEPComponentProperties& properties);
+// Writes the set as the type's defaults, "ComponentType" always as "0";
+// false when the type has no defaults or a field did not take its value.
+bool StoreComponentToolDefaults(const MEPComponentProperties& properties);
 // Reads the cable-carrier defaults; unchanged without the definition.
 void ReadCableCarrierToolDefaults(CableCarrierData& data);
 

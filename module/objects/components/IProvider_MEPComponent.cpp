@@ -295,12 +295,14 @@ void IProvider_MEPComponent::ApplyRepairs() {
     const UndoScope step =
         gSDK->IsUndoEventOpen() ? UndoScope() : UndoScope::Begin(RVUndoEvent::kCommand, "MEP Component Properties");
     if (IsParametricObject()) step.RecordBeforeModify(m_object);
-    const Parameters parameters(m_object);
+    Parameters parameters(m_object);
+    // A repair the object refuses is found again the next time it is shown.
     for (const Repair& repair : m_repairs) {
         if (repair.asInteger)
-            parameters.SetFieldInt(repair.parameter, static_cast<int32_t>(repair.value.ToInteger()));
+            RVFC::IgnoreWriteFailure(
+                parameters.SetFieldInt(repair.parameter, static_cast<int32_t>(repair.value.ToInteger())));
         else
-            parameters.SetFieldText(repair.parameter, repair.value);
+            RVFC::IgnoreWriteFailure(parameters.SetFieldText(repair.parameter, repair.value));
     }
     m_repairs.clear();
 }
@@ -553,12 +555,11 @@ void IProvider_MEPComponent::WriteWidthAlongWalk(const WidgetEventMessage& event
         ComponentType type = ComponentType::kUnknown;
         if (Norvaskel::IsParametricObject(object) && IdentifyMEPComponent(object, discipline, type) &&
             discipline == m_discipline) {
-            const Parameters parameters(object);
+            Parameters parameters(object);
             if (parameters.GetFieldText("Width") != width) {
                 step.RecordBeforeModify(object);
-                parameters.SetFieldText("Width", width);
                 // The shown object is recalculated by the host after the event.
-                if (object != m_object) sdk->ResetObject(object);
+                if (parameters.SetFieldText("Width", width) && object != m_object) sdk->ResetObject(object);
             }
         }
         if (event.walkNext)
@@ -572,14 +573,12 @@ void IProvider_MEPComponent::WriteWidthAlongWalk(const WidgetEventMessage& event
 
 void IProvider_MEPComponent::ChangeFamily(const WidgetEventMessage& event, bool& recalculate) {
     if (!event.access) return;
-    const Parameters parameters(m_object);
+    Parameters parameters(m_object);
     const TXString chosen = event.access->GetText(event.value);
     if (parameters.GetFieldText("Family").EqualNoCase(chosen)) return;
     const auto types = GetFamilyTypesOfFamily(m_discipline, static_cast<int32_t>(chosen.ToInteger()));
-    if (!types.empty()) {
-        parameters.SetFieldText("FamilyType", TXString::FromInteger(types.front().Id));
+    if (!types.empty() && parameters.SetFieldText("FamilyType", TXString::FromInteger(types.front().Id)))
         recalculate = true;
-    }
     if (Popup* popup = GetCustomPopupWidget(m_widgets, "FamilyType")) popup->MarkForRefill();
     m_popupKeys.erase("FamilyType");
 }
@@ -600,12 +599,12 @@ bool IProvider_MEPComponent::OnWidgetChange(const WidgetChangeMessage& change) {
     for (const char* name : {"Insulation", "Lining"}) {
         if (!m_widgets.IsWidget(change.widgetID, name)) continue;
         const TXString parameter = TXString(name) + "ID";
-        const Parameters parameters(change.object);
+        Parameters parameters(change.object);
         if (!change.access) return true;
-        if (change.objectToWidget)
+        // A value the object refuses leaves the widget showing what it holds.
+        if (change.objectToWidget ||
+            !parameters.SetFieldInt(parameter, static_cast<int32_t>(change.access->GetText(change.value).ToInteger())))
             change.access->SetText(change.value, TXString::FromInteger(parameters.GetFieldInt(parameter)));
-        else
-            parameters.SetFieldInt(parameter, static_cast<int32_t>(change.access->GetText(change.value).ToInteger()));
         return true;
     }
     for (const char* name : {"OuterWidth", "InnerWidth", "Roughness", "InnerHeight", "OuterHeight"})

@@ -393,7 +393,8 @@ void CProviderShapePane_MEPEquipment::ChooseSymbol(const WidgetEventMessage& eve
     ForEachObjectOfEvent(m_object, event, [&](RVHandle object) {
         if (record) {
             recording.RecordBeforeModify(object);
-            Parameters(object).SetFieldText("Symbol", chosen);
+            // A record that refuses keeps its symbol, which the pane shows.
+            RVFC::IgnoreWriteFailure(Parameters(object).SetFieldText("Symbol", chosen));
             return;
         }
         if (!IsParametricObject(object) || RVFC::RVObjects::RVParametricObj(object).GetFormatName() != m_objectName)
@@ -513,14 +514,13 @@ void CProviderShapePane_MEPEquipment::MoveConnectorRows(const WidgetChangeMessag
     const Group& kind = kGroups[group];
     const RVHandle connector = CurrentConnector(group);
     if (!connector) return;
-    const Parameters parameters(connector);
+    Parameters parameters(connector);
     const auto is = [&](const char* suffix) { return m_widgets.IsWidget(change.widgetID, Name(kind.prefix, suffix)); };
-    // A row that shows one parameter of the connector as text.
+    // A row that shows one parameter of the connector as text; a value the
+    // connector refuses leaves the row showing what it holds.
     const auto textRow = [&](const char* parameter) {
-        if (change.objectToWidget)
+        if (change.objectToWidget || !parameters.SetFieldText(parameter, change.access->GetText(change.value)))
             change.access->SetText(change.value, parameters.GetFieldText(parameter));
-        else
-            parameters.SetFieldText(parameter, change.access->GetText(change.value));
     };
     if (is("Description")) {
         textRow("Description");

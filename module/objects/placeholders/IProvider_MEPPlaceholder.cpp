@@ -245,13 +245,15 @@ void IProvider_MEPPlaceholder::ApplyCorrections(const std::vector<Correction>& c
     const UndoScope step =
         gSDK->IsUndoEventOpen() ? UndoScope() : UndoScope::Begin(RVUndoEvent::kCommand, "MEP Placeholder Properties");
     step.RecordBeforeModify(m_object);
-    const auto parameters = Parameters(m_object);
+    auto parameters = Parameters(m_object);
     bool regenerate = false;
+    // A correction the object refuses is found again the next time it is shown.
     for (const Correction& correction : corrections) {
         if (correction.asInteger)
-            parameters.SetFieldInt(correction.parameter, static_cast<int32_t>(correction.value.ToInteger()));
+            RVFC::IgnoreWriteFailure(
+                parameters.SetFieldInt(correction.parameter, static_cast<int32_t>(correction.value.ToInteger())));
         else
-            parameters.SetFieldText(correction.parameter, correction.value);
+            RVFC::IgnoreWriteFailure(parameters.SetFieldText(correction.parameter, correction.value));
         regenerate = regenerate || correction.regenerates;
     }
     // The rebuild the sizes and materials ask for belongs to the same step.
@@ -331,14 +333,12 @@ void IProvider_MEPPlaceholder::OnWidgetEvent(const WidgetEventMessage& event, bo
         return;
     }
     if (!m_widgets.IsWidget(event.widgetID, "__Family") || !event.access) return;
-    const auto parameters = Parameters(m_object);
+    auto parameters = Parameters(m_object);
     const TXString chosen = event.access->GetText(event.value);
     if (parameters.GetFieldText("Family").EqualNoCase(chosen)) return;
     const auto types = GetFamilyTypesOfFamily(m_discipline, static_cast<int32_t>(chosen.ToInteger()));
-    if (!types.empty()) {
-        parameters.SetFieldText("FamilyType", TXString::FromInteger(types.front().Id));
+    if (!types.empty() && parameters.SetFieldText("FamilyType", TXString::FromInteger(types.front().Id)))
         recalculate = true;
-    }
     if (Popup* popup = GetCustomPopupWidget(m_widgets, "FamilyType")) popup->MarkForRefill();
 }
 
@@ -353,7 +353,8 @@ void IProvider_MEPPlaceholder::WriteWidthAlongWalk(const WidgetEventMessage& eve
         ComponentType type = ComponentType::kUnknown;
         if (IsParametricObject(object) && IdentifyMEPPlaceholder(object, discipline, type) &&
             discipline == m_discipline)
-            Parameters(object).SetFieldText("Width", width);
+            // One that refuses keeps its own width, which the pane shows.
+            RVFC::IgnoreWriteFailure(Parameters(object).SetFieldText("Width", width));
         if (event.walkNext)
             object = walk.Next();
         else if (event.walkPrevious)
@@ -367,12 +368,12 @@ bool IProvider_MEPPlaceholder::OnWidgetChange(const WidgetChangeMessage& change)
     for (const char* name : {"Insulation", "Lining"}) {
         if (!m_widgets.IsWidget(change.widgetID, name)) continue;
         const TXString parameter = TXString(name) + "ID";
-        const auto parameters = Parameters(change.object);
+        auto parameters = Parameters(change.object);
         if (!change.access) return true;
-        if (change.objectToWidget)
+        // A value the object refuses leaves the widget showing what it holds.
+        if (change.objectToWidget ||
+            !parameters.SetFieldInt(parameter, static_cast<int32_t>(change.access->GetText(change.value).ToInteger())))
             change.access->SetText(change.value, TXString::FromInteger(parameters.GetFieldInt(parameter)));
-        else
-            parameters.SetFieldInt(parameter, static_cast<int32_t>(change.access->GetText(change.value).ToInteger()));
         return true;
     }
     if (m_widgets.IsWidget(change.widgetID, "LiningRoughness")) {

@@ -98,11 +98,15 @@ public:
         const int32_t index = Index(widget);
         return index < 0 ? 0.0 : m_fields.GetFieldReal(index);
     }
-    void SetText(int32_t widget, const TXString& value) const {
-        if (const int32_t index = Index(widget); index >= 0) m_fields.SetFieldText(index, value);
+    // The index is inside the list, so only a stale object refuses a value,
+    // and it has nothing left to show.
+    void SetText(int32_t widget, const TXString& value) {
+        if (const int32_t index = Index(widget); index >= 0)
+            RVFC::IgnoreWriteFailure(m_fields.SetFieldText(index, value));
     }
-    void SetReal(int32_t widget, double value) const {
-        if (const int32_t index = Index(widget); index >= 0) m_fields.SetFieldReal(index, value);
+    void SetReal(int32_t widget, double value) {
+        if (const int32_t index = Index(widget); index >= 0)
+            RVFC::IgnoreWriteFailure(m_fields.SetFieldReal(index, value));
     }
 
 private:
@@ -161,7 +165,7 @@ void CProviderShapePane_Radiator::UpdateWidgets(IWidgetsProvider* widgets) {
 }
 
 void CProviderShapePane_Radiator::Update(IWidgetsProvider* widgets, RVHandle parameters, bool parametric) {
-    const BoundFields fields(widgets, parameters);
+    BoundFields fields(widgets, parameters);
     SetEnabled(widgets, kUID, false);
     SetEnabled(widgets, kBalance, false);
     const TXString labelSymbol = fields.Text(kLabelSymbol);

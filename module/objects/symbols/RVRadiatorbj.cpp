@@ -81,8 +81,9 @@ bool NearlyEqual(double a, double b) {
 }
 
 RVHandle CreateLabelFormat() {
-    const RVFC::RVObjects::RVRecordFormatObj format = RVFC::RVObjects::RVRecordFormatObj::Create("Radiator_Label");
+    RVFC::RVObjects::RVRecordFormatObj format = RVFC::RVObjects::RVRecordFormatObj::Create("Radiator_Label");
     if (!format) return nullptr;
+    bool added = true;
     for (const auto& [name, value] : {std::pair{"Number", "#"},
                                       {"SpaceRoomName", ""},
                                       {"SpaceRoomNumber", ""},
@@ -93,8 +94,8 @@ RVHandle CreateLabelFormat() {
                                       {"Brand", ""},
                                       {"Model", ""},
                                       {"SubModel", "Submodel"}})
-        format.AddTextField(name, value);
-    return format.GetHandle();
+        added = format.AddTextField(name, value) >= 0 && added;
+    return added ? format.GetHandle() : nullptr;
 }
 
 }  // namespace
@@ -280,11 +281,12 @@ void RVRadiatorbj::DrawLabel(const RVPoint2D& at) const {
     const RVHandle label = definition ? gSDK->CreateSymbolInstance(definition, {at.x, at.y, 0}, 0) : nullptr;
     if (!label) return;
     gSDK->AddObjectToContainer(label, GetHandle());
-    const RVRecordObj record(RVObject(label).FindAttachedRecord(m_labelFormat));
+    RVRecordObj record(RVObject(label).FindAttachedRecord(m_labelFormat));
     if (record) {
         const RadiatorData& d = m_data;
+        // The label's format may be the user's own: it shows the fields it has.
         const auto write = [&record](const char* field, const TXString& value) {
-            if (record.HasField(field)) record.SetFieldText(field, value);
+            if (record.HasField(field)) RVFC::IgnoreWriteFailure(record.SetFieldText(field, value));
         };
         write("Number", TXString::FromInteger(d.number));
         write("SpaceBuilding", d.building);

@@ -226,7 +226,10 @@ void RVSymbolObjectObj::DrawLabel(RVHandle referenceInstance) {
     WriteLabelRecord(label);
     const RVHandle ownFields = FindAttachedRecord("SymbolObject_Fields");
     const RVHandle labelFields = RVObject(label).FindAttachedRecord("SymbolObject_Fields");
-    if (ownFields && labelFields) Norvaskel::CopyRecordFieldValues(RVRecordObj(ownFields), RVRecordObj(labelFields));
+    // A field the label's format cannot take keeps its default until the
+    // next regeneration draws the label again.
+    if (ownFields && labelFields)
+        RVFC::IgnoreWriteFailure(Norvaskel::CopyRecordFieldValues(RVRecordObj(ownFields), RVRecordObj(labelFields)));
     gSDK->AddObjectToContainer(label, object);
     ApplyScale(label, m_labelScaleKind, m_labelScale);
     gSDK->SetObjectPropertyByCode(label, RVPropertyCode::kCurvePlaneFlag, false);
@@ -256,17 +259,22 @@ void RVSymbolObjectObj::WriteLabelRecord(RVHandle label) const {
     const TXString x = gSDK->LengthToText(at.x);
     const TXString y = gSDK->LengthToText(at.y);
     const TXString z = gSDK->LengthToText(at.z);
-    const RVRecordObj fields(record);
-    fields.SetFieldInt("ID", m_id);
-    fields.SetFieldText("CoordinateX", x);
-    fields.SetFieldText("CoordinateY", y);
-    fields.SetFieldText("CoordinateZ", z);
-    fields.SetFieldText("CoordinateXYZ", JoinComma({x, y, z}));
-    fields.SetFieldText("CoordinateXY", JoinComma({x, y}));
-    fields.SetFieldText("SpaceBuilding", m_building);
-    fields.SetFieldText("SpaceRoomName", m_roomName);
-    fields.SetFieldText("SpaceRoomNumber", m_roomNumber);
-    fields.SetFieldText("PolyName", m_polygonName);
+    RVRecordObj fields(record);
+    // A label format the document already held is used as it is and may lack
+    // a field: the label shows the fields it has.
+    RVFC::IgnoreWriteFailure(fields.SetFieldInt("ID", m_id));
+    const auto write = [&fields](const char* name, const TXString& text) {
+        RVFC::IgnoreWriteFailure(fields.SetFieldText(name, text));
+    };
+    write("CoordinateX", x);
+    write("CoordinateY", y);
+    write("CoordinateZ", z);
+    write("CoordinateXYZ", JoinComma({x, y, z}));
+    write("CoordinateXY", JoinComma({x, y}));
+    write("SpaceBuilding", m_building);
+    write("SpaceRoomName", m_roomName);
+    write("SpaceRoomNumber", m_roomNumber);
+    write("PolyName", m_polygonName);
 }
 
 void RVSymbolObjectObj::UpdateSpaceLink() {

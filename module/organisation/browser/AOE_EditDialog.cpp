@@ -298,7 +298,7 @@ void AOE_EditDialog::OnUnlock() {
 }
 
 bool AOE_EditDialog::ApplyFieldValue(const Entry& entry, RVHandle object, RVHandle recordHandle) {
-    const RVRecordObj record(recordHandle);
+    RVRecordObj record(recordHandle);
     const AOE_FieldInfo& field = FieldOf(entry);
     const int32_t dialog = GetHostDialogID();
     const int32_t id = entry.control->GetControlID();

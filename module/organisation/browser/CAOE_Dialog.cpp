@@ -215,11 +215,13 @@ void CAOE_Dialog::OnClose() {
     SaveColumnSettings();
     const bool flags[] = {m_showHiddenRecords, m_showIfcRecords, m_showRedFields, m_showOrangeFields};
     for (size_t i = 0; i < 4; ++i) WriteSavedSetting(kFilterKeys[i], flags[i] ? "TRUE" : "FALSE");
-    const RVFC::RVObjects::RVRecordFormatObj choice(GetOrCreateOrganisationObjectsRecord());
+    RVFC::RVObjects::RVRecordFormatObj choice(GetOrCreateOrganisationObjectsRecord());
     if (choice) {
         m_undoScope.RecordBeforeModify(choice.GetHandle());
-        choice.SetFieldInt("Selector", m_selector);
-        choice.SetFieldInt("Descend", m_descend);
+        // Only the next opening's starting choices; a format the document
+        // held without the fields opens with the defaults.
+        RVFC::IgnoreWriteFailure(choice.SetFieldInt("Selector", m_selector));
+        RVFC::IgnoreWriteFailure(choice.SetFieldInt("Descend", m_descend));
     }
     RVUndoDialog::OnClose();
 }

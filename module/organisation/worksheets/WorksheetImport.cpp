@@ -165,7 +165,8 @@ void WorksheetImport::RecordChange(RVHandle object) {
     m_changed.push_back(object);
 }
 
-void WorksheetImport::Apply(const WorksheetBlock& block, bool recalculate) {
+int32_t WorksheetImport::Apply(const WorksheetBlock& block, bool recalculate) {
+    int32_t refused = 0;
     m_recorded.reserve(m_recorded.size() + block.rows.size());
     for (const ImportRow& row : block.rows) {
         const RVHandle object = row.object;
@@ -174,25 +175,29 @@ void WorksheetImport::Apply(const WorksheetBlock& block, bool recalculate) {
             const auto column = block.columns.find(number);
             if (!cell.changed || !cell.record || column == block.columns.end() || !Writes(column->second)) continue;
             const WorksheetColumn& c = column->second;
-            const RVRecordObj record(cell.record);
+            RVRecordObj record(cell.record);
             if (!record) continue;
             const FieldUnitConversion& unit = m_units.Get(c.recordFormatName, c.fieldName);
             RecordChange(object);
+            bool written = true;
             if (const auto* value = std::get_if<int32_t>(&cell.sheetValue))
-                record.SetFieldInt(c.fieldName, SheetNumberToInteger(unit.ToStored(*value)));
+                written = record.SetFieldInt(c.fieldName, SheetNumberToInteger(unit.ToStored(*value)));
             else if (const auto* flag = std::get_if<bool>(&cell.sheetValue))
-                record.SetFieldBool(c.fieldName, *flag);
+                written = record.SetFieldBool(c.fieldName, *flag);
             else if (const auto* real = std::get_if<double>(&cell.sheetValue))
-                record.SetFieldReal(c.fieldName, unit.ToStored(*real));
+                written = record.SetFieldReal(c.fieldName, unit.ToStored(*real));
             else if (const auto* text = std::get_if<TXString>(&cell.sheetValue))
-                record.SetFieldText(c.fieldName, IsPopupText(c.fieldTypeCode) ? ChoiceValue(c, *text) : *text);
+                written =
+                    record.SetFieldText(c.fieldName, IsPopupText(c.fieldTypeCode) ? ChoiceValue(c, *text) : *text);
+            if (!written) ++refused;
         }
     }
-    if (!recalculate || !IsFor(block)) return;
+    if (!recalculate || !IsFor(block)) return refused;
     const RVHandle worksheet = Worksheet();
-    if (!worksheet) return;
+    if (!worksheet) return refused;
     m_undo.RecordBeforeModify(worksheet);
     gSDK->RecalculateWorksheet(worksheet);
+    return refused;
 }
 
 void WorksheetImport::RegenerateChanged() {

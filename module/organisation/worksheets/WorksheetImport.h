@@ -55,8 +55,9 @@ public:
     // Writes the changed cells of the rows Compare tied to objects into the
     // records Compare read. Each object is recorded for undo once, before its
     // first change, and joins the objects to regenerate. With `recalculate`,
-    // the import's worksheet is worked out anew afterwards.
-    void Apply(const WorksheetBlock& block, bool recalculate);
+    // the import's worksheet is worked out anew afterwards. Answers the number
+    // of cells a record refused; those keep the object's value.
+    int32_t Apply(const WorksheetBlock& block, bool recalculate);
 
     // Asks the host to regenerate every changed object once, in the order
     // they were first changed.

@@ -1,5 +1,6 @@
 #include "ui/dialogs/CSelectFromListDialog.h"
 
+#include "rvfc/Assert.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/ListDialogLayout.h"
 
@@ -30,6 +31,8 @@ void CSelectFromListDialog::OnSetup() {
 void CSelectFromListDialog::OnDefaultButton() {
     m_selection.clear();
     m_list.GetSelectedRows(m_selection);
+    // The list holds exactly the entries: a selected row names one of them.
+    for (const uint64_t row : m_selection) NK_ASSERT(row < m_entries.size());
     RVDialog::OnDefaultButton();
 }
 

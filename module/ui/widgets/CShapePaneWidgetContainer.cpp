@@ -1,5 +1,7 @@
 #include "ui/widgets/CShapePaneWidgetContainer.h"
 
+#include "rvfc/Assert.h"
+
 namespace RVFC::PluginSupport {
 
 CShapePaneWidgetContainer::~CShapePaneWidgetContainer() {
@@ -22,6 +24,8 @@ CAbstractShapePaneWidgetBase* CShapePaneWidgetContainer::RegisterWidget(
     CAbstractShapePaneWidgetBase* registered = widget.get();
     if (!registered) return nullptr;
     const auto it = m_nameIndex.find(name);
+    // Names are indexed only as their widget is appended.
+    NK_ASSERT(it == m_nameIndex.end() || it->second < m_widgets.size());
     if (it != m_nameIndex.end() && it->second < m_widgets.size()) {
         m_widgets[it->second] = std::move(widget);
     } else {

@@ -156,11 +156,10 @@ bool CShapePaneWidgetCustomPopup::FillChoices(IWidgetsProvider* widgets, TXStrin
 
 bool CShapePaneWidgetCustomPopup::OnWidgetChange(const WidgetChangeMessage& change) {
     if (change.widgetID != GetWidgetID() || !change.access) return false;
-    const WidgetParameters parameters(change);
-    if (change.objectToWidget)
+    WidgetParameters parameters(change);
+    // A value the object refuses leaves the widget showing what it holds.
+    if (change.objectToWidget || !parameters.SetFieldText(m_parameter, change.access->GetText(change.value)))
         change.access->SetText(change.value, parameters.GetFieldText(m_parameter));
-    else
-        parameters.SetFieldText(m_parameter, change.access->GetText(change.value));
     return false;
 }
 

@@ -22,17 +22,14 @@ CWidgetsEditProvider::CWidget CShapePaneWidgetParam::CreateWidget(CWidgetsEditPr
 
 bool CShapePaneWidgetParam::OnWidgetChange(const WidgetChangeMessage& change) {
     if (change.widgetID != GetWidgetID() || !change.access) return false;
-    const RVObjects::RVRecordObj record(change.parameterRecord);
+    RVObjects::RVRecordObj record(change.parameterRecord);
+    // A value the object refuses leaves the widget showing what it holds.
     if (m_hasExplicitType && m_explicitType == RVWidgetType::kCheckBox) {
-        if (change.objectToWidget)
+        if (change.objectToWidget || !record.SetFieldBool(m_parameter, change.access->GetBoolean(change.value)))
             change.access->SetBoolean(change.value, record.GetFieldBool(m_parameter));
-        else
-            record.SetFieldBool(m_parameter, change.access->GetBoolean(change.value));
     } else {
-        if (change.objectToWidget)
+        if (change.objectToWidget || !record.SetFieldText(m_parameter, change.access->GetText(change.value)))
             change.access->SetText(change.value, record.GetFieldText(m_parameter));
-        else
-            record.SetFieldText(m_parameter, change.access->GetText(change.value));
     }
     return false;
 }

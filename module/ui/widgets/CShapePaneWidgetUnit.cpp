@@ -149,7 +149,7 @@ double CShapePaneWidgetUnit::ToStored(double shown) const {
 bool CShapePaneWidgetUnit::OnWidgetChange(const WidgetChangeMessage& change) {
     HostSDK* sdk = gSDK;
     if (change.widgetID != GetWidgetID() || !change.access) return false;
-    const WidgetParameters parameters(change);
+    WidgetParameters parameters(change);
     const int16_t type = parameters.GetFieldType(m_parameter);
     if (change.objectToWidget) {
         const double stored = type == RVFieldType::kInteger ? parameters.GetFieldInt(m_parameter)
@@ -168,13 +168,14 @@ bool CShapePaneWidgetUnit::OnWidgetChange(const WidgetChangeMessage& change) {
     double number = 0;
     sdk->TextToNumber(RVNumberFormat::kPlain, TXString(typed.str().substr(0, blank)), number);
     const double stored = ToStored(number);
-    if (type == RVFieldType::kInteger)
-        parameters.SetFieldInt(m_parameter, CutToInteger(stored));
-    else if (type == RVFieldType::kReal)
-        parameters.SetFieldReal(m_parameter, stored);
-    else
-        parameters.SetFieldText(m_parameter, typed);
-    return true;
+    const bool written = type == RVFieldType::kInteger ? parameters.SetFieldInt(m_parameter, CutToInteger(stored))
+                         : type == RVFieldType::kReal  ? parameters.SetFieldReal(m_parameter, stored)
+                                                       : parameters.SetFieldText(m_parameter, typed);
+    if (written) return true;
+    // The object refused the value: the widget shows what it still holds.
+    WidgetChangeMessage back = change;
+    back.objectToWidget = true;
+    return OnWidgetChange(back);
 }
 
 }  // namespace RVFC::PluginSupport

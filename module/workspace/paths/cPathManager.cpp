@@ -130,13 +130,12 @@ std::vector<PathManagerNode> cPathManager::LoadNodes() {
     return nodes;
 }
 
-void cPathManager::Save() const {
-    const RVRecordFormatObj format = PathManagerFormat();
-    if (!format) return;
+bool cPathManager::Save() const {
+    RVRecordFormatObj format = PathManagerFormat();
+    if (!format) return false;
     const UndoScope recording;
     recording.RecordBeforeModify(format.GetHandle());
-    format.SetFieldBool("IsActive", IsActive);
-    format.SetFieldText("GlobalPath", GlobalPath);
+    const bool written = format.SetFieldBool("IsActive", IsActive) && format.SetFieldText("GlobalPath", GlobalPath);
 
     RVDataSerializerSimple data(format.GetHandle(), kPathManagerTag);
     for (uint32_t i = 0; i < Nodes.size(); ++i) {
@@ -149,7 +148,7 @@ void cPathManager::Save() const {
         data.WriteText(kSetting, kNoSubItem, i, node.Setting);
         data.WriteText(kOwner, kNoSubItem, i, node.Owner);
     }
-    data.Save(false);
+    return data.Save(false) && written;
 }
 
 PathApplyPlan cPathManager::PlanApply() const {

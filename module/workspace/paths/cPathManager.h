@@ -49,8 +49,9 @@ public:
     // The built-in table, in its order.
     static std::vector<PathManagerNode> AddBuiltInNodes();
     // Writes IsActive, GlobalPath and every node's entry into the document,
-    // the format recorded for undo in the current step first.
-    void Save() const;
+    // the format recorded for undo in the current step first. False when a
+    // value could not be written.
+    bool Save() const;
     // What ApplyToHost writes: nothing while the manager is off; otherwise
     // the folder of each enabled node, unless it is refused.
     PathApplyPlan PlanApply() const;

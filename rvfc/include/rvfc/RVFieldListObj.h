@@ -5,6 +5,7 @@
 // host notes it as a misnamed field: where a field may be missing, ask
 // HasField first.
 #include "rvfc/RVObject.h"
+#include "rvfc/RVParam.h"
 
 namespace RVFC::RVObjects {
 
@@ -35,19 +36,21 @@ public:
     double GetOptionalFieldReal(const TXString& name) const;
     TXString GetOptionalFieldText(const TXString& name) const;
 
-    // False when the field does not exist.
-    bool SetFieldInt(int32_t index, int32_t value) const;
-    bool SetFieldBool(int32_t index, bool value) const;
-    bool SetFieldReal(int32_t index, double value) const;
-    bool SetFieldText(int32_t index, const TXString& value) const;
-    bool SetFieldInt(const TXString& name, int32_t value) const;
-    bool SetFieldBool(const TXString& name, bool value) const;
-    bool SetFieldReal(const TXString& name, double value) const;
-    bool SetFieldText(const TXString& name, const TXString& value) const;
+    // False when the field does not exist: the value is lost, so the caller
+    // reads the result (RVFC::IgnoreWriteFailure where that does no harm).
+    [[nodiscard]] bool SetFieldInt(int32_t index, int32_t value);
+    [[nodiscard]] bool SetFieldBool(int32_t index, bool value);
+    [[nodiscard]] bool SetFieldReal(int32_t index, double value);
+    [[nodiscard]] bool SetFieldText(int32_t index, const TXString& value);
+    [[nodiscard]] bool SetFieldInt(const TXString& name, int32_t value);
+    [[nodiscard]] bool SetFieldBool(const TXString& name, bool value);
+    [[nodiscard]] bool SetFieldReal(const TXString& name, double value);
+    [[nodiscard]] bool SetFieldText(const TXString& name, const TXString& value);
 
 protected:
     RVFieldListObj() = default;
-    explicit RVFieldListObj(RVHandle object) : RVObject(object) {}
+    // The handle names a record or a record format, or nothing.
+    explicit RVFieldListObj(RVHandle object);
 };
 
 }  // namespace RVFC::RVObjects

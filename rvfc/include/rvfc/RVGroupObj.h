@@ -8,7 +8,8 @@ namespace RVFC::RVObjects {
 class RVGroupObj : public RVObject {
 public:
     RVGroupObj() = default;
-    explicit RVGroupObj(RVHandle object) : RVObject(object) {}
+    // The handle names a group or a parametric object, or nothing.
+    explicit RVGroupObj(RVHandle object);
     // A new empty group where new objects go.
     static RVGroupObj CreateEmpty();
 

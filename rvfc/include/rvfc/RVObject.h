@@ -1,6 +1,8 @@
 #pragma once
 // Wrapper of a document object handle. The host validates the handle on
 // every call, so a wrapper of a stale handle answers as "no object".
+#include <initializer_list>
+
 #include "HostSDK.h"
 
 namespace RVFC::RVObjects {
@@ -14,6 +16,9 @@ public:
     explicit operator bool() const { return m_handle != nullptr; }
     // The host type code; 0 for no object.
     int16_t GetType() const;
+    // True for no object (null or gone) or one of that type: a wrapper that
+    // takes any handle asserts its kind with it.
+    static bool IsNoneOrOfType(RVHandle object, std::initializer_list<int16_t> types);
 
     TXString GetName() const;
     bool SetName(const TXString& name) const;

@@ -50,15 +50,15 @@ public:
     TXString GetParamText(int32_t index) const { return m_record.GetFieldText(index); }
 
     // False when the object has no such parameter.
-    bool SetParamInt(const TXString& name, int32_t value) const { return m_record.SetFieldInt(name, value); }
-    bool SetParamBool(const TXString& name, bool value) const { return m_record.SetFieldBool(name, value); }
-    bool SetParamReal(const TXString& name, double value) const { return m_record.SetFieldReal(name, value); }
+    bool SetParamInt(const TXString& name, int32_t value) const { return Record().SetFieldInt(name, value); }
+    bool SetParamBool(const TXString& name, bool value) const { return Record().SetFieldBool(name, value); }
+    bool SetParamReal(const TXString& name, double value) const { return Record().SetFieldReal(name, value); }
     // Writes only when the text differs from the stored one.
     bool SetParamText(const TXString& name, const TXString& value) const;
-    bool SetParamInt(int32_t index, int32_t value) const { return m_record.SetFieldInt(index, value); }
-    bool SetParamBool(int32_t index, bool value) const { return m_record.SetFieldBool(index, value); }
-    bool SetParamReal(int32_t index, double value) const { return m_record.SetFieldReal(index, value); }
-    bool SetParamText(int32_t index, const TXString& value) const { return m_record.SetFieldText(index, value); }
+    bool SetParamInt(int32_t index, int32_t value) const { return Record().SetFieldInt(index, value); }
+    bool SetParamBool(int32_t index, bool value) const { return Record().SetFieldBool(index, value); }
+    bool SetParamReal(int32_t index, double value) const { return Record().SetFieldReal(index, value); }
+    bool SetParamText(int32_t index, const TXString& value) const { return Record().SetFieldText(index, value); }
 
     // A path-based object's path object; null when it has none.
     RVHandle GetPathHandle() const;
@@ -69,6 +69,10 @@ public:
     RVHandle GetProfileGroup() const;
 
 private:
+    // A writable wrapper of the same record: a write changes the document,
+    // not this wrapper, so the parameter writers stay const.
+    RVRecordObj Record() const { return m_record; }
+
     RVRecordObj m_record;
 };
 

@@ -20,15 +20,16 @@ public:
     // The localised name of a parametric format; empty for a plain one.
     TXString GetDisplayName() const;
     bool IsParametricFormat() const;
-    bool SetParametricFormat(bool parametric) const;
+    [[nodiscard]] bool SetParametricFormat(bool parametric);
 
     // Appends a field with its default; the index of the new field, -1 when
     // none was added.
-    int32_t AddIntField(const TXString& name, int32_t defaultValue, int16_t type = RVFieldType::kInteger) const;
-    int32_t AddBoolField(const TXString& name, bool defaultValue) const;
-    int32_t AddRealField(const TXString& name, double defaultValue, int16_t type = RVFieldType::kReal) const;
-    int32_t AddTextField(const TXString& name, const TXString& defaultValue, int16_t type = RVFieldType::kText) const;
-    bool DeleteField(int32_t index) const;
+    [[nodiscard]] int32_t AddIntField(const TXString& name, int32_t defaultValue, int16_t type = RVFieldType::kInteger);
+    [[nodiscard]] int32_t AddBoolField(const TXString& name, bool defaultValue);
+    [[nodiscard]] int32_t AddRealField(const TXString& name, double defaultValue, int16_t type = RVFieldType::kReal);
+    [[nodiscard]] int32_t AddTextField(const TXString& name, const TXString& defaultValue,
+                                       int16_t type = RVFieldType::kText);
+    [[nodiscard]] bool DeleteField(int32_t index);
 };
 
 }  // namespace RVFC::RVObjects

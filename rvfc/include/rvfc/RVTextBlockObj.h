@@ -8,7 +8,8 @@ namespace RVFC::RVObjects {
 
 class RVTextBlockObj : public RVObject {
 public:
-    explicit RVTextBlockObj(RVHandle object) : RVObject(object) {}
+    // The handle names a text block, or nothing.
+    explicit RVTextBlockObj(RVHandle object);
     // Makes a new one where new objects go, anchored at `location`, of the
     // host's default size, aligned left and top; `wrap` breaks its lines at
     // `width`.

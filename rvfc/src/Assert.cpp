@@ -1,0 +1,14 @@
+#include "rvfc/Assert.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace RVFC {
+
+void AssertionFailed(const char* condition, const char* file, int line) {
+    std::fprintf(stderr, "%s:%d: assertion failed: %s\n", file, line, condition);
+    std::fflush(stderr);
+    std::abort();
+}
+
+}  // namespace RVFC
