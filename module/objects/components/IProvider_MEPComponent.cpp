@@ -37,32 +37,17 @@ namespace {
 using namespace RVFC::PluginSupport;
 using Popup = CShapePaneWidgetCustomPopup;
 
-enum class Kind { Divider, Raw, Parameter, CheckBox, Unit, Popup, FreePopup, Tag };
+using Kind = PaneLine::Kind;
 using namespace PathDisciplines;
 // Indents that follow the start-dimension section: 1, or 2 under its divider.
 constexpr int16_t kStartIndent = -1;
 constexpr int16_t kStartLockIndent = -2;
 
-// One line of the pane. `parameter` is the bound parameter; `table` and
-// `key` the pane's own caption (none: the parameter's); `code` the raw
-// widget's type, the unit's quantity or the popup's choice kind.
-struct WidgetLine {
-    const char* name;
-    Kind kind;
-    const char* parameter;
-    int16_t indent;
-    uint8_t disciplines;
-    int32_t code = 0;
-    const char* table = nullptr;
-    const char* key = nullptr;
-    bool widths = true;  // size popups: widths or heights
-};
-
 constexpr const char* G = "Global";
 constexpr const char* M = "MEPSettings";
 constexpr const char* kHostTabNames = "Rerurevidez/Strings/5051 Doc Prefs Tab Names.rvstrings";
 
-constexpr WidgetLine kLines[] = {
+constexpr PaneLine kLines[] = {
     {"DividerToolSettings", Kind::Divider, nullptr, 0, PDC, 0, G, "param_ToolSettings"},
     {"InheritConnectorSettings", Kind::Parameter, "InheritConnectorSettings", 1, PDC},
     {"ConstraintConnectorDirection", Kind::Parameter, "ConstraintConnectorDirection", 1, PDC},
@@ -156,49 +141,7 @@ constexpr WidgetLine kLines[] = {
 
 TXString Global(const char* key) { return TXString::LoadLocalized(G, key); }
 
-TXString CaptionOf(const WidgetLine& line) {
-    return line.key ? TXString::LoadLocalized(line.table, line.key) : TXString();
-}
-
-std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const WidgetLine& line, Discipline discipline) {
-    const TXString parameter = line.parameter ? TXString(line.parameter) : TXString();
-    switch (line.kind) {
-        case Kind::Divider:
-            return std::make_unique<CShapePaneWidgetRaw>(RVWidgetType::kSeparator, CaptionOf(line));
-        case Kind::Raw:
-            return std::make_unique<CShapePaneWidgetRaw>(line.code, CaptionOf(line));
-        case Kind::Parameter:
-            return std::make_unique<CShapePaneWidgetParam>(parameter);
-        case Kind::CheckBox:
-            return std::make_unique<CShapePaneWidgetParam>(RVWidgetType::kCheckBox, parameter, TXString());
-        case Kind::Unit:
-            return std::make_unique<CShapePaneWidgetUnit>(line.code, parameter, TXString(), discipline);
-        case Kind::Tag:
-            return std::make_unique<CShapePaneWidgetAttachTag>(CaptionOf(line));
-        case Kind::Popup:
-        case Kind::FreePopup: {
-            const bool free = line.kind == Kind::FreePopup;
-            if (line.code == Popup::kSizes)
-                return std::make_unique<Popup>(parameter, CaptionOf(line), line.code, discipline, line.widths, free);
-            return std::make_unique<Popup>(parameter, CaptionOf(line), discipline, line.code, free);
-        }
-    }
-    return nullptr;
-}
-
-// The parameters of a placed component or of the type's default record.
-RVHandle ParameterSource(RVHandle object) {
-    HostSDK* sdk = gSDK;
-    if (!object) return nullptr;
-    if (const RVHandle record = sdk->GetParametricRecord(object)) return record;
-    return sdk->GetObjectTypeCode(object) == RVObjectType::kRecordFormat ? object : nullptr;
-}
-
-class Parameters final : public RVFC::RVObjects::RVFieldListObj {
-public:
-    explicit Parameters(RVHandle object) : RVFieldListObj(ParameterSource(object)) {}
-    bool Has(const TXString& name) const { return GetFieldIndex(name) >= 0; }
-};
+using Parameters = PathObjectParameters;
 
 // A number typed into the pane; false when the text is none.
 bool ReadNumber(const WidgetEventMessage& event, double& value) {
@@ -214,8 +157,6 @@ TXString NumberText(double value) {
 
 }  // namespace
 
-IProvider_MEPComponent::IProvider_MEPComponent() : m_materials(RerureVidez::Objects::IMEPMaterialSupport::kID) {}
-
 const JunctionLeg* IProvider_MEPComponent::CurrentLeg() const {
     return m_legs.empty() ? nullptr : &m_legs[CurrentLegIndex()];
 }
@@ -225,7 +166,7 @@ bool IProvider_MEPComponent::DefineWidgets(int32_t objectTypeCode, IWidgetsProvi
     const uint8_t bit = BitOf(m_discipline);
     const bool transition = m_componentType == ComponentType::kTransition;
     const int16_t start = transition ? 2 : 1;
-    for (const WidgetLine& line : kLines) {
+    for (const PaneLine& line : kLines) {
         if (!(line.disciplines & bit)) continue;
         if (TXString(line.name) == TXString("DividerStartDimensions") && !transition) continue;
         const int16_t indent = line.indent == kStartIndent       ? start
@@ -258,10 +199,6 @@ void IProvider_MEPComponent::AttachObject(RVHandle object, const ShapePaneAttach
 void IProvider_MEPComponent::DetachObject() {
     m_object = nullptr;
     m_currentLeg = 0;
-}
-
-bool IProvider_MEPComponent::IsDefaultRecord() const {
-    return m_object && gSDK->GetObjectTypeCode(m_object) == RVObjectType::kRecordFormat;
 }
 
 bool IProvider_MEPComponent::IsParametricObject() const { return Norvaskel::IsParametricObject(m_object); }
@@ -445,14 +382,7 @@ void IProvider_MEPComponent::UpdateStates(IWidgetsProvider* widgets, int32_t sha
 }
 
 void IProvider_MEPComponent::UpdateCaptions(IWidgetsProvider* widgets, int32_t shape, int32_t endShape) {
-    m_widgets.GetHostWidget(widgets, "Width").SetCaption(GetNominalSizeLabel(shape));
-    if (m_discipline != Discipline::kCableCarrier) {
-        const bool round = shape == SectionShape::kRound;
-        m_widgets.GetHostWidget(widgets, "OuterWidth")
-            .SetCaption(Global(round ? "param_OuterDiameter" : "param_OuterWidth"));
-        m_widgets.GetHostWidget(widgets, "InnerWidth")
-            .SetCaption(Global(round ? "param_InnerDiameter" : "param_InnerWidth"));
-    }
+    UpdateWidthCaptions(widgets, shape);
     if (m_discipline != Discipline::kPiping && m_componentType == ComponentType::kTransition)
         m_widgets.GetHostWidget(widgets, "EndWidth").SetCaption(GetNominalSizeLabel(endShape));
     const int16_t indent = IsDefaultRecord() ? 2 : 1;
@@ -488,7 +418,7 @@ void IProvider_MEPComponent::OnWidgetEvent(const WidgetEventMessage& event, bool
     } else if (m_widgets.IsWidget(event.widgetID, "Width")) {
         if (!IsDefaultRecord()) WriteWidthAlongWalk(event);
     } else if (m_widgets.IsWidget(event.widgetID, "__Family")) {
-        ChangeFamily(event, recalculate);
+        if (ChangeFamily(event, recalculate)) m_popupKeys.erase("FamilyType");
     }
 }
 
@@ -561,27 +491,8 @@ void IProvider_MEPComponent::WriteWidthAlongWalk(const WidgetEventMessage& event
                 if (object != m_object) sdk->ResetObject(object);
             }
         }
-        if (event.walkNext)
-            object = walk.Next();
-        else if (event.walkPrevious)
-            object = walk.Previous();
-        else
-            object = nullptr;
+        object = NextInWalk(walk, event);
     }
-}
-
-void IProvider_MEPComponent::ChangeFamily(const WidgetEventMessage& event, bool& recalculate) {
-    if (!event.access) return;
-    const Parameters parameters(m_object);
-    const TXString chosen = event.access->GetText(event.value);
-    if (parameters.GetFieldText("Family").EqualNoCase(chosen)) return;
-    const auto types = GetFamilyTypesOfFamily(m_discipline, static_cast<int32_t>(chosen.ToInteger()));
-    if (!types.empty()) {
-        parameters.SetFieldText("FamilyType", TXString::FromInteger(types.front().Id));
-        recalculate = true;
-    }
-    if (Popup* popup = GetCustomPopupWidget(m_widgets, "FamilyType")) popup->MarkForRefill();
-    m_popupKeys.erase("FamilyType");
 }
 
 bool IProvider_MEPComponent::OnWidgetChange(const WidgetChangeMessage& change) {
@@ -589,27 +500,7 @@ bool IProvider_MEPComponent::OnWidgetChange(const WidgetChangeMessage& change) {
         if (m_widgets.IsWidget(change.widgetID, name)) return ExchangeLegValue(change);
     for (const char* name : {"ControlPoint01Y", "ControlPoint01Z"})
         if (m_widgets.IsWidget(change.widgetID, name)) return ExchangeEndOffset(change);
-    if (m_widgets.IsWidget(change.widgetID, "LiningRoughness")) {
-        if (!change.objectToWidget || !change.access) return true;
-        const int32_t id =
-            Norvaskel::IsParametricObject(change.object) ? Parameters(change.object).GetFieldInt("LiningID") : -1;
-        const LiningRecord lining = FindLining(m_discipline, id);
-        change.access->SetText(change.value, NumberText(lining.IsValid() ? lining.Roughness : 0.0));
-        return true;
-    }
-    for (const char* name : {"Insulation", "Lining"}) {
-        if (!m_widgets.IsWidget(change.widgetID, name)) continue;
-        const TXString parameter = TXString(name) + "ID";
-        const Parameters parameters(change.object);
-        if (!change.access) return true;
-        if (change.objectToWidget)
-            change.access->SetText(change.value, TXString::FromInteger(parameters.GetFieldInt(parameter)));
-        else
-            parameters.SetFieldInt(parameter, static_cast<int32_t>(change.access->GetText(change.value).ToInteger()));
-        return true;
-    }
-    for (const char* name : {"OuterWidth", "InnerWidth", "Roughness", "InnerHeight", "OuterHeight"})
-        if (m_widgets.IsWidget(change.widgetID, name)) return ShowCatalogueValue(change, name);
+    if (ExchangeCoveringsAndReadouts(change, m_object)) return true;
     return m_widgets.OnWidgetChange(change);
 }
 
@@ -675,16 +566,6 @@ bool IProvider_MEPComponent::ExchangeEndOffset(const WidgetChangeMessage& change
     step.RecordBeforeModify(change.object);
     transition.SetEndPoint(end);
     transition.ResetObject();
-    return true;
-}
-
-bool IProvider_MEPComponent::ShowCatalogueValue(const WidgetChangeMessage& change, const TXString& name) {
-    if (!change.objectToWidget || !change.access || !m_materials) return true;
-    const Parameters parameters(m_object);
-    const TXString widthText = parameters.GetFieldText("Width");
-    const TXString heightText = parameters.Has("Height") ? parameters.GetFieldText("Height") : TXString();
-    const MaterialRecord* material = FindMaterialByName(Materials(), parameters.GetFieldText("Material"));
-    if (material) ShowCatalogueReadout(change, name, *material, widthText, heightText);
     return true;
 }
 
