@@ -453,8 +453,8 @@ TEST_F(ElectricalDevicesTest, DevicesDeclareTheEquipmentsPropertiesWithTheirOwnD
     flags[7] = false;
     flags[9] = true;
     bytes[3] = 1;
-    for (const char* name : {"NK_LightingFixture", "NK_ElectricalSwitch", "NK_ElectricalDevice", "NK_BranchPanel",
-                             "NK_DataPanel"}) {
+    for (const char* name :
+         {"NK_LightingFixture", "NK_ElectricalSwitch", "NK_ElectricalDevice", "NK_BranchPanel", "NK_DataPanel"}) {
         SCOPED_TRACE(name);
         const StandIn::ParametricType* device = engine.Parametrics().FindType(name);
         ASSERT_NE(device, nullptr);

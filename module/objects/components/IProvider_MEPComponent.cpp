@@ -16,6 +16,7 @@
 #include "model/components/RVMEPTransitionObj.h"
 #include "objects/components/ComponentPaneRules.h"
 #include "objects/components/PathDisciplines.h"
+#include "objects/components/PathPaneLines.h"
 #include "rvfc/RVFieldListObj.h"
 #include "rvfc/RVObjectIterator.h"
 #include "rvfc/SDKLayer.h"
@@ -39,77 +40,34 @@ using Popup = CShapePaneWidgetCustomPopup;
 
 using Kind = PaneLine::Kind;
 using namespace PathDisciplines;
-// Indents that follow the start-dimension section: 1, or 2 under its divider.
-constexpr int16_t kStartIndent = -1;
-constexpr int16_t kStartLockIndent = -2;
+using namespace PathPaneLines;
 
-constexpr const char* G = "Global";
 constexpr const char* M = "MEPSettings";
-constexpr const char* kHostTabNames = "Rerurevidez/Strings/5051 Doc Prefs Tab Names.rvstrings";
 
-constexpr PaneLine kLines[] = {
-    {"DividerToolSettings", Kind::Divider, nullptr, 0, PDC, 0, G, "param_ToolSettings"},
-    {"InheritConnectorSettings", Kind::Parameter, "InheritConnectorSettings", 1, PDC},
-    {"ConstraintConnectorDirection", Kind::Parameter, "ConstraintConnectorDirection", 1, PDC},
-    {"UID", Kind::Parameter, "UID", 0, PDC},
-    {"ComponentType", Kind::Parameter, "ComponentType", 0, PDC},
-    {"DividerDisplay", Kind::Divider, nullptr, 0, PDC, 0, kHostTabNames, "1"},
-    {"Class", Kind::Parameter, "Class", 1, PDC},
-    {"SchematicView", Kind::Parameter, "Display", 1, PDC},
-    {"ShowDirection", Kind::Parameter, "ShowDirection", 2, PDC},
-    {"ProfileRotation", Kind::Parameter, "ProfileRotation", 1, PDC},
+constexpr PaneLine kLoft[] = {
     {"LoftSurface", Kind::Parameter, "LoftSurface", 1, PD},
     {"LoftRule", Kind::Parameter, "LoftRule", 2, PD},
     {"SegmentDistance", Kind::Parameter, "SegmentDistance", 2, PD},
     {"SegmentDepth", Kind::Parameter, "SegmentDepth", 2, PD},
-    {"NumCompartments", Kind::Parameter, "NumCompartments", 1, C},
-    {"CableTrayHasCover", Kind::Parameter, "CableTrayHasCover", 1, C},
-    {"Attach Tag", Kind::Tag, nullptr, 1, PDC, 0, G, "param_AttachTag"},
-    {"DividerConstraints", Kind::Divider, nullptr, 0, PDC, 0, G, "param_Constraints"},
-    {"StartOffset", Kind::Parameter, "StartOffset", 1, PDC},
-    {"EndOffset", Kind::Parameter, "EndOffset", 1, PDC},
+};
+// A transition's end against its start.
+constexpr PaneLine kEndShift[] = {
     {"ControlPoint01Y", Kind::Raw, nullptr, 1, PDC, RVWidgetType::kRealNumber, G, "param_ShiftOnWidth"},
     {"ControlPoint01Z", Kind::Raw, nullptr, 1, PDC, RVWidgetType::kRealNumber, G, "param_ShiftOnHeight"},
-    {"Slope", Kind::Unit, "Slope", 1, PDC, 10},
-    {"TopElevation", Kind::Parameter, "TopElevation", 1, PDC},
-    {"BottomElevation", Kind::Parameter, "BottomElevation", 1, PDC},
+};
+constexpr PaneLine kElbow[] = {
     {"RoundElbow", Kind::CheckBox, "RoundElbow", 1, PDC},
     {"numElbowSegments", Kind::Parameter, "numElbowSegments", 2, PDC},
-    {"DividerClassification", Kind::Divider, nullptr, 0, PDC, 0, G, "param_Classification"},
-    {"Type", Kind::Parameter, "Type", 1, C},
+};
+constexpr PaneLine kFamily[] = {
     {"__Family", Kind::Popup, "Family", 1, PDC, Popup::kFamilies, G, "param_Family"},
-    {"FamilyType", Kind::Popup, "FamilyType", 1, PDC, Popup::kFamilyTypes},
-    {"DividerMechanical", Kind::Divider, nullptr, 0, PD, 0, G, "param_Mechanical"},
-    {"EquivalentDiameter", Kind::Parameter, "EquivalentDiameter", 1, PD},
-    {"LossCoefficient", Kind::Parameter, "LossCoefficient", 1, PD},
-    {"HydraulicDiameter", Kind::Parameter, "HydraulicDiameter", 1, PD},
-    {"Section", Kind::Parameter, "Section", 1, PDC},
-    {"Area", Kind::Parameter, "Area", 1, PDC},
-    {"DividerMechanicalFlow", Kind::Divider, nullptr, 0, PD, 0, G, "param_Mechanical-Flow"},
-    {"AdditionalFlow", Kind::Unit, "AdditionalFlow", 1, PD, 2},
-    {"Flow", Kind::Unit, "Flow", 1, PD, 2},
-    {"Velocity", Kind::Unit, "Velocity", 1, PD, 4},
-    {"ReynoldsNumber", Kind::Parameter, "ReynoldsNumber", 1, PD},
-    {"FlowState", Kind::Parameter, "FlowState", 1, PD},
-    {"VelocityPressure", Kind::Unit, "VelocityPressure", 1, D, 8},
-    {"RelativeRoughness", Kind::Parameter, "RelativeRoughness", 1, P},
+};
+constexpr PaneLine kLosses[] = {
     {"FrictionFactor", Kind::Parameter, "FrictionFactor", 1, PD},
     {"FrictionLoss", Kind::Unit, "FrictionLoss", 1, PD, 11},
     {"PressureDrop", Kind::Unit, "PressureDrop", 1, PD, 8},
-    {"DividerDimensions", Kind::Divider, nullptr, 0, PDC, 0, G, "param_Dimensions"},
-    {"Material", Kind::Popup, "Material", 1, PDC, Popup::kMaterials},
-    {"Roughness", Kind::Raw, nullptr, 2, PD, RVWidgetType::kText, G, "param_Roughness"},
-    {"DividerStartDimensions", Kind::Divider, nullptr, 1, PDC, 0, G, "widget_StartDim"},
-    {"Shape", Kind::Parameter, "Shape", kStartIndent, PDC},
-    {"Size", Kind::Parameter, "Size", kStartIndent, PDC},
-    {"Width", Kind::Popup, "Width", 1, PDC, Popup::kSizes, nullptr, nullptr, true},
-    {"OuterWidth", Kind::Raw, nullptr, 2, PD, RVWidgetType::kText, G, "param_OuterWidth"},
-    {"InnerWidth", Kind::Raw, nullptr, 2, PD, RVWidgetType::kText, G, "param_InnerWidth"},
-    {"LockWidth", Kind::CheckBox, "LockWidth", kStartLockIndent, PDC},
-    {"Height", Kind::Popup, "Height", 1, DC, Popup::kSizes, nullptr, nullptr, false},
-    {"OuterHeight", Kind::Raw, nullptr, 2, D, RVWidgetType::kText, G, "param_OuterHeight"},
-    {"InnerHeight", Kind::Raw, nullptr, 2, D, RVWidgetType::kText, G, "param_InnerHeight"},
-    {"LockHeight", Kind::CheckBox, "LockHeight", kStartLockIndent, DC},
+};
+constexpr PaneLine kEndSectionAndLegs[] = {
     {"DividerEndDimensions", Kind::Divider, nullptr, 1, PDC, 0, G, "widget_EndDim"},
     {"EndShape", Kind::Parameter, "EndShape", 2, PDC},
     {"EndSize", Kind::Parameter, "EndSize", 2, PDC},
@@ -122,22 +80,18 @@ constexpr PaneLine kLines[] = {
     {"Leg_Width", Kind::FreePopup, nullptr, 2, PDC, Popup::kSizes, G, "param_NominalWidth", true},
     {"Leg_Height", Kind::FreePopup, nullptr, 2, PDC, Popup::kSizes, G, "param_Height", false},
     {"Leg_Length", Kind::Raw, nullptr, 2, PDC, RVWidgetType::kRealNumber, G, "param_Length"},
-    {"Length", Kind::Parameter, "Length", 1, PDC},
+};
+constexpr PaneLine kFittingShape[] = {
     {"Angle", Kind::Parameter, "Angle", 1, PDC},
     {"DividerTransitionComponent", Kind::Divider, nullptr, 1, PDC, 0, M, "TransitionComponent"},
     {"TaperAngle", Kind::Parameter, "TaperAngle", 1, PDC},
     {"DividerElbowComponent", Kind::Divider, nullptr, 1, PDC, 0, M, "ElbowComponent"},
     {"Radius", Kind::Parameter, "Radius", 1, PDC},
-    {"DividerInsulation", Kind::Divider, nullptr, 0, PD, 0, G, "param_Insulation"},
-    {"Insulation", Kind::FreePopup, nullptr, 1, PD, Popup::kInsulations, G, "param_Type"},
-    {"InsulationThickness", Kind::Parameter, "InsulationThickness", 1, PD},
-    {"InsulationThicknessByRange", Kind::Parameter, "InsulationThicknessByRange", 1, PD},
-    {"DividerLining", Kind::Divider, nullptr, 0, PD, 0, G, "param_Lining"},
-    {"Lining", Kind::FreePopup, nullptr, 1, PD, Popup::kLinings, G, "param_Type"},
-    {"LiningRoughness", Kind::Raw, nullptr, 1, PD, RVWidgetType::kRealNumber, G, "param_Roughness"},
-    {"LiningThickness", Kind::Parameter, "LiningThickness", 1, PD},
-    {"LiningThicknessByRange", Kind::Parameter, "LiningThicknessByRange", 1, PD},
 };
+
+constexpr auto kLines =
+    JoinLines(kHead, kLoft, kCarrierAndOffsets, kEndShift, kElevations, kElbow, kClassification, kFamily, kFamilyType,
+              kMechanical, kLosses, kSection, kEndSectionAndLegs, kLength, kFittingShape, kCoverings);
 
 TXString Global(const char* key) { return TXString::LoadLocalized(G, key); }
 
@@ -163,17 +117,7 @@ const JunctionLeg* IProvider_MEPComponent::CurrentLeg() const {
 
 bool IProvider_MEPComponent::DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) {
     CWidgetsEditProvider editor(widgets, objectTypeCode, -1);
-    const uint8_t bit = BitOf(m_discipline);
-    const bool transition = m_componentType == ComponentType::kTransition;
-    const int16_t start = transition ? 2 : 1;
-    for (const PaneLine& line : kLines) {
-        if (!(line.disciplines & bit)) continue;
-        if (TXString(line.name) == TXString("DividerStartDimensions") && !transition) continue;
-        const int16_t indent = line.indent == kStartIndent       ? start
-                               : line.indent == kStartLockIndent ? static_cast<int16_t>(start + 1)
-                                                                 : line.indent;
-        m_widgets.AddWidget(editor, indent, line.name, MakeWidget(line, m_discipline));
-    }
+    AddLines(editor, kLines);
     if (IWidgetRecord* record = m_widgets.GetHostWidget(widgets, "Leg_DimensionType").GetRecord()) {
         IWidgetData* data = record->GetData();
         if (IWidgetDataPopup* popup = data ? data->AsPopup() : nullptr) {

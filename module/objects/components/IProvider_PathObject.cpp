@@ -3,6 +3,7 @@
 #include "annotation/tags/CShapePaneWidgetAttachTag.h"
 #include "core/host/NameTables.h"
 #include "core/host/ObjectParameters.h"
+#include "objects/components/PathDisciplines.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKNumbers.h"
 #include "settings/FamilyTypes.h"
@@ -35,14 +36,7 @@ RVHandle ParameterSource(RVHandle object) {
     return sdk->GetObjectTypeCode(object) == RVObjectType::kRecordFormat ? object : nullptr;
 }
 
-}  // namespace
-
-PathObjectParameters::PathObjectParameters(RVHandle object) : RVFieldListObj(ParameterSource(object)) {}
-
-IProvider_PathObject::IProvider_PathObject() : m_materials(RerureVidez::Objects::IMEPMaterialSupport::kID) {}
-
-std::unique_ptr<CAbstractShapePaneWidgetBase> IProvider_PathObject::MakeWidget(const PaneLine& line,
-                                                                               Discipline discipline) {
+std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const PaneLine& line, Discipline discipline) {
     const TXString parameter = line.parameter ? TXString(line.parameter) : TXString();
     switch (line.kind) {
         case Kind::Divider:
@@ -66,6 +60,26 @@ std::unique_ptr<CAbstractShapePaneWidgetBase> IProvider_PathObject::MakeWidget(c
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+PathObjectParameters::PathObjectParameters(RVHandle object) : RVFieldListObj(ParameterSource(object)) {}
+
+IProvider_PathObject::IProvider_PathObject() : m_materials(RerureVidez::Objects::IMEPMaterialSupport::kID) {}
+
+void IProvider_PathObject::AddLines(CWidgetsEditProvider& editor, std::span<const PaneLine> lines) {
+    const uint8_t bit = PathDisciplines::BitOf(m_discipline);
+    const bool transition = m_componentType == ComponentType::kTransition;
+    const int16_t start = transition ? 2 : 1;
+    for (const PaneLine& line : lines) {
+        if (!(line.disciplines & bit)) continue;
+        if (TXString(line.name) == TXString("DividerStartDimensions") && !transition) continue;
+        const int16_t indent = line.indent == PaneLine::kStartIndent       ? start
+                               : line.indent == PaneLine::kStartLockIndent ? static_cast<int16_t>(start + 1)
+                                                                           : line.indent;
+        m_widgets.AddWidget(editor, indent, line.name, MakeWidget(line, m_discipline));
+    }
 }
 
 bool IProvider_PathObject::IsDefaultRecord() const {

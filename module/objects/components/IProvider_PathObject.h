@@ -10,10 +10,12 @@
 // make a kind's panes (`IProvider_OfDiscipline`, `CProvider_PathObject`).
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "IProviderShapePane.h"
 #include "RVCOM.h"
 #include "core/records/ComponentCodes.h"
+#include "rvfc/PluginSupport/CWidgetsEditProvider.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVFieldListObj.h"
 #include "rvfc/RVObjectIterator.h"
@@ -28,6 +30,10 @@ namespace Norvaskel {
 // A free popup is bound to no parameter of its own name.
 struct PaneLine {
     enum class Kind : uint8_t { Divider, Raw, Parameter, CheckBox, Unit, Popup, FreePopup, Tag };
+    // Indents that follow the start-dimension section: 1, or 2 under its
+    // divider, which stands on a transition only.
+    static constexpr int16_t kStartIndent = -1;
+    static constexpr int16_t kStartLockIndent = -2;
 
     const char* name;
     Kind kind;
@@ -55,8 +61,9 @@ public:
 protected:
     IProvider_PathObject();
 
-    static std::unique_ptr<RVFC::PluginSupport::CAbstractShapePaneWidgetBase> MakeWidget(const PaneLine& line,
-                                                                                         Discipline discipline);
+    // Adds the lines of the pane's discipline, for the component type the
+    // pane has.
+    void AddLines(RVFC::PluginSupport::CWidgetsEditProvider& editor, std::span<const PaneLine> lines);
     // The shown object is the type's default record, not a placed object.
     bool IsDefaultRecord() const;
     // Answers the covering popups (their ID parameters), the lining's

@@ -5,6 +5,7 @@
 #include "core/records/ComponentCodes.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "objects/components/PathDisciplines.h"
+#include "objects/components/PathPaneLines.h"
 #include "rvfc/RVObjectIterator.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKUndo.h"
@@ -19,76 +20,23 @@ using Popup = CShapePaneWidgetCustomPopup;
 
 using Kind = PaneLine::Kind;
 using namespace PathDisciplines;
+using namespace PathPaneLines;
 
-constexpr const char* G = "Global";
-constexpr const char* kHostTabNames = "Rerurevidez/Strings/5051 Doc Prefs Tab Names.rvstrings";
-
-constexpr PaneLine kLines[] = {
-    {"DividerToolSettings", Kind::Divider, nullptr, 0, PDC, 0, G, "param_ToolSettings"},
-    {"InheritConnectorSettings", Kind::Parameter, "InheritConnectorSettings", 1, PDC},
-    {"ConstraintConnectorDirection", Kind::Parameter, "ConstraintConnectorDirection", 1, PDC},
-    {"UID", Kind::Parameter, "UID", 0, PDC},
-    {"ComponentType", Kind::Parameter, "ComponentType", 0, PDC},
-    {"DividerDisplay", Kind::Divider, nullptr, 0, PDC, 0, kHostTabNames, "1"},
-    {"Class", Kind::Parameter, "Class", 1, PDC},
-    {"SchematicView", Kind::Parameter, "Display", 1, PDC},
-    {"ShowDirection", Kind::Parameter, "ShowDirection", 2, PDC},
-    {"ProfileRotation", Kind::Parameter, "ProfileRotation", 1, PDC},
-    {"NumCompartments", Kind::Parameter, "NumCompartments", 1, C},
-    {"CableTrayHasCover", Kind::Parameter, "CableTrayHasCover", 1, C},
-    {"Attach Tag", Kind::Tag, nullptr, 1, PDC, 0, G, "param_AttachTag"},
-    {"DividerConstraints", Kind::Divider, nullptr, 0, PDC, 0, G, "param_Constraints"},
-    {"StartOffset", Kind::Parameter, "StartOffset", 1, PDC},
-    {"EndOffset", Kind::Parameter, "EndOffset", 1, PDC},
-    {"Slope", Kind::Unit, "Slope", 1, PDC, 10},
-    {"TopElevation", Kind::Parameter, "TopElevation", 1, PDC},
-    {"BottomElevation", Kind::Parameter, "BottomElevation", 1, PDC},
-    {"DividerClassification", Kind::Divider, nullptr, 0, PDC, 0, G, "param_Classification"},
-    {"Type", Kind::Parameter, "Type", 1, C},
+constexpr PaneLine kFamily[] = {
     {"__Family", Kind::FreePopup, "Family", 1, PDC, Popup::kFamilies, G, "param_Family"},
-    {"FamilyType", Kind::Popup, "FamilyType", 1, PDC, Popup::kFamilyTypes},
+};
+constexpr PaneLine kConnectionType[] = {
     {"ConnectionType", Kind::Parameter, "ConnectionType", 1, PDC},
-    {"DividerMechanical", Kind::Divider, nullptr, 0, PD, 0, G, "param_Mechanical"},
-    {"EquivalentDiameter", Kind::Parameter, "EquivalentDiameter", 1, PD},
-    {"LossCoefficient", Kind::Parameter, "LossCoefficient", 1, PD},
-    {"HydraulicDiameter", Kind::Parameter, "HydraulicDiameter", 1, PD},
-    {"Section", Kind::Parameter, "Section", 1, PDC},
-    {"Area", Kind::Parameter, "Area", 1, PDC},
-    {"DividerMechanicalFlow", Kind::Divider, nullptr, 0, PD, 0, G, "param_Mechanical-Flow"},
-    {"AdditionalFlow", Kind::Unit, "AdditionalFlow", 1, PD, 2},
-    {"Flow", Kind::Unit, "Flow", 1, PD, 2},
-    {"Velocity", Kind::Unit, "Velocity", 1, PD, 4},
-    {"ReynoldsNumber", Kind::Parameter, "ReynoldsNumber", 1, PD},
-    {"FlowState", Kind::Parameter, "FlowState", 1, PD},
-    {"VelocityPressure", Kind::Unit, "VelocityPressure", 1, D, 8},
-    {"RelativeRoughness", Kind::Parameter, "RelativeRoughness", 1, P},
+};
+// Cable carriers show the losses too.
+constexpr PaneLine kLosses[] = {
     {"FrictionFactor", Kind::Parameter, "FrictionFactor", 1, PDC},
     {"FrictionLoss", Kind::Unit, "FrictionLoss", 1, PDC, 11},
     {"PressureDrop", Kind::Unit, "PressureDrop", 1, PDC, 8},
-    {"DividerDimensions", Kind::Divider, nullptr, 0, PDC, 0, G, "param_Dimensions"},
-    {"Material", Kind::Popup, "Material", 1, PDC, Popup::kMaterials},
-    {"Roughness", Kind::Raw, nullptr, 2, PD, RVWidgetType::kText, G, "param_Roughness"},
-    {"Shape", Kind::Parameter, "Shape", 1, PDC},
-    {"Size", Kind::Parameter, "Size", 1, PDC},
-    {"Width", Kind::Popup, "Width", 1, PDC, Popup::kSizes, nullptr, nullptr, true},
-    {"OuterWidth", Kind::Raw, nullptr, 2, PD, RVWidgetType::kText, G, "param_OuterWidth"},
-    {"InnerWidth", Kind::Raw, nullptr, 2, PD, RVWidgetType::kText, G, "param_InnerWidth"},
-    {"LockWidth", Kind::CheckBox, "LockWidth", 2, PDC},
-    {"Height", Kind::Popup, "Height", 1, DC, Popup::kSizes, nullptr, nullptr, false},
-    {"OuterHeight", Kind::Raw, nullptr, 2, D, RVWidgetType::kText, G, "param_OuterHeight"},
-    {"InnerHeight", Kind::Raw, nullptr, 2, D, RVWidgetType::kText, G, "param_InnerHeight"},
-    {"LockHeight", Kind::CheckBox, "LockHeight", 2, DC},
-    {"Length", Kind::Parameter, "Length", 1, PDC},
-    {"DividerInsulation", Kind::Divider, nullptr, 0, PD, 0, G, "param_Insulation"},
-    {"Insulation", Kind::FreePopup, nullptr, 1, PD, Popup::kInsulations, G, "param_Type"},
-    {"InsulationThickness", Kind::Parameter, "InsulationThickness", 1, PD},
-    {"InsulationThicknessByRange", Kind::Parameter, "InsulationThicknessByRange", 1, PD},
-    {"DividerLining", Kind::Divider, nullptr, 0, PD, 0, G, "param_Lining"},
-    {"Lining", Kind::FreePopup, nullptr, 1, PD, Popup::kLinings, G, "param_Type"},
-    {"LiningRoughness", Kind::Raw, nullptr, 1, PD, RVWidgetType::kRealNumber, G, "param_Roughness"},
-    {"LiningThickness", Kind::Parameter, "LiningThickness", 1, PD},
-    {"LiningThicknessByRange", Kind::Parameter, "LiningThicknessByRange", 1, PD},
 };
+
+constexpr auto kLines = JoinLines(kHead, kCarrierAndOffsets, kElevations, kClassification, kFamily, kFamilyType,
+                                  kConnectionType, kMechanical, kLosses, kSection, kLength, kCoverings);
 
 using Parameters = PathObjectParameters;
 
@@ -96,11 +44,7 @@ using Parameters = PathObjectParameters;
 
 bool IProvider_MEPPlaceholder::DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) {
     CWidgetsEditProvider editor(widgets, objectTypeCode, -1);
-    const uint8_t bit = BitOf(m_discipline);
-    for (const PaneLine& line : kLines) {
-        if (!(line.disciplines & bit)) continue;
-        m_widgets.AddWidget(editor, line.indent, line.name, MakeWidget(line, m_discipline));
-    }
+    AddLines(editor, kLines);
     return true;
 }
 
