@@ -46,11 +46,7 @@ struct PlaceholderCrossing {
 
 // Mode-bar groups, numbered from 1 as the host numbers them.
 namespace PlaceholderToolGroup {
-constexpr int32_t kWidth = 1;
-constexpr int32_t kHeight = 2;
-constexpr int32_t kOffset = 3;
-constexpr int32_t kSlope = 4;
-constexpr int32_t kOptions = 5;
+enum : int32_t { kWidth = 1, kHeight, kOffset, kSlope, kOptions };
 }  // namespace PlaceholderToolGroup
 
 class RVToolMEPPlaceholder_EventSink : public RVTool_EventSink {
