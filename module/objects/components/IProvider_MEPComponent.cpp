@@ -14,6 +14,7 @@
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPSegmentGroupObj.h"
 #include "model/components/RVMEPTransitionObj.h"
+#include "objects/PaneParameters.h"
 #include "objects/components/ComponentPaneRules.h"
 #include "objects/components/PathDisciplines.h"
 #include "objects/components/PathPaneLines.h"
@@ -95,7 +96,7 @@ constexpr auto kLines =
 
 TXString Global(const char* key) { return TXString::LoadLocalized(G, key); }
 
-using Parameters = PathObjectParameters;
+using Parameters = PaneParameters;
 
 // A number typed into the pane; false when the text is none.
 bool ReadNumber(const WidgetEventMessage& event, double& value) {

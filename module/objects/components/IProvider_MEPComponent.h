@@ -18,6 +18,7 @@
 #include "core/records/ComponentCodes.h"
 #include "core/records/JunctionLeg.h"
 #include "objects/components/IProvider_PathObject.h"
+#include "rvfc/RVFieldListObj.h"
 
 namespace Norvaskel {
 

@@ -3,6 +3,7 @@
 #include "annotation/tags/CShapePaneWidgetAttachTag.h"
 #include "core/host/NameTables.h"
 #include "core/host/ObjectParameters.h"
+#include "objects/PaneParameters.h"
 #include "objects/components/PathDisciplines.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKNumbers.h"
@@ -27,13 +28,6 @@ TXString Global(const char* key) { return TXString::LoadLocalized("Global", key)
 
 TXString CaptionOf(const PaneLine& line) {
     return line.key ? TXString::LoadLocalized(line.table, line.key) : TXString();
-}
-
-RVHandle ParameterSource(RVHandle object) {
-    HostSDK* sdk = gSDK;
-    if (!object) return nullptr;
-    if (const RVHandle record = sdk->GetParametricRecord(object)) return record;
-    return sdk->GetObjectTypeCode(object) == RVObjectType::kRecordFormat ? object : nullptr;
 }
 
 std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const PaneLine& line, Discipline discipline) {
@@ -64,8 +58,6 @@ std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const PaneLine& line, D
 
 }  // namespace
 
-PathObjectParameters::PathObjectParameters(RVHandle object) : RVFieldListObj(ParameterSource(object)) {}
-
 IProvider_PathObject::IProvider_PathObject() : m_materials(RerureVidez::Objects::IMEPMaterialSupport::kID) {}
 
 void IProvider_PathObject::AddLines(CWidgetsEditProvider& editor, std::span<const PaneLine> lines) {
@@ -90,7 +82,7 @@ bool IProvider_PathObject::ExchangeCoveringsAndReadouts(const WidgetChangeMessag
     for (const char* name : {"Insulation", "Lining"}) {
         if (!m_widgets.IsWidget(change.widgetID, name)) continue;
         const TXString parameter = TXString(name) + "ID";
-        const PathObjectParameters parameters(change.object);
+        const PaneParameters parameters(change.object);
         if (!change.access) return true;
         if (change.objectToWidget)
             change.access->SetText(change.value, TXString::FromInteger(parameters.GetFieldInt(parameter)));
@@ -101,7 +93,7 @@ bool IProvider_PathObject::ExchangeCoveringsAndReadouts(const WidgetChangeMessag
     if (m_widgets.IsWidget(change.widgetID, "LiningRoughness")) {
         if (!change.objectToWidget || !change.access) return true;
         const int32_t id =
-            IsParametricObject(change.object) ? PathObjectParameters(change.object).GetFieldInt("LiningID") : -1;
+            IsParametricObject(change.object) ? PaneParameters(change.object).GetFieldInt("LiningID") : -1;
         const LiningRecord lining = FindLining(m_discipline, id);
         TXString text;
         gSDK->NumberToText(RVNumberFormat::kPlain, 0, 0, lining.IsValid() ? lining.Roughness : 0.0, text);
@@ -119,7 +111,7 @@ bool IProvider_PathObject::ExchangeCoveringsAndReadouts(const WidgetChangeMessag
 bool IProvider_PathObject::ShowCatalogueValue(const WidgetChangeMessage& change, const TXString& name,
                                               RVHandle sizesOf) {
     if (!change.objectToWidget || !change.access || !m_materials) return true;
-    const PathObjectParameters parameters(sizesOf);
+    const PaneParameters parameters(sizesOf);
     const TXString widthText = parameters.GetFieldText("Width");
     const TXString heightText = parameters.Has("Height") ? parameters.GetFieldText("Height") : TXString();
     const auto materials = m_materials->GetMaterials(ToCode(m_discipline));
@@ -140,7 +132,7 @@ void IProvider_PathObject::UpdateWidthCaptions(IWidgetsProvider* widgets, int32_
 
 bool IProvider_PathObject::ChangeFamily(const WidgetEventMessage& event, bool& recalculate) {
     if (!event.access) return false;
-    const PathObjectParameters parameters(m_object);
+    const PaneParameters parameters(m_object);
     const TXString chosen = event.access->GetText(event.value);
     if (parameters.GetFieldText("Family").EqualNoCase(chosen)) return false;
     const auto types = GetFamilyTypesOfFamily(m_discipline, static_cast<int32_t>(chosen.ToInteger()));

@@ -1,10 +1,9 @@
 #pragma once
 // What the Object Info panes of the path objects, components and
 // placeholders alike, share: the pane's lines as one table of rows per kind
-// (`PaneLine`), the parameters of a placed object or of its type's default
-// record, the covering popups and the catalogue read-outs of the chosen
-// size and lining, the width captions, and the move of the family type to a
-// newly chosen family's first type.
+// (`PaneLine`) placed by one walk, the covering popups and the catalogue
+// read-outs of the chosen size and lining, the width captions, and the move
+// of the family type to a newly chosen family's first type.
 //
 // The discipline and the component type are set once by the templates that
 // make a kind's panes (`IProvider_OfDiscipline`, `CProvider_PathObject`).
@@ -17,7 +16,6 @@
 #include "core/records/ComponentCodes.h"
 #include "rvfc/PluginSupport/CWidgetsEditProvider.h"
 #include "rvfc/RVCOMPtr.h"
-#include "rvfc/RVFieldListObj.h"
 #include "rvfc/RVObjectIterator.h"
 #include "settings/IMEPMaterialSupport.h"
 #include "ui/widgets/CShapePaneWidgetContainer.h"
@@ -44,13 +42,6 @@ struct PaneLine {
     const char* table = nullptr;
     const char* key = nullptr;
     bool widths = true;  // size popups: widths or heights
-};
-
-// The parameters of a placed path object or of the type's default record.
-class PathObjectParameters final : public RVFC::RVObjects::RVFieldListObj {
-public:
-    explicit PathObjectParameters(RVHandle object);
-    bool Has(const TXString& name) const { return GetFieldIndex(name) >= 0; }
 };
 
 class IProvider_PathObject : public IProviderShapePane {

@@ -4,6 +4,7 @@
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
+#include "objects/PaneParameters.h"
 #include "objects/components/PathDisciplines.h"
 #include "objects/components/PathPaneLines.h"
 #include "rvfc/RVObjectIterator.h"
@@ -38,7 +39,7 @@ constexpr PaneLine kLosses[] = {
 constexpr auto kLines = JoinLines(kHead, kCarrierAndOffsets, kElevations, kClassification, kFamily, kFamilyType,
                                   kConnectionType, kMechanical, kLosses, kSection, kLength, kCoverings);
 
-using Parameters = PathObjectParameters;
+using Parameters = PaneParameters;
 
 }  // namespace
 
