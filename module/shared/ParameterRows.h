@@ -76,6 +76,18 @@ constexpr auto ParametersOf() {
     return table;
 }
 
+// Every parameter of a type that shares its table with no other, in order,
+// as a terminated table.
+template <const auto& parameters>
+constexpr auto TableOf() {
+    std::array<RVParameterEntry, std::size(parameters) + 1> table{};
+    std::size_t next = 0;
+    for (const Parameter& p : parameters)
+        table[next++] = {p.name, p.stringTable, p.key, p.defaultValue, p.defaultValue, p.type, p.choiceSet};
+    table[next] = {"", "", "", "", "", 0, 0};
+    return table;
+}
+
 // A definition record of a type placed as a symbol-like object: localised
 // name, the host's "other" kind, shown in plan and in 3D.
 constexpr RVParametricDefinition SymbolObjectDefinition(const char* stringTable) {
