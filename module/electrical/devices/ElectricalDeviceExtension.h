@@ -3,7 +3,7 @@
 // extension hands the host its tables, its event sink and five providers
 // (the Object Info pane, select similar, the connector group's presentation,
 // the connector handles and the tag label), each made on the first request
-// and kept; the tool is the host's default point tool for the object.
+// and kept. The tools are point tools (objects/PointTool.h).
 //
 // Sixteen device families build on it, each binding only its device type code.
 #include <memory>
@@ -17,7 +17,6 @@
 #include "objects/equipment/ConnectorGroupObject_ProviderSpecialGroups.h"
 #include "objects/equipment/MEPEquipment_ProviderCursorHandles.h"
 #include "rvfc/RVExtension.h"
-#include "rvfc/RVToolDefaultEventSink.h"
 
 namespace Norvaskel {
 
@@ -70,25 +69,6 @@ private:
     std::unique_ptr<MEPEquipment_ProviderCursorHandles> m_handles;
     std::unique_ptr<RVFC::PluginSupport::CProviderTagLabel_ParametricNode> m_tagLabel;
     ConnectorGroupOffer m_connectorGroup;
-};
-
-// The host's default point tool placing one device object.
-class DeviceTool_EventSink : public RVFC::RVToolDefaultPoint_EventSink {
-public:
-    using RVToolDefaultPoint_EventSink::RVToolDefaultPoint_EventSink;
-};
-
-template <class Sink>
-class ElectricalDeviceTool : public RVFC::RVExtensionTool {
-public:
-    ElectricalDeviceTool(HostCallback* callback, const char* universalName)
-        : RVExtensionTool(callback, universalName, 1) {}
-
-    // One click places the object.
-    int32_t GetPointsPerAction() override { return 1; }
-
-protected:
-    RVFC::RVTool_EventSink* CreateEventSink(HostCallback* context) override { return new Sink(context); }
 };
 
 }  // namespace Norvaskel
