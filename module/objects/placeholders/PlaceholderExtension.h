@@ -2,14 +2,12 @@
 // The parametric object of one placeholder discipline: its declaration
 // tables and event sink, and the select-similar provider, cursor handles
 // and Object Info pane, each made on its first request and kept for the
-// extension's life. And the discipline's placeholder tool, which draws
-// with its own event sink.
+// extension's life.
 #include <memory>
 
 #include "objects/placeholders/CProviderSelectSimilar_MEPPlaceholder.h"
 #include "objects/placeholders/IProvider_MEPPlaceholder.h"
 #include "objects/placeholders/MEPPlaceholder_ProviderCursorHandles.h"
-#include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -41,16 +39,6 @@ private:
     std::unique_ptr<CProviderSelectSimilar_MEPPlaceholder> m_selectSimilar;
     std::unique_ptr<IProvider_MEPPlaceholder> m_pane;
     std::unique_ptr<MEPPlaceholder_ProviderCursorHandles> m_handles;
-};
-
-template <class EventSink>
-class PlaceholderToolDef : public RVFC::RVExtensionTool {
-public:
-    PlaceholderToolDef(HostCallback* callback, const char* universalName)
-        : RVExtensionTool(callback, universalName, 1) {}
-
-protected:
-    RVFC::RVTool_EventSink* CreateEventSink(HostCallback* context) override { return new EventSink(context); }
 };
 
 }  // namespace Norvaskel

@@ -151,20 +151,4 @@ private:
     std::vector<PlaceholderCrossing> m_crossings;
 };
 
-class CPipePlaceholderToolDef_EventSink final : public RVToolMEPPlaceholder_EventSink {
-public:
-    explicit CPipePlaceholderToolDef_EventSink(HostCallback* context)
-        : RVToolMEPPlaceholder_EventSink(context, "NK_PipePlaceholder", Norvaskel::Discipline::kPiping) {}
-};
-class CDuctPlaceholderToolDef_EventSink final : public RVToolMEPPlaceholder_EventSink {
-public:
-    explicit CDuctPlaceholderToolDef_EventSink(HostCallback* context)
-        : RVToolMEPPlaceholder_EventSink(context, "NK_DuctPlaceholder", Norvaskel::Discipline::kDucting) {}
-};
-class CCableCarrierPlaceholderToolDef_EventSink final : public RVToolMEPPlaceholder_EventSink {
-public:
-    explicit CCableCarrierPlaceholderToolDef_EventSink(HostCallback* context)
-        : RVToolMEPPlaceholder_EventSink(context, "NK_CablecarrierPlaceholder", Norvaskel::Discipline::kCableCarrier) {}
-};
-
 }  // namespace RVFC::PluginSupport
