@@ -3,7 +3,6 @@
 #include <memory>
 #include <set>
 
-#include "annotation/tags/CShapePaneWidgetAttachTag.h"
 #include "core/geometry/GeometryHelpers.h"
 #include "core/host/NameTables.h"
 #include "core/host/ObjectParameters.h"
@@ -23,14 +22,8 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKNumbers.h"
 #include "sdk/SDKUndo.h"
-#include "settings/FamilyTypes.h"
-#include "settings/InsulationTypes.h"
 #include "settings/MaterialRecord.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
-#include "ui/widgets/CShapePaneWidgetParam.h"
-#include "ui/widgets/CShapePaneWidgetRaw.h"
-#include "ui/widgets/CShapePaneWidgetUnit.h"
-#include "ui/widgets/CatalogueReadout.h"
 #include "ui/widgets/WidgetLookups.h"
 
 namespace Norvaskel {
