@@ -3,9 +3,8 @@
 // its declaration tables and event sink, and its Object Info pane and
 // select-similar provider, each made on its first request and kept for the
 // extension's life.
-#include <memory>
-
 #include "IProviderShapePane.h"
+#include "objects/KeptProvider.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -22,18 +21,14 @@ public:
 protected:
     RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override { return new EventSink(context); }
     IEventSink* OfferProvider(const RVGUID& interfaceID) override {
-        if (interfaceID == IProviderShapePane::kID) {
-            if (!m_pane) m_pane = std::make_unique<Pane>();
-            return m_pane.get();
-        }
-        if (!(interfaceID == kSelectSimilarID)) return nullptr;
-        if (!m_selectSimilar) m_selectSimilar = std::make_unique<SelectSimilar>();
-        return m_selectSimilar.get();
+        if (interfaceID == IProviderShapePane::kID) return m_pane.Get();
+        if (interfaceID == kSelectSimilarID) return m_selectSimilar.Get();
+        return nullptr;
     }
 
 private:
-    std::unique_ptr<Pane> m_pane;
-    std::unique_ptr<SelectSimilar> m_selectSimilar;
+    KeptProvider<Pane> m_pane;
+    KeptProvider<SelectSimilar> m_selectSimilar;
 };
 
 }  // namespace Norvaskel
