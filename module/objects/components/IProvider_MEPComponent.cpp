@@ -125,7 +125,7 @@ bool IProvider_MEPComponent::DefineWidgets(int32_t objectTypeCode, IWidgetsProvi
 }
 
 void IProvider_MEPComponent::AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) {
-    m_object = object;
+    IProvider_PathObject::AttachObject(object, flags);
     m_legs.clear();
     if (!flags[1] || !Norvaskel::IsParametricObject(object)) return;
     Discipline discipline = Discipline::kNone;
@@ -135,7 +135,7 @@ void IProvider_MEPComponent::AttachObject(RVHandle object, const ShapePaneAttach
 }
 
 void IProvider_MEPComponent::DetachObject() {
-    m_object = nullptr;
+    IProvider_PathObject::DetachObject();
     m_currentLeg = 0;
 }
 

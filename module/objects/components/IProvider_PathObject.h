@@ -46,6 +46,10 @@ struct PaneLine {
 
 class IProvider_PathObject : public IProviderShapePane {
 public:
+    // The pane shows the object until it is detached.
+    void AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) override;
+    void DetachObject() override;
+
     Discipline GetDiscipline() const { return m_discipline; }
     ComponentType GetComponentType() const { return m_componentType; }
 

@@ -49,10 +49,6 @@ bool IProvider_MEPPlaceholder::DefineWidgets(int32_t objectTypeCode, IWidgetsPro
     return true;
 }
 
-void IProvider_MEPPlaceholder::AttachObject(RVHandle object, const ShapePaneAttachFlags&) { m_object = object; }
-
-void IProvider_MEPPlaceholder::DetachObject() { m_object = nullptr; }
-
 bool IProvider_MEPPlaceholder::FillPopup(IWidgetsProvider* widgets, const TXString& name, TXString& value) {
     Popup* popup = GetCustomPopupWidget(m_widgets, name);
     if (!popup) return false;

@@ -6,7 +6,8 @@
 // change that moves the family type to the family's first type. Every value
 // lives in the object's parameters.
 //
-// The widgets are one row table with the disciplines that show each row. A
+// The widgets are the groups of lines it shares with the component pane
+// (PathPaneLines.h) and its own, each naming the disciplines that show it. A
 // width written along the selection walk reaches placeholders of the pane's
 // kind only.
 #include <cstdint>
@@ -20,8 +21,6 @@ namespace Norvaskel {
 class IProvider_MEPPlaceholder : public IProvider_PathObject {
 public:
     bool DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) override;
-    void AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) override;
-    void DetachObject() override;
     void UpdateWidgets(IWidgetsProvider* widgets) override;
     void OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) override;
     bool OnWidgetChange(const WidgetChangeMessage& change) override;
