@@ -7,11 +7,10 @@
 // several types share lists `ParameterRow`s, each naming the types (a bit
 // each, the table's own) that carry its parameter; `ParametersOf` picks one
 // type's rows in order at compile time. A row's place is the field's place in
-// stored documents: rows are only ever appended or given to more types.
+// stored documents, so a type's rows keep their order.
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 
 #include "ParametricTables.h"
 #include "core/records/ComponentCodes.h"
