@@ -46,26 +46,4 @@ inline constexpr std::array<RVChoiceEntry, 3> kAlignmentChoices{{
     {kAlignmentSet, "2", "Global", "choice_BottomBoundingBox"},
 }};
 
-// The rows of one table of rows that `keep` accepts, in order, as a
-// terminated parameter table: several types share one list of rows, each
-// declaring the ones it carries. A row holds name, stringTable, key,
-// defaultValue, type and choiceSet.
-template <const auto& rows, auto keep>
-constexpr auto SelectParameters() {
-    constexpr std::size_t count = [] {
-        std::size_t n = 0;
-        for (const auto& row : rows)
-            if (keep(row)) ++n;
-        return n;
-    }();
-    std::array<RVParameterEntry, count + 1> table{};
-    std::size_t next = 0;
-    for (const auto& row : rows)
-        if (keep(row))
-            table[next++] = {row.name,         row.stringTable, row.key,      row.defaultValue,
-                             row.defaultValue, row.type,        row.choiceSet};
-    table[next] = {"", "", "", "", "", 0, 0};
-    return table;
-}
-
 }  // namespace Norvaskel::ParameterTables

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "CircuitType.h"
@@ -439,3 +440,29 @@ TEST_F(ElectricalDevicesTest, AHostWithoutExtendedPropertiesKeepsItsDefaultsAndG
     }
     engine.Components().AddHostInterface(HostExtensionServices::kID, services);
 }
+
+namespace {
+
+// Devices and panels declare what equipment declares, but for the kind of
+// object they are taken for (3, 4, 7) and property 9 in the place of 50.
+TEST_F(ElectricalDevicesTest, DevicesDeclareTheEquipmentsPropertiesWithTheirOwnDifferences) {
+    const StandIn::ParametricType* equipment = engine.Parametrics().FindType("NK_MechanicalEquipment");
+    ASSERT_NE(equipment, nullptr);
+    std::map<int32_t, bool> flags = equipment->extendedFlags;
+    std::map<int32_t, uint8_t> bytes = equipment->extendedBytes;
+    flags.erase(50);
+    flags[4] = true;
+    flags[7] = false;
+    flags[9] = true;
+    bytes[3] = 1;
+    for (const char* name :
+         {"NK_LightingFixture", "NK_ElectricalSwitch", "NK_ElectricalDevice", "NK_BranchPanel", "NK_DataPanel"}) {
+        SCOPED_TRACE(name);
+        const StandIn::ParametricType* device = engine.Parametrics().FindType(name);
+        ASSERT_NE(device, nullptr);
+        EXPECT_EQ(device->extendedFlags, flags);
+        EXPECT_EQ(device->extendedBytes, bytes);
+    }
+}
+
+}  // namespace

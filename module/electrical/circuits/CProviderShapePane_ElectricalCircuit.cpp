@@ -6,9 +6,9 @@
 #include "electrical/circuits/CircuitParameters.h"
 #include "model/circuits/RVCircuitObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
+#include "objects/PaneParameters.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVCOMPtr.h"
-#include "rvfc/RVFieldListObj.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -41,17 +41,7 @@ bool IsRecordFormat(RVHandle object) {
     return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat;
 }
 
-// The parameters of a placed object, or the defaults of the type's record
-// format.
-RVHandle ParameterSource(RVHandle object) {
-    if (IsRecordFormat(object)) return object;
-    return IsParametric(object) ? gSDK->GetParametricRecord(object) : nullptr;
-}
-
-class Parameters final : public RVFC::RVObjects::RVFieldListObj {
-public:
-    explicit Parameters(RVHandle object) : RVFieldListObj(ParameterSource(object)) {}
-};
+using Parameters = PaneParameters;
 
 int32_t ElectricalCode() { return ToCode(Discipline::kElectrical); }
 

@@ -20,6 +20,7 @@
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/systems/SystemConnections.h"
+#include "objects/ObjectPlacement.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/ElectricalSettings.h"
 #include "settings/FamilyTypeSettings.h"
@@ -32,12 +33,6 @@ namespace {
 constexpr double kLeaderMinimumSquared = 0.1;
 // The width the host is given for a tag's text.
 constexpr double kTagTextWidth = 1000.0;
-
-RVTransformMatrix MatrixOf(RVHandle object) {
-    RVTransformMatrix matrix;
-    if (object) gSDK->GetObjectMatrix(object, matrix);
-    return matrix;
-}
 
 RVPoint3D Flat(const RVPoint3D& point) { return {point.x, point.y, 0}; }
 

@@ -3,8 +3,6 @@
 // made by the module, never by a tool. It offers its Object Info pane, select
 // similar, its tag handles and the tag label, each made on the first request
 // and kept.
-#include <memory>
-
 #include "IProviderCursorHandles.h"
 #include "IProviderShapePane.h"
 #include "IProviderTagLabel.h"
@@ -14,6 +12,7 @@
 #include "electrical/circuits/CircuitParameters.h"
 #include "electrical/circuits/ElectricalCircuit_EventSink.h"
 #include "electrical/circuits/ElectricalCircuit_ProviderCursorHandles.h"
+#include "objects/KeptProvider.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
@@ -31,27 +30,18 @@ protected:
     }
 
     IEventSink* OfferProvider(const RVGUID& interfaceID) override {
-        if (interfaceID == IProviderShapePane::kID) return Kept(m_pane);
-        if (interfaceID == CProviderSelectSimilar_ElectricalCircuit::kID) return Kept(m_selectSimilar);
-        if (interfaceID == RerureVidez::Extension::IProviderCursorHandles::kID) return Kept(m_handles);
-        if (interfaceID == Irrigation::Data::IProviderTagLabel::kID) {
-            if (!m_tagLabel) m_tagLabel = std::make_unique<RVFC::PluginSupport::CProviderTagLabel_ParametricNode>(this);
-            return m_tagLabel.get();
-        }
+        if (interfaceID == IProviderShapePane::kID) return m_pane.Get();
+        if (interfaceID == CProviderSelectSimilar_ElectricalCircuit::kID) return m_selectSimilar.Get();
+        if (interfaceID == RerureVidez::Extension::IProviderCursorHandles::kID) return m_handles.Get();
+        if (interfaceID == Irrigation::Data::IProviderTagLabel::kID) return m_tagLabel.Get(this);
         return nullptr;
     }
 
 private:
-    template <class Provider>
-    static Provider* Kept(std::unique_ptr<Provider>& provider) {
-        if (!provider) provider = std::make_unique<Provider>();
-        return provider.get();
-    }
-
-    std::unique_ptr<CProviderShapePane_ElectricalCircuit> m_pane;
-    std::unique_ptr<CProviderSelectSimilar_ElectricalCircuit> m_selectSimilar;
-    std::unique_ptr<ElectricalCircuit_ProviderCursorHandles> m_handles;
-    std::unique_ptr<RVFC::PluginSupport::CProviderTagLabel_ParametricNode> m_tagLabel;
+    KeptProvider<CProviderShapePane_ElectricalCircuit> m_pane;
+    KeptProvider<CProviderSelectSimilar_ElectricalCircuit> m_selectSimilar;
+    KeptProvider<ElectricalCircuit_ProviderCursorHandles> m_handles;
+    KeptProvider<RVFC::PluginSupport::CProviderTagLabel_ParametricNode> m_tagLabel;
 };
 
 }  // namespace Norvaskel

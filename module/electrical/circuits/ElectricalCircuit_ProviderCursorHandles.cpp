@@ -36,8 +36,6 @@ bool ToolCursor(RVPoint2D& point) { return gSDK->GetToolCursorPoint2D(point); }
 
 }  // namespace
 
-int32_t ElectricalCircuit_ProviderCursorHandles::GetHandleMode(const RVHandleContext&) { return 0; }
-
 TXString ElectricalCircuit_ProviderCursorHandles::GetHandleHelpText(const RVHandleContext&) {
     return TXString::LoadLocalized("MEPSettings", "MoveCircuitLabel");
 }

@@ -18,7 +18,6 @@ namespace Norvaskel {
 
 class ElectricalCircuit_ProviderCursorHandles : public RVCOMImpl<RerureVidez::Extension::IProviderCursorHandles> {
 public:
-    int32_t GetHandleMode(const RVHandleContext& context) override;
     TXString GetHandleHelpText(const RVHandleContext& context) override;
     TXString GetHandleMessage(const RVHandleContext& context) override;
     TXString GetHandleCursor(const RVHandleContext& context, RVCursorHotSpot& hotSpot) override;

@@ -13,8 +13,8 @@
 #include "model/circuits/CircuitLookups.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/electrical/RVDeviceObj.h"
+#include "objects/PaneParameters.h"
 #include "rvfc/HostStrings.h"
-#include "rvfc/RVFieldListObj.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKParametricObjects.h"
@@ -188,16 +188,7 @@ bool IsRecordFormat(RVHandle object) {
     return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat;
 }
 
-// The parameters of a placed object, or the defaults of its type's record.
-RVHandle ParameterSource(RVHandle object) {
-    if (IsRecordFormat(object)) return object;
-    return IsParametricObject(object) ? gSDK->GetParametricRecord(object) : nullptr;
-}
-
-class Parameters final : public RVFC::RVObjects::RVFieldListObj {
-public:
-    explicit Parameters(RVHandle object) : RVFieldListObj(ParameterSource(object)) {}
-};
+using Parameters = PaneParameters;
 
 // Whether the document holds a symbol definition of the name the device's
 // parameter gives.

@@ -3,21 +3,19 @@
 // extension hands the host its tables, its event sink and five providers
 // (the Object Info pane, select similar, the connector group's presentation,
 // the connector handles and the tag label), each made on the first request
-// and kept; the tool is the host's default point tool for the object.
+// and kept. The tools are point tools (objects/PointTool.h).
 //
 // Sixteen device families build on it, each binding only its device type code.
-#include <memory>
-
 #include "IProviderTagLabel.h"
 #include "annotation/tags/CProviderTagLabel_ParametricNode.h"
 #include "electrical/devices/CPSP_ElectricalDevice.h"
 #include "electrical/devices/CProviderSelectSimilar_Device.h"
 #include "electrical/devices/DeviceParameters.h"
 #include "electrical/devices/ElectricalDevice_EventSink.h"
+#include "objects/KeptProvider.h"
 #include "objects/equipment/ConnectorGroupObject_ProviderSpecialGroups.h"
 #include "objects/equipment/MEPEquipment_ProviderCursorHandles.h"
 #include "rvfc/RVExtension.h"
-#include "rvfc/RVToolDefaultEventSink.h"
 
 namespace Norvaskel {
 
@@ -45,50 +43,19 @@ protected:
     RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override { return new Sink(context); }
 
     IEventSink* OfferProvider(const RVGUID& interfaceID) override {
-        if (interfaceID == IProviderShapePane::kID) {
-            if (!m_pane) m_pane = std::make_unique<Pane>();
-            return m_pane.get();
-        }
-        if (interfaceID == CProviderSelectSimilar_Device::kID) {
-            if (!m_selectSimilar) m_selectSimilar = std::make_unique<SelectSimilar>();
-            return m_selectSimilar.get();
-        }
-        if (interfaceID == RerureVidez::Extension::IProviderCursorHandles::kID) {
-            if (!m_handles) m_handles = std::make_unique<MEPEquipment_ProviderCursorHandles>();
-            return m_handles.get();
-        }
-        if (interfaceID == Irrigation::Data::IProviderTagLabel::kID) {
-            if (!m_tagLabel) m_tagLabel = std::make_unique<RVFC::PluginSupport::CProviderTagLabel_ParametricNode>(this);
-            return m_tagLabel.get();
-        }
+        if (interfaceID == IProviderShapePane::kID) return m_pane.Get();
+        if (interfaceID == CProviderSelectSimilar_Device::kID) return m_selectSimilar.Get();
+        if (interfaceID == RerureVidez::Extension::IProviderCursorHandles::kID) return m_handles.Get();
+        if (interfaceID == Irrigation::Data::IProviderTagLabel::kID) return m_tagLabel.Get(this);
         return m_connectorGroup.Offer(interfaceID);
     }
 
 private:
-    std::unique_ptr<Pane> m_pane;
-    std::unique_ptr<SelectSimilar> m_selectSimilar;
-    std::unique_ptr<MEPEquipment_ProviderCursorHandles> m_handles;
-    std::unique_ptr<RVFC::PluginSupport::CProviderTagLabel_ParametricNode> m_tagLabel;
+    KeptProvider<Pane> m_pane;
+    KeptProvider<SelectSimilar> m_selectSimilar;
+    KeptProvider<MEPEquipment_ProviderCursorHandles> m_handles;
+    KeptProvider<RVFC::PluginSupport::CProviderTagLabel_ParametricNode> m_tagLabel;
     ConnectorGroupOffer m_connectorGroup;
-};
-
-// The host's default point tool placing one device object.
-class DeviceTool_EventSink : public RVFC::RVToolDefaultPoint_EventSink {
-public:
-    using RVToolDefaultPoint_EventSink::RVToolDefaultPoint_EventSink;
-};
-
-template <class Sink>
-class ElectricalDeviceTool : public RVFC::RVExtensionTool {
-public:
-    ElectricalDeviceTool(HostCallback* callback, const char* universalName)
-        : RVExtensionTool(callback, universalName, 1) {}
-
-    // One click places the object.
-    int32_t GetPointsPerAction() override { return 1; }
-
-protected:
-    RVFC::RVTool_EventSink* CreateEventSink(HostCallback* context) override { return new Sink(context); }
 };
 
 }  // namespace Norvaskel

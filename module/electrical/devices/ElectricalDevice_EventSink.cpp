@@ -4,6 +4,7 @@
 #include "core/records/ElectricalDeviceTypes.h"
 #include "model/electrical/DeviceWrappers.h"
 #include "model/electrical/RVPanelObj.h"
+#include "objects/equipment/EquipmentExtendedProperties.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKStyles.h"
 #include "settings/OperatingAreas.h"
@@ -15,23 +16,10 @@ namespace {
 
 using namespace Norvaskel;
 
-// In the order the host is told them.
-constexpr ExtendedProperty kProperties[] = {
-    kSetExtendedPropertiesMode,           Flag(RVExtendedProperty::k49, true),  Flag(RVExtendedProperty::k54, false),
-    Flag(RVExtendedProperty::k55, false), Byte(RVExtendedProperty::k1, 1),      Flag(RVExtendedProperty::k2, false),
-    Byte(RVExtendedProperty::k3, 1),      Flag(RVExtendedProperty::k4, true),   Flag(RVExtendedProperty::k5, false),
-    Flag(RVExtendedProperty::k6, false),  Flag(RVExtendedProperty::k7, false),  Flag(RVExtendedProperty::k8, true),
-    Byte(RVExtendedProperty::k10, 0),     Byte(RVExtendedProperty::k11, 8),     Flag(RVExtendedProperty::k12, true),
-    Flag(RVExtendedProperty::k14, false), Flag(RVExtendedProperty::k15, false), Flag(RVExtendedProperty::k17, true),
-    Flag(RVExtendedProperty::k18, true),  Flag(RVExtendedProperty::k19, true),  Flag(RVExtendedProperty::k20, true),
-    Flag(RVExtendedProperty::k21, false), Flag(RVExtendedProperty::k22, false), Flag(RVExtendedProperty::k23, false),
-    Byte(RVExtendedProperty::k24, 3),     Flag(RVExtendedProperty::k25, true),  Flag(RVExtendedProperty::k26, false),
-    Flag(RVExtendedProperty::k27, false), Flag(RVExtendedProperty::k28, false), Flag(RVExtendedProperty::k29, false),
-    Flag(RVExtendedProperty::k30, false), Flag(RVExtendedProperty::k31, false), Byte(RVExtendedProperty::k32, 2),
-    Flag(RVExtendedProperty::k35, false), Flag(RVExtendedProperty::k36, false), Flag(RVExtendedProperty::k38, false),
-    Flag(RVExtendedProperty::k39, false), Flag(RVExtendedProperty::k40, true),  Flag(RVExtendedProperty::k41, false),
-    Flag(RVExtendedProperty::k42, false), Flag(RVExtendedProperty::k44, true),  Flag(RVExtendedProperty::k45, false),
-    Flag(RVExtendedProperty::k9, true),   Flag(RVExtendedProperty::k53, true),  Byte(RVExtendedProperty::k81, 2),
+// The devices declare the equipment's properties with these changes.
+constexpr ExtendedProperty kDeviceChanges[] = {
+    Byte(RVExtendedProperty::k3, 1),  Flag(RVExtendedProperty::k4, true), Flag(RVExtendedProperty::k7, false),
+    Omitted(RVExtendedProperty::k50), Flag(RVExtendedProperty::k9, true),
 };
 
 StyleParameterList DeviceStyleParameters() {
@@ -105,24 +93,15 @@ int32_t ElectricalDevice_EventSink::OnRecalculate() {
 
 int32_t ElectricalDevice_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
     // A host without the interface keeps its own defaults.
-    DeclareExtendedProperties(objectCodeId, kProperties);
+    DeclareExtendedProperties(objectCodeId, kEquipmentExtendedProperties, kDeviceChanges);
     return RVExtendedPropertiesAnswer::kDeclared;
 }
 
 int32_t ElectricalDevice_EventSink::OnSpecialEdit(RVSpecialEditEvent& /*event*/) { return 0; }
 
-int32_t ElectricalDevice_EventSink::OnObjectStateChange(const RVObjectStateEvent& /*event*/) { return 0; }
-
 TXString ElectricalDevice_EventSink::GetToolUniversalName() { return GetElectricalDeviceToolName(m_deviceType); }
 
-int32_t ElectricalDevice_EventSink::OnCreatePluginStyle(intptr_t argument) { return CreatePluginStyleResult(argument); }
-
-int32_t ElectricalDevice_EventSink::OnInitStyleParameters(RVHandle definition) {
-    RegisterStyleParameters(definition, DeviceStyleParameters());
-    return InitStyleParametersResult(0);
-}
-
-int32_t ElectricalDevice_EventSink::OnEditPluginStyle(intptr_t argument) { return EditPluginStyleResult(argument); }
+StyleParameterList ElectricalDevice_EventSink::StyleParameters() const { return DeviceStyleParameters(); }
 
 int32_t ElectricalDevice_EventSink::OnUpdatePluginStyleObject(intptr_t argument) {
     const RVHandle object = GetObject();
@@ -136,9 +115,7 @@ int32_t ElectricalDevice_EventSink::OnUpdatePluginStyleObject(intptr_t argument)
             WriteOperatingAreas(object, areas);
         }
     }
-    return UpdatePluginStyleObjectResult(argument);
+    return StyledObject_EventSink::OnUpdatePluginStyleObject(argument);
 }
-
-int32_t ElectricalDevice_EventSink::OnStyleMessage64(intptr_t argument) { return StyleMessage64Result(argument); }
 
 }  // namespace MEP::Electrical

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "rvfc/RVParametricEventSink.h"
+#include "objects/StyledObject_EventSink.h"
 
 namespace Norvaskel {
 class RVDeviceObj;
@@ -13,25 +13,23 @@ class RVDeviceObj;
 
 namespace MEP::Electrical {
 
-class ElectricalDevice_EventSink : public RVFC::RVParametric_EventSink {
+class ElectricalDevice_EventSink : public Norvaskel::StyledObject_EventSink {
 public:
-    using RVParametric_EventSink::RVParametric_EventSink;
+    using StyledObject_EventSink::StyledObject_EventSink;
 
     int32_t OnRecalculate() override;
     int32_t OnInitExtendedProperties(int32_t objectCodeId) override;
     int32_t OnSpecialEdit(RVSpecialEditEvent& event) override;
-    int32_t OnObjectStateChange(const RVObjectStateEvent& event) override;
     TXString GetToolUniversalName() override;
-    int32_t OnCreatePluginStyle(intptr_t argument) override;
-    int32_t OnInitStyleParameters(RVHandle definition) override;
-    int32_t OnEditPluginStyle(intptr_t argument) override;
-    // The argument carries the handle of the style's symbol definition.
+    // The argument carries the handle of the style's symbol definition; a
+    // styled device takes the operating areas of the style's first device.
     int32_t OnUpdatePluginStyleObject(intptr_t argument) override;
-    int32_t OnStyleMessage64(intptr_t argument) override;
 
     int32_t GetDeviceType() const { return m_deviceType; }
 
 protected:
+    Norvaskel::StyleParameterList StyleParameters() const override;
+
     int32_t m_deviceType = 17;
 
 private:

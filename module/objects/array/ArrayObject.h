@@ -3,11 +3,10 @@
 // objects/array/RVArrayObj.h). It offers its Object Info pane, its cursor
 // handles, the texts of its member group and select similar, each made on the
 // first request and kept. Arrays are made by converting a selection.
-#include <memory>
-
 #include "IProviderCursorHandles.h"
 #include "IProviderShapePane.h"
 #include "IProviderSpecialGroups.h"
+#include "objects/KeptProvider.h"
 #include "objects/array/ArrayObject_EventSink.h"
 #include "objects/array/ArrayObject_ProviderCursorHandles.h"
 #include "objects/array/ArrayObject_ProviderSpecialGroups.h"
@@ -31,24 +30,18 @@ protected:
     }
 
     IEventSink* OfferProvider(const RVGUID& interfaceID) override {
-        if (interfaceID == IProviderShapePane::kID) return Kept(m_pane);
-        if (interfaceID == RerureVidez::Extension::IProviderCursorHandles::kID) return Kept(m_handles);
-        if (interfaceID == IProviderSpecialGroups::kID) return Kept(m_specialGroups);
-        if (interfaceID == CProviderSelectSimilar_ArrayObject::kID) return Kept(m_selectSimilar);
+        if (interfaceID == IProviderShapePane::kID) return m_pane.Get();
+        if (interfaceID == RerureVidez::Extension::IProviderCursorHandles::kID) return m_handles.Get();
+        if (interfaceID == IProviderSpecialGroups::kID) return m_specialGroups.Get();
+        if (interfaceID == CProviderSelectSimilar_ArrayObject::kID) return m_selectSimilar.Get();
         return nullptr;
     }
 
 private:
-    template <class Provider>
-    static Provider* Kept(std::unique_ptr<Provider>& provider) {
-        if (!provider) provider = std::make_unique<Provider>();
-        return provider.get();
-    }
-
-    std::unique_ptr<CProviderShapePane_ArrayObject> m_pane;
-    std::unique_ptr<ArrayObject_ProviderCursorHandles> m_handles;
-    std::unique_ptr<ArrayObject_ProviderSpecialGroups> m_specialGroups;
-    std::unique_ptr<CProviderSelectSimilar_ArrayObject> m_selectSimilar;
+    KeptProvider<CProviderShapePane_ArrayObject> m_pane;
+    KeptProvider<ArrayObject_ProviderCursorHandles> m_handles;
+    KeptProvider<ArrayObject_ProviderSpecialGroups> m_specialGroups;
+    KeptProvider<CProviderSelectSimilar_ArrayObject> m_selectSimilar;
 };
 
 }  // namespace Norvaskel

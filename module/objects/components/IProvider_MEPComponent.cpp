@@ -3,7 +3,6 @@
 #include <memory>
 #include <set>
 
-#include "annotation/tags/CShapePaneWidgetAttachTag.h"
 #include "core/geometry/GeometryHelpers.h"
 #include "core/host/NameTables.h"
 #include "core/host/ObjectParameters.h"
@@ -14,21 +13,17 @@
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPSegmentGroupObj.h"
 #include "model/components/RVMEPTransitionObj.h"
+#include "objects/PaneParameters.h"
 #include "objects/components/ComponentPaneRules.h"
 #include "objects/components/PathDisciplines.h"
+#include "objects/components/PathPaneLines.h"
 #include "rvfc/RVFieldListObj.h"
 #include "rvfc/RVObjectIterator.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKNumbers.h"
 #include "sdk/SDKUndo.h"
-#include "settings/FamilyTypes.h"
-#include "settings/InsulationTypes.h"
 #include "settings/MaterialRecord.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
-#include "ui/widgets/CShapePaneWidgetParam.h"
-#include "ui/widgets/CShapePaneWidgetRaw.h"
-#include "ui/widgets/CShapePaneWidgetUnit.h"
-#include "ui/widgets/CatalogueReadout.h"
 #include "ui/widgets/WidgetLookups.h"
 
 namespace Norvaskel {
@@ -37,94 +32,36 @@ namespace {
 using namespace RVFC::PluginSupport;
 using Popup = CShapePaneWidgetCustomPopup;
 
-enum class Kind { Divider, Raw, Parameter, CheckBox, Unit, Popup, FreePopup, Tag };
+using Kind = PaneLine::Kind;
 using namespace PathDisciplines;
-// Indents that follow the start-dimension section: 1, or 2 under its divider.
-constexpr int16_t kStartIndent = -1;
-constexpr int16_t kStartLockIndent = -2;
+using namespace PathPaneLines;
 
-// One line of the pane. `parameter` is the bound parameter; `table` and
-// `key` the pane's own caption (none: the parameter's); `code` the raw
-// widget's type, the unit's quantity or the popup's choice kind.
-struct WidgetLine {
-    const char* name;
-    Kind kind;
-    const char* parameter;
-    int16_t indent;
-    uint8_t disciplines;
-    int32_t code = 0;
-    const char* table = nullptr;
-    const char* key = nullptr;
-    bool widths = true;  // size popups: widths or heights
-};
-
-constexpr const char* G = "Global";
 constexpr const char* M = "MEPSettings";
-constexpr const char* kHostTabNames = "Rerurevidez/Strings/5051 Doc Prefs Tab Names.rvstrings";
 
-constexpr WidgetLine kLines[] = {
-    {"DividerToolSettings", Kind::Divider, nullptr, 0, PDC, 0, G, "param_ToolSettings"},
-    {"InheritConnectorSettings", Kind::Parameter, "InheritConnectorSettings", 1, PDC},
-    {"ConstraintConnectorDirection", Kind::Parameter, "ConstraintConnectorDirection", 1, PDC},
-    {"UID", Kind::Parameter, "UID", 0, PDC},
-    {"ComponentType", Kind::Parameter, "ComponentType", 0, PDC},
-    {"DividerDisplay", Kind::Divider, nullptr, 0, PDC, 0, kHostTabNames, "1"},
-    {"Class", Kind::Parameter, "Class", 1, PDC},
-    {"SchematicView", Kind::Parameter, "Display", 1, PDC},
-    {"ShowDirection", Kind::Parameter, "ShowDirection", 2, PDC},
-    {"ProfileRotation", Kind::Parameter, "ProfileRotation", 1, PDC},
+constexpr PaneLine kLoft[] = {
     {"LoftSurface", Kind::Parameter, "LoftSurface", 1, PD},
     {"LoftRule", Kind::Parameter, "LoftRule", 2, PD},
     {"SegmentDistance", Kind::Parameter, "SegmentDistance", 2, PD},
     {"SegmentDepth", Kind::Parameter, "SegmentDepth", 2, PD},
-    {"NumCompartments", Kind::Parameter, "NumCompartments", 1, C},
-    {"CableTrayHasCover", Kind::Parameter, "CableTrayHasCover", 1, C},
-    {"Attach Tag", Kind::Tag, nullptr, 1, PDC, 0, G, "param_AttachTag"},
-    {"DividerConstraints", Kind::Divider, nullptr, 0, PDC, 0, G, "param_Constraints"},
-    {"StartOffset", Kind::Parameter, "StartOffset", 1, PDC},
-    {"EndOffset", Kind::Parameter, "EndOffset", 1, PDC},
+};
+// A transition's end against its start.
+constexpr PaneLine kEndShift[] = {
     {"ControlPoint01Y", Kind::Raw, nullptr, 1, PDC, RVWidgetType::kRealNumber, G, "param_ShiftOnWidth"},
     {"ControlPoint01Z", Kind::Raw, nullptr, 1, PDC, RVWidgetType::kRealNumber, G, "param_ShiftOnHeight"},
-    {"Slope", Kind::Unit, "Slope", 1, PDC, 10},
-    {"TopElevation", Kind::Parameter, "TopElevation", 1, PDC},
-    {"BottomElevation", Kind::Parameter, "BottomElevation", 1, PDC},
+};
+constexpr PaneLine kElbow[] = {
     {"RoundElbow", Kind::CheckBox, "RoundElbow", 1, PDC},
     {"numElbowSegments", Kind::Parameter, "numElbowSegments", 2, PDC},
-    {"DividerClassification", Kind::Divider, nullptr, 0, PDC, 0, G, "param_Classification"},
-    {"Type", Kind::Parameter, "Type", 1, C},
+};
+constexpr PaneLine kFamily[] = {
     {"__Family", Kind::Popup, "Family", 1, PDC, Popup::kFamilies, G, "param_Family"},
-    {"FamilyType", Kind::Popup, "FamilyType", 1, PDC, Popup::kFamilyTypes},
-    {"DividerMechanical", Kind::Divider, nullptr, 0, PD, 0, G, "param_Mechanical"},
-    {"EquivalentDiameter", Kind::Parameter, "EquivalentDiameter", 1, PD},
-    {"LossCoefficient", Kind::Parameter, "LossCoefficient", 1, PD},
-    {"HydraulicDiameter", Kind::Parameter, "HydraulicDiameter", 1, PD},
-    {"Section", Kind::Parameter, "Section", 1, PDC},
-    {"Area", Kind::Parameter, "Area", 1, PDC},
-    {"DividerMechanicalFlow", Kind::Divider, nullptr, 0, PD, 0, G, "param_Mechanical-Flow"},
-    {"AdditionalFlow", Kind::Unit, "AdditionalFlow", 1, PD, 2},
-    {"Flow", Kind::Unit, "Flow", 1, PD, 2},
-    {"Velocity", Kind::Unit, "Velocity", 1, PD, 4},
-    {"ReynoldsNumber", Kind::Parameter, "ReynoldsNumber", 1, PD},
-    {"FlowState", Kind::Parameter, "FlowState", 1, PD},
-    {"VelocityPressure", Kind::Unit, "VelocityPressure", 1, D, 8},
-    {"RelativeRoughness", Kind::Parameter, "RelativeRoughness", 1, P},
+};
+constexpr PaneLine kLosses[] = {
     {"FrictionFactor", Kind::Parameter, "FrictionFactor", 1, PD},
     {"FrictionLoss", Kind::Unit, "FrictionLoss", 1, PD, 11},
     {"PressureDrop", Kind::Unit, "PressureDrop", 1, PD, 8},
-    {"DividerDimensions", Kind::Divider, nullptr, 0, PDC, 0, G, "param_Dimensions"},
-    {"Material", Kind::Popup, "Material", 1, PDC, Popup::kMaterials},
-    {"Roughness", Kind::Raw, nullptr, 2, PD, RVWidgetType::kText, G, "param_Roughness"},
-    {"DividerStartDimensions", Kind::Divider, nullptr, 1, PDC, 0, G, "widget_StartDim"},
-    {"Shape", Kind::Parameter, "Shape", kStartIndent, PDC},
-    {"Size", Kind::Parameter, "Size", kStartIndent, PDC},
-    {"Width", Kind::Popup, "Width", 1, PDC, Popup::kSizes, nullptr, nullptr, true},
-    {"OuterWidth", Kind::Raw, nullptr, 2, PD, RVWidgetType::kText, G, "param_OuterWidth"},
-    {"InnerWidth", Kind::Raw, nullptr, 2, PD, RVWidgetType::kText, G, "param_InnerWidth"},
-    {"LockWidth", Kind::CheckBox, "LockWidth", kStartLockIndent, PDC},
-    {"Height", Kind::Popup, "Height", 1, DC, Popup::kSizes, nullptr, nullptr, false},
-    {"OuterHeight", Kind::Raw, nullptr, 2, D, RVWidgetType::kText, G, "param_OuterHeight"},
-    {"InnerHeight", Kind::Raw, nullptr, 2, D, RVWidgetType::kText, G, "param_InnerHeight"},
-    {"LockHeight", Kind::CheckBox, "LockHeight", kStartLockIndent, DC},
+};
+constexpr PaneLine kEndSectionAndLegs[] = {
     {"DividerEndDimensions", Kind::Divider, nullptr, 1, PDC, 0, G, "widget_EndDim"},
     {"EndShape", Kind::Parameter, "EndShape", 2, PDC},
     {"EndSize", Kind::Parameter, "EndSize", 2, PDC},
@@ -137,68 +74,22 @@ constexpr WidgetLine kLines[] = {
     {"Leg_Width", Kind::FreePopup, nullptr, 2, PDC, Popup::kSizes, G, "param_NominalWidth", true},
     {"Leg_Height", Kind::FreePopup, nullptr, 2, PDC, Popup::kSizes, G, "param_Height", false},
     {"Leg_Length", Kind::Raw, nullptr, 2, PDC, RVWidgetType::kRealNumber, G, "param_Length"},
-    {"Length", Kind::Parameter, "Length", 1, PDC},
+};
+constexpr PaneLine kFittingShape[] = {
     {"Angle", Kind::Parameter, "Angle", 1, PDC},
     {"DividerTransitionComponent", Kind::Divider, nullptr, 1, PDC, 0, M, "TransitionComponent"},
     {"TaperAngle", Kind::Parameter, "TaperAngle", 1, PDC},
     {"DividerElbowComponent", Kind::Divider, nullptr, 1, PDC, 0, M, "ElbowComponent"},
     {"Radius", Kind::Parameter, "Radius", 1, PDC},
-    {"DividerInsulation", Kind::Divider, nullptr, 0, PD, 0, G, "param_Insulation"},
-    {"Insulation", Kind::FreePopup, nullptr, 1, PD, Popup::kInsulations, G, "param_Type"},
-    {"InsulationThickness", Kind::Parameter, "InsulationThickness", 1, PD},
-    {"InsulationThicknessByRange", Kind::Parameter, "InsulationThicknessByRange", 1, PD},
-    {"DividerLining", Kind::Divider, nullptr, 0, PD, 0, G, "param_Lining"},
-    {"Lining", Kind::FreePopup, nullptr, 1, PD, Popup::kLinings, G, "param_Type"},
-    {"LiningRoughness", Kind::Raw, nullptr, 1, PD, RVWidgetType::kRealNumber, G, "param_Roughness"},
-    {"LiningThickness", Kind::Parameter, "LiningThickness", 1, PD},
-    {"LiningThicknessByRange", Kind::Parameter, "LiningThicknessByRange", 1, PD},
 };
+
+constexpr auto kLines =
+    JoinLines(kHead, kLoft, kCarrierAndOffsets, kEndShift, kElevations, kElbow, kClassification, kFamily, kFamilyType,
+              kMechanical, kLosses, kSection, kEndSectionAndLegs, kLength, kFittingShape, kCoverings);
 
 TXString Global(const char* key) { return TXString::LoadLocalized(G, key); }
 
-TXString CaptionOf(const WidgetLine& line) {
-    return line.key ? TXString::LoadLocalized(line.table, line.key) : TXString();
-}
-
-std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const WidgetLine& line, Discipline discipline) {
-    const TXString parameter = line.parameter ? TXString(line.parameter) : TXString();
-    switch (line.kind) {
-        case Kind::Divider:
-            return std::make_unique<CShapePaneWidgetRaw>(RVWidgetType::kSeparator, CaptionOf(line));
-        case Kind::Raw:
-            return std::make_unique<CShapePaneWidgetRaw>(line.code, CaptionOf(line));
-        case Kind::Parameter:
-            return std::make_unique<CShapePaneWidgetParam>(parameter);
-        case Kind::CheckBox:
-            return std::make_unique<CShapePaneWidgetParam>(RVWidgetType::kCheckBox, parameter, TXString());
-        case Kind::Unit:
-            return std::make_unique<CShapePaneWidgetUnit>(line.code, parameter, TXString(), discipline);
-        case Kind::Tag:
-            return std::make_unique<CShapePaneWidgetAttachTag>(CaptionOf(line));
-        case Kind::Popup:
-        case Kind::FreePopup: {
-            const bool free = line.kind == Kind::FreePopup;
-            if (line.code == Popup::kSizes)
-                return std::make_unique<Popup>(parameter, CaptionOf(line), line.code, discipline, line.widths, free);
-            return std::make_unique<Popup>(parameter, CaptionOf(line), discipline, line.code, free);
-        }
-    }
-    return nullptr;
-}
-
-// The parameters of a placed component or of the type's default record.
-RVHandle ParameterSource(RVHandle object) {
-    HostSDK* sdk = gSDK;
-    if (!object) return nullptr;
-    if (const RVHandle record = sdk->GetParametricRecord(object)) return record;
-    return sdk->GetObjectTypeCode(object) == RVObjectType::kRecordFormat ? object : nullptr;
-}
-
-class Parameters final : public RVFC::RVObjects::RVFieldListObj {
-public:
-    explicit Parameters(RVHandle object) : RVFieldListObj(ParameterSource(object)) {}
-    bool Has(const TXString& name) const { return GetFieldIndex(name) >= 0; }
-};
+using Parameters = PaneParameters;
 
 // A number typed into the pane; false when the text is none.
 bool ReadNumber(const WidgetEventMessage& event, double& value) {
@@ -214,25 +105,13 @@ TXString NumberText(double value) {
 
 }  // namespace
 
-IProvider_MEPComponent::IProvider_MEPComponent() : m_materials(RerureVidez::Objects::IMEPMaterialSupport::kID) {}
-
 const JunctionLeg* IProvider_MEPComponent::CurrentLeg() const {
     return m_legs.empty() ? nullptr : &m_legs[CurrentLegIndex()];
 }
 
 bool IProvider_MEPComponent::DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) {
     CWidgetsEditProvider editor(widgets, objectTypeCode, -1);
-    const uint8_t bit = BitOf(m_discipline);
-    const bool transition = m_componentType == ComponentType::kTransition;
-    const int16_t start = transition ? 2 : 1;
-    for (const WidgetLine& line : kLines) {
-        if (!(line.disciplines & bit)) continue;
-        if (TXString(line.name) == TXString("DividerStartDimensions") && !transition) continue;
-        const int16_t indent = line.indent == kStartIndent       ? start
-                               : line.indent == kStartLockIndent ? static_cast<int16_t>(start + 1)
-                                                                 : line.indent;
-        m_widgets.AddWidget(editor, indent, line.name, MakeWidget(line, m_discipline));
-    }
+    AddLines(editor, kLines);
     if (IWidgetRecord* record = m_widgets.GetHostWidget(widgets, "Leg_DimensionType").GetRecord()) {
         IWidgetData* data = record->GetData();
         if (IWidgetDataPopup* popup = data ? data->AsPopup() : nullptr) {
@@ -246,7 +125,7 @@ bool IProvider_MEPComponent::DefineWidgets(int32_t objectTypeCode, IWidgetsProvi
 }
 
 void IProvider_MEPComponent::AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) {
-    m_object = object;
+    IProvider_PathObject::AttachObject(object, flags);
     m_legs.clear();
     if (!flags[1] || !Norvaskel::IsParametricObject(object)) return;
     Discipline discipline = Discipline::kNone;
@@ -256,12 +135,8 @@ void IProvider_MEPComponent::AttachObject(RVHandle object, const ShapePaneAttach
 }
 
 void IProvider_MEPComponent::DetachObject() {
-    m_object = nullptr;
+    IProvider_PathObject::DetachObject();
     m_currentLeg = 0;
-}
-
-bool IProvider_MEPComponent::IsDefaultRecord() const {
-    return m_object && gSDK->GetObjectTypeCode(m_object) == RVObjectType::kRecordFormat;
 }
 
 bool IProvider_MEPComponent::IsParametricObject() const { return Norvaskel::IsParametricObject(m_object); }
@@ -447,14 +322,7 @@ void IProvider_MEPComponent::UpdateStates(IWidgetsProvider* widgets, int32_t sha
 }
 
 void IProvider_MEPComponent::UpdateCaptions(IWidgetsProvider* widgets, int32_t shape, int32_t endShape) {
-    m_widgets.GetHostWidget(widgets, "Width").SetCaption(GetNominalSizeLabel(shape));
-    if (m_discipline != Discipline::kCableCarrier) {
-        const bool round = shape == SectionShape::kRound;
-        m_widgets.GetHostWidget(widgets, "OuterWidth")
-            .SetCaption(Global(round ? "param_OuterDiameter" : "param_OuterWidth"));
-        m_widgets.GetHostWidget(widgets, "InnerWidth")
-            .SetCaption(Global(round ? "param_InnerDiameter" : "param_InnerWidth"));
-    }
+    UpdateWidthCaptions(widgets, shape);
     if (m_discipline != Discipline::kPiping && m_componentType == ComponentType::kTransition)
         m_widgets.GetHostWidget(widgets, "EndWidth").SetCaption(GetNominalSizeLabel(endShape));
     const int16_t indent = IsDefaultRecord() ? 2 : 1;
@@ -490,7 +358,7 @@ void IProvider_MEPComponent::OnWidgetEvent(const WidgetEventMessage& event, bool
     } else if (m_widgets.IsWidget(event.widgetID, "Width")) {
         if (!IsDefaultRecord()) WriteWidthAlongWalk(event);
     } else if (m_widgets.IsWidget(event.widgetID, "__Family")) {
-        ChangeFamily(event, recalculate);
+        if (ChangeFamily(event, recalculate)) m_popupKeys.erase("FamilyType");
     }
 }
 
@@ -562,25 +430,8 @@ void IProvider_MEPComponent::WriteWidthAlongWalk(const WidgetEventMessage& event
                 if (parameters.SetFieldText("Width", width) && object != m_object) sdk->ResetObject(object);
             }
         }
-        if (event.walkNext)
-            object = walk.Next();
-        else if (event.walkPrevious)
-            object = walk.Previous();
-        else
-            object = nullptr;
+        object = NextInWalk(walk, event);
     }
-}
-
-void IProvider_MEPComponent::ChangeFamily(const WidgetEventMessage& event, bool& recalculate) {
-    if (!event.access) return;
-    Parameters parameters(m_object);
-    const TXString chosen = event.access->GetText(event.value);
-    if (parameters.GetFieldText("Family").EqualNoCase(chosen)) return;
-    const auto types = GetFamilyTypesOfFamily(m_discipline, static_cast<int32_t>(chosen.ToInteger()));
-    if (!types.empty() && parameters.SetFieldText("FamilyType", TXString::FromInteger(types.front().Id)))
-        recalculate = true;
-    if (Popup* popup = GetCustomPopupWidget(m_widgets, "FamilyType")) popup->MarkForRefill();
-    m_popupKeys.erase("FamilyType");
 }
 
 bool IProvider_MEPComponent::OnWidgetChange(const WidgetChangeMessage& change) {
@@ -588,27 +439,7 @@ bool IProvider_MEPComponent::OnWidgetChange(const WidgetChangeMessage& change) {
         if (m_widgets.IsWidget(change.widgetID, name)) return ExchangeLegValue(change);
     for (const char* name : {"ControlPoint01Y", "ControlPoint01Z"})
         if (m_widgets.IsWidget(change.widgetID, name)) return ExchangeEndOffset(change);
-    if (m_widgets.IsWidget(change.widgetID, "LiningRoughness")) {
-        if (!change.objectToWidget || !change.access) return true;
-        const int32_t id =
-            Norvaskel::IsParametricObject(change.object) ? Parameters(change.object).GetFieldInt("LiningID") : -1;
-        const LiningRecord lining = FindLining(m_discipline, id);
-        change.access->SetText(change.value, NumberText(lining.IsValid() ? lining.Roughness : 0.0));
-        return true;
-    }
-    for (const char* name : {"Insulation", "Lining"}) {
-        if (!m_widgets.IsWidget(change.widgetID, name)) continue;
-        const TXString parameter = TXString(name) + "ID";
-        Parameters parameters(change.object);
-        if (!change.access) return true;
-        // A value the object refuses leaves the widget showing what it holds.
-        if (change.objectToWidget ||
-            !parameters.SetFieldInt(parameter, static_cast<int32_t>(change.access->GetText(change.value).ToInteger())))
-            change.access->SetText(change.value, TXString::FromInteger(parameters.GetFieldInt(parameter)));
-        return true;
-    }
-    for (const char* name : {"OuterWidth", "InnerWidth", "Roughness", "InnerHeight", "OuterHeight"})
-        if (m_widgets.IsWidget(change.widgetID, name)) return ShowCatalogueValue(change, name);
+    if (ExchangeCoveringsAndReadouts(change, m_object)) return true;
     return m_widgets.OnWidgetChange(change);
 }
 
@@ -674,16 +505,6 @@ bool IProvider_MEPComponent::ExchangeEndOffset(const WidgetChangeMessage& change
     step.RecordBeforeModify(change.object);
     transition.SetEndPoint(end);
     transition.ResetObject();
-    return true;
-}
-
-bool IProvider_MEPComponent::ShowCatalogueValue(const WidgetChangeMessage& change, const TXString& name) {
-    if (!change.objectToWidget || !change.access || !m_materials) return true;
-    const Parameters parameters(m_object);
-    const TXString widthText = parameters.GetFieldText("Width");
-    const TXString heightText = parameters.Has("Height") ? parameters.GetFieldText("Height") : TXString();
-    const MaterialRecord* material = FindMaterialByName(Materials(), parameters.GetFieldText("Material"));
-    if (material) ShowCatalogueReadout(change, name, *material, widthText, heightText);
     return true;
 }
 

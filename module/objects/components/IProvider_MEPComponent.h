@@ -15,24 +15,15 @@
 #include <map>
 #include <vector>
 
-#include "IProviderShapePane.h"
-#include "RVCOM.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/JunctionLeg.h"
-#include "rvfc/RVCOMPtr.h"
-#include "settings/IMEPMaterialSupport.h"
-#include "ui/widgets/CShapePaneWidgetContainer.h"
-
-namespace RVFC::RVObjects {
-class RVFieldListObj;
-}  // namespace RVFC::RVObjects
+#include "objects/components/IProvider_PathObject.h"
+#include "rvfc/RVFieldListObj.h"
 
 namespace Norvaskel {
 
-class IProvider_MEPComponent : public IProviderShapePane {
+class IProvider_MEPComponent : public IProvider_PathObject {
 public:
-    IProvider_MEPComponent();
-
     bool DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) override;
     void AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) override;
     void DetachObject() override;
@@ -48,19 +39,12 @@ public:
         const auto* widget = m_widgets.FindWidget(name);
         return widget ? widget->GetWidgetID() : 0;
     }
-    Discipline GetDiscipline() const { return m_discipline; }
-    ComponentType GetComponentType() const { return m_componentType; }
     const std::vector<JunctionLeg>& Legs() const { return m_legs; }
     // The leg the leg widgets show; null without legs.
     const JunctionLeg* CurrentLeg() const;
     size_t CurrentLegIndex() const { return m_legs.empty() ? 0 : m_currentLeg % m_legs.size(); }
 
-protected:
-    ComponentType m_componentType = ComponentType::kUnknown;
-    Discipline m_discipline = Discipline::kNone;
-
 private:
-    bool IsDefaultRecord() const;
     bool IsParametricObject() const;
     [[nodiscard]] const std::vector<MaterialRecord>* Materials() const;
 
@@ -87,14 +71,9 @@ private:
 
     void StepLegs(const WidgetEventMessage& event, bool& recalculate, bool& accepted);
     void WriteWidthAlongWalk(const WidgetEventMessage& event);
-    void ChangeFamily(const WidgetEventMessage& event, bool& recalculate);
     bool ExchangeLegValue(const WidgetChangeMessage& change);
     bool ExchangeEndOffset(const WidgetChangeMessage& change);
-    bool ShowCatalogueValue(const WidgetChangeMessage& change, const TXString& name);
 
-    RVHandle m_object = nullptr;
-    RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> m_materials;
-    RVFC::PluginSupport::CShapePaneWidgetContainer m_widgets;
     std::vector<JunctionLeg> m_legs;
     uint64_t m_currentLeg = ~uint64_t{0};
     // What each settings popup listed at its last filling.
@@ -109,24 +88,14 @@ private:
     std::vector<Repair> m_repairs;
 };
 
-template <Discipline discipline>
-class IProvider_Component : public IProvider_MEPComponent {
-public:
-    IProvider_Component() { m_discipline = discipline; }
-};
-using IProvider_PipeComponent = IProvider_Component<Discipline::kPiping>;
-using IProvider_DuctComponent = IProvider_Component<Discipline::kDucting>;
-using IProvider_CableCarrierComponent = IProvider_Component<Discipline::kCableCarrier>;
+using IProvider_PipeComponent = IProvider_OfDiscipline<IProvider_MEPComponent, Discipline::kPiping>;
+using IProvider_DuctComponent = IProvider_OfDiscipline<IProvider_MEPComponent, Discipline::kDucting>;
+using IProvider_CableCarrierComponent = IProvider_OfDiscipline<IProvider_MEPComponent, Discipline::kCableCarrier>;
 
 // The panes the component objects hand out: component type kUnknown until the first
 // update reads the object's.
-template <class Provider>
-class CProvider_Component final : public RVCOMImpl<Provider> {
-public:
-    CProvider_Component() { this->m_componentType = ComponentType::kUnknown; }
-};
-using CProvider_PipeComponent = CProvider_Component<IProvider_PipeComponent>;
-using CProvider_DuctComponent = CProvider_Component<IProvider_DuctComponent>;
-using CProvider_CableCarrierComponent = CProvider_Component<IProvider_CableCarrierComponent>;
+using CProvider_PipeComponent = CProvider_PathObject<IProvider_PipeComponent, ComponentType::kUnknown>;
+using CProvider_DuctComponent = CProvider_PathObject<IProvider_DuctComponent, ComponentType::kUnknown>;
+using CProvider_CableCarrierComponent = CProvider_PathObject<IProvider_CableCarrierComponent, ComponentType::kUnknown>;
 
 }  // namespace Norvaskel

@@ -9,6 +9,7 @@
 #include "model/equipment/EquipmentKinds.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/path/RVPathObj.h"
+#include "objects/ObjectPlacement.h"
 #include "objects/components/ComponentToolDefaults.h"
 #include "objects/components/RunToolConnectors.h"
 #include "objects/components/RunToolHelpTexts.h"
@@ -52,17 +53,6 @@ TXString EditText(int32_t group) {
     TXString text;
     gSDK->GetModeBarEditText(group, text);
     return text;
-}
-
-RVTransformMatrix MatrixOf(RVHandle object) {
-    RVTransformMatrix matrix;
-    if (object) gSDK->GetObjectMatrix(object, matrix);
-    return matrix;
-}
-
-RVPoint3D Raised(RVPoint3D p, double by) {
-    p.z += by;
-    return p;
 }
 
 }  // namespace

@@ -42,21 +42,20 @@ struct sHotSpotData {
 
 // Mode-bar groups, numbered from 1 as the host numbers them.
 namespace LineToolGroup {
-constexpr int32_t kHorizontalAlignment = 1;
-constexpr int32_t kHorizontalOffset = 2;
-constexpr int32_t kVerticalAlignment = 3;
-constexpr int32_t kVerticalOffset = 4;
-constexpr int32_t kSlope = 5;
-constexpr int32_t kPreferences = 6;
+enum : int32_t {
+    kHorizontalAlignment = 1,
+    kHorizontalOffset,
+    kVerticalAlignment,
+    kVerticalOffset,
+    kSlope,
+    kPreferences
+};
 }  // namespace LineToolGroup
 
+// The alignment pull-downs' choices: across the run, then up it.
 namespace LineAlignment {
-constexpr int32_t kLeft = 0;
-constexpr int32_t kCenter = 1;
-constexpr int32_t kRight = 2;
-constexpr int32_t kTop = 0;
-constexpr int32_t kInvert = 2;
-constexpr int32_t kBottom = 3;
+enum : int32_t { kLeft = 0, kCenter = 1, kRight = 2 };
+enum : int32_t { kTop = 0, kInvert = 2, kBottom = 3 };
 }  // namespace LineAlignment
 
 class RVToolDefault3DLine_EventSink : public RVToolDefault_EventSink {

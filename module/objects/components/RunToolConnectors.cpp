@@ -8,6 +8,7 @@
 #include "model/equipment/EquipmentKinds.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/systems/ObjectAssociation.h"
+#include "objects/ObjectPlacement.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKTraversal.h"
 
@@ -15,17 +16,6 @@ namespace Norvaskel {
 namespace {
 
 constexpr double kAxisPreviewLength = 500;
-
-RVTransformMatrix MatrixOf(RVHandle object) {
-    RVTransformMatrix matrix;
-    if (object) gSDK->GetObjectMatrix(object, matrix);
-    return matrix;
-}
-
-RVPoint3D Raised(RVPoint3D p, double by) {
-    p.z += by;
-    return p;
-}
 
 }  // namespace
 

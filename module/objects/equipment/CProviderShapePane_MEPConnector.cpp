@@ -8,7 +8,7 @@
 #include "model/circuits/CircuitLookups.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentSystems.h"
-#include "rvfc/RVFieldListObj.h"
+#include "objects/PaneParameters.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
@@ -134,16 +134,9 @@ std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const Row& row, Discipl
     return nullptr;
 }
 
-// The connector's parameters, or the type's default record.
-RVHandle ParameterSource(RVHandle object) {
-    if (!object) return nullptr;
-    if (const RVHandle record = gSDK->GetParametricRecord(object)) return record;
-    return gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat ? object : nullptr;
-}
-
-class Parameters final : public RVFC::RVObjects::RVFieldListObj {
+class Parameters final : public PaneParameters {
 public:
-    explicit Parameters(RVHandle object) : RVFieldListObj(ParameterSource(object)) {}
+    using PaneParameters::PaneParameters;
     int32_t Popup(const char* name) const { return static_cast<int32_t>(GetFieldText(name).ToInteger()); }
 };
 

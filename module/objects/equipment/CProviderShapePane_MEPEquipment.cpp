@@ -11,8 +11,8 @@
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/placeholders/IMEPPlaceholderSupport.h"
+#include "objects/PaneParameters.h"
 #include "rvfc/RVCOMPtr.h"
-#include "rvfc/RVFieldListObj.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKParametricObjects.h"
@@ -45,17 +45,7 @@ TXString Global(const char* key) { return Text("Global", key); }
 
 Widget Raw(int32_t type, const TXString& caption) { return std::make_unique<CShapePaneWidgetRaw>(type, caption); }
 
-// The parameters of a placed object, or of the type's default record.
-RVHandle ParameterSource(RVHandle object) {
-    if (!object) return nullptr;
-    if (const RVHandle record = gSDK->GetParametricRecord(object)) return record;
-    return gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat ? object : nullptr;
-}
-
-class Parameters final : public RVFC::RVObjects::RVFieldListObj {
-public:
-    explicit Parameters(RVHandle object) : RVFieldListObj(ParameterSource(object)) {}
-};
+using Parameters = PaneParameters;
 
 TXString Name(const char* prefix, const char* suffix) { return TXString(prefix) + suffix; }
 

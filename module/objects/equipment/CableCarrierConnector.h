@@ -1,40 +1,19 @@
 #pragma once
-#include <memory>
-
-#include "objects/equipment/CProviderShapePane_MEPConnector.h"
+#include "objects/equipment/ConnectorExtension.h"
 #include "objects/equipment/ConnectorParameters.h"
 #include "objects/equipment/Connector_EventSink.h"
-#include "objects/equipment/MEPConnector_ProviderCursorHandles.h"
-#include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
 
 // Parametric object "NK_CableCarrierConnector".
-class CableCarrierConnector : public RVFC::RVExtensionParametric {
+class CableCarrierConnector
+    : public ConnectorExtension<CableCarrierConnector_EventSink, CProviderShapePane_CableCarrierConnector,
+                                CableCarrierConnector_ProviderCursorHandles> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{FC8F1CE3-3895-4470-81EC-A06ED3AE301D}");
 
     explicit CableCarrierConnector(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_CableCarrierConnector", 1, CableCarrierConnectorTables()) {}
-
-protected:
-    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
-        return new CableCarrierConnector_EventSink(context);
-    }
-    // The Object Info pane and the handles, made on their first request and kept.
-    IEventSink* OfferProvider(const RVGUID& interfaceID) override {
-        if (interfaceID == RerureVidez::Extension::IProviderCursorHandles::kID) {
-            if (!m_handles) m_handles = std::make_unique<CableCarrierConnector_ProviderCursorHandles>();
-            return m_handles.get();
-        }
-        if (!(interfaceID == IProviderShapePane::kID)) return nullptr;
-        if (!m_pane) m_pane = std::make_unique<CProviderShapePane_CableCarrierConnector>();
-        return m_pane.get();
-    }
-
-private:
-    std::unique_ptr<CProviderShapePane_MEPConnector> m_pane;
-    std::unique_ptr<MEPConnector_ProviderCursorHandles> m_handles;
+        : ConnectorExtension(callback, "NK_CableCarrierConnector", 1, CableCarrierConnectorTables()) {}
 };
 
 }  // namespace Norvaskel

@@ -2,9 +2,8 @@
 // How the connector group of equipment and electrical devices is presented:
 // the texts of the commands that enter and leave it, and the host's
 // yes-or-no questions about it.
-#include <memory>
-
 #include "IProviderSpecialGroups.h"
+#include "objects/KeptProvider.h"
 
 namespace Norvaskel {
 
@@ -23,13 +22,11 @@ public:
 class ConnectorGroupOffer {
 public:
     IEventSink* Offer(const RVGUID& interfaceID) {
-        if (!(interfaceID == IProviderSpecialGroups::kID)) return nullptr;
-        if (!m_provider) m_provider = std::make_unique<ConnectorGroupObject_ProviderSpecialGroups>();
-        return m_provider.get();
+        return interfaceID == IProviderSpecialGroups::kID ? m_provider.Get() : nullptr;
     }
 
 private:
-    std::unique_ptr<ConnectorGroupObject_ProviderSpecialGroups> m_provider;
+    KeptProvider<ConnectorGroupObject_ProviderSpecialGroups> m_provider;
 };
 
 }  // namespace Norvaskel

@@ -1,40 +1,19 @@
 #pragma once
-#include <memory>
-
-#include "objects/equipment/CProviderShapePane_MEPConnector.h"
+#include "objects/equipment/ConnectorExtension.h"
 #include "objects/equipment/ConnectorParameters.h"
 #include "objects/equipment/Connector_EventSink.h"
-#include "objects/equipment/MEPConnector_ProviderCursorHandles.h"
-#include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
 
 // Parametric object "NK_ElectricalConnector".
-class ElectricalConnector : public RVFC::RVExtensionParametric {
+class ElectricalConnector
+    : public ConnectorExtension<ElectricalConnector_EventSink, CProviderShapePane_ElectricalConnector,
+                                ElectricalConnector_ProviderCursorHandles> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{A82378C3-32CA-4FE0-8D2C-8091DCAAD5B0}");
 
     explicit ElectricalConnector(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_ElectricalConnector", 1, ElectricalConnectorTables()) {}
-
-protected:
-    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
-        return new ElectricalConnector_EventSink(context);
-    }
-    // The Object Info pane and the handles, made on their first request and kept.
-    IEventSink* OfferProvider(const RVGUID& interfaceID) override {
-        if (interfaceID == RerureVidez::Extension::IProviderCursorHandles::kID) {
-            if (!m_handles) m_handles = std::make_unique<ElectricalConnector_ProviderCursorHandles>();
-            return m_handles.get();
-        }
-        if (!(interfaceID == IProviderShapePane::kID)) return nullptr;
-        if (!m_pane) m_pane = std::make_unique<CProviderShapePane_ElectricalConnector>();
-        return m_pane.get();
-    }
-
-private:
-    std::unique_ptr<CProviderShapePane_MEPConnector> m_pane;
-    std::unique_ptr<MEPConnector_ProviderCursorHandles> m_handles;
+        : ConnectorExtension(callback, "NK_ElectricalConnector", 1, ElectricalConnectorTables()) {}
 };
 
 }  // namespace Norvaskel

@@ -18,8 +18,6 @@ TXString MEPConnector_ProviderCursorHandles::GetHandleHelpText(const RVHandleCon
     return name;
 }
 
-TXString MEPConnector_ProviderCursorHandles::GetHandleMessage(const RVHandleContext&) { return {}; }
-
 TXString MEPConnector_ProviderCursorHandles::GetHandleCursor(const RVHandleContext& context, RVCursorHotSpot& hotSpot) {
     if (context.index < 0) return {};
     hotSpot = {4, 4};

@@ -13,7 +13,6 @@ public:
 
     int32_t GetHandleMode(const RVHandleContext& context) override;
     TXString GetHandleHelpText(const RVHandleContext& context) override;
-    TXString GetHandleMessage(const RVHandleContext& context) override;
     TXString GetHandleCursor(const RVHandleContext& context, RVCursorHotSpot& hotSpot) override;
     bool CanStartHandleDrag(const RVHandleContext& context) override;
 

@@ -3,6 +3,7 @@
 #include "core/host/PluginStyles.h"
 #include "model/equipment/EquipmentKinds.h"
 #include "objects/equipment/AccessoryAlignment.h"
+#include "objects/equipment/EquipmentExtendedProperties.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/SDKLayer.h"
 #include "shared/ExtendedProperties.h"
@@ -10,24 +11,6 @@
 namespace Norvaskel {
 namespace {
 
-// In the order the host is told them.
-constexpr ExtendedProperty kProperties[] = {
-    kSetExtendedPropertiesMode,           Flag(RVExtendedProperty::k49, true),  Flag(RVExtendedProperty::k54, false),
-    Flag(RVExtendedProperty::k55, false), Byte(RVExtendedProperty::k1, 1),      Flag(RVExtendedProperty::k2, false),
-    Byte(RVExtendedProperty::k3, 0),      Flag(RVExtendedProperty::k4, false),  Flag(RVExtendedProperty::k5, false),
-    Flag(RVExtendedProperty::k6, false),  Flag(RVExtendedProperty::k7, true),   Flag(RVExtendedProperty::k8, true),
-    Byte(RVExtendedProperty::k10, 0),     Byte(RVExtendedProperty::k11, 8),     Flag(RVExtendedProperty::k12, true),
-    Flag(RVExtendedProperty::k14, false), Flag(RVExtendedProperty::k15, false), Flag(RVExtendedProperty::k17, true),
-    Flag(RVExtendedProperty::k18, true),  Flag(RVExtendedProperty::k19, true),  Flag(RVExtendedProperty::k20, true),
-    Flag(RVExtendedProperty::k21, false), Flag(RVExtendedProperty::k22, false), Flag(RVExtendedProperty::k23, false),
-    Byte(RVExtendedProperty::k24, 3),     Flag(RVExtendedProperty::k25, true),  Flag(RVExtendedProperty::k26, false),
-    Flag(RVExtendedProperty::k27, false), Flag(RVExtendedProperty::k28, false), Flag(RVExtendedProperty::k29, false),
-    Flag(RVExtendedProperty::k30, false), Flag(RVExtendedProperty::k31, false), Byte(RVExtendedProperty::k32, 2),
-    Flag(RVExtendedProperty::k35, false), Flag(RVExtendedProperty::k36, false), Flag(RVExtendedProperty::k38, false),
-    Flag(RVExtendedProperty::k39, false), Flag(RVExtendedProperty::k40, true),  Flag(RVExtendedProperty::k41, false),
-    Flag(RVExtendedProperty::k42, false), Flag(RVExtendedProperty::k44, true),  Flag(RVExtendedProperty::k45, false),
-    Flag(RVExtendedProperty::k50, true),  Flag(RVExtendedProperty::k53, true),  Byte(RVExtendedProperty::k81, 2),
-};
 // What accessories declare after the list.
 constexpr ExtendedProperty kAccessoryProperties[] = {
     Flag(RVExtendedProperty::k50, false), Flag(RVExtendedProperty::k47, true),  Flag(RVExtendedProperty::k49, true),
@@ -37,7 +20,7 @@ constexpr ExtendedProperty kAccessoryProperties[] = {
 }  // namespace
 
 int32_t MEPEquipment_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
-    DeclareExtendedProperties(objectCodeId, kProperties);
+    DeclareExtendedProperties(objectCodeId, kEquipmentExtendedProperties);
     if (IsAccessory()) DeclareExtendedProperties(objectCodeId, kAccessoryProperties);
     return 0;
 }
@@ -48,21 +31,10 @@ int32_t MEPEquipment_EventSink::OnObjectStateChange(const RVObjectStateEvent& ev
     return 0;
 }
 
-int32_t MEPEquipment_EventSink::OnCreatePluginStyle(intptr_t argument) { return CreatePluginStyleResult(argument); }
-
-int32_t MEPEquipment_EventSink::OnInitStyleParameters(RVHandle definition) {
+StyleParameterList MEPEquipment_EventSink::StyleParameters() const {
     StyleParameterList parameters;
-    RegisterStyleParameters(definition, GetEquipmentStyleParameters(parameters));
-    return InitStyleParametersResult(0);
+    return GetEquipmentStyleParameters(parameters);
 }
-
-int32_t MEPEquipment_EventSink::OnEditPluginStyle(intptr_t argument) { return EditPluginStyleResult(argument); }
-
-int32_t MEPEquipment_EventSink::OnUpdatePluginStyleObject(intptr_t argument) {
-    return UpdatePluginStyleObjectResult(argument);
-}
-
-int32_t MEPEquipment_EventSink::OnStyleMessage64(intptr_t argument) { return StyleMessage64Result(argument); }
 
 int32_t MEPEquipment_EventSink::OnRecalculate() {
     std::unique_ptr<RVMEPEquipmentObj> equipment = CreateWrapper();

@@ -12,28 +12,24 @@
 #include <memory>
 
 #include "core/records/ComponentCodes.h"
-#include "rvfc/RVParametricEventSink.h"
+#include "objects/StyledObject_EventSink.h"
 
 namespace Norvaskel {
 
 class RVMEPEquipmentObj;
 
-class MEPEquipment_EventSink : public RVFC::RVParametric_EventSink {
+class MEPEquipment_EventSink : public StyledObject_EventSink {
 public:
-    using RVParametric_EventSink::RVParametric_EventSink;
+    using StyledObject_EventSink::StyledObject_EventSink;
 
     int32_t OnRecalculate() override;
     int32_t OnInitExtendedProperties(int32_t objectCodeId) override;
     int32_t OnObjectStateChange(const RVObjectStateEvent& event) override;
-    int32_t OnCreatePluginStyle(intptr_t argument) override;
-    int32_t OnInitStyleParameters(RVHandle definition) override;
-    int32_t OnEditPluginStyle(intptr_t argument) override;
-    int32_t OnUpdatePluginStyleObject(intptr_t argument) override;
-    int32_t OnStyleMessage64(intptr_t argument) override;
 
     int32_t LastStateKind() const { return m_lastStateKind; }
 
 protected:
+    StyleParameterList StyleParameters() const override;
     // The wrapper of the current object; null when the sink has none.
     virtual std::unique_ptr<RVMEPEquipmentObj> CreateWrapper() = 0;
     virtual bool IsAccessory() const { return false; }

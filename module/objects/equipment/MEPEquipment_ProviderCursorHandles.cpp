@@ -34,8 +34,6 @@ TXString MEPEquipment_ProviderCursorHandles::GetHandleHelpText(const RVHandleCon
     return wrapper->BuildLabelText(true, true, true, true);
 }
 
-TXString MEPEquipment_ProviderCursorHandles::GetHandleMessage(const RVHandleContext&) { return {}; }
-
 TXString MEPEquipment_ProviderCursorHandles::GetHandleCursor(const RVHandleContext& context, RVCursorHotSpot& hotSpot) {
     if (context.index < 0) return {};
     hotSpot = {4, 4};

@@ -14,7 +14,6 @@ class MEPEquipment_ProviderCursorHandles : public RVCOMImpl<RerureVidez::Extensi
 public:
     int32_t GetHandleMode(const RVHandleContext& context) override;
     TXString GetHandleHelpText(const RVHandleContext& context) override;
-    TXString GetHandleMessage(const RVHandleContext& context) override;
     TXString GetHandleCursor(const RVHandleContext& context, RVCursorHotSpot& hotSpot) override;
     bool CanStartHandleDrag(const RVHandleContext& context) override;
     bool OnHandleDragStart(const RVHandleContext& context) override;

@@ -1,50 +1,19 @@
 #pragma once
-#include <memory>
-
-#include "objects/placeholders/CProviderSelectSimilar_MEPPlaceholder.h"
-#include "objects/placeholders/IProvider_MEPPlaceholder.h"
 #include "objects/placeholders/MEPPlaceholder_EventSink.h"
-#include "objects/placeholders/MEPPlaceholder_ProviderCursorHandles.h"
+#include "objects/placeholders/PlaceholderExtension.h"
 #include "objects/placeholders/PlaceholderParameters.h"
-#include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
 
 // Parametric object "NK_CablecarrierPlaceholder".
-class CableCarrierPlaceholder : public RVFC::RVExtensionParametric {
+class CableCarrierPlaceholder
+    : public PlaceholderExtension<CableCarrierPlaceholder_EventSink, CProviderSelectSimilar_CableCarrierPlaceholder,
+                                  CProvider_CableCarrierPlaceholder> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{986E9802-C00A-456A-BD3F-49447F0E9D75}");
 
     explicit CableCarrierPlaceholder(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_CablecarrierPlaceholder", 1, CableCarrierPlaceholderTables()) {}
-
-    // The event sink, and the select-similar provider and Object Info pane
-    // made on their first request.
-    IEventSink* GetProvider(const RVGUID& interfaceID) override {
-        if (interfaceID == CProviderSelectSimilar_MEPPlaceholder::kID) {
-            if (!m_selectSimilar) m_selectSimilar = std::make_unique<CProviderSelectSimilar_CableCarrierPlaceholder>();
-            return m_selectSimilar.get();
-        }
-        if (interfaceID == RerureVidez::Extension::IProviderCursorHandles::kID) {
-            if (!m_handles) m_handles = std::make_unique<MEPPlaceholder_ProviderCursorHandles>();
-            return m_handles.get();
-        }
-        if (interfaceID == IProviderShapePane::kID) {
-            if (!m_pane) m_pane = std::make_unique<CProvider_CableCarrierPlaceholder>();
-            return m_pane.get();
-        }
-        return RVExtensionParametric::GetProvider(interfaceID);
-    }
-
-protected:
-    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
-        return new CableCarrierPlaceholder_EventSink(context);
-    }
-
-private:
-    std::unique_ptr<CProviderSelectSimilar_MEPPlaceholder> m_selectSimilar;
-    std::unique_ptr<IProvider_MEPPlaceholder> m_pane;
-    std::unique_ptr<MEPPlaceholder_ProviderCursorHandles> m_handles;
+        : PlaceholderExtension(callback, "NK_CablecarrierPlaceholder", CableCarrierPlaceholderTables()) {}
 };
 
 }  // namespace Norvaskel

@@ -1,50 +1,18 @@
 #pragma once
-#include <memory>
-
-#include "objects/placeholders/CProviderSelectSimilar_MEPPlaceholder.h"
-#include "objects/placeholders/IProvider_MEPPlaceholder.h"
 #include "objects/placeholders/MEPPlaceholder_EventSink.h"
-#include "objects/placeholders/MEPPlaceholder_ProviderCursorHandles.h"
+#include "objects/placeholders/PlaceholderExtension.h"
 #include "objects/placeholders/PlaceholderParameters.h"
-#include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
 
 // Parametric object "NK_DuctPlaceholder".
-class DuctPlaceholder : public RVFC::RVExtensionParametric {
+class DuctPlaceholder : public PlaceholderExtension<DuctPlaceholder_EventSink, CProviderSelectSimilar_DuctPlaceholder,
+                                                    CProvider_DuctPlaceholder> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{0C37B224-97DF-453C-86C9-A027AC7988A6}");
 
     explicit DuctPlaceholder(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_DuctPlaceholder", 1, DuctPlaceholderTables()) {}
-
-    // The event sink, and the select-similar provider and Object Info pane
-    // made on their first request.
-    IEventSink* GetProvider(const RVGUID& interfaceID) override {
-        if (interfaceID == CProviderSelectSimilar_MEPPlaceholder::kID) {
-            if (!m_selectSimilar) m_selectSimilar = std::make_unique<CProviderSelectSimilar_DuctPlaceholder>();
-            return m_selectSimilar.get();
-        }
-        if (interfaceID == RerureVidez::Extension::IProviderCursorHandles::kID) {
-            if (!m_handles) m_handles = std::make_unique<MEPPlaceholder_ProviderCursorHandles>();
-            return m_handles.get();
-        }
-        if (interfaceID == IProviderShapePane::kID) {
-            if (!m_pane) m_pane = std::make_unique<CProvider_DuctPlaceholder>();
-            return m_pane.get();
-        }
-        return RVExtensionParametric::GetProvider(interfaceID);
-    }
-
-protected:
-    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
-        return new DuctPlaceholder_EventSink(context);
-    }
-
-private:
-    std::unique_ptr<CProviderSelectSimilar_MEPPlaceholder> m_selectSimilar;
-    std::unique_ptr<IProvider_MEPPlaceholder> m_pane;
-    std::unique_ptr<MEPPlaceholder_ProviderCursorHandles> m_handles;
+        : PlaceholderExtension(callback, "NK_DuctPlaceholder", DuctPlaceholderTables()) {}
 };
 
 }  // namespace Norvaskel

@@ -6,38 +6,24 @@
 // change that moves the family type to the family's first type. Every value
 // lives in the object's parameters.
 //
-// The widgets are one row table with the disciplines that show each row. A
+// The widgets are the groups of lines it shares with the component pane
+// (PathPaneLines.h) and its own, each naming the disciplines that show it. A
 // width written along the selection walk reaches placeholders of the pane's
 // kind only.
 #include <cstdint>
 #include <vector>
 
-#include "IProviderShapePane.h"
-#include "RVCOM.h"
 #include "core/records/ComponentCodes.h"
-#include "rvfc/RVCOMPtr.h"
-#include "settings/IMEPMaterialSupport.h"
-#include "ui/widgets/CShapePaneWidgetContainer.h"
+#include "objects/components/IProvider_PathObject.h"
 
 namespace Norvaskel {
 
-class IProvider_MEPPlaceholder : public IProviderShapePane {
+class IProvider_MEPPlaceholder : public IProvider_PathObject {
 public:
-    IProvider_MEPPlaceholder();
-
     bool DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) override;
-    void AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) override;
-    void DetachObject() override;
     void UpdateWidgets(IWidgetsProvider* widgets) override;
     void OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) override;
     bool OnWidgetChange(const WidgetChangeMessage& change) override;
-
-    Discipline GetDiscipline() const { return m_discipline; }
-    ComponentType GetComponentType() const { return m_componentType; }
-
-protected:
-    Discipline m_discipline = Discipline::kNone;
-    ComponentType m_componentType = ComponentType::kUnknown;
 
 private:
     // A stored choice the pane no longer offers, and the value that replaces it.
@@ -48,7 +34,6 @@ private:
         bool asInteger = false;
     };
 
-    bool IsDefaultRecord() const;
     // Marks and fills one settings popup; true when it does not offer
     // `value`, which then holds the choice that replaces it.
     bool FillPopup(IWidgetsProvider* widgets, const TXString& name, TXString& value);
@@ -56,32 +41,17 @@ private:
     // rebuilt when one of them asks for it.
     void ApplyCorrections(const std::vector<Correction>& corrections);
     void UpdateStates(IWidgetsProvider* widgets);
-    void UpdateCaptions(IWidgetsProvider* widgets);
-    bool ShowCatalogueValue(const WidgetChangeMessage& change, const TXString& name);
     void WriteWidthAlongWalk(const WidgetEventMessage& event);
-
-    RVHandle m_object = nullptr;
-    RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> m_materials;
-    RVFC::PluginSupport::CShapePaneWidgetContainer m_widgets;
 };
 
-template <Discipline discipline>
-class IProvider_Placeholder : public IProvider_MEPPlaceholder {
-public:
-    IProvider_Placeholder() { m_discipline = discipline; }
-};
-using IProvider_PipePlaceholder = IProvider_Placeholder<Discipline::kPiping>;
-using IProvider_DuctPlaceholder = IProvider_Placeholder<Discipline::kDucting>;
-using IProvider_CableCarrierPlaceholder = IProvider_Placeholder<Discipline::kCableCarrier>;
+using IProvider_PipePlaceholder = IProvider_OfDiscipline<IProvider_MEPPlaceholder, Discipline::kPiping>;
+using IProvider_DuctPlaceholder = IProvider_OfDiscipline<IProvider_MEPPlaceholder, Discipline::kDucting>;
+using IProvider_CableCarrierPlaceholder = IProvider_OfDiscipline<IProvider_MEPPlaceholder, Discipline::kCableCarrier>;
 
 // The panes the placeholder objects hand out: component type kPlaceholder.
-template <class Provider>
-class CProvider_Placeholder final : public RVCOMImpl<Provider> {
-public:
-    CProvider_Placeholder() { this->m_componentType = ComponentType::kPlaceholder; }
-};
-using CProvider_PipePlaceholder = CProvider_Placeholder<IProvider_PipePlaceholder>;
-using CProvider_DuctPlaceholder = CProvider_Placeholder<IProvider_DuctPlaceholder>;
-using CProvider_CableCarrierPlaceholder = CProvider_Placeholder<IProvider_CableCarrierPlaceholder>;
+using CProvider_PipePlaceholder = CProvider_PathObject<IProvider_PipePlaceholder, ComponentType::kPlaceholder>;
+using CProvider_DuctPlaceholder = CProvider_PathObject<IProvider_DuctPlaceholder, ComponentType::kPlaceholder>;
+using CProvider_CableCarrierPlaceholder =
+    CProvider_PathObject<IProvider_CableCarrierPlaceholder, ComponentType::kPlaceholder>;
 
 }  // namespace Norvaskel

@@ -51,9 +51,6 @@ int32_t MEPPlaceholder_ProviderCursorHandles::GetHandleMode(const RVHandleContex
     return IsControlPointHandle(context.index) ? 1 : 0;
 }
 
-TXString MEPPlaceholder_ProviderCursorHandles::GetHandleHelpText(const RVHandleContext&) { return {}; }
-TXString MEPPlaceholder_ProviderCursorHandles::GetHandleMessage(const RVHandleContext&) { return {}; }
-
 TXString MEPPlaceholder_ProviderCursorHandles::GetHandleCursor(const RVHandleContext& context,
                                                                RVCursorHotSpot& hotSpot) {
     m_object = context.object;
@@ -138,9 +135,5 @@ bool MEPPlaceholder_ProviderCursorHandles::OnHandleDragEnd(const RVHandleContext
     gSDK->DrawPreviewLine3D(path.vertices[fixed], cursor);
     return true;
 }
-
-void MEPPlaceholder_ProviderCursorHandles::OnHandleDraw(const RVHandleContext&) {}
-void MEPPlaceholder_ProviderCursorHandles::OnHandleDragFinished(const RVHandleContext&) {}
-bool MEPPlaceholder_ProviderCursorHandles::IsHandleFeedbackShown() { return false; }
 
 }  // namespace Norvaskel

@@ -16,16 +16,11 @@ namespace Norvaskel {
 class MEPPlaceholder_ProviderCursorHandles : public RVCOMImpl<RerureVidez::Extension::IProviderCursorHandles> {
 public:
     int32_t GetHandleMode(const RVHandleContext& context) override;
-    TXString GetHandleHelpText(const RVHandleContext& context) override;
-    TXString GetHandleMessage(const RVHandleContext& context) override;
     TXString GetHandleCursor(const RVHandleContext& context, RVCursorHotSpot& hotSpot) override;
     bool CanStartHandleDrag(const RVHandleContext& context) override;
     bool OnHandleDragStart(const RVHandleContext& context) override;
     bool OnHandleDrag(const RVHandleContext& context) override;
     bool OnHandleDragEnd(const RVHandleContext& context) override;
-    void OnHandleDraw(const RVHandleContext& context) override;
-    void OnHandleDragFinished(const RVHandleContext& context) override;
-    bool IsHandleFeedbackShown() override;
 
     // Handles 2 to 5 are control points 0 to 3.
     static bool IsControlPointHandle(int32_t index) { return index > 1; }

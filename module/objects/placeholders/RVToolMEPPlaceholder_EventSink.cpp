@@ -11,6 +11,7 @@
 #include "model/placeholders/PlaceholderRuns.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "model/placeholders/RunPoints.h"
+#include "objects/ObjectPlacement.h"
 #include "objects/components/RunToolHelpTexts.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
@@ -24,6 +25,7 @@ namespace RVFC::PluginSupport {
 
 using Norvaskel::DeselectAll;
 using Norvaskel::Discipline;
+using Norvaskel::Raised;
 
 using Norvaskel::RVMEPPlaceholderObj;
 using Norvaskel::UndoScope;
@@ -48,11 +50,6 @@ bool SamePoint(const RVPoint3D& a, const RVPoint3D& b) {
 
 double ActiveElevation() { return gSDK->GetObjectLayerElevation(nullptr); }
 bool InPlan() { return gSDK->GetLayerProjection(gSDK->GetActiveLayer()) == RVProjection::kPlan; }
-RVPoint3D Raised(RVPoint3D p, double dz) {
-    p.z += dz;
-    return p;
-}
-
 TXString ReadDefault(RVHandle definition, const char* field) {
     TXString text;
     const int32_t index = gSDK->FindField(definition, field);

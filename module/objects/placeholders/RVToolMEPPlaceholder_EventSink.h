@@ -46,11 +46,7 @@ struct PlaceholderCrossing {
 
 // Mode-bar groups, numbered from 1 as the host numbers them.
 namespace PlaceholderToolGroup {
-constexpr int32_t kWidth = 1;
-constexpr int32_t kHeight = 2;
-constexpr int32_t kOffset = 3;
-constexpr int32_t kSlope = 4;
-constexpr int32_t kOptions = 5;
+enum : int32_t { kWidth = 1, kHeight, kOffset, kSlope, kOptions };
 }  // namespace PlaceholderToolGroup
 
 class RVToolMEPPlaceholder_EventSink : public RVTool_EventSink {
@@ -153,22 +149,6 @@ private:
     std::vector<Norvaskel::DimensionRecord> m_heightChoices;
     std::vector<RVHandle> m_placeholders;
     std::vector<PlaceholderCrossing> m_crossings;
-};
-
-class CPipePlaceholderToolDef_EventSink final : public RVToolMEPPlaceholder_EventSink {
-public:
-    explicit CPipePlaceholderToolDef_EventSink(HostCallback* context)
-        : RVToolMEPPlaceholder_EventSink(context, "NK_PipePlaceholder", Norvaskel::Discipline::kPiping) {}
-};
-class CDuctPlaceholderToolDef_EventSink final : public RVToolMEPPlaceholder_EventSink {
-public:
-    explicit CDuctPlaceholderToolDef_EventSink(HostCallback* context)
-        : RVToolMEPPlaceholder_EventSink(context, "NK_DuctPlaceholder", Norvaskel::Discipline::kDucting) {}
-};
-class CCableCarrierPlaceholderToolDef_EventSink final : public RVToolMEPPlaceholder_EventSink {
-public:
-    explicit CCableCarrierPlaceholderToolDef_EventSink(HostCallback* context)
-        : RVToolMEPPlaceholder_EventSink(context, "NK_CablecarrierPlaceholder", Norvaskel::Discipline::kCableCarrier) {}
 };
 
 }  // namespace RVFC::PluginSupport

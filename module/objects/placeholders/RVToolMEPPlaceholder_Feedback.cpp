@@ -12,6 +12,7 @@
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "model/systems/ObjectAssociation.h"
+#include "objects/ObjectPlacement.h"
 #include "objects/components/RunToolConnectors.h"
 #include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
 #include "rvfc/SDKLayer.h"
@@ -23,6 +24,7 @@
 namespace RVFC::PluginSupport {
 
 using Norvaskel::Discipline;
+using Norvaskel::Raised;
 
 using Norvaskel::RVMEPPlaceholderObj;
 
@@ -38,11 +40,6 @@ double Length(const RVVector3D& v) { return std::sqrt(Dot(v, v)); }
 RVPoint3D Along(const RVPoint3D& p, const RVVector3D& v, double t) {
     return {p.x + t * v.x, p.y + t * v.y, p.z + t * v.z};
 }
-RVPoint3D Raised(RVPoint3D p, double dz) {
-    p.z += dz;
-    return p;
-}
-
 bool OnSegment(const RVPoint3D& p, const RVPoint3D& a, const RVPoint3D& b) {
     const RVVector3D ab = Minus(b, a);
     const double length2 = Dot(ab, ab);

@@ -33,21 +33,4 @@ int32_t CRadiatorObj_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
     return 0;
 }
 
-int32_t CRadiatorObj_EventSink::OnObjectStateChange(const RVObjectStateEvent& /*event*/) { return 0; }
-
-int32_t CRadiatorObj_EventSink::OnCreatePluginStyle(intptr_t argument) { return CreatePluginStyleResult(argument); }
-
-int32_t CRadiatorObj_EventSink::OnInitStyleParameters(RVHandle definition) {
-    RegisterStyleParameters(definition, GetRadiatorStyleParameters());
-    return InitStyleParametersResult(0);
-}
-
-int32_t CRadiatorObj_EventSink::OnEditPluginStyle(intptr_t argument) { return EditPluginStyleResult(argument); }
-
-int32_t CRadiatorObj_EventSink::OnUpdatePluginStyleObject(intptr_t argument) {
-    return UpdatePluginStyleObjectResult(argument);
-}
-
-int32_t CRadiatorObj_EventSink::OnStyleMessage64(intptr_t argument) { return StyleMessage64Result(argument); }
-
 }  // namespace Norvaskel

@@ -53,15 +53,6 @@ int32_t SymbolObject_EventSink::OnObjectStateChange(const RVObjectStateEvent& ev
     return 0;
 }
 
-int32_t SymbolObject_EventSink::OnCreatePluginStyle(intptr_t argument) { return CreatePluginStyleResult(argument); }
-
-int32_t SymbolObject_EventSink::OnInitStyleParameters(RVHandle definition) {
-    RegisterStyleParameters(definition, GetSymbolObjectStyleParameters());
-    return InitStyleParametersResult(0);
-}
-
-int32_t SymbolObject_EventSink::OnEditPluginStyle(intptr_t argument) { return EditPluginStyleResult(argument); }
-
 int32_t SymbolObject_EventSink::OnUpdatePluginStyleObject(intptr_t argument) {
     const RVHandle object = GetObject();
     if (gSDK->GetParameterStyleMode(object, "numReferencedObjects") == RVParameterStyleMode::kFromStyle) {
@@ -77,9 +68,7 @@ int32_t SymbolObject_EventSink::OnUpdatePluginStyleObject(intptr_t argument) {
             if (const RVHandle copy = gSDK->DuplicateObject(layers)) gSDK->AttachRecordToObject(copy, object);
         }
     }
-    return UpdatePluginStyleObjectResult(argument);
+    return StyledObject_EventSink::OnUpdatePluginStyleObject(argument);
 }
-
-int32_t SymbolObject_EventSink::OnStyleMessage64(intptr_t argument) { return StyleMessage64Result(argument); }
 
 }  // namespace Norvaskel

@@ -5,23 +5,24 @@
 // replica layers taken over from a style.
 #include <cstdint>
 
-#include "rvfc/RVParametricEventSink.h"
+#include "objects/StyledObject_EventSink.h"
+#include "objects/symbols/SymbolObjectParameters.h"
 
 namespace Norvaskel {
 
-class SymbolObject_EventSink : public RVFC::RVParametric_EventSink {
+class SymbolObject_EventSink : public StyledObject_EventSink {
 public:
-    using RVParametric_EventSink::RVParametric_EventSink;
+    using StyledObject_EventSink::StyledObject_EventSink;
 
     int32_t OnRecalculate() override;
     int32_t OnInitExtendedProperties(int32_t objectCodeId) override;
     int32_t OnObjectStateChange(const RVObjectStateEvent& event) override;
     TXString GetToolUniversalName() override { return "tz_SymbolObject Tool"; }
-    int32_t OnCreatePluginStyle(intptr_t argument) override;
-    int32_t OnInitStyleParameters(RVHandle definition) override;
-    int32_t OnEditPluginStyle(intptr_t argument) override;
+    // A styled object takes the style's layer list with its referenced objects.
     int32_t OnUpdatePluginStyleObject(intptr_t argument) override;
-    int32_t OnStyleMessage64(intptr_t argument) override;
+
+protected:
+    StyleParameterList StyleParameters() const override { return GetSymbolObjectStyleParameters(); }
 };
 
 }  // namespace Norvaskel

@@ -18,19 +18,12 @@ namespace Norvaskel {
 
 // Mode-bar groups, numbered from 1 as the host numbers them.
 namespace SystemToolGroup {
-constexpr int32_t kChooseSystem = 1;
-constexpr int32_t kMode = 2;
-constexpr int32_t kComponents = 3;
-constexpr int32_t kPanel = 4;
-constexpr int32_t kEditSystem = 5;
+enum : int32_t { kChooseSystem = 1, kMode, kComponents, kPanel, kEditSystem };
 }  // namespace SystemToolGroup
 
 // Choices of the mode radio.
 namespace SystemToolMode {
-constexpr int32_t kAdd = 0;
-constexpr int32_t kRemove = 1;
-constexpr int32_t kViewEquipment = 2;
-constexpr int32_t kRemoveSystem = 3;
+enum : int32_t { kAdd = 0, kRemove, kViewEquipment, kRemoveSystem };
 }  // namespace SystemToolMode
 
 class CMEPSystemToolDef_EventSink : public RVFC::RVTool_EventSink {
