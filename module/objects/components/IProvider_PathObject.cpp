@@ -86,12 +86,12 @@ bool IProvider_PathObject::ExchangeCoveringsAndReadouts(const WidgetChangeMessag
     for (const char* name : {"Insulation", "Lining"}) {
         if (!m_widgets.IsWidget(change.widgetID, name)) continue;
         const TXString parameter = TXString(name) + "ID";
-        const PaneParameters parameters(change.object);
+        PaneParameters parameters(change.object);
         if (!change.access) return true;
-        if (change.objectToWidget)
+        // A value the object refuses leaves the widget showing what it holds.
+        if (change.objectToWidget ||
+            !parameters.SetFieldInt(parameter, static_cast<int32_t>(change.access->GetText(change.value).ToInteger())))
             change.access->SetText(change.value, TXString::FromInteger(parameters.GetFieldInt(parameter)));
-        else
-            parameters.SetFieldInt(parameter, static_cast<int32_t>(change.access->GetText(change.value).ToInteger()));
         return true;
     }
     if (m_widgets.IsWidget(change.widgetID, "LiningRoughness")) {
@@ -136,14 +136,12 @@ void IProvider_PathObject::UpdateWidthCaptions(IWidgetsProvider* widgets, int32_
 
 bool IProvider_PathObject::ChangeFamily(const WidgetEventMessage& event, bool& recalculate) {
     if (!event.access) return false;
-    const PaneParameters parameters(m_object);
+    PaneParameters parameters(m_object);
     const TXString chosen = event.access->GetText(event.value);
     if (parameters.GetFieldText("Family").EqualNoCase(chosen)) return false;
     const auto types = GetFamilyTypesOfFamily(m_discipline, static_cast<int32_t>(chosen.ToInteger()));
-    if (!types.empty()) {
-        parameters.SetFieldText("FamilyType", TXString::FromInteger(types.front().Id));
+    if (!types.empty() && parameters.SetFieldText("FamilyType", TXString::FromInteger(types.front().Id)))
         recalculate = true;
-    }
     if (Popup* popup = GetCustomPopupWidget(m_widgets, "FamilyType")) popup->MarkForRefill();
     return true;
 }
