@@ -1,5 +1,8 @@
 #include "dialogs/settings/CElectricalSettingsDialog.h"
 
+#include <array>
+#include <tuple>
+
 #include "model/circuits/CircuitLookups.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
@@ -7,20 +10,15 @@
 #include "settings/ElectricalNames.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/SystemNumbering.h"
+#include "ui/dialogs/DialogSizes.h"
 
 using namespace RVFC::RVUI;
 using namespace Norvaskel;
 
 namespace {
 
-constexpr int16_t kCaptionWidth = 30;
-constexpr int16_t kFieldWidth = 25;
 constexpr int16_t kPhaseLabelWidth = 10;
 constexpr int16_t kOrderWidth = 6;
-constexpr const char* kAddImage = "Norvaskel/Images/Dialog/Add.png";
-constexpr const char* kDuplicateImage = "Norvaskel/Images/Dialog/Duplicate.png";
-constexpr const char* kEditImage = "Norvaskel/Images/Dialog/Edit.png";
-constexpr const char* kRemoveImage = "Norvaskel/Images/Dialog/Remove.png";
 
 // The family-type columns this dialog adds after the frame's three.
 enum FamilyTypeColumn : int32_t { kPrefixColumn = 3, kTypeColumn, kMaxComponentsColumn, kDisplayColumn };
@@ -30,7 +28,13 @@ TXString Global(const char* key) { return TXString::LoadLocalized("Global", key)
 
 }  // namespace
 
-CElectricalSettingsDialog::CElectricalSettingsDialog() : RVHandlerTableDialog(Discipline::kElectrical) {
+CElectricalSettingsDialog::CElectricalSettingsDialog()
+    : RVHandlerTableDialog(Discipline::kElectrical),
+      m_demandFactorTable(m_demandFactorList, m_demandFactors, DemandFactorHooks()),
+      m_loadClassificationTable(m_loadClassificationList, m_loadClassifications, LoadClassificationHooks()),
+      m_voltageDefinitionTable(m_voltageDefinitionList, m_voltageDefinitions, VoltageDefinitionHooks()),
+      m_distributionSystemTable(m_distributionSystemList, m_distributionSystems, DistributionSystemHooks()),
+      m_breakerSizeTable(m_breakerSizeList, m_breakerSizes, BreakerSizeHooks()) {
     for (RVTabPaneCtrl* pane :
          {&m_loadCalculationsPane, &m_circuitsPane, &m_loadClassificationsPane, &m_demandFactorsPane,
           &m_distributionSystemsPane, &m_voltageDefinitionsPane, &m_breakerSizesPane})
@@ -49,114 +53,100 @@ void CElectricalSettingsDialog::BuildEventHandlers(CDialogEventHandlerTable<CEle
 // ---- Layout ----
 
 bool CElectricalSettingsDialog::CreateDialogLayout() {
-    if (!CMepSettingsDialog::CreateDialogLayout() || !CreateOwnControls()) return false;
-    PlaceOwnControls();
-    for (RVControl* grows : std::initializer_list<RVControl*>{
-             &m_loadCalculationsPane, &m_circuitsPane, &m_loadClassificationsPane, &m_demandFactorsPane,
-             &m_distributionSystemsPane, &m_voltageDefinitionsPane, &m_breakerSizesPane, &m_loadCalculationTabs,
-             &m_demandFactorList, &m_loadClassificationList, &m_distributionSystemList, &m_voltageDefinitionList,
-             &m_breakerSizeList})
-        grows->SetEdgeBinding(true, true, true, true);
-    for (RVControl* button : std::initializer_list<RVControl*>{&m_addRow, &m_duplicateRow, &m_editRow, &m_removeRow})
-        button->SetEdgeBinding(true, false, false, true);
+    if (!CMepSettingsDialog::CreateDialogLayout() || !BuildLayout(*this, OwnLayout())) return false;
+    PlaceRight(m_labelGroup, m_fittingLinesGroup, 0, 0);
     return true;
 }
 
-bool CElectricalSettingsDialog::CreateOwnControls() {
-    const auto caption = [this](RVStaticTextCtrl& control, const TXString& text, int16_t width = kCaptionWidth) {
-        return control.Create(this, text, width);
+LayoutTable CElectricalSettingsDialog::OwnLayout() {
+    using DialogSizes::kCaptionWidth;
+    using DialogSizes::kDefinitionListHeight;
+    using DialogSizes::kDefinitionListWidth;
+    using DialogSizes::kFieldWidth;
+    const auto caption = [](RVStaticTextCtrl& control, LayoutPlace place, const TXString& text) {
+        return LayoutRow{.control = &control, .place = place, .text = text, .width = kCaptionWidth};
     };
-    const auto edit = [this](RVEditTextCtrl& control, int16_t width) { return control.Create(this, {}, width, 1); };
-    const auto pane = [this](RVTabPaneCtrl& control, const char* key) {
-        return control.Create(this, Settings(key), true);
+    const auto field = [](RVEditTextCtrl& control, RVControl& caption, int16_t width) {
+        return LayoutRow{.control = &control, .place = RightOf(caption), .width = width, .height = 1};
     };
-    const auto list = [this](RVListBrowserCtrl& control) { return control.Create(this, 130, 15); };
-    const auto wire = [this](RVRightStaticTextCtrl& control, const char* key, const char* digit) {
-        return control.Create(this, Settings(key) + digit, kCaptionWidth);
+    const auto wire = [](RVRightStaticTextCtrl& control, RVControl& above, const char* key, const char* digit) {
+        return LayoutRow{
+            .control = &control, .place = Below(above), .text = Settings(key) + digit, .width = kCaptionWidth};
     };
-    return m_labelGroup.Create(this, "NK_MEPLabel", true) &&
-           caption(m_rectPrefixCaption, Settings("dialog_ST_RectDuctSizePrefix")) && edit(m_rectPrefix, kFieldWidth) &&
-           caption(m_rectSeparatorCaption, Settings("dialog_ST_RectDuctSizeSeparator")) &&
-           edit(m_rectSeparator, kFieldWidth) &&
-           caption(m_rectSuffixCaption, Settings("dialog_ST_RectDuctSizeSuffix")) && edit(m_rectSuffix, kFieldWidth) &&
-           caption(m_roundPrefixCaption, Settings("dialog_ST_RoundDuctSizePrefix")) &&
-           edit(m_roundPrefix, kFieldWidth) &&
-           caption(m_roundSuffixCaption, Settings("dialog_ST_RoundDuctSizeSuffix")) &&
-           edit(m_roundSuffix, kFieldWidth) && pane(m_circuitsPane, "Circuits") &&
-           pane(m_loadCalculationsPane, "LoadCalculations") && m_loadCalculationTabs.Create(this) &&
-           pane(m_demandFactorsPane, "DemandFactors") && list(m_demandFactorList) &&
-           pane(m_loadClassificationsPane, "LoadClassifications") && list(m_loadClassificationList) &&
-           pane(m_distributionSystemsPane, "DistributionSystems") && list(m_distributionSystemList) &&
-           pane(m_voltageDefinitionsPane, "VoltageDefinitions") && list(m_voltageDefinitionList) &&
-           pane(m_breakerSizesPane, "CircuitBreakerSizes") && list(m_breakerSizeList) &&
-           m_addRow.Create(this, kAddImage) && m_duplicateRow.Create(this, kDuplicateImage) &&
-           m_editRow.Create(this, kEditImage) && m_removeRow.Create(this, kRemoveImage) &&
-           m_phaseLabelGroup.Create(this, Settings("PhaseLabels"), true) &&
-           caption(m_phase1Caption, Global("param_Phase1Label")) && edit(m_phase1, kPhaseLabelWidth) &&
-           caption(m_phase2Caption, Global("param_Phase2Label")) && edit(m_phase2, kPhaseLabelWidth) &&
-           caption(m_phase3Caption, Global("param_Phase3Label")) && edit(m_phase3, kPhaseLabelWidth) &&
-           m_circuitGroup.Create(this, Global("param_Circuit"), true) &&
-           caption(m_circuitRangeCaption, Settings("CircuitRange")) && m_circuitRange.Create(this, kFieldWidth) &&
-           m_showTickMarks.Create(this, Settings("ShowTickmarks"), true) &&
-           caption(m_tickMarkOrderCaption, Settings("TickMarkOrder")) && edit(m_tickMarkOrder, kOrderWidth) &&
-           m_slantedLine.Create(this, Settings("SlantedLineAcrossTickMarks")) &&
-           wire(m_hotWireCaption, "TickMark_HotWire", " (1)") &&
-           wire(m_neutralWireCaption, "TickMark_NeutralWire", " (2)") &&
-           wire(m_groundWireCaption, "TickMark_GroundWire", " (3)") &&
-           caption(m_spacingCaption, Global("param_Spacing")) &&
-           m_spacing.Create(this, 0, kCaptionWidth, RVEditRealKind::kNumber);
-}
+    const auto table = [](RVTabPaneCtrl& pane, RVListBrowserCtrl& list, RVTabCtrl& tabs, const char* key) {
+        return std::array{
+            LayoutRow{.control = &pane, .place = PaneOf(tabs), .text = Settings(key), .edges = kGrows},
+            LayoutRow{.control = &list,
+                      .place = FirstIn(pane),
+                      .width = kDefinitionListWidth,
+                      .height = kDefinitionListHeight,
+                      .edges = kGrows},
+        };
+    };
+    LayoutTable rows{
+        // The size texts of labels, on the general tab.
+        {.control = &m_labelGroup, .place = FirstIn(m_generalPane), .text = "NK_MEPLabel"},
+        caption(m_rectPrefixCaption, FirstIn(m_labelGroup), Settings("dialog_ST_RectDuctSizePrefix")),
+        field(m_rectPrefix, m_rectPrefixCaption, kFieldWidth),
+        caption(m_rectSeparatorCaption, Below(m_rectPrefixCaption), Settings("dialog_ST_RectDuctSizeSeparator")),
+        field(m_rectSeparator, m_rectSeparatorCaption, kFieldWidth),
+        caption(m_rectSuffixCaption, Below(m_rectSeparatorCaption), Settings("dialog_ST_RectDuctSizeSuffix")),
+        field(m_rectSuffix, m_rectSuffixCaption, kFieldWidth),
+        caption(m_roundPrefixCaption, Below(m_rectSuffixCaption), Settings("dialog_ST_RoundDuctSizePrefix")),
+        field(m_roundPrefix, m_roundPrefixCaption, kFieldWidth),
+        caption(m_roundSuffixCaption, Below(m_roundPrefixCaption), Settings("dialog_ST_RoundDuctSizeSuffix")),
+        field(m_roundSuffix, m_roundSuffixCaption, kFieldWidth),
 
-void CElectricalSettingsDialog::PlaceOwnControls() {
-    m_generalPane.PlaceFirst(m_labelGroup);
-    PlaceRight(m_labelGroup, m_fittingLinesGroup, 0, 0);
-    m_labelGroup.PlaceFirst(m_rectPrefixCaption);
-    PlaceRight(m_rectPrefixCaption, m_rectPrefix, 0, 0);
-    const std::pair<RVStaticTextCtrl*, RVEditTextCtrl*> sizeTexts[] = {{&m_rectSeparatorCaption, &m_rectSeparator},
-                                                                       {&m_rectSuffixCaption, &m_rectSuffix},
-                                                                       {&m_roundPrefixCaption, &m_roundPrefix},
-                                                                       {&m_roundSuffixCaption, &m_roundSuffix}};
-    RVStaticTextCtrl* above = &m_rectPrefixCaption;
-    for (const auto& [caption, field] : sizeTexts) {
-        PlaceBelow(*above, *caption, 0, 0);
-        PlaceRight(*caption, *field, 0, 0);
-        above = caption;
-    }
+        // The load-calculation tab: the circuit options and the definition tables.
+        {.control = &m_loadCalculationsPane,
+         .place = PaneOf(m_mainTabs),
+         .text = Settings("LoadCalculations"),
+         .edges = kGrows},
+        {.control = &m_loadCalculationTabs, .place = FirstIn(m_loadCalculationsPane), .edges = kGrows},
+        {.control = &m_circuitsPane,
+         .place = PaneOf(m_loadCalculationTabs),
+         .text = Settings("Circuits"),
+         .edges = kGrows},
+    };
+    for (const auto& [pane, list, key] :
+         {std::tuple{&m_loadClassificationsPane, &m_loadClassificationList, "LoadClassifications"},
+          std::tuple{&m_demandFactorsPane, &m_demandFactorList, "DemandFactors"},
+          std::tuple{&m_distributionSystemsPane, &m_distributionSystemList, "DistributionSystems"},
+          std::tuple{&m_voltageDefinitionsPane, &m_voltageDefinitionList, "VoltageDefinitions"},
+          std::tuple{&m_breakerSizesPane, &m_breakerSizeList, "CircuitBreakerSizes"}})
+        for (LayoutRow& row : table(*pane, *list, m_loadCalculationTabs, key)) rows.push_back(std::move(row));
+    const LayoutTable rest{
+        {.control = &m_circuitGroup, .place = FirstIn(m_circuitsPane), .text = Global("param_Circuit")},
+        caption(m_circuitRangeCaption, FirstIn(m_circuitGroup), Settings("CircuitRange")),
+        {.control = &m_circuitRange, .place = RightOf(m_circuitRangeCaption), .width = kFieldWidth},
+        {.control = &m_showTickMarks, .place = Below(m_circuitRangeCaption), .text = Settings("ShowTickmarks")},
+        caption(m_tickMarkOrderCaption, FirstIn(m_showTickMarks), Settings("TickMarkOrder")),
+        field(m_tickMarkOrder, m_tickMarkOrderCaption, kOrderWidth),
+        wire(m_hotWireCaption, m_tickMarkOrderCaption, "TickMark_HotWire", " (1)"),
+        wire(m_neutralWireCaption, m_hotWireCaption, "TickMark_NeutralWire", " (2)"),
+        wire(m_groundWireCaption, m_neutralWireCaption, "TickMark_GroundWire", " (3)"),
+        caption(m_spacingCaption, Below(m_groundWireCaption), Global("param_Spacing")),
+        {.control = &m_spacing,
+         .place = RightOf(m_spacingCaption),
+         .width = kCaptionWidth,
+         .editKind = RVEditRealKind::kNumber},
+        {.control = &m_slantedLine, .place = Below(m_spacingCaption), .text = Settings("SlantedLineAcrossTickMarks")},
 
-    m_mainTabs.AddPane(m_loadCalculationsPane);
-    m_loadCalculationsPane.PlaceFirst(m_loadCalculationTabs);
-    for (RVTabPaneCtrl* inner : {&m_circuitsPane, &m_loadClassificationsPane, &m_demandFactorsPane,
-                                 &m_distributionSystemsPane, &m_voltageDefinitionsPane, &m_breakerSizesPane})
-        m_loadCalculationTabs.AddPane(*inner);
-    m_loadClassificationsPane.PlaceFirst(m_loadClassificationList);
-    m_demandFactorsPane.PlaceFirst(m_demandFactorList);
-    m_distributionSystemsPane.PlaceFirst(m_distributionSystemList);
-    m_voltageDefinitionsPane.PlaceFirst(m_voltageDefinitionList);
-    m_breakerSizesPane.PlaceFirst(m_breakerSizeList);
-    PlaceBelow(m_loadCalculationTabs, m_addRow, 0, 0);
-    PlaceRight(m_addRow, m_duplicateRow, 0, 0);
-    PlaceRight(m_duplicateRow, m_editRow, 0, 0);
-    PlaceRight(m_editRow, m_removeRow, 0, 0);
-
-    m_circuitsPane.PlaceFirst(m_circuitGroup);
-    PlaceRight(m_circuitGroup, m_phaseLabelGroup, 0, 0);
-    m_circuitGroup.PlaceFirst(m_circuitRangeCaption);
-    PlaceRight(m_circuitRangeCaption, m_circuitRange, 0, 0);
-    PlaceBelow(m_circuitRangeCaption, m_showTickMarks, 0, 0);
-    m_showTickMarks.PlaceFirst(m_tickMarkOrderCaption);
-    PlaceRight(m_tickMarkOrderCaption, m_tickMarkOrder, 0, 0);
-    PlaceBelow(m_tickMarkOrderCaption, m_hotWireCaption, 0, 0);
-    PlaceBelow(m_hotWireCaption, m_neutralWireCaption, 0, 0);
-    PlaceBelow(m_neutralWireCaption, m_groundWireCaption, 0, 0);
-    PlaceBelow(m_groundWireCaption, m_spacingCaption, 0, 0);
-    PlaceRight(m_spacingCaption, m_spacing, 0, 0);
-    PlaceBelow(m_spacingCaption, m_slantedLine, 0, 0);
-    m_phaseLabelGroup.PlaceFirst(m_phase1Caption);
-    PlaceRight(m_phase1Caption, m_phase1, 0, 0);
-    PlaceBelow(m_phase1Caption, m_phase2Caption, 0, 0);
-    PlaceRight(m_phase2Caption, m_phase2, 0, 0);
-    PlaceBelow(m_phase2Caption, m_phase3Caption, 0, 0);
-    PlaceRight(m_phase3Caption, m_phase3, 0, 0);
+        {.control = &m_phaseLabelGroup, .place = RightOf(m_circuitGroup), .text = Settings("PhaseLabels")},
+        caption(m_phase1Caption, FirstIn(m_phaseLabelGroup), Global("param_Phase1Label")),
+        field(m_phase1, m_phase1Caption, kPhaseLabelWidth),
+        caption(m_phase2Caption, Below(m_phase1Caption), Global("param_Phase2Label")),
+        field(m_phase2, m_phase2Caption, kPhaseLabelWidth),
+        caption(m_phase3Caption, Below(m_phase2Caption), Global("param_Phase3Label")),
+        field(m_phase3, m_phase3Caption, kPhaseLabelWidth),
+    };
+    rows.insert(rows.end(), rest.begin(), rest.end());
+    AddDefinitionButtons(rows, Below(m_loadCalculationTabs),
+                         {{&m_addRow, DefinitionAction::kAdd},
+                          {&m_duplicateRow, DefinitionAction::kDuplicate},
+                          {&m_editRow, DefinitionAction::kEdit},
+                          {&m_removeRow, DefinitionAction::kRemove}});
+    return rows;
 }
 
 // ---- Setup ----

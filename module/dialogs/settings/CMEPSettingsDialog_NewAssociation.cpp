@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/connectors/RVMEPConnectorObj.h"
+#include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -10,7 +11,7 @@ namespace RVFC::RVUI {
 using namespace Norvaskel;
 
 namespace {
-constexpr int16_t kFieldWidth = 25;
+using Norvaskel::DialogSizes::kFieldWidth;
 }  // namespace
 
 CMEPSettingsDialog_NewAssociation::CMEPSettingsDialog_NewAssociation(std::vector<RVHandle> connectors,

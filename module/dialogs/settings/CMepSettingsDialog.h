@@ -38,6 +38,7 @@
 #include "settings/InsulationRecords.h"
 #include "settings/MaterialRecord.h"
 #include "settings/PipingSettings.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/RVUndoDialog.h"
 
 namespace RVFC::RVUI {
@@ -368,9 +369,10 @@ protected:
     RVEditRealCtrl m_fittingLineLength{kFittingLineLength};
 
 private:
-    bool CreateFrameControls();
-    void PlaceFrameControls();
-    void BindEdges();
+    // The frame's controls: its tabs, then the catalogue lists and the options.
+    LayoutTable FrameLayout();
+    void AddCatalogueLayout(LayoutTable& rows);
+    void AddOptionLayout(LayoutTable& rows);
     void SetUpListColumns();
     void ReadSettingsIntoMembers();
     void WriteMembersIntoSettings();
