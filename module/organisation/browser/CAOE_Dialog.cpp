@@ -14,6 +14,8 @@
 #include "rvfc/ui/CStandardEditTextBoxDlg.h"
 #include "sdk/SDKUndo.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
@@ -53,78 +55,97 @@ CAOE_Dialog::CAOE_Dialog() : RVHandlerTableDialog(RVUndoEvent::kCommand, "Organi
 }
 
 bool CAOE_Dialog::CreateDialogLayout() {
-    const auto help = [](RVFC::RVUI::RVControl& control, const char* key) { return control.SetHelpText(Org(key)); };
-    const bool created =
-        CreateDialog(Org("Dialog_Title"), DialogTexts::Ok(), DialogTexts::Cancel(), false, true, true) &&
-        m_tabs.Create(this) && m_objectPane.Create(this, Org("Dialog_T_ObjectData"), true) &&
-        m_objectTypeLabel.Create(this, Org("Dialog_ST_SelectObject"), 25) && m_objectType.Create(this, 30) &&
-        help(m_objectType, "Dialog_PD_SelectObject_Help") &&
-        m_symbolLabel.Create(this, LoadHostString("Rerurevidez/Strings/5300 Dialog Titles.rvstrings", "1"), 25) &&
-        m_symbol.Create(this, 30) && help(m_symbol, "Dialog_PD_SelectSymbol_Help") &&
-        m_addSymbol.Create(this, "Add symbol") && m_recordsLabel.Create(this, Org("Dialog_GB_Records"), -1) &&
-        m_recordList.Create(this, 120, 15) && help(m_recordList, "Dialog_LB_Records_Help") &&
-        m_showAll.Create(this, LoadHostString("Rerurevidez/Strings/MacAppMenu.rvstrings", "ShowAll")) &&
-        m_hideAll.Create(this, Org("Dialog_PB_DeSelectAllRecords")) &&
-        help(m_hideAll, "Dialog_PB_DeSelectAllRecords_Help") &&
-        m_filterLabel.Create(this, Global("param_Filter") + ":", -1) && m_filter.Create(this, {}, 25, 1) &&
-        help(m_filter, "Dialog_ET_Filter_Help") && m_objectsLabel.Create(this, Org("Dialog_GB_Objects"), -1) &&
-        m_selectorMenu.Create(this, 20) && help(m_selectorMenu, "Dialog_PD_Selector_Help") &&
-        m_descentMenu.Create(this, 20) && help(m_descentMenu, "Dialog_PD_Descent_Help") &&
-        m_objectList.Create(this, 120, 15) && help(m_objectList, "Dialog_LB_Objects_Help") &&
-        m_selectAllRows.Create(this, LoadHostString(kAppMenus, "34")) &&
-        m_selectAllRows.SetHelpText(LoadHostString(kAppMenus, "34")) &&
-        m_deselectAllRows.Create(this, LoadHostString(kAppMenus, "185")) &&
-        m_deselectAllRows.SetHelpText(LoadHostString(kAppMenus, "185")) &&
-        m_edit.Create(this, TXString::LoadLocalized("Dialog", "Edit")) && help(m_edit, "Dialog_PB_EditObjects_Help") &&
-        m_report.Create(this, LoadHostString(kAppMenus, "172")) && help(m_report, "Dialog_PB_CreatReport_Help") &&
-        m_selectInDrawing.Create(this, Org("Dialog_PB_SelectObject")) &&
-        help(m_selectInDrawing, "Dialog_PB_SelectObject_Help") &&
-        m_settingsPane.Create(this, LoadHostString("Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings", "49"),
-                              true) &&
-        m_recordSettings.Create(this, Org("Dialog_GB_RecordSettings"), true) &&
-        m_showHiddenRecordsBox.Create(this, Org("Dialog_CB_ShowHiddenRecords")) &&
-        help(m_showHiddenRecordsBox, "Dialog_CB_ShowHiddenRecords_Help") &&
-        m_showIfcRecordsBox.Create(this, Org("Dialog_CB_ShowIfcRecords")) &&
-        help(m_showIfcRecordsBox, "Dialog_CB_ShowIfcRecords_Help") &&
-        m_fieldSettings.Create(this, Org("Dialog_GB_RecordFieldSettings"), true) &&
-        m_showRedFieldsBox.Create(this, Org("Dialog_CB_ShowRedFields")) &&
-        help(m_showRedFieldsBox, "Dialog_CB_ShowRedFields_Help") &&
-        m_showOrangeFieldsBox.Create(this, Org("Dialog_CB_ShowOrangeFields")) &&
-        help(m_showOrangeFieldsBox, "Dialog_CB_ShowOrangeFields_Help");
-    if (!created) return false;
-
+    if (!CreateDialog(Org("Dialog_Title"), DialogTexts::Ok(), DialogTexts::Cancel(), false, true, true)) return false;
     SetDefaultButtonHelpText(DialogTexts::OkHelp());
     SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    PlaceFirst(m_tabs);
-    m_tabs.AddPane(m_objectPane);
-    m_tabs.AddPane(m_settingsPane);
-    m_objectPane.PlaceFirst(m_objectTypeLabel);
-    PlaceRight(m_objectTypeLabel, m_objectType, 0, 0);
-    PlaceBelow(m_objectTypeLabel, m_symbolLabel, 0, 0);
-    PlaceRight(m_symbolLabel, m_symbol, 0, 0);
-    PlaceRight(m_symbol, m_addSymbol, 0, 0);
-    PlaceBelow(m_symbolLabel, m_recordsLabel, 0, 0);
-    PlaceBelow(m_recordsLabel, m_recordList, 0, 0);
-    PlaceBelow(m_recordList, m_showAll, 0, 0);
-    PlaceRight(m_showAll, m_hideAll, 0, 0);
-    PlaceRight(m_hideAll, m_filterLabel, 0, 0);
-    PlaceRight(m_filterLabel, m_filter, 0, 0);
-    PlaceBelow(m_showAll, m_objectsLabel, 0, 0);
-    PlaceBelow(m_objectsLabel, m_selectorMenu, 0, 0);
-    PlaceRight(m_selectorMenu, m_descentMenu, 0, 0);
-    PlaceBelow(m_selectorMenu, m_objectList, 0, 0);
-    PlaceBelow(m_objectList, m_selectAllRows, 0, 0);
-    PlaceRight(m_selectAllRows, m_deselectAllRows, 0, 0);
-    PlaceRight(m_deselectAllRows, m_edit, 0, 0);
-    PlaceRight(m_edit, m_report, 0, 0);
-    PlaceRight(m_report, m_selectInDrawing, 0, 0);
-    m_settingsPane.PlaceFirst(m_recordSettings);
-    m_recordSettings.PlaceFirst(m_showHiddenRecordsBox);
-    PlaceBelow(m_showHiddenRecordsBox, m_showIfcRecordsBox, 0, 0);
-    PlaceBelow(m_recordSettings, m_fieldSettings, 0, 0);
-    m_fieldSettings.PlaceFirst(m_showRedFieldsBox);
-    PlaceBelow(m_showRedFieldsBox, m_showOrangeFieldsBox, 0, 0);
-    return true;
+    using DialogSizes::kFieldWidth;
+    using RVFC::RVUI::Below;
+    using RVFC::RVUI::FirstIn;
+    using RVFC::RVUI::RightOf;
+    RVFC::RVUI::LayoutTable rows{
+        {.control = &m_tabs, .place = RVFC::RVUI::First()},
+        {.control = &m_objectPane, .place = RVFC::RVUI::PaneOf(m_tabs), .text = Org("Dialog_T_ObjectData")},
+        {.control = &m_settingsPane,
+         .place = RVFC::RVUI::PaneOf(m_tabs),
+         .text = LoadHostString("Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings", "49")},
+
+        // The object pane: what to list, the records, the objects.
+        {.control = &m_objectTypeLabel,
+         .place = FirstIn(m_objectPane),
+         .text = Org("Dialog_ST_SelectObject"),
+         .width = kFieldWidth},
+        {.control = &m_objectType,
+         .place = RightOf(m_objectTypeLabel),
+         .width = 30,
+         .help = Org("Dialog_PD_SelectObject_Help")},
+        {.control = &m_symbolLabel,
+         .place = Below(m_objectTypeLabel),
+         .text = LoadHostString("Rerurevidez/Strings/5300 Dialog Titles.rvstrings", "1"),
+         .width = kFieldWidth},
+        {.control = &m_symbol,
+         .place = RightOf(m_symbolLabel),
+         .width = 30,
+         .help = Org("Dialog_PD_SelectSymbol_Help")},
+        {.control = &m_addSymbol, .place = RightOf(m_symbol), .text = "Add symbol"},
+        {.control = &m_recordsLabel, .place = Below(m_symbolLabel), .text = Org("Dialog_GB_Records"), .width = -1},
+        {.control = &m_recordList,
+         .place = Below(m_recordsLabel),
+         .width = 120,
+         .height = 15,
+         .help = Org("Dialog_LB_Records_Help")},
+    };
+    AddSideBySide(
+        rows, Below(m_recordList),
+        {{.control = &m_showAll, .text = LoadHostString("Rerurevidez/Strings/MacAppMenu.rvstrings", "ShowAll")},
+         {.control = &m_hideAll,
+          .text = Org("Dialog_PB_DeSelectAllRecords"),
+          .help = Org("Dialog_PB_DeSelectAllRecords_Help")},
+         {.control = &m_filterLabel, .text = Global("param_Filter") + ":", .width = -1},
+         {.control = &m_filter, .width = kFieldWidth, .height = 1, .help = Org("Dialog_ET_Filter_Help")}});
+    rows.push_back(
+        {.control = &m_objectsLabel, .place = Below(m_showAll), .text = Org("Dialog_GB_Objects"), .width = -1});
+    AddSideBySide(rows, Below(m_objectsLabel),
+                  {{.control = &m_selectorMenu, .width = 20, .help = Org("Dialog_PD_Selector_Help")},
+                   {.control = &m_descentMenu, .width = 20, .help = Org("Dialog_PD_Descent_Help")}});
+    rows.push_back({.control = &m_objectList,
+                    .place = Below(m_selectorMenu),
+                    .width = 120,
+                    .height = 15,
+                    .help = Org("Dialog_LB_Objects_Help")});
+    AddSideBySide(
+        rows, Below(m_objectList),
+        {{.control = &m_selectAllRows,
+          .text = LoadHostString(kAppMenus, "34"),
+          .help = LoadHostString(kAppMenus, "34")},
+         {.control = &m_deselectAllRows,
+          .text = LoadHostString(kAppMenus, "185"),
+          .help = LoadHostString(kAppMenus, "185")},
+         {.control = &m_edit,
+          .text = TXString::LoadLocalized("Dialog", "Edit"),
+          .help = Org("Dialog_PB_EditObjects_Help")},
+         {.control = &m_report, .text = LoadHostString(kAppMenus, "172"), .help = Org("Dialog_PB_CreatReport_Help")},
+         {.control = &m_selectInDrawing,
+          .text = Org("Dialog_PB_SelectObject"),
+          .help = Org("Dialog_PB_SelectObject_Help")}});
+
+    // The settings pane: which records and fields show.
+    const auto check = [](RVFC::RVUI::RVCheckButtonCtrl& control, RVFC::RVUI::LayoutPlace place, const char* key) {
+        return RVFC::RVUI::LayoutRow{
+            .control = &control, .place = place, .text = Org(key), .help = Org((std::string(key) + "_Help").c_str())};
+    };
+    rows.insert(
+        rows.end(),
+        {
+            {.control = &m_recordSettings, .place = FirstIn(m_settingsPane), .text = Org("Dialog_GB_RecordSettings")},
+            check(m_showHiddenRecordsBox, FirstIn(m_recordSettings), "Dialog_CB_ShowHiddenRecords"),
+            check(m_showIfcRecordsBox, Below(m_showHiddenRecordsBox), "Dialog_CB_ShowIfcRecords"),
+            {.control = &m_fieldSettings,
+             .place = Below(m_recordSettings),
+             .text = Org("Dialog_GB_RecordFieldSettings")},
+            check(m_showRedFieldsBox, FirstIn(m_fieldSettings), "Dialog_CB_ShowRedFields"),
+            check(m_showOrangeFieldsBox, Below(m_showRedFieldsBox), "Dialog_CB_ShowOrangeFields"),
+        });
+    return BuildLayout(*this, rows);
 }
 
 void CAOE_Dialog::OnDefineDataExchange() {
