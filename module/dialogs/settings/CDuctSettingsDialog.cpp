@@ -33,26 +33,17 @@ bool CDuctSettingsDialog::CreateDialogLayout() {
     const auto caption = [](RVStaticTextCtrl& control, const char* key) {
         return LayoutRow{.control = &control, .text = Settings(key), .width = kCaptionWidth};
     };
-    const auto text = [](RVEditTextCtrl& control) {
-        return LayoutRow{.control = &control, .width = kFieldWidth, .height = 1};
-    };
     const auto number = [](RVEditRealCtrl& control, const char* help) {
         return LayoutRow{
             .control = &control, .width = kFieldWidth, .help = Settings(help), .editKind = RVEditRealKind::kNumber};
     };
     LayoutTable rows{
-        {.control = &m_labelGroup, .place = FirstIn(m_generalPane), .text = "NK_MEPLabel"},
-        {.control = &m_reportingGroup, .place = Below(m_labelGroup), .text = Settings("dialog_GB_Reporting")},
+        {.control = &m_reportingGroup, .place = Below(m_sizeTexts.Group()), .text = Settings("dialog_GB_Reporting")},
         {.control = &m_diameterSymbol,
-         .place = Below(m_roundSuffixCaption),
+         .place = Below(m_sizeTexts.LastCaption()),
          .text = Settings("dialog_CB_ShowDiameterSymbol")},
     };
-    AddForm(rows, FirstIn(m_labelGroup),
-            {{caption(m_rectPrefixCaption, "dialog_ST_RectDuctSizePrefix"), text(m_rectPrefix)},
-             {caption(m_rectSeparatorCaption, "dialog_ST_RectDuctSizeSeparator"), text(m_rectSeparator)},
-             {caption(m_rectSuffixCaption, "dialog_ST_RectDuctSizeSuffix"), text(m_rectSuffix)},
-             {caption(m_roundPrefixCaption, "dialog_ST_RoundDuctSizePrefix"), text(m_roundPrefix)},
-             {caption(m_roundSuffixCaption, "dialog_ST_RoundDuctSizeSuffix"), text(m_roundSuffix)}});
+    m_sizeTexts.AddLayout(rows, m_generalPane);
     AddForm(rows, FirstIn(m_reportingGroup),
             {{caption(m_maxRatioCaption, "dialog_ST_MaxDimensionRatio"),
               number(m_maxRatio, "dialog_ER_MaxDimensionRatio_Help")}});
@@ -67,7 +58,7 @@ bool CDuctSettingsDialog::CreateDialogLayout() {
              {air(caption(m_airViscosityCaption, "dialog_ST_AirViscosity")),
               air(number(m_airViscosity, "dialog_ST_AirViscosity_Help"))}});
     if (!BuildLayout(*this, rows) || !m_units.Create(this)) return false;
-    PlaceRight(m_labelGroup, m_fittingLinesGroup, 0, 0);
+    PlaceRight(m_sizeTexts.Group(), m_fittingLinesGroup, 0, 0);
     m_units.Place(*this, m_unitsPane);
     return true;
 }
@@ -86,11 +77,7 @@ void CDuctSettingsDialog::OnDefineDataExchange() {
     AddRealBinding(kAirDensity, &m_ductSettings.AirDensity, RVEditRealKind::kNumber);
     AddRealBinding(kAirViscosity, &m_ductSettings.AirViscosity, RVEditRealKind::kNumber);
     AddRealBinding(kMaxRatio, &m_ductSettings.MaxDimensionRatio, RVEditRealKind::kNumber);
-    AddTextBinding(kRectPrefix, &m_ductSettings.RectDuctSizePrefix);
-    AddTextBinding(kRectSeparator, &m_ductSettings.RectDuctSizeSeparator);
-    AddTextBinding(kRectSuffix, &m_ductSettings.RectDuctSizeSuffix);
-    AddTextBinding(kRoundPrefix, &m_ductSettings.RoundDuctSizePrefix);
-    AddTextBinding(kRoundSuffix, &m_ductSettings.RoundDuctSizeSuffix);
+    m_sizeTexts.Bind(*this, m_ductSettings);
 }
 
 void CDuctSettingsDialog::OnPullDownChanged(int32_t itemId, RVDialogEventArgs& args) {

@@ -54,7 +54,7 @@ void CElectricalSettingsDialog::BuildEventHandlers(CDialogEventHandlerTable<CEle
 
 bool CElectricalSettingsDialog::CreateDialogLayout() {
     if (!CMepSettingsDialog::CreateDialogLayout() || !BuildLayout(*this, OwnLayout())) return false;
-    PlaceRight(m_labelGroup, m_fittingLinesGroup, 0, 0);
+    PlaceRight(m_sizeTexts.Group(), m_fittingLinesGroup, 0, 0);
     return true;
 }
 
@@ -83,31 +83,21 @@ LayoutTable CElectricalSettingsDialog::OwnLayout() {
                       .edges = kGrows},
         };
     };
-    LayoutTable rows{
-        // The size texts of labels, on the general tab.
-        {.control = &m_labelGroup, .place = FirstIn(m_generalPane), .text = "NK_MEPLabel"},
-        caption(m_rectPrefixCaption, FirstIn(m_labelGroup), Settings("dialog_ST_RectDuctSizePrefix")),
-        field(m_rectPrefix, m_rectPrefixCaption, kFieldWidth),
-        caption(m_rectSeparatorCaption, Below(m_rectPrefixCaption), Settings("dialog_ST_RectDuctSizeSeparator")),
-        field(m_rectSeparator, m_rectSeparatorCaption, kFieldWidth),
-        caption(m_rectSuffixCaption, Below(m_rectSeparatorCaption), Settings("dialog_ST_RectDuctSizeSuffix")),
-        field(m_rectSuffix, m_rectSuffixCaption, kFieldWidth),
-        caption(m_roundPrefixCaption, Below(m_rectSuffixCaption), Settings("dialog_ST_RoundDuctSizePrefix")),
-        field(m_roundPrefix, m_roundPrefixCaption, kFieldWidth),
-        caption(m_roundSuffixCaption, Below(m_roundPrefixCaption), Settings("dialog_ST_RoundDuctSizeSuffix")),
-        field(m_roundSuffix, m_roundSuffixCaption, kFieldWidth),
-
-        // The load-calculation tab: the circuit options and the definition tables.
-        {.control = &m_loadCalculationsPane,
-         .place = PaneOf(m_mainTabs),
-         .text = Settings("LoadCalculations"),
-         .edges = kGrows},
-        {.control = &m_loadCalculationTabs, .place = FirstIn(m_loadCalculationsPane), .edges = kGrows},
-        {.control = &m_circuitsPane,
-         .place = PaneOf(m_loadCalculationTabs),
-         .text = Settings("Circuits"),
-         .edges = kGrows},
-    };
+    LayoutTable rows;
+    m_sizeTexts.AddLayout(rows, m_generalPane);
+    rows.insert(rows.end(),
+                {
+                    // The load-calculation tab: the circuit options and the definition tables.
+                    {.control = &m_loadCalculationsPane,
+                     .place = PaneOf(m_mainTabs),
+                     .text = Settings("LoadCalculations"),
+                     .edges = kGrows},
+                    {.control = &m_loadCalculationTabs, .place = FirstIn(m_loadCalculationsPane), .edges = kGrows},
+                    {.control = &m_circuitsPane,
+                     .place = PaneOf(m_loadCalculationTabs),
+                     .text = Settings("Circuits"),
+                     .edges = kGrows},
+                });
     for (const auto& [pane, list, key] :
          {std::tuple{&m_loadClassificationsPane, &m_loadClassificationList, "LoadClassifications"},
           std::tuple{&m_demandFactorsPane, &m_demandFactorList, "DemandFactors"},
@@ -185,11 +175,7 @@ void CElectricalSettingsDialog::OnSetup() {
 
 void CElectricalSettingsDialog::OnDefineDataExchange() {
     CMepSettingsDialog::OnDefineDataExchange();
-    AddTextBinding(kRectPrefix, &m_electricalSettings.RectDuctSizePrefix);
-    AddTextBinding(kRectSeparator, &m_electricalSettings.RectDuctSizeSeparator);
-    AddTextBinding(kRectSuffix, &m_electricalSettings.RectDuctSizeSuffix);
-    AddTextBinding(kRoundPrefix, &m_electricalSettings.RoundDuctSizePrefix);
-    AddTextBinding(kRoundSuffix, &m_electricalSettings.RoundDuctSizeSuffix);
+    m_sizeTexts.Bind(*this, m_electricalSettings);
 }
 
 void CElectricalSettingsDialog::AddFamilyTypeColumns() {

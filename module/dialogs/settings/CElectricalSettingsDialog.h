@@ -16,6 +16,7 @@
 
 #include "dialogs/settings/CMepSettingsDialog.h"
 #include "dialogs/settings/SettingsRefreshRules.h"
+#include "dialogs/settings/SizeTextsGroup.h"
 #include "rvfc/ui/RVHandlerTableDialog.h"
 #include "settings/ElectricalTables.h"
 #include "ui/controls/RVRightStaticTextCtrl.h"
@@ -146,17 +147,9 @@ private:
     // The settings as setup showed them.
     Norvaskel::SettingsValues m_shownSettings;
 
-    RVFC::RVUI::RVGroupBoxCtrl m_labelGroup{kLabelGroup};
-    RVFC::RVUI::RVStaticTextCtrl m_rectPrefixCaption{kRectPrefixCaption};
-    RVFC::RVUI::RVEditTextCtrl m_rectPrefix{kRectPrefix};
-    RVFC::RVUI::RVStaticTextCtrl m_rectSeparatorCaption{kRectSeparatorCaption};
-    RVFC::RVUI::RVEditTextCtrl m_rectSeparator{kRectSeparator};
-    RVFC::RVUI::RVStaticTextCtrl m_rectSuffixCaption{kRectSuffixCaption};
-    RVFC::RVUI::RVEditTextCtrl m_rectSuffix{kRectSuffix};
-    RVFC::RVUI::RVStaticTextCtrl m_roundPrefixCaption{kRoundPrefixCaption};
-    RVFC::RVUI::RVEditTextCtrl m_roundPrefix{kRoundPrefix};
-    RVFC::RVUI::RVStaticTextCtrl m_roundSuffixCaption{kRoundSuffixCaption};
-    RVFC::RVUI::RVEditTextCtrl m_roundSuffix{kRoundSuffix};
+    // Its captions and fields take the ids from kRectPrefixCaption to kRoundSuffix.
+    static_assert(kRoundSuffix == kRectPrefixCaption + 9);
+    RVFC::RVUI::SizeTextsGroup m_sizeTexts{kLabelGroup, kRectPrefixCaption};
 
     RVFC::RVUI::RVTabPaneCtrl m_loadCalculationsPane{kLoadCalculationsPane};
     RVFC::RVUI::RVTabCtrl m_loadCalculationTabs{kLoadCalculationTabs};
