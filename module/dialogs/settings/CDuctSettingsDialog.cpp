@@ -11,7 +11,7 @@ namespace {
 using Norvaskel::DialogSizes::kCaptionWidth;
 using Norvaskel::DialogSizes::kFieldWidth;
 
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
+using Norvaskel::DialogTexts::Settings;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "settings/FamilyTypeSettings.h"
 #include "settings/SystemNumbering.h"
 #include "ui/dialogs/DialogSizes.h"
+#include "ui/dialogs/DialogTexts.h"
 
 using namespace RVFC::RVUI;
 using namespace Norvaskel;
@@ -23,8 +24,8 @@ constexpr int16_t kOrderWidth = 6;
 // The family-type columns this dialog adds after the frame's three.
 enum FamilyTypeColumn : int32_t { kPrefixColumn = 3, kTypeColumn, kMaxComponentsColumn, kDisplayColumn };
 
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
+using Norvaskel::DialogTexts::Settings;
 
 }  // namespace
 

@@ -15,14 +15,15 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKListJustify.h"
 #include "settings/ElectricalNames.h"
+#include "ui/dialogs/DialogTexts.h"
 
 using namespace RVFC::RVUI;
 using namespace Norvaskel;
 
 namespace {
 
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
+using Norvaskel::DialogTexts::Settings;
 
 // The name column reads left-aligned, every other column right-aligned.
 void SetRightAlignedCell(const RVListBrowserCtrl& list, int32_t row, int32_t column, const TXString& text) {

@@ -19,7 +19,7 @@ namespace {
 
 using namespace Norvaskel;
 
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 
 // What a row shows of one connector.
 struct RowFacts {

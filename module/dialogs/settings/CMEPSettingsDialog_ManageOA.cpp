@@ -14,7 +14,7 @@ using namespace Norvaskel;
 
 namespace {
 
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 
 TXString ShapeText(int32_t shape) {
     switch (shape) {

@@ -38,8 +38,8 @@ namespace {
 
 using Norvaskel::DialogSizes::kFieldWidth;
 
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
+using Norvaskel::DialogTexts::Global;
+using Norvaskel::DialogTexts::Settings;
 
 // Names and abbreviations build "family-type" texts, in which "-" divides.
 TXString WithoutDashes(const TXString& text) {

@@ -17,8 +17,8 @@ namespace {
 
 using Norvaskel::DialogSizes::kFieldWidth;
 
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
+using Norvaskel::DialogTexts::Global;
+using Norvaskel::DialogTexts::Settings;
 
 }  // namespace
 

@@ -31,7 +31,7 @@ constexpr const char* kObjInfoStrings = "Rerurevidez/Strings/700 ObjInfo Palette
 constexpr const char* kMiscStrings = "Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings";
 constexpr const char* kLabelUniversalName = "NK_MEPLabel";
 
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
+using Norvaskel::DialogTexts::Settings;
 
 // The string table of the discipline's settings command, which names its dialog.
 const char* CommandTable(Discipline discipline) {
@@ -44,7 +44,7 @@ const char* CommandTable(Discipline discipline) {
             return "DuctingSettings";
     }
 }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 TXString DialogText(const char* key) { return TXString::LoadLocalized("Dialog", key); }
 
 // The custom angles as stored: each written by the host's number formatter,

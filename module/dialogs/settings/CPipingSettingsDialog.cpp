@@ -7,6 +7,7 @@
 #include "sdk/SDKListJustify.h"
 #include "settings/FamilyTypeSettings.h"
 #include "ui/dialogs/DialogSizes.h"
+#include "ui/dialogs/DialogTexts.h"
 
 using namespace RVFC::RVUI;
 using namespace Norvaskel;
@@ -20,7 +21,7 @@ constexpr int32_t kUncut = -1;
 // The percent unit: the stored fraction times 100.
 constexpr int32_t kPercent = 0;
 
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
+using Norvaskel::DialogTexts::Settings;
 
 void SetCell(const RVListBrowserCtrl& list, int32_t row, int32_t column, const TXString& text, int64_t justify) {
     ListBrowserCell cell = list.GetCell(row, column);

@@ -12,6 +12,7 @@
 #include "sdk/SDKListJustify.h"
 #include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogSizes.h"
+#include "ui/dialogs/DialogTexts.h"
 
 using namespace RVFC::RVUI;
 using namespace Norvaskel;
@@ -28,8 +29,8 @@ constexpr int32_t kUncut = -1;
 constexpr const char* kNoFluid = "-";
 constexpr int32_t kListColumnWidth = 150;
 
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
+using Norvaskel::DialogTexts::Settings;
 
 void SetCell(const RVListBrowserCtrl& list, int32_t row, int32_t column, const TXString& text, int64_t justify) {
     ListBrowserCell cell = list.GetCell(row, column);

@@ -3,6 +3,7 @@
 #include "core/host/Units.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/ui/RVDialog.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
 
@@ -32,7 +33,7 @@ struct QuantityTable {
     bool secondInPreview;
 };
 
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 TXString VolumeCaption() { return LoadHostString("Rerurevidez/Strings/700 ObjInfo Palette.rvstrings", "143"); }
 TXString TimeCaption() { return TXString::LoadLocalized("Time", "Time"); }
 TXString LengthCaption() { return Global("param_Length"); }

@@ -38,7 +38,7 @@ constexpr const char* kFilterKeys[] = {"Filter/CB_ShowHiddenRecords", "Filter/CB
 constexpr const char* kAppMenus = "Rerurevidez/Strings/4351 AppMenus.rvstrings";
 
 TXString Org(const char* key) { return TXString::LoadLocalized("OrganisationObjects", key); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 
 int32_t DescentIndexOf(int16_t flag) {
     for (int32_t i = 0; i < 5; ++i)

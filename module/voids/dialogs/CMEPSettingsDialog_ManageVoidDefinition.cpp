@@ -27,7 +27,7 @@ constexpr const char* kIfcEntityObject = "IFCEntity";
 constexpr const char* kIfcTypeField = "ifctypestring";
 
 TXString Voids(const char* key) { return TXString::LoadLocalized("ProvisionForVoids", key); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 
 bool CompareChoiceDisplayNoCase(const Dialog::ChoiceEntry& a, const Dialog::ChoiceEntry& b) {
     return a.display.LessNoCase(b.display);

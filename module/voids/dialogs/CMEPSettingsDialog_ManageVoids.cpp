@@ -29,7 +29,7 @@ constexpr int64_t kAcceptedColour = 0x008012;
 constexpr int64_t kRejectedColour = 0xFF0000;
 
 TXString Voids(const char* key) { return TXString::LoadLocalized("ProvisionForVoids", key); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 
 int64_t ColourOf(int32_t status) {
     switch (status) {
