@@ -1,6 +1,5 @@
 #include "dialogs/settings/CElectricalSettingsDialog.h"
 
-#include <array>
 #include <tuple>
 
 #include "model/circuits/CircuitLookups.h"
@@ -60,84 +59,73 @@ bool CElectricalSettingsDialog::CreateDialogLayout() {
 }
 
 LayoutTable CElectricalSettingsDialog::OwnLayout() {
-    using DialogSizes::kCaptionWidth;
-    using DialogSizes::kDefinitionListHeight;
-    using DialogSizes::kDefinitionListWidth;
-    using DialogSizes::kFieldWidth;
-    const auto caption = [](RVStaticTextCtrl& control, LayoutPlace place, const TXString& text) {
-        return LayoutRow{.control = &control, .place = place, .text = text, .width = kCaptionWidth};
-    };
-    const auto field = [](RVEditTextCtrl& control, RVControl& caption, int16_t width) {
-        return LayoutRow{.control = &control, .place = RightOf(caption), .width = width, .height = 1};
-    };
-    const auto wire = [](RVRightStaticTextCtrl& control, RVControl& above, const char* key, const char* digit) {
-        return LayoutRow{
-            .control = &control, .place = Below(above), .text = Settings(key) + digit, .width = kCaptionWidth};
-    };
-    const auto table = [](RVTabPaneCtrl& pane, RVListBrowserCtrl& list, RVTabCtrl& tabs, const char* key) {
-        return std::array{
-            LayoutRow{.control = &pane, .place = PaneOf(tabs), .text = Settings(key), .edges = kGrows},
-            LayoutRow{.control = &list,
-                      .place = FirstIn(pane),
-                      .width = kDefinitionListWidth,
-                      .height = kDefinitionListHeight,
-                      .edges = kGrows},
-        };
-    };
     LayoutTable rows;
     m_sizeTexts.AddLayout(rows, m_generalPane);
-    rows.insert(rows.end(),
-                {
-                    // The load-calculation tab: the circuit options and the definition tables.
-                    {.control = &m_loadCalculationsPane,
-                     .place = PaneOf(m_mainTabs),
-                     .text = Settings("LoadCalculations"),
-                     .edges = kGrows},
-                    {.control = &m_loadCalculationTabs, .place = FirstIn(m_loadCalculationsPane), .edges = kGrows},
-                    {.control = &m_circuitsPane,
-                     .place = PaneOf(m_loadCalculationTabs),
-                     .text = Settings("Circuits"),
-                     .edges = kGrows},
-                });
-    for (const auto& [pane, list, key] :
+    // The load-calculation tab: the circuit options and the definition tables.
+    rows.push_back({.control = &m_loadCalculationsPane,
+                    .place = PaneOf(m_mainTabs),
+                    .text = Settings("LoadCalculations"),
+                    .edges = kGrows});
+    rows.push_back({.control = &m_loadCalculationTabs, .place = FirstIn(m_loadCalculationsPane), .edges = kGrows});
+    const auto pane = [&](RVTabPaneCtrl& control, const char* key) {
+        rows.push_back(
+            {.control = &control, .place = PaneOf(m_loadCalculationTabs), .text = Settings(key), .edges = kGrows});
+    };
+    pane(m_circuitsPane, "Circuits");
+    for (const auto& [tab, list, key] :
          {std::tuple{&m_loadClassificationsPane, &m_loadClassificationList, "LoadClassifications"},
           std::tuple{&m_demandFactorsPane, &m_demandFactorList, "DemandFactors"},
           std::tuple{&m_distributionSystemsPane, &m_distributionSystemList, "DistributionSystems"},
           std::tuple{&m_voltageDefinitionsPane, &m_voltageDefinitionList, "VoltageDefinitions"},
-          std::tuple{&m_breakerSizesPane, &m_breakerSizeList, "CircuitBreakerSizes"}})
-        for (LayoutRow& row : table(*pane, *list, m_loadCalculationTabs, key)) rows.push_back(std::move(row));
-    const LayoutTable rest{
-        {.control = &m_circuitGroup, .place = FirstIn(m_circuitsPane), .text = Global("param_Circuit")},
-        caption(m_circuitRangeCaption, FirstIn(m_circuitGroup), Settings("CircuitRange")),
-        {.control = &m_circuitRange, .place = RightOf(m_circuitRangeCaption), .width = kFieldWidth},
-        {.control = &m_showTickMarks, .place = Below(m_circuitRangeCaption), .text = Settings("ShowTickmarks")},
-        caption(m_tickMarkOrderCaption, FirstIn(m_showTickMarks), Settings("TickMarkOrder")),
-        field(m_tickMarkOrder, m_tickMarkOrderCaption, kOrderWidth),
-        wire(m_hotWireCaption, m_tickMarkOrderCaption, "TickMark_HotWire", " (1)"),
-        wire(m_neutralWireCaption, m_hotWireCaption, "TickMark_NeutralWire", " (2)"),
-        wire(m_groundWireCaption, m_neutralWireCaption, "TickMark_GroundWire", " (3)"),
-        caption(m_spacingCaption, Below(m_groundWireCaption), Global("param_Spacing")),
-        {.control = &m_spacing,
-         .place = RightOf(m_spacingCaption),
-         .width = kCaptionWidth,
-         .editKind = RVEditRealKind::kNumber},
-        {.control = &m_slantedLine, .place = Below(m_spacingCaption), .text = Settings("SlantedLineAcrossTickMarks")},
-
-        {.control = &m_phaseLabelGroup, .place = RightOf(m_circuitGroup), .text = Settings("PhaseLabels")},
-        caption(m_phase1Caption, FirstIn(m_phaseLabelGroup), Global("param_Phase1Label")),
-        field(m_phase1, m_phase1Caption, kPhaseLabelWidth),
-        caption(m_phase2Caption, Below(m_phase1Caption), Global("param_Phase2Label")),
-        field(m_phase2, m_phase2Caption, kPhaseLabelWidth),
-        caption(m_phase3Caption, Below(m_phase2Caption), Global("param_Phase3Label")),
-        field(m_phase3, m_phase3Caption, kPhaseLabelWidth),
-    };
-    rows.insert(rows.end(), rest.begin(), rest.end());
+          std::tuple{&m_breakerSizesPane, &m_breakerSizeList, "CircuitBreakerSizes"}}) {
+        pane(*tab, key);
+        rows.push_back({.control = list,
+                        .place = FirstIn(*tab),
+                        .width = DialogSizes::kDefinitionListWidth,
+                        .height = DialogSizes::kDefinitionListHeight,
+                        .edges = kGrows});
+    }
     AddDefinitionButtons(rows, Below(m_loadCalculationTabs),
                          {{&m_addRow, DefinitionAction::kAdd},
                           {&m_duplicateRow, DefinitionAction::kDuplicate},
                           {&m_editRow, DefinitionAction::kEdit},
                           {&m_removeRow, DefinitionAction::kRemove}});
+    AddCircuitOptionsLayout(rows);
     return rows;
+}
+
+void CElectricalSettingsDialog::AddCircuitOptionsLayout(LayoutTable& rows) {
+    using DialogSizes::kCaptionWidth;
+    const auto caption = [](RVStaticTextCtrl& control, const TXString& text) {
+        return LayoutRow{.control = &control, .text = text, .width = kCaptionWidth};
+    };
+    const auto text = [](RVEditTextCtrl& control, int16_t width) {
+        return LayoutRow{.control = &control, .width = width, .height = 1};
+    };
+    const auto wire = [](RVRightStaticTextCtrl& control, const char* key, const char* digit) {
+        return LayoutRow{.control = &control, .text = Settings(key) + digit, .width = kCaptionWidth};
+    };
+    rows.push_back(Labelled(&m_circuitGroup, FirstIn(m_circuitsPane), Global("param_Circuit")));
+    AddForm(rows, FirstIn(m_circuitGroup),
+            {{caption(m_circuitRangeCaption, Settings("CircuitRange")),
+              Sized(&m_circuitRange, {}, DialogSizes::kFieldWidth)}});
+    rows.push_back(Labelled(&m_showTickMarks, Below(m_circuitRangeCaption), Settings("ShowTickmarks")));
+    AddForm(rows, FirstIn(m_showTickMarks),
+            {{caption(m_tickMarkOrderCaption, Settings("TickMarkOrder")), text(m_tickMarkOrder, kOrderWidth)}});
+    AddStacked(
+        rows, Below(m_tickMarkOrderCaption),
+        {wire(m_hotWireCaption, "TickMark_HotWire", " (1)"), wire(m_neutralWireCaption, "TickMark_NeutralWire", " (2)"),
+         wire(m_groundWireCaption, "TickMark_GroundWire", " (3)")});
+    AddForm(rows, Below(m_groundWireCaption),
+            {{caption(m_spacingCaption, Global("param_Spacing")),
+              {.control = &m_spacing, .width = kCaptionWidth, .editKind = RVEditRealKind::kNumber}}});
+    rows.push_back(Labelled(&m_slantedLine, Below(m_spacingCaption), Settings("SlantedLineAcrossTickMarks")));
+
+    rows.push_back(Labelled(&m_phaseLabelGroup, RightOf(m_circuitGroup), Settings("PhaseLabels")));
+    AddForm(rows, FirstIn(m_phaseLabelGroup),
+            {{caption(m_phase1Caption, Global("param_Phase1Label")), text(m_phase1, kPhaseLabelWidth)},
+             {caption(m_phase2Caption, Global("param_Phase2Label")), text(m_phase2, kPhaseLabelWidth)},
+             {caption(m_phase3Caption, Global("param_Phase3Label")), text(m_phase3, kPhaseLabelWidth)}});
 }
 
 // ---- Setup ----

@@ -108,7 +108,9 @@ public:
     static void BuildEventHandlers(RVFC::RVUI::CDialogEventHandlerTable<CElectricalSettingsDialog>& table);
 
 private:
+    // The rows this dialog adds to the frame's.
     RVFC::RVUI::LayoutTable OwnLayout();
+    void AddCircuitOptionsLayout(RVFC::RVUI::LayoutTable& rows);
     // The hooks of the five tables.
     RVFC::RVUI::DefinitionTable<Norvaskel::DemandFactor>::Hooks DemandFactorHooks();
     RVFC::RVUI::DefinitionTable<Norvaskel::LoadClassification>::Hooks LoadClassificationHooks();

@@ -55,97 +55,68 @@ CAOE_Dialog::CAOE_Dialog() : RVHandlerTableDialog(RVUndoEvent::kCommand, "Organi
 }
 
 bool CAOE_Dialog::CreateDialogLayout() {
-    if (!CreateDialog(Org("Dialog_Title"), DialogTexts::Ok(), DialogTexts::Cancel(), false, true, true)) return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    using DialogSizes::kFieldWidth;
-    using RVFC::RVUI::Below;
-    using RVFC::RVUI::FirstIn;
-    using RVFC::RVUI::RightOf;
-    RVFC::RVUI::LayoutTable rows{
-        {.control = &m_tabs, .place = RVFC::RVUI::First()},
-        {.control = &m_objectPane, .place = RVFC::RVUI::PaneOf(m_tabs), .text = Org("Dialog_T_ObjectData")},
-        {.control = &m_settingsPane,
-         .place = RVFC::RVUI::PaneOf(m_tabs),
-         .text = LoadHostString("Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings", "49")},
-
-        // The object pane: what to list, the records, the objects.
-        {.control = &m_objectTypeLabel,
-         .place = FirstIn(m_objectPane),
-         .text = Org("Dialog_ST_SelectObject"),
-         .width = kFieldWidth},
-        {.control = &m_objectType,
-         .place = RightOf(m_objectTypeLabel),
-         .width = 30,
-         .help = Org("Dialog_PD_SelectObject_Help")},
-        {.control = &m_symbolLabel,
-         .place = Below(m_objectTypeLabel),
-         .text = LoadHostString("Rerurevidez/Strings/5300 Dialog Titles.rvstrings", "1"),
-         .width = kFieldWidth},
-        {.control = &m_symbol,
-         .place = RightOf(m_symbolLabel),
-         .width = 30,
-         .help = Org("Dialog_PD_SelectSymbol_Help")},
-        {.control = &m_addSymbol, .place = RightOf(m_symbol), .text = "Add symbol"},
-        {.control = &m_recordsLabel, .place = Below(m_symbolLabel), .text = Org("Dialog_GB_Records"), .width = -1},
-        {.control = &m_recordList,
-         .place = Below(m_recordsLabel),
-         .width = 120,
-         .height = 15,
-         .help = Org("Dialog_LB_Records_Help")},
+    using namespace RVFC::RVUI;
+    if (!CreateOkCancelDialog(*this, Org("Dialog_Title"), false, true)) return false;
+    LayoutTable rows{
+        {.control = &m_tabs, .place = First()},
+        Labelled(&m_objectPane, PaneOf(m_tabs), Org("Dialog_T_ObjectData")),
+        Labelled(&m_settingsPane, PaneOf(m_tabs),
+                 LoadHostString("Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings", "49")),
     };
+    AddObjectPaneLayout(rows);
+    // The settings pane: which records and fields show.
+    const auto check = [](RVCheckButtonCtrl& control, const char* key) {
+        return Labelled(&control, {}, Org(key), Org((std::string(key) + "_Help").c_str()));
+    };
+    rows.push_back(Labelled(&m_recordSettings, FirstIn(m_settingsPane), Org("Dialog_GB_RecordSettings")));
+    AddStacked(rows, FirstIn(m_recordSettings),
+               {check(m_showHiddenRecordsBox, "Dialog_CB_ShowHiddenRecords"),
+                check(m_showIfcRecordsBox, "Dialog_CB_ShowIfcRecords")});
+    rows.push_back(Labelled(&m_fieldSettings, Below(m_recordSettings), Org("Dialog_GB_RecordFieldSettings")));
+    AddStacked(rows, FirstIn(m_fieldSettings),
+               {check(m_showRedFieldsBox, "Dialog_CB_ShowRedFields"),
+                check(m_showOrangeFieldsBox, "Dialog_CB_ShowOrangeFields")});
+    return BuildLayout(*this, rows);
+}
+
+// What to list, the records, the objects, and what to do with them.
+void CAOE_Dialog::AddObjectPaneLayout(RVFC::RVUI::LayoutTable& rows) {
+    using namespace RVFC::RVUI;
+    using DialogSizes::kFieldWidth;
+    const auto caption = [](RVControl& above, RVRightStaticTextCtrl& control, const TXString& text) {
+        return LayoutRow{.control = &control, .place = Below(above), .text = text, .width = kFieldWidth};
+    };
+    rows.push_back({.control = &m_objectTypeLabel,
+                    .place = FirstIn(m_objectPane),
+                    .text = Org("Dialog_ST_SelectObject"),
+                    .width = kFieldWidth});
+    rows.push_back(Sized(&m_objectType, RightOf(m_objectTypeLabel), 30, 0, Org("Dialog_PD_SelectObject_Help")));
+    rows.push_back(caption(m_objectTypeLabel, m_symbolLabel,
+                           LoadHostString("Rerurevidez/Strings/5300 Dialog Titles.rvstrings", "1")));
+    AddSideBySide(
+        rows, RightOf(m_symbolLabel),
+        {Sized(&m_symbol, {}, 30, 0, Org("Dialog_PD_SelectSymbol_Help")), Labelled(&m_addSymbol, {}, "Add symbol")});
+    AddStacked(rows, Below(m_symbolLabel),
+               {Labelled(&m_recordsLabel, {}, Org("Dialog_GB_Records")),
+                Sized(&m_recordList, {}, 120, 15, Org("Dialog_LB_Records_Help"))});
     AddSideBySide(
         rows, Below(m_recordList),
-        {{.control = &m_showAll, .text = LoadHostString("Rerurevidez/Strings/MacAppMenu.rvstrings", "ShowAll")},
-         {.control = &m_hideAll,
-          .text = Org("Dialog_PB_DeSelectAllRecords"),
-          .help = Org("Dialog_PB_DeSelectAllRecords_Help")},
-         {.control = &m_filterLabel, .text = Global("param_Filter") + ":", .width = -1},
-         {.control = &m_filter, .width = kFieldWidth, .height = 1, .help = Org("Dialog_ET_Filter_Help")}});
-    rows.push_back(
-        {.control = &m_objectsLabel, .place = Below(m_showAll), .text = Org("Dialog_GB_Objects"), .width = -1});
-    AddSideBySide(rows, Below(m_objectsLabel),
-                  {{.control = &m_selectorMenu, .width = 20, .help = Org("Dialog_PD_Selector_Help")},
-                   {.control = &m_descentMenu, .width = 20, .help = Org("Dialog_PD_Descent_Help")}});
-    rows.push_back({.control = &m_objectList,
-                    .place = Below(m_selectorMenu),
-                    .width = 120,
-                    .height = 15,
-                    .help = Org("Dialog_LB_Objects_Help")});
+        {Labelled(&m_showAll, {}, LoadHostString("Rerurevidez/Strings/MacAppMenu.rvstrings", "ShowAll")),
+         Labelled(&m_hideAll, {}, Org("Dialog_PB_DeSelectAllRecords"), Org("Dialog_PB_DeSelectAllRecords_Help")),
+         Labelled(&m_filterLabel, {}, Global("param_Filter") + ":"),
+         Sized(&m_filter, {}, kFieldWidth, 1, Org("Dialog_ET_Filter_Help"))});
+    AddStacked(rows, Below(m_showAll),
+               {Labelled(&m_objectsLabel, {}, Org("Dialog_GB_Objects")),
+                Sized(&m_selectorMenu, {}, 20, 0, Org("Dialog_PD_Selector_Help"))});
+    rows.push_back(Sized(&m_descentMenu, RightOf(m_selectorMenu), 20, 0, Org("Dialog_PD_Descent_Help")));
+    rows.push_back(Sized(&m_objectList, Below(m_selectorMenu), 120, 15, Org("Dialog_LB_Objects_Help")));
     AddSideBySide(
         rows, Below(m_objectList),
-        {{.control = &m_selectAllRows,
-          .text = LoadHostString(kAppMenus, "34"),
-          .help = LoadHostString(kAppMenus, "34")},
-         {.control = &m_deselectAllRows,
-          .text = LoadHostString(kAppMenus, "185"),
-          .help = LoadHostString(kAppMenus, "185")},
-         {.control = &m_edit,
-          .text = TXString::LoadLocalized("Dialog", "Edit"),
-          .help = Org("Dialog_PB_EditObjects_Help")},
-         {.control = &m_report, .text = LoadHostString(kAppMenus, "172"), .help = Org("Dialog_PB_CreatReport_Help")},
-         {.control = &m_selectInDrawing,
-          .text = Org("Dialog_PB_SelectObject"),
-          .help = Org("Dialog_PB_SelectObject_Help")}});
-
-    // The settings pane: which records and fields show.
-    const auto check = [](RVFC::RVUI::RVCheckButtonCtrl& control, RVFC::RVUI::LayoutPlace place, const char* key) {
-        return RVFC::RVUI::LayoutRow{
-            .control = &control, .place = place, .text = Org(key), .help = Org((std::string(key) + "_Help").c_str())};
-    };
-    rows.insert(
-        rows.end(),
-        {
-            {.control = &m_recordSettings, .place = FirstIn(m_settingsPane), .text = Org("Dialog_GB_RecordSettings")},
-            check(m_showHiddenRecordsBox, FirstIn(m_recordSettings), "Dialog_CB_ShowHiddenRecords"),
-            check(m_showIfcRecordsBox, Below(m_showHiddenRecordsBox), "Dialog_CB_ShowIfcRecords"),
-            {.control = &m_fieldSettings,
-             .place = Below(m_recordSettings),
-             .text = Org("Dialog_GB_RecordFieldSettings")},
-            check(m_showRedFieldsBox, FirstIn(m_fieldSettings), "Dialog_CB_ShowRedFields"),
-            check(m_showOrangeFieldsBox, Below(m_showRedFieldsBox), "Dialog_CB_ShowOrangeFields"),
-        });
-    return BuildLayout(*this, rows);
+        {Labelled(&m_selectAllRows, {}, LoadHostString(kAppMenus, "34"), LoadHostString(kAppMenus, "34")),
+         Labelled(&m_deselectAllRows, {}, LoadHostString(kAppMenus, "185"), LoadHostString(kAppMenus, "185")),
+         Labelled(&m_edit, {}, TXString::LoadLocalized("Dialog", "Edit"), Org("Dialog_PB_EditObjects_Help")),
+         Labelled(&m_report, {}, LoadHostString(kAppMenus, "172"), Org("Dialog_PB_CreatReport_Help")),
+         Labelled(&m_selectInDrawing, {}, Org("Dialog_PB_SelectObject"), Org("Dialog_PB_SelectObject_Help"))});
 }
 
 void CAOE_Dialog::OnDefineDataExchange() {

@@ -112,6 +112,18 @@ void AddForm(LayoutTable& rows, LayoutPlace first, std::initializer_list<FormLin
     }
 }
 
+LayoutRow Labelled(LayoutControl control, LayoutPlace place, const TXString& text, const TXString& help) {
+    // -1: a caption as wide as its text.
+    const bool caption =
+        std::holds_alternative<RVStaticTextCtrl*>(control) || std::holds_alternative<RVRightStaticTextCtrl*>(control);
+    return {
+        .control = control, .place = place, .text = text, .width = caption ? int16_t{-1} : int16_t{0}, .help = help};
+}
+
+LayoutRow Sized(LayoutControl control, LayoutPlace place, int16_t width, int16_t height, const TXString& help) {
+    return {.control = control, .place = place, .width = width, .height = height, .help = help};
+}
+
 FormLine TextLine(RVStaticTextCtrl& caption, const TXString& text, RVEditTextCtrl& field, const TXString& value,
                   int16_t lines) {
     using Norvaskel::DialogSizes::kFieldWidth;

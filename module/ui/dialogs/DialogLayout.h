@@ -98,6 +98,12 @@ struct LayoutRow {
 
 using LayoutTable = std::vector<LayoutRow>;
 
+// Rows of the two common shapes: a control that shows a text (a button,
+// check, radio, group or pane; a caption sized to its text), and one that
+// has a size (a field, pull-down or list).
+LayoutRow Labelled(LayoutControl control, LayoutPlace place, const TXString& text, const TXString& help = {});
+LayoutRow Sized(LayoutControl control, LayoutPlace place, int16_t width, int16_t height = 0, const TXString& help = {});
+
 // One line of a form: a caption and the field right of it.
 struct FormLine {
     LayoutRow caption;
