@@ -72,10 +72,12 @@ bool DefinitionTableTab::Act(DefinitionAction action) {
     return true;
 }
 
-int32_t DefinitionTableTab::SelectedRow() const {
-    if (m_list.GetSelectedCount() != 1) return -1;
-    const int32_t row = m_list.GetFirstSelectedRow();
-    return row >= 0 && static_cast<size_t>(row) < RowCount() ? row : -1;
+int32_t DefinitionTableTab::SelectedRow() const { return SelectedEntry(m_list, RowCount()); }
+
+int32_t SelectedEntry(const RVListBrowserCtrl& list, size_t count) {
+    if (list.GetSelectedCount() != 1) return -1;
+    const int32_t row = list.GetFirstSelectedRow();
+    return row >= 0 && static_cast<size_t>(row) < count ? row : -1;
 }
 
 }  // namespace RVFC::RVUI

@@ -21,6 +21,10 @@ namespace RVFC::RVUI {
 
 enum class DefinitionAction { kAdd, kDuplicate, kEdit, kRemove };
 
+// The position of the one selected row of a list showing `count` entries
+// (row i for entry i); -1 unless exactly one row of an entry is selected.
+int32_t SelectedEntry(const RVListBrowserCtrl& list, size_t count);
+
 // One button of a definition list; its action gives its image.
 struct DefinitionButton {
     RVImageButtonCtrl* button = nullptr;
