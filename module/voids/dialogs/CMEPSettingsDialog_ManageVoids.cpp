@@ -8,6 +8,7 @@
 #include "rvfc/SDKLayer.h"
 #include "rvfc/ui/CStandardEditTextBoxDlg.h"
 #include "settings/FeedbackColors.h"
+#include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "voids/RVVoidObj.h"
 #include "voids/VoidNames.h"
@@ -136,7 +137,9 @@ LayoutTable CMEPSettingsDialog_ManageVoids::Layout() {
             {.control = &m_mappingGroup, .place = FirstIn(m_mappingPane), .text = Voids("Mapping"), .edges = kGrows},
             {.control = &m_mappingList, .place = FirstIn(m_mappingGroup), .width = 50, .height = 25},
         });
-    AddStacked(rows, RightOf(m_mappingList), {image(m_addMapping, "Add.png"), image(m_removeMapping, "Remove.png")});
+    AddStackedDefinitionButtons(
+        rows, RightOf(m_mappingList),
+        {{&m_addMapping, DefinitionAction::kAdd}, {&m_removeMapping, DefinitionAction::kRemove}}, kBottomLeft);
     rows.insert(rows.end(),
                 {
                     {.control = &m_filtersGroup,
@@ -145,9 +148,12 @@ LayoutTable CMEPSettingsDialog_ManageVoids::Layout() {
                      .edges = EdgeBinding{false, true, true, true}},
                     {.control = &m_definitionTree, .place = FirstIn(m_filtersGroup), .width = 50, .height = 25},
                 });
-    AddStacked(rows, RightOf(m_definitionTree),
-               {image(m_addDefinition, "Add.png"), image(m_editDefinition, "Edit.png"),
-                image(m_duplicateDefinition, "Duplicate.png"), image(m_removeDefinition, "Remove.png")});
+    AddStackedDefinitionButtons(rows, RightOf(m_definitionTree),
+                                {{&m_addDefinition, DefinitionAction::kAdd},
+                                 {&m_editDefinition, DefinitionAction::kEdit},
+                                 {&m_duplicateDefinition, DefinitionAction::kDuplicate},
+                                 {&m_removeDefinition, DefinitionAction::kRemove}},
+                                kBottomLeft);
 
     // The owner written into the comments, and the void settings.
     rows.push_back({.control = &m_commentGroup,
