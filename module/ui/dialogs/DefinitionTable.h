@@ -6,10 +6,16 @@
 // the selected one; Remove refuses, after an alert, a row another table refers
 // to. A change marks the table changed and fills the list again; the dialog
 // stores the changed tables on OK and clears the marks.
-#include <algorithm>
+//
+// The buttons' rows of a layout table and the reading of which button was
+// clicked serve any list of definitions, also one whose rows the document
+// keeps (the insulation types).
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "rvfc/ui/RVButtonControls.h"
@@ -40,7 +46,8 @@ void AddDefinitionButtons(LayoutTable& rows, LayoutPlace first, std::initializer
 void AddStackedDefinitionButtons(LayoutTable& rows, LayoutPlace first, std::initializer_list<DefinitionButton> buttons,
                                  std::optional<EdgeBinding> edges);
 
-// The buttons under the lists of one tab control, shared by its tables.
+// The buttons of one list, or of the lists of a tab control that share them;
+// a list without Duplicate leaves it null.
 struct DefinitionButtons {
     RVImageButtonCtrl* add = nullptr;
     RVImageButtonCtrl* duplicate = nullptr;
