@@ -26,7 +26,7 @@ bool CMEPSettingsDialog_NewCircuitBreakerSize::CreateDialogLayout() {
 
 void CMEPSettingsDialog_NewCircuitBreakerSize::OnDefaultButton() {
     const double value = m_value.GetValue(RVEditRealKind::kNumber);
-    if (!(value > 0)) return RefuseEntry("MEPSettings", "Alert_BreakerSizeNotPositive_Title");
+    if (!(value > 0)) return DialogTexts::Refuse("MEPSettings", "Alert_BreakerSizeNotPositive_Title");
     m_size.Value = value;
     if (m_size.Index == -1) m_size.Index = NextFreshIndex(m_sizes, m_issued);
     RVDialog::OnDefaultButton();

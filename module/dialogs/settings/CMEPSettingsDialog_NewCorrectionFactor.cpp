@@ -16,9 +16,7 @@ namespace {
 
 constexpr int16_t kDescriptionLines = 3;
 
-void Refuse(const char* table, const char* key) {
-    gSDK->ShowInformationAlert(TXString::LoadLocalized(table, key), "", 0);
-}
+using DialogTexts::Refuse;
 
 }  // namespace
 

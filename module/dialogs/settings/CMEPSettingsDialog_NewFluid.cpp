@@ -51,7 +51,7 @@ void CMEPSettingsDialog_NewFluid::OnUpdateUI() {
 void CMEPSettingsDialog_NewFluid::OnDefaultButton() {
     const TXString name = m_name.GetText();
     if (name.IsEmpty()) {
-        gSDK->ShowInformationAlert(TXString::LoadLocalized("Global", "Alert_GiveName_Title"), "", 0);
+        DialogTexts::Refuse("Global", "Alert_GiveName_Title");
         return;
     }
     if (!m_fluid.IsValid() && m_copyExisting.GetState()) {

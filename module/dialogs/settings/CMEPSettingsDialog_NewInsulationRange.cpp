@@ -53,7 +53,7 @@ void CMEPSettingsDialog_NewInsulationRange::OnDefaultButton() {
     // OK is disabled without a thickness; a press that comes anyway changes nothing.
     if (!(m_range.Thickness > 0)) return;
     if (IsRangeStartInUse(m_ranges, m_range.StartingFrom, m_position)) {
-        gSDK->ShowInformationAlert(TXString::LoadLocalized("InsulationObject", "RangeInUse"), "", 0);
+        DialogTexts::Refuse("InsulationObject", "RangeInUse");
         return;
     }
     RVDialog::OnDefaultButton();

@@ -26,7 +26,7 @@ bool CMEPSettingsDialog_NewLevel::CreateDialogLayout() {
 void CMEPSettingsDialog_NewLevel::OnDefaultButton() {
     const TXString name = m_name.GetText();
     if (name.IsEmpty()) {
-        gSDK->ShowInformationAlert(TXString::LoadLocalized("Global", "Alert_GiveName_Title"), "", 0);
+        DialogTexts::Refuse("Global", "Alert_GiveName_Title");
         return;
     }
     m_level.Name = name;

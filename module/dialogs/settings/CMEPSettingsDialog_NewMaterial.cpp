@@ -15,9 +15,7 @@ using namespace Norvaskel;
 
 namespace {
 
-void Refuse(const char* table, const char* key) {
-    gSDK->ShowInformationAlert(TXString::LoadLocalized(table, key), "", 0);
-}
+using DialogTexts::Refuse;
 }  // namespace
 
 CMEPSettingsDialog_NewMaterial::CMEPSettingsDialog_NewMaterial(MaterialRecord material,

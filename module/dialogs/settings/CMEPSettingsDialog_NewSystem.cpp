@@ -232,7 +232,7 @@ void CMEPSettingsDialog_NewSystem::OnDefaultButton() {
     std::replace(name.begin(), name.end(), '-', '_');
     if (name.empty()) {
         // The dialog stays open until the system has a name.
-        gSDK->ShowInformationAlert(TXString::LoadLocalized("Global", "Alert_GiveName_Title"), "", 0);
+        DialogTexts::Refuse("Global", "Alert_GiveName_Title");
         return;
     }
     m_system.Name = name;

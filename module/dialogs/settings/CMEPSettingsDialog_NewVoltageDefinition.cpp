@@ -39,7 +39,8 @@ void CMEPSettingsDialog_NewVoltageDefinition::OnDefaultButton() {
     const double value = m_value.GetValue(RVEditRealKind::kNumber);
     const double maximum = m_maximum.GetValue(RVEditRealKind::kNumber);
     // The user is told why OK does nothing.
-    if (!(minimum <= value && value <= maximum)) return RefuseEntry("MEPSettings", "Alert_VoltageOutOfRange_Title");
+    if (!(minimum <= value && value <= maximum))
+        return DialogTexts::Refuse("MEPSettings", "Alert_VoltageOutOfRange_Title");
     m_voltage.Name = name;
     m_voltage.Min = minimum;
     m_voltage.Value = value;

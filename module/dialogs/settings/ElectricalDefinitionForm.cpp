@@ -3,6 +3,7 @@
 #include "rvfc/SDKLayer.h"
 #include "settings/DataTables.h"
 #include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
 
@@ -17,17 +18,13 @@ int32_t ChosenPosition(const RVPullDownMenuCtrl& menu, size_t count) {
     return chosen >= 0 && static_cast<size_t>(chosen) < count ? chosen : -1;
 }
 
-void RefuseEntry(const char* table, const char* key) {
-    gSDK->ShowInformationAlert(TXString::LoadLocalized(table, key), "", 0);
-}
-
 bool AcceptDefinitionName(const TXString& name) {
     if (name.IsEmpty()) {
-        RefuseEntry("Global", "Alert_GiveName_Title");
+        Norvaskel::DialogTexts::Refuse("Global", "Alert_GiveName_Title");
         return false;
     }
     if (!Norvaskel::IsStorableTableText(name)) {
-        RefuseEntry("MEPSettings", "Alert_NameBreaksTable_Title");
+        Norvaskel::DialogTexts::Refuse("MEPSettings", "Alert_NameBreaksTable_Title");
         return false;
     }
     return true;

@@ -21,8 +21,5 @@ int32_t ChosenPosition(const RVPullDownMenuCtrl& menu, size_t count);
 // False, after its alert, for a name a table cannot hold: an empty one, or
 // one with ";" or a line break, which would split its line in the file.
 bool AcceptDefinitionName(const TXString& name);
-// The information alert of a refused entry, from table "MEPSettings" or
-// "Global" by key.
-void RefuseEntry(const char* table, const char* key);
 
 }  // namespace RVFC::RVUI

@@ -13,6 +13,9 @@ TXString CancelHelp();
 // of the module's dialogs take their captions.
 TXString Global(const char* key);
 TXString Settings(const char* key);
+// The information alert that refuses what the user entered; its text from
+// string table `table` by `key`.
+void Refuse(const char* table, const char* key);
 // The module's saved-settings category for a dialog tag ("/SelectLayers").
 TXString SettingsCategory(const char* tag);
 
