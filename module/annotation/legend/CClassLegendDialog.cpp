@@ -5,8 +5,8 @@
 #include "rvfc/HostStrings.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/ListColumns.h"
 #include "ui/dialogs/ListDialogLayout.h"
-#include "ui/dialogs/TickList.h"
 
 namespace Norvaskel {
 namespace {

@@ -16,6 +16,7 @@
 #include "sdk/SDKListJustify.h"
 #include "settings/ElectricalNames.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/ListColumns.h"
 
 using namespace RVFC::RVUI;
 using namespace Norvaskel;
@@ -42,31 +43,28 @@ TXString WithUnit(double value, const TXString& mark) {
 }  // namespace
 
 void CElectricalSettingsDialog::SetUpTableColumns() {
-    const auto column = [](RVListBrowserCtrl& list, const char* key, const TXString& title, int16_t width) {
-        list.AddColumn(title, key, width);
-    };
     for (RVListBrowserCtrl* list : {&m_demandFactorList, &m_loadClassificationList, &m_voltageDefinitionList,
                                     &m_distributionSystemList, &m_breakerSizeList}) {
         list->EnableSingleLineSelection(true);
         list->EnableSorting(false);
     }
-    column(m_demandFactorList, "Name", Global("param_Name"), 200);
-    column(m_demandFactorList, "DemandFactor", Settings("DemandFactor"), 150);
-    column(m_demandFactorList, "AdditionalLoad", Settings("AdditionalLoad"), 150);
-    column(m_loadClassificationList, "Name", Global("param_Name"), 200);
-    column(m_loadClassificationList, "DemandFactor", Settings("DemandFactor"), 150);
-    column(m_loadClassificationList, "ClassificationType", Settings("LoadClassificationType"), 150);
-    column(m_voltageDefinitionList, "Name", Global("param_Name"), 200);
-    column(m_voltageDefinitionList, "Min", Global("param_Minimum"), 150);
-    column(m_voltageDefinitionList, "Val", Global("param_Value"), 150);
-    column(m_voltageDefinitionList, "Max", Global("param_Maximum"), 150);
-    column(m_distributionSystemList, "Name", Global("param_Name"), 150);
-    column(m_distributionSystemList, "Phase", Settings("Phase"), 50);
-    column(m_distributionSystemList, "PhaseConfiguration", Settings("PhaseConfiguration"), 150);
-    column(m_distributionSystemList, "NumWires", Settings("NumWires"), 100);
-    column(m_distributionSystemList, "LtoLVoltage", Settings("LtoLVoltage"), 100);
-    column(m_distributionSystemList, "LToGVoltage", Settings("LToGVoltage"), 100);
-    column(m_breakerSizeList, "Size", Global("param_Size"), 50);
+    AddColumns(m_demandFactorList, {{"Name", Global("param_Name"), 200},
+                                    {"DemandFactor", Settings("DemandFactor"), 150},
+                                    {"AdditionalLoad", Settings("AdditionalLoad"), 150}});
+    AddColumns(m_loadClassificationList, {{"Name", Global("param_Name"), 200},
+                                          {"DemandFactor", Settings("DemandFactor"), 150},
+                                          {"ClassificationType", Settings("LoadClassificationType"), 150}});
+    AddColumns(m_voltageDefinitionList, {{"Name", Global("param_Name"), 200},
+                                         {"Min", Global("param_Minimum"), 150},
+                                         {"Val", Global("param_Value"), 150},
+                                         {"Max", Global("param_Maximum"), 150}});
+    AddColumns(m_distributionSystemList, {{"Name", Global("param_Name"), 150},
+                                          {"Phase", Settings("Phase"), 50},
+                                          {"PhaseConfiguration", Settings("PhaseConfiguration"), 150},
+                                          {"NumWires", Settings("NumWires"), 100},
+                                          {"LtoLVoltage", Settings("LtoLVoltage"), 100},
+                                          {"LToGVoltage", Settings("LToGVoltage"), 100}});
+    AddColumns(m_breakerSizeList, {{"Size", Global("param_Size"), 50}});
 }
 
 void CElectricalSettingsDialog::LoadTables() {

@@ -10,7 +10,7 @@
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
 #include "ui/dialogs/DialogTexts.h"
-#include "ui/dialogs/TickList.h"
+#include "ui/dialogs/ListColumns.h"
 
 namespace RVFC::RVUI {
 

@@ -6,7 +6,7 @@
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogTexts.h"
-#include "ui/dialogs/TickList.h"
+#include "ui/dialogs/ListColumns.h"
 
 namespace RVFC::RVUI {
 

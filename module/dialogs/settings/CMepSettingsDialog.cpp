@@ -19,7 +19,7 @@
 #include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
-#include "ui/dialogs/TickList.h"
+#include "ui/dialogs/ListColumns.h"
 
 namespace RVFC::RVUI {
 
@@ -338,32 +338,31 @@ void CMepSettingsDialog::OnSetup() {
 }
 
 void CMepSettingsDialog::SetUpListColumns() {
-    const auto column = [](RVListBrowserCtrl& list, const char* key, const TXString& title, int16_t width) {
-        list.AddColumn(title, key, width);
-    };
-    for (RVListBrowserCtrl* methods : {&m_criteriaList, &m_calculationMethodList}) {
-        column(*methods, "CMethod_Name", Global("param_Name"), 150);
-        column(*methods, "CMethod_ProvidedBy", Global("param_ProvidedBy"), 150);
-        column(*methods, "CMethod_Description", Global("param_Description"), 600);
-    }
+    for (RVListBrowserCtrl* methods : {&m_criteriaList, &m_calculationMethodList})
+        AddColumns(*methods, {{"CMethod_Name", Global("param_Name"), 150},
+                              {"CMethod_ProvidedBy", Global("param_ProvidedBy"), 150},
+                              {"CMethod_Description", Global("param_Description"), 600}});
     if (m_discipline == Discipline::kElectrical) {
-        const TXString name = Global("param_Name");
-        const TXString height = Global("param_Height");
-        m_levelList.AddColumn(name, name, 200);
-        m_levelList.AddColumn(height, height, 50);
+        AddColumns(m_levelList, {{Global("param_Name"), Global("param_Name"), 200},
+                                 {Global("param_Height"), Global("param_Height"), 50}});
         m_levelList.EnableSingleLineSelection(true);
         m_levelList.EnableSorting(false);
     } else {
-        for (RVListBrowserCtrl* types : {&m_insulationList, &m_liningList}) {
-            column(*types, "InsulationName", Global("param_Name"), 200);
-            column(*types, "Class", Global("param_Class"), 200);
-        }
-        column(m_liningList, "Roughness", Global("param_Roughness"), 100);
+        for (RVListBrowserCtrl* types : {&m_insulationList, &m_liningList})
+            AddColumns(*types, {{"InsulationName", Global("param_Name"), 200}, {"Class", Global("param_Class"), 200}});
+        AddColumns(m_liningList, {{"Roughness", Global("param_Roughness"), 100}});
     }
+    SetUpFamilyTypeColumns();
+    SetUpSymbolColumns();
+    SetUpDimensionColumns();
+    AddColumns(m_customAngleList, {{"Angles", Global("param_Angles"), 200}});
+    m_customAngleList.EnableSorting(false);
+}
 
-    column(m_familyTypeList, "FamilyType", Global("param_Family") + " - " + Global("param_FamilyType"), 300);
-    column(m_familyTypeList, "Class", Global("param_Class"), 100);
-    column(m_familyTypeList, "CalculationMethod", Settings("CalculationMethod"), 100);
+void CMepSettingsDialog::SetUpFamilyTypeColumns() {
+    AddColumns(m_familyTypeList, {{"FamilyType", Global("param_Family") + " - " + Global("param_FamilyType"), 300},
+                                  {"Class", Global("param_Class"), 100},
+                                  {"CalculationMethod", Settings("CalculationMethod"), 100}});
     AddFamilyTypeColumns();
     m_familyTypeList.EnableSorting(false);
     m_familyTypeList.EnableHierarchicalDisplay(true);
@@ -371,45 +370,43 @@ void CMepSettingsDialog::SetUpListColumns() {
     gSDK->ListBrowserMakeColumnHierarchical(dialog, kFamilyTypes, 0);
     gSDK->ListBrowserSetColumnDisplayType(dialog, kFamilyTypes, 0, 3);
     gSDK->ListBrowserSetColumnEditType(dialog, kFamilyTypes, 0, 8);
+}
 
-    // Choice columns show a tick or nothing, centred.
-    const auto choiceColumn = [](RVListBrowserCtrl& list, int32_t index, int32_t off, int32_t on) {
-        MakeTickColumn(list, index, {off, on}, "Disable", "Enable");
-    };
+// Choice columns show a tick or nothing, centred.
+void CMepSettingsDialog::SetUpSymbolColumns() {
     m_symbolOffImage = m_symbolList.AddImage("Rerurevidez/Standard Images/Invisible.png");
     m_symbolOnImage = m_symbolList.AddImage("Rerurevidez/Standard Images/Checkmark.png");
     m_symbolNoneImage = m_symbolList.AddImage("Rerurevidez/Standard Images/DontSave.png");
     m_symbolList.EnableHierarchicalDisplay(false);
     m_symbolList.EnableSingleLineSelection(true);
     m_symbolList.EnableSorting(false);
-    column(m_symbolList, "Type", Global("param_Type"), 150);
-    column(m_symbolList, "Symbol", LoadHostString("Rerurevidez/Strings/4501 Localized Object Names.rvstrings", "16"),
-           300);
-    column(m_symbolList, "Scale", Global("param_Scales"), 50);
-    column(m_symbolList, "Rotate", Global("param_Rotates"), 50);
-    choiceColumn(m_symbolList, 2, m_symbolOffImage, m_symbolOnImage);
-    choiceColumn(m_symbolList, 3, m_symbolOffImage, m_symbolOnImage);
+    AddColumns(m_symbolList,
+               {{"Type", Global("param_Type"), 150},
+                {"Symbol", LoadHostString("Rerurevidez/Strings/4501 Localized Object Names.rvstrings", "16"), 300},
+                {"Scale", Global("param_Scales"), 50},
+                {"Rotate", Global("param_Rotates"), 50}});
+    for (const int32_t choice : {2, 3})
+        MakeTickColumn(m_symbolList, choice, {m_symbolOffImage, m_symbolOnImage}, "Disable", "Enable");
+}
 
+void CMepSettingsDialog::SetUpDimensionColumns() {
     m_dimensionOffImage = m_generalDimensions.AddImage("Rerurevidez/Standard Images/Invisible.png");
     m_dimensionOnImage = m_generalDimensions.AddImage("Rerurevidez/Standard Images/Checkmark.png");
     m_generalDimensions.EnableSingleLineSelection(true);
-    column(m_generalDimensions, "ND", Global("param_ND"), 75);
-    column(m_generalDimensions, "W", Global("param_UseAsWidth"), 100);
-    column(m_generalDimensions, "H", Global("param_UseAsHeight"), 100);
-    column(m_generalDimensions, "Lists", Global("param_UseInLists"), 100);
-    column(m_generalDimensions, "Sizing", Global("param_UseForSizing"), 100);
+    AddColumns(m_generalDimensions, {{"ND", Global("param_ND"), 75},
+                                     {"W", Global("param_UseAsWidth"), 100},
+                                     {"H", Global("param_UseAsHeight"), 100},
+                                     {"Lists", Global("param_UseInLists"), 100},
+                                     {"Sizing", Global("param_UseForSizing"), 100}});
     for (int32_t flag = 1; flag <= 4; ++flag)
-        choiceColumn(m_generalDimensions, flag, m_dimensionOffImage, m_dimensionOnImage);
-    column(m_segmentDimensions, "ND", Global("param_ND"), 75);
-    column(m_segmentDimensions, "OD", Global("param_OD"), 75);
-    column(m_segmentDimensions, "ID", Global("param_ID"), 75);
-    column(m_segmentDimensions, "T", Global("param_Thickness"), 100);
-    column(m_segmentDimensions, "ML", Global("param_MaxLength"), 100);
+        MakeTickColumn(m_generalDimensions, flag, {m_dimensionOffImage, m_dimensionOnImage}, "Disable", "Enable");
+    AddColumns(m_segmentDimensions, {{"ND", Global("param_ND"), 75},
+                                     {"OD", Global("param_OD"), 75},
+                                     {"ID", Global("param_ID"), 75},
+                                     {"T", Global("param_Thickness"), 100},
+                                     {"ML", Global("param_MaxLength"), 100}});
     m_generalDimensions.EnableSorting(false);
     m_segmentDimensions.EnableSorting(false);
-
-    column(m_customAngleList, "Angles", Global("param_Angles"), 200);
-    m_customAngleList.EnableSorting(false);
 }
 
 void CMepSettingsDialog::ReadSettingsIntoMembers() {

@@ -374,6 +374,9 @@ private:
     void AddCatalogueLayout(LayoutTable& rows);
     void AddOptionLayout(LayoutTable& rows);
     void SetUpListColumns();
+    void SetUpFamilyTypeColumns();
+    void SetUpSymbolColumns();
+    void SetUpDimensionColumns();
     void ReadSettingsIntoMembers();
     void WriteMembersIntoSettings();
     // Regenerates what draws from a saved value that differs from setup's.

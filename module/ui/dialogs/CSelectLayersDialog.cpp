@@ -6,8 +6,8 @@
 #include "rvfc/RVLayerObj.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/ListColumns.h"
 #include "ui/dialogs/ListDialogLayout.h"
-#include "ui/dialogs/TickList.h"
 
 namespace RVFC::RVUI {
 

@@ -1,11 +1,23 @@
 #pragma once
-// A list whose rows the user ticks in a column of two images, not ticked and
-// ticked, as the settings dialogs' lists of things in use.
+// The columns of the module's lists: a table of titles and widths, and the
+// tick column of a list whose rows the user ticks in a column of two images,
+// not ticked and ticked, as the settings dialogs' lists of things in use.
 #include <cstdint>
+#include <initializer_list>
 
 #include "rvfc/ui/RVListBrowserCtrl.h"
 
 namespace RVFC::RVUI {
+
+// One column: the key its width is remembered under, its title, its width in
+// pixels.
+struct ColumnSpec {
+    TXString key;
+    TXString title;
+    int16_t width = 0;
+};
+// Adds the columns after the list's others, in the order given.
+void AddColumns(RVListBrowserCtrl& list, std::initializer_list<ColumnSpec> columns);
 
 struct TickImages {
     int32_t off = -1;

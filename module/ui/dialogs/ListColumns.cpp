@@ -1,8 +1,12 @@
-#include "ui/dialogs/TickList.h"
+#include "ui/dialogs/ListColumns.h"
 
 #include "rvfc/HostStrings.h"
 
 namespace RVFC::RVUI {
+
+void AddColumns(RVListBrowserCtrl& list, std::initializer_list<ColumnSpec> columns) {
+    for (const ColumnSpec& column : columns) list.AddColumn(column.title, column.key, column.width);
+}
 
 TickImages SetUpTickList(RVListBrowserCtrl& list) {
     list.SetOption(934, 0);
