@@ -1,6 +1,7 @@
 #include "organisation/CDialog_AddRecord.h"
 
 #include "core/host/RecordOperations.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -12,15 +13,11 @@ CDialog_AddRecord::CDialog_AddRecord() {
 }
 
 bool CDialog_AddRecord::CreateDialogLayout() {
-    if (!CreateDialog(TXString::LoadLocalized("OrganisationRecords", "NewRecord"), DialogTexts::Ok(),
-                      DialogTexts::Cancel(), true, false, false))
+    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("OrganisationRecords", "NewRecord"), true, false))
         return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    if (!m_formats.Create(this, 40) || !m_name.Create(this, {}, 40, 1)) return false;
-    PlaceFirst(m_formats);
-    PlaceBelow(m_formats, m_name, 0, 0);
-    return true;
+    LayoutTable rows;
+    AddStacked(rows, First(), {{.control = &m_formats, .width = 40}, {.control = &m_name, .width = 40, .height = 1}});
+    return BuildLayout(*this, rows);
 }
 
 void CDialog_AddRecord::OnSetup() {

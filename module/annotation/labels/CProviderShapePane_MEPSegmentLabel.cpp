@@ -15,6 +15,7 @@
 #include "ui/dialogs/CChooseResourceDialog.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
+#include "ui/widgets/WidgetParameters.h"
 
 namespace Norvaskel {
 namespace {
@@ -31,21 +32,6 @@ constexpr const char* kScaleNames[] = {"LabelSymbolScaleX", "LabelSymbolScaleY",
 
 Widget Raw(int32_t type, const TXString& caption) { return std::make_unique<CShapePaneWidgetRaw>(type, caption); }
 Widget Param(const char* name) { return std::make_unique<CShapePaneWidgetParam>(name); }
-
-class Parameters final : public RVFC::RVObjects::RVFieldListObj {
-public:
-    explicit Parameters(RVHandle source) : RVFieldListObj(source) {}
-};
-
-bool IsRecordFormat(RVHandle object) {
-    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat;
-}
-
-// The label's parameters, or the tool's default values in its record format.
-RVHandle ParameterSource(RVHandle object) {
-    if (IsRecordFormat(object)) return object;
-    return IsParametricObject(object) ? gSDK->GetParametricRecord(object) : nullptr;
-}
 
 }  // namespace
 
@@ -90,10 +76,10 @@ void CProviderShapePane_MEPSegmentLabel::OnWidgetEvent(const WidgetEventMessage&
 }
 
 void CProviderShapePane_MEPSegmentLabel::UpdateWidgets(IWidgetsProvider* widgets) {
-    const RVHandle source = ParameterSource(m_object);
+    const RVHandle source = PaneParameterSource(m_object);
     if (!source) return;
     m_widgets.UpdateWidgets(m_object, widgets);
-    const Parameters parameters(source);
+    const PaneParameters parameters(source);
     ShowScaleWidgets(widgets, static_cast<int32_t>(parameters.GetFieldText("LabelSymbolScale").ToInteger()));
     const TXString symbol = parameters.GetFieldText("LabelSymbol");
     m_widgets.GetHostWidget(widgets, kModifySymbol).SetEnabled(gSDK->FindObjectByName(symbol) != nullptr);

@@ -5,6 +5,7 @@
 #include "rvfc/HostStrings.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/ListColumns.h"
 #include "ui/dialogs/ListDialogLayout.h"
 
 namespace Norvaskel {
@@ -48,15 +49,7 @@ void CClassLegendDialog::OnSetup() {
     list->SetOption(1091, 1);
     list->SetOption(1075, 0);
     list->SetOption(1266, 1);
-    list->AddImage("Rerurevidez/Standard Images/Visible.png");
-    list->AddImage("Rerurevidez/Standard Images/Invisible.png");
-    list->AddColumn(LoadHostString(kColumnNames, "1"), "LBCOL1", 50);
-    auto shown = list->GetColumn(kShownColumn);
-    shown.SetColumnKind(2);
-    shown.SetOption(943, 1);
-    shown.SetOption(937, 1);
-    shown.AddChoice("yes", kShown);
-    shown.AddChoice("no", kNotShown);
+    RVFC::RVUI::AddShownColumn(*list);
     list->AddColumn(TXString::LoadLocalized("Global", "param_Name"), "LBCOL2", 250);
     const char* sampleKeys[] = {"5", "6", "7"};
     for (int32_t i = 0; i < 3; ++i) {

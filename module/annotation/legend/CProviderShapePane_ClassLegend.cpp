@@ -14,6 +14,7 @@
 #include "sdk/SDKUndo.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
+#include "ui/widgets/WidgetParameters.h"
 
 namespace Norvaskel {
 namespace {
@@ -21,21 +22,6 @@ namespace {
 using namespace RVFC::PluginSupport;
 
 constexpr const char* kClassButton = "Btn_Classes";
-
-class Parameters final : public RVFC::RVObjects::RVFieldListObj {
-public:
-    explicit Parameters(RVHandle source) : RVFieldListObj(source) {}
-};
-
-bool IsRecordFormat(RVHandle object) {
-    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat;
-}
-
-// The legend's parameters, or its default values in the type's record format.
-RVHandle ParameterSource(RVHandle object) {
-    if (IsRecordFormat(object)) return object;
-    return IsParametricObject(object) ? gSDK->GetParametricRecord(object) : nullptr;
-}
 
 }  // namespace
 
@@ -76,16 +62,16 @@ void CProviderShapePane_ClassLegend::OnWidgetEvent(const WidgetEventMessage& eve
     }
     if (!request) return;
     if (value) {
-        const RVHandle source = ParameterSource(m_object);
+        const RVHandle source = PaneParameterSource(m_object);
         if (!source) return;
-        *value = Parameters(source).GetFieldReal(name);
+        *value = PaneParameters(source).GetFieldReal(name);
     }
     *request = true;
     recalculate = false;
 }
 
 void CProviderShapePane_ClassLegend::UpdateWidgets(IWidgetsProvider* widgets) {
-    if (!ParameterSource(m_object)) return;
+    if (!PaneParameterSource(m_object)) return;
     m_widgets.UpdateWidgets(m_object, widgets);
     MoveControlPoints();
     if (!m_classRequest) return;
@@ -98,7 +84,7 @@ void CProviderShapePane_ClassLegend::UpdateWidgets(IWidgetsProvider* widgets) {
 // derives the three values again from the moved points.
 void CProviderShapePane_ClassLegend::MoveControlPoints() const {
     if (!m_marginRequest && !m_barLengthRequest && !m_rowHeightRequest) return;
-    Parameters p(ParameterSource(m_object));
+    const PaneParameters p(PaneParameterSource(m_object));
     double x1 = p.GetFieldReal("CONTROLPOINT01X");
     double y1 = p.GetFieldReal("CONTROLPOINT01Y");
     double x2 = p.GetFieldReal("CONTROLPOINT02X");

@@ -1,5 +1,6 @@
 #include "dialogs/settings/CDuctSettingsDialog.h"
 
+#include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
 using namespace RVFC::RVUI;
@@ -7,10 +8,10 @@ using Norvaskel::Discipline;
 
 namespace {
 
-constexpr int16_t kCaptionWidth = 30;
-constexpr int16_t kFieldWidth = 25;
+using Norvaskel::DialogSizes::kCaptionWidth;
+using Norvaskel::DialogSizes::kFieldWidth;
 
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
+using Norvaskel::DialogTexts::Settings;
 
 }  // namespace
 
@@ -29,59 +30,36 @@ void CDuctSettingsDialog::BuildEventHandlers(CDialogEventHandlerTable<CDuctSetti
 
 bool CDuctSettingsDialog::CreateDialogLayout() {
     if (!CMepSettingsDialog::CreateDialogLayout()) return false;
-    const auto captioned = [&](RVStaticTextCtrl& caption, const char* key, auto& field, auto&&... create) {
-        return caption.Create(this, Settings(key), kCaptionWidth) && field.Create(this, create...);
+    const auto caption = [](RVStaticTextCtrl& control, const char* key) {
+        return LayoutRow{.control = &control, .text = Settings(key), .width = kCaptionWidth};
     };
-    const bool made = m_labelGroup.Create(this, "NK_MEPLabel", true) &&
-                      m_reportingGroup.Create(this, Settings("dialog_GB_Reporting"), true) &&
-                      m_diameterSymbol.Create(this, Settings("dialog_CB_ShowDiameterSymbol")) &&
-                      captioned(m_airDensityCaption, "dialog_ST_AirDensity", m_airDensity, 0.0, kFieldWidth,
-                                RVEditRealKind::kNumber) &&
-                      m_airDensity.SetHelpText(Settings("dialog_ST_AirDensity_Help")) &&
-                      captioned(m_airViscosityCaption, "dialog_ST_AirViscosity", m_airViscosity, 0.0, kFieldWidth,
-                                RVEditRealKind::kNumber) &&
-                      m_airViscosity.SetHelpText(Settings("dialog_ST_AirViscosity_Help")) &&
-                      captioned(m_rectPrefixCaption, "dialog_ST_RectDuctSizePrefix", m_rectPrefix, TXString(),
-                                kFieldWidth, int16_t{1}) &&
-                      captioned(m_rectSeparatorCaption, "dialog_ST_RectDuctSizeSeparator", m_rectSeparator, TXString(),
-                                kFieldWidth, int16_t{1}) &&
-                      captioned(m_rectSuffixCaption, "dialog_ST_RectDuctSizeSuffix", m_rectSuffix, TXString(),
-                                kFieldWidth, int16_t{1}) &&
-                      captioned(m_roundPrefixCaption, "dialog_ST_RoundDuctSizePrefix", m_roundPrefix, TXString(),
-                                kFieldWidth, int16_t{1}) &&
-                      captioned(m_roundSuffixCaption, "dialog_ST_RoundDuctSizeSuffix", m_roundSuffix, TXString(),
-                                kFieldWidth, int16_t{1}) &&
-                      captioned(m_maxRatioCaption, "dialog_ST_MaxDimensionRatio", m_maxRatio, 0.0, kFieldWidth,
-                                RVEditRealKind::kNumber) &&
-                      m_maxRatio.SetHelpText(Settings("dialog_ER_MaxDimensionRatio_Help")) && m_units.Create(this);
-    if (!made) return false;
-
-    m_generalPane.PlaceFirst(m_labelGroup);
-    PlaceRight(m_labelGroup, m_fittingLinesGroup, 0, 0);
-    PlaceBelow(m_labelGroup, m_reportingGroup, 0, 0);
-    m_labelGroup.PlaceFirst(m_rectPrefixCaption);
-    PlaceRight(m_rectPrefixCaption, m_rectPrefix, 0, 0);
-    const std::pair<RVStaticTextCtrl*, RVEditTextCtrl*> sizeTexts[] = {{&m_rectSeparatorCaption, &m_rectSeparator},
-                                                                       {&m_rectSuffixCaption, &m_rectSuffix},
-                                                                       {&m_roundPrefixCaption, &m_roundPrefix},
-                                                                       {&m_roundSuffixCaption, &m_roundSuffix}};
-    RVStaticTextCtrl* above = &m_rectPrefixCaption;
-    for (const auto& [caption, field] : sizeTexts) {
-        PlaceBelow(*above, *caption, 0, 0);
-        PlaceRight(*caption, *field, 0, 0);
-        above = caption;
-    }
-    PlaceBelow(m_roundSuffixCaption, m_diameterSymbol, 0, 0);
-    m_reportingGroup.PlaceFirst(m_maxRatioCaption);
-    PlaceRight(m_maxRatioCaption, m_maxRatio, 0, 0);
-    PlaceBelow(m_calculationMethodList, m_airDensityCaption, 0, 0);
-    PlaceRight(m_airDensityCaption, m_airDensity, 0, 0);
-    PlaceBelow(m_airDensityCaption, m_airViscosityCaption, 0, 0);
-    PlaceRight(m_airViscosityCaption, m_airViscosity, 0, 0);
+    const auto number = [](RVEditRealCtrl& control, const char* help) {
+        return LayoutRow{
+            .control = &control, .width = kFieldWidth, .help = Settings(help), .editKind = RVEditRealKind::kNumber};
+    };
+    LayoutTable rows{
+        {.control = &m_reportingGroup, .place = Below(m_sizeTexts.Group()), .text = Settings("dialog_GB_Reporting")},
+        {.control = &m_diameterSymbol,
+         .place = Below(m_sizeTexts.LastCaption()),
+         .text = Settings("dialog_CB_ShowDiameterSymbol")},
+    };
+    m_sizeTexts.AddLayout(rows, m_generalPane);
+    AddForm(rows, FirstIn(m_reportingGroup),
+            {{caption(m_maxRatioCaption, "dialog_ST_MaxDimensionRatio"),
+              number(m_maxRatio, "dialog_ER_MaxDimensionRatio_Help")}});
+    // The air's properties stay under the calculation methods as the window grows.
+    const auto air = [](LayoutRow row) {
+        row.edges = kBottomLeft;
+        return row;
+    };
+    AddForm(rows, Below(m_calculationMethodList),
+            {{air(caption(m_airDensityCaption, "dialog_ST_AirDensity")),
+              air(number(m_airDensity, "dialog_ST_AirDensity_Help"))},
+             {air(caption(m_airViscosityCaption, "dialog_ST_AirViscosity")),
+              air(number(m_airViscosity, "dialog_ST_AirViscosity_Help"))}});
+    if (!BuildLayout(*this, rows) || !m_units.Create(this)) return false;
+    PlaceRight(m_sizeTexts.Group(), m_fittingLinesGroup, 0, 0);
     m_units.Place(*this, m_unitsPane);
-    for (RVControl* air : std::initializer_list<RVControl*>{&m_airDensityCaption, &m_airDensity, &m_airViscosityCaption,
-                                                            &m_airViscosity})
-        air->SetEdgeBinding(true, false, false, true);
     return true;
 }
 
@@ -99,11 +77,7 @@ void CDuctSettingsDialog::OnDefineDataExchange() {
     AddRealBinding(kAirDensity, &m_ductSettings.AirDensity, RVEditRealKind::kNumber);
     AddRealBinding(kAirViscosity, &m_ductSettings.AirViscosity, RVEditRealKind::kNumber);
     AddRealBinding(kMaxRatio, &m_ductSettings.MaxDimensionRatio, RVEditRealKind::kNumber);
-    AddTextBinding(kRectPrefix, &m_ductSettings.RectDuctSizePrefix);
-    AddTextBinding(kRectSeparator, &m_ductSettings.RectDuctSizeSeparator);
-    AddTextBinding(kRectSuffix, &m_ductSettings.RectDuctSizeSuffix);
-    AddTextBinding(kRoundPrefix, &m_ductSettings.RoundDuctSizePrefix);
-    AddTextBinding(kRoundSuffix, &m_ductSettings.RoundDuctSizeSuffix);
+    m_sizeTexts.Bind(*this, m_ductSettings);
 }
 
 void CDuctSettingsDialog::OnPullDownChanged(int32_t itemId, RVDialogEventArgs& args) {

@@ -6,6 +6,7 @@
 // settings and remembers its window under "Norvaskel/DuctSettings".
 #include "dialogs/settings/CMepSettingsDialog.h"
 #include "dialogs/settings/SettingsUnitsTab.h"
+#include "dialogs/settings/SizeTextsGroup.h"
 #include "rvfc/ui/RVHandlerTableDialog.h"
 
 class CDuctSettingsDialog
@@ -44,23 +45,15 @@ public:
     static void BuildEventHandlers(RVFC::RVUI::CDialogEventHandlerTable<CDuctSettingsDialog>& table);
 
 private:
-    RVFC::RVUI::RVGroupBoxCtrl m_labelGroup{kLabelGroup};
+    // Its captions and fields take the ids from kRectPrefixCaption to kRoundSuffix.
+    static_assert(kRoundSuffix == kRectPrefixCaption + 9);
+    RVFC::RVUI::SizeTextsGroup m_sizeTexts{kLabelGroup, kRectPrefixCaption};
     RVFC::RVUI::RVGroupBoxCtrl m_reportingGroup{kReportingGroup};
     RVFC::RVUI::RVCheckButtonCtrl m_diameterSymbol{kDiameterSymbol};
     RVFC::RVUI::RVStaticTextCtrl m_airDensityCaption{kAirDensityCaption};
     RVFC::RVUI::RVEditRealCtrl m_airDensity{kAirDensity};
     RVFC::RVUI::RVStaticTextCtrl m_airViscosityCaption{kAirViscosityCaption};
     RVFC::RVUI::RVEditRealCtrl m_airViscosity{kAirViscosity};
-    RVFC::RVUI::RVStaticTextCtrl m_rectPrefixCaption{kRectPrefixCaption};
-    RVFC::RVUI::RVEditTextCtrl m_rectPrefix{kRectPrefix};
-    RVFC::RVUI::RVStaticTextCtrl m_rectSeparatorCaption{kRectSeparatorCaption};
-    RVFC::RVUI::RVEditTextCtrl m_rectSeparator{kRectSeparator};
-    RVFC::RVUI::RVStaticTextCtrl m_rectSuffixCaption{kRectSuffixCaption};
-    RVFC::RVUI::RVEditTextCtrl m_rectSuffix{kRectSuffix};
-    RVFC::RVUI::RVStaticTextCtrl m_roundPrefixCaption{kRoundPrefixCaption};
-    RVFC::RVUI::RVEditTextCtrl m_roundPrefix{kRoundPrefix};
-    RVFC::RVUI::RVStaticTextCtrl m_roundSuffixCaption{kRoundSuffixCaption};
-    RVFC::RVUI::RVEditTextCtrl m_roundSuffix{kRoundSuffix};
     RVFC::RVUI::RVStaticTextCtrl m_maxRatioCaption{kMaxRatioCaption};
     RVFC::RVUI::RVEditRealCtrl m_maxRatio{kMaxRatio};
     RVFC::RVUI::SettingsUnitsTab m_units{RVFC::RVUI::kDuctUnitsTabIds};

@@ -1,5 +1,7 @@
 #include "dialogs/settings/CElectricalSettingsDialog.h"
 
+#include <tuple>
+
 #include "model/circuits/CircuitLookups.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
@@ -7,30 +9,32 @@
 #include "settings/ElectricalNames.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/SystemNumbering.h"
+#include "ui/dialogs/DialogSizes.h"
+#include "ui/dialogs/DialogTexts.h"
 
 using namespace RVFC::RVUI;
 using namespace Norvaskel;
 
 namespace {
 
-constexpr int16_t kCaptionWidth = 30;
-constexpr int16_t kFieldWidth = 25;
 constexpr int16_t kPhaseLabelWidth = 10;
 constexpr int16_t kOrderWidth = 6;
-constexpr const char* kAddImage = "Norvaskel/Images/Dialog/Add.png";
-constexpr const char* kDuplicateImage = "Norvaskel/Images/Dialog/Duplicate.png";
-constexpr const char* kEditImage = "Norvaskel/Images/Dialog/Edit.png";
-constexpr const char* kRemoveImage = "Norvaskel/Images/Dialog/Remove.png";
 
 // The family-type columns this dialog adds after the frame's three.
 enum FamilyTypeColumn : int32_t { kPrefixColumn = 3, kTypeColumn, kMaxComponentsColumn, kDisplayColumn };
 
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
+using Norvaskel::DialogTexts::Settings;
 
 }  // namespace
 
-CElectricalSettingsDialog::CElectricalSettingsDialog() : RVHandlerTableDialog(Discipline::kElectrical) {
+CElectricalSettingsDialog::CElectricalSettingsDialog()
+    : RVHandlerTableDialog(Discipline::kElectrical),
+      m_demandFactorTable(m_demandFactorList, m_demandFactors, DemandFactorHooks()),
+      m_loadClassificationTable(m_loadClassificationList, m_loadClassifications, LoadClassificationHooks()),
+      m_voltageDefinitionTable(m_voltageDefinitionList, m_voltageDefinitions, VoltageDefinitionHooks()),
+      m_distributionSystemTable(m_distributionSystemList, m_distributionSystems, DistributionSystemHooks()),
+      m_breakerSizeTable(m_breakerSizeList, m_breakerSizes, BreakerSizeHooks()) {
     for (RVTabPaneCtrl* pane :
          {&m_loadCalculationsPane, &m_circuitsPane, &m_loadClassificationsPane, &m_demandFactorsPane,
           &m_distributionSystemsPane, &m_voltageDefinitionsPane, &m_breakerSizesPane})
@@ -49,114 +53,79 @@ void CElectricalSettingsDialog::BuildEventHandlers(CDialogEventHandlerTable<CEle
 // ---- Layout ----
 
 bool CElectricalSettingsDialog::CreateDialogLayout() {
-    if (!CMepSettingsDialog::CreateDialogLayout() || !CreateOwnControls()) return false;
-    PlaceOwnControls();
-    for (RVControl* grows : std::initializer_list<RVControl*>{
-             &m_loadCalculationsPane, &m_circuitsPane, &m_loadClassificationsPane, &m_demandFactorsPane,
-             &m_distributionSystemsPane, &m_voltageDefinitionsPane, &m_breakerSizesPane, &m_loadCalculationTabs,
-             &m_demandFactorList, &m_loadClassificationList, &m_distributionSystemList, &m_voltageDefinitionList,
-             &m_breakerSizeList})
-        grows->SetEdgeBinding(true, true, true, true);
-    for (RVControl* button : std::initializer_list<RVControl*>{&m_addRow, &m_duplicateRow, &m_editRow, &m_removeRow})
-        button->SetEdgeBinding(true, false, false, true);
+    if (!CMepSettingsDialog::CreateDialogLayout() || !BuildLayout(*this, OwnLayout())) return false;
+    PlaceRight(m_sizeTexts.Group(), m_fittingLinesGroup, 0, 0);
     return true;
 }
 
-bool CElectricalSettingsDialog::CreateOwnControls() {
-    const auto caption = [this](RVStaticTextCtrl& control, const TXString& text, int16_t width = kCaptionWidth) {
-        return control.Create(this, text, width);
+LayoutTable CElectricalSettingsDialog::OwnLayout() {
+    LayoutTable rows;
+    m_sizeTexts.AddLayout(rows, m_generalPane);
+    // The load-calculation tab: the circuit options and the definition tables.
+    rows.push_back({.control = &m_loadCalculationsPane,
+                    .place = PaneOf(m_mainTabs),
+                    .text = Settings("LoadCalculations"),
+                    .edges = kGrows});
+    rows.push_back({.control = &m_loadCalculationTabs, .place = FirstIn(m_loadCalculationsPane), .edges = kGrows});
+    const auto pane = [&](RVTabPaneCtrl& control, const char* key) {
+        rows.push_back(
+            {.control = &control, .place = PaneOf(m_loadCalculationTabs), .text = Settings(key), .edges = kGrows});
     };
-    const auto edit = [this](RVEditTextCtrl& control, int16_t width) { return control.Create(this, {}, width, 1); };
-    const auto pane = [this](RVTabPaneCtrl& control, const char* key) {
-        return control.Create(this, Settings(key), true);
-    };
-    const auto list = [this](RVListBrowserCtrl& control) { return control.Create(this, 130, 15); };
-    const auto wire = [this](RVRightStaticTextCtrl& control, const char* key, const char* digit) {
-        return control.Create(this, Settings(key) + digit, kCaptionWidth);
-    };
-    return m_labelGroup.Create(this, "NK_MEPLabel", true) &&
-           caption(m_rectPrefixCaption, Settings("dialog_ST_RectDuctSizePrefix")) && edit(m_rectPrefix, kFieldWidth) &&
-           caption(m_rectSeparatorCaption, Settings("dialog_ST_RectDuctSizeSeparator")) &&
-           edit(m_rectSeparator, kFieldWidth) &&
-           caption(m_rectSuffixCaption, Settings("dialog_ST_RectDuctSizeSuffix")) && edit(m_rectSuffix, kFieldWidth) &&
-           caption(m_roundPrefixCaption, Settings("dialog_ST_RoundDuctSizePrefix")) &&
-           edit(m_roundPrefix, kFieldWidth) &&
-           caption(m_roundSuffixCaption, Settings("dialog_ST_RoundDuctSizeSuffix")) &&
-           edit(m_roundSuffix, kFieldWidth) && pane(m_circuitsPane, "Circuits") &&
-           pane(m_loadCalculationsPane, "LoadCalculations") && m_loadCalculationTabs.Create(this) &&
-           pane(m_demandFactorsPane, "DemandFactors") && list(m_demandFactorList) &&
-           pane(m_loadClassificationsPane, "LoadClassifications") && list(m_loadClassificationList) &&
-           pane(m_distributionSystemsPane, "DistributionSystems") && list(m_distributionSystemList) &&
-           pane(m_voltageDefinitionsPane, "VoltageDefinitions") && list(m_voltageDefinitionList) &&
-           pane(m_breakerSizesPane, "CircuitBreakerSizes") && list(m_breakerSizeList) &&
-           m_addRow.Create(this, kAddImage) && m_duplicateRow.Create(this, kDuplicateImage) &&
-           m_editRow.Create(this, kEditImage) && m_removeRow.Create(this, kRemoveImage) &&
-           m_phaseLabelGroup.Create(this, Settings("PhaseLabels"), true) &&
-           caption(m_phase1Caption, Global("param_Phase1Label")) && edit(m_phase1, kPhaseLabelWidth) &&
-           caption(m_phase2Caption, Global("param_Phase2Label")) && edit(m_phase2, kPhaseLabelWidth) &&
-           caption(m_phase3Caption, Global("param_Phase3Label")) && edit(m_phase3, kPhaseLabelWidth) &&
-           m_circuitGroup.Create(this, Global("param_Circuit"), true) &&
-           caption(m_circuitRangeCaption, Settings("CircuitRange")) && m_circuitRange.Create(this, kFieldWidth) &&
-           m_showTickMarks.Create(this, Settings("ShowTickmarks"), true) &&
-           caption(m_tickMarkOrderCaption, Settings("TickMarkOrder")) && edit(m_tickMarkOrder, kOrderWidth) &&
-           m_slantedLine.Create(this, Settings("SlantedLineAcrossTickMarks")) &&
-           wire(m_hotWireCaption, "TickMark_HotWire", " (1)") &&
-           wire(m_neutralWireCaption, "TickMark_NeutralWire", " (2)") &&
-           wire(m_groundWireCaption, "TickMark_GroundWire", " (3)") &&
-           caption(m_spacingCaption, Global("param_Spacing")) &&
-           m_spacing.Create(this, 0, kCaptionWidth, RVEditRealKind::kNumber);
+    pane(m_circuitsPane, "Circuits");
+    for (const auto& [tab, list, key] :
+         {std::tuple{&m_loadClassificationsPane, &m_loadClassificationList, "LoadClassifications"},
+          std::tuple{&m_demandFactorsPane, &m_demandFactorList, "DemandFactors"},
+          std::tuple{&m_distributionSystemsPane, &m_distributionSystemList, "DistributionSystems"},
+          std::tuple{&m_voltageDefinitionsPane, &m_voltageDefinitionList, "VoltageDefinitions"},
+          std::tuple{&m_breakerSizesPane, &m_breakerSizeList, "CircuitBreakerSizes"}}) {
+        pane(*tab, key);
+        rows.push_back({.control = list,
+                        .place = FirstIn(*tab),
+                        .width = DialogSizes::kDefinitionListWidth,
+                        .height = DialogSizes::kDefinitionListHeight,
+                        .edges = kGrows});
+    }
+    AddDefinitionButtons(rows, Below(m_loadCalculationTabs),
+                         {{&m_addRow, DefinitionAction::kAdd},
+                          {&m_duplicateRow, DefinitionAction::kDuplicate},
+                          {&m_editRow, DefinitionAction::kEdit},
+                          {&m_removeRow, DefinitionAction::kRemove}});
+    AddCircuitOptionsLayout(rows);
+    return rows;
 }
 
-void CElectricalSettingsDialog::PlaceOwnControls() {
-    m_generalPane.PlaceFirst(m_labelGroup);
-    PlaceRight(m_labelGroup, m_fittingLinesGroup, 0, 0);
-    m_labelGroup.PlaceFirst(m_rectPrefixCaption);
-    PlaceRight(m_rectPrefixCaption, m_rectPrefix, 0, 0);
-    const std::pair<RVStaticTextCtrl*, RVEditTextCtrl*> sizeTexts[] = {{&m_rectSeparatorCaption, &m_rectSeparator},
-                                                                       {&m_rectSuffixCaption, &m_rectSuffix},
-                                                                       {&m_roundPrefixCaption, &m_roundPrefix},
-                                                                       {&m_roundSuffixCaption, &m_roundSuffix}};
-    RVStaticTextCtrl* above = &m_rectPrefixCaption;
-    for (const auto& [caption, field] : sizeTexts) {
-        PlaceBelow(*above, *caption, 0, 0);
-        PlaceRight(*caption, *field, 0, 0);
-        above = caption;
-    }
+void CElectricalSettingsDialog::AddCircuitOptionsLayout(LayoutTable& rows) {
+    using DialogSizes::kCaptionWidth;
+    const auto caption = [](RVStaticTextCtrl& control, const TXString& text) {
+        return LayoutRow{.control = &control, .text = text, .width = kCaptionWidth};
+    };
+    const auto text = [](RVEditTextCtrl& control, int16_t width) {
+        return LayoutRow{.control = &control, .width = width, .height = 1};
+    };
+    const auto wire = [](RVRightStaticTextCtrl& control, const char* key, const char* digit) {
+        return LayoutRow{.control = &control, .text = Settings(key) + digit, .width = kCaptionWidth};
+    };
+    rows.push_back(Labelled(&m_circuitGroup, FirstIn(m_circuitsPane), Global("param_Circuit")));
+    AddForm(rows, FirstIn(m_circuitGroup),
+            {{caption(m_circuitRangeCaption, Settings("CircuitRange")),
+              Sized(&m_circuitRange, {}, DialogSizes::kFieldWidth)}});
+    rows.push_back(Labelled(&m_showTickMarks, Below(m_circuitRangeCaption), Settings("ShowTickmarks")));
+    AddForm(rows, FirstIn(m_showTickMarks),
+            {{caption(m_tickMarkOrderCaption, Settings("TickMarkOrder")), text(m_tickMarkOrder, kOrderWidth)}});
+    AddStacked(
+        rows, Below(m_tickMarkOrderCaption),
+        {wire(m_hotWireCaption, "TickMark_HotWire", " (1)"), wire(m_neutralWireCaption, "TickMark_NeutralWire", " (2)"),
+         wire(m_groundWireCaption, "TickMark_GroundWire", " (3)")});
+    AddForm(rows, Below(m_groundWireCaption),
+            {{caption(m_spacingCaption, Global("param_Spacing")),
+              {.control = &m_spacing, .width = kCaptionWidth, .editKind = RVEditRealKind::kNumber}}});
+    rows.push_back(Labelled(&m_slantedLine, Below(m_spacingCaption), Settings("SlantedLineAcrossTickMarks")));
 
-    m_mainTabs.AddPane(m_loadCalculationsPane);
-    m_loadCalculationsPane.PlaceFirst(m_loadCalculationTabs);
-    for (RVTabPaneCtrl* inner : {&m_circuitsPane, &m_loadClassificationsPane, &m_demandFactorsPane,
-                                 &m_distributionSystemsPane, &m_voltageDefinitionsPane, &m_breakerSizesPane})
-        m_loadCalculationTabs.AddPane(*inner);
-    m_loadClassificationsPane.PlaceFirst(m_loadClassificationList);
-    m_demandFactorsPane.PlaceFirst(m_demandFactorList);
-    m_distributionSystemsPane.PlaceFirst(m_distributionSystemList);
-    m_voltageDefinitionsPane.PlaceFirst(m_voltageDefinitionList);
-    m_breakerSizesPane.PlaceFirst(m_breakerSizeList);
-    PlaceBelow(m_loadCalculationTabs, m_addRow, 0, 0);
-    PlaceRight(m_addRow, m_duplicateRow, 0, 0);
-    PlaceRight(m_duplicateRow, m_editRow, 0, 0);
-    PlaceRight(m_editRow, m_removeRow, 0, 0);
-
-    m_circuitsPane.PlaceFirst(m_circuitGroup);
-    PlaceRight(m_circuitGroup, m_phaseLabelGroup, 0, 0);
-    m_circuitGroup.PlaceFirst(m_circuitRangeCaption);
-    PlaceRight(m_circuitRangeCaption, m_circuitRange, 0, 0);
-    PlaceBelow(m_circuitRangeCaption, m_showTickMarks, 0, 0);
-    m_showTickMarks.PlaceFirst(m_tickMarkOrderCaption);
-    PlaceRight(m_tickMarkOrderCaption, m_tickMarkOrder, 0, 0);
-    PlaceBelow(m_tickMarkOrderCaption, m_hotWireCaption, 0, 0);
-    PlaceBelow(m_hotWireCaption, m_neutralWireCaption, 0, 0);
-    PlaceBelow(m_neutralWireCaption, m_groundWireCaption, 0, 0);
-    PlaceBelow(m_groundWireCaption, m_spacingCaption, 0, 0);
-    PlaceRight(m_spacingCaption, m_spacing, 0, 0);
-    PlaceBelow(m_spacingCaption, m_slantedLine, 0, 0);
-    m_phaseLabelGroup.PlaceFirst(m_phase1Caption);
-    PlaceRight(m_phase1Caption, m_phase1, 0, 0);
-    PlaceBelow(m_phase1Caption, m_phase2Caption, 0, 0);
-    PlaceRight(m_phase2Caption, m_phase2, 0, 0);
-    PlaceBelow(m_phase2Caption, m_phase3Caption, 0, 0);
-    PlaceRight(m_phase3Caption, m_phase3, 0, 0);
+    rows.push_back(Labelled(&m_phaseLabelGroup, RightOf(m_circuitGroup), Settings("PhaseLabels")));
+    AddForm(rows, FirstIn(m_phaseLabelGroup),
+            {{caption(m_phase1Caption, Global("param_Phase1Label")), text(m_phase1, kPhaseLabelWidth)},
+             {caption(m_phase2Caption, Global("param_Phase2Label")), text(m_phase2, kPhaseLabelWidth)},
+             {caption(m_phase3Caption, Global("param_Phase3Label")), text(m_phase3, kPhaseLabelWidth)}});
 }
 
 // ---- Setup ----
@@ -195,11 +164,7 @@ void CElectricalSettingsDialog::OnSetup() {
 
 void CElectricalSettingsDialog::OnDefineDataExchange() {
     CMepSettingsDialog::OnDefineDataExchange();
-    AddTextBinding(kRectPrefix, &m_electricalSettings.RectDuctSizePrefix);
-    AddTextBinding(kRectSeparator, &m_electricalSettings.RectDuctSizeSeparator);
-    AddTextBinding(kRectSuffix, &m_electricalSettings.RectDuctSizeSuffix);
-    AddTextBinding(kRoundPrefix, &m_electricalSettings.RoundDuctSizePrefix);
-    AddTextBinding(kRoundSuffix, &m_electricalSettings.RoundDuctSizeSuffix);
+    m_sizeTexts.Bind(*this, m_electricalSettings);
 }
 
 void CElectricalSettingsDialog::AddFamilyTypeColumns() {

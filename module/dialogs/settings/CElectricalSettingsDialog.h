@@ -16,9 +16,12 @@
 
 #include "dialogs/settings/CMepSettingsDialog.h"
 #include "dialogs/settings/SettingsRefreshRules.h"
+#include "dialogs/settings/SizeTextsGroup.h"
 #include "rvfc/ui/RVHandlerTableDialog.h"
 #include "settings/ElectricalTables.h"
 #include "ui/controls/RVRightStaticTextCtrl.h"
+#include "ui/dialogs/DefinitionTable.h"
+#include "ui/dialogs/DialogLayout.h"
 
 class CElectricalSettingsDialog
     : public RVFC::RVUI::RVHandlerTableDialog<CElectricalSettingsDialog, RVFC::RVUI::CMepSettingsDialog> {
@@ -105,8 +108,15 @@ public:
     static void BuildEventHandlers(RVFC::RVUI::CDialogEventHandlerTable<CElectricalSettingsDialog>& table);
 
 private:
-    bool CreateOwnControls();
-    void PlaceOwnControls();
+    // The rows this dialog adds to the frame's.
+    RVFC::RVUI::LayoutTable OwnLayout();
+    void AddCircuitOptionsLayout(RVFC::RVUI::LayoutTable& rows);
+    // The hooks of the five tables.
+    RVFC::RVUI::DefinitionTable<Norvaskel::DemandFactor>::Hooks DemandFactorHooks();
+    RVFC::RVUI::DefinitionTable<Norvaskel::LoadClassification>::Hooks LoadClassificationHooks();
+    RVFC::RVUI::DefinitionTable<Norvaskel::VoltageDefinition>::Hooks VoltageDefinitionHooks();
+    RVFC::RVUI::DefinitionTable<Norvaskel::DistributionSystem>::Hooks DistributionSystemHooks();
+    RVFC::RVUI::DefinitionTable<Norvaskel::CircuitBreakerSize>::Hooks BreakerSizeHooks();
     // Reads the circuit options of the circuits pane into the settings.
     void ReadCircuitOptions();
 
@@ -120,9 +130,9 @@ private:
     void FillBreakerSizeList();
     // Add, Duplicate, Edit or Remove on the table of the inner pane in front.
     void OnTableButton(int32_t itemId);
-    // The position of the one selected row of the list; -1 unless exactly
-    // one row of the table is selected.
-    int32_t SelectedRow(const RVFC::RVUI::RVListBrowserCtrl& list, size_t rows) const;
+    // The table of an inner pane; null for the circuits pane.
+    RVFC::RVUI::DefinitionTableTab* TableOfTab(int32_t tab);
+    RVFC::RVUI::DefinitionButtons TableButtons();
     void UpdateTableButtons();
     // Writes the changed tables; false, after an alert, when one could not be.
     [[nodiscard]] bool SaveChangedTables();
@@ -136,25 +146,12 @@ private:
     int32_t m_issuedDemandFactor = 0;
     int32_t m_issuedVoltage = 0;
     int32_t m_issuedBreakerSize = 0;
-    bool m_demandFactorsChanged = false;
-    bool m_loadClassificationsChanged = false;
-    bool m_voltageDefinitionsChanged = false;
-    bool m_distributionSystemsChanged = false;
-    bool m_breakerSizesChanged = false;
     // The settings as setup showed them.
     Norvaskel::SettingsValues m_shownSettings;
 
-    RVFC::RVUI::RVGroupBoxCtrl m_labelGroup{kLabelGroup};
-    RVFC::RVUI::RVStaticTextCtrl m_rectPrefixCaption{kRectPrefixCaption};
-    RVFC::RVUI::RVEditTextCtrl m_rectPrefix{kRectPrefix};
-    RVFC::RVUI::RVStaticTextCtrl m_rectSeparatorCaption{kRectSeparatorCaption};
-    RVFC::RVUI::RVEditTextCtrl m_rectSeparator{kRectSeparator};
-    RVFC::RVUI::RVStaticTextCtrl m_rectSuffixCaption{kRectSuffixCaption};
-    RVFC::RVUI::RVEditTextCtrl m_rectSuffix{kRectSuffix};
-    RVFC::RVUI::RVStaticTextCtrl m_roundPrefixCaption{kRoundPrefixCaption};
-    RVFC::RVUI::RVEditTextCtrl m_roundPrefix{kRoundPrefix};
-    RVFC::RVUI::RVStaticTextCtrl m_roundSuffixCaption{kRoundSuffixCaption};
-    RVFC::RVUI::RVEditTextCtrl m_roundSuffix{kRoundSuffix};
+    // Its captions and fields take the ids from kRectPrefixCaption to kRoundSuffix.
+    static_assert(kRoundSuffix == kRectPrefixCaption + 9);
+    RVFC::RVUI::SizeTextsGroup m_sizeTexts{kLabelGroup, kRectPrefixCaption};
 
     RVFC::RVUI::RVTabPaneCtrl m_loadCalculationsPane{kLoadCalculationsPane};
     RVFC::RVUI::RVTabCtrl m_loadCalculationTabs{kLoadCalculationTabs};
@@ -193,4 +190,11 @@ private:
     RVFC::RVUI::RVStaticTextCtrl m_spacingCaption{kSpacingCaption};
     RVFC::RVUI::RVEditRealCtrl m_spacing{kSpacing};
     RVFC::RVUI::RVCheckButtonCtrl m_slantedLine{kSlantedLine};
+
+    // The tables over their lists (hooks in CElectricalSettingsDialog_Tables.cpp).
+    RVFC::RVUI::DefinitionTable<Norvaskel::DemandFactor> m_demandFactorTable;
+    RVFC::RVUI::DefinitionTable<Norvaskel::LoadClassification> m_loadClassificationTable;
+    RVFC::RVUI::DefinitionTable<Norvaskel::VoltageDefinition> m_voltageDefinitionTable;
+    RVFC::RVUI::DefinitionTable<Norvaskel::DistributionSystem> m_distributionSystemTable;
+    RVFC::RVUI::DefinitionTable<Norvaskel::CircuitBreakerSize> m_breakerSizeTable;
 };

@@ -16,14 +16,16 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKListJustify.h"
 #include "settings/ElectricalNames.h"
+#include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/ListColumns.h"
 
 using namespace RVFC::RVUI;
 using namespace Norvaskel;
 
 namespace {
 
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
+using Norvaskel::DialogTexts::Settings;
 
 // The name column reads left-aligned, every other column right-aligned.
 void SetRightAlignedCell(const RVListBrowserCtrl& list, int32_t row, int32_t column, const TXString& text) {
@@ -39,74 +41,35 @@ TXString WithUnit(double value, const TXString& mark) {
     return text + " " + mark;
 }
 
-// Runs the table's row dialog on a new row, a copy of the selected one
-// without its index, or the selected one itself, and puts what it returns
-// into the table; false when the dialog was cancelled or no row could be
-// acted on.
-template <class Row, class MakeDialog, class ReadRow>
-bool RunRowDialog(std::vector<Row>& rows, int32_t button, int32_t selected, MakeDialog make, ReadRow read) {
-    Row row;
-    if (button != CElectricalSettingsDialog::kAddRow) {
-        if (selected < 0) return false;
-        // The table shows one line per row: a selected line has its row.
-        NK_ASSERT(static_cast<size_t>(selected) < rows.size());
-        row = rows[static_cast<size_t>(selected)];
-        if (button == CElectricalSettingsDialog::kDuplicateRow) row.Index = -1;
-    }
-    auto dialog = make(row);
-    if (dialog.RunDialog({}) != RVDialogEvent::kOK) return false;
-    if (button == CElectricalSettingsDialog::kEditRow)
-        rows[static_cast<size_t>(selected)] = read(dialog);
-    else
-        rows.push_back(read(dialog));
-    return true;
-}
-
-template <class Row, class InUse>
-bool RemoveRow(std::vector<Row>& rows, int32_t selected, InUse inUse, void (*alert)()) {
-    if (selected < 0) return false;
-    NK_ASSERT(static_cast<size_t>(selected) < rows.size());
-    if (inUse(rows[static_cast<size_t>(selected)].Index)) {
-        alert();
-        return false;
-    }
-    rows.erase(rows.begin() + selected);
-    return true;
-}
-
 }  // namespace
 
 void CElectricalSettingsDialog::SetUpTableColumns() {
-    const auto column = [](RVListBrowserCtrl& list, const char* key, const TXString& title, int16_t width) {
-        list.AddColumn(title, key, width);
-    };
     for (RVListBrowserCtrl* list : {&m_demandFactorList, &m_loadClassificationList, &m_voltageDefinitionList,
                                     &m_distributionSystemList, &m_breakerSizeList}) {
         list->EnableSingleLineSelection(true);
         list->EnableSorting(false);
     }
-    column(m_demandFactorList, "Name", Global("param_Name"), 200);
-    column(m_demandFactorList, "DemandFactor", Settings("DemandFactor"), 150);
-    column(m_demandFactorList, "AdditionalLoad", Settings("AdditionalLoad"), 150);
-    column(m_loadClassificationList, "Name", Global("param_Name"), 200);
-    column(m_loadClassificationList, "DemandFactor", Settings("DemandFactor"), 150);
-    column(m_loadClassificationList, "ClassificationType", Settings("LoadClassificationType"), 150);
-    column(m_voltageDefinitionList, "Name", Global("param_Name"), 200);
-    column(m_voltageDefinitionList, "Min", Global("param_Minimum"), 150);
-    column(m_voltageDefinitionList, "Val", Global("param_Value"), 150);
-    column(m_voltageDefinitionList, "Max", Global("param_Maximum"), 150);
-    column(m_distributionSystemList, "Name", Global("param_Name"), 150);
-    column(m_distributionSystemList, "Phase", Settings("Phase"), 50);
-    column(m_distributionSystemList, "PhaseConfiguration", Settings("PhaseConfiguration"), 150);
-    column(m_distributionSystemList, "NumWires", Settings("NumWires"), 100);
-    column(m_distributionSystemList, "LtoLVoltage", Settings("LtoLVoltage"), 100);
-    column(m_distributionSystemList, "LToGVoltage", Settings("LToGVoltage"), 100);
-    column(m_breakerSizeList, "Size", Global("param_Size"), 50);
+    AddColumns(m_demandFactorList, {{"Name", Global("param_Name"), 200},
+                                    {"DemandFactor", Settings("DemandFactor"), 150},
+                                    {"AdditionalLoad", Settings("AdditionalLoad"), 150}});
+    AddColumns(m_loadClassificationList, {{"Name", Global("param_Name"), 200},
+                                          {"DemandFactor", Settings("DemandFactor"), 150},
+                                          {"ClassificationType", Settings("LoadClassificationType"), 150}});
+    AddColumns(m_voltageDefinitionList, {{"Name", Global("param_Name"), 200},
+                                         {"Min", Global("param_Minimum"), 150},
+                                         {"Val", Global("param_Value"), 150},
+                                         {"Max", Global("param_Maximum"), 150}});
+    AddColumns(m_distributionSystemList, {{"Name", Global("param_Name"), 150},
+                                          {"Phase", Settings("Phase"), 50},
+                                          {"PhaseConfiguration", Settings("PhaseConfiguration"), 150},
+                                          {"NumWires", Settings("NumWires"), 100},
+                                          {"LtoLVoltage", Settings("LtoLVoltage"), 100},
+                                          {"LToGVoltage", Settings("LToGVoltage"), 100}});
+    AddColumns(m_breakerSizeList, {{"Size", Global("param_Size"), 50}});
 }
 
 void CElectricalSettingsDialog::LoadTables() {
-    m_demandFactorsChanged = m_loadClassificationsChanged = m_voltageDefinitionsChanged = m_distributionSystemsChanged =
-        m_breakerSizesChanged = false;
+    for (int32_t tab = kLoadClassificationsTab; tab <= kBreakerSizesTab; ++tab) TableOfTab(tab)->SetChanged(false);
     m_demandFactors = LoadDemandFactors();
     m_loadClassifications = LoadLoadClassifications();
     m_voltageDefinitions = LoadVoltageDefinitions();
@@ -186,140 +149,106 @@ void CElectricalSettingsDialog::FillBreakerSizeList() {
 
 // ---- Buttons ----
 
-int32_t CElectricalSettingsDialog::SelectedRow(const RVListBrowserCtrl& list, size_t rows) const {
-    if (list.GetSelectedCount() != 1) return -1;
-    const int32_t row = list.GetFirstSelectedRow();
-    return row >= 0 && static_cast<size_t>(row) < rows ? row : -1;
+DefinitionTable<DemandFactor>::Hooks CElectricalSettingsDialog::DemandFactorHooks() {
+    return {.edit =
+                [this](const DemandFactor& row) {
+                    CMEPSettingsDialog_NewDemandFactor dialog(row, m_demandFactors, m_issuedDemandFactor);
+                    return RowFromDialog(dialog, [](const auto& d) { return d.GetDemandFactor(); });
+                },
+            .fill = [this] { FillDemandFactorList(); },
+            .inUse =
+                [this](int32_t index) {
+                    return std::any_of(m_loadClassifications.begin(), m_loadClassifications.end(),
+                                       [index](const LoadClassification& c) { return c.DemandFactorIndex == index; });
+                },
+            .inUseAlert = &ShowDemandFactorInUseAlert};
+}
+
+DefinitionTable<LoadClassification>::Hooks CElectricalSettingsDialog::LoadClassificationHooks() {
+    return {.edit =
+                [this](const LoadClassification& row) {
+                    CMEPSettingsDialog_NewLoadClassification dialog(row, m_demandFactors);
+                    return RowFromDialog(dialog, [](const auto& d) { return d.GetLoadClassification(); });
+                },
+            .fill = [this] { FillLoadClassificationList(); }};
+}
+
+DefinitionTable<VoltageDefinition>::Hooks CElectricalSettingsDialog::VoltageDefinitionHooks() {
+    return {.edit =
+                [this](const VoltageDefinition& row) {
+                    CMEPSettingsDialog_NewVoltageDefinition dialog(row, m_voltageDefinitions, m_issuedVoltage);
+                    return RowFromDialog(dialog, [](const auto& d) { return d.GetVoltageDefinition(); });
+                },
+            .fill = [this] { FillVoltageDefinitionList(); },
+            .inUse =
+                [this](int32_t index) {
+                    return std::any_of(
+                        m_distributionSystems.begin(), m_distributionSystems.end(),
+                        [index](const DistributionSystem& s) { return s.LToL == index || s.LToG == index; });
+                },
+            .inUseAlert = &ShowVoltageInUseAlert};
+}
+
+DefinitionTable<DistributionSystem>::Hooks CElectricalSettingsDialog::DistributionSystemHooks() {
+    return {.edit =
+                [this](const DistributionSystem& row) {
+                    CMEPSettingsDialog_NewDistributionSystem dialog(row, m_voltageDefinitions);
+                    return RowFromDialog(dialog, [](const auto& d) { return d.GetDistributionSystem(); });
+                },
+            .fill = [this] { FillDistributionSystemList(); }};
+}
+
+DefinitionTable<CircuitBreakerSize>::Hooks CElectricalSettingsDialog::BreakerSizeHooks() {
+    return {.edit =
+                [this](const CircuitBreakerSize& row) {
+                    CMEPSettingsDialog_NewCircuitBreakerSize dialog(row, m_breakerSizes, m_issuedBreakerSize);
+                    return RowFromDialog(dialog, [](const auto& d) { return d.GetCircuitBreakerSize(); });
+                },
+            .fill = [this] { FillBreakerSizeList(); }};
+}
+
+DefinitionTableTab* CElectricalSettingsDialog::TableOfTab(int32_t tab) {
+    DefinitionTableTab* const tables[] = {nullptr,
+                                          &m_loadClassificationTable,
+                                          &m_demandFactorTable,
+                                          &m_distributionSystemTable,
+                                          &m_voltageDefinitionTable,
+                                          &m_breakerSizeTable};
+    static_assert(std::size(tables) == kBreakerSizesTab + 1);
+    return tab >= 0 && tab < static_cast<int32_t>(std::size(tables)) ? tables[tab] : nullptr;
+}
+
+DefinitionButtons CElectricalSettingsDialog::TableButtons() {
+    return {&m_addRow, &m_duplicateRow, &m_editRow, &m_removeRow};
 }
 
 void CElectricalSettingsDialog::OnTableButton(int32_t itemId) {
     const int32_t tab = m_loadCalculationTabs.GetSelectedPaneIndex();
     // A classification needs a demand factor to name, a distribution system a voltage.
-    if (tab == kLoadClassificationsTab && m_demandFactors.empty()) {
-        ShowNoDemandFactorsFoundAlert();
-        m_loadCalculationTabs.SelectPaneIndex(kDemandFactorsTab);
-        return;
-    }
-    if (tab == kDistributionSystemsTab && m_voltageDefinitions.empty()) {
-        ShowNoVoltageDefinitionsFoundAlert();
-        m_loadCalculationTabs.SelectPaneIndex(kVoltageDefinitionsTab);
-        return;
-    }
-    const bool remove = itemId == kRemoveRow;
-    switch (tab) {
-        case kDemandFactorsTab: {
-            const int32_t at = SelectedRow(m_demandFactorList, m_demandFactors.size());
-            const auto used = [this](int32_t index) {
-                return std::any_of(m_loadClassifications.begin(), m_loadClassifications.end(),
-                                   [index](const LoadClassification& c) { return c.DemandFactorIndex == index; });
-            };
-            const bool changed =
-                remove ? RemoveRow(m_demandFactors, at, used, &ShowDemandFactorInUseAlert)
-                       : RunRowDialog(
-                             m_demandFactors, itemId, at,
-                             [this](const DemandFactor& row) {
-                                 return CMEPSettingsDialog_NewDemandFactor(row, m_demandFactors, m_issuedDemandFactor);
-                             },
-                             [](const CMEPSettingsDialog_NewDemandFactor& d) { return d.GetDemandFactor(); });
-            if (!changed) return;
-            m_demandFactorsChanged = true;
-            FillDemandFactorList();
-            break;
+    const struct {
+        int32_t tab;
+        const DefinitionTableTab& needs;
+        int32_t needsTab;
+        void (*alert)();
+    } prerequisites[] = {
+        {kLoadClassificationsTab, m_demandFactorTable, kDemandFactorsTab, &ShowNoDemandFactorsFoundAlert},
+        {kDistributionSystemsTab, m_voltageDefinitionTable, kVoltageDefinitionsTab,
+         &ShowNoVoltageDefinitionsFoundAlert},
+    };
+    for (const auto& prerequisite : prerequisites)
+        if (tab == prerequisite.tab && prerequisite.needs.RowCount() == 0) {
+            prerequisite.alert();
+            m_loadCalculationTabs.SelectPaneIndex(prerequisite.needsTab);
+            return;
         }
-        case kLoadClassificationsTab: {
-            const int32_t at = SelectedRow(m_loadClassificationList, m_loadClassifications.size());
-            const bool changed =
-                remove
-                    ? RemoveRow(
-                          m_loadClassifications, at, [](int32_t) { return false; }, nullptr)
-                    : RunRowDialog(
-                          m_loadClassifications, itemId, at,
-                          [this](const LoadClassification& row) {
-                              return CMEPSettingsDialog_NewLoadClassification(row, m_demandFactors);
-                          },
-                          [](const CMEPSettingsDialog_NewLoadClassification& d) { return d.GetLoadClassification(); });
-            if (!changed) return;
-            m_loadClassificationsChanged = true;
-            FillLoadClassificationList();
-            break;
-        }
-        case kVoltageDefinitionsTab: {
-            const int32_t at = SelectedRow(m_voltageDefinitionList, m_voltageDefinitions.size());
-            const auto used = [this](int32_t index) {
-                return std::any_of(m_distributionSystems.begin(), m_distributionSystems.end(),
-                                   [index](const DistributionSystem& s) { return s.LToL == index || s.LToG == index; });
-            };
-            const bool changed =
-                remove ? RemoveRow(m_voltageDefinitions, at, used, &ShowVoltageInUseAlert)
-                       : RunRowDialog(
-                             m_voltageDefinitions, itemId, at,
-                             [this](const VoltageDefinition& row) {
-                                 return CMEPSettingsDialog_NewVoltageDefinition(row, m_voltageDefinitions,
-                                                                                m_issuedVoltage);
-                             },
-                             [](const CMEPSettingsDialog_NewVoltageDefinition& d) { return d.GetVoltageDefinition(); });
-            if (!changed) return;
-            m_voltageDefinitionsChanged = true;
-            FillVoltageDefinitionList();
-            break;
-        }
-        case kDistributionSystemsTab: {
-            const int32_t at = SelectedRow(m_distributionSystemList, m_distributionSystems.size());
-            const bool changed =
-                remove
-                    ? RemoveRow(
-                          m_distributionSystems, at, [](int32_t) { return false; }, nullptr)
-                    : RunRowDialog(
-                          m_distributionSystems, itemId, at,
-                          [this](const DistributionSystem& row) {
-                              return CMEPSettingsDialog_NewDistributionSystem(row, m_voltageDefinitions);
-                          },
-                          [](const CMEPSettingsDialog_NewDistributionSystem& d) { return d.GetDistributionSystem(); });
-            if (!changed) return;
-            m_distributionSystemsChanged = true;
-            FillDistributionSystemList();
-            break;
-        }
-        case kBreakerSizesTab: {
-            const int32_t at = SelectedRow(m_breakerSizeList, m_breakerSizes.size());
-            const bool changed =
-                remove
-                    ? RemoveRow(
-                          m_breakerSizes, at, [](int32_t) { return false; }, nullptr)
-                    : RunRowDialog(
-                          m_breakerSizes, itemId, at,
-                          [this](const CircuitBreakerSize& row) {
-                              return CMEPSettingsDialog_NewCircuitBreakerSize(row, m_breakerSizes, m_issuedBreakerSize);
-                          },
-                          [](const CMEPSettingsDialog_NewCircuitBreakerSize& d) { return d.GetCircuitBreakerSize(); });
-            if (!changed) return;
-            m_breakerSizesChanged = true;
-            FillBreakerSizeList();
-            break;
-        }
-        default:
-            break;
-    }
+    DefinitionTableTab* const table = TableOfTab(tab);
+    const std::optional<DefinitionAction> action = TableButtons().ActionOf(itemId);
+    if (table && action) table->Act(*action);
 }
 
 void CElectricalSettingsDialog::UpdateTableButtons() {
     if (m_mainTabs.GetSelectedPaneIndex() != kLoadCalculationsTab) return;
-    const RVListBrowserCtrl* lists[] = {nullptr,
-                                        &m_loadClassificationList,
-                                        &m_demandFactorList,
-                                        &m_distributionSystemList,
-                                        &m_voltageDefinitionList,
-                                        &m_breakerSizeList};
-    const int32_t tab = m_loadCalculationTabs.GetSelectedPaneIndex();
-    const RVListBrowserCtrl* list = tab > 0 && tab < static_cast<int32_t>(std::size(lists)) ? lists[tab] : nullptr;
-    for (RVImageButtonCtrl* button : {&m_addRow, &m_duplicateRow, &m_editRow, &m_removeRow})
-        button->Show(list != nullptr);
-    if (!list) return;
-    const bool one = list->GetSelectedCount() == 1;
-    m_addRow.Enable(true);
-    m_duplicateRow.Enable(one);
-    m_editRow.Enable(one);
-    m_removeRow.Enable(one);
+    TableButtons().Update(TableOfTab(m_loadCalculationTabs.GetSelectedPaneIndex()));
 }
 
 // ---- Saving ----
@@ -327,18 +256,17 @@ void CElectricalSettingsDialog::UpdateTableButtons() {
 bool CElectricalSettingsDialog::SaveChangedTables() {
     // A refused OK puts back every file it wrote, so the flags stay set until
     // all tables are written: a second OK writes them all again.
-    const auto save = [](bool changed, auto&& write) { return !changed || write(); };
+    const auto save = [](const DefinitionTableTab& table, auto&& write) { return !table.IsChanged() || write(); };
     const bool saved =
-        save(m_demandFactorsChanged, [this] { return SaveDemandFactors(m_demandFactors); }) &&
-        save(m_loadClassificationsChanged, [this] { return SaveLoadClassifications(m_loadClassifications); }) &&
-        save(m_voltageDefinitionsChanged, [this] { return SaveVoltageDefinitions(m_voltageDefinitions); }) &&
-        save(m_distributionSystemsChanged, [this] { return SaveDistributionSystems(m_distributionSystems); }) &&
-        save(m_breakerSizesChanged, [this] { return SaveCircuitBreakerSizes(m_breakerSizes); });
+        save(m_demandFactorTable, [this] { return SaveDemandFactors(m_demandFactors); }) &&
+        save(m_loadClassificationTable, [this] { return SaveLoadClassifications(m_loadClassifications); }) &&
+        save(m_voltageDefinitionTable, [this] { return SaveVoltageDefinitions(m_voltageDefinitions); }) &&
+        save(m_distributionSystemTable, [this] { return SaveDistributionSystems(m_distributionSystems); }) &&
+        save(m_breakerSizeTable, [this] { return SaveCircuitBreakerSizes(m_breakerSizes); });
     if (!saved) {
         gSDK->ShowErrorAlert(Settings("Alert_TablesNotSaved_Title"), Settings("Alert_TablesNotSaved_Advice"));
         return false;
     }
-    m_demandFactorsChanged = m_loadClassificationsChanged = m_voltageDefinitionsChanged = m_distributionSystemsChanged =
-        m_breakerSizesChanged = false;
+    for (int32_t tab = kLoadClassificationsTab; tab <= kBreakerSizesTab; ++tab) TableOfTab(tab)->SetChanged(false);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/ListColumns.h"
 
 namespace RVFC::RVUI {
 
@@ -18,7 +19,7 @@ namespace {
 
 using namespace Norvaskel;
 
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 
 // What a row shows of one connector.
 struct RowFacts {
@@ -78,25 +79,14 @@ bool CMEPSettingsDialog_ChooseConnector::CreateDialogLayout() {
 
 void CMEPSettingsDialog_ChooseConnector::OnSetup() {
     RVDialog::OnSetup();
-    m_list.SetOption(934, 0);
-    m_list.SetOption(1093, 1);
-    m_list.SetOption(939, 1);
-    m_list.SetOption(1091, 1);
-    m_list.SetOption(1075, 0);
-    m_list.SetOption(1266, 1);
-    m_noImage = m_list.AddImage("Rerurevidez/Standard Images/Invisible.png");
-    m_yesImage = m_list.AddImage("Rerurevidez/Standard Images/Checkmark.png");
+    const TickImages images = SetUpTickList(m_list);
+    m_noImage = images.off;
+    m_yesImage = images.on;
     const auto column = [&](const char* key, const char* title, int16_t width) {
         m_list.AddColumn(Global(title), key, width);
     };
     column("Use", "param_Use", 100);
-    ListBrowserColumn use = m_list.GetColumn(kUseColumn);
-    use.SetColumnKind(3);
-    use.SetOption(943, 1);
-    use.SetOption(937, 1);
-    use.SetOption(1038, 2);
-    use.AddChoice("no", m_noImage);
-    use.AddChoice("yes", m_yesImage);
+    MakeTickColumn(m_list, kUseColumn, images, "no", "yes");
     const bool known = m_discipline != Discipline::kNone;
     const bool duct = m_discipline == Discipline::kDucting;
     if (known) column("Description", "param_Description", 100);

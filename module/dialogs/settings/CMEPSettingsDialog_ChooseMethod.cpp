@@ -6,6 +6,7 @@
 #include "model/sizing/IMEPCalculationSupport.h"
 #include "rvfc/RVCOMPtr.h"
 #include "sdk/SDKDialogs.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
@@ -45,44 +46,38 @@ void CMEPSettingsDialog_ChooseMethod::GetLastChoice(SizingChoice& out) {
 }
 
 bool CMEPSettingsDialog_ChooseMethod::CreateDialogLayout() {
-    if (!CreateDialog(Title(m_discipline), DialogTexts::Ok(), DialogTexts::Cancel(), true, true, true)) return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    using namespace RVFC::RVUI;
+    if (!CreateOkCancelDialog(*this, Title(m_discipline), true, true)) return false;
     const TXString velocityMark = GetVelocityUnitMark(m_settings.Unit_Velocity_Length, m_settings.Unit_Velocity_Time);
     const TXString dropMark =
         GetPressureGradientUnitMark(m_settings.Unit_Pressure, m_settings.Unit_PressureDrop_Length);
-    const bool made = m_group.Create(this, TXString::LoadLocalized("MEPSettings", "SizingMethod"), true) &&
-                      m_list.Create(this, 45, 10) && m_and.Create(this, Caption("param_And")) &&
-                      m_or.Create(this, Caption("param_Or")) &&
-                      m_velocityLabel.Create(this, Caption("param_MaxVelocity") + " (" + velocityMark + ")", 30) &&
-                      m_velocity.Create(this, 0, 30, RVEditRealKind::kNumber) &&
-                      m_pressureDropLabel.Create(this, Caption("param_MaxPressureDrop") + " (" + dropMark + ")", 30) &&
-                      m_pressureDrop.Create(this, 0, 30, RVEditRealKind::kNumber) &&
-                      m_constraints.Create(this, Caption("param_Constraints"), true) &&
-                      m_lockWidth.Create(this, Caption("param_LockWidth")) && m_widthSizes.Create(this, 30) &&
-                      m_lockHeight.Create(this, Caption("param_LockHeight")) && m_heightSizes.Create(this, 30);
-    if (!made) return false;
-    PlaceFirst(m_group);
-    m_group.PlaceFirst(m_list);
-    PlaceRight(m_list, m_and, 0, 0);
-    PlaceBelow(m_and, m_or, 0, 0);
-    PlaceBelow(m_list, m_velocityLabel, 0, 0);
-    PlaceRight(m_velocityLabel, m_velocity, 0, 0);
-    PlaceBelow(m_velocityLabel, m_pressureDropLabel, 0, 0);
-    PlaceRight(m_pressureDropLabel, m_pressureDrop, 0, 0);
-    PlaceBelow(m_group, m_constraints, 0, 0);
-    m_constraints.PlaceFirst(m_lockWidth);
-    PlaceRight(m_lockWidth, m_widthSizes, 0, 0);
-    PlaceBelow(m_lockWidth, m_lockHeight, 0, 0);
-    PlaceRight(m_lockHeight, m_heightSizes, 0, 0);
-    m_group.SetEdgeBinding(true, true, true, true);
-    m_list.SetEdgeBinding(true, true, true, true);
-    using Controls = std::initializer_list<RVFC::RVUI::RVControl*>;
-    for (RVFC::RVUI::RVControl* control : Controls{&m_and, &m_or}) control->SetEdgeBinding(false, true, true, false);
-    for (RVFC::RVUI::RVControl* control :
-         Controls{&m_velocityLabel, &m_velocity, &m_pressureDropLabel, &m_pressureDrop, &m_constraints})
-        control->SetEdgeBinding(true, false, false, true);
-    return true;
+    // The limits and the constraints stay at the window's bottom left.
+    const auto limit = [](RVStaticTextCtrl& label, const TXString& text, RVEditRealCtrl& field) {
+        return FormLine{{.control = &label, .text = text, .width = 30, .edges = kBottomLeft},
+                        {.control = &field, .width = 30, .editKind = RVEditRealKind::kNumber, .edges = kBottomLeft}};
+    };
+    LayoutTable rows{
+        {.control = &m_group,
+         .place = First(),
+         .text = TXString::LoadLocalized("MEPSettings", "SizingMethod"),
+         .edges = kGrows},
+        {.control = &m_list, .place = FirstIn(m_group), .width = 45, .height = 10, .edges = kGrows},
+        {.control = &m_constraints,
+         .place = Below(m_group),
+         .text = Caption("param_Constraints"),
+         .edges = kBottomLeft},
+    };
+    AddStacked(rows, RightOf(m_list),
+               {{.control = &m_and, .text = Caption("param_And"), .edges = kTopRight},
+                {.control = &m_or, .text = Caption("param_Or"), .edges = kTopRight}});
+    AddForm(rows, Below(m_list),
+            {limit(m_velocityLabel, Caption("param_MaxVelocity") + " (" + velocityMark + ")", m_velocity),
+             limit(m_pressureDropLabel, Caption("param_MaxPressureDrop") + " (" + dropMark + ")", m_pressureDrop)});
+    AddForm(
+        rows, FirstIn(m_constraints),
+        {{{.control = &m_lockWidth, .text = Caption("param_LockWidth")}, {.control = &m_widthSizes, .width = 30}},
+         {{.control = &m_lockHeight, .text = Caption("param_LockHeight")}, {.control = &m_heightSizes, .width = 30}}});
+    return BuildLayout(*this, rows);
 }
 
 void CMEPSettingsDialog_ChooseMethod::OnSetup() {

@@ -8,6 +8,7 @@
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/systems/ObjectAssociation.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -26,15 +27,12 @@ bool CMEPSettingsDialog_ConnectorAssociations::CreateDialogLayout() {
         return false;
     SetDefaultButtonHelpText(DialogTexts::OkHelp());
     SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    if (!m_list.Create(this, 80, 10) || !m_add.Create(this, "Norvaskel/Images/Dialog/Add.png") ||
-        !m_edit.Create(this, "Norvaskel/Images/Dialog/Edit.png") ||
-        !m_remove.Create(this, "Norvaskel/Images/Dialog/Remove.png"))
-        return false;
-    PlaceFirst(m_list);
-    PlaceRight(m_list, m_add, 0, 0);
-    PlaceBelow(m_add, m_edit, 0, 0);
-    PlaceBelow(m_edit, m_remove, 0, 0);
-    return true;
+    LayoutTable rows{{.control = &m_list, .place = First(), .width = 80, .height = 10}};
+    AddStackedDefinitionButtons(
+        rows, RightOf(m_list),
+        {{&m_add, DefinitionAction::kAdd}, {&m_edit, DefinitionAction::kEdit}, {&m_remove, DefinitionAction::kRemove}},
+        std::nullopt);
+    return BuildLayout(*this, rows);
 }
 
 void CMEPSettingsDialog_ConnectorAssociations::BuildEventHandlers(

@@ -4,7 +4,9 @@
 
 #include "dialogs/settings/CMEPSettingsDialog_NewOperatingArea.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/ListColumns.h"
 
 namespace RVFC::RVUI {
 
@@ -12,7 +14,7 @@ using namespace Norvaskel;
 
 namespace {
 
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 
 TXString ShapeText(int32_t shape) {
     switch (shape) {
@@ -60,45 +62,31 @@ bool CMEPSettingsDialog_ManageOA::CreateDialogLayout() {
         return false;
     SetDefaultButtonHelpText(DialogTexts::OkHelp());
     SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    const bool made = m_list.Create(this, 120, 10) && m_add.Create(this, "Norvaskel/Images/Dialog/Add.png") &&
-                      m_edit.Create(this, "Norvaskel/Images/Dialog/Edit.png") &&
-                      m_duplicate.Create(this, "Norvaskel/Images/Dialog/Duplicate.png") &&
-                      m_remove.Create(this, "Norvaskel/Images/Dialog/Remove.png");
-    if (!made) return false;
-    PlaceFirst(m_list);
-    PlaceRight(m_list, m_add, 0, 0);
-    PlaceBelow(m_add, m_edit, 0, 0);
-    PlaceBelow(m_edit, m_duplicate, 0, 0);
-    PlaceBelow(m_duplicate, m_remove, 0, 0);
-    return true;
+    LayoutTable rows{{.control = &m_list, .place = First(), .width = 120, .height = 10}};
+    AddStackedDefinitionButtons(rows, RightOf(m_list),
+                                {{&m_add, DefinitionAction::kAdd},
+                                 {&m_edit, DefinitionAction::kEdit},
+                                 {&m_duplicate, DefinitionAction::kDuplicate},
+                                 {&m_remove, DefinitionAction::kRemove}},
+                                std::nullopt);
+    return BuildLayout(*this, rows);
 }
 
 void CMEPSettingsDialog_ManageOA::OnSetup() {
     RVDialog::OnSetup();
-    m_list.SetOption(934, 0);
-    m_list.SetOption(1093, 1);
-    m_list.SetOption(939, 1);
-    m_list.SetOption(1091, 1);
-    m_list.SetOption(1075, 0);
-    m_list.SetOption(1266, 1);
+    const TickImages images = SetUpTickList(m_list);
+    m_noImage = images.off;
+    m_yesImage = images.on;
     // Row i shows area i: the list keeps the program's order.
     m_list.EnableSorting(false);
     m_list.EnableSingleLineSelection(true);
-    m_noImage = m_list.AddImage("Rerurevidez/Standard Images/Invisible.png");
-    m_yesImage = m_list.AddImage("Rerurevidez/Standard Images/Checkmark.png");
     m_list.AddPlainColumn("#", 50);
     const auto column = [&](const char* key, int16_t width) {
         const TXString title = Global(key);
         m_list.AddColumn(title, title, width);
     };
     column("param_Active", 50);
-    ListBrowserColumn active = m_list.GetColumn(kActiveColumn);
-    active.SetColumnKind(3);
-    active.SetOption(943, 1);
-    active.SetOption(937, 1);
-    active.SetOption(1038, 2);
-    active.AddChoice("no", m_noImage);
-    active.AddChoice("yes", m_yesImage);
+    MakeTickColumn(m_list, kActiveColumn, images, "no", "yes");
     column("param_Name", 150);
     column("param_Type", 150);
     column("param_Class", 150);

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "model/connectors/RVMEPConnectorObj.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -10,7 +12,7 @@ namespace RVFC::RVUI {
 using namespace Norvaskel;
 
 namespace {
-constexpr int16_t kFieldWidth = 25;
+using Norvaskel::DialogSizes::kFieldWidth;
 }  // namespace
 
 CMEPSettingsDialog_NewAssociation::CMEPSettingsDialog_NewAssociation(std::vector<RVHandle> connectors,
@@ -24,17 +26,15 @@ CMEPSettingsDialog_NewAssociation::CMEPSettingsDialog_NewAssociation(std::vector
 }
 
 bool CMEPSettingsDialog_NewAssociation::CreateDialogLayout() {
-    if (!CreateDialog("Association", DialogTexts::Ok(), DialogTexts::Cancel(), true, false, false)) return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    if (!m_fromLabel.Create(this, "From", kFieldWidth) || !m_from.Create(this, kFieldWidth) ||
-        !m_toLabel.Create(this, "To", kFieldWidth) || !m_to.Create(this, kFieldWidth))
-        return false;
-    PlaceFirst(m_fromLabel);
-    PlaceBelow(m_fromLabel, m_from, 0, 0);
-    PlaceRight(m_fromLabel, m_toLabel, 0, 0);
-    PlaceBelow(m_toLabel, m_to, 0, 0);
-    return true;
+    if (!CreateOkCancelDialog(*this, "Association", true, false)) return false;
+    // Each caption above its pull-down, the two side by side.
+    LayoutTable rows;
+    AddSideBySide(rows, First(),
+                  {{.control = &m_fromLabel, .text = "From", .width = kFieldWidth},
+                   {.control = &m_toLabel, .text = "To", .width = kFieldWidth}});
+    rows.push_back(Sized(&m_from, Below(m_fromLabel), kFieldWidth));
+    rows.push_back(Sized(&m_to, Below(m_toLabel), kFieldWidth));
+    return BuildLayout(*this, rows);
 }
 
 void CMEPSettingsDialog_NewAssociation::BuildEventHandlers(

@@ -5,6 +5,7 @@
 #include "core/host/Units.h"
 #include "dialogs/settings/ElectricalDefinitionForm.h"
 #include "settings/TableIndexMarks.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -18,20 +19,14 @@ CMEPSettingsDialog_NewCircuitBreakerSize::CMEPSettingsDialog_NewCircuitBreakerSi
 }
 
 bool CMEPSettingsDialog_NewCircuitBreakerSize::CreateDialogLayout() {
-    if (!CreateDefinitionDialog(*this, "CircuitBreakerSize")) return false;
-    const bool made =
-        m_valueCaption.Create(this,
-                              CaptionWithUnit(TXString::LoadLocalized("Global", "param_Value"), GetCurrentUnitMark(0)),
-                              kDefinitionFieldWidth) &&
-        m_value.Create(this, m_size.Value, kDefinitionFieldWidth, RVEditRealKind::kNumber);
-    if (!made) return false;
-    PlaceDefinitionForm(*this, {{&m_valueCaption, &m_value}});
-    return true;
+    const TXString caption = CaptionWithUnit(TXString::LoadLocalized("Global", "param_Value"), GetCurrentUnitMark(0));
+    return CreateDefinitionDialog(*this, "CircuitBreakerSize") &&
+           BuildForm(*this, {NumberLine(m_valueCaption, caption, m_value, m_size.Value, RVEditRealKind::kNumber)});
 }
 
 void CMEPSettingsDialog_NewCircuitBreakerSize::OnDefaultButton() {
     const double value = m_value.GetValue(RVEditRealKind::kNumber);
-    if (!(value > 0)) return RefuseEntry("MEPSettings", "Alert_BreakerSizeNotPositive_Title");
+    if (!(value > 0)) return DialogTexts::Refuse("MEPSettings", "Alert_BreakerSizeNotPositive_Title");
     m_size.Value = value;
     if (m_size.Index == -1) m_size.Index = NextFreshIndex(m_sizes, m_issued);
     RVDialog::OnDefaultButton();

@@ -5,6 +5,7 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKDialogs.h"
 #include "settings/DataTables.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -13,12 +14,9 @@ using namespace Norvaskel;
 
 namespace {
 
-constexpr int16_t kFieldWidth = 25;
 constexpr int16_t kDescriptionLines = 3;
 
-void Refuse(const char* table, const char* key) {
-    gSDK->ShowInformationAlert(TXString::LoadLocalized(table, key), "", 0);
-}
+using DialogTexts::Refuse;
 
 }  // namespace
 
@@ -28,26 +26,13 @@ CMEPSettingsDialog_NewCorrectionFactor::CMEPSettingsDialog_NewCorrectionFactor(C
 }
 
 bool CMEPSettingsDialog_NewCorrectionFactor::CreateDialogLayout() {
-    if (!CreateDialog(TXString::LoadLocalized("Global", "param_Factor"), DialogTexts::Ok(), DialogTexts::Cancel(), true,
-                      false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    const bool made =
-        m_nameLabel.Create(this, TXString::LoadLocalized("Global", "param_Name"), kFieldWidth) &&
-        m_name.Create(this, m_factor.Name, kFieldWidth, 1) &&
-        m_descriptionLabel.Create(this, TXString::LoadLocalized("Global", "param_Description"), kFieldWidth) &&
-        m_description.Create(this, m_factor.Description, kFieldWidth, kDescriptionLines) &&
-        m_factorLabel.Create(this, TXString::LoadLocalized("Global", "param_Factor"), kFieldWidth) &&
-        m_factorField.Create(this, m_factor.Factor, kFieldWidth, RVEditRealKind::kNumber);
-    if (!made) return false;
-    PlaceFirst(m_nameLabel);
-    PlaceRight(m_nameLabel, m_name, 0, 0);
-    PlaceBelow(m_nameLabel, m_descriptionLabel, 0, 0);
-    PlaceRight(m_descriptionLabel, m_description, 0, 0);
-    PlaceBelow(m_descriptionLabel, m_factorLabel, 0, 0);
-    PlaceRight(m_factorLabel, m_factorField, 0, 0);
-    return true;
+    const auto global = [](const char* key) { return TXString::LoadLocalized("Global", key); };
+    return CreateOkCancelDialog(*this, global("param_Factor"), true, false) &&
+           BuildForm(*this, {TextLine(m_nameLabel, global("param_Name"), m_name, m_factor.Name),
+                             TextLine(m_descriptionLabel, global("param_Description"), m_description,
+                                      m_factor.Description, kDescriptionLines),
+                             NumberLine(m_factorLabel, global("param_Factor"), m_factorField, m_factor.Factor,
+                                        RVEditRealKind::kNumber)});
 }
 
 void CMEPSettingsDialog_NewCorrectionFactor::OnDefaultButton() {

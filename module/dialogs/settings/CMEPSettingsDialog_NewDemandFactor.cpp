@@ -5,6 +5,7 @@
 #include "core/host/Units.h"
 #include "dialogs/settings/ElectricalDefinitionForm.h"
 #include "settings/TableIndexMarks.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -19,22 +20,15 @@ CMEPSettingsDialog_NewDemandFactor::CMEPSettingsDialog_NewDemandFactor(DemandFac
 }
 
 bool CMEPSettingsDialog_NewDemandFactor::CreateDialogLayout() {
-    if (!CreateDefinitionDialog(*this, "DemandFactor")) return false;
     const auto settings = [](const char* key) { return TXString::LoadLocalized("MEPSettings", key); };
-    const bool made =
-        m_nameCaption.Create(this, TXString::LoadLocalized("Global", "param_Name"), kDefinitionFieldWidth) &&
-        m_name.Create(this, m_factor.Name, kDefinitionFieldWidth, 1) &&
-        m_factorCaption.Create(this, CaptionWithUnit(settings("DemandFactor"), GetPercentUnitMark(0)),
-                               kDefinitionFieldWidth) &&
-        m_factorField.Create(this, m_factor.Factor, kDefinitionFieldWidth, RVEditRealKind::kNumber) &&
-        m_additionalLoadCaption.Create(this, CaptionWithUnit(settings("AdditionalLoad"), GetApparentPowerUnitMark(0)),
-                                       kDefinitionFieldWidth) &&
-        m_additionalLoad.Create(this, m_factor.AdditionalLoad, kDefinitionFieldWidth, RVEditRealKind::kNumber);
-    if (!made) return false;
-    PlaceDefinitionForm(
-        *this,
-        {{&m_nameCaption, &m_name}, {&m_factorCaption, &m_factorField}, {&m_additionalLoadCaption, &m_additionalLoad}});
-    return true;
+    return CreateDefinitionDialog(*this, "DemandFactor") &&
+           BuildForm(*this,
+                     {TextLine(m_nameCaption, TXString::LoadLocalized("Global", "param_Name"), m_name, m_factor.Name),
+                      NumberLine(m_factorCaption, CaptionWithUnit(settings("DemandFactor"), GetPercentUnitMark(0)),
+                                 m_factorField, m_factor.Factor, RVEditRealKind::kNumber),
+                      NumberLine(m_additionalLoadCaption,
+                                 CaptionWithUnit(settings("AdditionalLoad"), GetApparentPowerUnitMark(0)),
+                                 m_additionalLoad, m_factor.AdditionalLoad, RVEditRealKind::kNumber)});
 }
 
 void CMEPSettingsDialog_NewDemandFactor::OnDefaultButton() {

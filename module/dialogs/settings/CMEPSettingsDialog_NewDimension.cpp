@@ -3,6 +3,8 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKDialogs.h"
 #include "settings/DataTables.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -11,7 +13,7 @@ using namespace Norvaskel;
 
 namespace {
 
-constexpr int16_t kFieldWidth = 25;
+using Norvaskel::DialogSizes::kFieldWidth;
 
 TXString Text(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
 
@@ -41,48 +43,34 @@ void CMEPSettingsDialog_NewDimension::BuildEventHandlers(
 }
 
 bool CMEPSettingsDialog_NewDimension::CreateDialogLayout() {
-    if (!CreateDialog(Text("dimensiondialog_Title"), DialogTexts::Ok(), DialogTexts::Cancel(), true, false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    struct Row {
-        RVRightStaticTextCtrl& label;
-        const char* caption;
-        RVControl& field;
-        const char* help;
+    if (!CreateOkCancelDialog(*this, Text("dimensiondialog_Title"), true, false)) return false;
+    const auto line = [](RVRightStaticTextCtrl& label, const char* caption, LayoutRow field, const char* help) {
+        field.width = kFieldWidth;
+        field.help = Text(help);
+        return FormLine{{.control = &label, .text = Text(caption), .width = kFieldWidth}, field};
     };
-    const Row rows[] = {
-        {m_articleLabel, "dimensionDialog_ST_Article", m_article, "dimensionDialog_ET_Article_Help"},
-        {m_nominalLabel, "dimensionDialog_ST_NominalDiameter", m_nominal, "dimensionDialog_ET_NominalDiameter_Help"},
-        {m_outerLabel, "dimensionDialog_ST_OuterDiameter", m_outer, "dimensionDialog_ER_OuterDiameter_Help"},
-        {m_innerLabel, "dimensionDialog_ST_InnerDiameter", m_inner, "dimensionDialog_ER_InnerDiameter_Help"},
-        {m_thicknessLabel, "dimensionDialog_ST_Thickness", m_thickness, "dimensionDialog_ER_Thickness_Help"},
-        {m_maxLengthLabel, "dimensionDialog_ST_MaxLength", m_maxLength, "dimensionDialog_ER_MaxLength_Help"},
+    const auto text = [](RVEditTextCtrl& field, const TXString& value) {
+        return LayoutRow{.control = &field, .text = value, .height = 1};
     };
-    const bool made = m_articleLabel.Create(this, Text(rows[0].caption), kFieldWidth) &&
-                      m_article.Create(this, m_dimension.Article, kFieldWidth, 1) &&
-                      m_nominalLabel.Create(this, Text(rows[1].caption), kFieldWidth) &&
-                      m_nominal.Create(this, m_dimension.Nominal, kFieldWidth, 1) &&
-                      m_outerLabel.Create(this, Text(rows[2].caption), kFieldWidth) &&
-                      m_outer.Create(this, m_dimension.Outer, kFieldWidth, RVEditRealKind::kLength) &&
-                      m_innerLabel.Create(this, Text(rows[3].caption), kFieldWidth) &&
-                      m_inner.Create(this, m_dimension.Inner, kFieldWidth, RVEditRealKind::kLength) &&
-                      m_thicknessLabel.Create(this, Text(rows[4].caption), kFieldWidth) &&
-                      m_thickness.Create(this, m_dimension.Thickness, kFieldWidth, RVEditRealKind::kLength) &&
-                      m_maxLengthLabel.Create(this, Text(rows[5].caption), kFieldWidth) &&
-                      m_maxLength.Create(this, m_dimension.MaxLength, kFieldWidth, RVEditRealKind::kLength);
-    if (!made) return false;
-    const Row* previous = nullptr;
-    for (const Row& row : rows) {
-        if (previous)
-            PlaceBelow(previous->label, row.label, 0, 0);
-        else
-            PlaceFirst(row.label);
-        PlaceRight(row.label, row.field, 0, 0);
-        row.field.SetHelpText(Text(row.help));
-        previous = &row;
-    }
-    return true;
+    const auto length = [](RVEditRealCtrl& field, double value) {
+        return LayoutRow{.control = &field, .value = value};
+    };
+    const Norvaskel::DimensionRecord& d = m_dimension;
+    LayoutTable rows;
+    AddForm(rows, First(),
+            {line(m_articleLabel, "dimensionDialog_ST_Article", text(m_article, d.Article),
+                  "dimensionDialog_ET_Article_Help"),
+             line(m_nominalLabel, "dimensionDialog_ST_NominalDiameter", text(m_nominal, d.Nominal),
+                  "dimensionDialog_ET_NominalDiameter_Help"),
+             line(m_outerLabel, "dimensionDialog_ST_OuterDiameter", length(m_outer, d.Outer),
+                  "dimensionDialog_ER_OuterDiameter_Help"),
+             line(m_innerLabel, "dimensionDialog_ST_InnerDiameter", length(m_inner, d.Inner),
+                  "dimensionDialog_ER_InnerDiameter_Help"),
+             line(m_thicknessLabel, "dimensionDialog_ST_Thickness", length(m_thickness, d.Thickness),
+                  "dimensionDialog_ER_Thickness_Help"),
+             line(m_maxLengthLabel, "dimensionDialog_ST_MaxLength", length(m_maxLength, d.MaxLength),
+                  "dimensionDialog_ER_MaxLength_Help")});
+    return BuildLayout(*this, rows);
 }
 
 void CMEPSettingsDialog_NewDimension::OnDefineDataExchange() {

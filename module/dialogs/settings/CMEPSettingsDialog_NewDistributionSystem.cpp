@@ -5,6 +5,7 @@
 #include "core/host/Units.h"
 #include "dialogs/settings/ElectricalDefinitionForm.h"
 #include "settings/ElectricalNames.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -37,29 +38,17 @@ void CMEPSettingsDialog_NewDistributionSystem::BuildEventHandlers(
 }
 
 bool CMEPSettingsDialog_NewDistributionSystem::CreateDialogLayout() {
-    if (!CreateDefinitionDialog(*this, "DistributionSystem")) return false;
-    const auto caption = [this](RVStaticTextCtrl& control, const TXString& text) {
-        return control.Create(this, text, kDefinitionFieldWidth);
-    };
     const auto settings = [](const char* key) { return TXString::LoadLocalized("MEPSettings", key); };
-    const bool made = caption(m_nameCaption, TXString::LoadLocalized("Global", "param_Name")) &&
-                      m_name.Create(this, m_system.Name, kDefinitionFieldWidth, 1) &&
-                      caption(m_phaseCaption, settings("Phase")) && m_phase.Create(this, kDefinitionFieldWidth) &&
-                      caption(m_configurationCaption, settings("PhaseConfiguration")) &&
-                      m_configuration.Create(this, kDefinitionFieldWidth) &&
-                      caption(m_wiresCaption, settings("NumWires")) && m_wires.Create(this, kDefinitionFieldWidth) &&
-                      caption(m_lineToLineCaption, CaptionWithUnit(settings("LtoLVoltage"), GetVoltageUnitMark(0))) &&
-                      m_lineToLine.Create(this, kDefinitionFieldWidth) &&
-                      caption(m_lineToGroundCaption, CaptionWithUnit(settings("LToGVoltage"), GetVoltageUnitMark(0))) &&
-                      m_lineToGround.Create(this, kDefinitionFieldWidth);
-    if (!made) return false;
-    PlaceDefinitionForm(*this, {{&m_nameCaption, &m_name},
-                                {&m_phaseCaption, &m_phase},
-                                {&m_configurationCaption, &m_configuration},
-                                {&m_wiresCaption, &m_wires},
-                                {&m_lineToLineCaption, &m_lineToLine},
-                                {&m_lineToGroundCaption, &m_lineToGround}});
-    return true;
+    return CreateDefinitionDialog(*this, "DistributionSystem") &&
+           BuildForm(*this,
+                     {TextLine(m_nameCaption, TXString::LoadLocalized("Global", "param_Name"), m_name, m_system.Name),
+                      ChoiceLine(m_phaseCaption, settings("Phase"), m_phase),
+                      ChoiceLine(m_configurationCaption, settings("PhaseConfiguration"), m_configuration),
+                      ChoiceLine(m_wiresCaption, settings("NumWires"), m_wires),
+                      ChoiceLine(m_lineToLineCaption, CaptionWithUnit(settings("LtoLVoltage"), GetVoltageUnitMark(0)),
+                                 m_lineToLine),
+                      ChoiceLine(m_lineToGroundCaption, CaptionWithUnit(settings("LToGVoltage"), GetVoltageUnitMark(0)),
+                                 m_lineToGround)});
 }
 
 void CMEPSettingsDialog_NewDistributionSystem::OnSetup() {

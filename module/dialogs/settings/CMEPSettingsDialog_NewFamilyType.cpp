@@ -12,6 +12,7 @@
 #include "settings/Families.h"
 #include "settings/PipingSettings.h"
 #include "ui/dialogs/CAlignmentDialog.h"
+#include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
@@ -35,10 +36,10 @@ using namespace Norvaskel;
 
 namespace {
 
-constexpr int16_t kFieldWidth = 25;
+using Norvaskel::DialogSizes::kFieldWidth;
 
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
+using Norvaskel::DialogTexts::Global;
+using Norvaskel::DialogTexts::Settings;
 
 // Names and abbreviations build "family-type" texts, in which "-" divides.
 TXString WithoutDashes(const TXString& text) {
@@ -83,83 +84,68 @@ void CMEPSettingsDialog_NewFamilyType::BuildEventHandlers(
     };
 }
 
-bool CMEPSettingsDialog_NewFamilyType::CreateControls() {
+LayoutTable CMEPSettingsDialog_NewFamilyType::Layout() {
     const ElectricalFamilyTypeSettings& e = m_electrical;
-    const TXString breakerCaption = Settings("MinCircuitBreakerSize") + " (" + GetCurrentUnitMark(0) + ")";
-    const TXString fillingCaption = Global("param_DegreeOfFilling") + " (" + GetPercentUnitMark(0) + ")";
-    const double filling = ConvertPercentFromBase(0, m_piping.DegreeOfFilling, -1);
-    return m_commonGroup.Create(this, {}, true) && m_familyLabel.Create(this, Global("param_Family"), kFieldWidth) &&
-           m_family.Create(this, kFieldWidth) && m_nameLabel.Create(this, Global("param_Name"), kFieldWidth) &&
-           m_name.Create(this, m_familyType.Name, kFieldWidth, 1) &&
-           m_abbreviationLabel.Create(this, Global("param_SystemAbbreviation"), kFieldWidth) &&
-           m_abbreviation.Create(this, m_familyType.Abbreviation, kFieldWidth, 1) &&
-           m_classLabel.Create(this, Global("param_Class"), kFieldWidth) && m_class.Create(this, kFieldWidth) &&
-           m_methodLabel.Create(this, Settings("CalculationMethod"), kFieldWidth) &&
-           m_method.Create(this, kFieldWidth) &&
-           // Electrical.
-           m_circuitGroup.Create(this, Global("param_Circuit"), true) &&
-           m_prefixLabel.Create(this, Settings("CircuitPrefix"), kFieldWidth) &&
-           m_prefix.Create(this, e.CircuitPrefix, kFieldWidth, 1) &&
-           m_separatorLabel.Create(this, Settings("CircuitSeparator"), kFieldWidth) &&
-           m_separator.Create(this, e.CircuitSeparator, kFieldWidth, 1) &&
-           m_circuitTypeLabel.Create(this, Settings("CircuitType"), kFieldWidth) &&
-           m_circuitType.Create(this, kFieldWidth) &&
-           m_maxComponentsLabel.Create(this, Settings("CircuitMaxComponents"), kFieldWidth) &&
-           m_maxComponents.Create(this, e.MaxComponents, kFieldWidth) &&
-           m_createCircuits.Create(this, Settings("CircuitDisplay")) && m_alignTags.Create(this, "Align tags") &&
-           m_alignment.Create(this, "Alignment") && m_breakerGroup.Create(this, Global("param_CircuitBreaker"), true) &&
-           m_maxCircuitsLabel.Create(this, Settings("MaxCircuitsPerCircuitBreaker"), kFieldWidth) &&
-           m_maxCircuits.Create(this, e.MaxCircuitsPerCircuitBreaker, kFieldWidth) &&
-           m_minBreakerLabel.Create(this, breakerCaption, kFieldWidth) &&
-           m_minBreaker.Create(this, e.MinCircuitBreakerSize, kFieldWidth, RVEditRealKind::kNumber) &&
-           m_spareFactorLabel.Create(this, Settings("CircuitBreakerSpareFactor"), kFieldWidth) &&
-           m_spareFactor.Create(this, e.CircuitBreakerSpareFactor, kFieldWidth, RVEditRealKind::kNumber) &&
-           // Piping.
-           m_fluidGroup.Create(this, Global("Fluid"), true) &&
-           m_fluidLabel.Create(this, Global("param_Type"), kFieldWidth) && m_fluid.Create(this, kFieldWidth) &&
-           m_temperatureLabel.Create(this, Global("param_Temperature"), kFieldWidth) &&
-           m_temperature.Create(this, kFieldWidth) && m_fillingLabel.Create(this, fillingCaption, kFieldWidth) &&
-           m_filling.Create(this, filling, kFieldWidth, RVEditRealKind::kNumber);
-}
-
-void CMEPSettingsDialog_NewFamilyType::PlaceControls() {
-    // Each caption below the previous one, its field to its right.
-    const auto rows = [this](RVControlsContainer& group,
-                             std::initializer_list<std::pair<RVControl*, RVControl*>> list) {
-        RVControl* previous = nullptr;
-        for (const auto& [caption, field] : list) {
-            if (previous)
-                PlaceBelow(*previous, *caption, 0, 0);
-            else
-                group.PlaceFirst(*caption);
-            PlaceRight(*caption, *field, 0, 0);
-            previous = caption;
-        }
+    const auto caption = [](RVStaticTextCtrl& control, const TXString& text) {
+        return LayoutRow{.control = &control, .text = text, .width = kFieldWidth};
     };
-    PlaceFirst(m_commonGroup);
-    rows(m_commonGroup, {{&m_familyLabel, &m_family},
-                         {&m_nameLabel, &m_name},
-                         {&m_abbreviationLabel, &m_abbreviation},
-                         {&m_classLabel, &m_class},
-                         {&m_methodLabel, &m_method}});
-    if (m_discipline == Discipline::kElectrical) {
-        PlaceBelow(m_commonGroup, m_circuitGroup, 0, 0);
-        rows(m_circuitGroup, {{&m_prefixLabel, &m_prefix},
-                              {&m_separatorLabel, &m_separator},
-                              {&m_circuitTypeLabel, &m_circuitType},
-                              {&m_maxComponentsLabel, &m_maxComponents}});
-        PlaceBelow(m_maxComponents, m_createCircuits, 0, 0);
-        PlaceBelow(m_createCircuits, m_alignTags, 0, 0);
-        PlaceRight(m_alignTags, m_alignment, 0, 0);
-        PlaceBelow(m_circuitGroup, m_breakerGroup, 0, 0);
-        rows(m_breakerGroup, {{&m_maxCircuitsLabel, &m_maxCircuits},
-                              {&m_minBreakerLabel, &m_minBreaker},
-                              {&m_spareFactorLabel, &m_spareFactor}});
-    } else if (m_discipline == Discipline::kPiping) {
-        PlaceBelow(m_commonGroup, m_fluidGroup, 0, 0);
-        rows(m_fluidGroup,
-             {{&m_fluidLabel, &m_fluid}, {&m_temperatureLabel, &m_temperature}, {&m_fillingLabel, &m_filling}});
-    }
+    const auto text = [](RVEditTextCtrl& control, const TXString& value) {
+        return LayoutRow{.control = &control, .text = value, .width = kFieldWidth, .height = 1};
+    };
+    const auto field = [](LayoutControl control) { return LayoutRow{.control = control, .width = kFieldWidth}; };
+    const auto number = [](RVEditRealCtrl& control, double value) {
+        return LayoutRow{
+            .control = &control, .width = kFieldWidth, .value = value, .editKind = RVEditRealKind::kNumber};
+    };
+    const auto integer = [](RVEditIntegerCtrl& control, int64_t value) {
+        return LayoutRow{.control = &control, .width = kFieldWidth, .value = static_cast<double>(value)};
+    };
+
+    LayoutTable rows{{.control = &m_commonGroup, .place = First()}};
+    AddForm(rows, FirstIn(m_commonGroup),
+            {{caption(m_familyLabel, Global("param_Family")), field(&m_family)},
+             {caption(m_nameLabel, Global("param_Name")), text(m_name, m_familyType.Name)},
+             {caption(m_abbreviationLabel, Global("param_SystemAbbreviation")),
+              text(m_abbreviation, m_familyType.Abbreviation)},
+             {caption(m_classLabel, Global("param_Class")), field(&m_class)},
+             {caption(m_methodLabel, Settings("CalculationMethod")), field(&m_method)}});
+
+    LayoutTable electrical{
+        {.control = &m_circuitGroup, .place = Below(m_commonGroup), .text = Global("param_Circuit")},
+    };
+    AddForm(
+        electrical, FirstIn(m_circuitGroup),
+        {{caption(m_prefixLabel, Settings("CircuitPrefix")), text(m_prefix, e.CircuitPrefix)},
+         {caption(m_separatorLabel, Settings("CircuitSeparator")), text(m_separator, e.CircuitSeparator)},
+         {caption(m_circuitTypeLabel, Settings("CircuitType")), field(&m_circuitType)},
+         {caption(m_maxComponentsLabel, Settings("CircuitMaxComponents")), integer(m_maxComponents, e.MaxComponents)}});
+    electrical.insert(
+        electrical.end(),
+        {
+            {.control = &m_createCircuits, .place = Below(m_maxComponents), .text = Settings("CircuitDisplay")},
+            {.control = &m_alignTags, .place = Below(m_createCircuits), .text = "Align tags"},
+            {.control = &m_alignment, .place = RightOf(m_alignTags), .text = "Alignment"},
+            {.control = &m_breakerGroup, .place = Below(m_circuitGroup), .text = Global("param_CircuitBreaker")},
+        });
+    AddForm(electrical, FirstIn(m_breakerGroup),
+            {{caption(m_maxCircuitsLabel, Settings("MaxCircuitsPerCircuitBreaker")),
+              integer(m_maxCircuits, e.MaxCircuitsPerCircuitBreaker)},
+             {caption(m_minBreakerLabel, Settings("MinCircuitBreakerSize") + " (" + GetCurrentUnitMark(0) + ")"),
+              number(m_minBreaker, e.MinCircuitBreakerSize)},
+             {caption(m_spareFactorLabel, Settings("CircuitBreakerSpareFactor")),
+              number(m_spareFactor, e.CircuitBreakerSpareFactor)}});
+
+    LayoutTable piping{{.control = &m_fluidGroup, .place = Below(m_commonGroup), .text = Global("Fluid")}};
+    AddForm(piping, FirstIn(m_fluidGroup),
+            {{caption(m_fluidLabel, Global("param_Type")), field(&m_fluid)},
+             {caption(m_temperatureLabel, Global("param_Temperature")), field(&m_temperature)},
+             {caption(m_fillingLabel, Global("param_DegreeOfFilling") + " (" + GetPercentUnitMark(0) + ")"),
+              number(m_filling, ConvertPercentFromBase(0, m_piping.DegreeOfFilling, -1))}});
+
+    // Every discipline's controls are made; only the dialog's own are placed.
+    AddPart(rows, std::move(electrical), m_discipline == Discipline::kElectrical);
+    AddPart(rows, std::move(piping), m_discipline == Discipline::kPiping);
+    return rows;
 }
 
 bool CMEPSettingsDialog_NewFamilyType::CreateDialogLayout() {
@@ -169,9 +155,7 @@ bool CMEPSettingsDialog_NewFamilyType::CreateDialogLayout() {
         return false;
     SetDefaultButtonHelpText(DialogTexts::OkHelp());
     SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    if (!CreateControls()) return false;
-    PlaceControls();
-    return true;
+    return BuildLayout(*this, Layout());
 }
 
 void CMEPSettingsDialog_NewFamilyType::OnSetup() {

@@ -18,6 +18,7 @@
 #include "settings/FamilyTypeRecord.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/Fluids.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace Norvaskel {
 
@@ -99,8 +100,7 @@ public:
     static constexpr int32_t kGasFamily = 11;   // piping: gas fills the whole pipe
 
 private:
-    bool CreateControls();
-    void PlaceControls();
+    LayoutTable Layout();
     void FillTemperatures();
     void OnAlignmentButton();
     // The fluid at the fluid pull-down's position; null for none.

@@ -4,6 +4,8 @@
 
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKDialogs.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -11,7 +13,7 @@ namespace RVFC::RVUI {
 using namespace Norvaskel;
 
 namespace {
-constexpr int16_t kFieldWidth = 25;
+using Norvaskel::DialogSizes::kFieldWidth;
 }  // namespace
 
 CMEPSettingsDialog_NewFluid::CMEPSettingsDialog_NewFluid(Fluid fluid) {
@@ -20,21 +22,13 @@ CMEPSettingsDialog_NewFluid::CMEPSettingsDialog_NewFluid(Fluid fluid) {
 }
 
 bool CMEPSettingsDialog_NewFluid::CreateDialogLayout() {
-    if (!CreateDialog(TXString::LoadLocalized("MEPSettings", "NewFluid"), DialogTexts::Ok(), DialogTexts::Cancel(),
-                      true, false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    const bool made = m_nameLabel.Create(this, TXString::LoadLocalized("Global", "param_Name"), kFieldWidth) &&
-                      m_name.Create(this, m_fluid.Name, kFieldWidth, 1) &&
-                      m_copyExisting.Create(this, TXString::LoadLocalized("MEPSettings", "dialog_CB_ExistingFluid")) &&
-                      m_existingChoices.Create(this, kFieldWidth);
-    if (!made) return false;
-    PlaceFirst(m_nameLabel);
-    PlaceRight(m_nameLabel, m_name, 0, 0);
-    PlaceBelow(m_nameLabel, m_copyExisting, 0, 0);
-    PlaceRight(m_copyExisting, m_existingChoices, 0, 0);
-    return true;
+    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPSettings", "NewFluid"), true, false)) return false;
+    LayoutTable rows;
+    AddForm(rows, First(),
+            {TextLine(m_nameLabel, TXString::LoadLocalized("Global", "param_Name"), m_name, m_fluid.Name),
+             {{.control = &m_copyExisting, .text = TXString::LoadLocalized("MEPSettings", "dialog_CB_ExistingFluid")},
+              {.control = &m_existingChoices, .width = kFieldWidth}}});
+    return BuildLayout(*this, rows);
 }
 
 void CMEPSettingsDialog_NewFluid::OnSetup() {
@@ -57,7 +51,7 @@ void CMEPSettingsDialog_NewFluid::OnUpdateUI() {
 void CMEPSettingsDialog_NewFluid::OnDefaultButton() {
     const TXString name = m_name.GetText();
     if (name.IsEmpty()) {
-        gSDK->ShowInformationAlert(TXString::LoadLocalized("Global", "Alert_GiveName_Title"), "", 0);
+        DialogTexts::Refuse("Global", "Alert_GiveName_Title");
         return;
     }
     if (!m_fluid.IsValid() && m_copyExisting.GetState()) {

@@ -2,6 +2,8 @@
 
 #include "core/host/Units.h"
 #include "sdk/SDKDialogs.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -10,7 +12,7 @@ using namespace Norvaskel;
 
 namespace {
 
-constexpr int16_t kFieldWidth = 25;
+using Norvaskel::DialogSizes::kFieldWidth;
 // The fixed units of the stored viscosity (Pa·s) and density (kg/m³).
 constexpr int32_t kPascal = 0;
 constexpr int32_t kSecond = 0;
@@ -33,34 +35,19 @@ CMEPSettingsDialog_NewFluidData::CMEPSettingsDialog_NewFluidData(int32_t tempera
 }
 
 bool CMEPSettingsDialog_NewFluidData::CreateDialogLayout() {
-    if (!CreateDialog(TXString::LoadLocalized("MEPSettings", "NewFluidData"), DialogTexts::Ok(), DialogTexts::Cancel(),
-                      true, false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    const double shownTemperature = ConvertTemperatureFromBase(m_temperatureUnit, m_row.Temperature, kUncut);
-    const bool made =
-        m_fluidLabel.Create(this, TXString::LoadLocalized("Global", "Fluid"), kFieldWidth) &&
-        m_fluidName.Create(this, m_fluid.Name, -1) &&
-        m_temperatureLabel.Create(this, WithUnit("param_Temperature", GetTemperatureUnitMark(m_temperatureUnit)),
-                                  kFieldWidth) &&
-        m_temperature.Create(this, shownTemperature, kFieldWidth, RVEditRealKind::kNumber) &&
-        m_viscosityLabel.Create(this, WithUnit("param_DynamicViscosity", GetViscosityUnitMark(kPascal, kSecond)),
-                                kFieldWidth) &&
-        m_viscosity.Create(this, m_row.DynamicViscosity, kFieldWidth, RVEditRealKind::kNumber) &&
-        m_densityLabel.Create(this, WithUnit("param_Density", GetDensityUnitMark(kKilogram, kCubicMetre)),
-                              kFieldWidth) &&
-        m_density.Create(this, m_row.Density, kFieldWidth, RVEditRealKind::kNumber);
-    if (!made) return false;
-    PlaceFirst(m_fluidLabel);
-    PlaceRight(m_fluidLabel, m_fluidName, 0, 0);
-    PlaceBelow(m_fluidLabel, m_temperatureLabel, 0, 0);
-    PlaceRight(m_temperatureLabel, m_temperature, 0, 0);
-    PlaceBelow(m_temperatureLabel, m_viscosityLabel, 0, 0);
-    PlaceRight(m_viscosityLabel, m_viscosity, 0, 0);
-    PlaceBelow(m_viscosityLabel, m_densityLabel, 0, 0);
-    PlaceRight(m_densityLabel, m_density, 0, 0);
-    return true;
+    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPSettings", "NewFluidData"), true, false)) return false;
+    LayoutTable rows;
+    AddForm(rows, First(),
+            {{{.control = &m_fluidLabel, .text = TXString::LoadLocalized("Global", "Fluid"), .width = kFieldWidth},
+              {.control = &m_fluidName, .text = m_fluid.Name, .width = -1}},
+             NumberLine(m_temperatureLabel, WithUnit("param_Temperature", GetTemperatureUnitMark(m_temperatureUnit)),
+                        m_temperature, ConvertTemperatureFromBase(m_temperatureUnit, m_row.Temperature, kUncut),
+                        RVEditRealKind::kNumber),
+             NumberLine(m_viscosityLabel, WithUnit("param_DynamicViscosity", GetViscosityUnitMark(kPascal, kSecond)),
+                        m_viscosity, m_row.DynamicViscosity, RVEditRealKind::kNumber),
+             NumberLine(m_densityLabel, WithUnit("param_Density", GetDensityUnitMark(kKilogram, kCubicMetre)),
+                        m_density, m_row.Density, RVEditRealKind::kNumber)});
+    return BuildLayout(*this, rows);
 }
 
 void CMEPSettingsDialog_NewFluidData::OnSetup() {

@@ -8,6 +8,8 @@
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVClass.h"
 #include "sdk/SDKDialogs.h"
+#include "ui/dialogs/DefinitionTable.h"
+#include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -16,7 +18,7 @@ using namespace Norvaskel;
 
 namespace {
 
-constexpr int16_t kFieldWidth = 25;
+using Norvaskel::DialogSizes::kFieldWidth;
 constexpr int16_t kListWidth = 60;
 constexpr int16_t kListHeight = 15;
 
@@ -67,40 +69,30 @@ bool CMEPSettingsDialog_NewInsulation::CreateDialogLayout() {
         return false;
     SetDefaultButtonHelpText(DialogTexts::OkHelp());
     SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    bool made = m_group.Create(this, {}, true) &&
-                m_nameLabel.Create(this, TXString::LoadLocalized("Global", "param_Name"), kFieldWidth) &&
-                m_name.Create(this, m_record.Name, kFieldWidth, 1) &&
-                m_classLabel.Create(this, TXString::LoadLocalized("Global", "param_Class"), kFieldWidth) &&
-                m_class.Create(this, kFieldWidth);
+    const auto caption = [](RVStaticTextCtrl& control, const char* key) {
+        return LayoutRow{.control = &control, .text = TXString::LoadLocalized("Global", key), .width = kFieldWidth};
+    };
+    LayoutTable rows{{.control = &m_group, .place = First()}};
+    AddForm(rows, FirstIn(m_group),
+            {{caption(m_nameLabel, "param_Name"),
+              {.control = &m_name, .text = m_record.Name, .width = kFieldWidth, .height = 1}},
+             {caption(m_classLabel, "param_Class"), {.control = &m_class, .width = kFieldWidth}}});
     // An insulation has no roughness: its row is not made at all.
-    if (made && m_lining)
-        made = m_roughnessLabel.Create(this, TXString::LoadLocalized("Global", "param_Roughness"), kFieldWidth) &&
-               m_roughness.Create(this, m_record.Roughness, kFieldWidth, RVEditRealKind::kLength);
-    made = made && m_rangeList.Create(this, kListWidth, kListHeight) &&
-           m_add.Create(this, "Norvaskel/Images/Dialog/Add.png") &&
-           m_edit.Create(this, "Norvaskel/Images/Dialog/Edit.png") &&
-           m_remove.Create(this, "Norvaskel/Images/Dialog/Remove.png");
-    if (!made) return false;
-    PlaceFirst(m_group);
-    m_group.PlaceFirst(m_nameLabel);
-    PlaceRight(m_nameLabel, m_name, 0, 0);
-    PlaceBelow(m_nameLabel, m_classLabel, 0, 0);
-    PlaceRight(m_classLabel, m_class, 0, 0);
-    if (m_lining) {
-        PlaceBelow(m_classLabel, m_roughnessLabel, 0, 0);
-        PlaceRight(m_roughnessLabel, m_roughness, 0, 0);
-    }
-    PlaceBelow(m_group, m_rangeList, 0, 0);
-    PlaceBelow(m_rangeList, m_add, 0, 0);
-    PlaceRight(m_add, m_edit, 0, 0);
-    PlaceRight(m_edit, m_remove, 0, 0);
-    m_add.SetHelpText(LoadHostString("Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings", "143"));
-    m_edit.SetHelpText(TXString::LoadLocalized("Dialog", "Edit"));
-    m_remove.SetHelpText(TXString::LoadLocalized("Dialog", "Remove"));
-    m_rangeList.SetEdgeBinding(true, true, true, true);
-    for (RVControl* button : std::vector<RVControl*>{&m_add, &m_edit, &m_remove})
-        button->SetEdgeBinding(true, false, false, true);
-    return true;
+    if (m_lining)
+        AddForm(rows, Below(m_classLabel),
+                {{caption(m_roughnessLabel, "param_Roughness"),
+                  {.control = &m_roughness, .width = kFieldWidth, .value = m_record.Roughness}}});
+    rows.push_back({.control = &m_rangeList,
+                    .place = Below(m_group),
+                    .width = kListWidth,
+                    .height = kListHeight,
+                    .edges = kGrows});
+    AddDefinitionButtons(rows, Below(m_rangeList),
+                         {{&m_add, DefinitionAction::kAdd,
+                           LoadHostString("Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings", "143")},
+                          {&m_edit, DefinitionAction::kEdit, TXString::LoadLocalized("Dialog", "Edit")},
+                          {&m_remove, DefinitionAction::kRemove, TXString::LoadLocalized("Dialog", "Remove")}});
+    return BuildLayout(*this, rows);
 }
 
 void CMEPSettingsDialog_NewInsulation::OnSetup() {

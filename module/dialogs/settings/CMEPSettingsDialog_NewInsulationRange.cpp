@@ -6,6 +6,7 @@
 
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKDialogs.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -13,7 +14,6 @@ namespace RVFC::RVUI {
 using namespace Norvaskel;
 
 namespace {
-constexpr int16_t kFieldWidth = 25;
 // Starts closer than this are one start.
 constexpr double kSameStart = 0.01;
 }  // namespace
@@ -34,22 +34,12 @@ CMEPSettingsDialog_NewInsulationRange::CMEPSettingsDialog_NewInsulationRange(Ins
 }
 
 bool CMEPSettingsDialog_NewInsulationRange::CreateDialogLayout() {
-    if (!CreateDialog(TXString::LoadLocalized("MEPSettings", "dialog_NewInsulationRangeTitle"), DialogTexts::Ok(),
-                      DialogTexts::Cancel(), true, false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    const bool made =
-        m_startLabel.Create(this, TXString::LoadLocalized("InsulationObject", "StartingFrom"), kFieldWidth) &&
-        m_start.Create(this, m_range.StartingFrom, kFieldWidth, RVEditRealKind::kLength) &&
-        m_thicknessLabel.Create(this, TXString::LoadLocalized("Global", "param_Thickness"), kFieldWidth) &&
-        m_thickness.Create(this, m_range.Thickness, kFieldWidth, RVEditRealKind::kLength);
-    if (!made) return false;
-    PlaceFirst(m_startLabel);
-    PlaceRight(m_startLabel, m_start, 0, 0);
-    PlaceBelow(m_startLabel, m_thicknessLabel, 0, 0);
-    PlaceRight(m_thicknessLabel, m_thickness, 0, 0);
-    return true;
+    return CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPSettings", "dialog_NewInsulationRangeTitle"), true,
+                                false) &&
+           BuildForm(*this, {NumberLine(m_startLabel, TXString::LoadLocalized("InsulationObject", "StartingFrom"),
+                                        m_start, m_range.StartingFrom, RVEditRealKind::kLength),
+                             NumberLine(m_thicknessLabel, TXString::LoadLocalized("Global", "param_Thickness"),
+                                        m_thickness, m_range.Thickness, RVEditRealKind::kLength)});
 }
 
 void CMEPSettingsDialog_NewInsulationRange::OnUpdateUI() {
@@ -63,7 +53,7 @@ void CMEPSettingsDialog_NewInsulationRange::OnDefaultButton() {
     // OK is disabled without a thickness; a press that comes anyway changes nothing.
     if (!(m_range.Thickness > 0)) return;
     if (IsRangeStartInUse(m_ranges, m_range.StartingFrom, m_position)) {
-        gSDK->ShowInformationAlert(TXString::LoadLocalized("InsulationObject", "RangeInUse"), "", 0);
+        DialogTexts::Refuse("InsulationObject", "RangeInUse");
         return;
     }
     RVDialog::OnDefaultButton();

@@ -4,6 +4,7 @@
 
 #include "dialogs/settings/ElectricalDefinitionForm.h"
 #include "settings/ElectricalNames.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -21,20 +22,12 @@ CMEPSettingsDialog_NewLoadClassification::CMEPSettingsDialog_NewLoadClassificati
 }
 
 bool CMEPSettingsDialog_NewLoadClassification::CreateDialogLayout() {
-    if (!CreateDefinitionDialog(*this, "LoadClassification")) return false;
     const auto settings = [](const char* key) { return TXString::LoadLocalized("MEPSettings", key); };
-    const bool made =
-        m_nameCaption.Create(this, TXString::LoadLocalized("Global", "param_Name"), kDefinitionFieldWidth) &&
-        m_name.Create(this, m_classification.Name, kDefinitionFieldWidth, 1) &&
-        m_demandFactorCaption.Create(this, settings("DemandFactor"), kDefinitionFieldWidth) &&
-        m_demandFactor.Create(this, kDefinitionFieldWidth) &&
-        m_loadTypeCaption.Create(this, settings("LoadClassificationType"), kDefinitionFieldWidth) &&
-        m_loadType.Create(this, kDefinitionFieldWidth);
-    if (!made) return false;
-    PlaceDefinitionForm(
-        *this,
-        {{&m_nameCaption, &m_name}, {&m_demandFactorCaption, &m_demandFactor}, {&m_loadTypeCaption, &m_loadType}});
-    return true;
+    return CreateDefinitionDialog(*this, "LoadClassification") &&
+           BuildForm(*this, {TextLine(m_nameCaption, TXString::LoadLocalized("Global", "param_Name"), m_name,
+                                      m_classification.Name),
+                             ChoiceLine(m_demandFactorCaption, settings("DemandFactor"), m_demandFactor),
+                             ChoiceLine(m_loadTypeCaption, settings("LoadClassificationType"), m_loadType)});
 }
 
 void CMEPSettingsDialog_NewLoadClassification::OnSetup() {

@@ -6,6 +6,7 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKDialogs.h"
 #include "settings/MaterialFolder.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -13,11 +14,8 @@ namespace RVFC::RVUI {
 using namespace Norvaskel;
 
 namespace {
-constexpr int16_t kFieldWidth = 25;
 
-void Refuse(const char* table, const char* key) {
-    gSDK->ShowInformationAlert(TXString::LoadLocalized(table, key), "", 0);
-}
+using DialogTexts::Refuse;
 }  // namespace
 
 CMEPSettingsDialog_NewMaterial::CMEPSettingsDialog_NewMaterial(MaterialRecord material,
@@ -27,22 +25,12 @@ CMEPSettingsDialog_NewMaterial::CMEPSettingsDialog_NewMaterial(MaterialRecord ma
 }
 
 bool CMEPSettingsDialog_NewMaterial::CreateDialogLayout() {
-    if (!CreateDialog(TXString::LoadLocalized("MEPSettings", "dialog_NewMaterialTitle"), DialogTexts::Ok(),
-                      DialogTexts::Cancel(), true, false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    const bool made =
-        m_nameLabel.Create(this, TXString::LoadLocalized("Global", "param_Name"), kFieldWidth) &&
-        m_name.Create(this, m_material.Name, kFieldWidth, 1) &&
-        m_roughnessLabel.Create(this, TXString::LoadLocalized("Global", "param_Roughness"), kFieldWidth) &&
-        m_roughness.Create(this, m_material.Roughness, kFieldWidth, RVEditRealKind::kLength);
-    if (!made) return false;
-    PlaceFirst(m_nameLabel);
-    PlaceRight(m_nameLabel, m_name, 0, 0);
-    PlaceBelow(m_nameLabel, m_roughnessLabel, 0, 0);
-    PlaceRight(m_roughnessLabel, m_roughness, 0, 0);
-    return true;
+    return CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPSettings", "dialog_NewMaterialTitle"), true,
+                                false) &&
+           BuildForm(*this,
+                     {TextLine(m_nameLabel, TXString::LoadLocalized("Global", "param_Name"), m_name, m_material.Name),
+                      NumberLine(m_roughnessLabel, TXString::LoadLocalized("Global", "param_Roughness"), m_roughness,
+                                 m_material.Roughness, RVEditRealKind::kLength)});
 }
 
 void CMEPSettingsDialog_NewMaterial::OnDefaultButton() {

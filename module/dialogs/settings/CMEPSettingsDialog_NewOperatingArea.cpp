@@ -1,9 +1,12 @@
 #include "dialogs/settings/CMEPSettingsDialog_NewOperatingArea.h"
 
+#include <tuple>
 #include <utility>
 
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKDialogs.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -12,10 +15,10 @@ using namespace Norvaskel;
 
 namespace {
 
-constexpr int16_t kFieldWidth = 25;
+using Norvaskel::DialogSizes::kFieldWidth;
 
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
+using Norvaskel::DialogTexts::Global;
+using Norvaskel::DialogTexts::Settings;
 
 }  // namespace
 
@@ -24,46 +27,42 @@ CMEPSettingsDialog_NewOperatingArea::CMEPSettingsDialog_NewOperatingArea(Operati
 }
 
 bool CMEPSettingsDialog_NewOperatingArea::CreateDialogLayout() {
-    if (!CreateDialog(Global("param_OperatingArea"), DialogTexts::Ok(), DialogTexts::Cancel(), true, false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    const bool made =
-        m_typeGroup.Create(this, Global("param_Type"), true) &&
-        m_none.Create(this, Settings("OperatingArea_Type_None")) &&
-        m_circle.Create(this, Settings("OperatingArea_Type_Circle")) &&
-        m_sector.Create(this, Settings("OperatingArea_Type_Sector")) &&
-        m_diamond.Create(this, Settings("OperatingArea_Type_Diamond")) && m_valuesGroup.Create(this, {}, true) &&
-        m_nameLabel.Create(this, Global("param_Name"), kFieldWidth) &&
-        m_name.Create(this, m_area.Name, kFieldWidth, 1) &&
-        m_classLabel.Create(this, Global("param_Class"), kFieldWidth) && m_class.Create(this, kFieldWidth) &&
-        m_radiusLabel.Create(this, Global("param_Radius"), kFieldWidth) &&
-        m_radius.Create(this, m_area.Radius, kFieldWidth, RVEditRealKind::kLength) &&
-        m_angleLabel.Create(this, Global("param_Angle"), kFieldWidth) &&
-        m_angle.Create(this, m_area.Angle, kFieldWidth, RVEditRealKind::kAngle) &&
-        m_directionLabel.Create(this, Global("param_Direction"), kFieldWidth) &&
-        m_direction.Create(this, m_area.Direction, kFieldWidth, RVEditRealKind::kAngle) &&
-        m_active.Create(this, Global("param_Active"));
-    if (!made) return false;
-    PlaceFirst(m_typeGroup);
-    m_typeGroup.PlaceFirst(m_none);
-    PlaceRight(m_none, m_circle, 0, 0);
-    PlaceRight(m_circle, m_sector, 0, 0);
-    PlaceRight(m_sector, m_diamond, 0, 0);
-    PlaceBelow(m_typeGroup, m_valuesGroup, 0, 0);
+    if (!CreateOkCancelDialog(*this, Global("param_OperatingArea"), true, false)) return false;
+    const auto caption = [](RVStaticTextCtrl& label, const char* key) {
+        return LayoutRow{.control = &label, .text = Global(key), .width = kFieldWidth};
+    };
+    const auto number = [](RVEditRealCtrl& field, double value, int32_t editKind) {
+        return LayoutRow{.control = &field, .width = kFieldWidth, .value = value, .editKind = editKind};
+    };
+    LayoutTable rows{
+        {.control = &m_typeGroup, .place = First(), .text = Global("param_Type")},
+        {.control = &m_valuesGroup, .place = Below(m_typeGroup)},
+    };
+    AddSideBySide(rows, FirstIn(m_typeGroup),
+                  {{.control = &m_none, .text = Settings("OperatingArea_Type_None")},
+                   {.control = &m_circle, .text = Settings("OperatingArea_Type_Circle")},
+                   {.control = &m_sector, .text = Settings("OperatingArea_Type_Sector")},
+                   {.control = &m_diamond, .text = Settings("OperatingArea_Type_Diamond")}});
     // The captions stand in one row, each with its field below it.
-    m_valuesGroup.PlaceFirst(m_nameLabel);
-    PlaceBelow(m_nameLabel, m_name, 0, 0);
-    PlaceRight(m_nameLabel, m_classLabel, 0, 0);
-    PlaceBelow(m_classLabel, m_class, 0, 0);
-    PlaceRight(m_classLabel, m_radiusLabel, 0, 0);
-    PlaceBelow(m_radiusLabel, m_radius, 0, 0);
-    PlaceRight(m_radiusLabel, m_angleLabel, 0, 0);
-    PlaceBelow(m_angleLabel, m_angle, 0, 0);
-    PlaceRight(m_angleLabel, m_directionLabel, 0, 0);
-    PlaceBelow(m_directionLabel, m_direction, 0, 0);
-    PlaceRight(m_direction, m_active, 0, 0);
-    return true;
+    AddSideBySide(rows, FirstIn(m_valuesGroup),
+                  {caption(m_nameLabel, "param_Name"), caption(m_classLabel, "param_Class"),
+                   caption(m_radiusLabel, "param_Radius"), caption(m_angleLabel, "param_Angle"),
+                   caption(m_directionLabel, "param_Direction")});
+    rows.insert(
+        rows.end(),
+        {
+            {.control = &m_name, .place = Below(m_nameLabel), .text = m_area.Name, .width = kFieldWidth, .height = 1},
+            {.control = &m_class, .place = Below(m_classLabel), .width = kFieldWidth},
+        });
+    for (auto [field, label, value, editKind] :
+         {std::tuple{&m_radius, &m_radiusLabel, m_area.Radius, RVEditRealKind::kLength},
+          std::tuple{&m_angle, &m_angleLabel, m_area.Angle, RVEditRealKind::kAngle},
+          std::tuple{&m_direction, &m_directionLabel, m_area.Direction, RVEditRealKind::kAngle}}) {
+        rows.push_back(number(*field, value, editKind));
+        rows.back().place = Below(*label);
+    }
+    rows.push_back({.control = &m_active, .place = RightOf(m_direction), .text = Global("param_Active")});
+    return BuildLayout(*this, rows);
 }
 
 void CMEPSettingsDialog_NewOperatingArea::OnSetup() {

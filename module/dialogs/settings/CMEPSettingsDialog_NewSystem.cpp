@@ -12,6 +12,7 @@
 #include "sdk/SDKDialogs.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
+#include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -23,7 +24,7 @@ using namespace Norvaskel;
 namespace {
 
 constexpr int32_t kPowerFamily = 0;
-constexpr int16_t kFieldWidth = 25;
+using Norvaskel::DialogSizes::kFieldWidth;
 constexpr int16_t kListWidth = 50;
 constexpr int16_t kListHeight = 25;
 constexpr int16_t kColumnWidth = 250;
@@ -81,53 +82,57 @@ void CMEPSettingsDialog_NewSystem::BuildEventHandlers(CDialogEventHandlerTable<C
 
 bool CMEPSettingsDialog_NewSystem::IsElectrical() const { return m_discipline == Discipline::kElectrical; }
 
-bool CMEPSettingsDialog_NewSystem::CreateControls() {
-    return m_group.Create(this, TXString::LoadLocalized("Global", "param_System"), true) &&
-           m_familyTypeLabel.Create(this, TXString::LoadLocalized("Global", "param_FamilyType"), kFieldWidth) &&
-           m_familyType.Create(this, kFieldWidth) &&
-           m_nameLabel.Create(this, TXString::LoadLocalized("Global", "param_Name"), kFieldWidth) &&
-           m_name.Create(this, m_system.Name, kFieldWidth, 1) &&
-           m_circuitGroup.Create(this, TXString::LoadLocalized("Global", "param_Circuit"), true) &&
-           m_additionalLoadLabel.Create(this, CaptionWithUnit("AdditionalLoad", GetApparentPowerUnitMark(0)),
-                                        kFieldWidth) &&
-           m_additionalLoad.Create(this, m_system.AdditionalLoad, kFieldWidth, RVEditRealKind::kNumber) &&
-           m_voltageLabel.Create(this, CaptionWithUnit("Voltage", GetVoltageUnitMark(0)), kFieldWidth) &&
-           m_voltage.Create(this, kFieldWidth) &&
-           m_polesLabel.Create(this, TXString::LoadLocalized("MEPSettings", "NumberOfPoles"), kFieldWidth) &&
-           m_poles.Create(this, kFieldWidth) &&
-           m_neutralWire.Create(this, TXString::LoadLocalized("MEPSettings", "NeutralWire")) &&
-           m_groundWire.Create(this, TXString::LoadLocalized("MEPSettings", "GroundWire")) &&
-           m_open.Create(this, TXString::LoadLocalized("MEPSettings", "OpenInSystemEditor")) &&
-           m_systemList.Create(this, kListWidth, kListHeight);
-}
+LayoutTable CMEPSettingsDialog_NewSystem::Layout() {
+    const auto caption = [](RVStaticTextCtrl& control, const TXString& text) {
+        return LayoutRow{.control = &control, .text = text, .width = kFieldWidth};
+    };
+    const auto pullDown = [](RVPullDownMenuCtrl& control) {
+        return LayoutRow{.control = &control, .width = kFieldWidth};
+    };
+    constexpr EdgeBinding kTopAcross{true, true, true, false};
+    LayoutTable rows{
+        {.control = &m_group,
+         .place = First(),
+         .text = TXString::LoadLocalized("Global", "param_System"),
+         .edges = kTopAcross},
+    };
+    AddForm(
+        rows, FirstIn(m_group),
+        {{caption(m_familyTypeLabel, TXString::LoadLocalized("Global", "param_FamilyType")), pullDown(m_familyType)},
+         {caption(m_nameLabel, TXString::LoadLocalized("Global", "param_Name")),
+          {.control = &m_name, .text = m_system.Name, .width = kFieldWidth, .height = 1}}});
 
-void CMEPSettingsDialog_NewSystem::PlaceControls() {
-    PlaceFirst(m_group);
-    m_group.PlaceFirst(m_familyTypeLabel);
-    PlaceRight(m_familyTypeLabel, m_familyType, 0, 0);
-    PlaceBelow(m_familyTypeLabel, m_nameLabel, 0, 0);
-    PlaceRight(m_nameLabel, m_name, 0, 0);
-    RVControl* last = &m_group;
-    if (IsElectrical()) {
-        PlaceBelow(m_group, m_circuitGroup, 0, 0);
-        m_circuitGroup.PlaceFirst(m_additionalLoadLabel);
-        PlaceRight(m_additionalLoadLabel, m_additionalLoad, 0, 0);
-        PlaceBelow(m_additionalLoadLabel, m_voltageLabel, 0, 0);
-        PlaceRight(m_voltageLabel, m_voltage, 0, 0);
-        PlaceBelow(m_voltageLabel, m_polesLabel, 0, 0);
-        PlaceRight(m_polesLabel, m_poles, 0, 0);
-        PlaceBelow(m_poles, m_neutralWire, 0, 0);
-        PlaceBelow(m_neutralWire, m_groundWire, 0, 0);
-        last = &m_circuitGroup;
-    }
-    if (m_offered) {
-        PlaceBelow(*last, m_open, 0, 0);
-        last = &m_open;
-    }
-    PlaceBelow(*last, m_systemList, 0, 0);
-    m_group.SetEdgeBinding(true, true, true, false);
-    m_circuitGroup.SetEdgeBinding(true, true, true, false);
-    m_systemList.SetEdgeBinding(true, true, true, true);
+    LayoutTable circuit{
+        {.control = &m_circuitGroup,
+         .place = Below(m_group),
+         .text = TXString::LoadLocalized("Global", "param_Circuit"),
+         .edges = kTopAcross},
+    };
+    AddForm(circuit, FirstIn(m_circuitGroup),
+            {{caption(m_additionalLoadLabel, CaptionWithUnit("AdditionalLoad", GetApparentPowerUnitMark(0))),
+              {.control = &m_additionalLoad,
+               .width = kFieldWidth,
+               .value = m_system.AdditionalLoad,
+               .editKind = RVEditRealKind::kNumber}},
+             {caption(m_voltageLabel, CaptionWithUnit("Voltage", GetVoltageUnitMark(0))), pullDown(m_voltage)},
+             {caption(m_polesLabel, TXString::LoadLocalized("MEPSettings", "NumberOfPoles")), pullDown(m_poles)}});
+    AddStacked(circuit, Below(m_poles),
+               {{.control = &m_neutralWire, .text = TXString::LoadLocalized("MEPSettings", "NeutralWire")},
+                {.control = &m_groundWire, .text = TXString::LoadLocalized("MEPSettings", "GroundWire")}});
+    AddPart(rows, std::move(circuit), IsElectrical());
+
+    RVControl& aboveOpen = IsElectrical() ? static_cast<RVControl&>(m_circuitGroup) : m_group;
+    AddPart(rows,
+            {{.control = &m_open,
+              .place = Below(aboveOpen),
+              .text = TXString::LoadLocalized("MEPSettings", "OpenInSystemEditor")}},
+            m_offered);
+    rows.push_back({.control = &m_systemList,
+                    .place = Below(m_offered ? static_cast<RVControl&>(m_open) : aboveOpen),
+                    .width = kListWidth,
+                    .height = kListHeight,
+                    .edges = kGrows});
+    return rows;
 }
 
 bool CMEPSettingsDialog_NewSystem::CreateDialogLayout() {
@@ -135,9 +140,7 @@ bool CMEPSettingsDialog_NewSystem::CreateDialogLayout() {
     if (!CreateDialog(Title(m_discipline), DialogTexts::Ok(), DialogTexts::Cancel(), true, true, true)) return false;
     SetDefaultButtonHelpText(DialogTexts::OkHelp());
     SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    if (!CreateControls()) return false;
-    PlaceControls();
-    return true;
+    return BuildLayout(*this, Layout());
 }
 
 void CMEPSettingsDialog_NewSystem::OnSetup() {
@@ -229,7 +232,7 @@ void CMEPSettingsDialog_NewSystem::OnDefaultButton() {
     std::replace(name.begin(), name.end(), '-', '_');
     if (name.empty()) {
         // The dialog stays open until the system has a name.
-        gSDK->ShowInformationAlert(TXString::LoadLocalized("Global", "Alert_GiveName_Title"), "", 0);
+        DialogTexts::Refuse("Global", "Alert_GiveName_Title");
         return;
     }
     m_system.Name = name;

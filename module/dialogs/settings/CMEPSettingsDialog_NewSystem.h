@@ -21,6 +21,7 @@
 #include "settings/ElectricalTables.h"
 #include "settings/FamilyTypeRecord.h"
 #include "settings/MEPSystemRecord.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -78,8 +79,7 @@ private:
     void FillVoltages(int32_t voltageIndex);
     void FillSystemList();
     void OnFamilyTypeChanged();
-    bool CreateControls();
-    void PlaceControls();
+    LayoutTable Layout();
 
     Norvaskel::Discipline m_discipline;
     bool m_offered;

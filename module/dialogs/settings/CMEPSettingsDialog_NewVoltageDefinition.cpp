@@ -5,6 +5,7 @@
 #include "core/host/Units.h"
 #include "dialogs/settings/ElectricalDefinitionForm.h"
 #include "settings/TableIndexMarks.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -18,26 +19,17 @@ CMEPSettingsDialog_NewVoltageDefinition::CMEPSettingsDialog_NewVoltageDefinition
 }
 
 bool CMEPSettingsDialog_NewVoltageDefinition::CreateDialogLayout() {
-    if (!CreateDefinitionDialog(*this, "VoltageDefinition")) return false;
     const auto volts = [](const char* key) {
         return CaptionWithUnit(TXString::LoadLocalized("Global", key), GetVoltageUnitMark(0));
     };
-    const auto field = [this](RVEditRealCtrl& control, double value) {
-        return control.Create(this, value, kDefinitionFieldWidth, RVEditRealKind::kNumber);
-    };
-    const bool made =
-        m_nameCaption.Create(this, TXString::LoadLocalized("Global", "param_Name"), kDefinitionFieldWidth) &&
-        m_name.Create(this, m_voltage.Name, kDefinitionFieldWidth, 1) &&
-        m_minimumCaption.Create(this, volts("param_Minimum"), kDefinitionFieldWidth) &&
-        field(m_minimum, m_voltage.Min) && m_valueCaption.Create(this, volts("param_Value"), kDefinitionFieldWidth) &&
-        field(m_value, m_voltage.Value) &&
-        m_maximumCaption.Create(this, volts("param_Maximum"), kDefinitionFieldWidth) && field(m_maximum, m_voltage.Max);
-    if (!made) return false;
-    PlaceDefinitionForm(*this, {{&m_nameCaption, &m_name},
-                                {&m_minimumCaption, &m_minimum},
-                                {&m_valueCaption, &m_value},
-                                {&m_maximumCaption, &m_maximum}});
-    return true;
+    return CreateDefinitionDialog(*this, "VoltageDefinition") &&
+           BuildForm(
+               *this,
+               {TextLine(m_nameCaption, TXString::LoadLocalized("Global", "param_Name"), m_name, m_voltage.Name),
+                NumberLine(m_minimumCaption, volts("param_Minimum"), m_minimum, m_voltage.Min, RVEditRealKind::kNumber),
+                NumberLine(m_valueCaption, volts("param_Value"), m_value, m_voltage.Value, RVEditRealKind::kNumber),
+                NumberLine(m_maximumCaption, volts("param_Maximum"), m_maximum, m_voltage.Max,
+                           RVEditRealKind::kNumber)});
 }
 
 void CMEPSettingsDialog_NewVoltageDefinition::OnDefaultButton() {
@@ -47,7 +39,8 @@ void CMEPSettingsDialog_NewVoltageDefinition::OnDefaultButton() {
     const double value = m_value.GetValue(RVEditRealKind::kNumber);
     const double maximum = m_maximum.GetValue(RVEditRealKind::kNumber);
     // The user is told why OK does nothing.
-    if (!(minimum <= value && value <= maximum)) return RefuseEntry("MEPSettings", "Alert_VoltageOutOfRange_Title");
+    if (!(minimum <= value && value <= maximum))
+        return DialogTexts::Refuse("MEPSettings", "Alert_VoltageOutOfRange_Title");
     m_voltage.Name = name;
     m_voltage.Min = minimum;
     m_voltage.Value = value;

@@ -10,6 +10,7 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKDialogs.h"
 #include "sdk/SDKNumbers.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
@@ -61,28 +62,21 @@ int32_t CMEPSettingsDialog_SelectInsulation::TypeCount() const {
 }
 
 bool CMEPSettingsDialog_SelectInsulation::CreateDialogLayout() {
+    using namespace RVFC::RVUI;
     const TXString title = TXString::LoadLocalized("ManageInsulation", m_lining ? "AddLining" : "AddInsulation");
-    if (!CreateDialog(title, DialogTexts::Ok(), DialogTexts::Cancel(), true, true, true)) return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    const bool made = m_group.Create(this, {}, true) && m_typeLabel.Create(this, Caption("param_Type"), 25) &&
-                      m_type.Create(this, 25) && m_materialSizeLabel.Create(this, Caption("param_MaterialSize"), 25) &&
-                      m_materialSizeField.Create(this, m_materialSize, 25, RVEditRealKind::kLength) &&
-                      m_thicknessLabel.Create(this, Caption("param_Thickness"), 25) &&
-                      m_thicknessField.Create(this, 0, 25, RVEditRealKind::kLength) &&
-                      m_byRangeBox.Create(this, Caption("param_ThicknessByRange")) && m_ranges.Create(this, 60, 15);
-    if (!made) return false;
-    PlaceFirst(m_group);
-    m_group.PlaceFirst(m_typeLabel);
-    PlaceRight(m_typeLabel, m_type, 0, 0);
-    PlaceBelow(m_typeLabel, m_materialSizeLabel, 0, 0);
-    PlaceRight(m_materialSizeLabel, m_materialSizeField, 0, 0);
-    PlaceBelow(m_materialSizeLabel, m_thicknessLabel, 0, 0);
-    PlaceRight(m_thicknessLabel, m_thicknessField, 0, 0);
-    PlaceBelow(m_thicknessField, m_byRangeBox, 0, 0);
-    PlaceBelow(m_group, m_ranges, 0, 0);
-    m_ranges.SetEdgeBinding(true, true, true, true);
-    return true;
+    if (!CreateOkCancelDialog(*this, title, true, true)) return false;
+    LayoutTable rows{
+        {.control = &m_group, .place = First()},
+        {.control = &m_ranges, .place = Below(m_group), .width = 60, .height = 15, .edges = kGrows},
+    };
+    AddForm(rows, FirstIn(m_group),
+            {ChoiceLine(m_typeLabel, Caption("param_Type"), m_type),
+             NumberLine(m_materialSizeLabel, Caption("param_MaterialSize"), m_materialSizeField, m_materialSize,
+                        RVEditRealKind::kLength),
+             NumberLine(m_thicknessLabel, Caption("param_Thickness"), m_thicknessField, 0, RVEditRealKind::kLength)});
+    rows.push_back(
+        {.control = &m_byRangeBox, .place = Below(m_thicknessField), .text = Caption("param_ThicknessByRange")});
+    return BuildLayout(*this, rows);
 }
 
 TXString CMEPSettingsDialog_SelectInsulation::RememberedCategory(int32_t entry) const {

@@ -11,6 +11,7 @@
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -20,8 +21,6 @@ using Norvaskel::Discipline;
 using namespace Norvaskel;
 
 namespace {
-
-constexpr int16_t kFieldWidth = 25;
 
 template <class T>
 const T* At(const std::vector<T>& list, int32_t position) {
@@ -50,25 +49,11 @@ void CMEPSettingsDialog_SelectSystem::BuildEventHandlers(
 }
 
 bool CMEPSettingsDialog_SelectSystem::CreateDialogLayout() {
-    if (!CreateDialog(SelectSystemPrompt(m_discipline), DialogTexts::Ok(), DialogTexts::Cancel(), true, false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    const bool made =
-        m_familyLabel.Create(this, TXString::LoadLocalized("Global", "param_Family"), kFieldWidth) &&
-        m_family.Create(this, kFieldWidth) &&
-        m_familyTypeLabel.Create(this, TXString::LoadLocalized("Global", "param_FamilyType"), kFieldWidth) &&
-        m_familyType.Create(this, kFieldWidth) &&
-        m_systemLabel.Create(this, TXString::LoadLocalized("Global", "param_System"), kFieldWidth) &&
-        m_systemChoice.Create(this, kFieldWidth);
-    if (!made) return false;
-    PlaceFirst(m_familyLabel);
-    PlaceRight(m_familyLabel, m_family, 0, 0);
-    PlaceBelow(m_familyLabel, m_familyTypeLabel, 0, 0);
-    PlaceRight(m_familyTypeLabel, m_familyType, 0, 0);
-    PlaceBelow(m_familyTypeLabel, m_systemLabel, 0, 0);
-    PlaceRight(m_systemLabel, m_systemChoice, 0, 0);
-    return true;
+    const auto global = [](const char* key) { return TXString::LoadLocalized("Global", key); };
+    return CreateOkCancelDialog(*this, SelectSystemPrompt(m_discipline), true, false) &&
+           BuildForm(*this, {ChoiceLine(m_familyLabel, global("param_Family"), m_family),
+                             ChoiceLine(m_familyTypeLabel, global("param_FamilyType"), m_familyType),
+                             ChoiceLine(m_systemLabel, global("param_System"), m_systemChoice)});
 }
 
 void CMEPSettingsDialog_SelectSystem::OnSetup() {

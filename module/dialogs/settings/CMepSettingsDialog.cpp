@@ -16,7 +16,10 @@
 #include "settings/IMEPMaterialSupport.h"
 #include "settings/MEPSystems.h"
 #include "settings/MaterialFolder.h"
+#include "ui/dialogs/DefinitionTable.h"
+#include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/ListColumns.h"
 
 namespace RVFC::RVUI {
 
@@ -24,15 +27,11 @@ using namespace Norvaskel;
 
 namespace {
 
-constexpr const char* kAddImage = "Norvaskel/Images/Dialog/Add.png";
-constexpr const char* kEditImage = "Norvaskel/Images/Dialog/Edit.png";
-constexpr const char* kRemoveImage = "Norvaskel/Images/Dialog/Remove.png";
-constexpr const char* kDuplicateImage = "Norvaskel/Images/Dialog/Duplicate.png";
 constexpr const char* kObjInfoStrings = "Rerurevidez/Strings/700 ObjInfo Palette.rvstrings";
 constexpr const char* kMiscStrings = "Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings";
 constexpr const char* kLabelUniversalName = "NK_MEPLabel";
 
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
+using Norvaskel::DialogTexts::Settings;
 
 // The string table of the discipline's settings command, which names its dialog.
 const char* CommandTable(Discipline discipline) {
@@ -45,7 +44,7 @@ const char* CommandTable(Discipline discipline) {
             return "DuctingSettings";
     }
 }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 TXString DialogText(const char* key) { return TXString::LoadLocalized("Dialog", key); }
 
 // The custom angles as stored: each written by the host's number formatter,
@@ -94,206 +93,190 @@ bool CMepSettingsDialog::CreateDialogLayout() {
         return false;
     SetDefaultButtonHelpText(DialogTexts::OkHelp());
     SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    if (!m_settings || !CreateFrameControls()) return false;
-    PlaceFrameControls();
-    BindEdges();
-    return true;
+    return m_settings && BuildLayout(*this, FrameLayout());
 }
 
-bool CMepSettingsDialog::CreateFrameControls() {
-    const auto pane = [&](RVTabPaneCtrl& control, const TXString& title) { return control.Create(this, title, true); };
-    const auto image = [&](RVImageButtonCtrl& control, const char* path, const TXString& help) {
-        return control.Create(this, path) && (help.IsEmpty() || control.SetHelpText(help));
+LayoutTable CMepSettingsDialog::FrameLayout() {
+    const bool electrical = m_discipline == Discipline::kElectrical;
+    const auto pane = [](RVTabPaneCtrl& control, LayoutPlace place, const TXString& title) {
+        return LayoutRow{.control = &control, .place = place, .text = title, .edges = kGrows};
     };
-    const auto check = [&](RVCheckButtonCtrl& control, const char* caption, const char* help) {
-        return control.Create(this, Settings(caption)) && (!help || control.SetHelpText(Settings(help)));
+    // Electrical has reference levels instead of units and insulation.
+    const auto mainPane = [&](RVTabPaneCtrl& control, const TXString& title, bool shown = true) {
+        return pane(control, shown ? PaneOf(m_mainTabs) : Unplaced(), title);
+    };
+    LayoutRow symbols = mainPane(m_symbolsPane, LoadHostString(kObjInfoStrings, "450"));
+    symbols.help = Settings("dialog_LB_Symbols_Help") + " " +
+                   LoadHostString("Rerurevidez/Strings/4071 Create Viewport dlg - projection Type .rvstrings", "1") +
+                   ".";
+    LayoutTable rows{
+        {.control = &m_mainTabs, .place = First(), .edges = kGrows},
+        mainPane(m_generalPane, Settings("dialog_TP_General")),
+        mainPane(m_classificationPane, Global("param_Classification")),
+        mainPane(m_calculationPane, Settings("dialog_TP_Calculation")),
+        mainPane(m_materialsPane, Settings("dialog_TP_Materials")),
+        mainPane(m_anglesPane, Global("param_Angles")),
+        mainPane(m_unitsPane, Global("param_Units"), !electrical),
+        symbols,
+        mainPane(m_insulationPane, Global("param_Insulation"), !electrical),
+        mainPane(m_performancePane, Settings("dialog_TP_Performance")),
+        mainPane(m_levelsPane, Global("param_ReferenceLevels"), electrical),
+
+        // The tabs inside tabs.
+        {.control = &m_calculationTabs, .place = FirstIn(m_calculationPane), .edges = kGrows},
+        pane(m_calculationMethodsPane, PaneOf(m_calculationTabs), Settings("CalculationMethods")),
+        pane(m_sizingMethodsPane, PaneOf(m_calculationTabs), Settings("SizingMethods")),
+        {.control = &m_componentTabs, .place = Below(m_materialGroup), .edges = kGrows},
+        pane(m_generalComponentPane, PaneOf(m_componentTabs), Settings("GeneralComponent")),
+        pane(m_segmentComponentPane, PaneOf(m_componentTabs), Settings("SegmentComponent")),
+        {.control = &m_insulationTabs, .place = FirstIn(m_insulationPane), .edges = kGrows},
+        pane(m_insulationTypesPane, PaneOf(m_insulationTabs), Global("param_Insulation")),
+        pane(m_liningPane, PaneOf(m_insulationTabs), Global("param_Lining")),
+    };
+    AddCatalogueLayout(rows);
+    AddOptionLayout(rows);
+    return rows;
+}
+
+void CMepSettingsDialog::AddCatalogueLayout(LayoutTable& rows) {
+    using DialogSizes::kDefinitionListHeight;
+    using DialogSizes::kDefinitionListWidth;
+    using enum DefinitionAction;
+    const auto list = [](RVListBrowserCtrl& control, LayoutPlace place, int16_t width, int16_t height,
+                         std::optional<EdgeBinding> edges = kGrows) {
+        return LayoutRow{.control = &control, .place = place, .width = width, .height = height, .edges = edges};
     };
     const TXString addHelp = LoadHostString(kMiscStrings, "143");
-    const TXString symbolsHelp =
-        Settings("dialog_LB_Symbols_Help") + " " +
-        LoadHostString("Rerurevidez/Strings/4071 Create Viewport dlg - projection Type .rvstrings", "1") + ".";
-    return m_componentTabs.Create(this) && pane(m_generalComponentPane, Settings("GeneralComponent")) &&
-           m_generalDimensions.Create(this, 130, 15) &&
-           m_generalDimensions.SetHelpText(Settings("dialog_LB_Dim_GeneralComponent_Help")) &&
-           pane(m_segmentComponentPane, Settings("SegmentComponent")) && m_segmentDimensions.Create(this, 130, 15) &&
-           m_mainTabs.Create(this) && pane(m_classificationPane, Global("param_Classification")) &&
-           m_familyTypeList.Create(this, 130, 30) &&
-           image(m_newFamilyType, kAddImage, Settings("dialog_Btn_NewSystem_Help")) &&
-           image(m_editFamilyType, kEditImage, {}) &&
-           image(m_removeFamilyType, kRemoveImage, Settings("dialog_Btn_RemoveSystem_Help")) &&
-           pane(m_generalPane, Settings("dialog_TP_General")) &&
-           pane(m_calculationPane, Settings("dialog_TP_Calculation")) && m_calculationTabs.Create(this) &&
-           pane(m_sizingMethodsPane, Settings("SizingMethods")) && m_criteriaList.Create(this, 130, 15) &&
-           pane(m_calculationMethodsPane, Settings("CalculationMethods")) &&
-           m_calculationMethodList.Create(this, 130, 15) && pane(m_materialsPane, Settings("dialog_TP_Materials")) &&
-           m_materialGroup.Create(this, {}, true) && m_materialChoices.Create(this, 50) &&
-           m_materialChoices.SetHelpText(Settings("dialog_LB_Materials_Help")) &&
-           m_roughnessCaption.Create(this, Global("param_Roughness"), -1) &&
-           m_roughness.Create(this, 0, 25, RVEditRealKind::kLength) &&
-           image(m_newMaterial, kAddImage, Settings("dialog_Btn_NewMaterial_Help")) &&
-           image(m_editMaterial, kEditImage, {}) &&
-           image(m_duplicateMaterial, kDuplicateImage, Settings("dialog_Btn_DuplicateMaterial_Help")) &&
-           image(m_deleteMaterial, kRemoveImage, Settings("dialog_Btn_DeleteMaterial_Help")) &&
-           image(m_newDimension, kAddImage, Settings("dialog_Btn_NewDimension_Help")) &&
-           image(m_editDimension, kEditImage, Settings("dialog_Btn_EditDimension_Help")) &&
-           image(m_deleteDimension, kRemoveImage, Settings("dialog_Btn_DeleteDimension_Help")) &&
-           pane(m_unitsPane, Global("param_Units")) && pane(m_symbolsPane, LoadHostString(kObjInfoStrings, "450")) &&
-           m_symbolsPane.SetHelpText(symbolsHelp) && pane(m_performancePane, Settings("dialog_TP_Performance")) &&
-           check(m_performanceModeCheck, "dialog_CB_PerformanceMode", "dialog_CB_PerformanceMode_Help") &&
-           check(m_extrudeContentCheck, "dialog_CB_ExtrudeContent", nullptr) &&
-           m_verifyLayout.Create(this, Settings("dialog_Btn_VerifyLayout")) &&
-           m_verifyLayout.SetHelpText(Settings("dialog_Btn_VerifyLayout_Help")) &&
-           check(m_segmentiseCheck, "dialog_Btn_Segmentise", "dialog_Btn_Segmentise_Help") &&
-           check(m_responsiveDraggingCheck, "dialog_ResponsiveDragging", "dialog_ResponsiveDragging_Help") &&
-           m_symbolList.Create(this, 80, 20) && m_symbolPreview.Create(this, 150, 150, 10) &&
-           m_chooseSymbol.Create(this, LoadHostString(kObjInfoStrings, "328")) &&
-           m_editSymbol.Create(this, LoadHostString("Rerurevidez/Strings/4003 Edit Symbol.rvstrings", "15")) &&
-           m_clearSymbol.Create(this, DialogText("Remove")) && pane(m_anglesPane, Global("param_Angles")) &&
-           m_anglesByDocument.Create(this, Settings("dialog_CB_Angles_ByDocument")) &&
-           m_anglesByMaterial.Create(this, Settings("dialog_CB_Angles_ByMaterial")) &&
-           m_anglesByIncrement.Create(this, Settings("dialog_CB_Angles_ByIncrement")) &&
-           m_angleIncrementField.Create(this, 15, 10, RVEditRealKind::kAngle) &&
-           m_anglesCustom.Create(this, Settings("dialog_CB_Angles_ByCustom")) &&
-           m_customAngleList.Create(this, 60, 20) && image(m_addAngle, kAddImage, addHelp) &&
-           image(m_removeAngle, kRemoveImage, DialogText("Remove")) &&
-           pane(m_insulationPane, Global("param_Insulation")) && m_insulationTabs.Create(this) &&
-           pane(m_insulationTypesPane, Global("param_Insulation")) && m_insulationList.Create(this, 120, 15) &&
-           image(m_newInsulation, kAddImage, addHelp) && image(m_editInsulation, kEditImage, DialogText("Edit")) &&
-           image(m_removeInsulation, kRemoveImage, DialogText("Remove")) &&
-           pane(m_liningPane, Global("param_Lining")) && m_liningList.Create(this, 120, 15) &&
-           image(m_newLining, kAddImage, addHelp) && image(m_editLining, kEditImage, DialogText("Edit")) &&
-           image(m_removeLining, kRemoveImage, DialogText("Remove")) &&
-           pane(m_levelsPane, Global("param_ReferenceLevels")) && m_levelList.Create(this, 40, 25) &&
-           image(m_newLevel, kAddImage, addHelp) && image(m_editLevel, kEditImage, DialogText("Edit")) &&
-           image(m_removeLevel, kRemoveImage, DialogText("Remove")) && m_levelsPreview.Create(this, 600, 322) &&
-           m_fittingLinesGroup.Create(
-               this, LoadHostString("Rerurevidez/Strings/5051 Doc Prefs Tab Names.rvstrings", "1"), true) &&
-           m_showFittingLines.Create(this, Settings("ShowFittingLines"), true) &&
-           m_fittingLinesBySize.Create(this, Settings("BySize"), false) &&
-           m_fittingLinesByLength.Create(this, Settings("ByLength"), true) &&
-           m_fittingLineLength.Create(this, 0, 25, RVEditRealKind::kLength);
+    const TXString editHelp = DialogText("Edit");
+    const TXString removeHelp = DialogText("Remove");
+
+    rows.push_back(list(m_familyTypeList, FirstIn(m_classificationPane), kDefinitionListWidth, 30));
+    AddDefinitionButtons(rows, Below(m_familyTypeList),
+                         {{&m_newFamilyType, kAdd, Settings("dialog_Btn_NewSystem_Help")},
+                          {&m_editFamilyType, kEdit},
+                          {&m_removeFamilyType, kRemove, Settings("dialog_Btn_RemoveSystem_Help")}});
+    rows.push_back(list(m_calculationMethodList, FirstIn(m_calculationMethodsPane), kDefinitionListWidth,
+                        kDefinitionListHeight, std::nullopt));
+    rows.push_back(
+        list(m_criteriaList, FirstIn(m_sizingMethodsPane), kDefinitionListWidth, kDefinitionListHeight, std::nullopt));
+
+    // Materials, and the dimensions of the chosen one.
+    rows.push_back({.control = &m_materialGroup, .place = FirstIn(m_materialsPane)});
+    rows.push_back({.control = &m_materialChoices,
+                    .place = FirstIn(m_materialGroup),
+                    .width = 50,
+                    .help = Settings("dialog_LB_Materials_Help")});
+    AddDefinitionButtons(rows, RightOf(m_materialChoices),
+                         {{&m_newMaterial, kAdd, Settings("dialog_Btn_NewMaterial_Help")},
+                          {&m_editMaterial, kEdit},
+                          {&m_duplicateMaterial, kDuplicate, Settings("dialog_Btn_DuplicateMaterial_Help")},
+                          {&m_deleteMaterial, kRemove, Settings("dialog_Btn_DeleteMaterial_Help")}},
+                         std::nullopt);
+    AddForm(rows, Below(m_materialChoices),
+            {{{.control = &m_roughnessCaption, .text = Global("param_Roughness"), .width = -1},
+              {.control = &m_roughness, .width = DialogSizes::kFieldWidth}}});
+    LayoutRow generalDimensions = list(m_generalDimensions, FirstIn(m_generalComponentPane), kDefinitionListWidth,
+                                       kDefinitionListHeight, std::nullopt);
+    generalDimensions.help = Settings("dialog_LB_Dim_GeneralComponent_Help");
+    rows.push_back(generalDimensions);
+    rows.push_back(list(m_segmentDimensions, FirstIn(m_segmentComponentPane), kDefinitionListWidth,
+                        kDefinitionListHeight, std::nullopt));
+    AddDefinitionButtons(rows, Below(m_componentTabs),
+                         {{&m_newDimension, kAdd, Settings("dialog_Btn_NewDimension_Help")},
+                          {&m_editDimension, kEdit, Settings("dialog_Btn_EditDimension_Help")},
+                          {&m_deleteDimension, kRemove, Settings("dialog_Btn_DeleteDimension_Help")}});
+
+    // Insulation and lining types.
+    rows.push_back(list(m_insulationList, FirstIn(m_insulationTypesPane), 120, kDefinitionListHeight));
+    AddDefinitionButtons(rows, Below(m_insulationList),
+                         {{&m_newInsulation, kAdd, addHelp},
+                          {&m_editInsulation, kEdit, editHelp},
+                          {&m_removeInsulation, kRemove, removeHelp}});
+    rows.push_back(list(m_liningList, FirstIn(m_liningPane), 120, kDefinitionListHeight));
+    AddDefinitionButtons(
+        rows, Below(m_liningList),
+        {{&m_newLining, kAdd, addHelp}, {&m_editLining, kEdit, editHelp}, {&m_removeLining, kRemove, removeHelp}});
+
+    // Reference levels.
+    rows.push_back(list(m_levelList, FirstIn(m_levelsPane), 40, 25));
+    rows.push_back({.control = &m_levelsPreview,
+                    .place = RightOf(m_levelList),
+                    .width = 600,
+                    .height = 322,
+                    .edges = EdgeBinding{false, true, true, true}});
+    AddDefinitionButtons(
+        rows, Below(m_levelList),
+        {{&m_newLevel, kAdd, addHelp}, {&m_editLevel, kEdit, editHelp}, {&m_removeLevel, kRemove, removeHelp}});
 }
 
-void CMepSettingsDialog::PlaceFrameControls() {
-    const bool electrical = m_discipline == Discipline::kElectrical;
-    PlaceFirst(m_mainTabs);
-    for (RVTabPaneCtrl* pane :
-         {&m_generalPane, &m_classificationPane, &m_calculationPane, &m_materialsPane, &m_anglesPane, &m_unitsPane,
-          &m_symbolsPane, &m_insulationPane, &m_performancePane, &m_levelsPane}) {
-        if (electrical && (pane == &m_unitsPane || pane == &m_insulationPane)) continue;
-        if (!electrical && pane == &m_levelsPane) continue;
-        m_mainTabs.AddPane(*pane);
-    }
+void CMepSettingsDialog::AddOptionLayout(LayoutTable& rows) {
+    const auto choice = [](LayoutControl control, LayoutPlace place, const char* key) {
+        return LayoutRow{.control = control, .place = place, .text = Settings(key)};
+    };
+    const auto beside = [](RVPushButtonCtrl& button, LayoutPlace place, const TXString& text) {
+        return LayoutRow{.control = &button, .place = place, .text = text, .edges = kTopRight};
+    };
+    rows.insert(
+        rows.end(),
+        {
+            // Angles.
+            choice(&m_anglesByDocument, FirstIn(m_anglesPane), "dialog_CB_Angles_ByDocument"),
+            choice(&m_anglesByMaterial, Below(m_anglesByDocument), "dialog_CB_Angles_ByMaterial"),
+            choice(&m_anglesByIncrement, Below(m_anglesByMaterial), "dialog_CB_Angles_ByIncrement"),
+            {.control = &m_angleIncrementField,
+             .place = RightOf(m_anglesByIncrement),
+             .width = 10,
+             .value = 15,
+             .editKind = RVEditRealKind::kAngle},
+            choice(&m_anglesCustom, Below(m_anglesByIncrement), "dialog_CB_Angles_ByCustom"),
+            {.control = &m_customAngleList, .place = Below(m_anglesCustom), .width = 60, .height = 20},
 
-    m_classificationPane.PlaceFirst(m_familyTypeList);
-    PlaceBelow(m_familyTypeList, m_newFamilyType, 0, 0);
-    PlaceRight(m_newFamilyType, m_editFamilyType, 0, 0);
-    PlaceRight(m_editFamilyType, m_removeFamilyType, 0, 0);
+            // Symbols.
+            {.control = &m_symbolList, .place = FirstIn(m_symbolsPane), .width = 80, .height = 20, .edges = kGrows},
+            {.control = &m_symbolPreview,
+             .place = RightOf(m_symbolList),
+             .width = 150,
+             .height = 150,
+             .margin = 10,
+             .edges = kTopRight},
+            beside(m_chooseSymbol, Below(m_symbolPreview), LoadHostString(kObjInfoStrings, "328")),
+            beside(m_editSymbol, Below(m_chooseSymbol),
+                   LoadHostString("Rerurevidez/Strings/4003 Edit Symbol.rvstrings", "15")),
+            beside(m_clearSymbol, Below(m_editSymbol), DialogText("Remove")),
 
-    m_calculationPane.PlaceFirst(m_calculationTabs);
-    m_calculationTabs.AddPane(m_calculationMethodsPane);
-    m_calculationTabs.AddPane(m_sizingMethodsPane);
-    m_calculationMethodsPane.PlaceFirst(m_calculationMethodList);
-    m_sizingMethodsPane.PlaceFirst(m_criteriaList);
+            // Fitting lines: the discipline dialog places the group on its general tab.
+            {.control = &m_fittingLinesGroup,
+             .place = Unplaced(),
+             .text = LoadHostString("Rerurevidez/Strings/5051 Doc Prefs Tab Names.rvstrings", "1")},
+            choice(&m_showFittingLines, FirstIn(m_fittingLinesGroup), "ShowFittingLines"),
+            {.control = &m_fittingLinesBySize,
+             .place = FirstIn(m_showFittingLines),
+             .text = Settings("BySize"),
+             .framed = false},
+            choice(&m_fittingLinesByLength, Below(m_fittingLinesBySize), "ByLength"),
+            {.control = &m_fittingLineLength,
+             .place = FirstIn(m_fittingLinesByLength),
+             .width = DialogSizes::kFieldWidth},
+        });
+    AddStackedDefinitionButtons(rows, RightOf(m_customAngleList),
+                                {{&m_addAngle, DefinitionAction::kAdd, LoadHostString(kMiscStrings, "143")},
+                                 {&m_removeAngle, DefinitionAction::kRemove, DialogText("Remove")}},
+                                kTopRight);
 
-    m_materialsPane.PlaceFirst(m_materialGroup);
-    m_materialGroup.PlaceFirst(m_materialChoices);
-    PlaceRight(m_materialChoices, m_newMaterial, 0, 0);
-    PlaceRight(m_newMaterial, m_editMaterial, 0, 0);
-    PlaceRight(m_editMaterial, m_duplicateMaterial, 0, 0);
-    PlaceRight(m_duplicateMaterial, m_deleteMaterial, 0, 0);
-    PlaceBelow(m_materialChoices, m_roughnessCaption, 0, 0);
-    PlaceRight(m_roughnessCaption, m_roughness, 0, 0);
-    PlaceBelow(m_materialGroup, m_componentTabs, 0, 0);
-    m_componentTabs.AddPane(m_generalComponentPane);
-    m_componentTabs.AddPane(m_segmentComponentPane);
-    m_generalComponentPane.PlaceFirst(m_generalDimensions);
-    m_segmentComponentPane.PlaceFirst(m_segmentDimensions);
-    PlaceBelow(m_componentTabs, m_newDimension, 0, 0);
-    PlaceRight(m_newDimension, m_editDimension, 0, 0);
-    PlaceRight(m_editDimension, m_deleteDimension, 0, 0);
-
-    m_anglesPane.PlaceFirst(m_anglesByDocument);
-    PlaceBelow(m_anglesByDocument, m_anglesByMaterial, 0, 0);
-    PlaceBelow(m_anglesByMaterial, m_anglesByIncrement, 0, 0);
-    PlaceRight(m_anglesByIncrement, m_angleIncrementField, 0, 0);
-    PlaceBelow(m_anglesByIncrement, m_anglesCustom, 0, 0);
-    PlaceBelow(m_anglesCustom, m_customAngleList, 0, 0);
-    PlaceRight(m_customAngleList, m_addAngle, 0, 0);
-    PlaceBelow(m_addAngle, m_removeAngle, 0, 0);
-
-    m_symbolsPane.PlaceFirst(m_symbolList);
-    PlaceRight(m_symbolList, m_symbolPreview, 0, 0);
-    PlaceBelow(m_symbolPreview, m_chooseSymbol, 0, 0);
-    PlaceBelow(m_chooseSymbol, m_editSymbol, 0, 0);
-    PlaceBelow(m_editSymbol, m_clearSymbol, 0, 0);
-
-    m_insulationPane.PlaceFirst(m_insulationTabs);
-    m_insulationTabs.AddPane(m_insulationTypesPane);
-    m_insulationTabs.AddPane(m_liningPane);
-    m_insulationTypesPane.PlaceFirst(m_insulationList);
-    PlaceBelow(m_insulationList, m_newInsulation, 0, 0);
-    PlaceRight(m_newInsulation, m_editInsulation, 0, 0);
-    PlaceRight(m_editInsulation, m_removeInsulation, 0, 0);
-    m_liningPane.PlaceFirst(m_liningList);
-    PlaceBelow(m_liningList, m_newLining, 0, 0);
-    PlaceRight(m_newLining, m_editLining, 0, 0);
-    PlaceRight(m_editLining, m_removeLining, 0, 0);
-
-    m_performancePane.PlaceFirst(m_performanceModeCheck);
-    PlaceBelow(m_performanceModeCheck, m_extrudeContentCheck, 0, 0);
-    PlaceBelow(m_extrudeContentCheck, m_segmentiseCheck, 0, 0);
-    PlaceBelow(m_segmentiseCheck, m_responsiveDraggingCheck, 0, 0);
-    PlaceBelow(m_responsiveDraggingCheck, m_verifyLayout, 0, 0);
-
-    m_levelsPane.PlaceFirst(m_levelList);
-    PlaceRight(m_levelList, m_levelsPreview, 0, 0);
-    PlaceBelow(m_levelList, m_newLevel, 0, 0);
-    PlaceRight(m_newLevel, m_editLevel, 0, 0);
-    PlaceRight(m_editLevel, m_removeLevel, 0, 0);
-
-    m_fittingLinesGroup.PlaceFirst(m_showFittingLines);
-    m_showFittingLines.PlaceFirst(m_fittingLinesBySize);
-    PlaceBelow(m_fittingLinesBySize, m_fittingLinesByLength, 0, 0);
-    m_fittingLinesByLength.PlaceFirst(m_fittingLineLength);
-}
-
-void CMepSettingsDialog::BindEdges() {
-    for (RVControl* grows : std::initializer_list<RVControl*>{&m_mainTabs,
-                                                              &m_componentTabs,
-                                                              &m_calculationTabs,
-                                                              &m_insulationTabs,
-                                                              &m_generalPane,
-                                                              &m_classificationPane,
-                                                              &m_calculationPane,
-                                                              &m_materialsPane,
-                                                              &m_anglesPane,
-                                                              &m_unitsPane,
-                                                              &m_symbolsPane,
-                                                              &m_insulationPane,
-                                                              &m_performancePane,
-                                                              &m_levelsPane,
-                                                              &m_generalComponentPane,
-                                                              &m_segmentComponentPane,
-                                                              &m_sizingMethodsPane,
-                                                              &m_calculationMethodsPane,
-                                                              &m_insulationTypesPane,
-                                                              &m_liningPane,
-                                                              &m_familyTypeList,
-                                                              &m_symbolList,
-                                                              &m_insulationList,
-                                                              &m_liningList,
-                                                              &m_levelList})
-        grows->SetEdgeBinding(true, true, true, true);
-    for (RVControl* underList : std::initializer_list<RVControl*>{
-             &m_newDimension, &m_editDimension, &m_deleteDimension, &m_newFamilyType, &m_editFamilyType,
-             &m_removeFamilyType, &m_newInsulation, &m_editInsulation, &m_removeInsulation, &m_newLining, &m_editLining,
-             &m_removeLining, &m_newLevel, &m_editLevel, &m_removeLevel})
-        underList->SetEdgeBinding(true, false, false, true);
-    for (RVControl* besideList : std::initializer_list<RVControl*>{&m_addAngle, &m_removeAngle, &m_chooseSymbol,
-                                                                   &m_editSymbol, &m_clearSymbol, &m_symbolPreview})
-        besideList->SetEdgeBinding(false, true, true, false);
-    m_levelsPreview.SetEdgeBinding(false, true, true, true);
+    // Performance: each check below the one before.
+    const auto check = [](RVCheckButtonCtrl& control, const char* key, bool help = true) {
+        return LayoutRow{.control = &control,
+                         .text = Settings(key),
+                         .help = help ? Settings((std::string(key) + "_Help").c_str()) : TXString()};
+    };
+    AddStacked(rows, FirstIn(m_performancePane),
+               {check(m_performanceModeCheck, "dialog_CB_PerformanceMode"),
+                check(m_extrudeContentCheck, "dialog_CB_ExtrudeContent", false),
+                check(m_segmentiseCheck, "dialog_Btn_Segmentise"),
+                check(m_responsiveDraggingCheck, "dialog_ResponsiveDragging"),
+                {.control = &m_verifyLayout,
+                 .text = Settings("dialog_Btn_VerifyLayout"),
+                 .help = Settings("dialog_Btn_VerifyLayout_Help")}});
 }
 
 void CMepSettingsDialog::OnDefineDataExchange() {
@@ -355,32 +338,31 @@ void CMepSettingsDialog::OnSetup() {
 }
 
 void CMepSettingsDialog::SetUpListColumns() {
-    const auto column = [](RVListBrowserCtrl& list, const char* key, const TXString& title, int16_t width) {
-        list.AddColumn(title, key, width);
-    };
-    for (RVListBrowserCtrl* methods : {&m_criteriaList, &m_calculationMethodList}) {
-        column(*methods, "CMethod_Name", Global("param_Name"), 150);
-        column(*methods, "CMethod_ProvidedBy", Global("param_ProvidedBy"), 150);
-        column(*methods, "CMethod_Description", Global("param_Description"), 600);
-    }
+    for (RVListBrowserCtrl* methods : {&m_criteriaList, &m_calculationMethodList})
+        AddColumns(*methods, {{"CMethod_Name", Global("param_Name"), 150},
+                              {"CMethod_ProvidedBy", Global("param_ProvidedBy"), 150},
+                              {"CMethod_Description", Global("param_Description"), 600}});
     if (m_discipline == Discipline::kElectrical) {
-        const TXString name = Global("param_Name");
-        const TXString height = Global("param_Height");
-        m_levelList.AddColumn(name, name, 200);
-        m_levelList.AddColumn(height, height, 50);
+        AddColumns(m_levelList, {{Global("param_Name"), Global("param_Name"), 200},
+                                 {Global("param_Height"), Global("param_Height"), 50}});
         m_levelList.EnableSingleLineSelection(true);
         m_levelList.EnableSorting(false);
     } else {
-        for (RVListBrowserCtrl* types : {&m_insulationList, &m_liningList}) {
-            column(*types, "InsulationName", Global("param_Name"), 200);
-            column(*types, "Class", Global("param_Class"), 200);
-        }
-        column(m_liningList, "Roughness", Global("param_Roughness"), 100);
+        for (RVListBrowserCtrl* types : {&m_insulationList, &m_liningList})
+            AddColumns(*types, {{"InsulationName", Global("param_Name"), 200}, {"Class", Global("param_Class"), 200}});
+        AddColumns(m_liningList, {{"Roughness", Global("param_Roughness"), 100}});
     }
+    SetUpFamilyTypeColumns();
+    SetUpSymbolColumns();
+    SetUpDimensionColumns();
+    AddColumns(m_customAngleList, {{"Angles", Global("param_Angles"), 200}});
+    m_customAngleList.EnableSorting(false);
+}
 
-    column(m_familyTypeList, "FamilyType", Global("param_Family") + " - " + Global("param_FamilyType"), 300);
-    column(m_familyTypeList, "Class", Global("param_Class"), 100);
-    column(m_familyTypeList, "CalculationMethod", Settings("CalculationMethod"), 100);
+void CMepSettingsDialog::SetUpFamilyTypeColumns() {
+    AddColumns(m_familyTypeList, {{"FamilyType", Global("param_Family") + " - " + Global("param_FamilyType"), 300},
+                                  {"Class", Global("param_Class"), 100},
+                                  {"CalculationMethod", Settings("CalculationMethod"), 100}});
     AddFamilyTypeColumns();
     m_familyTypeList.EnableSorting(false);
     m_familyTypeList.EnableHierarchicalDisplay(true);
@@ -388,51 +370,43 @@ void CMepSettingsDialog::SetUpListColumns() {
     gSDK->ListBrowserMakeColumnHierarchical(dialog, kFamilyTypes, 0);
     gSDK->ListBrowserSetColumnDisplayType(dialog, kFamilyTypes, 0, 3);
     gSDK->ListBrowserSetColumnEditType(dialog, kFamilyTypes, 0, 8);
+}
 
-    // Choice columns show a tick or nothing, centred.
-    const auto choiceColumn = [](RVListBrowserCtrl& list, int32_t index, int32_t off, int32_t on) {
-        ListBrowserColumn choice = list.GetColumn(index);
-        choice.SetColumnKind(3);
-        choice.SetOption(943, 1);
-        choice.SetOption(937, 1);
-        choice.SetOption(1038, 2);
-        choice.AddChoice("Disable", off);
-        choice.AddChoice("Enable", on);
-    };
+// Choice columns show a tick or nothing, centred.
+void CMepSettingsDialog::SetUpSymbolColumns() {
     m_symbolOffImage = m_symbolList.AddImage("Rerurevidez/Standard Images/Invisible.png");
     m_symbolOnImage = m_symbolList.AddImage("Rerurevidez/Standard Images/Checkmark.png");
     m_symbolNoneImage = m_symbolList.AddImage("Rerurevidez/Standard Images/DontSave.png");
     m_symbolList.EnableHierarchicalDisplay(false);
     m_symbolList.EnableSingleLineSelection(true);
     m_symbolList.EnableSorting(false);
-    column(m_symbolList, "Type", Global("param_Type"), 150);
-    column(m_symbolList, "Symbol", LoadHostString("Rerurevidez/Strings/4501 Localized Object Names.rvstrings", "16"),
-           300);
-    column(m_symbolList, "Scale", Global("param_Scales"), 50);
-    column(m_symbolList, "Rotate", Global("param_Rotates"), 50);
-    choiceColumn(m_symbolList, 2, m_symbolOffImage, m_symbolOnImage);
-    choiceColumn(m_symbolList, 3, m_symbolOffImage, m_symbolOnImage);
+    AddColumns(m_symbolList,
+               {{"Type", Global("param_Type"), 150},
+                {"Symbol", LoadHostString("Rerurevidez/Strings/4501 Localized Object Names.rvstrings", "16"), 300},
+                {"Scale", Global("param_Scales"), 50},
+                {"Rotate", Global("param_Rotates"), 50}});
+    for (const int32_t choice : {2, 3})
+        MakeTickColumn(m_symbolList, choice, {m_symbolOffImage, m_symbolOnImage}, "Disable", "Enable");
+}
 
+void CMepSettingsDialog::SetUpDimensionColumns() {
     m_dimensionOffImage = m_generalDimensions.AddImage("Rerurevidez/Standard Images/Invisible.png");
     m_dimensionOnImage = m_generalDimensions.AddImage("Rerurevidez/Standard Images/Checkmark.png");
     m_generalDimensions.EnableSingleLineSelection(true);
-    column(m_generalDimensions, "ND", Global("param_ND"), 75);
-    column(m_generalDimensions, "W", Global("param_UseAsWidth"), 100);
-    column(m_generalDimensions, "H", Global("param_UseAsHeight"), 100);
-    column(m_generalDimensions, "Lists", Global("param_UseInLists"), 100);
-    column(m_generalDimensions, "Sizing", Global("param_UseForSizing"), 100);
+    AddColumns(m_generalDimensions, {{"ND", Global("param_ND"), 75},
+                                     {"W", Global("param_UseAsWidth"), 100},
+                                     {"H", Global("param_UseAsHeight"), 100},
+                                     {"Lists", Global("param_UseInLists"), 100},
+                                     {"Sizing", Global("param_UseForSizing"), 100}});
     for (int32_t flag = 1; flag <= 4; ++flag)
-        choiceColumn(m_generalDimensions, flag, m_dimensionOffImage, m_dimensionOnImage);
-    column(m_segmentDimensions, "ND", Global("param_ND"), 75);
-    column(m_segmentDimensions, "OD", Global("param_OD"), 75);
-    column(m_segmentDimensions, "ID", Global("param_ID"), 75);
-    column(m_segmentDimensions, "T", Global("param_Thickness"), 100);
-    column(m_segmentDimensions, "ML", Global("param_MaxLength"), 100);
+        MakeTickColumn(m_generalDimensions, flag, {m_dimensionOffImage, m_dimensionOnImage}, "Disable", "Enable");
+    AddColumns(m_segmentDimensions, {{"ND", Global("param_ND"), 75},
+                                     {"OD", Global("param_OD"), 75},
+                                     {"ID", Global("param_ID"), 75},
+                                     {"T", Global("param_Thickness"), 100},
+                                     {"ML", Global("param_MaxLength"), 100}});
     m_generalDimensions.EnableSorting(false);
     m_segmentDimensions.EnableSorting(false);
-
-    column(m_customAngleList, "Angles", Global("param_Angles"), 200);
-    m_customAngleList.EnableSorting(false);
 }
 
 void CMepSettingsDialog::ReadSettingsIntoMembers() {

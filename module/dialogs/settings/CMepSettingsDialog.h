@@ -38,6 +38,7 @@
 #include "settings/InsulationRecords.h"
 #include "settings/MaterialRecord.h"
 #include "settings/PipingSettings.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/RVUndoDialog.h"
 
 namespace RVFC::RVUI {
@@ -368,10 +369,14 @@ protected:
     RVEditRealCtrl m_fittingLineLength{kFittingLineLength};
 
 private:
-    bool CreateFrameControls();
-    void PlaceFrameControls();
-    void BindEdges();
+    // The frame's controls: its tabs, then the catalogue lists and the options.
+    LayoutTable FrameLayout();
+    void AddCatalogueLayout(LayoutTable& rows);
+    void AddOptionLayout(LayoutTable& rows);
     void SetUpListColumns();
+    void SetUpFamilyTypeColumns();
+    void SetUpSymbolColumns();
+    void SetUpDimensionColumns();
     void ReadSettingsIntoMembers();
     void WriteMembersIntoSettings();
     // Regenerates what draws from a saved value that differs from setup's.

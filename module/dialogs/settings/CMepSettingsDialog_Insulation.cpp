@@ -2,6 +2,7 @@
 // its row, which is its position in the list the dialog loaded; what a
 // sub-dialog returns is written into the document at once, inside the
 // dialog's undo step.
+#include <type_traits>
 #include <vector>
 
 #include "dialogs/settings/CMEPSettingsDialog_NewInsulation.h"
@@ -9,6 +10,7 @@
 #include "rvfc/RVClass.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/InsulationTypes.h"
+#include "ui/dialogs/DefinitionTable.h"
 
 namespace RVFC::RVUI {
 
@@ -24,14 +26,6 @@ TXString ClassName(int32_t classId) {
     return classId != -1 && typeClass ? typeClass.GetName() : TXString();
 }
 
-// The one selected row of a list, when it stands for an entry; -1 otherwise.
-template <class TRecord>
-int32_t SelectedEntry(const RVListBrowserCtrl& list, const std::vector<TRecord>& entries) {
-    if (list.GetSelectedCount() != 1) return -1;
-    const int32_t row = list.GetFirstSelectedRow();
-    return row >= 0 && static_cast<size_t>(row) < entries.size() ? row : -1;
-}
-
 // An edit that removed every range stores that: the store itself keeps the
 // old ranges when it is handed none.
 void ForgetRangesWhenNoneLeft(Discipline discipline, int32_t id, const InsulationRangeList& ranges, bool lining) {
@@ -41,6 +35,54 @@ void ForgetRangesWhenNoneLeft(Discipline discipline, int32_t id, const Insulatio
     const size_t before = all.size();
     RemoveRangesOfInsulation(all, id);
     if (all.size() != before) WriteInsulationRanges(discipline, all, lining);
+}
+
+// The store's calls for each kind of type, by overload.
+void Store(Discipline discipline, InsulationRecord& record, InsulationRangeList& ranges) {
+    AddInsulation(discipline, record, ranges);
+}
+void Store(Discipline discipline, LiningRecord& record, InsulationRangeList& ranges) {
+    AddLining(discipline, record, ranges);
+}
+void Update(Discipline discipline, const InsulationRecord& record, InsulationRangeList& ranges) {
+    UpdateInsulation(discipline, record, ranges);
+}
+void Update(Discipline discipline, const LiningRecord& record, InsulationRangeList& ranges) {
+    UpdateLining(discipline, record, ranges);
+}
+void Remove(Discipline discipline, const InsulationRecord& record) { RemoveInsulation(discipline, record); }
+void Remove(Discipline discipline, const LiningRecord& record) { RemoveLining(discipline, record); }
+void Read(const CMEPSettingsDialog_NewInsulation& dialog, InsulationRecord& record, InsulationRangeList& ranges) {
+    dialog.GetInsulation(record, ranges);
+}
+void Read(const CMEPSettingsDialog_NewInsulation& dialog, LiningRecord& record, InsulationRangeList& ranges) {
+    dialog.GetLining(record, ranges);
+}
+
+// Add, Edit or Remove on an insulation or lining list, written into the
+// document at once; false when nothing was done.
+template <class TRecord>
+bool ActOnTypes(Discipline discipline, DefinitionAction action, const RVListBrowserCtrl& list,
+                const std::vector<TRecord>& types) {
+    const int32_t at = SelectedEntry(list, types.size());
+    if (action != DefinitionAction::kAdd && at < 0) return false;
+    if (action == DefinitionAction::kRemove) {
+        Remove(discipline, types[static_cast<size_t>(at)]);
+        return true;
+    }
+    CMEPSettingsDialog_NewInsulation dialog(
+        discipline, action == DefinitionAction::kAdd ? TRecord{} : types[static_cast<size_t>(at)]);
+    if (dialog.RunDialog({}) != RVDialogEvent::kOK) return false;
+    TRecord record;
+    InsulationRangeList ranges;
+    Read(dialog, record, ranges);
+    if (action == DefinitionAction::kAdd) {
+        Store(discipline, record, ranges);
+    } else {
+        Update(discipline, record, ranges);
+        ForgetRangesWhenNoneLeft(discipline, record.ID, ranges, std::is_same_v<TRecord, LiningRecord>);
+    }
+    return true;
 }
 
 }  // namespace
@@ -65,65 +107,13 @@ void CMepSettingsDialog::FillLiningList() {
 }
 
 void CMepSettingsDialog::OnInsulationButton(int32_t itemId) {
-    InsulationRangeList ranges;
-    switch (itemId) {
-        case kNewInsulation: {
-            CMEPSettingsDialog_NewInsulation dialog(m_discipline, InsulationRecord{});
-            if (dialog.RunDialog({}) != 1) return;
-            InsulationRecord made;
-            dialog.GetInsulation(made, ranges);
-            AddInsulation(m_discipline, made, ranges);
-            break;
-        }
-        case kEditInsulation: {
-            const int32_t at = SelectedEntry(m_insulationList, m_insulations);
-            if (at < 0) return;
-            CMEPSettingsDialog_NewInsulation dialog(m_discipline, m_insulations[size_t(at)]);
-            if (dialog.RunDialog({}) != 1) return;
-            InsulationRecord edited;
-            dialog.GetInsulation(edited, ranges);
-            UpdateInsulation(m_discipline, edited, ranges);
-            ForgetRangesWhenNoneLeft(m_discipline, edited.ID, ranges, false);
-            break;
-        }
-        case kRemoveInsulation: {
-            const int32_t at = SelectedEntry(m_insulationList, m_insulations);
-            if (at < 0) return;
-            RemoveInsulation(m_discipline, m_insulations[size_t(at)]);
-            break;
-        }
-        case kNewLining: {
-            CMEPSettingsDialog_NewInsulation dialog(m_discipline, LiningRecord{});
-            if (dialog.RunDialog({}) != 1) return;
-            LiningRecord made;
-            dialog.GetLining(made, ranges);
-            AddLining(m_discipline, made, ranges);
-            break;
-        }
-        case kEditLining: {
-            const int32_t at = SelectedEntry(m_liningList, m_linings);
-            if (at < 0) return;
-            CMEPSettingsDialog_NewInsulation dialog(m_discipline, m_linings[size_t(at)]);
-            if (dialog.RunDialog({}) != 1) return;
-            LiningRecord edited;
-            dialog.GetLining(edited, ranges);
-            UpdateLining(m_discipline, edited, ranges);
-            ForgetRangesWhenNoneLeft(m_discipline, edited.ID, ranges, true);
-            break;
-        }
-        case kRemoveLining: {
-            const int32_t at = SelectedEntry(m_liningList, m_linings);
-            if (at < 0) return;
-            RemoveLining(m_discipline, m_linings[size_t(at)]);
-            break;
-        }
-        default:
-            return;
+    const DefinitionButtons insulation{&m_newInsulation, nullptr, &m_editInsulation, &m_removeInsulation};
+    const DefinitionButtons lining{&m_newLining, nullptr, &m_editLining, &m_removeLining};
+    if (const auto action = insulation.ActionOf(itemId)) {
+        if (ActOnTypes(m_discipline, *action, m_insulationList, m_insulations)) FillInsulationList();
+    } else if (const auto action = lining.ActionOf(itemId)) {
+        if (ActOnTypes(m_discipline, *action, m_liningList, m_linings)) FillLiningList();
     }
-    if (itemId == kNewInsulation || itemId == kEditInsulation || itemId == kRemoveInsulation)
-        FillInsulationList();
-    else
-        FillLiningList();
 }
 
 }  // namespace RVFC::RVUI

@@ -6,20 +6,22 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKListJustify.h"
 #include "settings/FamilyTypeSettings.h"
+#include "ui/dialogs/DialogSizes.h"
+#include "ui/dialogs/DialogTexts.h"
 
 using namespace RVFC::RVUI;
 using namespace Norvaskel;
 
 namespace {
 
-constexpr int16_t kCaptionWidth = 30;
-constexpr int16_t kFieldWidth = 25;
+using Norvaskel::DialogSizes::kCaptionWidth;
+using Norvaskel::DialogSizes::kFieldWidth;
 // Converted values are shown whole, not cut to a number of decimals.
 constexpr int32_t kUncut = -1;
 // The percent unit: the stored fraction times 100.
 constexpr int32_t kPercent = 0;
 
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
+using Norvaskel::DialogTexts::Settings;
 
 void SetCell(const RVListBrowserCtrl& list, int32_t row, int32_t column, const TXString& text, int64_t justify) {
     ListBrowserCell cell = list.GetCell(row, column);
@@ -57,24 +59,21 @@ void CPipingSettingsDialog::BuildEventHandlers(CDialogEventHandlerTable<CPipingS
 
 bool CPipingSettingsDialog::CreateDialogLayout() {
     if (!CMepSettingsDialog::CreateDialogLayout()) return false;
-    const bool made = m_labelGroup.Create(this, "NK_MEPLabel", true) &&
-                      m_diameterSymbol.Create(this, Settings("dialog_CB_ShowDiameterSymbol")) &&
-                      m_prefixCaption.Create(this, Settings("dialog_ST_RoundPipeSizePrefix"), kCaptionWidth) &&
-                      m_prefix.Create(this, TXString(), kFieldWidth, 1) &&
-                      m_suffixCaption.Create(this, Settings("dialog_ST_RoundPipeSizeSuffix"), kCaptionWidth) &&
-                      m_suffix.Create(this, TXString(), kFieldWidth, 1) && m_units.Create(this) &&
-                      CreateFluidControls();
-    if (!made) return false;
-
-    m_generalPane.PlaceFirst(m_labelGroup);
+    LayoutTable rows{
+        {.control = &m_labelGroup, .place = FirstIn(m_generalPane), .text = "NK_MEPLabel"},
+        {.control = &m_diameterSymbol,
+         .place = Below(m_suffixCaption),
+         .text = Settings("dialog_CB_ShowDiameterSymbol")},
+    };
+    AddForm(rows, FirstIn(m_labelGroup),
+            {{{.control = &m_prefixCaption, .text = Settings("dialog_ST_RoundPipeSizePrefix"), .width = kCaptionWidth},
+              {.control = &m_prefix, .width = kFieldWidth, .height = 1}},
+             {{.control = &m_suffixCaption, .text = Settings("dialog_ST_RoundPipeSizeSuffix"), .width = kCaptionWidth},
+              {.control = &m_suffix, .width = kFieldWidth, .height = 1}}});
+    AddFluidLayout(rows);
+    if (!m_units.Create(this) || !BuildLayout(*this, rows)) return false;
     PlaceRight(m_labelGroup, m_fittingLinesGroup, 0, 0);
-    m_labelGroup.PlaceFirst(m_prefixCaption);
-    PlaceRight(m_prefixCaption, m_prefix, 0, 0);
-    PlaceBelow(m_prefixCaption, m_suffixCaption, 0, 0);
-    PlaceRight(m_suffixCaption, m_suffix, 0, 0);
-    PlaceBelow(m_suffixCaption, m_diameterSymbol, 0, 0);
     m_units.Place(*this, m_unitsPane);
-    PlaceFluidControls();
     return true;
 }
 

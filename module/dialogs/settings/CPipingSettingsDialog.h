@@ -80,8 +80,8 @@ public:
 
 private:
     // ---- Fluids tab (CPipingSettingsDialog_Fluids.cpp) ----
-    bool CreateFluidControls();
-    void PlaceFluidControls();
+    // The rows of the fluids and floor-heating tabs.
+    void AddFluidLayout(RVFC::RVUI::LayoutTable& rows);
     void SetUpFluidColumns();
     // The chosen fluid's position in m_fluids; none for "-", no choice, or a
     // position the list does not have.

@@ -10,15 +10,15 @@
 #include "rvfc/HostStrings.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKListJustify.h"
+#include "ui/dialogs/DefinitionTable.h"
+#include "ui/dialogs/DialogSizes.h"
+#include "ui/dialogs/DialogTexts.h"
 
 using namespace RVFC::RVUI;
 using namespace Norvaskel;
 
 namespace {
 
-constexpr const char* kAddImage = "Norvaskel/Images/Dialog/Add.png";
-constexpr const char* kEditImage = "Norvaskel/Images/Dialog/Edit.png";
-constexpr const char* kRemoveImage = "Norvaskel/Images/Dialog/Remove.png";
 constexpr const char* kMiscStrings = "Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings";
 // The fixed units of the stored density (kg/m³) and of viscosity's time (s).
 constexpr int32_t kKilogram = 0;
@@ -29,8 +29,8 @@ constexpr int32_t kUncut = -1;
 constexpr const char* kNoFluid = "-";
 constexpr int32_t kListColumnWidth = 150;
 
-TXString Settings(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
+using Norvaskel::DialogTexts::Settings;
 
 void SetCell(const RVListBrowserCtrl& list, int32_t row, int32_t column, const TXString& text, int64_t justify) {
     ListBrowserCell cell = list.GetCell(row, column);
@@ -42,53 +42,51 @@ void SetCell(const RVListBrowserCtrl& list, int32_t row, int32_t column, const T
 
 // ---- Layout ----
 
-bool CPipingSettingsDialog::CreateFluidControls() {
-    const auto pane = [&](RVTabPaneCtrl& control, const TXString& title) { return control.Create(this, title, true); };
+void CPipingSettingsDialog::AddFluidLayout(LayoutTable& rows) {
     const TXString addHelp = RVFC::LoadHostString(kMiscStrings, "143");
     const TXString editHelp = TXString::LoadLocalized("Dialog", "Edit");
     const TXString removeHelp = TXString::LoadLocalized("Dialog", "Remove");
     // Add, Edit and Remove, each with its help text.
-    const auto buttons = [&](RVImageButtonCtrl& add, RVImageButtonCtrl& edit, RVImageButtonCtrl& remove) {
-        return add.Create(this, kAddImage) && add.SetHelpText(addHelp) && edit.Create(this, kEditImage) &&
-               edit.SetHelpText(editHelp) && remove.Create(this, kRemoveImage) && remove.SetHelpText(removeHelp);
+    const auto buttons = [&](LayoutPlace first, RVImageButtonCtrl& add, RVImageButtonCtrl& edit,
+                             RVImageButtonCtrl& remove, std::optional<EdgeBinding> edges) {
+        AddDefinitionButtons(rows, first,
+                             {{&add, DefinitionAction::kAdd, addHelp},
+                              {&edit, DefinitionAction::kEdit, editHelp},
+                              {&remove, DefinitionAction::kRemove, removeHelp}},
+                             edges);
     };
-    return pane(m_floorHeatingPane, Settings("FloorHeating")) && m_floorHeatingTabs.Create(this) &&
-           pane(m_correctionFactorsPane, Settings("CorrectionFactors")) &&
-           m_correctionFactorList.Create(this, 80, 15) &&
-           buttons(m_addCorrectionFactor, m_editCorrectionFactor, m_removeCorrectionFactor) &&
-           pane(m_fluidsPane, Settings("dialog_ST_Fluids")) &&
-           m_fluidGroup.Create(this, Settings("dialog_ST_Fluids"), true) && m_fluidChoices.Create(this, 25) &&
-           buttons(m_addFluid, m_editFluid, m_removeFluid) && m_fluidRowsGroup.Create(this, {}, true) &&
-           m_fluidRows.Create(this, 80, 15) && buttons(m_addFluidRow, m_editFluidRow, m_removeFluidRow);
-}
-
-void CPipingSettingsDialog::PlaceFluidControls() {
-    m_mainTabs.AddPane(m_fluidsPane);
-    m_mainTabs.AddPane(m_floorHeatingPane);
-
-    m_floorHeatingPane.PlaceFirst(m_floorHeatingTabs);
-    m_floorHeatingTabs.AddPane(m_correctionFactorsPane);
-    m_correctionFactorsPane.PlaceFirst(m_correctionFactorList);
-    PlaceBelow(m_correctionFactorList, m_addCorrectionFactor, 0, 0);
-    PlaceRight(m_addCorrectionFactor, m_editCorrectionFactor, 0, 0);
-    PlaceRight(m_editCorrectionFactor, m_removeCorrectionFactor, 0, 0);
-
-    m_fluidsPane.PlaceFirst(m_fluidGroup);
-    m_fluidGroup.PlaceFirst(m_fluidChoices);
-    PlaceRight(m_fluidChoices, m_addFluid, 0, 0);
-    PlaceRight(m_addFluid, m_editFluid, 0, 0);
-    PlaceRight(m_editFluid, m_removeFluid, 0, 0);
-    PlaceBelow(m_fluidGroup, m_fluidRowsGroup, 0, 0);
-    m_fluidRowsGroup.PlaceFirst(m_fluidRows);
-    PlaceBelow(m_fluidRows, m_addFluidRow, 0, 0);
-    PlaceRight(m_addFluidRow, m_editFluidRow, 0, 0);
-    PlaceRight(m_editFluidRow, m_removeFluidRow, 0, 0);
-
-    for (RVControl* grows :
-         std::initializer_list<RVControl*>{&m_fluidsPane, &m_floorHeatingPane, &m_fluidRowsGroup, &m_fluidRows})
-        grows->SetEdgeBinding(true, true, true, true);
-    for (RVControl* underList : std::initializer_list<RVControl*>{&m_addFluidRow, &m_editFluidRow, &m_removeFluidRow})
-        underList->SetEdgeBinding(true, false, false, true);
+    rows.insert(
+        rows.end(),
+        {
+            {.control = &m_fluidsPane,
+             .place = PaneOf(m_mainTabs),
+             .text = Settings("dialog_ST_Fluids"),
+             .edges = kGrows},
+            {.control = &m_floorHeatingPane,
+             .place = PaneOf(m_mainTabs),
+             .text = Settings("FloorHeating"),
+             .edges = kGrows},
+            {.control = &m_floorHeatingTabs, .place = FirstIn(m_floorHeatingPane)},
+            {.control = &m_correctionFactorsPane,
+             .place = PaneOf(m_floorHeatingTabs),
+             .text = Settings("CorrectionFactors")},
+            {.control = &m_correctionFactorList, .place = FirstIn(m_correctionFactorsPane), .width = 80, .height = 15},
+        });
+    buttons(Below(m_correctionFactorList), m_addCorrectionFactor, m_editCorrectionFactor, m_removeCorrectionFactor,
+            std::nullopt);
+    rows.insert(rows.end(),
+                {
+                    {.control = &m_fluidGroup, .place = FirstIn(m_fluidsPane), .text = Settings("dialog_ST_Fluids")},
+                    {.control = &m_fluidChoices, .place = FirstIn(m_fluidGroup), .width = DialogSizes::kFieldWidth},
+                });
+    buttons(RightOf(m_fluidChoices), m_addFluid, m_editFluid, m_removeFluid, std::nullopt);
+    rows.insert(
+        rows.end(),
+        {
+            {.control = &m_fluidRowsGroup, .place = Below(m_fluidGroup), .edges = kGrows},
+            {.control = &m_fluidRows, .place = FirstIn(m_fluidRowsGroup), .width = 80, .height = 15, .edges = kGrows},
+        });
+    buttons(Below(m_fluidRows), m_addFluidRow, m_editFluidRow, m_removeFluidRow, kBottomLeft);
 }
 
 void CPipingSettingsDialog::SetUpFluidColumns() {

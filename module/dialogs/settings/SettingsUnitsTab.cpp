@@ -3,6 +3,7 @@
 #include "core/host/Units.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/ui/RVDialog.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
 
@@ -10,7 +11,7 @@ using Norvaskel::MEPSettings;
 
 namespace {
 
-constexpr int16_t kCaptionWidth = 20;
+constexpr int16_t kUnitCaptionWidth = 20;
 constexpr int16_t kPullDownWidth = 25;
 
 using Fill = void (*)(RVCustomPullDownMenuCtrl&, int32_t);
@@ -32,7 +33,7 @@ struct QuantityTable {
     bool secondInPreview;
 };
 
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 TXString VolumeCaption() { return LoadHostString("Rerurevidez/Strings/700 ObjInfo Palette.rvstrings", "143"); }
 TXString TimeCaption() { return TXString::LoadLocalized("Time", "Time"); }
 TXString LengthCaption() { return Global("param_Length"); }
@@ -133,15 +134,15 @@ bool UnitGroup::Create(RVDialog* dialog) {
     const QuantityTable& table = TableOf(m_quantity);
     const bool made = m_box.Create(dialog, Global(table.groupKey), true) &&
                       m_box.SetHelpText(TXString::LoadLocalized("MEPSettings", "dialog_GB_SetupUnit")) &&
-                      m_firstCaption.Create(dialog, table.firstCaption(), kCaptionWidth) &&
+                      m_firstCaption.Create(dialog, table.firstCaption(), kUnitCaptionWidth) &&
                       m_first.Create(dialog, kPullDownWidth, true);
     if (!made) return false;
-    if (table.second && !(m_secondCaption.Create(dialog, table.secondCaption(), kCaptionWidth) &&
+    if (table.second && !(m_secondCaption.Create(dialog, table.secondCaption(), kUnitCaptionWidth) &&
                           m_second.Create(dialog, kPullDownWidth, true)))
         return false;
-    return m_precisionCaption.Create(dialog, Global("param_DecimalPrecision"), kCaptionWidth) &&
+    return m_precisionCaption.Create(dialog, Global("param_DecimalPrecision"), kUnitCaptionWidth) &&
            m_precision.Create(dialog, kPullDownWidth, true) && m_mark.Create(dialog, Global("param_ShowUnitMark")) &&
-           m_preview.Create(dialog, {}, kCaptionWidth);
+           m_preview.Create(dialog, {}, kUnitCaptionWidth);
 }
 
 void UnitGroup::PlaceItems(RVDialog& dialog) {

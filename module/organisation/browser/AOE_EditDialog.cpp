@@ -63,7 +63,7 @@ void AOE_EditDialog::BuildEventHandlers(CDialogEventHandlerTable<AOE_EditDialog>
     table[kUnlock].controlHandler = [](AOE_EditDialog* dialog, int32_t, RVDialogEventArgs&) { dialog->OnUnlock(); };
 }
 
-bool AOE_EditDialog::CreateDialogLayout() {
+void AOE_EditDialog::MakeEntries() {
     m_panes.clear();
     m_paneFlags.clear();
     m_entries.clear();
@@ -86,98 +86,90 @@ bool AOE_EditDialog::CreateDialogLayout() {
             entry.realEditKind = RealEditKindOf(field.type);
             entry.label = std::make_unique<RVFC::RVUI::RVStaticTextCtrl>(nextId++);
             field.controlID = nextId++;
-            switch (entry.kind) {
-                case FieldControlKind::Integer:
-                    entry.control = std::make_unique<RVEditIntegerCtrl>(field.controlID);
-                    break;
-                case FieldControlKind::Check:
-                    entry.control = std::make_unique<RVCheckButtonCtrl>(field.controlID);
-                    break;
-                case FieldControlKind::Real:
-                    entry.control = std::make_unique<RVEditRealCtrl>(field.controlID);
-                    break;
-                case FieldControlKind::Text:
-                    entry.control = std::make_unique<RVEditTextCtrl>(field.controlID);
-                    break;
-                case FieldControlKind::PullDown:
-                    entry.control = std::make_unique<RVPullDownMenuCtrl>(field.controlID);
-                    break;
-                case FieldControlKind::ClassPullDown:
-                    entry.control = std::make_unique<RVChooseClassPopupCtrl>(field.controlID);
-                    break;
-                case FieldControlKind::None:
-                    break;
-            }
+            MakeFieldControl(entry);
             m_entries.push_back(std::move(entry));
         }
     }
-
-    if (!CreateDialog(Org("AEDialog_Title"), DialogTexts::Ok(), DialogTexts::Cancel(), false, false, false) ||
-        !m_tabs.Create(this) || !m_unlock.Create(this, Org("AEDialog_Btn_Unlock")))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    PlaceFirst(m_tabs);
-    PlaceBelow(m_tabs, m_unlock, 0, 0);
-    m_unlock.SetHelpText(Org("AEDialog_Btn_Unlock_Help"));
-
-    size_t entry = 0;
-    for (size_t p = 0; p < m_panes.size(); ++p) {
-        RVFC::RVUI::RVTabPaneCtrl& pane = *m_panes[p];
-        const auto record = static_cast<size_t>(
-            std::find_if(m_records.begin(), m_records.end(),
-                         [&](const AOE_RecordInfo& info) { return info.paneID == pane.GetControlID(); }) -
-            m_records.begin());
-        if (!pane.Create(this, m_records[record].name, true)) return false;
-        if (!m_paneFlags[p]) continue;
-        m_tabs.AddPane(pane);
-        RVFC::RVUI::RVStaticTextCtrl* previous = nullptr;
-        for (; entry < m_entries.size() && m_entries[entry].pane == p; ++entry) {
-            Entry& e = m_entries[entry];
-            if (!e.label->Create(this, FieldOf(e).displayName, 25)) return false;
-            if (previous)
-                PlaceBelow(*previous, *e.label, 0, 0);
-            else
-                pane.PlaceFirst(*e.label);
-            previous = e.label.get();
-            if (!CreateFieldControl(e)) return false;
-        }
-    }
-    return true;
 }
 
-bool AOE_EditDialog::CreateFieldControl(Entry& entry) {
-    if (!entry.control) return true;
+void AOE_EditDialog::MakeFieldControl(Entry& entry) const {
     const AOE_FieldInfo& field = FieldOf(entry);
-    bool created = false;
+    const auto make = [&](auto control, RVFC::RVUI::LayoutRow row) {
+        row.control = control.get();
+        entry.control = std::move(control);
+        const bool pullDown = entry.kind == FieldControlKind::PullDown || entry.kind == FieldControlKind::ClassPullDown;
+        row.help =
+            ReplaceAll(Org(pullDown ? "AEDialog_PDControl_Help" : "AEDialog_Control_Help"), "%d", field.displayName);
+        entry.controlRow = std::move(row);
+    };
+    const int32_t id = field.controlID;
     switch (entry.kind) {
         case FieldControlKind::Integer:
-            created = static_cast<RVEditIntegerCtrl&>(*entry.control).Create(this, 0, 25);
+            make(std::make_unique<RVEditIntegerCtrl>(id), {.control = {}, .width = 25});
             break;
         case FieldControlKind::Check:
-            created = static_cast<RVCheckButtonCtrl&>(*entry.control).Create(this, {});
+            make(std::make_unique<RVCheckButtonCtrl>(id), {.control = {}});
             break;
         case FieldControlKind::Real:
-            created = static_cast<RVEditRealCtrl&>(*entry.control).Create(this, 0, 25, entry.realEditKind);
+            make(std::make_unique<RVEditRealCtrl>(id), {.control = {}, .width = 25, .editKind = entry.realEditKind});
             break;
         case FieldControlKind::Text: {
             const bool note = field.type == AOEFieldKind::kText && IsNoteField(field.name);
-            created = static_cast<RVEditTextCtrl&>(*entry.control).Create(this, {}, note ? 50 : 25, note ? 3 : 1);
+            make(std::make_unique<RVEditTextCtrl>(id), {.control = {},
+                                                        .width = static_cast<int16_t>(note ? 50 : 25),
+                                                        .height = static_cast<int16_t>(note ? 3 : 1)});
             break;
         }
         case FieldControlKind::PullDown:
+            make(std::make_unique<RVPullDownMenuCtrl>(id), {.control = {}, .width = 25});
+            break;
         case FieldControlKind::ClassPullDown:
-            created = static_cast<RVPullDownMenuCtrl&>(*entry.control).Create(this, 25);
+            make(std::make_unique<RVChooseClassPopupCtrl>(id), {.control = {}, .width = 25});
             break;
         case FieldControlKind::None:
             break;
     }
-    if (!created) return false;
-    PlaceRight(*entry.label, *entry.control, 0, 0);
-    const bool pullDown = entry.kind == FieldControlKind::PullDown || entry.kind == FieldControlKind::ClassPullDown;
-    entry.control->SetHelpText(
-        ReplaceAll(Org(pullDown ? "AEDialog_PDControl_Help" : "AEDialog_Control_Help"), "%d", field.displayName));
-    return true;
+}
+
+bool AOE_EditDialog::CreateDialogLayout() {
+    MakeEntries();
+    if (!CreateDialog(Org("AEDialog_Title"), DialogTexts::Ok(), DialogTexts::Cancel(), false, false, false))
+        return false;
+    SetDefaultButtonHelpText(DialogTexts::OkHelp());
+    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    return BuildLayout(*this, Layout());
+}
+
+RVFC::RVUI::LayoutTable AOE_EditDialog::Layout() {
+    using RVFC::RVUI::LayoutRow;
+    RVFC::RVUI::LayoutTable rows{
+        {.control = &m_tabs, .place = RVFC::RVUI::First()},
+        {.control = &m_unlock,
+         .place = RVFC::RVUI::Below(m_tabs),
+         .text = Org("AEDialog_Btn_Unlock"),
+         .help = Org("AEDialog_Btn_Unlock_Help")},
+    };
+    size_t entry = 0;
+    for (size_t p = 0; p < m_panes.size(); ++p) {
+        RVFC::RVUI::RVTabPaneCtrl& pane = *m_panes[p];
+        const auto record = std::find_if(m_records.begin(), m_records.end(), [&](const AOE_RecordInfo& info) {
+            return info.paneID == pane.GetControlID();
+        });
+        // A pane without a shown field is made but not offered.
+        rows.push_back({.control = &pane,
+                        .place = m_paneFlags[p] ? RVFC::RVUI::PaneOf(m_tabs) : RVFC::RVUI::Unplaced(),
+                        .text = record->name});
+        RVFC::RVUI::LayoutPlace place = RVFC::RVUI::FirstIn(pane);
+        for (; entry < m_entries.size() && m_entries[entry].pane == p; ++entry) {
+            Entry& e = m_entries[entry];
+            rows.push_back({.control = e.label.get(), .place = place, .text = FieldOf(e).displayName, .width = 25});
+            place = RVFC::RVUI::Below(*e.label);
+            if (!e.controlRow) continue;
+            rows.push_back(*e.controlRow);
+            rows.back().place = RVFC::RVUI::RightOf(*e.label);
+        }
+    }
+    return rows;
 }
 
 void AOE_EditDialog::OnSetup() {

@@ -7,6 +7,7 @@
 // the objects it changed. The editor opens no undo step: it records the
 // objects (each once) in the step that is open.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "organisation/browser/BrowserModel.h"
@@ -16,6 +17,7 @@
 #include "rvfc/ui/RVGroupControls.h"
 #include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVTextControls.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace Norvaskel {
 
@@ -50,12 +52,18 @@ private:
         int32_t realEditKind = 0;
         std::unique_ptr<RVFC::RVUI::RVStaticTextCtrl> label;
         std::unique_ptr<RVFC::RVUI::RVControl> control;
+        // How the control is made; its place is set by the layout.
+        std::optional<RVFC::RVUI::LayoutRow> controlRow;
         size_t pane = 0;
     };
 
     const AOE_FieldInfo& FieldOf(const Entry& entry) const { return m_fields[entry.record][entry.field]; }
     const AOE_RecordInfo& RecordOf(const Entry& entry) const { return m_records[entry.record]; }
-    bool CreateFieldControl(Entry& entry);
+    // The panes of the records with fields and the entries of their shown fields.
+    void MakeEntries();
+    // The field's control, with its help text, for the entry's kind.
+    void MakeFieldControl(Entry& entry) const;
+    RVFC::RVUI::LayoutTable Layout();
     void LoadFieldValues(Entry& entry);
     // Sets the control from the first object, or compares a later one;
     // false once the field needs no further object (locked or mixed).

@@ -14,6 +14,8 @@
 #include "rvfc/ui/CStandardEditTextBoxDlg.h"
 #include "sdk/SDKUndo.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
@@ -36,7 +38,7 @@ constexpr const char* kFilterKeys[] = {"Filter/CB_ShowHiddenRecords", "Filter/CB
 constexpr const char* kAppMenus = "Rerurevidez/Strings/4351 AppMenus.rvstrings";
 
 TXString Org(const char* key) { return TXString::LoadLocalized("OrganisationObjects", key); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 
 int32_t DescentIndexOf(int16_t flag) {
     for (int32_t i = 0; i < 5; ++i)
@@ -53,78 +55,68 @@ CAOE_Dialog::CAOE_Dialog() : RVHandlerTableDialog(RVUndoEvent::kCommand, "Organi
 }
 
 bool CAOE_Dialog::CreateDialogLayout() {
-    const auto help = [](RVFC::RVUI::RVControl& control, const char* key) { return control.SetHelpText(Org(key)); };
-    const bool created =
-        CreateDialog(Org("Dialog_Title"), DialogTexts::Ok(), DialogTexts::Cancel(), false, true, true) &&
-        m_tabs.Create(this) && m_objectPane.Create(this, Org("Dialog_T_ObjectData"), true) &&
-        m_objectTypeLabel.Create(this, Org("Dialog_ST_SelectObject"), 25) && m_objectType.Create(this, 30) &&
-        help(m_objectType, "Dialog_PD_SelectObject_Help") &&
-        m_symbolLabel.Create(this, LoadHostString("Rerurevidez/Strings/5300 Dialog Titles.rvstrings", "1"), 25) &&
-        m_symbol.Create(this, 30) && help(m_symbol, "Dialog_PD_SelectSymbol_Help") &&
-        m_addSymbol.Create(this, "Add symbol") && m_recordsLabel.Create(this, Org("Dialog_GB_Records"), -1) &&
-        m_recordList.Create(this, 120, 15) && help(m_recordList, "Dialog_LB_Records_Help") &&
-        m_showAll.Create(this, LoadHostString("Rerurevidez/Strings/MacAppMenu.rvstrings", "ShowAll")) &&
-        m_hideAll.Create(this, Org("Dialog_PB_DeSelectAllRecords")) &&
-        help(m_hideAll, "Dialog_PB_DeSelectAllRecords_Help") &&
-        m_filterLabel.Create(this, Global("param_Filter") + ":", -1) && m_filter.Create(this, {}, 25, 1) &&
-        help(m_filter, "Dialog_ET_Filter_Help") && m_objectsLabel.Create(this, Org("Dialog_GB_Objects"), -1) &&
-        m_selectorMenu.Create(this, 20) && help(m_selectorMenu, "Dialog_PD_Selector_Help") &&
-        m_descentMenu.Create(this, 20) && help(m_descentMenu, "Dialog_PD_Descent_Help") &&
-        m_objectList.Create(this, 120, 15) && help(m_objectList, "Dialog_LB_Objects_Help") &&
-        m_selectAllRows.Create(this, LoadHostString(kAppMenus, "34")) &&
-        m_selectAllRows.SetHelpText(LoadHostString(kAppMenus, "34")) &&
-        m_deselectAllRows.Create(this, LoadHostString(kAppMenus, "185")) &&
-        m_deselectAllRows.SetHelpText(LoadHostString(kAppMenus, "185")) &&
-        m_edit.Create(this, TXString::LoadLocalized("Dialog", "Edit")) && help(m_edit, "Dialog_PB_EditObjects_Help") &&
-        m_report.Create(this, LoadHostString(kAppMenus, "172")) && help(m_report, "Dialog_PB_CreatReport_Help") &&
-        m_selectInDrawing.Create(this, Org("Dialog_PB_SelectObject")) &&
-        help(m_selectInDrawing, "Dialog_PB_SelectObject_Help") &&
-        m_settingsPane.Create(this, LoadHostString("Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings", "49"),
-                              true) &&
-        m_recordSettings.Create(this, Org("Dialog_GB_RecordSettings"), true) &&
-        m_showHiddenRecordsBox.Create(this, Org("Dialog_CB_ShowHiddenRecords")) &&
-        help(m_showHiddenRecordsBox, "Dialog_CB_ShowHiddenRecords_Help") &&
-        m_showIfcRecordsBox.Create(this, Org("Dialog_CB_ShowIfcRecords")) &&
-        help(m_showIfcRecordsBox, "Dialog_CB_ShowIfcRecords_Help") &&
-        m_fieldSettings.Create(this, Org("Dialog_GB_RecordFieldSettings"), true) &&
-        m_showRedFieldsBox.Create(this, Org("Dialog_CB_ShowRedFields")) &&
-        help(m_showRedFieldsBox, "Dialog_CB_ShowRedFields_Help") &&
-        m_showOrangeFieldsBox.Create(this, Org("Dialog_CB_ShowOrangeFields")) &&
-        help(m_showOrangeFieldsBox, "Dialog_CB_ShowOrangeFields_Help");
-    if (!created) return false;
+    using namespace RVFC::RVUI;
+    if (!CreateOkCancelDialog(*this, Org("Dialog_Title"), false, true)) return false;
+    LayoutTable rows{
+        {.control = &m_tabs, .place = First()},
+        Labelled(&m_objectPane, PaneOf(m_tabs), Org("Dialog_T_ObjectData")),
+        Labelled(&m_settingsPane, PaneOf(m_tabs),
+                 LoadHostString("Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings", "49")),
+    };
+    AddObjectPaneLayout(rows);
+    // The settings pane: which records and fields show.
+    const auto check = [](RVCheckButtonCtrl& control, const char* key) {
+        return Labelled(&control, {}, Org(key), Org((std::string(key) + "_Help").c_str()));
+    };
+    rows.push_back(Labelled(&m_recordSettings, FirstIn(m_settingsPane), Org("Dialog_GB_RecordSettings")));
+    AddStacked(rows, FirstIn(m_recordSettings),
+               {check(m_showHiddenRecordsBox, "Dialog_CB_ShowHiddenRecords"),
+                check(m_showIfcRecordsBox, "Dialog_CB_ShowIfcRecords")});
+    rows.push_back(Labelled(&m_fieldSettings, Below(m_recordSettings), Org("Dialog_GB_RecordFieldSettings")));
+    AddStacked(rows, FirstIn(m_fieldSettings),
+               {check(m_showRedFieldsBox, "Dialog_CB_ShowRedFields"),
+                check(m_showOrangeFieldsBox, "Dialog_CB_ShowOrangeFields")});
+    return BuildLayout(*this, rows);
+}
 
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    PlaceFirst(m_tabs);
-    m_tabs.AddPane(m_objectPane);
-    m_tabs.AddPane(m_settingsPane);
-    m_objectPane.PlaceFirst(m_objectTypeLabel);
-    PlaceRight(m_objectTypeLabel, m_objectType, 0, 0);
-    PlaceBelow(m_objectTypeLabel, m_symbolLabel, 0, 0);
-    PlaceRight(m_symbolLabel, m_symbol, 0, 0);
-    PlaceRight(m_symbol, m_addSymbol, 0, 0);
-    PlaceBelow(m_symbolLabel, m_recordsLabel, 0, 0);
-    PlaceBelow(m_recordsLabel, m_recordList, 0, 0);
-    PlaceBelow(m_recordList, m_showAll, 0, 0);
-    PlaceRight(m_showAll, m_hideAll, 0, 0);
-    PlaceRight(m_hideAll, m_filterLabel, 0, 0);
-    PlaceRight(m_filterLabel, m_filter, 0, 0);
-    PlaceBelow(m_showAll, m_objectsLabel, 0, 0);
-    PlaceBelow(m_objectsLabel, m_selectorMenu, 0, 0);
-    PlaceRight(m_selectorMenu, m_descentMenu, 0, 0);
-    PlaceBelow(m_selectorMenu, m_objectList, 0, 0);
-    PlaceBelow(m_objectList, m_selectAllRows, 0, 0);
-    PlaceRight(m_selectAllRows, m_deselectAllRows, 0, 0);
-    PlaceRight(m_deselectAllRows, m_edit, 0, 0);
-    PlaceRight(m_edit, m_report, 0, 0);
-    PlaceRight(m_report, m_selectInDrawing, 0, 0);
-    m_settingsPane.PlaceFirst(m_recordSettings);
-    m_recordSettings.PlaceFirst(m_showHiddenRecordsBox);
-    PlaceBelow(m_showHiddenRecordsBox, m_showIfcRecordsBox, 0, 0);
-    PlaceBelow(m_recordSettings, m_fieldSettings, 0, 0);
-    m_fieldSettings.PlaceFirst(m_showRedFieldsBox);
-    PlaceBelow(m_showRedFieldsBox, m_showOrangeFieldsBox, 0, 0);
-    return true;
+// What to list, the records, the objects, and what to do with them.
+void CAOE_Dialog::AddObjectPaneLayout(RVFC::RVUI::LayoutTable& rows) {
+    using namespace RVFC::RVUI;
+    using DialogSizes::kFieldWidth;
+    const auto caption = [](RVControl& above, RVRightStaticTextCtrl& control, const TXString& text) {
+        return LayoutRow{.control = &control, .place = Below(above), .text = text, .width = kFieldWidth};
+    };
+    rows.push_back({.control = &m_objectTypeLabel,
+                    .place = FirstIn(m_objectPane),
+                    .text = Org("Dialog_ST_SelectObject"),
+                    .width = kFieldWidth});
+    rows.push_back(Sized(&m_objectType, RightOf(m_objectTypeLabel), 30, 0, Org("Dialog_PD_SelectObject_Help")));
+    rows.push_back(caption(m_objectTypeLabel, m_symbolLabel,
+                           LoadHostString("Rerurevidez/Strings/5300 Dialog Titles.rvstrings", "1")));
+    AddSideBySide(
+        rows, RightOf(m_symbolLabel),
+        {Sized(&m_symbol, {}, 30, 0, Org("Dialog_PD_SelectSymbol_Help")), Labelled(&m_addSymbol, {}, "Add symbol")});
+    AddStacked(rows, Below(m_symbolLabel),
+               {Labelled(&m_recordsLabel, {}, Org("Dialog_GB_Records")),
+                Sized(&m_recordList, {}, 120, 15, Org("Dialog_LB_Records_Help"))});
+    AddSideBySide(
+        rows, Below(m_recordList),
+        {Labelled(&m_showAll, {}, LoadHostString("Rerurevidez/Strings/MacAppMenu.rvstrings", "ShowAll")),
+         Labelled(&m_hideAll, {}, Org("Dialog_PB_DeSelectAllRecords"), Org("Dialog_PB_DeSelectAllRecords_Help")),
+         Labelled(&m_filterLabel, {}, Global("param_Filter") + ":"),
+         Sized(&m_filter, {}, kFieldWidth, 1, Org("Dialog_ET_Filter_Help"))});
+    AddStacked(rows, Below(m_showAll),
+               {Labelled(&m_objectsLabel, {}, Org("Dialog_GB_Objects")),
+                Sized(&m_selectorMenu, {}, 20, 0, Org("Dialog_PD_Selector_Help"))});
+    rows.push_back(Sized(&m_descentMenu, RightOf(m_selectorMenu), 20, 0, Org("Dialog_PD_Descent_Help")));
+    rows.push_back(Sized(&m_objectList, Below(m_selectorMenu), 120, 15, Org("Dialog_LB_Objects_Help")));
+    AddSideBySide(
+        rows, Below(m_objectList),
+        {Labelled(&m_selectAllRows, {}, LoadHostString(kAppMenus, "34"), LoadHostString(kAppMenus, "34")),
+         Labelled(&m_deselectAllRows, {}, LoadHostString(kAppMenus, "185"), LoadHostString(kAppMenus, "185")),
+         Labelled(&m_edit, {}, TXString::LoadLocalized("Dialog", "Edit"), Org("Dialog_PB_EditObjects_Help")),
+         Labelled(&m_report, {}, LoadHostString(kAppMenus, "172"), Org("Dialog_PB_CreatReport_Help")),
+         Labelled(&m_selectInDrawing, {}, Org("Dialog_PB_SelectObject"), Org("Dialog_PB_SelectObject_Help"))});
 }
 
 void CAOE_Dialog::OnDefineDataExchange() {

@@ -18,6 +18,7 @@
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "ui/controls/RVRightStaticTextCtrl.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/RVUndoDialog.h"
 
 namespace Norvaskel {
@@ -92,6 +93,7 @@ public:
     int16_t TraversalCode() const { return static_cast<int16_t>(m_selector + m_descend); }
 
 private:
+    void AddObjectPaneLayout(RVFC::RVUI::LayoutTable& rows);
     // Choosing what to browse.
     void OnPullDownChanged(int32_t item);
     void RefreshObjects(int16_t type, const TXString& name);

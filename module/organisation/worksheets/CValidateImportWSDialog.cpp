@@ -6,6 +6,7 @@
 #include "ListBrowserOptions.h"
 #include "core/host/NameTables.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -88,32 +89,29 @@ void CValidateImportWSDialog::BuildEventHandlers(CDialogEventHandlerTable<CValid
 
 bool CValidateImportWSDialog::CreateDialogLayout() {
     if (!CreateDialog(Text("menu2"), Text("AcceptChanges"), Text("RejectChanges"), false, true, true)) return false;
-    const bool made = m_list.Create(this, kListWidth, kListHeight) &&
-                      m_hideUnchangedRowsBox.Create(this, Text("Graphics_HideUnchangedRows")) &&
-                      m_hideUnchangedColumnsBox.Create(this, Text("Graphics_HideUnchangedColumns")) &&
-                      m_hideReadOnlyColumnsBox.Create(this, Text("Graphics_HideReadonlyColumns")) &&
-                      m_attachRecordsBox.Create(this, Text("Settings_AttachRecords")) &&
-                      m_createRecordsBox.Create(this, Text("Settings_CreateRecords"), true) &&
-                      m_createFieldsBox.Create(this, Text("Settings_CreateFields")) &&
-                      m_recalcAfterImportBox.Create(this, Text("Settings_RecalcAfterImport")) &&
-                      m_filtersGroup.Create(this, Text("Group_Filters"), true) &&
-                      m_settingsGroup.Create(this, Text("Group_Settings"), true) &&
-                      m_blockGroup.Create(this, m_block.worksheetName, true);
-    if (!made) return false;
-    PlaceFirst(m_filtersGroup);
-    PlaceRight(m_filtersGroup, m_settingsGroup, 0, 0);
-    PlaceBelow(m_filtersGroup, m_blockGroup, 0, 0);
-    m_filtersGroup.PlaceFirst(m_hideUnchangedRowsBox);
-    PlaceBelow(m_hideUnchangedRowsBox, m_hideReadOnlyColumnsBox, 0, 0);
-    PlaceBelow(m_hideReadOnlyColumnsBox, m_hideUnchangedColumnsBox, 0, 0);
-    m_settingsGroup.PlaceFirst(m_attachRecordsBox);
-    PlaceBelow(m_attachRecordsBox, m_createRecordsBox, 0, 0);
-    m_createRecordsBox.PlaceFirst(m_createFieldsBox);
-    PlaceBelow(m_createRecordsBox, m_recalcAfterImportBox, 0, 0);
-    m_blockGroup.PlaceFirst(m_list);
-    m_list.SetEdgeBinding(true, true, true, true);
-    m_blockGroup.SetEdgeBinding(true, true, true, true);
-    return true;
+    const auto box = [](LayoutControl control, const char* key) {
+        return LayoutRow{.control = control, .text = Text(key)};
+    };
+    LayoutTable rows{
+        {.control = &m_filtersGroup, .place = First(), .text = Text("Group_Filters")},
+        {.control = &m_settingsGroup, .place = RightOf(m_filtersGroup), .text = Text("Group_Settings")},
+        {.control = &m_blockGroup, .place = Below(m_filtersGroup), .text = m_block.worksheetName, .edges = kGrows},
+        {.control = &m_list,
+         .place = FirstIn(m_blockGroup),
+         .width = kListWidth,
+         .height = kListHeight,
+         .edges = kGrows},
+    };
+    AddStacked(rows, FirstIn(m_filtersGroup),
+               {box(&m_hideUnchangedRowsBox, "Graphics_HideUnchangedRows"),
+                box(&m_hideReadOnlyColumnsBox, "Graphics_HideReadonlyColumns"),
+                box(&m_hideUnchangedColumnsBox, "Graphics_HideUnchangedColumns")});
+    AddStacked(rows, FirstIn(m_settingsGroup),
+               {box(&m_attachRecordsBox, "Settings_AttachRecords"), box(&m_createRecordsBox, "Settings_CreateRecords"),
+                box(&m_recalcAfterImportBox, "Settings_RecalcAfterImport")});
+    rows.push_back(box(&m_createFieldsBox, "Settings_CreateFields"));
+    rows.back().place = FirstIn(m_createRecordsBox);
+    return BuildLayout(*this, rows);
 }
 
 void CValidateImportWSDialog::OnDefineDataExchange() {

@@ -8,6 +8,7 @@
 #include "organisation/worksheets/cWorksheetManager.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
@@ -59,36 +60,33 @@ void CWorksheetManagerDialog::BuildEventHandlers(CDialogEventHandlerTable<Dialog
 }
 
 bool CWorksheetManagerDialog::CreateDialogLayout() {
-    if (!CSelectFromListDialog::CreateDialogLayout()) return false;
-    const TXString boolAsText = Text("BoolAs_Text") + " (" + Text("ValueTrue") + "/" + Text("ValueFalse") + ")";
-    const bool made =
-        m_exportAsGroup.Create(this, Text("ExportAs"), true) && m_exportAsTabs.Create(this, Text("ExportAs_Tabs")) &&
-        m_exportAsFiles.Create(this, Text("ExportAs_Files")) && m_targetPath.Create(this, {}, 60, 4) &&
-        m_chooseTarget.Create(this, Text("ExportAs_Target")) && m_replace.Create(this, Text("DataSpec_Replace")) &&
-        m_includePopup.Create(this, Text("DataSpec_IncludePopup")) &&
-        m_includeStatic.Create(this, Text("DataSpec_IncludeStatic")) &&
-        m_recalc.Create(this, Text("DataSpec_Recalc")) && m_dataGroup.Create(this, Text("DataSpec"), true) &&
-        m_targetGroup.Create(this, Text("FileLoc"), true) && m_boolAsGroup.Create(this, Text("BoolAs"), true) &&
-        m_boolAsInteger.Create(this, Text("BoolAs_Integer") + " (1/0)") && m_boolAsText.Create(this, boolAsText);
-    if (!made) return false;
-
-    SetRightItem(kList, kDataGroup);
-    m_dataGroup.PlaceFirst(m_recalc);
-    PlaceBelow(m_recalc, m_includeStatic, 0, 0);
-    PlaceBelow(m_includeStatic, m_includePopup, 0, 0);
-    PlaceBelow(m_includePopup, m_replace, 0, 0);
-    SetBelowItem(kDataGroup, kExportAsGroup);
-    m_exportAsGroup.PlaceFirst(m_exportAsTabs);
-    PlaceBelow(m_exportAsTabs, m_exportAsFiles, 0, 0);
-    SetBelowItem(kExportAsGroup, kBoolAsGroup);
-    m_boolAsGroup.PlaceFirst(m_boolAsText);
-    PlaceBelow(m_boolAsText, m_boolAsInteger, 0, 0);
-    SetBelowItem(kBoolAsGroup, kTargetGroup);
-    m_targetGroup.PlaceFirst(m_chooseTarget);
-    PlaceBelow(m_chooseTarget, m_targetPath, 0, 0);
-    for (RVControl* group : std::initializer_list<RVControl*>{&m_exportAsGroup, &m_targetGroup, &m_dataGroup})
-        group->SetEdgeBinding(false, true, true, false);
-    return true;
+    RVListBrowserCtrl* list = CSelectFromListDialog::CreateDialogLayout() ? GetListBrowserByID(kList) : nullptr;
+    if (!list) return false;
+    // The option groups stand right of the worksheet list, at the window's top right.
+    const auto group = [](RVGroupBoxCtrl& control, LayoutPlace place, const char* key) {
+        return LayoutRow{.control = &control, .place = place, .text = Text(key), .edges = kTopRight};
+    };
+    const auto option = [](LayoutControl control, const TXString& text) {
+        return LayoutRow{.control = control, .text = text};
+    };
+    LayoutTable rows{
+        group(m_dataGroup, RightOf(*list), "DataSpec"),
+        group(m_exportAsGroup, Below(m_dataGroup), "ExportAs"),
+        {.control = &m_boolAsGroup, .place = Below(m_exportAsGroup), .text = Text("BoolAs")},
+        group(m_targetGroup, Below(m_boolAsGroup), "FileLoc"),
+    };
+    AddStacked(rows, FirstIn(m_dataGroup),
+               {option(&m_recalc, Text("DataSpec_Recalc")), option(&m_includeStatic, Text("DataSpec_IncludeStatic")),
+                option(&m_includePopup, Text("DataSpec_IncludePopup")), option(&m_replace, Text("DataSpec_Replace"))});
+    AddStacked(rows, FirstIn(m_exportAsGroup),
+               {option(&m_exportAsTabs, Text("ExportAs_Tabs")), option(&m_exportAsFiles, Text("ExportAs_Files"))});
+    AddStacked(rows, FirstIn(m_boolAsGroup),
+               {option(&m_boolAsText, Text("BoolAs_Text") + " (" + Text("ValueTrue") + "/" + Text("ValueFalse") + ")"),
+                option(&m_boolAsInteger, Text("BoolAs_Integer") + " (1/0)")});
+    AddStacked(
+        rows, FirstIn(m_targetGroup),
+        {option(&m_chooseTarget, Text("ExportAs_Target")), {.control = &m_targetPath, .width = 60, .height = 4}});
+    return BuildLayout(*this, rows);
 }
 
 void CWorksheetManagerDialog::OnDefineDataExchange() {

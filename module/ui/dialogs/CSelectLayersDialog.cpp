@@ -6,6 +6,7 @@
 #include "rvfc/RVLayerObj.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/ListColumns.h"
 #include "ui/dialogs/ListDialogLayout.h"
 
 namespace RVFC::RVUI {
@@ -36,18 +37,7 @@ void CSelectLayersDialog::OnSetup() {
         list->SetOption(1091, 1);
         list->SetOption(1075, 0);
         list->SetOption(1266, 1);
-        list->AddImage("Rerurevidez/Standard Images/Visible.png");
-        list->AddImage("Rerurevidez/Standard Images/Invisible.png");
-
-        list->AddColumn(LoadHostString("Rerurevidez/Strings/201 Class Column Name strings.rvstrings", "1"), "LBCOL1",
-                        50);
-        ListBrowserColumn tick = list->GetColumn(kTickColumn);
-        tick.SetColumnKind(2);
-        tick.SetOption(943, 1);
-        tick.SetOption(937, 1);
-        tick.AddChoice("yes", kTicked);
-        tick.AddChoice("no", kNotTicked);
-
+        AddShownColumn(*list);
         list->AddColumn(TXString::LoadLocalized("Global", "param_Name"), "LBCOL2", 150);
     }
     gSDK->ForEachLayer(&CSelectLayersDialog::AddLayerRow, this);

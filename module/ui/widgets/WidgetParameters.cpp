@@ -1,5 +1,6 @@
 #include "ui/widgets/WidgetParameters.h"
 
+#include "core/host/ObjectParameters.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::PluginSupport {
@@ -13,6 +14,11 @@ RVHandle ParameterSource(const WidgetChangeMessage& change) {
 }
 
 }  // namespace
+
+RVHandle PaneParameterSource(RVHandle object) {
+    if (object && gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat) return object;
+    return Norvaskel::IsParametricObject(object) ? gSDK->GetParametricRecord(object) : nullptr;
+}
 
 WidgetParameters::WidgetParameters(const WidgetChangeMessage& change) : RVFieldListObj(ParameterSource(change)) {}
 

@@ -1,5 +1,6 @@
 #include "voids/dialogs/CMEPSettingsDialog_ManageVoidComments.h"
 
+#include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "voids/VoidNames.h"
 #include "voids/VoidStorage.h"
@@ -28,16 +29,14 @@ bool CMEPSettingsDialog_ManageVoidComments::CreateDialogLayout() {
         return false;
     SetDefaultButtonHelpText(DialogTexts::OkHelp());
     SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    const bool made = m_list.Create(this, 75, 15) && m_add.Create(this, "Norvaskel/Images/Dialog/Add.png") &&
-                      m_edit.Create(this, "Norvaskel/Images/Dialog/Edit.png") &&
-                      m_remove.Create(this, "Norvaskel/Images/Dialog/Remove.png") &&
-                      m_duplicate.Create(this, "Norvaskel/Images/Dialog/Duplicate.png");
-    if (!made) return false;
-    PlaceFirst(m_list);
-    PlaceBelow(m_list, m_add, 0, 0);
-    PlaceRight(m_add, m_edit, 0, 0);
-    PlaceRight(m_edit, m_remove, 0, 0);
-    return true;
+    LayoutTable rows{{.control = &m_list, .place = First(), .width = 75, .height = 15}};
+    AddDefinitionButtons(
+        rows, Below(m_list),
+        {{&m_add, DefinitionAction::kAdd}, {&m_edit, DefinitionAction::kEdit}, {&m_remove, DefinitionAction::kRemove}},
+        std::nullopt);
+    // Duplicate is made for its item id but not offered.
+    AddPart(rows, {{.control = &m_duplicate, .text = "Norvaskel/Images/Dialog/Duplicate.png"}}, false);
+    return BuildLayout(*this, rows);
 }
 
 void CMEPSettingsDialog_ManageVoidComments::OnSetup() {

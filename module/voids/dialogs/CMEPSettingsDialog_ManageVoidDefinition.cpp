@@ -27,7 +27,7 @@ constexpr const char* kIfcEntityObject = "IFCEntity";
 constexpr const char* kIfcTypeField = "ifctypestring";
 
 TXString Voids(const char* key) { return TXString::LoadLocalized("ProvisionForVoids", key); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 
 bool CompareChoiceDisplayNoCase(const Dialog::ChoiceEntry& a, const Dialog::ChoiceEntry& b) {
     return a.display.LessNoCase(b.display);
@@ -99,55 +99,54 @@ bool CMEPSettingsDialog_ManageVoidDefinition::CreateDialogLayout() {
         return false;
     SetDefaultButtonHelpText(DialogTexts::OkHelp());
     SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    if (!CreateControls()) return false;
-    PlaceControls();
-    return true;
+    return BuildLayout(*this, Layout());
 }
 
-bool CMEPSettingsDialog_ManageVoidDefinition::CreateControls() {
+LayoutTable CMEPSettingsDialog_ManageVoidDefinition::Layout() {
     const VoidDefinitionRecord& d = m_definition;
-    return m_nameLabel.Create(this, Global("param_Description"), 30) && m_name.Create(this, d.name, 30, 1) &&
-           m_byObject.Create(this, "By Object", true) && m_byScript.Create(this, "By Script", true) &&
-           m_scriptLabel.Create(this, Global("param_Name"), 30) && m_scriptName.Create(this, d.scriptName, 30, 1) &&
-           m_objectChoice.Create(this, 30) && m_fieldChoice.Create(this, 30) &&
-           m_customObject.Create(this, d.objectName, 30, 1) &&
-           m_filterGroup.Create(this, Voids("FilterByParam"), true) && m_customField.Create(this, d.fieldName, 30, 1) &&
-           m_recordGroup.Create(this, "By custom record", true) && m_recordName.Create(this, d.recordName, 20, 1) &&
-           m_fieldLabel.Create(this, Voids("Field"), 30) && m_customFieldLabel.Create(this, {}, 30) &&
-           m_valueLabel.Create(this, Voids("Value"), 30) && m_value.Create(this, d.value, 30, 1) &&
-           m_ifcEntity.Create(this, 30) && m_architectural.Create(this, Voids("Discipline_Architectural")) &&
-           m_structural.Create(this, Voids("Discipline_Structural")) &&
-           m_mechanical.Create(this, Voids("Discipline_Mechanical")) &&
-           m_plumbing.Create(this, Voids("Discipline_Plumbing")) &&
-           m_electrical.Create(this, Voids("Discipline_Electrical")) &&
-           m_other.Create(this, Voids("Discipline_Other")) &&
-           m_disciplineGroup.Create(this, Global("param_Discipline"), true);
-}
+    const auto caption = [](RVStaticTextCtrl& control, const TXString& text) {
+        return LayoutRow{.control = &control, .text = text, .width = 30};
+    };
+    const auto text = [](RVEditTextCtrl& control, const TXString& value, int16_t width = 30) {
+        return LayoutRow{.control = &control, .text = value, .width = width, .height = 1};
+    };
+    const auto pullDown = [](RVPullDownMenuCtrl& control) { return LayoutRow{.control = &control, .width = 30}; };
+    const auto radio = [](RVRadioButtonCtrl& control, LayoutPlace place, const char* key) {
+        return LayoutRow{.control = &control, .place = place, .text = Voids(key)};
+    };
+    LayoutTable rows;
+    AddForm(rows, First(), {{caption(m_nameLabel, Global("param_Description")), text(m_name, d.name)}});
+    rows.insert(rows.end(),
+                {
+                    // The discipline: three in a row, plumbing and electrical under mechanical.
+                    {.control = &m_disciplineGroup, .place = Below(m_nameLabel), .text = Global("param_Discipline")},
+                    radio(m_architectural, FirstIn(m_disciplineGroup), "Discipline_Architectural"),
+                    radio(m_structural, RightOf(m_architectural), "Discipline_Structural"),
+                    radio(m_mechanical, RightOf(m_structural), "Discipline_Mechanical"),
+                    radio(m_other, RightOf(m_mechanical), "Discipline_Other"),
+                    radio(m_plumbing, Below(m_mechanical), "Discipline_Plumbing"),
+                    radio(m_electrical, Below(m_plumbing), "Discipline_Electrical"),
 
-void CMEPSettingsDialog_ManageVoidDefinition::PlaceControls() {
-    PlaceFirst(m_nameLabel);
-    PlaceRight(m_nameLabel, m_name, 0, 0);
-    PlaceBelow(m_nameLabel, m_disciplineGroup, 0, 0);
-    m_disciplineGroup.PlaceFirst(m_architectural);
-    PlaceRight(m_architectural, m_structural, 0, 0);
-    PlaceRight(m_structural, m_mechanical, 0, 0);
-    PlaceRight(m_mechanical, m_other, 0, 0);
-    PlaceBelow(m_mechanical, m_plumbing, 0, 0);
-    PlaceBelow(m_plumbing, m_electrical, 0, 0);
-    PlaceBelow(m_disciplineGroup, m_byObject, 0, 0);
-    m_byObject.PlaceFirst(m_objectChoice);
-    PlaceRight(m_objectChoice, m_customObject, 0, 0);
-    PlaceBelow(m_objectChoice, m_filterGroup, 0, 0);
-    m_filterGroup.PlaceFirst(m_fieldLabel);
-    PlaceRight(m_fieldLabel, m_fieldChoice, 0, 0);
-    PlaceBelow(m_fieldLabel, m_customFieldLabel, 0, 0);
-    PlaceRight(m_customFieldLabel, m_customField, 0, 0);
-    PlaceBelow(m_customFieldLabel, m_valueLabel, 0, 0);
-    PlaceRight(m_valueLabel, m_value, 0, 0);
-    PlaceBelow(m_value, m_ifcEntity, 0, 0);
-    PlaceBelow(m_byObject, m_byScript, 0, 0);
-    m_byScript.PlaceFirst(m_scriptLabel);
-    PlaceRight(m_scriptLabel, m_scriptName, 0, 0);
+                    // By object: its kind and the parameter filter.
+                    {.control = &m_byObject, .place = Below(m_disciplineGroup), .text = "By Object"},
+                });
+    AddForm(rows, FirstIn(m_byObject), {{pullDown(m_objectChoice), text(m_customObject, d.objectName)}});
+    rows.push_back({.control = &m_filterGroup, .place = Below(m_objectChoice), .text = Voids("FilterByParam")});
+    AddForm(rows, FirstIn(m_filterGroup),
+            {{caption(m_fieldLabel, Voids("Field")), pullDown(m_fieldChoice)},
+             {caption(m_customFieldLabel, {}), text(m_customField, d.fieldName)},
+             {caption(m_valueLabel, Voids("Value")), text(m_value, d.value)}});
+    rows.push_back(pullDown(m_ifcEntity));
+    rows.back().place = Below(m_value);
+
+    // By script.
+    rows.push_back({.control = &m_byScript, .place = Below(m_byObject), .text = "By Script"});
+    AddForm(rows, FirstIn(m_byScript),
+            {{caption(m_scriptLabel, Global("param_Name")), text(m_scriptName, d.scriptName)}});
+    // The custom record is kept with the definition but not offered.
+    AddPart(rows, {{.control = &m_recordGroup, .text = "By custom record"}, text(m_recordName, d.recordName, 20)},
+            false);
+    return rows;
 }
 
 void CMEPSettingsDialog_ManageVoidDefinition::OnSetup() {

@@ -17,6 +17,7 @@
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "ui/NamedGuid.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "voids/VoidDefinitionRecord.h"
 
 namespace RVFC::RVUI {
@@ -82,8 +83,7 @@ protected:
     virtual void OnObjectChosen(int32_t itemId);
 
 private:
-    bool CreateControls();
-    void PlaceControls();
+    LayoutTable Layout();
     void FillChoices(int32_t itemId);
     void FillObjectChoices();
     void FillFieldChoices();

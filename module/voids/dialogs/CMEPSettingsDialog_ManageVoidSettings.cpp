@@ -36,48 +36,54 @@ bool CMEPSettingsDialog_ManageVoidSettings::CreateDialogLayout() {
     SetDefaultButtonHelpText(DialogTexts::OkHelp());
     SetCancelButtonHelpText(DialogTexts::CancelHelp());
 
+    return BuildLayout(*this, Layout());
+}
+
+LayoutTable CMEPSettingsDialog_ManageVoidSettings::Layout() {
     const char* headers[] = {"Discipline_Mechanical", "Discipline_Plumbing", "Discipline_Electrical",
                              "Discipline_Other"};
-    const char* rows[] = {"AroundRectangular", "AboveRectangular", "AroundCircular"};
+    const char* rowKeys[] = {"AroundRectangular", "AboveRectangular", "AroundCircular"};
     const std::array<double, 4>* values[] = {&m_settings.aroundRectangular, &m_settings.aboveRectangular,
                                              &m_settings.aroundCircular};
-    if (!m_offsets.Create(this, Text("Offsets"), true) || !m_corner.Create(this, "              ", kLabelWidth))
-        return false;
+    const auto length = [](RVEditRealCtrl& control, LayoutPlace place, double value) {
+        return LayoutRow{.control = &control, .place = place, .width = kEditWidth, .value = value};
+    };
+    // The offsets: a grid of a clearance per row and discipline column.
+    LayoutTable rows{
+        {.control = &m_offsets, .place = First(), .text = Text("Offsets")},
+        {.control = &m_corner, .place = FirstIn(m_offsets), .text = "              ", .width = kLabelWidth},
+    };
     for (size_t c = 0; c < 4; ++c)
-        if (!m_headers[c].Create(this, Text(headers[c]), kHeaderWidth)) return false;
+        rows.push_back({.control = &m_headers[c],
+                        .place = RightOf(c == 0 ? static_cast<RVControl&>(m_corner) : m_headers[c - 1]),
+                        .text = Text(headers[c]),
+                        .width = kHeaderWidth});
     for (size_t r = 0; r < 3; ++r) {
-        if (!m_rowLabels[r].Create(this, Text(rows[r]), kLabelWidth)) return false;
+        rows.push_back({.control = &m_rowLabels[r],
+                        .place = Below(r == 0 ? static_cast<RVControl&>(m_corner) : m_rowLabels[r - 1]),
+                        .text = Text(rowKeys[r]),
+                        .width = kLabelWidth});
         for (size_t c = 0; c < 4; ++c)
-            if (!m_clearances[r][c].Create(this, (*values[r])[c], kEditWidth, RVEditRealKind::kLength)) return false;
+            rows.push_back(length(m_clearances[r][c],
+                                  Below(r == 0 ? static_cast<RVControl&>(m_headers[c]) : m_clearances[r - 1][c]),
+                                  (*values[r])[c]));
     }
-    if (!m_limits.Create(this, Text("Limits"), true)) return false;
+
+    rows.push_back({.control = &m_limits, .place = Below(m_offsets), .text = Text("Limits")});
     const TXString limitCaptions[] = {NotYetUsed("MinDistanceBetween"), NotYetUsed("CircMinDiam"),
                                       NotYetUsed("CircMaxDiam"), Text("RoundingStep")};
     const double limits[] = {m_settings.minDistanceBetween, m_settings.circMinDiam, m_settings.circMaxDiam,
                              m_settings.roundingStep};
-    for (size_t i = 0; i < 4; ++i)
-        if (!m_limitLabels[i].Create(this, limitCaptions[i], kLabelWidth) ||
-            !m_limitEdits[i].Create(this, limits[i], kEditWidth, RVEditRealKind::kLength))
-            return false;
-    if (!m_lockOnAccepting.Create(this, NotYetUsed("LockOnAccepting"))) return false;
-
-    PlaceFirst(m_offsets);
-    m_offsets.PlaceFirst(m_corner);
-    PlaceRight(m_corner, m_headers[0], 0, 0);
-    for (size_t c = 1; c < 4; ++c) PlaceRight(m_headers[c - 1], m_headers[c], 0, 0);
-    PlaceBelow(m_corner, m_rowLabels[0], 0, 0);
-    for (size_t r = 1; r < 3; ++r) PlaceBelow(m_rowLabels[r - 1], m_rowLabels[r], 0, 0);
-    for (size_t c = 0; c < 4; ++c) {
-        PlaceBelow(m_headers[c], m_clearances[0][c], 0, 0);
-        for (size_t r = 1; r < 3; ++r) PlaceBelow(m_clearances[r - 1][c], m_clearances[r][c], 0, 0);
+    for (size_t i = 0; i < 4; ++i) {
+        rows.push_back({.control = &m_limitLabels[i],
+                        .place = i == 0 ? FirstIn(m_limits) : Below(m_limitLabels[i - 1]),
+                        .text = limitCaptions[i],
+                        .width = kLabelWidth});
+        rows.push_back(length(m_limitEdits[i], RightOf(m_limitLabels[i]), limits[i]));
     }
-    PlaceBelow(m_offsets, m_limits, 0, 0);
-    m_limits.PlaceFirst(m_limitLabels[0]);
-    for (size_t i = 1; i < 4; ++i) PlaceBelow(m_limitLabels[i - 1], m_limitLabels[i], 0, 0);
-    for (size_t i = 0; i < 4; ++i) PlaceRight(m_limitLabels[i], m_limitEdits[i], 0, 0);
     // The check box the layout leaves out is shown under the limits.
-    PlaceBelow(m_limits, m_lockOnAccepting, 0, 0);
-    return true;
+    rows.push_back({.control = &m_lockOnAccepting, .place = Below(m_limits), .text = NotYetUsed("LockOnAccepting")});
+    return rows;
 }
 
 void CMEPSettingsDialog_ManageVoidSettings::OnSetup() {

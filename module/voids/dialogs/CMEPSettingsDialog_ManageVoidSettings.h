@@ -12,6 +12,7 @@
 #include "rvfc/ui/RVGroupControls.h"
 #include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVTextControls.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/RVUndoDialog.h"
 #include "voids/VoidRecords.h"
 
@@ -39,6 +40,8 @@ public:
     void OnDefaultButton() override;
 
 private:
+    LayoutTable Layout();
+
     RVHandle m_target;
     Norvaskel::VoidSettingsRecord m_settings;
 

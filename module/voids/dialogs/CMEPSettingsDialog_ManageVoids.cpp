@@ -8,6 +8,7 @@
 #include "rvfc/SDKLayer.h"
 #include "rvfc/ui/CStandardEditTextBoxDlg.h"
 #include "settings/FeedbackColors.h"
+#include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "voids/RVVoidObj.h"
 #include "voids/VoidNames.h"
@@ -29,7 +30,7 @@ constexpr int64_t kAcceptedColour = 0x008012;
 constexpr int64_t kRejectedColour = 0xFF0000;
 
 TXString Voids(const char* key) { return TXString::LoadLocalized("ProvisionForVoids", key); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 
 int64_t ColourOf(int32_t status) {
     switch (status) {
@@ -107,82 +108,68 @@ bool CMEPSettingsDialog_ManageVoids::CreateDialogLayout() {
     if (!CreateDialog(Voids("menu_title"), DialogTexts::Ok(), DialogTexts::Cancel(), true, true, true)) return false;
     SetDefaultButtonHelpText(DialogTexts::OkHelp());
     SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    if (!CreateControls()) return false;
-    PlaceControls();
-    return true;
+    return BuildLayout(*this, Layout());
 }
 
-bool CMEPSettingsDialog_ManageVoids::CreateControls() {
-    const auto image = [&](RVImageButtonCtrl& button, const char* name) {
-        return button.Create(this, TXString("Norvaskel/Images/Dialog/") + name);
+LayoutTable CMEPSettingsDialog_ManageVoids::Layout() {
+    const auto image = [](RVImageButtonCtrl& button, const char* name) {
+        return LayoutRow{.control = &button, .text = TXString("Norvaskel/Images/Dialog/") + name, .edges = kBottomLeft};
     };
-    return m_tabs.Create(this) && m_voidsPane.Create(this, Voids("Voids"), true) &&
-           m_mappingPane.Create(this, Global("param_Mapping"), true) &&
-           m_settingsPane.Create(this, Global("param_Settings"), true) &&
-           m_voidsGroup.Create(this, Voids("Voids"), true) && m_focus.Create(this, Voids("Focus")) &&
-           m_voidList.Create(this, 125, 25) && image(m_comments, "Edit.png") && image(m_deleteVoid, "Remove.png") &&
-           image(m_export, "Export.png") && image(m_import, "Import.png") &&
-           m_mappingGroup.Create(this, Voids("Mapping"), true) && m_mappingList.Create(this, 50, 25) &&
-           image(m_addMapping, "Add.png") && image(m_removeMapping, "Remove.png") &&
-           m_filtersGroup.Create(this, Voids("Filters"), true) && m_definitionTree.Create(this, 50, 25) &&
-           image(m_addDefinition, "Add.png") && image(m_editDefinition, "Edit.png") &&
-           image(m_duplicateDefinition, "Duplicate.png") && image(m_removeDefinition, "Remove.png") &&
-           m_commentGroup.Create(this, Global("param_Comment"), true) &&
-           m_ownerLabel.Create(this, Global("param_owner"), 20) &&
-           m_ownerName.Create(this, m_currentOwner.ownerName, 50, 1) &&
-           m_companyLabel.Create(this, Global("param_Company"), 20) &&
-           m_company.Create(this, m_currentOwner.company, 50, 1) &&
-           m_voidSettings.Create(this, Global("param_Dimensions"));
-}
+    LayoutTable rows{
+        {.control = &m_tabs, .place = First(), .edges = kGrows},
+        {.control = &m_voidsPane, .place = PaneOf(m_tabs), .text = Voids("Voids"), .edges = kGrows},
+        {.control = &m_mappingPane, .place = PaneOf(m_tabs), .text = Global("param_Mapping"), .edges = kGrows},
+        {.control = &m_settingsPane, .place = PaneOf(m_tabs), .text = Global("param_Settings"), .edges = kGrows},
 
-void CMEPSettingsDialog_ManageVoids::PlaceControls() {
-    PlaceFirst(m_tabs);
-    m_tabs.SetEdgeBinding(true, true, true, true);
-    for (RVTabPaneCtrl* pane : {&m_voidsPane, &m_mappingPane, &m_settingsPane}) {
-        m_tabs.AddPane(*pane);
-        pane->SetEdgeBinding(true, true, true, true);
-    }
-    const auto leftBottom = [](RVControl& control) { control.SetEdgeBinding(true, false, false, true); };
+        // The voids and what is done with them.
+        {.control = &m_voidsGroup, .place = FirstIn(m_voidsPane), .text = Voids("Voids"), .edges = kGrows},
+        {.control = &m_focus, .place = FirstIn(m_voidsGroup), .text = Voids("Focus")},
+        {.control = &m_voidList, .place = Below(m_focus), .width = 125, .height = 25, .edges = kGrows},
+    };
+    AddSideBySide(rows, Below(m_voidList),
+                  {image(m_comments, "Edit.png"), image(m_deleteVoid, "Remove.png"), image(m_export, "Export.png"),
+                   image(m_import, "Import.png")});
 
-    m_voidsPane.PlaceFirst(m_voidsGroup);
-    m_voidsGroup.SetEdgeBinding(true, true, true, true);
-    m_voidsGroup.PlaceFirst(m_focus);
-    PlaceBelow(m_focus, m_voidList, 0, 0);
-    m_voidList.SetEdgeBinding(true, true, true, true);
-    PlaceBelow(m_voidList, m_comments, 0, 0);
-    PlaceRight(m_comments, m_deleteVoid, 0, 0);
-    PlaceRight(m_deleteVoid, m_export, 0, 0);
-    PlaceRight(m_export, m_import, 0, 0);
-    for (RVControl* button : {static_cast<RVControl*>(&m_comments), static_cast<RVControl*>(&m_deleteVoid),
-                              static_cast<RVControl*>(&m_export), static_cast<RVControl*>(&m_import)})
-        leftBottom(*button);
+    // The mappings, and the filters of the void definitions.
+    rows.insert(
+        rows.end(),
+        {
+            {.control = &m_mappingGroup, .place = FirstIn(m_mappingPane), .text = Voids("Mapping"), .edges = kGrows},
+            {.control = &m_mappingList, .place = FirstIn(m_mappingGroup), .width = 50, .height = 25},
+        });
+    AddStackedDefinitionButtons(
+        rows, RightOf(m_mappingList),
+        {{&m_addMapping, DefinitionAction::kAdd}, {&m_removeMapping, DefinitionAction::kRemove}}, kBottomLeft);
+    rows.insert(rows.end(),
+                {
+                    {.control = &m_filtersGroup,
+                     .place = Below(m_mappingGroup),
+                     .text = Voids("Filters"),
+                     .edges = EdgeBinding{false, true, true, true}},
+                    {.control = &m_definitionTree, .place = FirstIn(m_filtersGroup), .width = 50, .height = 25},
+                });
+    AddStackedDefinitionButtons(rows, RightOf(m_definitionTree),
+                                {{&m_addDefinition, DefinitionAction::kAdd},
+                                 {&m_editDefinition, DefinitionAction::kEdit},
+                                 {&m_duplicateDefinition, DefinitionAction::kDuplicate},
+                                 {&m_removeDefinition, DefinitionAction::kRemove}},
+                                kBottomLeft);
 
-    m_mappingPane.PlaceFirst(m_mappingGroup);
-    m_mappingGroup.SetEdgeBinding(true, true, true, true);
-    m_mappingGroup.PlaceFirst(m_mappingList);
-    PlaceRight(m_mappingList, m_addMapping, 0, 0);
-    PlaceBelow(m_addMapping, m_removeMapping, 0, 0);
-    PlaceBelow(m_mappingGroup, m_filtersGroup, 0, 0);
-    m_filtersGroup.SetEdgeBinding(false, true, true, true);
-    m_filtersGroup.PlaceFirst(m_definitionTree);
-    PlaceRight(m_definitionTree, m_addDefinition, 0, 0);
-    PlaceBelow(m_addDefinition, m_editDefinition, 0, 0);
-    PlaceBelow(m_editDefinition, m_duplicateDefinition, 0, 0);
-    PlaceBelow(m_duplicateDefinition, m_removeDefinition, 0, 0);
-    for (RVControl* button :
-         {static_cast<RVControl*>(&m_addMapping), static_cast<RVControl*>(&m_removeMapping),
-          static_cast<RVControl*>(&m_addDefinition), static_cast<RVControl*>(&m_editDefinition),
-          static_cast<RVControl*>(&m_duplicateDefinition), static_cast<RVControl*>(&m_removeDefinition)})
-        leftBottom(*button);
-
-    m_settingsPane.PlaceFirst(m_commentGroup);
-    m_commentGroup.SetEdgeBinding(true, true, true, true);
-    m_commentGroup.PlaceFirst(m_ownerLabel);
-    PlaceRight(m_ownerLabel, m_ownerName, 0, 0);
-    PlaceBelow(m_ownerLabel, m_companyLabel, 0, 0);
-    PlaceRight(m_companyLabel, m_company, 0, 0);
-    PlaceBelow(m_commentGroup, m_voidSettings, 0, 0);
-    leftBottom(m_voidSettings);
+    // The owner written into the comments, and the void settings.
+    rows.push_back({.control = &m_commentGroup,
+                    .place = FirstIn(m_settingsPane),
+                    .text = Global("param_Comment"),
+                    .edges = kGrows});
+    AddForm(rows, FirstIn(m_commentGroup),
+            {{{.control = &m_ownerLabel, .text = Global("param_owner"), .width = 20},
+              {.control = &m_ownerName, .text = m_currentOwner.ownerName, .width = 50, .height = 1}},
+             {{.control = &m_companyLabel, .text = Global("param_Company"), .width = 20},
+              {.control = &m_company, .text = m_currentOwner.company, .width = 50, .height = 1}}});
+    rows.push_back({.control = &m_voidSettings,
+                    .place = Below(m_commentGroup),
+                    .text = Global("param_Dimensions"),
+                    .edges = kBottomLeft});
+    return rows;
 }
 
 // ---- Setup ----

@@ -22,6 +22,7 @@
 #include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/RVUndoDialog.h"
 #include "voids/VoidDefinitionRecord.h"
 #include "voids/VoidProperties.h"
@@ -85,8 +86,7 @@ protected:
     virtual void OnMappingButton(int32_t itemId);
 
 private:
-    bool CreateControls();
-    void PlaceControls();
+    LayoutTable Layout();
     void SetUpVoidList();
     void SetUpMappingLists();
 

@@ -42,7 +42,7 @@ void CMEPSettingsDialog_NewComment::OnSetup() {
 void CMEPSettingsDialog_NewComment::OnDefaultButton() {
     const TXString text = m_text.GetText();
     if (text.IsEmpty() || m_author.identity.IsEmpty()) {
-        gSDK->ShowInformationAlert(TXString::LoadLocalized("Global", "Alert_GiveName_Title"), TXString(), 0);
+        DialogTexts::Refuse("Global", "Alert_GiveName_Title");
         return;  // the dialog stays open
     }
     const int32_t now = GetCurrentTimestamp();
