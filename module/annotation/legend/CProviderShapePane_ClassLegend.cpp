@@ -84,7 +84,7 @@ void CProviderShapePane_ClassLegend::UpdateWidgets(IWidgetsProvider* widgets) {
 // derives the three values again from the moved points.
 void CProviderShapePane_ClassLegend::MoveControlPoints() const {
     if (!m_marginRequest && !m_barLengthRequest && !m_rowHeightRequest) return;
-    const PaneParameters p(PaneParameterSource(m_object));
+    PaneParameters p(PaneParameterSource(m_object));
     double x1 = p.GetFieldReal("CONTROLPOINT01X");
     double y1 = p.GetFieldReal("CONTROLPOINT01Y");
     double x2 = p.GetFieldReal("CONTROLPOINT02X");

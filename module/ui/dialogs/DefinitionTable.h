@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "rvfc/Assert.h"
 #include "rvfc/ui/RVButtonControls.h"
 #include "rvfc/ui/RVDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
@@ -116,6 +117,8 @@ private:
         Row row;
         if (action != DefinitionAction::kAdd) {
             if (selected < 0) return false;
+            // The table shows one line per row: a selected line has its row.
+            NK_ASSERT(static_cast<size_t>(selected) < m_rows.size());
             row = m_rows[static_cast<size_t>(selected)];
             if (action == DefinitionAction::kDuplicate) row.Index = -1;
         }
@@ -128,6 +131,7 @@ private:
         return true;
     }
     bool RemoveRow(size_t at) override {
+        NK_ASSERT(at < m_rows.size());
         if (m_hooks.inUse && m_hooks.inUse(m_rows[at].Index)) {
             if (m_hooks.inUseAlert) m_hooks.inUseAlert();
             return false;
