@@ -386,7 +386,7 @@ void RVMEPComponentObj::WriteElevations() const {
 }
 
 std::optional<HeightRange> RVMEPComponentObj::SweptBodyHeights(double rotation, const SweepHeights& sweep,
-                                                                const SweepHeights& layerSweep) const {
+                                                               const SweepHeights& layerSweep) const {
     if (m_path.vertices.size() < 2 || m_properties.Display == DisplayMode::kPlan) return std::nullopt;
     if (!m_settings || !m_settings->Performance_ExtrudeContent) return std::nullopt;
     std::optional<HeightRange> range;

@@ -292,10 +292,9 @@ SectionSize RVMEPJunctionObj::LegSection(const JunctionLeg& leg) const {
 std::optional<HeightRange> RVMEPJunctionObj::BodyHeights() const {
     const auto& v = m_path.vertices;
     if (v.size() != 2) return std::nullopt;
-    std::optional<HeightRange> range =
-        SweptBodyHeights(m_properties.ProfileRotation, [&](const OutlineHull& hull, double rotation) {
-            return PolylineBodyHeights(hull, rotation, v);
-        });
+    std::optional<HeightRange> range = SweptBodyHeights(
+        m_properties.ProfileRotation,
+        [&](const OutlineHull& hull, double rotation) { return PolylineBodyHeights(hull, rotation, v); });
     if (!range) return std::nullopt;
     // The loci at the centre and the leg ends lie in the bodies; the mirror
     // of a single leg's end marks a place, not a body.

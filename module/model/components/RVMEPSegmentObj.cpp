@@ -93,7 +93,8 @@ std::optional<HeightRange> RVCableCarrierSegmentObj::BodyHeights() const {
     if (wi <= 0 || hi <= 0) return std::nullopt;
     HeightRange range{std::min(v.front().z, v.back().z), std::max(v.front().z, v.back().z)};
     const double rotation = m_properties.ProfileRotation;
-    for (const RVRect2D& rail : {RVRect2D{ho / 2, wi / 2, -hi / 2, wo / 2}, RVRect2D{ho / 2, -wo / 2, -hi / 2, -wi / 2}}) {
+    for (const RVRect2D& rail :
+         {RVRect2D{ho / 2, wi / 2, -hi / 2, wo / 2}, RVRect2D{ho / 2, -wo / 2, -hi / 2, -wi / 2}}) {
         const std::optional<HeightRange> heights =
             PolylineBodyHeights({ProfileOutlineKind::kRectangle, rail}, rotation, v);
         if (!heights) return std::nullopt;

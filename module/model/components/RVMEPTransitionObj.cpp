@@ -243,8 +243,8 @@ std::optional<HeightRange> RVMEPTransitionObj::BodyHeights() const {
     const RVPoint3D endAt = m_endPoint == RVPoint3D{} ? v[1] : m_endPoint;
     const double rotation = -m_properties.ProfileRotation;
     // An own profile stands at both ends.
-    const std::optional<OutlineHull> start = GetProfileGroup() ? BodyHull(m_properties.StartSection, rotation)
-                                                               : LoftSectionHull(m_properties.StartSection);
+    const std::optional<OutlineHull> start =
+        GetProfileGroup() ? BodyHull(m_properties.StartSection, rotation) : LoftSectionHull(m_properties.StartSection);
     const std::optional<OutlineHull> end = GetProfileGroup() ? start : LoftSectionHull(m_properties.EndSection);
     if (GetProfileGroup() && !start) return std::nullopt;
     if (start && end)
