@@ -48,7 +48,7 @@ Engine::Engine(Config config)
       m_extensionServices(std::make_unique<ExtensionServices>(*this)),
       m_parametrics(std::make_unique<ParametricHost>(*this)),
       m_updates(std::make_unique<UpdateSupports>(*this)) {
-    Install(std::make_unique<Document>());
+    m_current.SetRecalculating([this] { return m_parametrics->Recalculating(); });
     m_components->AddHostInterface(HostSDK::kID, m_sdk.get());
     m_components->AddHostFactory(FolderInterface::kID, [this] { return std::make_unique<HostFolder>(*this); });
     m_components->AddHostFactory(FileInterface::kID, [this] { return std::make_unique<HostFile>(*this); });
@@ -93,12 +93,6 @@ Engine::~Engine() {
 
 HostSDK& Engine::SDK() { return *m_sdk; }
 
-ObjectId Engine::CreationContainer() const {
-    if (!m_regenerating.empty() && m_document->Alive(m_regenerating.back())) return m_regenerating.back();
-    if (const ObjectId object = m_parametrics->Recalculating(); m_document->Alive(object)) return object;
-    return m_document->Alive(m_document->ActiveLayer()) ? m_document->ActiveLayer() : m_document->Root();
-}
-
 bool Engine::LoadModule(const std::string& path, std::string& error) {
     auto module = ModuleLibrary::Open(path, error);
     if (!module) return false;
@@ -125,15 +119,13 @@ int32_t Engine::CallModule(ModuleLibrary& module, int32_t action, const RVGUID* 
 void Engine::Install(std::unique_ptr<Document> document) {
     // A tool works on the document it was chosen in.
     m_tools.Deactivate();
-    m_undo.reset();
     m_solids.Clear();
-    m_regenerations.clear();
-    if (m_parametrics) m_parametrics->ForgetRequests();
+    m_journal.Regenerations().clear();
+    m_parametrics->ForgetRequests();
     m_views = {};
     m_session.documentFile.clear();
     m_session.editedDefinition = 0;
-    m_document = std::move(document);
-    m_undo = std::make_unique<UndoManager>(*m_document);
+    m_current.Replace(std::move(document));
 }
 
 void Engine::NewDocument() {
@@ -142,7 +134,7 @@ void Engine::NewDocument() {
 }
 
 bool Engine::SaveDocument(const std::filesystem::path& path, std::string& error) {
-    if (!DocumentFile::Save(*m_document, path, error)) return false;
+    if (!DocumentFile::Save(m_current.Get(), path, error)) return false;
     m_session.documentFile = std::filesystem::absolute(path);
     return true;
 }
@@ -163,15 +155,14 @@ bool Engine::OpenReferenceDocument(const std::filesystem::path& file, bool readO
     std::unique_ptr<Document> reference = file.empty() ? std::make_unique<Document>() : DocumentFile::Open(file, error);
     if (!reference) return false;
     ReferenceDocuments::Aside& aside = m_references.m_aside;
-    aside.document = std::move(m_document);
-    aside.undo = std::move(m_undo);
+    aside.undo = std::make_unique<UndoManager>(*reference);
+    aside.document = std::move(reference);
+    m_current.Exchange(aside.document, aside.undo);
     aside.views = std::exchange(m_views, {});
     aside.documentFile = std::exchange(m_session.documentFile, file.empty() ? file : std::filesystem::absolute(file));
     aside.editedDefinition = std::exchange(m_session.editedDefinition, 0);
-    aside.regenerations = std::exchange(m_regenerations, {});
+    aside.regenerations = std::exchange(m_journal.Regenerations(), {});
     m_parametrics->SetRequestsAside();
-    m_document = std::move(reference);
-    m_undo = std::make_unique<UndoManager>(*m_document);
     m_references.m_readOnly = readOnly;
     return true;
 }
@@ -181,15 +172,15 @@ bool Engine::CloseReferenceDocument(const std::filesystem::path& file, std::stri
         error = "no reference document is current";
         return false;
     }
-    const bool written = m_references.m_readOnly || file.empty() || DocumentFile::Save(*m_document, file, error);
+    const bool written = m_references.m_readOnly || file.empty() || DocumentFile::Save(m_current.Get(), file, error);
     ReferenceDocuments::Aside& aside = m_references.m_aside;
-    m_undo.reset();
-    m_document = std::move(aside.document);
-    m_undo = std::move(aside.undo);
+    m_current.Exchange(aside.document, aside.undo);
+    // The reference document's history goes before the document it watches.
+    aside.undo.reset();
     m_views = std::move(aside.views);
     m_session.documentFile = std::move(aside.documentFile);
     m_session.editedDefinition = aside.editedDefinition;
-    m_regenerations = std::move(aside.regenerations);
+    m_journal.Regenerations() = std::move(aside.regenerations);
     m_parametrics->TakeRequestsBack();
     aside = {};
     return written;

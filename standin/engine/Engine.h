@@ -11,10 +11,12 @@
 #include "AlertLog.h"
 #include "ComponentRegistry.h"
 #include "ContextMenuHost.h"
+#include "CurrentDocument.h"
 #include "Document.h"
 #include "HandleHost.h"
 #include "HostCallback.h"
 #include "HostCommands.h"
+#include "HostJournal.h"
 #include "HostSession.h"
 #include "HostSettings.h"
 #include "LayerViews.h"
@@ -33,7 +35,6 @@
 #include "StringTables.h"
 #include "ToolHost.h"
 #include "UndoManager.h"
-#include "UnknownFieldLog.h"
 #include "UpdateSupports.h"
 #include "Workspaces.h"
 #include "dialogs/DialogHost.h"
@@ -75,7 +76,10 @@ public:
     int32_t CallModule(ModuleLibrary& module, int32_t action, const RVGUID* id, IRVUnknown** object);
     const std::vector<std::unique_ptr<ModuleLibrary>>& Modules() const { return m_modules; }
 
-    Document& GetDocument() { return *m_document; }
+    Document& GetDocument() { return m_current.Get(); }
+    // The open document as services keep it: it follows the document the
+    // user works in.
+    CurrentDocument& Current() { return m_current; }
     // Replaces the open document by a new empty one; undo history goes with it.
     void NewDocument();
     // Writes the open document to a file; on failure the file keeps what it
@@ -97,30 +101,22 @@ public:
     bool CloseReferenceDocument(const std::filesystem::path& file, std::string& error);
     ReferenceDocuments& References() { return m_references; }
 
-    RVHandle Handle(ObjectId id) const { return m_document->ToHandle(id); }
-    ObjectId Resolve(RVHandle handle) const { return m_document->FromHandle(handle); }
+    RVHandle Handle(ObjectId id) const { return m_current.Handle(id); }
+    ObjectId Resolve(RVHandle handle) const { return m_current.Resolve(handle); }
 
     // The open document's undo history.
-    UndoManager& Undo() { return *m_undo; }
+    UndoManager& Undo() { return m_current.Undo(); }
     // The solids of the open document's bodies, as the geometry kernel built
     // them: tests read a body's volume, bounds and validity here.
     SolidCache& Solids() { return m_solids; }
 
-    // Where the SDK's creation calls put new objects: the object being
-    // regenerated while the host recalculates one, else the active layer,
-    // else the root. Objects made inside an object take its coordinates.
-    ObjectId CreationContainer() const;
+    // Where the SDK's creation calls put new objects (CurrentDocument.h).
+    ObjectId CreationContainer() const { return m_current.CreationContainer(); }
     // The host's recalculation of an object: what the module makes meanwhile
     // lands inside it. Recalculations nest.
-    class Regeneration {
+    class Regeneration : public CurrentDocument::Regeneration {
     public:
-        Regeneration(Engine& engine, ObjectId object) : m_engine(engine) { m_engine.m_regenerating.push_back(object); }
-        ~Regeneration() { m_engine.m_regenerating.pop_back(); }
-        Regeneration(const Regeneration&) = delete;
-        Regeneration& operator=(const Regeneration&) = delete;
-
-    private:
-        Engine& m_engine;
+        Regeneration(Engine& engine, ObjectId object) : CurrentDocument::Regeneration(engine.m_current, object) {}
     };
     AlertLog& Alerts() { return m_alerts; }
     ComponentRegistry& Components() { return *m_components; }
@@ -139,13 +135,8 @@ public:
     HostSDK& SDK();
     HostCallback* Callback() { return &m_callback; }
     const Config& GetConfig() const { return m_config; }
-    // Every undo call the module made, in order ("BeginUndoEvent 21", ...).
-    std::vector<std::string>& UndoCalls() { return m_undoCalls; }
-    // Every object the module asked to regenerate, in order, in the open document.
-    std::vector<ObjectId>& Regenerations() { return m_regenerations; }
-    // Every read or write the module made of a field its object's format
-    // does not have, in order.
-    UnknownFieldLog& UnknownFields() { return m_unknownFields; }
+    // What the module asked of the host, for tests to look at.
+    HostJournal& Journal() { return m_journal; }
     // How the open document is viewed; starts over with every document.
     LayerViews& Views() { return m_views; }
     // The parametric object types modules declared, their recalculation and
@@ -182,10 +173,9 @@ private:
     void Install(std::unique_ptr<Document> document);
 
     Config m_config;
-    std::unique_ptr<Document> m_document;
-    std::unique_ptr<UndoManager> m_undo;   // of m_document
-    SolidCache m_solids;                   // of m_document
-    std::vector<ObjectId> m_regenerating;  // innermost last
+    CurrentDocument m_current;
+    SolidCache m_solids;  // of the current document
+    HostJournal m_journal;
     AlertLog m_alerts;
     StringTables m_strings;
     HostSettings m_settings;
@@ -208,9 +198,6 @@ private:
     HandleHost m_handles{*this};
     ContextMenuHost m_contextMenus{*this};
     std::unique_ptr<ParametricHost> m_parametrics;
-    std::vector<std::string> m_undoCalls;
-    std::vector<ObjectId> m_regenerations;
-    UnknownFieldLog m_unknownFields;
     LayerViews m_views;
     HostSession m_session;
     ProgressLog m_progress;

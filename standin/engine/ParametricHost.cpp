@@ -191,7 +191,7 @@ void ParametricHost::Request(ObjectId object) {
     m_engine.Undo().Record(UndoManager::RecordKind::BeforeRebuild, object);
     const bool inStep = m_engine.Undo().IsOpen();
     if (inStep) m_queuedInStep = true;
-    m_engine.Regenerations().push_back(object);
+    m_engine.Journal().Regenerations().push_back(object);
     m_queue.push_back({object, inStep ? m_engine.Undo().Serial() : 0});
 }
 

@@ -109,7 +109,8 @@ protected:
     }
     size_t Resets(RVHandle object) {
         const ObjectId id = engine.Resolve(object);
-        return static_cast<size_t>(std::count(engine.Regenerations().begin(), engine.Regenerations().end(), id));
+        return static_cast<size_t>(
+            std::count(engine.Journal().Regenerations().begin(), engine.Journal().Regenerations().end(), id));
     }
 };
 

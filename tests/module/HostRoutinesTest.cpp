@@ -74,7 +74,7 @@ TEST_F(ResetAllInstancesTest, RegeneratesEveryInstanceOnceBehindOneProgressDispl
     ResetAllInstances("nk_symbolobject", true);
     step.End();
 
-    EXPECT_EQ(engine.Regenerations(), symbols);
+    EXPECT_EQ(engine.Journal().Regenerations(), symbols);
     ASSERT_EQ(engine.Progress().Displays().size(), 1u);
     const auto& display = engine.Progress().Displays()[0];
     EXPECT_EQ(display.text, "Updating all instances of: nk_symbolobject");
@@ -93,7 +93,7 @@ TEST_F(ResetAllInstancesTest, RegeneratesEveryInstanceOnceBehindOneProgressDispl
 TEST_F(ResetAllInstancesTest, WithoutProgressTheDisplayIsOnlyClosed) {
     Make("NK_ClassLegend", 2);
     ResetAllInstances("NK_ClassLegend", false);
-    EXPECT_EQ(engine.Regenerations().size(), 2u);
+    EXPECT_EQ(engine.Journal().Regenerations().size(), 2u);
     EXPECT_TRUE(engine.Progress().Displays().empty());
 }
 
@@ -101,7 +101,7 @@ TEST_F(ResetAllInstancesTest, NothingToResetOpensNoDisplay) {
     ResetAllInstances("NK_SymbolObject", true);  // defined, no instance
     ResetAllInstances("NK_Missing", true);
     ResetAllInstances("", true);
-    EXPECT_TRUE(engine.Regenerations().empty());
+    EXPECT_TRUE(engine.Journal().Regenerations().empty());
     EXPECT_TRUE(engine.Progress().Displays().empty());
 }
 

@@ -18,7 +18,7 @@ const ObjectTypes::Parameter* Definition(Engine& engine, RVHandle object, const 
         parameter = *name;
         // A parameter named that the object does not have is a misnamed one.
         if (FindField(*fields, parameter) < 0)
-            engine.UnknownFields().Add({data->name, parameter, "GetParameterChoices"});
+            engine.Journal().UnknownFields().Add({data->name, parameter, "GetParameterChoices"});
     } else {
         if (index < 0 || index >= static_cast<int32_t>(fields->fields.size())) return nullptr;
         parameter = fields->fields[index].name;

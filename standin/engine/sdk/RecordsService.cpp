@@ -44,7 +44,7 @@ int32_t RecordsService::FieldForAccess(RVHandle formatOrRecord, const TXString& 
     const RecordFormatData* format = FieldsOf(doc, id);
     if (!format) return -1;
     const int32_t index = StandIn::FindField(*format, name);
-    if (index < 0) m_engine.UnknownFields().Add({FormatName(doc, id), name, call});
+    if (index < 0) m_engine.Journal().UnknownFields().Add({FormatName(doc, id), name, call});
     return index;
 }
 
@@ -53,7 +53,7 @@ int32_t RecordsService::FieldForAccess(RVHandle formatOrRecord, int32_t index, c
     const ObjectId id = m_engine.Resolve(formatOrRecord);
     const RecordFormatData* format = FieldsOf(doc, id);
     if (format && (index < 0 || index >= static_cast<int32_t>(format->fields.size())))
-        m_engine.UnknownFields().Add({FormatName(doc, id), TXString("#" + std::to_string(index)), call});
+        m_engine.Journal().UnknownFields().Add({FormatName(doc, id), TXString("#" + std::to_string(index)), call});
     return index;
 }
 

@@ -7,29 +7,29 @@ using Kind = UndoManager::RecordKind;
 
 namespace {
 int32_t RecordCall(Engine& engine, const char* call, Kind kind, RVHandle object) {
-    engine.UndoCalls().push_back(call);
+    engine.Journal().UndoCalls().push_back(call);
     return engine.Undo().Record(kind, engine.Resolve(object));
 }
 }  // namespace
 
 void UndoService::CloseUndoEvent() {
-    m_engine.UndoCalls().push_back("CloseUndoEvent");
+    m_engine.Journal().UndoCalls().push_back("CloseUndoEvent");
     m_engine.Undo().Close();
 }
 void UndoService::BeginUndoEvent(int16_t eventType) {
-    m_engine.UndoCalls().push_back("BeginUndoEvent " + std::to_string(eventType));
+    m_engine.Journal().UndoCalls().push_back("BeginUndoEvent " + std::to_string(eventType));
     m_engine.Undo().Begin(eventType);
 }
 void UndoService::NameUndoEvent(const TXString& name) {
-    m_engine.UndoCalls().push_back("NameUndoEvent " + name.str());
+    m_engine.Journal().UndoCalls().push_back("NameUndoEvent " + name.str());
     m_engine.Undo().Name(name);
 }
 int32_t UndoService::EndUndoEvent() {
-    m_engine.UndoCalls().push_back("EndUndoEvent");
+    m_engine.Journal().UndoCalls().push_back("EndUndoEvent");
     return m_engine.Undo().End();
 }
 int32_t UndoService::CancelUndoEvent() {
-    m_engine.UndoCalls().push_back("CancelUndoEvent");
+    m_engine.Journal().UndoCalls().push_back("CancelUndoEvent");
     const uint32_t step = m_engine.Undo().IsOpen() ? m_engine.Undo().Serial() : 0;
     const int32_t cancelled = m_engine.Undo().Cancel();
     if (cancelled) m_engine.Parametrics().ForgetRequestsOfStep(step);

@@ -1,0 +1,31 @@
+#pragma once
+// What the module asked of the host, kept for tests to look at afterwards:
+// its undo calls, the objects it asked to regenerate and the fields it named
+// that their format does not have. The engine writes here and never reads it
+// back, so clearing any part changes nothing the module sees.
+#include <string>
+#include <vector>
+
+#include "ObjectData.h"
+#include "UnknownFieldLog.h"
+
+namespace StandIn {
+
+class HostJournal {
+public:
+    // Every undo call the module made, in order ("BeginUndoEvent 21", ...).
+    std::vector<std::string>& UndoCalls() { return m_undoCalls; }
+    // Every object the module asked to regenerate, in order, in the open
+    // document; it goes with the document.
+    std::vector<ObjectId>& Regenerations() { return m_regenerations; }
+    // Every read or write the module made of a field its object's format
+    // does not have, in order.
+    UnknownFieldLog& UnknownFields() { return m_unknownFields; }
+
+private:
+    std::vector<std::string> m_undoCalls;
+    std::vector<ObjectId> m_regenerations;
+    UnknownFieldLog m_unknownFields;
+};
+
+}  // namespace StandIn
