@@ -41,51 +41,53 @@ Engine::Engine(Config config)
       m_strings(m_config.hostResources, m_config.moduleResources),
       m_callback{&Engine::HostFunction, this},
       m_partition(std::make_unique<MemoryPartition>("RVMainPartition")),
-      m_sdk(std::make_unique<EngineSDK>(*this)),
       m_components(std::make_unique<ComponentRegistry>(&m_callback)),
-      m_palette(std::make_unique<ObjectInfoPalette>(*this)),
-      m_library(std::make_unique<ResourceLibrary>(*this)),
-      m_extensionServices(std::make_unique<ExtensionServices>(*this)),
-      m_parametrics(std::make_unique<ParametricHost>(*this)),
-      m_updates(std::make_unique<UpdateSupports>(*this)) {
-    m_current.SetRecalculating([this] { return m_parametrics->Recalculating(); });
-    m_components->AddHostInterface(HostSDK::kID, m_sdk.get());
-    m_components->AddHostFactory(FolderInterface::kID, [this] { return std::make_unique<HostFolder>(*this); });
-    m_components->AddHostFactory(FileInterface::kID, [this] { return std::make_unique<HostFile>(*this); });
-    m_components->AddHostFactory(RawFileInterface::kID, [] { return std::make_unique<HostRawFile>(); });
-    m_components->AddHostFactory(InternalIndexInterface::kID,
-                                 [this] { return std::make_unique<HostInternalIndex>(*this); });
-    m_components->AddHostFactory(ObjectLockInterface::kID, [this] { return std::make_unique<HostObjectLock>(*this); });
-    m_components->AddHostInterface(HostExtensionServices::kID, m_extensionServices.get());
-    m_components->AddHostFactory(FileLookupInterface::kID, [this] { return std::make_unique<FileLookup>(*this); });
-    m_components->AddHostFactory(IResourceContent::kID, [this] { return std::make_unique<ResourceContent>(*this); });
-    m_components->AddHostFactory(XMLFileInterface::kID, [] { return std::make_unique<HostXMLFile>(); });
-    m_components->AddHostFactory(HostWorkbook::kID, [] { return std::make_unique<EngineWorkbook>(); });
-    m_components->AddHostFactory(ProgressInterface::kID, [this] { return std::make_unique<HostProgress>(m_progress); });
-    m_components->AddHostFactory(HostProgressDialog::kID, [this]() -> std::unique_ptr<IRVUnknown> {
+      m_sdk(std::make_unique<EngineSDK>(*this)) {
+    m_current.SetRecalculating([this] { return m_parametrics.Recalculating(); });
+    ComponentRegistry& components = *m_components;
+    components.AddHostInterface(HostSDK::kID, m_sdk.get());
+    components.AddHostFactory(FolderInterface::kID,
+                              [this] { return std::make_unique<HostFolder>(m_config, m_session); });
+    components.AddHostFactory(FileInterface::kID, [this] { return std::make_unique<HostFile>(m_config); });
+    components.AddHostFactory(RawFileInterface::kID, [] { return std::make_unique<HostRawFile>(); });
+    components.AddHostFactory(InternalIndexInterface::kID,
+                              [this] { return std::make_unique<HostInternalIndex>(m_current); });
+    components.AddHostFactory(ObjectLockInterface::kID, [this] { return std::make_unique<HostObjectLock>(m_current); });
+    components.AddHostInterface(HostExtensionServices::kID, &m_extensionServices);
+    components.AddHostFactory(FileLookupInterface::kID, [this] { return std::make_unique<FileLookup>(m_config); });
+    components.AddHostFactory(IResourceContent::kID,
+                              [this] { return std::make_unique<ResourceContent>(m_current, m_library, m_config); });
+    components.AddHostFactory(XMLFileInterface::kID, [] { return std::make_unique<HostXMLFile>(); });
+    components.AddHostFactory(HostWorkbook::kID, [] { return std::make_unique<EngineWorkbook>(); });
+    components.AddHostFactory(ProgressInterface::kID, [this] { return std::make_unique<HostProgress>(m_progress); });
+    components.AddHostFactory(HostProgressDialog::kID, [this]() -> std::unique_ptr<IRVUnknown> {
         if (!m_progressDialogs.Offered()) return nullptr;
         return std::make_unique<HostProgressDialogObject>(m_progressDialogs);
     });
-    m_components->AddHostFactory(IfcDataInterface::kID, [this] { return std::make_unique<HostIfcData>(*this); });
-    m_components->AddHostFactory(ImageInterface::kID, [this] { return std::make_unique<HostImages>(*this); });
-    m_components->AddHostFactory(WorkspaceIdService::kID, [this] { return std::make_unique<HostWorkspaceIds>(*this); });
-    m_components->AddHostFactory(WorkspaceEditService::kID,
-                                 [this] { return std::make_unique<HostWorkspaceEditor>(*this); });
-    m_components->AddHostFactory(FileChooserInterface::kID,
-                                 [this] { return std::make_unique<HostFileChooser>(*this); });
-    m_components->AddHostFactory(FolderChooserInterface::kID,
-                                 [this] { return std::make_unique<HostFolderChooser>(*this); });
-    m_components->AddHostFactory(SlabsInterface::kID, [this] { return std::make_unique<HostSlabs>(*this); });
-    m_components->AddHostFactory(MenuCommandsInterface::kID,
-                                 [this] { return std::make_unique<HostMenuCommands>(m_commands); });
-    m_components->AddHostFactory(DialogLayoutInterface::kID,
-                                 [this] { return std::make_unique<HostDialogLayouts>(*this); });
+    components.AddHostFactory(IfcDataInterface::kID,
+                              [this] { return std::make_unique<HostIfcData>(m_current, m_parametrics); });
+    components.AddHostFactory(ImageInterface::kID, [this] { return std::make_unique<HostImages>(m_strings); });
+    components.AddHostFactory(WorkspaceIdService::kID,
+                              [this] { return std::make_unique<HostWorkspaceIds>(m_menus, m_tools, m_workspaces); });
+    components.AddHostFactory(WorkspaceEditService::kID,
+                              [this] { return std::make_unique<HostWorkspaceEditor>(m_menus, m_tools, m_workspaces); });
+    components.AddHostFactory(FileChooserInterface::kID, [this] {
+        return std::make_unique<HostFileChooser>(ChooserHost{m_dialogs, m_session, m_config});
+    });
+    components.AddHostFactory(FolderChooserInterface::kID, [this] {
+        return std::make_unique<HostFolderChooser>(ChooserHost{m_dialogs, m_session, m_config});
+    });
+    components.AddHostFactory(SlabsInterface::kID, [this] { return std::make_unique<HostSlabs>(m_current); });
+    components.AddHostFactory(MenuCommandsInterface::kID,
+                              [this] { return std::make_unique<HostMenuCommands>(m_commands); });
+    components.AddHostFactory(DialogLayoutInterface::kID,
+                              [this] { return std::make_unique<HostDialogLayouts>(m_dialogs, m_config); });
 }
 
 Engine::~Engine() {
     // The host quits: the running tool ends first, while the module is there.
     m_tools.Deactivate();
-    m_updates->Stop();
+    m_updates.Stop();
     m_components->ReleaseAll();
     for (auto& module : m_modules) module->Deinit();
     m_components.reset();
@@ -99,7 +101,7 @@ bool Engine::LoadModule(const std::string& path, std::string& error) {
     ModuleLibrary& loaded = *module;
     m_modules.push_back(std::move(module));
     CallModule(loaded, PluginModule::kActionRegister, nullptr, nullptr);
-    m_parametrics->ReadDeclarations();
+    m_parametrics.ReadDeclarations();
     return true;
 }
 
@@ -107,7 +109,7 @@ ModuleLibrary& Engine::AddModule(const ModuleLibrary::Entry& entry, const std::s
     m_modules.push_back(ModuleLibrary::FromEntry(entry, name));
     ModuleLibrary& module = *m_modules.back();
     CallModule(module, PluginModule::kActionRegister, nullptr, nullptr);
-    m_parametrics->ReadDeclarations();
+    m_parametrics.ReadDeclarations();
     return module;
 }
 
@@ -121,7 +123,7 @@ void Engine::Install(std::unique_ptr<Document> document) {
     m_tools.Deactivate();
     m_solids.Clear();
     m_journal.Regenerations().clear();
-    m_parametrics->ForgetRequests();
+    m_parametrics.ForgetRequests();
     m_views = {};
     m_session.documentFile.clear();
     m_session.editedDefinition = 0;
@@ -129,7 +131,7 @@ void Engine::Install(std::unique_ptr<Document> document) {
 }
 
 void Engine::NewDocument() {
-    m_palette->Close();
+    m_palette.Close();
     Install(std::make_unique<Document>());
 }
 
@@ -162,7 +164,7 @@ bool Engine::OpenReferenceDocument(const std::filesystem::path& file, bool readO
     aside.documentFile = std::exchange(m_session.documentFile, file.empty() ? file : std::filesystem::absolute(file));
     aside.editedDefinition = std::exchange(m_session.editedDefinition, 0);
     aside.regenerations = std::exchange(m_journal.Regenerations(), {});
-    m_parametrics->SetRequestsAside();
+    m_parametrics.SetRequestsAside();
     m_references.m_readOnly = readOnly;
     return true;
 }
@@ -181,7 +183,7 @@ bool Engine::CloseReferenceDocument(const std::filesystem::path& file, std::stri
     m_session.documentFile = std::move(aside.documentFile);
     m_session.editedDefinition = aside.editedDefinition;
     m_journal.Regenerations() = std::move(aside.regenerations);
-    m_parametrics->TakeRequestsBack();
+    m_parametrics.TakeRequestsBack();
     aside = {};
     return written;
 }
@@ -220,7 +222,7 @@ int32_t Engine::HostFunction(int32_t function, void* block, void* host) {
         case HostCallback::kCreatePullDownMenu:
             return engine->m_dialogs.HostFunction(function, block);
         default:
-            return CallObjectHostFunction(*engine, function, block);
+            return CallObjectHostFunction(engine->m_current, function, block);
     }
 }
 

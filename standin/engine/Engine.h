@@ -13,10 +13,13 @@
 #include "ContextMenuHost.h"
 #include "CurrentDocument.h"
 #include "Document.h"
+#include "EditGestures.h"
 #include "HandleHost.h"
 #include "HostCallback.h"
 #include "HostCommands.h"
+#include "HostConfig.h"
 #include "HostJournal.h"
+#include "HostServices.h"
 #include "HostSession.h"
 #include "HostSettings.h"
 #include "LayerViews.h"
@@ -44,20 +47,11 @@ class HostSDK;
 namespace StandIn {
 
 class EngineSDK;
-class ExtensionServices;
 class MemoryPartition;
 
-class Engine {
+class Engine final : public ReferenceSwitch {
 public:
-    struct Config {
-        std::filesystem::path hostResources;    // holds the host's "Rerurevidez/" folder
-        std::filesystem::path moduleResources;  // holds the modules' folders ("Norvaskel/")
-        // Directories of the host's file locations by (folder selector, user
-        // flag); a location not listed cannot be resolved. By default only
-        // selector 13 with user flag 1, the folder holding the modules'
-        // resource folders, is set.
-        std::map<std::pair<int32_t, uint8_t>, std::filesystem::path> folders;
-    };
+    using Config = HostConfig;
     // Resource roots from RVHOST_HOST_RESOURCES / RVHOST_MODULE_RESOURCES, else
     // the folders of the source tree this engine was built from.
     static Config DefaultConfig();
@@ -93,12 +87,12 @@ public:
     // empty one for an empty path (ReferenceDocuments.h). False, with nothing
     // changed and `error` set, while one is current already or when the file
     // cannot be read.
-    bool OpenReferenceDocument(const std::filesystem::path& file, bool readOnly, std::string& error);
+    bool OpenReferenceDocument(const std::filesystem::path& file, bool readOnly, std::string& error) override;
     // Writes the reference document to `file` (not when opened read-only or
     // for an empty path), then makes the user's document current again.
     // False with `error` set when none is current or the write failed; the
     // user's document comes back in either case.
-    bool CloseReferenceDocument(const std::filesystem::path& file, std::string& error);
+    bool CloseReferenceDocument(const std::filesystem::path& file, std::string& error) override;
     ReferenceDocuments& References() { return m_references; }
 
     RVHandle Handle(ObjectId id) const { return m_current.Handle(id); }
@@ -123,10 +117,10 @@ public:
     StringTables& Strings() { return m_strings; }
     HostSettings& Settings() { return m_settings; }
     // The object-info palette.
-    ObjectInfoPalette& Panes() { return *m_palette; }
+    ObjectInfoPalette& Panes() { return m_palette; }
     // Resources of the document and of library documents, and the resource
     // lists handed out.
-    ResourceLibrary& Library() { return *m_library; }
+    ResourceLibrary& Library() { return m_library; }
     // What object types tell about their parameters.
     ObjectTypes& Types() { return m_types; }
     // Kept by the host for the user: they outlive every document.
@@ -141,8 +135,8 @@ public:
     LayerViews& Views() { return m_views; }
     // The parametric object types modules declared, their recalculation and
     // the drags of their objects.
-    ParametricHost& Parametrics() { return *m_parametrics; }
-    ExtensionServices& Extensions() { return *m_extensionServices; }
+    ParametricHost& Parametrics() { return m_parametrics; }
+    ExtensionServices& Extensions() { return m_extensionServices; }
     // The menu commands the modules registered, run as the user chooses them.
     MenuHost& Menus() { return m_menus; }
     // The menu commands run by name: the host's own, with their log.
@@ -159,7 +153,9 @@ public:
     // The current tool, the open document's file, the definition being edited.
     HostSession& Session() { return m_session; }
     // The modules' object-update supports and what they watch.
-    UpdateSupports& Updates() { return *m_updates; }
+    UpdateSupports& Updates() { return m_updates; }
+    // The user's copy and delete of objects.
+    EditGestures& Gestures() { return m_gestures; }
     // What the host's progress displays showed.
     ProgressLog& Progress() { return m_progress; }
     // What the host's progress dialogs showed; whether the host offers them.
@@ -183,26 +179,30 @@ private:
     DialogHost m_dialogs;
     HostCallback m_callback;
     std::unique_ptr<MemoryPartition> m_partition;
-    std::unique_ptr<EngineSDK> m_sdk;
+    // Each part gets the parts it works with as references; a part may name
+    // one declared after it, as none uses another while it is made.
     std::unique_ptr<ComponentRegistry> m_components;
+    std::unique_ptr<EngineSDK> m_sdk;
     std::vector<std::unique_ptr<ModuleLibrary>> m_modules;
-    std::unique_ptr<ObjectInfoPalette> m_palette;
-    std::unique_ptr<ResourceLibrary> m_library;
+    ObjectInfoPalette m_palette{m_current, m_parametrics, m_updates, m_types};
+    ResourceLibrary m_library{m_current};
     ObjectTypes m_types;
-    std::unique_ptr<ExtensionServices> m_extensionServices;
-    MenuHost m_menus{*this};
-    HostCommands m_commands{*this};
-    ToolHost m_tools{*this};
-    ScriptHost m_scripts{*this};
-    Workspaces m_workspaces{*this};
-    HandleHost m_handles{*this};
-    ContextMenuHost m_contextMenus{*this};
-    std::unique_ptr<ParametricHost> m_parametrics;
+    ExtensionServices m_extensionServices{m_current, m_parametrics, *m_components};
+    MenuHost m_menus{m_parametrics, *m_components};
+    HostCommands m_commands{m_current, m_views, SDK(), m_menus};
+    ToolHost m_tools{m_current, m_parametrics, *m_components, m_session, SDK()};
+    ScriptHost m_scripts{m_current, m_parametrics, *m_components};
+    Workspaces m_workspaces{m_config};
+    HandleHost m_handles{m_current, m_parametrics};
+    ContextMenuHost m_contextMenus{m_current, m_parametrics};
+    ParametricHost m_parametrics{m_current, m_tools, m_updates, *m_components,
+                                 m_strings, m_types, m_journal, m_extensionServices};
     LayerViews m_views;
     HostSession m_session;
     ProgressLog m_progress;
     ProgressDialogLog m_progressDialogs;
-    std::unique_ptr<UpdateSupports> m_updates;
+    UpdateSupports m_updates{*m_components, SDK()};
+    EditGestures m_gestures{m_current, m_parametrics, m_updates, SDK()};
     ReferenceDocuments m_references;
     int32_t m_lastSDKVersion = 0;
 };

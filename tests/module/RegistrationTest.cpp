@@ -147,7 +147,7 @@ TEST(ModuleLibraryTest, BuiltLibraryLoadsFromDiskAndExportsOnlyTheEntryFunctions
     EXPECT_EQ(engine.Components().Registrations().size(), 139u);
     EXPECT_EQ(engine.Modules().front()->Version(), 2800);
 
-    const auto rows = StandIn::ListRegistrations(engine);
+    const auto rows = StandIn::ListRegistrations(engine.Components());
     ASSERT_EQ(rows.size(), 139u);
     EXPECT_EQ(rows[95].universalName, "NK_DuctComponent");
     EXPECT_EQ(rows[0].universalName, "NK_PathManager");

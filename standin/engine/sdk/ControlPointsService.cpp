@@ -1,4 +1,4 @@
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -9,7 +9,7 @@ constexpr int32_t kMaxControlPoints = 1 << 16;
 }  // namespace
 
 std::vector<ControlPoint>* ControlPointsService::Edit(RVHandle object) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.Get().Edit(m_current.Resolve(object));
     auto* parametric = data ? data->As<ParametricData>() : nullptr;
     return parametric ? &parametric->controlPoints : nullptr;
 }
@@ -28,7 +28,7 @@ bool ControlPointsService::CreateControlPoints(RVHandle object, int32_t count) {
 }
 
 bool ControlPointsService::GetControlPoint(RVHandle object, int32_t index, RVPoint3D& point) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
     const auto* parametric = data ? data->As<ParametricData>() : nullptr;
     if (!parametric || index < 0 || static_cast<size_t>(index) >= parametric->controlPoints.size()) return false;
     point = parametric->controlPoints[static_cast<size_t>(index)].point;

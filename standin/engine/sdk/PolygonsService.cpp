@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "GeometryObjects.h"
 #include "sdk/EngineSDK.h"
 
@@ -34,14 +34,14 @@ RVPolyline2D ToPolyline(const Geometry::Outline2D& outline) {
 RVHandle PolygonsService::CreatePolygon2D(const RVPolyline2D& outline) {
     const auto stored = ToOutline(outline);
     if (!stored || stored->vertices.empty()) return nullptr;
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = doc.Create(PolygonTypeFor(*stored), m_engine.CreationContainer());
+    Document& doc = m_current.Get();
+    const ObjectId id = doc.Create(PolygonTypeFor(*stored), m_current.CreationContainer());
     doc.Edit(id)->As<PolygonData>()->outline = *stored;
     return doc.ToHandle(id);
 }
 
 bool PolygonsService::GetPolygon2D(RVHandle object, RVPolyline2D& outline) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
     const PolygonData* polygon = data ? data->As<PolygonData>() : nullptr;
     if (!polygon) return false;
     outline = ToPolyline(polygon->outline);
@@ -49,7 +49,7 @@ bool PolygonsService::GetPolygon2D(RVHandle object, RVPolyline2D& outline) {
 }
 
 bool PolygonsService::SetPolygon2D(RVHandle object, const RVPolyline2D& outline) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.Get().Edit(m_current.Resolve(object));
     PolygonData* polygon = data ? data->As<PolygonData>() : nullptr;
     const auto stored = ToOutline(outline);
     if (!polygon || !stored || stored->vertices.empty()) return false;
@@ -59,7 +59,7 @@ bool PolygonsService::SetPolygon2D(RVHandle object, const RVPolyline2D& outline)
 }
 
 bool PolygonsService::GetPolygonHoles(RVHandle object, std::vector<RVPolyline2D>& holes) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
     const PolygonData* polygon = data ? data->As<PolygonData>() : nullptr;
     if (!polygon) return false;
     holes.clear();
@@ -68,7 +68,7 @@ bool PolygonsService::GetPolygonHoles(RVHandle object, std::vector<RVPolyline2D>
 }
 
 bool PolygonsService::AddPolygonHole(RVHandle object, const RVPolyline2D& hole) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.Get().Edit(m_current.Resolve(object));
     PolygonData* polygon = data ? data->As<PolygonData>() : nullptr;
     auto stored = ToOutline(hole);
     if (!polygon || !stored || stored->vertices.size() < 3) return false;
@@ -78,13 +78,13 @@ bool PolygonsService::AddPolygonHole(RVHandle object, const RVPolyline2D& hole) 
 }
 
 RVHandle PolygonsService::ConvertToPolygon2D(RVHandle object) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId source = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId source = m_current.Resolve(object);
     const ObjectData* data = doc.Get(source);
     if (!data) return nullptr;
     auto polygon = PolygonOf(*data);
     if (!polygon || polygon->outline.vertices.empty()) return nullptr;
-    const ObjectId container = doc.Alive(data->parent) ? data->parent : m_engine.CreationContainer();
+    const ObjectId container = doc.Alive(data->parent) ? data->parent : m_current.CreationContainer();
     const int32_t classId = data->classId;
     const ObjectId id = doc.Create(PolygonTypeFor(polygon->outline), container);
     ObjectData* made = doc.Edit(id);
@@ -96,8 +96,8 @@ RVHandle PolygonsService::ConvertToPolygon2D(RVHandle object) {
 RVHandle PolygonsService::CreatePolygon3D(const RVPolygon3D& polygon) {
     for (const RVPoint3D& p : polygon.vertices)
         if (!Finite(p)) return nullptr;
-    Document& doc = m_engine.GetDocument();
-    const ObjectId container = m_engine.CreationContainer();
+    Document& doc = m_current.Get();
+    const ObjectId container = m_current.CreationContainer();
     const double elevation = ElevationOfContainer(doc, container);
     const ObjectId id = doc.Create(RVObjectType::kPolygon3D, container);
     Polygon3DData* made = doc.Edit(id)->As<Polygon3DData>();
@@ -107,7 +107,7 @@ RVHandle PolygonsService::CreatePolygon3D(const RVPolygon3D& polygon) {
 }
 
 bool PolygonsService::GetPolygon3D(RVHandle object, RVPolygon3D& polygon) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
     const Polygon3DData* stored = data ? data->As<Polygon3DData>() : nullptr;
     if (!stored) return false;
     polygon = {stored->vertices, stored->closed};
@@ -115,7 +115,7 @@ bool PolygonsService::GetPolygon3D(RVHandle object, RVPolygon3D& polygon) {
 }
 
 bool PolygonsService::SetPolygon3D(RVHandle object, const RVPolygon3D& polygon) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.Get().Edit(m_current.Resolve(object));
     Polygon3DData* stored = data ? data->As<Polygon3DData>() : nullptr;
     if (!stored || polygon.vertices.empty()) return false;
     for (const RVPoint3D& p : polygon.vertices)
@@ -125,8 +125,8 @@ bool PolygonsService::SetPolygon3D(RVHandle object, const RVPolygon3D& polygon) 
 }
 
 bool PolygonsService::AddPolygon3DVertex(RVHandle object, const RVPoint3D& vertex) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(object);
     ObjectData* data = doc.Edit(id);
     Polygon3DData* stored = data ? data->As<Polygon3DData>() : nullptr;
     if (!stored || !Finite(vertex)) return false;
@@ -137,8 +137,8 @@ bool PolygonsService::AddPolygon3DVertex(RVHandle object, const RVPoint3D& verte
 }
 
 bool PolygonsService::SetPolygonClosed(RVHandle object, bool closed) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(object);
     const ObjectData* data = doc.Get(id);
     if (!data || (!data->As<PolygonData>() && !data->As<Polygon3DData>())) return false;
     ObjectData* edited = doc.Edit(id);
