@@ -9,7 +9,7 @@ class HostInternalIndex final : public RVCOMImpl<InternalIndexInterface> {
 public:
     explicit HostInternalIndex(CurrentDocument& current) : m_current(current) {}
     int32_t GetInternalIndex(RVHandle object) override {
-        const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
+        const ObjectData* data = m_current.ResolveAs(object);
         return data ? data->internalIndex : 0;
     }
 

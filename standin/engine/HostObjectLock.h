@@ -10,11 +10,11 @@ class HostObjectLock final : public RVCOMImpl<ObjectLockInterface> {
 public:
     explicit HostObjectLock(CurrentDocument& current) : m_current(current) {}
     bool IsLocked(RVHandle object) override {
-        const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
+        const ObjectData* data = m_current.ResolveAs(object);
         return data && data->locked;
     }
     bool SetLocked(RVHandle object, bool locked) override {
-        ObjectData* data = m_current.Get().Edit(m_current.Resolve(object));
+        ObjectData* data = m_current.EditAs(object);
         if (!data) return false;
         data->locked = locked;
         return true;

@@ -4,13 +4,13 @@
 namespace StandIn {
 
 int32_t ClassesService::GetObjectClassId(RVHandle object) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     return data ? data->classId : -1;
 }
 
 bool ClassesService::SetObjectClassId(RVHandle object, int32_t classId) {
     Document& doc = m_current.Get();
-    ObjectData* data = doc.Edit(m_current.Resolve(object));
+    ObjectData* data = doc.EditAs(object);
     if (!data || classId < 0 || classId >= doc.ClassCount()) return false;
     data->classId = classId;
     return true;

@@ -68,8 +68,7 @@ bool CurvesService::AddNurbsVertex(RVHandle curve, const RVPoint3D& vertex, int1
 }
 
 bool CurvesService::SetNurbsWeight(RVHandle curve, int16_t piece, int32_t vertex, double weight) {
-    ObjectData* data = m_current.Get().Edit(m_current.Resolve(curve));
-    Geometry::NurbsPiece* stored = PieceOf(data ? data->As<CurveData>() : nullptr, piece);
+    Geometry::NurbsPiece* stored = PieceOf(m_current.EditAs<CurveData>(curve), piece);
     if (!stored || vertex < 0 || static_cast<size_t>(vertex) >= stored->weights.size()) return false;
     if (!(weight > 0) || !std::isfinite(weight)) return false;
     stored->weights[static_cast<size_t>(vertex)] = weight;
@@ -77,8 +76,7 @@ bool CurvesService::SetNurbsWeight(RVHandle curve, int16_t piece, int32_t vertex
 }
 
 bool CurvesService::SetNurbsKnot(RVHandle curve, int16_t piece, int32_t index, double value) {
-    ObjectData* data = m_current.Get().Edit(m_current.Resolve(curve));
-    Geometry::NurbsPiece* stored = PieceOf(data ? data->As<CurveData>() : nullptr, piece);
+    Geometry::NurbsPiece* stored = PieceOf(m_current.EditAs<CurveData>(curve), piece);
     if (!stored || index < 0 || static_cast<size_t>(index) >= stored->knots.size() || !std::isfinite(value))
         return false;
     stored->knots[static_cast<size_t>(index)] = value;
@@ -86,21 +84,19 @@ bool CurvesService::SetNurbsKnot(RVHandle curve, int16_t piece, int32_t index, d
 }
 
 int32_t CurvesService::GetNurbsPieceCount(RVHandle curve) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(curve));
-    const CurveData* stored = data ? data->As<CurveData>() : nullptr;
+    const CurveData* stored = m_current.ResolveAs<CurveData>(curve);
     return stored ? static_cast<int32_t>(stored->curve.pieces.size()) : -1;
 }
 
 bool CurvesService::GetNurbsPiece(RVHandle curve, int16_t piece, RVNurbsPiece& out) {
-    ObjectData* data = m_current.Get().Edit(m_current.Resolve(curve));
-    const Geometry::NurbsPiece* stored = PieceOf(data ? data->As<CurveData>() : nullptr, piece);
+    const Geometry::NurbsPiece* stored = PieceOf(m_current.EditAs<CurveData>(curve), piece);
     if (!stored) return false;
     out = {static_cast<int16_t>(stored->degree), stored->vertices, stored->weights, stored->knots};
     return true;
 }
 
 bool CurvesService::EvaluateCurveAt(RVHandle curve, double t, RVPoint3D& point) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(curve));
+    const ObjectData* data = m_current.ResolveAs(curve);
     if (!data || !data->As<CurveData>()) return false;
     const auto shape = CurveOf(*data);
     const auto at = shape ? Geometry::EvaluateCurve(*shape, t) : std::nullopt;
@@ -111,7 +107,7 @@ bool CurvesService::EvaluateCurveAt(RVHandle curve, double t, RVPoint3D& point) 
 
 RVHandle CurvesService::ConvertToNurbsCurve(RVHandle object, int16_t) {
     Document& doc = m_current.Get();
-    const ObjectData* data = doc.Get(m_current.Resolve(object));
+    const ObjectData* data = doc.ResolveAs(object);
     if (!data) return nullptr;
     auto shape = CurveOf(*data);
     if (!shape) return nullptr;

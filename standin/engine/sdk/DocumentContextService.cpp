@@ -14,7 +14,7 @@ RVHandle DocumentContextService::GetCurrentSymbolDefinition() { return m_current
 
 bool DocumentContextService::IsObjectInDefinition(RVHandle object) {
     const Document& doc = m_current.Get();
-    const ObjectData* data = doc.Get(m_current.Resolve(object));
+    const ObjectData* data = doc.ResolveAs(object);
     if (!data) return false;
     for (ObjectId parent = data->parent; const ObjectData* container = doc.Get(parent); parent = container->parent)
         if (container->type == RVObjectType::kSymbolDefinition || parent == doc.ResourceList()) return true;
@@ -23,7 +23,7 @@ bool DocumentContextService::IsObjectInDefinition(RVHandle object) {
 
 bool DocumentContextService::IsObjectNested(RVHandle object, int16_t kind) {
     const Document& doc = m_current.Get();
-    const ObjectData* data = doc.Get(m_current.Resolve(object));
+    const ObjectData* data = doc.ResolveAs(object);
     if (!data || kind != RVNesting::kInContainer) return false;
     const ObjectData* container = doc.Get(data->parent);
     return container && container->type != RVObjectType::kLayer && data->parent != doc.ResourceList();

@@ -45,8 +45,7 @@ bool HoleGeometryService::SetObjectHoleGeometry(RVHandle object, RVHandle solid)
 
 RVHandle HoleGeometryService::GetObjectHoleGeometry(RVHandle object) {
     const Document& doc = m_current.Get();
-    const ObjectData* data = doc.Get(m_current.Resolve(object));
-    const ParametricData* holder = data ? data->As<ParametricData>() : nullptr;
+    const ParametricData* holder = doc.ResolveAs<ParametricData>(object);
     const ObjectData* group = holder ? doc.Get(holder->holeGroup) : nullptr;
     if (!group || group->parent != m_current.Resolve(object) || group->members.empty()) return nullptr;
     return doc.ToHandle(group->members.front());

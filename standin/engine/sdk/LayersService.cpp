@@ -16,14 +16,12 @@ void LayersService::ForEachLayer(RVLayerStep step, void* context) {
 int16_t LayersService::GetLayerType(RVHandle layer) { return LayerType(m_current.Get(), m_current.Resolve(layer)); }
 
 double LayersService::GetLayerElevation(RVHandle layer) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(layer));
-    const LayerData* state = data ? data->As<LayerData>() : nullptr;
+    const LayerData* state = m_current.ResolveAs<LayerData>(layer);
     return state ? state->elevation : 0;
 }
 
 bool LayersService::SetLayerElevation(RVHandle layer, double elevation) {
-    ObjectData* data = m_current.Get().Edit(m_current.Resolve(layer));
-    LayerData* state = data ? data->As<LayerData>() : nullptr;
+    LayerData* state = m_current.EditAs<LayerData>(layer);
     if (!state || !std::isfinite(elevation)) return false;
     state->elevation = elevation;
     return true;

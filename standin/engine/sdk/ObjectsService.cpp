@@ -12,12 +12,12 @@ RVHandle ObjectsService::FindObjectByName(const TXString& name) {
 }
 
 int16_t ObjectsService::GetObjectTypeCode(RVHandle object) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     return data ? data->type : RVObjectType::kNone;
 }
 
 TXString ObjectsService::GetObjectName(RVHandle object) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     return data ? data->name : TXString();
 }
 
@@ -33,13 +33,13 @@ RVHandle ObjectsService::GetDocumentRoot() {
 
 RVHandle ObjectsService::GetParentObject(RVHandle object) {
     Document& doc = m_current.Get();
-    const ObjectData* data = doc.Get(doc.FromHandle(object));
+    const ObjectData* data = doc.ResolveAs(object);
     return data ? doc.ToHandle(data->parent) : nullptr;
 }
 
 RVHandle ObjectsService::GetFirstMemberObject(RVHandle container) {
     Document& doc = m_current.Get();
-    const ObjectData* data = doc.Get(doc.FromHandle(container));
+    const ObjectData* data = doc.ResolveAs(container);
     return data && !data->members.empty() ? doc.ToHandle(data->members.front()) : nullptr;
 }
 
@@ -95,7 +95,7 @@ bool ObjectsService::DeleteObject(RVHandle object, int16_t) {
 }
 
 int32_t ObjectsService::GetObjectInternalIndex(RVHandle object) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     return data ? data->internalIndex : 0;
 }
 
@@ -106,7 +106,7 @@ RVHandle ObjectsService::GetObjectByInternalIndex(int32_t index) {
 
 RVHandle ObjectsService::GetFirstAuxObject(RVHandle object) {
     Document& doc = m_current.Get();
-    const ObjectData* data = doc.Get(doc.FromHandle(object));
+    const ObjectData* data = doc.ResolveAs(object);
     return data && !data->aux.empty() ? doc.ToHandle(data->aux.front()) : nullptr;
 }
 

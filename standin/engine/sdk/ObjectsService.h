@@ -1,5 +1,5 @@
 #pragma once
-// RegenerateObject logs the request (Engine::Regenerations) and queues it with
+// RegenerateObject logs the request (HostJournal::Regenerations) and queues it with
 // the ParametricHost.
 #include "HostSDK.h"
 

@@ -64,16 +64,14 @@ void ParametricObjectsService::DrawObjectPreviewAt(const RVPoint2D& start, const
 }
 
 bool ParametricObjectsService::SetParametricOption(RVHandle object, int16_t option, bool on) {
-    ObjectData* data = m_current.Get().Edit(m_current.Resolve(object));
-    ParametricData* parametric = data ? data->As<ParametricData>() : nullptr;
+    ParametricData* parametric = m_current.EditAs<ParametricData>(object);
     if (!parametric) return false;
     parametric->options[option] = on;
     return true;
 }
 
 bool ParametricObjectsService::GetParametricOption(RVHandle object, int16_t option) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
-    const ParametricData* parametric = data ? data->As<ParametricData>() : nullptr;
+    const ParametricData* parametric = m_current.ResolveAs<ParametricData>(object);
     if (!parametric) return false;
     const auto found = parametric->options.find(option);
     return found != parametric->options.end() && found->second;

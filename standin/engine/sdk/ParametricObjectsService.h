@@ -1,5 +1,5 @@
 #pragma once
-// ResetObject, like RegenerateObject, logs the request (Engine::Regenerations)
+// ResetObject, like RegenerateObject, logs the request (HostJournal::Regenerations)
 // and queues it with the ParametricHost, which runs it when the outermost host
 // call ends. RequestObjectEdit is logged (ParametricHost's edit requests).
 // RequestParametricReset is logged with its code (ParametricHost's reset

@@ -79,14 +79,14 @@ private:
 }  // namespace
 
 bool PlacementService::GetObjectMatrix(RVHandle object, RVTransformMatrix& matrix) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     if (!data) return false;
     matrix = data->matrix;
     return true;
 }
 
 bool PlacementService::SetObjectMatrix(RVHandle object, const RVTransformMatrix& matrix) {
-    ObjectData* data = m_current.Get().Edit(m_current.Resolve(object));
+    ObjectData* data = m_current.EditAs(object);
     if (!data) return false;
     data->matrix = matrix;
     return true;
@@ -100,7 +100,7 @@ bool PlacementService::GetObjectBounds2D(RVHandle object, RVRect2D& bounds) {
 }
 
 bool PlacementService::GetLinePoints(RVHandle object, RVPoint2D& start, RVPoint2D& end) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     const LineData* line = data ? data->As<LineData>() : nullptr;
     if (!line || line->points.size() != 2) return false;
     const RVPoint3D a = data->matrix.TransformPoint(line->points[0]);
@@ -127,14 +127,14 @@ RVHandle PlacementService::CreateParametricAtPoint(const TXString& universalName
 }
 
 bool PlacementService::SetObjectSelected(RVHandle object, int16_t select) {
-    ObjectData* data = m_current.Get().Edit(m_current.Resolve(object));
+    ObjectData* data = m_current.EditAs(object);
     if (!data) return false;
     data->selected = select != 0;
     return true;
 }
 
 bool PlacementService::IsObjectSelected(RVHandle object) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     return data && data->selected;
 }
 

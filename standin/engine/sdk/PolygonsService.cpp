@@ -41,15 +41,14 @@ RVHandle PolygonsService::CreatePolygon2D(const RVPolyline2D& outline) {
 }
 
 bool PolygonsService::GetPolygon2D(RVHandle object, RVPolyline2D& outline) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
-    const PolygonData* polygon = data ? data->As<PolygonData>() : nullptr;
+    const PolygonData* polygon = m_current.ResolveAs<PolygonData>(object);
     if (!polygon) return false;
     outline = ToPolyline(polygon->outline);
     return true;
 }
 
 bool PolygonsService::SetPolygon2D(RVHandle object, const RVPolyline2D& outline) {
-    ObjectData* data = m_current.Get().Edit(m_current.Resolve(object));
+    ObjectData* data = m_current.EditAs(object);
     PolygonData* polygon = data ? data->As<PolygonData>() : nullptr;
     const auto stored = ToOutline(outline);
     if (!polygon || !stored || stored->vertices.empty()) return false;
@@ -59,8 +58,7 @@ bool PolygonsService::SetPolygon2D(RVHandle object, const RVPolyline2D& outline)
 }
 
 bool PolygonsService::GetPolygonHoles(RVHandle object, std::vector<RVPolyline2D>& holes) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
-    const PolygonData* polygon = data ? data->As<PolygonData>() : nullptr;
+    const PolygonData* polygon = m_current.ResolveAs<PolygonData>(object);
     if (!polygon) return false;
     holes.clear();
     for (const Geometry::Outline2D& hole : polygon->holes) holes.push_back(ToPolyline(hole));
@@ -68,8 +66,7 @@ bool PolygonsService::GetPolygonHoles(RVHandle object, std::vector<RVPolyline2D>
 }
 
 bool PolygonsService::AddPolygonHole(RVHandle object, const RVPolyline2D& hole) {
-    ObjectData* data = m_current.Get().Edit(m_current.Resolve(object));
-    PolygonData* polygon = data ? data->As<PolygonData>() : nullptr;
+    PolygonData* polygon = m_current.EditAs<PolygonData>(object);
     auto stored = ToOutline(hole);
     if (!polygon || !stored || stored->vertices.size() < 3) return false;
     stored->closed = true;
@@ -107,16 +104,14 @@ RVHandle PolygonsService::CreatePolygon3D(const RVPolygon3D& polygon) {
 }
 
 bool PolygonsService::GetPolygon3D(RVHandle object, RVPolygon3D& polygon) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
-    const Polygon3DData* stored = data ? data->As<Polygon3DData>() : nullptr;
+    const Polygon3DData* stored = m_current.ResolveAs<Polygon3DData>(object);
     if (!stored) return false;
     polygon = {stored->vertices, stored->closed};
     return true;
 }
 
 bool PolygonsService::SetPolygon3D(RVHandle object, const RVPolygon3D& polygon) {
-    ObjectData* data = m_current.Get().Edit(m_current.Resolve(object));
-    Polygon3DData* stored = data ? data->As<Polygon3DData>() : nullptr;
+    Polygon3DData* stored = m_current.EditAs<Polygon3DData>(object);
     if (!stored || polygon.vertices.empty()) return false;
     for (const RVPoint3D& p : polygon.vertices)
         if (!Finite(p)) return false;

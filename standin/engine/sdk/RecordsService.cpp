@@ -25,15 +25,11 @@ TXString FormatName(const Document& doc, ObjectId formatOrRecord) {
 
 // A format read without counting as a change of the document.
 const RecordFormatData* ReadFormat(const CurrentDocument& current, RVHandle format) {
-    const ObjectData* data = current.ResolveAs(format);
-    return data ? data->As<RecordFormatData>() : nullptr;
+    return current.ResolveAs<RecordFormatData>(format);
 }
 }  // namespace
 
-RecordFormatData* RecordsService::Format(RVHandle format) {
-    ObjectData* data = m_current.Get().Edit(m_current.Resolve(format));
-    return data ? data->As<RecordFormatData>() : nullptr;
-}
+RecordFormatData* RecordsService::Format(RVHandle format) { return m_current.EditAs<RecordFormatData>(format); }
 
 bool RecordsService::WriteField(RVHandle formatOrRecord, int32_t index, const Value& value) {
     return SetFieldValue(m_current.Get(), m_current.Resolve(formatOrRecord), index, value);
@@ -225,7 +221,7 @@ RVHandle RecordsService::GetRecordFormat(RVHandle record) {
 }
 
 bool RecordsService::IsParametricRecord(RVHandle record) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(record));
+    const ObjectData* data = m_current.ResolveAs(record);
     return IsRecord(data) && data->As<RecordData>()->parametric;
 }
 

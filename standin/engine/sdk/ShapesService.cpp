@@ -52,8 +52,7 @@ RVHandle ShapesService::CreateLine2D(const RVPoint2D& start, const RVPoint2D& en
 }
 
 bool ShapesService::GetShapeBox(RVHandle object, RVRect2D& box, double& radiusX, double& radiusY) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
-    const ShapeData* shape = data ? data->As<ShapeData>() : nullptr;
+    const ShapeData* shape = m_current.ResolveAs<ShapeData>(object);
     if (!shape) return false;
     box = shape->box;
     radiusX = shape->cornerX;
@@ -78,7 +77,7 @@ RVHandle ShapesService::CreateLocus2D(const RVPoint2D& point) {
 RVHandle ShapesService::CreateLocus3D(const RVPoint3D& point) { return CreateLocus(RVObjectType::kLocus3D, point); }
 
 bool ShapesService::GetLocusPoint(RVHandle object, RVPoint3D& point) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     const LocusData* locus = data ? data->As<LocusData>() : nullptr;
     if (!locus) return false;
     point = data->matrix.TransformPoint(locus->point);

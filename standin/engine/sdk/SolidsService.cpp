@@ -21,8 +21,8 @@ bool IsClosed(const Geometry::NurbsCurve& curve) {
 
 RVHandle SolidsService::ExtrudeAlongPath(RVHandle curve, RVHandle profile) {
     Document& doc = m_current.Get();
-    const ObjectData* path = doc.Get(m_current.Resolve(curve));
-    const ObjectData* outline = doc.Get(m_current.Resolve(profile));
+    const ObjectData* path = doc.ResolveAs(curve);
+    const ObjectData* outline = doc.ResolveAs(profile);
     const auto spine = path ? CurveOf(*path) : std::nullopt;
     const auto region = outline ? ProfileOf(*outline) : std::nullopt;
     if (!spine || !region || !Geometry::IsValidCurve(*spine)) return nullptr;
@@ -41,7 +41,7 @@ RVHandle SolidsService::ExtrudeAlongPath(RVHandle curve, RVHandle profile) {
 
 RVHandle SolidsService::CreateExtrusion(RVHandle profile, double bottom, double top) {
     Document& doc = m_current.Get();
-    const ObjectData* outline = doc.Get(m_current.Resolve(profile));
+    const ObjectData* outline = doc.ResolveAs(profile);
     auto region = outline ? ProfileOf(*outline) : std::nullopt;
     if (!region || !std::isfinite(bottom) || !std::isfinite(top)) return nullptr;
     const ObjectId container = m_current.CreationContainer();
@@ -55,8 +55,7 @@ RVHandle SolidsService::CreateExtrusion(RVHandle profile, double bottom, double 
 }
 
 bool SolidsService::GetExtrusionHeights(RVHandle extrusion, double& bottom, double& top) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(extrusion));
-    const ExtrusionData* stored = data ? data->As<ExtrusionData>() : nullptr;
+    const ExtrusionData* stored = m_current.ResolveAs<ExtrusionData>(extrusion);
     if (!stored) return false;
     bottom = stored->bottom;
     top = stored->top;
@@ -64,8 +63,7 @@ bool SolidsService::GetExtrusionHeights(RVHandle extrusion, double& bottom, doub
 }
 
 bool SolidsService::SetExtrusionHeights(RVHandle extrusion, double bottom, double top) {
-    ObjectData* data = m_current.Get().Edit(m_current.Resolve(extrusion));
-    ExtrusionData* stored = data ? data->As<ExtrusionData>() : nullptr;
+    ExtrusionData* stored = m_current.EditAs<ExtrusionData>(extrusion);
     if (!stored || !std::isfinite(bottom) || !std::isfinite(top)) return false;
     stored->bottom = bottom;
     stored->top = top;
@@ -74,7 +72,7 @@ bool SolidsService::SetExtrusionHeights(RVHandle extrusion, double bottom, doubl
 
 RVHandle SolidsService::CreateSolidFromObject(RVHandle group, int16_t rule, int16_t, int16_t) {
     Document& doc = m_current.Get();
-    const ObjectData* data = doc.Get(m_current.Resolve(group));
+    const ObjectData* data = doc.ResolveAs(group);
     if (!data || data->type != RVObjectType::kGroup) return nullptr;
     LoftData loft;
     loft.ruled = rule != 0;

@@ -40,8 +40,7 @@ RVHandle StylesService::GetObjectStyleDefinition(RVHandle object) {
 
 bool StylesService::SetObjectStyle(RVHandle object, RVHandle styleDefinition) {
     Document& doc = m_current.Get();
-    ObjectData* data = doc.Edit(m_current.Resolve(object));
-    ParametricData* parametric = data ? data->As<ParametricData>() : nullptr;
+    ParametricData* parametric = doc.EditAs<ParametricData>(object);
     if (!parametric) return false;
     const ObjectId style = m_current.Resolve(styleDefinition);
     const ObjectData* definition = doc.Get(style);

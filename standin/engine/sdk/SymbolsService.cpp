@@ -25,8 +25,7 @@ RVHandle SymbolsService::CreateSymbolInstance(RVHandle definition, const RVPoint
 
 RVHandle SymbolsService::GetSymbolDefinition(RVHandle instance) {
     Document& doc = m_current.Get();
-    const ObjectData* data = doc.Get(doc.FromHandle(instance));
-    const SymbolData* symbol = data ? data->As<SymbolData>() : nullptr;
+    const SymbolData* symbol = doc.ResolveAs<SymbolData>(instance);
     return symbol ? doc.ToHandle(symbol->definition) : nullptr;
 }
 

@@ -22,8 +22,7 @@ RVHandle TextsService::CreateTextBlock(const TXString& text, const RVPoint2D& lo
 }
 
 bool TextsService::GetTextBlock(RVHandle text, RVTextBlock& block) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(text));
-    const TextData* held = data ? data->As<TextData>() : nullptr;
+    const TextData* held = m_current.ResolveAs<TextData>(text);
     if (!held) return false;
     block = held->block;
     return true;

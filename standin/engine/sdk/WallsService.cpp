@@ -34,16 +34,14 @@ RVHandle WallsService::CreateWall(const RVWallGeometry& geometry) {
 }
 
 bool WallsService::GetWallGeometry(RVHandle object, RVWallGeometry& geometry) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
-    const WallData* wall = data ? data->As<WallData>() : nullptr;
+    const WallData* wall = m_current.ResolveAs<WallData>(object);
     if (!wall) return false;
     geometry = {wall->start, wall->end, wall->thickness, wall->height};
     return true;
 }
 
 double WallsService::GetWallFoot(RVHandle object) {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(object));
-    const WallData* wall = data ? data->As<WallData>() : nullptr;
+    const WallData* wall = m_current.ResolveAs<WallData>(object);
     return wall ? wall->foot : 0;
 }
 

@@ -91,7 +91,7 @@ FieldChoicesOf ChoicesOf(const CurrentDocument& current, const ObjectTypes& type
 }  // namespace
 
 const WorksheetData* WorksheetsService::Sheet(RVHandle worksheet) const {
-    const ObjectData* data = m_current.Get().Get(m_current.Resolve(worksheet));
+    const ObjectData* data = m_current.ResolveAs(worksheet);
     return data ? data->As<WorksheetData>() : nullptr;
 }
 
