@@ -34,7 +34,7 @@ void BM_ResetAllInstances(benchmark::State& state) {
         engine.Journal().Regenerations().clear();
         // No host call ends here to run the queued recalculations: drop them.
         engine.Parametrics().ForgetRequests();
-        engine.Progress().Clear();
+        engine.Journal().Progress().Clear();
         state.ResumeTiming();
     }
     ReportGrowth(state, instances);

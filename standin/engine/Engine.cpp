@@ -59,7 +59,8 @@ Engine::Engine(Config config)
                               [this] { return std::make_unique<ResourceContent>(m_current, m_library, m_config); });
     components.AddHostFactory(XMLFileInterface::kID, [] { return std::make_unique<HostXMLFile>(); });
     components.AddHostFactory(HostWorkbook::kID, [] { return std::make_unique<EngineWorkbook>(); });
-    components.AddHostFactory(ProgressInterface::kID, [this] { return std::make_unique<HostProgress>(m_progress); });
+    components.AddHostFactory(ProgressInterface::kID,
+                              [this] { return std::make_unique<HostProgress>(m_journal.Progress()); });
     components.AddHostFactory(HostProgressDialog::kID, [this]() -> std::unique_ptr<IRVUnknown> {
         if (!m_progressDialogs.Offered()) return nullptr;
         return std::make_unique<HostProgressDialogObject>(m_progressDialogs);
@@ -194,7 +195,7 @@ int32_t Engine::HostFunction(int32_t function, void* block, void* host) {
     switch (function) {
         case HostCallback::kGetComponentServices: {
             auto* request = static_cast<HostCallback::ComponentServicesBlock*>(block);
-            engine->m_lastSDKVersion = request->sdkVersion;
+            engine->m_journal.NoteSDKVersion(request->sdkVersion);
             request->services = engine->m_components.get();
             return 0;
         }

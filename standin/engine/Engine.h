@@ -29,7 +29,6 @@
 #include "ObjectTypes.h"
 #include "ParametricHost.h"
 #include "ProgressDialogLog.h"
-#include "ProgressLog.h"
 #include "ReferenceDocuments.h"
 #include "ResourceLibrary.h"
 #include "SavedSettingsStore.h"
@@ -156,12 +155,8 @@ public:
     UpdateSupports& Updates() { return m_updates; }
     // The user's copy and delete of objects.
     EditGestures& Gestures() { return m_gestures; }
-    // What the host's progress displays showed.
-    ProgressLog& Progress() { return m_progress; }
     // What the host's progress dialogs showed; whether the host offers them.
     ProgressDialogLog& ProgressDialogs() { return m_progressDialogs; }
-    // The SDK version the module passed with its last component request.
-    int32_t LastSDKVersion() const { return m_lastSDKVersion; }
 
 private:
     static int32_t HostFunction(int32_t function, void* block, void* host);
@@ -199,12 +194,10 @@ private:
                                  m_strings, m_types, m_journal, m_extensionServices};
     LayerViews m_views;
     HostSession m_session;
-    ProgressLog m_progress;
     ProgressDialogLog m_progressDialogs;
     UpdateSupports m_updates{*m_components, SDK()};
     EditGestures m_gestures{m_current, m_parametrics, m_updates, SDK()};
     ReferenceDocuments m_references;
-    int32_t m_lastSDKVersion = 0;
 };
 
 }  // namespace StandIn

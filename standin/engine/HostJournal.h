@@ -1,12 +1,14 @@
 #pragma once
 // What the module asked of the host, kept for tests to look at afterwards:
-// its undo calls, the objects it asked to regenerate and the fields it named
-// that their format does not have. The engine writes here and never reads it
+// its undo calls, the objects it asked to regenerate, the fields it named
+// that their format does not have, what its progress displays showed and
+// the SDK version it asked with. The engine writes here and never reads it
 // back, so clearing any part changes nothing the module sees.
 #include <string>
 #include <vector>
 
 #include "ObjectData.h"
+#include "ProgressLog.h"
 #include "UnknownFieldLog.h"
 
 namespace StandIn {
@@ -21,11 +23,18 @@ public:
     // Every read or write the module made of a field its object's format
     // does not have, in order.
     UnknownFieldLog& UnknownFields() { return m_unknownFields; }
+    // What the host's progress displays showed.
+    ProgressLog& Progress() { return m_progress; }
+    // The SDK version the module passed with its last component request.
+    int32_t LastSDKVersion() const { return m_lastSDKVersion; }
+    void NoteSDKVersion(int32_t version) { m_lastSDKVersion = version; }
 
 private:
     std::vector<std::string> m_undoCalls;
     std::vector<ObjectId> m_regenerations;
     UnknownFieldLog m_unknownFields;
+    ProgressLog m_progress;
+    int32_t m_lastSDKVersion = 0;
 };
 
 }  // namespace StandIn

@@ -57,7 +57,7 @@ TEST_F(RegistrationTest, RegistersAllEntriesInTableOrderWithTheirGroups) {
                                               {"system tests", 1},
                                               {"none", 10}};
     EXPECT_EQ(counts, expected);
-    EXPECT_EQ(engine.LastSDKVersion(), 2800);
+    EXPECT_EQ(engine.Journal().LastSDKVersion(), 2800);
     EXPECT_EQ(plugin_module_ver(), 2800);
 }
 
