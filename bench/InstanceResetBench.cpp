@@ -31,10 +31,10 @@ void BM_ResetAllInstances(benchmark::State& state) {
         Norvaskel::ResetAllInstances("NK_SymbolObject", true);
         state.PauseTiming();
         step.End();  // not kept: the document stays as it was
-        engine.Regenerations().clear();
+        engine.Journal().Regenerations().clear();
         // No host call ends here to run the queued recalculations: drop them.
         engine.Parametrics().ForgetRequests();
-        engine.Progress().Clear();
+        engine.Journal().Progress().Clear();
         state.ResumeTiming();
     }
     ReportGrowth(state, instances);

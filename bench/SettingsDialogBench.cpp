@@ -24,7 +24,7 @@ void BM_SettingsDialogOkWithoutChange(benchmark::State& state) {
         engine.Dialogs().Script(StandIn::DialogScript().OK());
         benchmark::DoNotOptimize(engine.Menus().Run("DuctingSettings"));
         state.PauseTiming();
-        if (engine.Dialogs().LastRun()->result != 1 || !engine.Regenerations().empty())
+        if (engine.Dialogs().LastRun()->result != 1 || !engine.Journal().Regenerations().empty())
             state.SkipWithError("the dialog was not confirmed, or it regenerated objects");
         engine.Dialogs().ClearRuns();
         state.ResumeTiming();

@@ -38,7 +38,7 @@ void BM_ConvertSymbolsToSymbolObjects(benchmark::State& state) {
         // Back to the symbols for the next run.
         engine.Undo().UndoLast();
         engine.Alerts().Clear();
-        engine.Regenerations().clear();
+        engine.Journal().Regenerations().clear();
         state.ResumeTiming();
     }
     ReportGrowth(state, instances);

@@ -90,7 +90,7 @@ size_t Import(const SheetGrid& sheet, bool write) {
 // tests, is emptied with it: it would otherwise grow by a line per row.
 void TakeBack(StandIn::Engine& engine) {
     engine.Undo().UndoLast();
-    engine.UndoCalls().clear();
+    engine.Journal().UndoCalls().clear();
 }
 
 // Writes over more memory than the processor caches hold. Each timed run

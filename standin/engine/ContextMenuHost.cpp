@@ -1,7 +1,8 @@
 #include "ContextMenuHost.h"
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "IContextMenuBuilder.h"
+#include "ParametricHost.h"
 
 namespace StandIn {
 
@@ -24,8 +25,8 @@ public:
 }  // namespace
 
 std::vector<ContextMenuHost::Item> ContextMenuHost::Build(ObjectId object) {
-    Document& doc = m_engine.GetDocument();
-    IParametricEventSink* sink = m_engine.Parametrics().SinkOf(object);
+    Document& doc = m_current.Get();
+    IParametricEventSink* sink = m_parametrics.SinkOf(object);
     m_separators = 0;
     if (!sink) return {};
     // A right click on an object outside the selection selects it alone.
@@ -33,7 +34,7 @@ std::vector<ContextMenuHost::Item> ContextMenuHost::Build(ObjectId object) {
         for (ObjectId id = 1; id < doc.SlotCount(); ++id)
             if (const ObjectData* data = doc.Get(id); data && data->selected != (id == object))
                 doc.Edit(id)->selected = id == object;
-    HostCall call(m_engine.Parametrics());
+    HostCall call(m_parametrics);
     Builder builder;
     sink->SetCurrentObject(doc.ToHandle(object));
     sink->OnContextMenuInit(&builder);
@@ -53,9 +54,9 @@ std::vector<TXString> ContextMenuHost::Items(ObjectId object) {
 bool ContextMenuHost::Choose(ObjectId object, const TXString& text) {
     for (const Item& item : Build(object)) {
         if (item.text != text) continue;
-        IParametricEventSink* sink = m_engine.Parametrics().SinkOf(object);
-        HostCall call(m_engine.Parametrics());
-        sink->SetCurrentObject(m_engine.GetDocument().ToHandle(object));
+        IParametricEventSink* sink = m_parametrics.SinkOf(object);
+        HostCall call(m_parametrics);
+        sink->SetCurrentObject(m_current.Get().ToHandle(object));
         sink->OnContextMenuCommand({item.id});
         return true;
     }

@@ -14,11 +14,13 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ParametricHost;
 
 class ContextMenuHost {
 public:
-    explicit ContextMenuHost(Engine& engine) : m_engine(engine) {}
+    ContextMenuHost(CurrentDocument& current, ParametricHost& parametrics)
+        : m_current(current), m_parametrics(parametrics) {}
 
     // The texts of the items the object's sink adds, in order; empty for an
     // object of no declared type.
@@ -36,7 +38,8 @@ private:
     };
     std::vector<Item> Build(ObjectId object);
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ParametricHost& m_parametrics;
     int32_t m_separators = 0;
 };
 

@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -58,6 +59,18 @@ public:
 
     bool Alive(ObjectId id) const { return id < m_slots.size() && m_slots[id]; }
     const ObjectData* Get(ObjectId id) const { return Alive(id) ? m_slots[id].get() : nullptr; }
+    // The object a handle names, or its kind's state (ResolveAs<PolygonData>);
+    // null for a stale or foreign handle or an object of another kind.
+    template <class T = ObjectData>
+    const T* ResolveAs(RVHandle handle) const {
+        return StateOf<T>(Get(FromHandle(handle)));
+    }
+    // The same for a change: the object counts as changed (Edit) once the
+    // handle names it, whatever its kind.
+    template <class T = ObjectData>
+    T* EditAs(RVHandle handle) {
+        return StateOf<T>(Edit(FromHandle(handle)));
+    }
     // Mutable access for fields that no index depends on; use the operations
     // below for names, containers and indices.
     ObjectData* Edit(ObjectId id) {
@@ -195,6 +208,15 @@ public:
 
 private:
     friend class DocumentFile;
+
+    template <class T, class Data>
+    static std::conditional_t<std::is_const_v<Data>, const T*, T*> StateOf(Data* data) {
+        if constexpr (std::is_same_v<T, ObjectData>) {
+            return data;
+        } else {
+            return data ? data->template As<T>() : nullptr;
+        }
+    }
 
     void Changing(ObjectId id) {
         if (m_watch) m_watch->BeforeChange(id);

@@ -41,51 +41,54 @@ Engine::Engine(Config config)
       m_strings(m_config.hostResources, m_config.moduleResources),
       m_callback{&Engine::HostFunction, this},
       m_partition(std::make_unique<MemoryPartition>("RVMainPartition")),
-      m_sdk(std::make_unique<EngineSDK>(*this)),
       m_components(std::make_unique<ComponentRegistry>(&m_callback)),
-      m_palette(std::make_unique<ObjectInfoPalette>(*this)),
-      m_library(std::make_unique<ResourceLibrary>(*this)),
-      m_extensionServices(std::make_unique<ExtensionServices>(*this)),
-      m_parametrics(std::make_unique<ParametricHost>(*this)),
-      m_updates(std::make_unique<UpdateSupports>(*this)) {
-    Install(std::make_unique<Document>());
-    m_components->AddHostInterface(HostSDK::kID, m_sdk.get());
-    m_components->AddHostFactory(FolderInterface::kID, [this] { return std::make_unique<HostFolder>(*this); });
-    m_components->AddHostFactory(FileInterface::kID, [this] { return std::make_unique<HostFile>(*this); });
-    m_components->AddHostFactory(RawFileInterface::kID, [] { return std::make_unique<HostRawFile>(); });
-    m_components->AddHostFactory(InternalIndexInterface::kID,
-                                 [this] { return std::make_unique<HostInternalIndex>(*this); });
-    m_components->AddHostFactory(ObjectLockInterface::kID, [this] { return std::make_unique<HostObjectLock>(*this); });
-    m_components->AddHostInterface(HostExtensionServices::kID, m_extensionServices.get());
-    m_components->AddHostFactory(FileLookupInterface::kID, [this] { return std::make_unique<FileLookup>(*this); });
-    m_components->AddHostFactory(IResourceContent::kID, [this] { return std::make_unique<ResourceContent>(*this); });
-    m_components->AddHostFactory(XMLFileInterface::kID, [] { return std::make_unique<HostXMLFile>(); });
-    m_components->AddHostFactory(HostWorkbook::kID, [] { return std::make_unique<EngineWorkbook>(); });
-    m_components->AddHostFactory(ProgressInterface::kID, [this] { return std::make_unique<HostProgress>(m_progress); });
-    m_components->AddHostFactory(HostProgressDialog::kID, [this]() -> std::unique_ptr<IRVUnknown> {
+      m_sdk(std::make_unique<EngineSDK>(*this)) {
+    m_current.SetRecalculating([this] { return m_parametrics.Recalculating(); });
+    ComponentRegistry& components = *m_components;
+    components.AddHostInterface(HostSDK::kID, m_sdk.get());
+    components.AddHostFactory(FolderInterface::kID,
+                              [this] { return std::make_unique<HostFolder>(m_config, m_session); });
+    components.AddHostFactory(FileInterface::kID, [this] { return std::make_unique<HostFile>(m_config); });
+    components.AddHostFactory(RawFileInterface::kID, [] { return std::make_unique<HostRawFile>(); });
+    components.AddHostFactory(InternalIndexInterface::kID,
+                              [this] { return std::make_unique<HostInternalIndex>(m_current); });
+    components.AddHostFactory(ObjectLockInterface::kID, [this] { return std::make_unique<HostObjectLock>(m_current); });
+    components.AddHostInterface(HostExtensionServices::kID, &m_extensionServices);
+    components.AddHostFactory(FileLookupInterface::kID, [this] { return std::make_unique<FileLookup>(m_config); });
+    components.AddHostFactory(IResourceContent::kID,
+                              [this] { return std::make_unique<ResourceContent>(m_current, m_library, m_config); });
+    components.AddHostFactory(XMLFileInterface::kID, [] { return std::make_unique<HostXMLFile>(); });
+    components.AddHostFactory(HostWorkbook::kID, [] { return std::make_unique<EngineWorkbook>(); });
+    components.AddHostFactory(ProgressInterface::kID,
+                              [this] { return std::make_unique<HostProgress>(m_journal.Progress()); });
+    components.AddHostFactory(HostProgressDialog::kID, [this]() -> std::unique_ptr<IRVUnknown> {
         if (!m_progressDialogs.Offered()) return nullptr;
         return std::make_unique<HostProgressDialogObject>(m_progressDialogs);
     });
-    m_components->AddHostFactory(IfcDataInterface::kID, [this] { return std::make_unique<HostIfcData>(*this); });
-    m_components->AddHostFactory(ImageInterface::kID, [this] { return std::make_unique<HostImages>(*this); });
-    m_components->AddHostFactory(WorkspaceIdService::kID, [this] { return std::make_unique<HostWorkspaceIds>(*this); });
-    m_components->AddHostFactory(WorkspaceEditService::kID,
-                                 [this] { return std::make_unique<HostWorkspaceEditor>(*this); });
-    m_components->AddHostFactory(FileChooserInterface::kID,
-                                 [this] { return std::make_unique<HostFileChooser>(*this); });
-    m_components->AddHostFactory(FolderChooserInterface::kID,
-                                 [this] { return std::make_unique<HostFolderChooser>(*this); });
-    m_components->AddHostFactory(SlabsInterface::kID, [this] { return std::make_unique<HostSlabs>(*this); });
-    m_components->AddHostFactory(MenuCommandsInterface::kID,
-                                 [this] { return std::make_unique<HostMenuCommands>(m_commands); });
-    m_components->AddHostFactory(DialogLayoutInterface::kID,
-                                 [this] { return std::make_unique<HostDialogLayouts>(*this); });
+    components.AddHostFactory(IfcDataInterface::kID,
+                              [this] { return std::make_unique<HostIfcData>(m_current, m_parametrics); });
+    components.AddHostFactory(ImageInterface::kID, [this] { return std::make_unique<HostImages>(m_strings); });
+    components.AddHostFactory(WorkspaceIdService::kID,
+                              [this] { return std::make_unique<HostWorkspaceIds>(m_menus, m_tools, m_workspaces); });
+    components.AddHostFactory(WorkspaceEditService::kID,
+                              [this] { return std::make_unique<HostWorkspaceEditor>(m_menus, m_tools, m_workspaces); });
+    components.AddHostFactory(FileChooserInterface::kID, [this] {
+        return std::make_unique<HostFileChooser>(ChooserHost{m_dialogs, m_session, m_config});
+    });
+    components.AddHostFactory(FolderChooserInterface::kID, [this] {
+        return std::make_unique<HostFolderChooser>(ChooserHost{m_dialogs, m_session, m_config});
+    });
+    components.AddHostFactory(SlabsInterface::kID, [this] { return std::make_unique<HostSlabs>(m_current); });
+    components.AddHostFactory(MenuCommandsInterface::kID,
+                              [this] { return std::make_unique<HostMenuCommands>(m_commands); });
+    components.AddHostFactory(DialogLayoutInterface::kID,
+                              [this] { return std::make_unique<HostDialogLayouts>(m_dialogs, m_config); });
 }
 
 Engine::~Engine() {
     // The host quits: the running tool ends first, while the module is there.
     m_tools.Deactivate();
-    m_updates->Stop();
+    m_updates.Stop();
     m_components->ReleaseAll();
     for (auto& module : m_modules) module->Deinit();
     m_components.reset();
@@ -93,19 +96,13 @@ Engine::~Engine() {
 
 HostSDK& Engine::SDK() { return *m_sdk; }
 
-ObjectId Engine::CreationContainer() const {
-    if (!m_regenerating.empty() && m_document->Alive(m_regenerating.back())) return m_regenerating.back();
-    if (const ObjectId object = m_parametrics->Recalculating(); m_document->Alive(object)) return object;
-    return m_document->Alive(m_document->ActiveLayer()) ? m_document->ActiveLayer() : m_document->Root();
-}
-
 bool Engine::LoadModule(const std::string& path, std::string& error) {
     auto module = ModuleLibrary::Open(path, error);
     if (!module) return false;
     ModuleLibrary& loaded = *module;
     m_modules.push_back(std::move(module));
     CallModule(loaded, PluginModule::kActionRegister, nullptr, nullptr);
-    m_parametrics->ReadDeclarations();
+    m_parametrics.ReadDeclarations();
     return true;
 }
 
@@ -113,7 +110,7 @@ ModuleLibrary& Engine::AddModule(const ModuleLibrary::Entry& entry, const std::s
     m_modules.push_back(ModuleLibrary::FromEntry(entry, name));
     ModuleLibrary& module = *m_modules.back();
     CallModule(module, PluginModule::kActionRegister, nullptr, nullptr);
-    m_parametrics->ReadDeclarations();
+    m_parametrics.ReadDeclarations();
     return module;
 }
 
@@ -125,24 +122,22 @@ int32_t Engine::CallModule(ModuleLibrary& module, int32_t action, const RVGUID* 
 void Engine::Install(std::unique_ptr<Document> document) {
     // A tool works on the document it was chosen in.
     m_tools.Deactivate();
-    m_undo.reset();
     m_solids.Clear();
-    m_regenerations.clear();
-    if (m_parametrics) m_parametrics->ForgetRequests();
+    m_journal.Regenerations().clear();
+    m_parametrics.ForgetRequests();
     m_views = {};
     m_session.documentFile.clear();
     m_session.editedDefinition = 0;
-    m_document = std::move(document);
-    m_undo = std::make_unique<UndoManager>(*m_document);
+    m_current.Replace(std::move(document));
 }
 
 void Engine::NewDocument() {
-    m_palette->Close();
+    m_palette.Close();
     Install(std::make_unique<Document>());
 }
 
 bool Engine::SaveDocument(const std::filesystem::path& path, std::string& error) {
-    if (!DocumentFile::Save(*m_document, path, error)) return false;
+    if (!DocumentFile::Save(m_current.Get(), path, error)) return false;
     m_session.documentFile = std::filesystem::absolute(path);
     return true;
 }
@@ -163,15 +158,14 @@ bool Engine::OpenReferenceDocument(const std::filesystem::path& file, bool readO
     std::unique_ptr<Document> reference = file.empty() ? std::make_unique<Document>() : DocumentFile::Open(file, error);
     if (!reference) return false;
     ReferenceDocuments::Aside& aside = m_references.m_aside;
-    aside.document = std::move(m_document);
-    aside.undo = std::move(m_undo);
+    aside.undo = std::make_unique<UndoManager>(*reference);
+    aside.document = std::move(reference);
+    m_current.Exchange(aside.document, aside.undo);
     aside.views = std::exchange(m_views, {});
     aside.documentFile = std::exchange(m_session.documentFile, file.empty() ? file : std::filesystem::absolute(file));
     aside.editedDefinition = std::exchange(m_session.editedDefinition, 0);
-    aside.regenerations = std::exchange(m_regenerations, {});
-    m_parametrics->SetRequestsAside();
-    m_document = std::move(reference);
-    m_undo = std::make_unique<UndoManager>(*m_document);
+    aside.regenerations = std::exchange(m_journal.Regenerations(), {});
+    m_parametrics.SetRequestsAside();
     m_references.m_readOnly = readOnly;
     return true;
 }
@@ -181,16 +175,16 @@ bool Engine::CloseReferenceDocument(const std::filesystem::path& file, std::stri
         error = "no reference document is current";
         return false;
     }
-    const bool written = m_references.m_readOnly || file.empty() || DocumentFile::Save(*m_document, file, error);
+    const bool written = m_references.m_readOnly || file.empty() || DocumentFile::Save(m_current.Get(), file, error);
     ReferenceDocuments::Aside& aside = m_references.m_aside;
-    m_undo.reset();
-    m_document = std::move(aside.document);
-    m_undo = std::move(aside.undo);
+    m_current.Exchange(aside.document, aside.undo);
+    // The reference document's history goes before the document it watches.
+    aside.undo.reset();
     m_views = std::move(aside.views);
     m_session.documentFile = std::move(aside.documentFile);
     m_session.editedDefinition = aside.editedDefinition;
-    m_regenerations = std::move(aside.regenerations);
-    m_parametrics->TakeRequestsBack();
+    m_journal.Regenerations() = std::move(aside.regenerations);
+    m_parametrics.TakeRequestsBack();
     aside = {};
     return written;
 }
@@ -201,7 +195,7 @@ int32_t Engine::HostFunction(int32_t function, void* block, void* host) {
     switch (function) {
         case HostCallback::kGetComponentServices: {
             auto* request = static_cast<HostCallback::ComponentServicesBlock*>(block);
-            engine->m_lastSDKVersion = request->sdkVersion;
+            engine->m_journal.NoteSDKVersion(request->sdkVersion);
             request->services = engine->m_components.get();
             return 0;
         }
@@ -229,7 +223,7 @@ int32_t Engine::HostFunction(int32_t function, void* block, void* host) {
         case HostCallback::kCreatePullDownMenu:
             return engine->m_dialogs.HostFunction(function, block);
         default:
-            return CallObjectHostFunction(*engine, function, block);
+            return CallObjectHostFunction(engine->m_current, function, block);
     }
 }
 

@@ -11,10 +11,15 @@
 #include "AlertLog.h"
 #include "ComponentRegistry.h"
 #include "ContextMenuHost.h"
+#include "CurrentDocument.h"
 #include "Document.h"
+#include "EditGestures.h"
 #include "HandleHost.h"
 #include "HostCallback.h"
 #include "HostCommands.h"
+#include "HostConfig.h"
+#include "HostJournal.h"
+#include "HostServices.h"
 #include "HostSession.h"
 #include "HostSettings.h"
 #include "LayerViews.h"
@@ -24,7 +29,6 @@
 #include "ObjectTypes.h"
 #include "ParametricHost.h"
 #include "ProgressDialogLog.h"
-#include "ProgressLog.h"
 #include "ReferenceDocuments.h"
 #include "ResourceLibrary.h"
 #include "SavedSettingsStore.h"
@@ -33,7 +37,6 @@
 #include "StringTables.h"
 #include "ToolHost.h"
 #include "UndoManager.h"
-#include "UnknownFieldLog.h"
 #include "UpdateSupports.h"
 #include "Workspaces.h"
 #include "dialogs/DialogHost.h"
@@ -43,20 +46,11 @@ class HostSDK;
 namespace StandIn {
 
 class EngineSDK;
-class ExtensionServices;
 class MemoryPartition;
 
-class Engine {
+class Engine final : public ReferenceSwitch {
 public:
-    struct Config {
-        std::filesystem::path hostResources;    // holds the host's "Rerurevidez/" folder
-        std::filesystem::path moduleResources;  // holds the modules' folders ("Norvaskel/")
-        // Directories of the host's file locations by (folder selector, user
-        // flag); a location not listed cannot be resolved. By default only
-        // selector 13 with user flag 1, the folder holding the modules'
-        // resource folders, is set.
-        std::map<std::pair<int32_t, uint8_t>, std::filesystem::path> folders;
-    };
+    using Config = HostConfig;
     // Resource roots from RVHOST_HOST_RESOURCES / RVHOST_MODULE_RESOURCES, else
     // the folders of the source tree this engine was built from.
     static Config DefaultConfig();
@@ -75,7 +69,10 @@ public:
     int32_t CallModule(ModuleLibrary& module, int32_t action, const RVGUID* id, IRVUnknown** object);
     const std::vector<std::unique_ptr<ModuleLibrary>>& Modules() const { return m_modules; }
 
-    Document& GetDocument() { return *m_document; }
+    Document& GetDocument() { return m_current.Get(); }
+    // The open document as services keep it: it follows the document the
+    // user works in.
+    CurrentDocument& Current() { return m_current; }
     // Replaces the open document by a new empty one; undo history goes with it.
     void NewDocument();
     // Writes the open document to a file; on failure the file keeps what it
@@ -89,48 +86,40 @@ public:
     // empty one for an empty path (ReferenceDocuments.h). False, with nothing
     // changed and `error` set, while one is current already or when the file
     // cannot be read.
-    bool OpenReferenceDocument(const std::filesystem::path& file, bool readOnly, std::string& error);
+    bool OpenReferenceDocument(const std::filesystem::path& file, bool readOnly, std::string& error) override;
     // Writes the reference document to `file` (not when opened read-only or
     // for an empty path), then makes the user's document current again.
     // False with `error` set when none is current or the write failed; the
     // user's document comes back in either case.
-    bool CloseReferenceDocument(const std::filesystem::path& file, std::string& error);
+    bool CloseReferenceDocument(const std::filesystem::path& file, std::string& error) override;
     ReferenceDocuments& References() { return m_references; }
 
-    RVHandle Handle(ObjectId id) const { return m_document->ToHandle(id); }
-    ObjectId Resolve(RVHandle handle) const { return m_document->FromHandle(handle); }
+    RVHandle Handle(ObjectId id) const { return m_current.Handle(id); }
+    ObjectId Resolve(RVHandle handle) const { return m_current.Resolve(handle); }
 
     // The open document's undo history.
-    UndoManager& Undo() { return *m_undo; }
+    UndoManager& Undo() { return m_current.Undo(); }
     // The solids of the open document's bodies, as the geometry kernel built
     // them: tests read a body's volume, bounds and validity here.
     SolidCache& Solids() { return m_solids; }
 
-    // Where the SDK's creation calls put new objects: the object being
-    // regenerated while the host recalculates one, else the active layer,
-    // else the root. Objects made inside an object take its coordinates.
-    ObjectId CreationContainer() const;
+    // Where the SDK's creation calls put new objects (CurrentDocument.h).
+    ObjectId CreationContainer() const { return m_current.CreationContainer(); }
     // The host's recalculation of an object: what the module makes meanwhile
     // lands inside it. Recalculations nest.
-    class Regeneration {
+    class Regeneration : public CurrentDocument::Regeneration {
     public:
-        Regeneration(Engine& engine, ObjectId object) : m_engine(engine) { m_engine.m_regenerating.push_back(object); }
-        ~Regeneration() { m_engine.m_regenerating.pop_back(); }
-        Regeneration(const Regeneration&) = delete;
-        Regeneration& operator=(const Regeneration&) = delete;
-
-    private:
-        Engine& m_engine;
+        Regeneration(Engine& engine, ObjectId object) : CurrentDocument::Regeneration(engine.m_current, object) {}
     };
     AlertLog& Alerts() { return m_alerts; }
     ComponentRegistry& Components() { return *m_components; }
     StringTables& Strings() { return m_strings; }
     HostSettings& Settings() { return m_settings; }
     // The object-info palette.
-    ObjectInfoPalette& Panes() { return *m_palette; }
+    ObjectInfoPalette& Panes() { return m_palette; }
     // Resources of the document and of library documents, and the resource
     // lists handed out.
-    ResourceLibrary& Library() { return *m_library; }
+    ResourceLibrary& Library() { return m_library; }
     // What object types tell about their parameters.
     ObjectTypes& Types() { return m_types; }
     // Kept by the host for the user: they outlive every document.
@@ -139,19 +128,14 @@ public:
     HostSDK& SDK();
     HostCallback* Callback() { return &m_callback; }
     const Config& GetConfig() const { return m_config; }
-    // Every undo call the module made, in order ("BeginUndoEvent 21", ...).
-    std::vector<std::string>& UndoCalls() { return m_undoCalls; }
-    // Every object the module asked to regenerate, in order, in the open document.
-    std::vector<ObjectId>& Regenerations() { return m_regenerations; }
-    // Every read or write the module made of a field its object's format
-    // does not have, in order.
-    UnknownFieldLog& UnknownFields() { return m_unknownFields; }
+    // What the module asked of the host, for tests to look at.
+    HostJournal& Journal() { return m_journal; }
     // How the open document is viewed; starts over with every document.
     LayerViews& Views() { return m_views; }
     // The parametric object types modules declared, their recalculation and
     // the drags of their objects.
-    ParametricHost& Parametrics() { return *m_parametrics; }
-    ExtensionServices& Extensions() { return *m_extensionServices; }
+    ParametricHost& Parametrics() { return m_parametrics; }
+    ExtensionServices& Extensions() { return m_extensionServices; }
     // The menu commands the modules registered, run as the user chooses them.
     MenuHost& Menus() { return m_menus; }
     // The menu commands run by name: the host's own, with their log.
@@ -168,13 +152,11 @@ public:
     // The current tool, the open document's file, the definition being edited.
     HostSession& Session() { return m_session; }
     // The modules' object-update supports and what they watch.
-    UpdateSupports& Updates() { return *m_updates; }
-    // What the host's progress displays showed.
-    ProgressLog& Progress() { return m_progress; }
+    UpdateSupports& Updates() { return m_updates; }
+    // The user's copy and delete of objects.
+    EditGestures& Gestures() { return m_gestures; }
     // What the host's progress dialogs showed; whether the host offers them.
     ProgressDialogLog& ProgressDialogs() { return m_progressDialogs; }
-    // The SDK version the module passed with its last component request.
-    int32_t LastSDKVersion() const { return m_lastSDKVersion; }
 
 private:
     static int32_t HostFunction(int32_t function, void* block, void* host);
@@ -182,10 +164,9 @@ private:
     void Install(std::unique_ptr<Document> document);
 
     Config m_config;
-    std::unique_ptr<Document> m_document;
-    std::unique_ptr<UndoManager> m_undo;   // of m_document
-    SolidCache m_solids;                   // of m_document
-    std::vector<ObjectId> m_regenerating;  // innermost last
+    CurrentDocument m_current;
+    SolidCache m_solids;  // of the current document
+    HostJournal m_journal;
     AlertLog m_alerts;
     StringTables m_strings;
     HostSettings m_settings;
@@ -193,31 +174,30 @@ private:
     DialogHost m_dialogs;
     HostCallback m_callback;
     std::unique_ptr<MemoryPartition> m_partition;
-    std::unique_ptr<EngineSDK> m_sdk;
+    // Each part gets the parts it works with as references; a part may name
+    // one declared after it, as none uses another while it is made.
     std::unique_ptr<ComponentRegistry> m_components;
+    std::unique_ptr<EngineSDK> m_sdk;
     std::vector<std::unique_ptr<ModuleLibrary>> m_modules;
-    std::unique_ptr<ObjectInfoPalette> m_palette;
-    std::unique_ptr<ResourceLibrary> m_library;
+    ObjectInfoPalette m_palette{m_current, m_parametrics, m_updates, m_types};
+    ResourceLibrary m_library{m_current};
     ObjectTypes m_types;
-    std::unique_ptr<ExtensionServices> m_extensionServices;
-    MenuHost m_menus{*this};
-    HostCommands m_commands{*this};
-    ToolHost m_tools{*this};
-    ScriptHost m_scripts{*this};
-    Workspaces m_workspaces{*this};
-    HandleHost m_handles{*this};
-    ContextMenuHost m_contextMenus{*this};
-    std::unique_ptr<ParametricHost> m_parametrics;
-    std::vector<std::string> m_undoCalls;
-    std::vector<ObjectId> m_regenerations;
-    UnknownFieldLog m_unknownFields;
+    ExtensionServices m_extensionServices{m_current, m_parametrics, *m_components};
+    MenuHost m_menus{m_parametrics, *m_components};
+    HostCommands m_commands{m_current, m_views, SDK(), m_menus};
+    ToolHost m_tools{m_current, m_parametrics, *m_components, m_session, SDK()};
+    ScriptHost m_scripts{m_current, m_parametrics, *m_components};
+    Workspaces m_workspaces{m_config};
+    HandleHost m_handles{m_current, m_parametrics};
+    ContextMenuHost m_contextMenus{m_current, m_parametrics};
+    ParametricHost m_parametrics{m_current, m_tools, m_updates, *m_components,
+                                 m_strings, m_types, m_journal, m_extensionServices};
     LayerViews m_views;
     HostSession m_session;
-    ProgressLog m_progress;
     ProgressDialogLog m_progressDialogs;
-    std::unique_ptr<UpdateSupports> m_updates;
+    UpdateSupports m_updates{*m_components, SDK()};
+    EditGestures m_gestures{m_current, m_parametrics, m_updates, SDK()};
     ReferenceDocuments m_references;
-    int32_t m_lastSDKVersion = 0;
 };
 
 }  // namespace StandIn

@@ -28,7 +28,7 @@
 // module rewrites (a new 3D polygon lowered by the active layer's elevation)
 // stays where it was on a layer at any elevation, and a path object given to
 // CreateParametricOnPath keeps its absolute place. While the host recalculates
-// an object (Engine::Regeneration) new objects land inside it, in its
+// an object (CurrentDocument::Regeneration) new objects land inside it, in its
 // coordinates, raised by nothing.
 #include <optional>
 #include <vector>

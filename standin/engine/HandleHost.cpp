@@ -1,7 +1,8 @@
 #include "HandleHost.h"
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "IExtension.h"
+#include "ParametricHost.h"
 #include "sdk/SDKUndo.h"
 
 namespace StandIn {
@@ -14,18 +15,18 @@ constexpr const char* kDragStepName = "Edit Handle";
 }  // namespace
 
 IProviderCursorHandles* HandleHost::ProviderOf(ObjectId object) {
-    const ParametricType* type = m_engine.Parametrics().TypeOf(object);
+    const ParametricType* type = m_parametrics.TypeOf(object);
     if (!type || !type->extension) return nullptr;
     return dynamic_cast<IProviderCursorHandles*>(type->extension->GetProvider(IProviderCursorHandles::kID));
 }
 
 RVHandleContext HandleHost::Context() const {
-    const Document& doc = m_engine.GetDocument();
+    const Document& doc = m_current.Get();
     return {doc.Alive(m_object) ? doc.ToHandle(m_object) : nullptr, m_index};
 }
 
 std::vector<RVPoint3D> HandleHost::ControlPoints(ObjectId object) const {
-    const ObjectData* data = m_engine.GetDocument().Get(object);
+    const ObjectData* data = m_current.Get().Get(object);
     const auto* parametric = data ? data->As<ParametricData>() : nullptr;
     std::vector<RVPoint3D> points;
     if (!parametric) return points;
@@ -37,8 +38,8 @@ std::vector<RVPoint3D> HandleHost::ControlPoints(ObjectId object) const {
 std::optional<HandleView> HandleHost::Hover(ObjectId object, int32_t index) {
     IProviderCursorHandles* provider = ProviderOf(object);
     if (!provider) return std::nullopt;
-    HostCall call(m_engine.Parametrics());
-    const RVHandleContext context{m_engine.GetDocument().ToHandle(object), index};
+    HostCall call(m_parametrics);
+    const RVHandleContext context{m_current.Get().ToHandle(object), index};
     HandleView view;
     view.cursor = provider->GetHandleCursor(context, view.hotSpot);
     view.helpText = provider->GetHandleHelpText(context);
@@ -51,19 +52,19 @@ bool HandleHost::Press(ObjectId object, int32_t index) {
     if (Dragging() || !Hover(object, index)) return false;
     IProviderCursorHandles* provider = ProviderOf(object);
     const std::vector<RVPoint3D> points = ControlPoints(object);
-    const ObjectData* data = m_engine.GetDocument().Get(object);
+    const ObjectData* data = m_current.Get().Get(object);
     m_cursor = index >= 0 && static_cast<size_t>(index) < points.size() ? points[static_cast<size_t>(index)]
                                                                         : data->matrix.offset;
     m_object = object;
     m_index = index;
-    HostCall call(m_engine.Parametrics());
-    m_engine.Parametrics().StartHostTool(m_cursor);
+    HostCall call(m_parametrics);
+    m_parametrics.StartHostTool(m_cursor);
     const RVHandleContext context = Context();
     if (provider->CanStartHandleDrag(context) && provider->OnHandleDragStart(context)) {
         m_provider = provider;
         return true;
     }
-    m_engine.Parametrics().StopHostTool();
+    m_parametrics.StopHostTool();
     m_object = 0;
     m_index = -1;
     return false;
@@ -71,9 +72,9 @@ bool HandleHost::Press(ObjectId object, int32_t index) {
 
 bool HandleHost::DragTo(const RVPoint3D& cursor) {
     if (!Dragging()) return false;
-    HostCall call(m_engine.Parametrics());
+    HostCall call(m_parametrics);
     m_cursor = cursor;
-    m_engine.Parametrics().MoveHostTool(cursor);
+    m_parametrics.MoveHostTool(cursor);
     m_provider->OnHandleDragEnd(Context());
     return true;
 }
@@ -88,15 +89,15 @@ bool HandleHost::Release() {
     const RVHandleContext context = Context();
     m_provider = nullptr;
     {
-        HostCall call(m_engine.Parametrics());
-        UndoManager& undo = m_engine.Undo();
+        HostCall call(m_parametrics);
+        UndoManager& undo = m_current.Undo();
         undo.Begin(RVUndoEvent::kCommand);
         undo.Name(kDragStepName);
         provider->OnHandleDrag(context);
         provider->OnHandleDragFinished(context);
-        m_engine.Parametrics().StopHostTool();
+        m_parametrics.StopHostTool();
         // The regenerations the change asked for belong to the same step.
-        m_engine.Parametrics().Drain();
+        m_parametrics.Drain();
         undo.End();
     }
     m_object = 0;
@@ -104,6 +105,6 @@ bool HandleHost::Release() {
     return true;
 }
 
-const std::vector<RVLine3D>& HandleHost::Preview() const { return m_engine.Parametrics().Preview(); }
+const std::vector<RVLine3D>& HandleHost::Preview() const { return m_parametrics.Preview(); }
 
 }  // namespace StandIn

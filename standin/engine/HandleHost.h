@@ -23,7 +23,8 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ParametricHost;
 
 // What the user sees with the cursor on a handle.
 struct HandleView {
@@ -36,7 +37,8 @@ struct HandleView {
 
 class HandleHost {
 public:
-    explicit HandleHost(Engine& engine) : m_engine(engine) {}
+    HandleHost(CurrentDocument& current, ParametricHost& parametrics)
+        : m_current(current), m_parametrics(parametrics) {}
 
     // The object's control points where the user sees them (in the drawing's
     // coordinates); empty for an object without any.
@@ -61,7 +63,8 @@ private:
     RerureVidez::Extension::IProviderCursorHandles* ProviderOf(ObjectId object);
     RVHandleContext Context() const;
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ParametricHost& m_parametrics;
     // The drag in progress.
     RerureVidez::Extension::IProviderCursorHandles* m_provider = nullptr;
     ObjectId m_object = 0;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "HostSDK.h"
+#include "LayerViews.h"
+#include "MenuHost.h"
 #include "Slabs.h"
 
 namespace StandIn {
@@ -14,7 +16,7 @@ constexpr double kLeastFit = 1000;  // a metre
 }  // namespace
 
 std::vector<ObjectId> HostCommands::Selection() const {
-    const Document& doc = m_engine.GetDocument();
+    const Document& doc = m_current.Get();
     std::vector<ObjectId> selected;
     for (ObjectId id = 1; id < doc.SlotCount(); ++id) {
         const ObjectData* data = doc.Get(id);
@@ -33,14 +35,14 @@ bool HostCommands::RunByName(const TXString& name) {
         return true;
     }
     Run run{name, {}, false, "module command"};
-    run.done = m_engine.Menus().Run(name);
+    run.done = m_menus.Run(name);
     if (!run.done) run.note = "no such command";
     m_log.push_back(std::move(run));
     return m_log.back().done;
 }
 
 HostCommands::Run HostCommands::ClipSurface() {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     Run run{"Clip Surface", {}, false, {}};
     ObjectId surface = 0;
     std::vector<ObjectId> clips;
@@ -61,7 +63,7 @@ HostCommands::Run HostCommands::ClipSurface() {
     }
     const ObjectId slab = SlabOfSurface(doc, surface);
     run.objects.push_back(doc.Get(surface)->internalIndex);
-    UndoManager& undo = m_engine.Undo();
+    UndoManager& undo = m_current.Undo();
     for (ObjectId clip : clips) {
         undo.Record(UndoManager::RecordKind::BeforeModify, clip);
         run.objects.push_back(doc.Get(clip)->internalIndex);
@@ -71,21 +73,21 @@ HostCommands::Run HostCommands::ClipSurface() {
         doc.Move(clip, surface);
         doc.Edit(clip)->selected = false;
     }
-    RebuildSlab(m_engine, slab);
+    RebuildSlab(m_current, slab);
     run.done = true;
     run.note = std::to_string(clips.size()) + " clip(s) added";
     return run;
 }
 
 HostCommands::Run HostCommands::FitToObjects() {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     Run run{"Fit To Objects", {}, false, {}};
     const ObjectId layer = doc.ActiveLayer();
     RVRect2D box{.top = -1, .left = 1, .bottom = 1, .right = -1};
     bool any = false;
     for (ObjectId id : Selection()) {
         RVRect2D bounds;
-        if (!m_engine.SDK().GetObjectBounds2D(doc.ToHandle(id), bounds) || bounds.left > bounds.right ||
+        if (!m_sdk.GetObjectBounds2D(doc.ToHandle(id), bounds) || bounds.left > bounds.right ||
             bounds.bottom > bounds.top)
             continue;
         run.objects.push_back(doc.Get(id)->internalIndex);
@@ -105,7 +107,7 @@ HostCommands::Run HostCommands::FitToObjects() {
     const double cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
     const double halfWidth = std::max((box.right - box.left) / 2 + margin, kLeastFit / 2);
     const double halfHeight = std::max((box.top - box.bottom) / 2 + margin, kLeastFit / 2);
-    m_engine.Views().layers[layer].viewArea = {cy + halfHeight, cx - halfWidth, cy - halfHeight, cx + halfWidth};
+    m_views.layers[layer].viewArea = {cy + halfHeight, cx - halfWidth, cy - halfHeight, cx + halfWidth};
     run.done = true;
     run.note = "view fitted";
     return run;

@@ -23,13 +23,18 @@
 #include "MenuCommandsInterface.h"
 #include "TXString.h"
 
+class HostSDK;
+
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class LayerViews;
+class MenuHost;
 
 class HostCommands {
 public:
-    explicit HostCommands(Engine& engine) : m_engine(engine) {}
+    HostCommands(CurrentDocument& current, LayerViews& views, HostSDK& sdk, MenuHost& menus)
+        : m_current(current), m_views(views), m_sdk(sdk), m_menus(menus) {}
 
     struct Run {
         TXString name;
@@ -51,7 +56,10 @@ private:
     // The selected objects, in slot order.
     std::vector<ObjectId> Selection() const;
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    LayerViews& m_views;
+    HostSDK& m_sdk;
+    MenuHost& m_menus;
     std::vector<Run> m_log;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "ParametricHost.h"
 
 namespace StandIn {
@@ -20,7 +20,7 @@ IfcEntity* Find(std::vector<IfcEntity>& entities, const TXString& name) {
 }  // namespace
 
 int32_t HostIfcData::Clear(RVHandle object, int16_t) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.EditAs(object);
     if (!data) return kRefused;
     data->ifc.clear();
     return kDone;
@@ -28,14 +28,14 @@ int32_t HostIfcData::Clear(RVHandle object, int16_t) {
 
 int32_t HostIfcData::GetEntity(RVHandle object, TXString& entity) {
     entity.Clear();
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     if (!data || data->ifc.empty()) return kRefused;
     entity = data->ifc.front().name;
     return kDone;
 }
 
 int32_t HostIfcData::SetEntity(RVHandle object, const TXString& entity) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.EditAs(object);
     if (!data || entity.IsEmpty()) return kRefused;
     if (data->ifc.empty()) data->ifc.emplace_back();
     data->ifc.front() = {entity, {}};
@@ -43,7 +43,7 @@ int32_t HostIfcData::SetEntity(RVHandle object, const TXString& entity) {
 }
 
 int32_t HostIfcData::SetProperty(RVHandle object, const TXString& property, const TXString& value) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.EditAs(object);
     if (!data || data->ifc.empty() || property.IsEmpty()) return kRefused;
     data->ifc.front().properties[property] = value;
     return kDone;
@@ -51,7 +51,7 @@ int32_t HostIfcData::SetProperty(RVHandle object, const TXString& property, cons
 
 int32_t HostIfcData::GetEntityCount(RVHandle object, int16_t& count) {
     count = 0;
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     if (!data) return kRefused;
     count = static_cast<int16_t>(std::min<size_t>(data->ifc.size(), INT16_MAX));
     return kDone;
@@ -59,14 +59,14 @@ int32_t HostIfcData::GetEntityCount(RVHandle object, int16_t& count) {
 
 int32_t HostIfcData::GetEntityName(RVHandle object, int16_t index, TXString& entity) {
     entity.Clear();
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     if (!data || index < 0 || static_cast<size_t>(index) >= data->ifc.size()) return kRefused;
     entity = data->ifc[static_cast<size_t>(index)].name;
     return kDone;
 }
 
 int32_t HostIfcData::AddEntity(RVHandle object, const TXString& entity) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.EditAs(object);
     if (!data || entity.IsEmpty() || Find(data->ifc, entity)) return kRefused;
     data->ifc.push_back({entity, {}});
     return kDone;
@@ -74,7 +74,7 @@ int32_t HostIfcData::AddEntity(RVHandle object, const TXString& entity) {
 
 int32_t HostIfcData::SetEntityProperty(RVHandle object, const TXString& entity, const TXString& property,
                                        const TXString& value) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.EditAs(object);
     IfcEntity* found = data ? Find(data->ifc, entity) : nullptr;
     if (!found || property.IsEmpty()) return kRefused;
     found->properties[property] = value;
@@ -84,7 +84,7 @@ int32_t HostIfcData::SetEntityProperty(RVHandle object, const TXString& entity, 
 int32_t HostIfcData::GetEntityProperty(RVHandle object, const TXString& entity, const TXString& property,
                                        TXString& value) {
     value.Clear();
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.EditAs(object);
     IfcEntity* found = data ? Find(data->ifc, entity) : nullptr;
     if (!found) return kRefused;
     const auto it = found->properties.find(property);
@@ -120,7 +120,7 @@ int32_t HostIfcData::ListEntityNames(std::vector<TXString>& names) {
     return kDone;
 }
 
-IfcTypeMappings& HostIfcData::Mappings() { return m_engine.GetDocument().IfcMappings(); }
+IfcTypeMappings& HostIfcData::Mappings() { return m_current.Get().IfcMappings(); }
 
 int32_t HostIfcData::CheckMappingSet(const TXString& name) {
     return Mappings().mappingSet.EqualNoCase(name) ? kDone : kRefused;
@@ -170,7 +170,7 @@ int32_t HostIfcData::RemoveTypeEntity(const TXString& type, const TXString& enti
 
 int32_t HostIfcData::SetTypeMapping(const TXString& type, bool flag, const TXString& entityFormula) {
     // The host maps the object types it knows: those a module declared.
-    if (type.IsEmpty() || !m_engine.Parametrics().FindType(type) || !IfcFormulaCloses(entityFormula)) return kRefused;
+    if (type.IsEmpty() || !m_parametrics.FindType(type) || !IfcFormulaCloses(entityFormula)) return kRefused;
     IfcTypeMappings& mappings = Mappings();
     IfcMappedType* found = mappings.FindType(type);
     if (!found) found = &mappings.types.emplace_back(IfcMappedType{type, flag, {}, {}});

@@ -8,11 +8,13 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ParametricHost;
 
 class HostIfcData final : public RVCOMImpl<IfcDataInterface> {
 public:
-    explicit HostIfcData(Engine& engine) : m_engine(engine) {}
+    HostIfcData(CurrentDocument& current, ParametricHost& parametrics)
+        : m_current(current), m_parametrics(parametrics) {}
 
     int32_t Clear(RVHandle object, int16_t flag) override;
     int32_t GetEntity(RVHandle object, TXString& entity) override;
@@ -53,7 +55,8 @@ public:
 private:
     IfcTypeMappings& Mappings();
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ParametricHost& m_parametrics;
 };
 
 }  // namespace StandIn

@@ -25,7 +25,7 @@ bool ReadImageSize(const std::filesystem::path& file, int32_t& width, int32_t& h
 
 bool HostImages::LoadImage(const TXString& path) {
     m_width = m_height = 0;
-    const std::filesystem::path file = m_engine.Strings().Resolve(path.str());
+    const std::filesystem::path file = m_strings.Resolve(path.str());
     int32_t width = 0;
     int32_t height = 0;
     if (file.empty() || !ReadImageSize(file, width, height)) return false;

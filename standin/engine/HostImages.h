@@ -4,8 +4,8 @@
 // from their files (PNG).
 #include <filesystem>
 
-#include "Engine.h"
 #include "ImageInterface.h"
+#include "StringTables.h"
 
 namespace StandIn {
 
@@ -14,7 +14,7 @@ bool ReadImageSize(const std::filesystem::path& file, int32_t& width, int32_t& h
 
 class HostImages final : public RVCOMImpl<ImageInterface> {
 public:
-    explicit HostImages(Engine& engine) : m_engine(engine) {}
+    explicit HostImages(StringTables& strings) : m_strings(strings) {}
     bool LoadImage(const TXString& path) override;
     int32_t GetWidth() override { return m_width; }
     int32_t GetHeight() override { return m_height; }
@@ -22,7 +22,7 @@ public:
     int32_t GetImageData(void* image, size_t& imageSize, void* name, size_t& nameSize) override;
 
 private:
-    Engine& m_engine;
+    StringTables& m_strings;
     int32_t m_width = 0;
     int32_t m_height = 0;
     std::string m_bytes;  // of the loaded image

@@ -1,20 +1,20 @@
 #pragma once
 // The host's internal-index interface over the open document.
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "InternalIndexInterface.h"
 
 namespace StandIn {
 
 class HostInternalIndex final : public RVCOMImpl<InternalIndexInterface> {
 public:
-    explicit HostInternalIndex(Engine& engine) : m_engine(engine) {}
+    explicit HostInternalIndex(CurrentDocument& current) : m_current(current) {}
     int32_t GetInternalIndex(RVHandle object) override {
-        const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+        const ObjectData* data = m_current.ResolveAs(object);
         return data ? data->internalIndex : 0;
     }
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

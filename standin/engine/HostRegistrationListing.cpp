@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "ComponentRegistry.h"
 #include "IExtension.h"
 
 namespace StandIn {
@@ -41,9 +42,8 @@ std::string GroupName(const RVGUID& group) {
     return known ? known->name : group.ToString();
 }
 
-std::vector<RegistrationRow> ListRegistrations(Engine& engine) {
+std::vector<RegistrationRow> ListRegistrations(ComponentRegistry& registry) {
     std::vector<RegistrationRow> rows;
-    ComponentRegistry& registry = engine.Components();
     // Copy: creating objects calls back into the module.
     const std::vector<ComponentRegistry::Registration> registrations = registry.Registrations();
     for (const auto& registration : registrations) {

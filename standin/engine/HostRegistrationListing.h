@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "Engine.h"
+#include "RVGUID.h"
 
 namespace StandIn {
+
+class ComponentRegistry;
 
 struct RegistrationRow {
     size_t position = 0;  // from 1, in registration order
@@ -17,7 +19,7 @@ struct RegistrationRow {
 };
 
 // Extensions are created once to ask their universal name and version.
-std::vector<RegistrationRow> ListRegistrations(Engine& engine);
+std::vector<RegistrationRow> ListRegistrations(ComponentRegistry& registry);
 std::string FormatRegistrationRow(const RegistrationRow& row);
 // Name of a known host group, or its identifier.
 std::string GroupName(const RVGUID& group);

@@ -16,11 +16,15 @@
 
 namespace StandIn {
 
-class Engine;
+class ComponentRegistry;
+class CurrentDocument;
+class ParametricHost;
+struct HostConfig;
 
 class ExtensionServices final : public HostExtensionServices {
 public:
-    explicit ExtensionServices(Engine& engine) : m_engine(engine) {}
+    ExtensionServices(CurrentDocument& current, ParametricHost& parametrics, ComponentRegistry& components)
+        : m_current(current), m_parametrics(parametrics), m_components(components) {}
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }
 
@@ -35,7 +39,9 @@ public:
     IExtensionParametric* Extension(const RVGUID& id);
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ParametricHost& m_parametrics;
+    ComponentRegistry& m_components;
     uint32_t m_refs = 0;
     // Extensions of the object group made so far, by their identifier.
     std::unordered_map<RVGUID, IExtensionParametric*, RVGUIDHash> m_made;
@@ -43,12 +49,12 @@ private:
 
 class FileLookup final : public RVCOMImpl<FileLookupInterface> {
 public:
-    explicit FileLookup(Engine& engine) : m_engine(engine) {}
+    explicit FileLookup(const HostConfig& config) : m_config(config) {}
     int32_t FindFile(int32_t folderKind, const TXString& name) override;
     int32_t GetFullPath(TXString& out) override;
 
 private:
-    Engine& m_engine;
+    const HostConfig& m_config;
     std::filesystem::path m_found;
 };
 

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "Engine.h"
 #include "IExtension.h"
+#include "MenuHost.h"
+#include "ToolHost.h"
 #include "WorkspaceTree.h"
+#include "Workspaces.h"
 
 namespace StandIn {
 
@@ -21,11 +23,11 @@ constexpr int32_t kRefused = 1;
 int32_t HostWorkspaceIds::ItemIdentifierFor(int16_t kind, const TXString& universalName, TXString& identifier) {
     identifier.Clear();
     const bool command = kind == RVWorkspaceKind::kMenuItem || kind == RVWorkspaceKind::kChunkMenuItem;
-    if (command && m_engine.Menus().Find(universalName)) {
+    if (command && m_menus.Find(universalName)) {
         identifier = TXString(kWorkspaceCommandPrefix) + universalName;
         return kDone;
     }
-    if (kind == RVWorkspaceKind::kTool && m_engine.Tools().Find(universalName)) {
+    if (kind == RVWorkspaceKind::kTool && m_tools.Find(universalName)) {
         identifier = TXString(kWorkspaceToolPrefix) + universalName;
         return kDone;
     }
@@ -37,11 +39,12 @@ int32_t HostWorkspaceIds::NewItemIdentifier(int16_t kind, TXString& identifier) 
         identifier.Clear();
         return kRefused;
     }
-    identifier = m_engine.WorkspaceFiles().NewIdentifier(kind);
+    identifier = m_workspaces.NewIdentifier(kind);
     return kDone;
 }
 
-HostWorkspaceEditor::HostWorkspaceEditor(Engine& engine) : m_engine(engine) {}
+HostWorkspaceEditor::HostWorkspaceEditor(MenuHost& menus, ToolHost& tools, Workspaces& workspaces)
+    : m_menus(menus), m_tools(tools), m_workspaces(workspaces) {}
 
 HostWorkspaceEditor::~HostWorkspaceEditor() = default;
 
@@ -50,9 +53,9 @@ WorkspaceTree* HostWorkspaceEditor::Open() const { return m_tree && m_tree->open
 int32_t HostWorkspaceEditor::OpenWorkspaceFile(const TXString& fileName, int16_t) {
     if (Open()) return kRefused;  // one file at a time
     std::string error;
-    std::unique_ptr<WorkspaceTree> tree = m_engine.WorkspaceFiles().Read(fileName, error);
+    std::unique_ptr<WorkspaceTree> tree = m_workspaces.Read(fileName, error);
     if (!tree) return kRefused;
-    for (const TXString& id : tree->Identifiers()) m_engine.WorkspaceFiles().NoteIdentifier(id);
+    for (const TXString& id : tree->Identifiers()) m_workspaces.NoteIdentifier(id);
     if (m_tree) m_closed.push_back(std::move(m_tree));
     m_tree = std::move(tree);
     return kDone;
@@ -69,7 +72,7 @@ int32_t HostWorkspaceEditor::SaveWorkspaceFileAs(const TXString& fileName) {
     const WorkspaceTree* tree = Open();
     if (!tree) return kRefused;
     std::string error;
-    return m_engine.WorkspaceFiles().Write(*tree, fileName, error) ? kDone : kRefused;
+    return m_workspaces.Write(*tree, fileName, error) ? kDone : kRefused;
 }
 
 int32_t HostWorkspaceEditor::GetMenuBar(WorkspaceMenuBar*& bar) {
@@ -83,7 +86,7 @@ TXString HostWorkspaceEditor::CommandOf(const TXString& identifier) const {
     const std::string prefix = kWorkspaceCommandPrefix;
     if (id.rfind(prefix, 0) != 0) return {};
     const TXString name(id.substr(prefix.size()));
-    return m_engine.Menus().Find(name) ? name : TXString();
+    return m_menus.Find(name) ? name : TXString();
 }
 
 int32_t HostWorkspaceEditor::MakeItem(const TXString& identifier, bool chunks, WorkspaceMenuItem*& item) {
@@ -123,7 +126,7 @@ int32_t HostWorkspaceEditor::NewTool(const TXString& identifier, WorkspaceTool*&
     const std::string prefix = kWorkspaceToolPrefix;
     // Only a tool the host knows can stand in a palette.
     if (!tree || identifier.str().rfind(prefix, 0) != 0 ||
-        !m_engine.Tools().Find(TXString(identifier.str().substr(prefix.size()))))
+        !m_tools.Find(TXString(identifier.str().substr(prefix.size()))))
         return kRefused;
     WsTool* made = tree->Make<WsTool>();
     made->identifier = identifier;
@@ -185,12 +188,12 @@ int32_t HostWorkspaceEditor::RemovePalettesWithIdentifier(const TXString& identi
 }
 
 int32_t HostWorkspaceEditor::GetCurrentWorkspaceName(TXString& name) {
-    name = m_engine.WorkspaceFiles().CurrentName();
+    name = m_workspaces.CurrentName();
     return kDone;
 }
 
 int32_t HostWorkspaceEditor::SetCurrentWorkspace(const TXString& name) {
-    return m_engine.WorkspaceFiles().MakeCurrent(name) ? kDone : kRefused;
+    return m_workspaces.MakeCurrent(name) ? kDone : kRefused;
 }
 
 int32_t HostWorkspaceEditor::GetScreenRect(RVScreenRect& rect) {

@@ -11,22 +11,27 @@
 
 namespace StandIn {
 
-class Engine;
+class MenuHost;
+class ToolHost;
+class Workspaces;
 struct WorkspaceTree;
 
 class HostWorkspaceIds final : public RVCOMImpl<WorkspaceIdService> {
 public:
-    explicit HostWorkspaceIds(Engine& engine) : m_engine(engine) {}
+    HostWorkspaceIds(MenuHost& menus, ToolHost& tools, Workspaces& workspaces)
+        : m_menus(menus), m_tools(tools), m_workspaces(workspaces) {}
     int32_t ItemIdentifierFor(int16_t kind, const TXString& universalName, TXString& identifier) override;
     int32_t NewItemIdentifier(int16_t kind, TXString& identifier) override;
 
 private:
-    Engine& m_engine;
+    MenuHost& m_menus;
+    ToolHost& m_tools;
+    Workspaces& m_workspaces;
 };
 
 class HostWorkspaceEditor final : public RVCOMImpl<WorkspaceEditService> {
 public:
-    explicit HostWorkspaceEditor(Engine& engine);
+    HostWorkspaceEditor(MenuHost& menus, ToolHost& tools, Workspaces& workspaces);
     ~HostWorkspaceEditor() override;
     int32_t OpenWorkspaceFile(const TXString& fileName, int16_t flag) override;
     int32_t CloseWorkspaceFile() override;
@@ -55,7 +60,9 @@ private:
     TXString CommandOf(const TXString& identifier) const;
     int32_t MakeItem(const TXString& identifier, bool chunks, WorkspaceMenuItem*& item);
 
-    Engine& m_engine;
+    MenuHost& m_menus;
+    ToolHost& m_tools;
+    Workspaces& m_workspaces;
     std::unique_ptr<WorkspaceTree> m_tree;
     // Trees closed while the service is held: what the module kept of them
     // stays valid and does nothing.

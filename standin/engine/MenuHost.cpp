@@ -1,13 +1,14 @@
 #include "MenuHost.h"
 
-#include "Engine.h"
+#include "ComponentRegistry.h"
 #include "IExtension.h"
 #include "IMenuEventSink.h"
+#include "ParametricHost.h"
 
 namespace StandIn {
 
 IExtensionMenu* MenuHost::Find(const TXString& universalName) {
-    ComponentRegistry& registry = m_engine.Components();
+    ComponentRegistry& registry = m_components;
     for (const auto& registration : registry.Registrations()) {
         if (!registration.group || !(*registration.group == RVExtensionGroup::kMenus)) continue;
         IExtensionMenu*& menu = m_made[registration.id];
@@ -29,7 +30,7 @@ bool MenuHost::Run(const TXString& universalName, int32_t chunk) {
     IExtensionMenu* menu = Find(universalName);
     IMenuEventSink* sink = menu ? menu->GetMenuEventSink() : nullptr;
     if (!sink) return false;
-    const HostCall call(m_engine.Parametrics());
+    const HostCall call(m_parametrics);
     sink->OnExecute(chunk);
     return true;
 }

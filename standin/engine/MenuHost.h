@@ -16,11 +16,13 @@ class IExtensionMenu;
 
 namespace StandIn {
 
-class Engine;
+class ParametricHost;
+class ComponentRegistry;
 
 class MenuHost {
 public:
-    explicit MenuHost(Engine& engine) : m_engine(engine) {}
+    MenuHost(ParametricHost& parametrics, ComponentRegistry& components)
+        : m_parametrics(parametrics), m_components(components) {}
 
     // Chooses item `chunk` (1 for the first) of the registered menu command
     // with this universal name; false when there is no such command or it
@@ -31,7 +33,8 @@ public:
     IExtensionMenu* Find(const TXString& universalName);
 
 private:
-    Engine& m_engine;
+    ParametricHost& m_parametrics;
+    ComponentRegistry& m_components;
     // Extensions are made once and kept for the session, as the host does.
     std::unordered_map<RVGUID, IExtensionMenu*, RVGUIDHash> m_made;
 };

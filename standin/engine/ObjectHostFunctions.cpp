@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Associations.h"
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "HostCallback.h"
 #include "HostDefinitions.h"
 #include "sdk/SDKAssociations.h"
@@ -12,12 +12,12 @@
 namespace StandIn {
 namespace {
 
-int32_t Associate(Engine& engine, const HostCallback::MessageBlock& block) {
+int32_t Associate(CurrentDocument& current, const HostCallback::MessageBlock& block) {
     using Block = HostCallback::MessageBlock;
     std::vector<const Block::Argument*> args;
     for (const Block::Argument& arg : block.arguments)
         if (arg.kind != 0) args.push_back(&arg);
-    Document& doc = engine.GetDocument();
+    Document& doc = current.Get();
     ObjectId owner = 0;
     ObjectId linked = 0;
     int16_t kind = 0;
@@ -50,8 +50,8 @@ int32_t Associate(Engine& engine, const HostCallback::MessageBlock& block) {
     }
 }
 
-int32_t SetParametricGroup(Engine& engine, const HostCallback::ParametricGroupBlock& block) {
-    Document& doc = engine.GetDocument();
+int32_t SetParametricGroup(CurrentDocument& current, const HostCallback::ParametricGroupBlock& block) {
+    Document& doc = current.Get();
     const ObjectId parametric = doc.FromHandle(block.parametric);
     const ObjectId group = doc.FromHandle(block.group);
     const ObjectData* data = doc.Get(parametric);
@@ -62,16 +62,16 @@ int32_t SetParametricGroup(Engine& engine, const HostCallback::ParametricGroupBl
 
 }  // namespace
 
-int32_t CallObjectHostFunction(Engine& engine, int32_t function, void* block) {
+int32_t CallObjectHostFunction(CurrentDocument& current, int32_t function, void* block) {
     switch (function) {
         case HostCallback::kObjectAssociation:
-            return Associate(engine, *static_cast<const HostCallback::MessageBlock*>(block));
+            return Associate(current, *static_cast<const HostCallback::MessageBlock*>(block));
         case HostCallback::kLoadHostDefinition: {
             const auto* request = static_cast<const HostCallback::NamedDefinitionBlock*>(block);
-            return request->name && LoadHostDefinition(engine.GetDocument(), request->name) ? 0 : -1;
+            return request->name && LoadHostDefinition(current.Get(), request->name) ? 0 : -1;
         }
         case HostCallback::kSetParametricGroup:
-            return SetParametricGroup(engine, *static_cast<const HostCallback::ParametricGroupBlock*>(block));
+            return SetParametricGroup(current, *static_cast<const HostCallback::ParametricGroupBlock*>(block));
         default:
             return -1;
     }

@@ -5,9 +5,9 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 // -1 for a function number this part of the host does not serve.
-int32_t CallObjectHostFunction(Engine& engine, int32_t function, void* block);
+int32_t CallObjectHostFunction(CurrentDocument& current, int32_t function, void* block);
 
 }  // namespace StandIn

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "IObjUpdateSupport.h"
+#include "ObjectTypes.h"
+#include "ParametricHost.h"
 #include "RecordFormats.h"
+#include "UpdateSupports.h"
 #include "sdk/SDKRecords.h"
 #include "sdk/SDKUndo.h"
 
@@ -62,12 +65,12 @@ std::string PaneWidget::Line() const {
 }
 
 bool ObjectInfoPalette::Show(ObjectId object, IProviderShapePane* pane) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     if (!pane || !doc.Alive(object)) return false;
     if (m_pane && m_object) m_pane->DetachObject();
     // What the pane asks to recalculate while it is shown runs when the
     // host's call ends, as after every call into a module.
-    const HostCall call(m_engine.Parametrics());
+    const HostCall call(m_parametrics);
     m_object = 0;
     m_pointer.reset();
     if (pane != m_pane) {
@@ -85,7 +88,7 @@ bool ObjectInfoPalette::Show(ObjectId object, IProviderShapePane* pane) {
 }
 
 bool ObjectInfoPalette::Select(ObjectId object, IProviderShapePane* pane) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     if (!doc.Alive(object)) return false;
     for (ObjectId id = 1; id < doc.SlotCount(); ++id)
         if (ObjectData* data = doc.Edit(id)) data->selected = id == object;
@@ -163,8 +166,8 @@ bool ObjectInfoPalette::Choose(int32_t widgetID, const TXString& shownText) {
 bool ObjectInfoPalette::Press(int32_t widgetID) {
     PaneWidget* widget = Editable(widgetID, {RVWidgetType::kPushButton});
     if (!widget) return false;
-    const HostCall call(m_engine.Parametrics());
-    UndoManager& undo = m_engine.Undo();
+    const HostCall call(m_parametrics);
+    UndoManager& undo = m_current.Undo();
     const bool own = !undo.IsOpen();
     if (own) {
         undo.Begin(RVUndoEvent::kCommand);
@@ -176,12 +179,12 @@ bool ObjectInfoPalette::Press(int32_t widgetID) {
         bool recalculate = false;
         bool accepted = false;
         m_pane->OnWidgetEvent(event, recalculate, accepted);
-        const Document& doc = m_engine.GetDocument();
+        const Document& doc = m_current.Get();
         if (recalculate && doc.Alive(m_object) && doc.Get(m_object)->type == RVObjectType::kParametric)
-            m_engine.Parametrics().Request(m_object);
+            m_parametrics.Request(m_object);
     }
     // The recalculation belongs to the press's step.
-    m_engine.Parametrics().Drain();
+    m_parametrics.Drain();
     if (own) {
         if (undo.OpenEvent() && undo.OpenEvent()->records.empty())
             undo.Cancel();
@@ -199,7 +202,7 @@ bool ObjectInfoPalette::Step(int32_t widgetID, int32_t action) {
     m_stepCode = action;
     m_marked.clear();
     m_steppingEnded = false;
-    const HostCall call(m_engine.Parametrics());
+    const HostCall call(m_parametrics);
     {
         WidgetEventMessage event{widgetID, this, ValueHandle(*widget)};
         event.stepperAction = action;
@@ -213,9 +216,9 @@ bool ObjectInfoPalette::Step(int32_t widgetID, int32_t action) {
 }
 
 void ObjectInfoPalette::Commit(PaneWidget& widget) {
-    const HostCall call(m_engine.Parametrics());
-    UndoManager& undo = m_engine.Undo();
-    Document& doc = m_engine.GetDocument();
+    const HostCall call(m_parametrics);
+    UndoManager& undo = m_current.Undo();
+    Document& doc = m_current.Get();
     undo.Begin(RVUndoEvent::kCommand);
     undo.Name(widget.Caption());
     struct Target {
@@ -226,7 +229,7 @@ void ObjectInfoPalette::Commit(PaneWidget& widget) {
     std::vector<Target> targets;
     for (const ObjectId object : EditTargets()) {
         if (!doc.Alive(object)) continue;
-        if (object != m_object) m_pane->AttachObject(m_engine.Handle(object), m_attachFlags);
+        if (object != m_object) m_pane->AttachObject(m_current.Handle(object), m_attachFlags);
         undo.Record(UndoManager::RecordKind::BeforeModify, object);
         Target target{object, ParameterSource(object), std::nullopt};
         if (target.source) target.before = *doc.Get(target.source);
@@ -244,22 +247,22 @@ void ObjectInfoPalette::Commit(PaneWidget& widget) {
         const bool changed = target.before && doc.Alive(target.source) && !(*doc.Get(target.source) == *target.before);
         // The host tells the update supports which parameter the user changed.
         if (changed && widget.IsBound())
-            m_engine.Updates().RaiseObjectEvent(m_engine.Handle(target.object),
-                                                RerureVidez::Extension::RVObjectEvent::kParameterChanged,
-                                                widget.m_parameterIndex);
+            m_updates.RaiseObjectEvent(m_current.Handle(target.object),
+                                       RerureVidez::Extension::RVObjectEvent::kParameterChanged,
+                                       widget.m_parameterIndex);
         const bool asked = recalculate && target.object == m_object;
         if (doc.Get(target.object)->type == RVObjectType::kParametric && (changed || asked))
-            m_engine.Parametrics().Request(target.object);
+            m_parametrics.Request(target.object);
     }
     // The recalculation belongs to the edit's step.
-    m_engine.Parametrics().Drain();
+    m_parametrics.Drain();
     undo.End();
     Reattach();
     Refresh();
 }
 
 std::vector<ObjectId> ObjectInfoPalette::EditTargets() const {
-    const Document& doc = m_engine.GetDocument();
+    const Document& doc = m_current.Get();
     std::vector<ObjectId> targets{m_object};
     const ObjectData* shown = doc.Get(m_object);
     if (!shown || !shown->selected || shown->type == RVObjectType::kRecordFormat) return targets;
@@ -271,7 +274,7 @@ std::vector<ObjectId> ObjectInfoPalette::EditTargets() const {
 }
 
 bool ObjectInfoPalette::WalksSelection() const {
-    const Document& doc = m_engine.GetDocument();
+    const Document& doc = m_current.Get();
     const ObjectData* shown = doc.Get(m_object);
     if (!shown || !shown->selected || shown->type == RVObjectType::kRecordFormat) return false;
     for (ObjectId id = 1; id < doc.SlotCount(); ++id) {
@@ -282,7 +285,7 @@ bool ObjectInfoPalette::WalksSelection() const {
 }
 
 bool ObjectInfoPalette::OfSameKind(ObjectId a, ObjectId b) const {
-    const Document& doc = m_engine.GetDocument();
+    const Document& doc = m_current.Get();
     if (doc.Get(a)->type != doc.Get(b)->type) return false;
     if (doc.Get(a)->type != RVObjectType::kParametric) return true;
     const ObjectId format = FormatOf(doc, ParametricRecordOf(doc, a));
@@ -291,13 +294,13 @@ bool ObjectInfoPalette::OfSameKind(ObjectId a, ObjectId b) const {
 
 // After an edit the host hands the pane the object again, as it stands now.
 void ObjectInfoPalette::Reattach() {
-    if (m_pane && m_object && m_engine.GetDocument().Alive(m_object))
-        m_pane->AttachObject(m_engine.Handle(m_object), m_attachFlags);
+    if (m_pane && m_object && m_current.Get().Alive(m_object))
+        m_pane->AttachObject(m_current.Handle(m_object), m_attachFlags);
 }
 
 void ObjectInfoPalette::Refresh() {
     if (!m_pane || !m_object) return;
-    if (!m_engine.GetDocument().Alive(m_object)) {
+    if (!m_current.Get().Alive(m_object)) {
         Close();
         return;
     }
@@ -307,14 +310,14 @@ void ObjectInfoPalette::Refresh() {
     m_defining = 0;
     m_pane->UpdateWidgetStates(this);
     for (const auto& widget : m_widgets) {
-        if (!m_engine.GetDocument().Alive(m_object)) break;
+        if (!m_current.Get().Alive(m_object)) break;
         if (!m_pane->OnWidgetChange(ChangeMessage(*widget, true, m_object)) && widget->IsBound())
             ReadParameter(*widget);
     }
 }
 
 ObjectId ObjectInfoPalette::ParameterSource(ObjectId object) const {
-    const Document& doc = m_engine.GetDocument();
+    const Document& doc = m_current.Get();
     const ObjectData* data = doc.Get(object);
     if (!data) return 0;
     if (data->type == RVObjectType::kRecordFormat) return object;
@@ -322,7 +325,7 @@ ObjectId ObjectInfoPalette::ParameterSource(ObjectId object) const {
 }
 
 void ObjectInfoPalette::ReadParameter(PaneWidget& widget) {
-    const Document& doc = m_engine.GetDocument();
+    const Document& doc = m_current.Get();
     const std::optional<Value> value = GetFieldValue(doc, ParameterSource(m_object), widget.m_parameterIndex - 1);
     if (!value) return;
     if (widget.GetWidgetType() == RVWidgetType::kCheckBox)
@@ -332,7 +335,7 @@ void ObjectInfoPalette::ReadParameter(PaneWidget& widget) {
 }
 
 void ObjectInfoPalette::WriteParameter(const PaneWidget& widget, ObjectId target) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     const Value value =
         widget.GetWidgetType() == RVWidgetType::kCheckBox ? Value(widget.Checked()) : Value(widget.Text());
     SetFieldValue(doc, ParameterSource(target), widget.m_parameterIndex - 1, value);
@@ -341,9 +344,9 @@ void ObjectInfoPalette::WriteParameter(const PaneWidget& widget, ObjectId target
 WidgetChangeMessage ObjectInfoPalette::ChangeMessage(const PaneWidget& widget, bool objectToWidget, ObjectId target) {
     WidgetChangeMessage change;
     change.objectToWidget = objectToWidget;
-    change.object = m_engine.Handle(target);
+    change.object = m_current.Handle(target);
     // The record whose fields the parameter widgets move.
-    change.parameterRecord = m_engine.Handle(ParameterSource(target));
+    change.parameterRecord = m_current.Handle(ParameterSource(target));
     change.access = this;
     change.widgetID = widget.GetWidgetID();
     change.value = ValueHandle(widget);
@@ -368,7 +371,7 @@ IWidgetRecord* ObjectInfoPalette::DeclareWidget(int32_t widgetID, int32_t widget
 IWidgetRecord* ObjectInfoPalette::DeclareParameterWidget(int32_t widgetID, int32_t widgetType,
                                                          const TXString& parameter, const TXString& caption) {
     if (!m_defining || widgetID <= 0 || Widget(widgetID)) return nullptr;
-    const Document& doc = m_engine.GetDocument();
+    const Document& doc = m_current.Get();
     const RecordFormatData* fields = FieldsOf(doc, ParameterSource(m_defining));
     const int32_t index = fields ? FindField(*fields, parameter) : -1;
     if (index < 0) return nullptr;
@@ -391,7 +394,7 @@ IWidgetRecord* ObjectInfoPalette::DeclareParameterWidget(int32_t widgetID, int32
     }
     // The parameter's own caption: the name its type shows the user.
     const ObjectData* format = doc.Get(FormatOf(doc, ParameterSource(m_defining)));
-    const ObjectTypes::Parameter* definition = format ? m_engine.Types().Find(format->name, field.name) : nullptr;
+    const ObjectTypes::Parameter* definition = format ? m_types.Find(format->name, field.name) : nullptr;
     TXString shown = caption;
     if (shown.IsEmpty())
         shown = definition && !definition->displayName.IsEmpty() ? definition->displayName : field.name;

@@ -42,7 +42,10 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ParametricHost;
+class UpdateSupports;
+class ObjectTypes;
 
 // One line of the palette as the host keeps it.
 class PaneWidget final : public IWidgetRecord, public IWidgetDataPopup {
@@ -108,7 +111,9 @@ private:
 
 class ObjectInfoPalette final : public IWidgetsProvider, public IWidgetValueAccess, public IWidgetStepper {
 public:
-    explicit ObjectInfoPalette(Engine& engine) : m_engine(engine) {}
+    ObjectInfoPalette(CurrentDocument& current, ParametricHost& parametrics, UpdateSupports& updates,
+                      ObjectTypes& types)
+        : m_current(current), m_parametrics(parametrics), m_updates(updates), m_types(types) {}
 
     // Shows the object through the provider: the provider declares its widgets
     // when it is not the one shown before, is attached to the object and
@@ -202,7 +207,10 @@ private:
     bool Accepts(int32_t widgetID) const;
     void Reattach();
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ParametricHost& m_parametrics;
+    UpdateSupports& m_updates;
+    ObjectTypes& m_types;
     IProviderShapePane* m_pane = nullptr;
     ObjectId m_object = 0;
     ObjectId m_defining = 0;    // the object whose widgets are being declared

@@ -4,14 +4,20 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "Engine.h"
+#include "ComponentRegistry.h"
+#include "CurrentDocument.h"
+#include "HostJournal.h"
 #include "HostServices.h"
 #include "IExtension.h"
 #include "IObjUpdateSupport.h"
+#include "ObjectTypes.h"
 #include "RecordFormats.h"
 #include "Replicas.h"
 #include "Slabs.h"
+#include "StringTables.h"
 #include "Symbols.h"
+#include "ToolHost.h"
+#include "UpdateSupports.h"
 #include "sdk/SDKUndo.h"
 
 namespace StandIn {
@@ -39,10 +45,10 @@ std::string ResourceFolderOf(const ModuleLibrary* module) {
 }  // namespace
 
 void ParametricHost::ReadDeclarations() {
-    ComponentRegistry& registry = m_engine.Components();
+    ComponentRegistry& registry = m_components;
     for (const auto& registration : registry.Registrations()) {
         if (!registration.group || !(*registration.group == RVExtensionGroup::kObjects)) continue;
-        IExtensionParametric* extension = m_engine.Extensions().Extension(registration.id);
+        IExtensionParametric* extension = m_extensions.Extension(registration.id);
         if (!extension) continue;
         bool known = false;
         for (const ParametricType& type : m_types) known = known || type.extension == extension;
@@ -57,7 +63,7 @@ TXString ParametricHost::Localize(const char* table, const char* key) const {
     TXString text;
     const std::string name(table);
     if (name.starts_with(kHostResources)) {
-        m_engine.Strings().Lookup(name, key, text);
+        m_strings.Lookup(name, key, text);
         return text;
     }
     // Tables are named as the module wrote them; a name whose case differs
@@ -65,7 +71,7 @@ TXString ParametricHost::Localize(const char* table, const char* key) const {
     std::string capitalised = name;
     capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised[0])));
     for (const std::string& each : {name, capitalised})
-        if (m_engine.Strings().Lookup(m_folder + "/Strings/" + each + ".rvstrings", key, text)) return text;
+        if (m_strings.Lookup(m_folder + "/Strings/" + each + ".rvstrings", key, text)) return text;
     return {};
 }
 
@@ -91,7 +97,7 @@ void ParametricHost::ReadDeclaration(IExtensionParametric* extension) {
             if (tables.choices[c].set == entry.choiceSet)
                 shown.choices.push_back(
                     {tables.choices[c].value, Localize(tables.choices[c].stringTable, tables.choices[c].key)});
-        m_engine.Types().SetParameter(type.universalName, entry.name, std::move(shown));
+        m_objectTypes.SetParameter(type.universalName, entry.name, std::move(shown));
     }
     m_types.push_back(std::move(type));
     // The sink declares the type's extended properties once, when it is defined.
@@ -137,7 +143,7 @@ ObjectId ParametricHost::EnsureDefinition(Document& doc, const TXString& univers
         const TXString& text = doc.ImperialUnits() ? field.imperialDefault : field.metricDefault;
         AddField(doc, format, field.name, field.type, ValueForField(field.type, text));
     }
-    m_engine.Undo().Record(UndoManager::RecordKind::NewObject, format);
+    m_current.Undo().Record(UndoManager::RecordKind::NewObject, format);
     return format;
 }
 
@@ -145,7 +151,7 @@ bool ParametricHost::EditDefaults(Document& doc, ObjectId format) {
     if (m_defaultsEdits.empty() || !doc.Alive(format)) return false;
     const std::map<TXString, TXString> values = std::move(m_defaultsEdits.front());
     m_defaultsEdits.pop_front();
-    m_engine.Undo().Record(UndoManager::RecordKind::BeforeModify, format);
+    m_current.Undo().Record(UndoManager::RecordKind::BeforeModify, format);
     const RecordFormatData* fields = FieldsOf(doc, format);
     for (const auto& [name, text] : values) {
         const int32_t index = fields ? FindField(*fields, name) : -1;
@@ -161,7 +167,7 @@ IParametricEventSink* ParametricHost::SinkOfType(const ParametricType& type) {
 }
 
 const ParametricType* ParametricHost::TypeOf(ObjectId object) const {
-    const Document& doc = m_engine.GetDocument();
+    const Document& doc = m_current.Get();
     const ObjectData* data = doc.Get(object);
     if (!data || data->type != RVObjectType::kParametric) return nullptr;
     const ObjectId format = FormatOf(doc, ParametricRecordOf(doc, object));
@@ -188,11 +194,11 @@ void ParametricHost::MoveHostTool(const RVPoint3D& cursor) {
 void ParametricHost::Request(ObjectId object) {
     // The rebuild belongs to the step open now, though it runs when the host
     // call ends, after a command may have closed its step.
-    m_engine.Undo().Record(UndoManager::RecordKind::BeforeRebuild, object);
-    const bool inStep = m_engine.Undo().IsOpen();
+    m_current.Undo().Record(UndoManager::RecordKind::BeforeRebuild, object);
+    const bool inStep = m_current.Undo().IsOpen();
     if (inStep) m_queuedInStep = true;
-    m_engine.Regenerations().push_back(object);
-    m_queue.push_back({object, inStep ? m_engine.Undo().Serial() : 0});
+    m_journal.Regenerations().push_back(object);
+    m_queue.push_back({object, inStep ? m_current.Undo().Serial() : 0});
 }
 
 void ParametricHost::ForgetRequestsOfStep(uint32_t step) {
@@ -207,11 +213,11 @@ void ParametricHost::EndHostCall() {
 void ParametricHost::Drain() {
     if (m_draining) return;
     m_draining = true;
-    const auto from = static_cast<ObjectId>(m_engine.GetDocument().SlotCount());
+    const auto from = static_cast<ObjectId>(m_current.Get().SlotCount());
     std::unordered_set<ObjectId> done;
     // Rebuilds asked for in a step that has closed since belong to it, with
     // everything they record.
-    const bool resumed = m_queuedInStep && m_engine.Undo().ResumeLastStep(from);
+    const bool resumed = m_queuedInStep && m_current.Undo().ResumeLastStep(from);
     while (!m_queue.empty()) {
         const ObjectId object = m_queue.front().object;
         m_queue.pop_front();
@@ -219,24 +225,24 @@ void ParametricHost::Drain() {
         Recalculate(object);
     }
     if (resumed)
-        m_engine.Undo().End();
+        m_current.Undo().End();
     else if (m_queuedInStep)
-        m_engine.Undo().KeepMadeInLastStep(from);
+        m_current.Undo().KeepMadeInLastStep(from);
     m_queuedInStep = false;
     m_draining = false;
 }
 
 void ParametricHost::Recalculate(ObjectId object) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     IParametricEventSink* sink = SinkOf(object);
     if (!sink) {
         // The host draws its own slabs, also when asked through the surface.
-        if (IsSlab(doc, object)) RebuildSlab(m_engine, object);
-        if (const ObjectId slab = SlabOfSurface(doc, object)) RebuildSlab(m_engine, slab);
+        if (IsSlab(doc, object)) RebuildSlab(m_current, object);
+        if (const ObjectId slab = SlabOfSurface(doc, object)) RebuildSlab(m_current, slab);
         return;
     }
     const std::vector<UndoManager::Snapshot> before = UndoManager::TakeSubtree(doc, object);
-    m_engine.Undo().Record(UndoManager::RecordKind::BeforeRebuild, object);
+    m_current.Undo().Record(UndoManager::RecordKind::BeforeRebuild, object);
     m_recalculating.push_back(object);
     m_replicasAsked.emplace_back();
     sink->SetCurrentObject(doc.ToHandle(object));
@@ -260,7 +266,7 @@ void ParametricHost::Recalculate(ObjectId object) {
     std::vector<ObjectId> layers;
     for (ObjectId replica : asked)
         if (const ObjectData* data = doc.Get(replica)) layers.push_back(data->parent);
-    RemoveReplicasExcept(m_engine, object, layers);
+    RemoveReplicasExcept(m_current, object, layers);
     for (ObjectId replica : ReplicasOf(doc, object)) Recalculate(replica);
 }
 
@@ -274,7 +280,7 @@ bool ParametricHost::NoteReplica(ObjectId master, ObjectId replica) {
 // sink told of each.
 void ParametricHost::SendDragEvents(IParametricEventSink& sink, ObjectId object, const RVVector3D& vector,
                                     int32_t steps) {
-    const Document& doc = m_engine.GetDocument();
+    const Document& doc = m_current.Get();
     const RVHandle handle = doc.ToHandle(object);
     StartHostTool(doc.Get(object)->matrix.offset);
     for (int32_t step = 1; step <= steps; ++step) {
@@ -286,13 +292,13 @@ void ParametricHost::SendDragEvents(IParametricEventSink& sink, ObjectId object,
 }
 
 bool ParametricHost::Drag(ObjectId object, const RVVector3D& vector, int32_t steps) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     IParametricEventSink* sink = SinkOf(object);
     if (!sink || steps < 1) return false;
     HostCall call(*this);
     SendDragEvents(*sink, object, vector, steps);
     const RVHandle handle = doc.ToHandle(object);
-    UndoManager& undo = m_engine.Undo();
+    UndoManager& undo = m_current.Undo();
     undo.Begin(RVUndoEvent::kCommand);
     undo.Name("Move");
     undo.Record(UndoManager::RecordKind::BeforeModify, object);
@@ -304,10 +310,10 @@ bool ParametricHost::Drag(ObjectId object, const RVVector3D& vector, int32_t ste
     const RVObjectStateEvent state{RVObjectStateKind::kMoved, moved, RVStateChangeFlag::kWholeMove};
     sink->OnObjectStateChange(state);
     // The watchers of the object hear of the move with its transform.
-    m_engine.Updates().RaiseObjectEvent(handle, RerureVidez::Extension::RVObjectEvent::kChanged, 0, &state);
+    m_updates.RaiseObjectEvent(handle, RerureVidez::Extension::RVObjectEvent::kChanged, 0, &state);
     StopHostTool();
     // What the drag highlighted goes with it.
-    m_engine.Tools().ClearHighlights();
+    m_tools.ClearHighlights();
     Request(object);
     // The recalculations belong to the move's step.
     Drain();
@@ -319,7 +325,7 @@ std::optional<int32_t> ParametricHost::SpecialEdit(ObjectId object, int32_t& ans
     IParametricEventSink* sink = SinkOf(object);
     if (!sink) return std::nullopt;
     HostCall call(*this);
-    sink->SetCurrentObject(m_engine.GetDocument().ToHandle(object));
+    sink->SetCurrentObject(m_current.Get().ToHandle(object));
     RVSpecialEditEvent event{answer};
     const int32_t result = sink->OnSpecialEdit(event);
     answer = event.answer;
@@ -331,7 +337,7 @@ std::optional<int32_t> ParametricHost::StyleEvent(ObjectId object, int32_t messa
     const ParametricType* type = TypeOf(object);
     if (!sink || !type) return std::nullopt;
     HostCall call(*this);
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     sink->SetCurrentObject(doc.ToHandle(object));
     switch (message) {
         case RVStyleMessage::kEdit:
@@ -359,11 +365,11 @@ bool ParametricHost::DragAndCancel(ObjectId object, const RVVector3D& vector, in
 }
 
 bool ParametricHost::Rotate(ObjectId object, double degrees, const RVPoint2D& center) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     IParametricEventSink* sink = SinkOf(object);
     if (!sink || !std::isfinite(degrees) || !std::isfinite(center.x) || !std::isfinite(center.y)) return false;
     HostCall call(*this);
-    UndoManager& undo = m_engine.Undo();
+    UndoManager& undo = m_current.Undo();
     undo.Begin(RVUndoEvent::kCommand);
     undo.Name("Rotate");
     undo.Record(UndoManager::RecordKind::BeforeModify, object);
@@ -375,7 +381,7 @@ bool ParametricHost::Rotate(ObjectId object, double degrees, const RVPoint2D& ce
     sink->SetCurrentObject(handle);
     const RVObjectStateEvent state{RVObjectStateKind::kTransformed, turn, 0};
     sink->OnObjectStateChange(state);
-    m_engine.Updates().RaiseObjectEvent(handle, RerureVidez::Extension::RVObjectEvent::kChanged, 0, &state);
+    m_updates.RaiseObjectEvent(handle, RerureVidez::Extension::RVObjectEvent::kChanged, 0, &state);
     Request(object);
     Drain();
     undo.End();
@@ -383,11 +389,11 @@ bool ParametricHost::Rotate(ObjectId object, double degrees, const RVPoint2D& ce
 }
 
 bool ParametricHost::Move(ObjectId object, const RVVector3D& vector) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     IParametricEventSink* sink = SinkOf(object);
     if (!sink) return false;
     HostCall call(*this);
-    UndoManager& undo = m_engine.Undo();
+    UndoManager& undo = m_current.Undo();
     undo.Begin(RVUndoEvent::kCommand);
     undo.Name("Move");
     undo.Record(UndoManager::RecordKind::BeforeModify, object);
@@ -401,7 +407,7 @@ bool ParametricHost::Move(ObjectId object, const RVVector3D& vector) {
     sink->OnObjectStateChange(state);
     // The watchers hear of a nudge as of a drag's move: what follows the
     // object (its label, its circuits) follows either way.
-    m_engine.Updates().RaiseObjectEvent(handle, RerureVidez::Extension::RVObjectEvent::kChanged, 0, &state);
+    m_updates.RaiseObjectEvent(handle, RerureVidez::Extension::RVObjectEvent::kChanged, 0, &state);
     Request(object);
     Drain();
     undo.End();
@@ -409,10 +415,10 @@ bool ParametricHost::Move(ObjectId object, const RVVector3D& vector) {
 }
 
 ObjectId ParametricHost::PlaceWithTool(const TXString& universalName, const RVPoint3D& at, double rotation) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     if (!FindType(universalName)) return 0;
     HostCall call(*this);
-    UndoManager& undo = m_engine.Undo();
+    UndoManager& undo = m_current.Undo();
     undo.Begin(RVUndoEvent::kCommand);
     undo.Name(TXString("Create ") + universalName);
     EnsureDefinition(doc, universalName);
@@ -428,7 +434,7 @@ ObjectId ParametricHost::PlaceWithTool(const TXString& universalName, const RVPo
         sink->OnObjectStateChange({RVObjectStateKind::kCreated, {}});
     }
     // The modules' update supports watching the type hear of the new object.
-    m_engine.Updates().RaiseObjectEvent(doc.ToHandle(id), RerureVidez::Extension::RVObjectEvent::kCreated);
+    m_updates.RaiseObjectEvent(doc.ToHandle(id), RerureVidez::Extension::RVObjectEvent::kCreated);
     Request(id);
     Drain();
     undo.End();
@@ -438,7 +444,7 @@ ObjectId ParametricHost::PlaceWithTool(const TXString& universalName, const RVPo
 bool ParametricHost::AllowsWorksheetEdit(ObjectId object, const TXString& parameter) {
     IParametricEventSink* sink = SinkOf(object);
     if (!sink) return true;
-    sink->SetCurrentObject(m_engine.GetDocument().ToHandle(object));
+    sink->SetCurrentObject(m_current.Get().ToHandle(object));
     return sink->AllowWorksheetEdit(parameter);
 }
 

@@ -54,7 +54,14 @@ class IExtensionParametric;
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ToolHost;
+class UpdateSupports;
+class ComponentRegistry;
+class StringTables;
+class ObjectTypes;
+class HostJournal;
+class ExtensionServices;
 
 // One parametric object type as the host read it from its declaration.
 struct ParametricType {
@@ -80,7 +87,16 @@ struct ParametricType {
 
 class ParametricHost {
 public:
-    explicit ParametricHost(Engine& engine) : m_engine(engine) {}
+    ParametricHost(CurrentDocument& current, ToolHost& tools, UpdateSupports& updates, ComponentRegistry& components,
+                   StringTables& strings, ObjectTypes& objectTypes, HostJournal& journal, ExtensionServices& extensions)
+        : m_current(current),
+          m_tools(tools),
+          m_updates(updates),
+          m_components(components),
+          m_strings(strings),
+          m_objectTypes(objectTypes),
+          m_journal(journal),
+          m_extensions(extensions) {}
 
     // Reads the declaration of every extension of the object group that has
     // one and is not known yet (after a module registered).
@@ -210,7 +226,14 @@ private:
     void Recalculate(ObjectId object);
     void SendDragEvents(IParametricEventSink& sink, ObjectId object, const RVVector3D& vector, int32_t steps);
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ToolHost& m_tools;
+    UpdateSupports& m_updates;
+    ComponentRegistry& m_components;
+    StringTables& m_strings;
+    ObjectTypes& m_objectTypes;
+    HostJournal& m_journal;
+    ExtensionServices& m_extensions;
     std::string m_folder;  // resource folder of the module being read
     std::vector<ParametricType> m_types;
     std::vector<ParametricType> m_undeclared;  // names and codes only

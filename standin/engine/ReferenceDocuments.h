@@ -21,6 +21,20 @@
 
 namespace StandIn {
 
+// Makes a reference document current, and the user's document current
+// again, with all that goes with a document: the host does it.
+class ReferenceSwitch {
+public:
+    virtual bool OpenReferenceDocument(const std::filesystem::path& file, bool readOnly, std::string& error) = 0;
+    virtual bool CloseReferenceDocument(const std::filesystem::path& file, std::string& error) = 0;
+
+protected:
+    ReferenceSwitch() = default;
+    ~ReferenceSwitch() = default;
+    ReferenceSwitch(const ReferenceSwitch&) = default;
+    ReferenceSwitch& operator=(const ReferenceSwitch&) = default;
+};
+
 class ReferenceDocuments {
 public:
     struct Call {

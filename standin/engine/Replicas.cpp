@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "Layers.h"
 #include "ParametricHost.h"
 #include "RecordFormats.h"
@@ -43,13 +43,13 @@ std::vector<ObjectId> ReplicasOf(const Document& doc, ObjectId master) {
     return live;
 }
 
-ObjectId PlaceReplica(Engine& engine, ObjectId master, ObjectId layer) {
-    Document& doc = engine.GetDocument();
+ObjectId PlaceReplica(CurrentDocument& current, ObjectId master, ObjectId layer) {
+    Document& doc = current.Get();
     const ParametricData* held = ParametricOf(doc, master);
     const ObjectData* layerData = doc.Get(layer);
     if (!held || held->master || !layerData || layerData->type != RVObjectType::kLayer) return 0;
     if (doc.Get(master)->parent == layer) return 0;
-    UndoManager& undo = engine.Undo();
+    UndoManager& undo = current.Undo();
     for (ObjectId replica : ReplicasOf(doc, master)) {
         if (doc.Get(replica)->parent != layer) continue;
         undo.Record(UndoManager::RecordKind::BeforeModify, replica);
@@ -68,11 +68,11 @@ ObjectId PlaceReplica(Engine& engine, ObjectId master, ObjectId layer) {
     return replica;
 }
 
-void RemoveReplicasExcept(Engine& engine, ObjectId master, const std::vector<ObjectId>& kept) {
-    Document& doc = engine.GetDocument();
+void RemoveReplicasExcept(CurrentDocument& current, ObjectId master, const std::vector<ObjectId>& kept) {
+    Document& doc = current.Get();
     for (ObjectId replica : ReplicasOf(doc, master)) {
         if (std::find(kept.begin(), kept.end(), doc.Get(replica)->parent) != kept.end()) continue;
-        engine.Undo().Record(UndoManager::RecordKind::BeforeDelete, replica);
+        current.Undo().Record(UndoManager::RecordKind::BeforeDelete, replica);
         doc.Remove(replica);
     }
     // The list keeps only what still repeats the master.

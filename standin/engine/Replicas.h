@@ -17,7 +17,7 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 // The live master of a replica; 0 for any other object.
 ObjectId MasterOf(const Document& doc, ObjectId object);
@@ -25,9 +25,9 @@ ObjectId MasterOf(const Document& doc, ObjectId object);
 std::vector<ObjectId> ReplicasOf(const Document& doc, ObjectId master);
 // The master's replica on `layer`, made or refreshed (recorded in the open
 // undo event); 0 when refused (see SDKReplicas::CreateReplicaOnLayer).
-ObjectId PlaceReplica(Engine& engine, ObjectId master, ObjectId layer);
+ObjectId PlaceReplica(CurrentDocument& current, ObjectId master, ObjectId layer);
 // Removes the master's replicas whose layer is not in `kept` (recorded).
-void RemoveReplicasExcept(Engine& engine, ObjectId master, const std::vector<ObjectId>& kept);
+void RemoveReplicasExcept(CurrentDocument& current, ObjectId master, const std::vector<ObjectId>& kept);
 // A copy is no master and no replica.
 void ForgetReplicaLinks(ParametricData& copy);
 

@@ -1,7 +1,8 @@
 #include "ResourceContent.h"
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "Filing.h"
+#include "ResourceLibrary.h"
 #include "filing/HostLocations.h"
 
 namespace StandIn {
@@ -12,10 +13,10 @@ void ResourceContent::AddFolder(int32_t folderSpecifier, const TXString& subfold
 }
 
 std::vector<ResourceItem> ResourceContent::Items() const {
-    ResourceLibrary& library = m_engine.Library();
+    ResourceLibrary& library = m_library;
     std::vector<ResourceItem> items = library.DocumentResources(m_type);
     for (const auto& [selector, subfolder] : m_folders) {
-        const auto folder = ResolveLocation(m_engine, selector, RVFolderUser::kUser, subfolder.str());
+        const auto folder = ResolveLocation(m_config, selector, RVFolderUser::kUser, subfolder.str());
         std::vector<ResourceItem> more = library.FolderResources(m_type, folder);
         items.insert(items.end(), more.begin(), more.end());
     }
@@ -37,9 +38,9 @@ intptr_t ResourceContent::ImportSelected(int32_t, int32_t) {
     // The document's own resource of that name comes first in the list.
     for (const ResourceItem& item : Items())
         if (item.name.EqualNoCase(m_selected)) {
-            const ObjectId id = m_engine.Library().Import(item);
+            const ObjectId id = m_library.Import(item);
             if (id && item.library) ++m_imports;
-            return reinterpret_cast<intptr_t>(m_engine.Handle(id));
+            return reinterpret_cast<intptr_t>(m_current.Handle(id));
         }
     return 0;
 }

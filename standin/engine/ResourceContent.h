@@ -13,9 +13,13 @@
 
 namespace StandIn {
 
+class CurrentDocument;
+struct HostConfig;
+
 class ResourceContent final : public RVCOMImpl<IResourceContent> {
 public:
-    explicit ResourceContent(Engine& engine) : m_engine(engine) {}
+    ResourceContent(CurrentDocument& current, ResourceLibrary& library, const HostConfig& config)
+        : m_current(current), m_library(library), m_config(config) {}
 
     void SetResourceType(int16_t type) override { m_type = type; }
     void AddFolder(int32_t folderSpecifier, const TXString& subfolder) override;
@@ -33,7 +37,9 @@ public:
     int32_t ImportCount() const { return m_imports; }
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ResourceLibrary& m_library;
+    const HostConfig& m_config;
     int16_t m_type = 0;
     std::vector<std::pair<int32_t, TXString>> m_folders;
     TXString m_selected;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "CurrentDocument.h"
 #include "DocumentFile.h"
-#include "Engine.h"
 #include "Symbols.h"
 
 namespace StandIn {
@@ -19,7 +19,7 @@ std::vector<ResourceItem> ItemsOf(const std::shared_ptr<const Document>& library
 }  // namespace
 
 std::vector<ResourceItem> ResourceLibrary::DocumentResources(int16_t type) const {
-    return ItemsOf(nullptr, m_engine.GetDocument(), type);
+    return ItemsOf(nullptr, m_current.Get(), type);
 }
 
 std::vector<ResourceItem> ResourceLibrary::FolderResources(int16_t type, const std::filesystem::path& folder) {
@@ -55,7 +55,7 @@ std::shared_ptr<const Document> ResourceLibrary::Open(const std::filesystem::pat
 }
 
 ObjectId ResourceLibrary::Import(const ResourceItem& item) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     if (!item.library) return item.documentSerial == doc.Serial() && doc.Alive(item.id) ? item.id : 0;
     return CopyObjectInto(*item.library, item.id, doc, doc.ResourceList());
 }

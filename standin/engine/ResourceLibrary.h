@@ -18,7 +18,7 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 struct ResourceItem {
     std::shared_ptr<const Document> library;  // null: the active document
@@ -29,7 +29,7 @@ struct ResourceItem {
 
 class ResourceLibrary {
 public:
-    explicit ResourceLibrary(Engine& engine) : m_engine(engine) {}
+    explicit ResourceLibrary(CurrentDocument& current) : m_current(current) {}
 
     std::vector<ResourceItem> DocumentResources(int16_t type) const;
     // Forgets the library documents read so far: the next listing reads them
@@ -59,7 +59,7 @@ private:
         std::shared_ptr<const Document> document;
     };
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
     std::map<std::filesystem::path, Cached> m_cache;
     std::map<int32_t, std::vector<ResourceItem>> m_lists;
     int32_t m_nextList = 1;

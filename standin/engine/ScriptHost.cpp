@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <limits>
 
-#include "Engine.h"
+#include "ComponentRegistry.h"
+#include "CurrentDocument.h"
 #include "IExtension.h"
+#include "ParametricHost.h"
 
 namespace StandIn {
 namespace {
@@ -129,7 +131,7 @@ bool ScriptHost::ParseArgument(const std::string& text, ScriptArgument& out, std
         out = ParseScriptArgument(text);
         return true;
     }
-    const Document& doc = m_engine.GetDocument();
+    const Document& doc = m_current.Get();
     const std::string key = text.substr(1);
     ObjectId id = 0;
     if (byName) {
@@ -146,7 +148,7 @@ bool ScriptHost::ParseArgument(const std::string& text, ScriptArgument& out, std
         error = "no object " + std::string(byName ? "named \"" + key + "\"" : "of internal index " + key);
         return false;
     }
-    out = ScriptArgument::Object(m_engine.Handle(id));
+    out = ScriptArgument::Object(m_current.Handle(id));
     return true;
 }
 
@@ -168,7 +170,7 @@ std::string FormatScriptValue(const RVScriptValue& value) {
 
 std::vector<ScriptHost::Library> ScriptHost::Libraries() {
     std::vector<Library> libraries;
-    ComponentRegistry& registry = m_engine.Components();
+    ComponentRegistry& registry = m_components;
     for (const auto& registration : registry.Registrations()) {
         if (!registration.group || !(*registration.group == RVExtensionGroup::kScriptLibrary)) continue;
         IExtensionVSFunctions*& library = m_made[registration.id];
@@ -235,7 +237,7 @@ bool ScriptHost::CallByIndex(const TXString& library, int32_t routineIndex, RVSc
         if (!candidate.name.EqualNoCase(library)) continue;
         IVSFunctionsEventSink* sink = candidate.extension->GetVSFunctionsEventSink();
         if (!sink) return false;
-        const HostCall hostCall(m_engine.Parametrics());
+        const HostCall hostCall(m_parametrics);
         sink->Execute(routineIndex, block);
         return true;
     }

@@ -24,7 +24,9 @@ class IExtensionVSFunctions;
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ParametricHost;
+class ComponentRegistry;
 
 // A value a script passes: a number (INTEGER, LONGINT, VAR LONGINT), a flag,
 // a text (STRING, VAR STRING) or an object.
@@ -76,7 +78,8 @@ std::string FormatScriptValue(const RVScriptValue& value);
 
 class ScriptHost {
 public:
-    explicit ScriptHost(Engine& engine) : m_engine(engine) {}
+    ScriptHost(CurrentDocument& current, ParametricHost& parametrics, ComponentRegistry& components)
+        : m_current(current), m_parametrics(parametrics), m_components(components) {}
 
     // Every routine of every library, in registration and table order.
     std::vector<ScriptRoutineEntry> Catalogue();
@@ -100,7 +103,9 @@ private:
     };
     std::vector<Library> Libraries();
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ParametricHost& m_parametrics;
+    ComponentRegistry& m_components;
     // Extensions are made once and kept for the session, as the host does.
     std::unordered_map<RVGUID, IExtensionVSFunctions*, RVGUIDHash> m_made;
     std::vector<ScriptRoutineEntry> m_catalogue;

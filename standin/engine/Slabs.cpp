@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "GeometryObjects.h"
 #include "HostDefinitions.h"
 #include "RecordFormats.h"
@@ -68,7 +68,7 @@ ObjectId SlabOfSurface(const Document& doc, ObjectId surface) {
 
 bool IsClosed2D(const Document& doc, ObjectId id) { return ClosedPolygon(doc, id).has_value(); }
 
-ObjectId CreateSlab(Engine& engine, const RVSlabGeometry& geometry) {
+ObjectId CreateSlab(CurrentDocument& current, const RVSlabGeometry& geometry) {
     if (geometry.outline.size() < 3 || !(geometry.thickness > 0) || !std::isfinite(geometry.thickness) ||
         !std::isfinite(geometry.top))
         return 0;
@@ -76,9 +76,9 @@ ObjectId CreateSlab(Engine& engine, const RVSlabGeometry& geometry) {
         if (!Finite(p)) return 0;
     const Geometry::Outline2D outline = Geometry::OutlineOf(geometry.outline, true);
     if (!(std::abs(Geometry::SignedArea(geometry.outline)) > 0)) return 0;
-    Document& doc = engine.GetDocument();
+    Document& doc = current.Get();
     if (!LoadHostDefinition(doc, kSlabType)) return 0;
-    const ObjectId slab = CreateParametricObject(doc, kSlabType, engine.CreationContainer());
+    const ObjectId slab = CreateParametricObject(doc, kSlabType, current.CreationContainer());
     if (!slab) return 0;
     const ObjectId record = ParametricRecordOf(doc, slab);
     SetFieldValue(doc, record, FindField(*FieldsOf(doc, record), kThickness), geometry.thickness);
@@ -90,7 +90,7 @@ ObjectId CreateSlab(Engine& engine, const RVSlabGeometry& geometry) {
     doc.Edit(slab)->As<ParametricData>()->profileGroup = surface;
     const ObjectId boundary = doc.Create(RVObjectType::kPolygon2D, surface);
     doc.Edit(boundary)->state = PolygonData{outline, {}};
-    RebuildSlab(engine, slab);
+    RebuildSlab(current, slab);
     return slab;
 }
 
@@ -106,11 +106,11 @@ bool ReadSlab(const Document& doc, ObjectId slab, RVSlabGeometry& geometry) {
     return true;
 }
 
-void RebuildSlab(Engine& engine, ObjectId slab) {
-    Document& doc = engine.GetDocument();
+void RebuildSlab(CurrentDocument& current, ObjectId slab) {
+    Document& doc = current.Get();
     const ObjectData* surface = doc.Get(SurfaceOf(doc, slab));
     if (!surface) return;
-    engine.Undo().Record(UndoManager::RecordKind::BeforeRebuild, slab);
+    current.Undo().Record(UndoManager::RecordKind::BeforeRebuild, slab);
     std::optional<PolygonData> outline;
     std::vector<Geometry::Profile> clips;
     PolygonData plan;
@@ -139,11 +139,11 @@ void RebuildSlab(Engine& engine, ObjectId slab) {
 }
 
 RVHandle HostSlabs::CreateSlab(const RVSlabGeometry& geometry) {
-    return m_engine.Handle(StandIn::CreateSlab(m_engine, geometry));
+    return m_current.Handle(StandIn::CreateSlab(m_current, geometry));
 }
 
 bool HostSlabs::GetSlabGeometry(RVHandle slab, RVSlabGeometry& geometry) {
-    return ReadSlab(m_engine.GetDocument(), m_engine.Resolve(slab), geometry);
+    return ReadSlab(m_current.Get(), m_current.Resolve(slab), geometry);
 }
 
 }  // namespace StandIn

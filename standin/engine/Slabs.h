@@ -17,7 +17,7 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 // A parametric object of the host type "Slab".
 bool IsSlab(const Document& doc, ObjectId id);
@@ -31,21 +31,21 @@ bool IsClosed2D(const Document& doc, ObjectId id);
 
 // A new slab in the container new objects go to, drawn; 0 for a geometry
 // SlabsInterface refuses.
-ObjectId CreateSlab(Engine& engine, const RVSlabGeometry& geometry);
+ObjectId CreateSlab(CurrentDocument& current, const RVSlabGeometry& geometry);
 bool ReadSlab(const Document& doc, ObjectId slab, RVSlabGeometry& geometry);
 // Draws the slab again from its surface (recorded in the open undo event
 // first); nothing for anything that is no slab.
-void RebuildSlab(Engine& engine, ObjectId slab);
+void RebuildSlab(CurrentDocument& current, ObjectId slab);
 
 // The host's SlabsInterface over the open document.
 class HostSlabs final : public RVCOMImpl<SlabsInterface> {
 public:
-    explicit HostSlabs(Engine& engine) : m_engine(engine) {}
+    explicit HostSlabs(CurrentDocument& current) : m_current(current) {}
     RVHandle CreateSlab(const RVSlabGeometry& geometry) override;
     bool GetSlabGeometry(RVHandle slab, RVSlabGeometry& geometry) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

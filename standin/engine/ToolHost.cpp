@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Engine.h"
+#include "ComponentRegistry.h"
+#include "CurrentDocument.h"
 #include "HostSDK.h"
+#include "HostSession.h"
 #include "IExtension.h"
 #include "IToolEventSink.h"
+#include "ParametricHost.h"
 
 namespace StandIn {
 
@@ -29,7 +32,7 @@ private:
 }  // namespace
 
 IExtensionTool* ToolHost::Find(const TXString& universalName) {
-    ComponentRegistry& registry = m_engine.Components();
+    ComponentRegistry& registry = m_components;
     for (const auto& registration : registry.Registrations()) {
         if (!registration.group || !(*registration.group == RVExtensionGroup::kTools)) continue;
         IExtensionTool*& tool = m_made[registration.id];
@@ -61,12 +64,12 @@ bool ToolHost::Choose(const TXString& universalName) {
     m_cursorImage = {};
     m_status = 0;
     m_sink = sink;
-    m_engine.Session().activeTool = tool->GetUniversalName();
+    m_session.activeTool = tool->GetUniversalName();
     m_pointsPerAction = tool->GetPointsPerAction();
-    const HostCall call(m_engine.Parametrics());
+    const HostCall call(m_parametrics);
     if (sink->OnToolActivate(false)) return true;
     m_sink = nullptr;
-    m_engine.Session().activeTool = {};
+    m_session.activeTool = {};
     m_modeBar.clear();
     return false;
 }
@@ -75,7 +78,7 @@ bool ToolHost::MoveTo(const RVPoint3D& point) {
     if (!m_sink) return false;
     m_cursor = point;
     m_preview.clear();
-    const HostCall call(m_engine.Parametrics());
+    const HostCall call(m_parametrics);
     m_sink->OnMouseMove();
     m_cursorImage = m_sink->GetCursorImage();
     return true;
@@ -95,7 +98,7 @@ bool ToolHost::Click(const RVPoint3D& point) {
     if (!MoveTo(clicked)) return false;
     m_clicks.push_back(clicked);
     {
-        const HostCall call(m_engine.Parametrics());
+        const HostCall call(m_parametrics);
         m_sink->OnAddPoint();
         ActionStatus status(static_cast<int32_t>(m_clicks.size()), m_pointsPerAction);
         m_status = m_sink->OnUpdateStatus(status);
@@ -106,7 +109,7 @@ bool ToolHost::Click(const RVPoint3D& point) {
 
 bool ToolHost::DoubleClick(const RVPoint3D& point) {
     if (!Click(point)) return false;
-    const HostCall call(m_engine.Parametrics());
+    const HostCall call(m_parametrics);
     m_sink->OnDoubleClick();
     return true;
 }
@@ -117,7 +120,7 @@ bool ToolHost::Cancel() { return EndAction(false); }
 bool ToolHost::EndAction(bool complete) {
     if (!m_sink) return false;
     {
-        const HostCall call(m_engine.Parametrics());
+        const HostCall call(m_parametrics);
         if (complete)
             m_sink->OnComplete();
         else
@@ -131,7 +134,7 @@ bool ToolHost::EndAction(bool complete) {
 
 bool ToolHost::EditPreferences() {
     if (!m_sink) return false;
-    const HostCall call(m_engine.Parametrics());
+    const HostCall call(m_parametrics);
     m_sink->OnEditToolPreferences();
     return true;
 }
@@ -142,7 +145,7 @@ bool ToolHost::RemovePoints(bool allButLast) {
         m_clicks.erase(m_clicks.begin(), m_clicks.end() - 1);
     else
         m_clicks.pop_back();
-    const HostCall call(m_engine.Parametrics());
+    const HostCall call(m_parametrics);
     m_sink->OnPointRemoved(allButLast);
     return true;
 }
@@ -150,7 +153,7 @@ bool ToolHost::RemovePoints(bool allButLast) {
 bool ToolHost::Draw() {
     if (!m_sink) return false;
     m_preview.clear();
-    const HostCall call(m_engine.Parametrics());
+    const HostCall call(m_parametrics);
     m_sink->OnDraw();
     return true;
 }
@@ -158,11 +161,11 @@ bool ToolHost::Draw() {
 bool ToolHost::Deactivate() {
     if (!m_sink) return false;
     {
-        const HostCall call(m_engine.Parametrics());
+        const HostCall call(m_parametrics);
         m_sink->OnToolDeactivate();
     }
     m_sink = nullptr;
-    m_engine.Session().activeTool = {};
+    m_session.activeTool = {};
     m_modeBar.clear();
     m_highlights.clear();
     m_preview.clear();
@@ -181,7 +184,7 @@ bool ToolHost::SetModeBar(int32_t group, int32_t value) {
     if (chooses && (value < 0 || value >= static_cast<int32_t>(shown->choices.size()))) return false;
     const int32_t old = shown->value;
     if (chooses) shown->value = value;
-    const HostCall call(m_engine.Parametrics());
+    const HostCall call(m_parametrics);
     m_sink->OnModeBarChange(group - 1, chooses ? value : 0, chooses ? old : 0);
     return true;
 }
@@ -190,7 +193,7 @@ bool ToolHost::TypeInModeBar(int32_t group, const TXString& text) {
     ModeBarGroup* shown = m_sink ? EditGroup(group) : nullptr;
     if (!shown || !shown->enabled || shown->kind != ModeBarKind::kEditField) return false;
     shown->text = text;
-    const HostCall call(m_engine.Parametrics());
+    const HostCall call(m_parametrics);
     m_sink->OnModeBarChange(group - 1, 0, 0);
     return true;
 }
@@ -249,10 +252,10 @@ bool ToolHost::SetLastPoint(const RVPoint3D& point, const RVVector3D& direction)
 uint32_t ToolHost::ObjectUnderCursor() { return m_sink ? ObjectAt(m_cursor) : 0; }
 
 uint32_t ToolHost::ObjectAt(const RVPoint3D& point) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     const ObjectData* layer = doc.Get(doc.ActiveLayer());
     if (!layer) return 0;
-    HostSDK& sdk = m_engine.SDK();
+    HostSDK& sdk = m_sdk;
     for (auto it = layer->members.rbegin(); it != layer->members.rend(); ++it) {
         RVRect2D box;
         // An object that draws nothing has an empty (inverted) box.

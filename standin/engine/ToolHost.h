@@ -38,9 +38,14 @@
 class IExtensionTool;
 class IToolEventSink;
 
+class HostSDK;
+
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ParametricHost;
+class ComponentRegistry;
+class HostSession;
 
 enum class ModeBarKind { kButton, kRadio, kEditField, kPullDown };
 
@@ -79,7 +84,9 @@ public:
     // How near in plan the cursor must come to a hot spot to be on it.
     static constexpr double kHotSpotRadius = 5;
 
-    explicit ToolHost(Engine& engine) : m_engine(engine) {}
+    ToolHost(CurrentDocument& current, ParametricHost& parametrics, ComponentRegistry& components, HostSession& session,
+             HostSDK& sdk)
+        : m_current(current), m_parametrics(parametrics), m_components(components), m_session(session), m_sdk(sdk) {}
 
     // Makes the registered tool of this universal name the active one, after
     // deactivating any other; false when there is none, it has no sink, or
@@ -184,7 +191,11 @@ private:
     // Sends the end of the action and drops its points.
     bool EndAction(bool complete);
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ParametricHost& m_parametrics;
+    ComponentRegistry& m_components;
+    HostSession& m_session;
+    HostSDK& m_sdk;
     std::unordered_map<RVGUID, IExtensionTool*, RVGUIDHash> m_made;
     IToolEventSink* m_sink = nullptr;
     int32_t m_pointsPerAction = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine.h"
+#include "ComponentRegistry.h"
 #include "HostDefinitions.h"
 #include "HostExtensionServices.h"
 #include "HostSDK.h"
@@ -66,7 +66,7 @@ private:
 UpdateSupports::~UpdateSupports() { Stop(); }
 
 void UpdateSupports::Start() {
-    ComponentRegistry& registry = m_engine.Components();
+    ComponentRegistry& registry = m_components;
     for (const auto& registration : registry.Registrations()) {
         if (!registration.group || !(*registration.group == RVExtensionGroup::kUpdateSupports)) continue;
         const bool made = std::any_of(m_supports.begin(), m_supports.end(),
@@ -103,7 +103,7 @@ void UpdateSupports::Stop() {
     while (!m_supports.empty()) {
         IObjUpdateSupport* object = m_supports.back().object;
         m_supports.pop_back();
-        m_engine.Components().ReleaseInterface(object);
+        m_components.ReleaseInterface(object);
     }
 }
 
@@ -122,7 +122,7 @@ void UpdateSupports::Notify(uint32_t tag, int64_t data) {
 
 void UpdateSupports::RaiseObjectEvent(RVHandle object, int32_t kind, int32_t changedParameter,
                                       const RVObjectStateEvent* state) {
-    HostSDK& sdk = m_engine.SDK();
+    HostSDK& sdk = m_sdk;
     const int16_t type = sdk.GetObjectTypeCode(object);
     if (type == RVObjectType::kNone) return;
     const TXString universalName = type == RVObjectType::kParametric
@@ -169,9 +169,9 @@ bool UpdateSupports::KnowsUniversalName(const TXString& universalName) {
     if (universalName.IsEmpty()) return false;
     if (!HostDefinitionParameterNames(universalName).empty()) return true;
     IRVUnknown* services = nullptr;
-    if (m_engine.Components().QueryInterface(HostExtensionServices::kID, &services) != 0 || !services) return false;
+    if (m_components.QueryInterface(HostExtensionServices::kID, &services) != 0 || !services) return false;
     const bool known = static_cast<HostExtensionServices*>(services)->GetParametricExtension(universalName) != nullptr;
-    m_engine.Components().ReleaseInterface(services);
+    m_components.ReleaseInterface(services);
     return known;
 }
 

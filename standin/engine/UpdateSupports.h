@@ -12,9 +12,11 @@
 #include "sdk/SDKAttachedData.h"
 #include "sdk/SDKTypes.h"
 
+class HostSDK;
+
 namespace StandIn {
 
-class Engine;
+class ComponentRegistry;
 
 // Tags of the notifications the host sends.
 namespace HostNotification {
@@ -38,7 +40,7 @@ public:
         bool createsTools = false;
     };
 
-    explicit UpdateSupports(Engine& engine) : m_engine(engine) {}
+    UpdateSupports(ComponentRegistry& components, HostSDK& sdk) : m_components(components), m_sdk(sdk) {}
     ~UpdateSupports();
     UpdateSupports(const UpdateSupports&) = delete;
     UpdateSupports& operator=(const UpdateSupports&) = delete;
@@ -74,7 +76,8 @@ private:
 
     bool KnowsUniversalName(const TXString& universalName);
 
-    Engine& m_engine;
+    ComponentRegistry& m_components;
+    HostSDK& m_sdk;
     std::deque<Support> m_supports;  // references stay valid as it grows
     int16_t m_nextId = 1;
 };

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "BoundedJson.h"
-#include "Engine.h"
 #include "Filing.h"
+#include "HostConfig.h"
 #include "WorkspaceTree.h"
 #include "filing/AtomicFile.h"
 
@@ -30,7 +30,7 @@ bool Workspaces::MakeCurrent(const TXString& name) {
 
 std::filesystem::path Workspaces::UserFile(const TXString& fileName) const {
     if (!IsBareName(fileName.str())) return {};
-    const auto& folders = m_engine.GetConfig().folders;
+    const auto& folders = m_config.folders;
     const auto user = folders.find({RVFolderSelector::kUserSettings, RVFolderUser::kUser});
     if (user == folders.end()) return {};
     return user->second / "Workspaces" / fileName.str();
@@ -40,7 +40,7 @@ std::filesystem::path Workspaces::FindFile(const TXString& fileName) const {
     if (!IsBareName(fileName.str())) return {};
     std::error_code error;
     if (auto user = UserFile(fileName); !user.empty() && std::filesystem::is_regular_file(user, error)) return user;
-    const auto host = m_engine.GetConfig().hostResources / "Rerurevidez" / "Workspaces" / fileName.str();
+    const auto host = m_config.hostResources / "Rerurevidez" / "Workspaces" / fileName.str();
     return std::filesystem::is_regular_file(host, error) ? host : std::filesystem::path();
 }
 

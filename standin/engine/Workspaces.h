@@ -21,12 +21,12 @@
 
 namespace StandIn {
 
-class Engine;
+struct HostConfig;
 struct WorkspaceTree;
 
 class Workspaces {
 public:
-    explicit Workspaces(Engine& engine) : m_engine(engine) {}
+    explicit Workspaces(const HostConfig& config) : m_config(config) {}
 
     const TXString& CurrentName() const { return m_current; }
     // False when no workspace file has that name.
@@ -55,7 +55,7 @@ public:
     void NoteIdentifier(const TXString& identifier);
 
 private:
-    Engine& m_engine;
+    const HostConfig& m_config;
     TXString m_current = "Standard";
     uint64_t m_nextIdentifier = 1;
 };

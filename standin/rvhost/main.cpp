@@ -109,76 +109,231 @@ private:
     bool m_kept = false;
 };
 
+// What the command line gave; each command reads its own part.
+struct Arguments {
+    std::string file, target, name, value;
+    std::vector<std::string> values;
+    bool dump = false;
+    const CLI::Option* valueGiven = nullptr;  // `setting`: whether a new value was given
+};
+
+// One command: `run` answers 0 or the program's exit code, the module loaded
+// and the user's saved settings read.
+struct Command {
+    const char* name;
+    const char* usage;
+    void (*declare)(CLI::App& command, Arguments& arguments);
+    int (*run)(StandIn::Engine& engine, const Arguments& arguments, std::string& error);
+};
+
+void DocumentArgument(CLI::App& command, Arguments& arguments) {
+    command.add_option("file", arguments.file, "document file to read")->required()->check(CLI::ExistingFile);
+}
+
+void DocumentAndTarget(CLI::App& command, Arguments& arguments, const char* target) {
+    DocumentArgument(command, arguments);
+    command.add_option("target", arguments.target, target)->required();
+}
+
+int Setting(StandIn::Engine& engine, const Arguments& arguments, std::string&) {
+    StandIn::SavedSettingsStore& settings = engine.SavedSettings();
+    const std::string& category = arguments.file;
+    const std::string& key = arguments.name;
+    if (arguments.valueGiven->count() > 0) {
+        settings.Write(category, key, arguments.value);
+        return 0;
+    }
+    TXString value;
+    if (!settings.Read(category, key, value)) return Fail("no saved setting \"" + key + "\" in \"" + category + "\"");
+    std::cout << value.str() << "\n";
+    return 0;
+}
+
+int List(StandIn::Engine& engine, const Arguments&, std::string&) {
+    for (const StandIn::RegistrationRow& row : StandIn::ListRegistrations(engine.Components()))
+        std::cout << StandIn::FormatRegistrationRow(row) << "\n";
+    return 0;
+}
+
+int Routines(StandIn::Engine& engine, const Arguments&, std::string&) {
+    for (const StandIn::ScriptRoutineEntry& entry : engine.Scripts().Catalogue())
+        std::cout << StandIn::FormatScriptRoutine(entry) << "\n";
+    return 0;
+}
+
+// Opened as the user opens it: the modules' update supports start and are
+// told, so older documents are upgraded in memory and a script runs on what
+// the user sees.
+bool OpenAsTheUser(StandIn::Engine& engine, const std::string& file, std::string& error) {
+    engine.Updates().ApplicationStarted();
+    if (!engine.OpenDocument(file, error)) return false;
+    engine.Updates().DocumentOpened();
+    return true;
+}
+
+int Routine(StandIn::Engine& engine, const Arguments& arguments, std::string& error) {
+    const std::string& name = arguments.name;
+    if (!OpenAsTheUser(engine, arguments.file, error)) return Fail(error);
+    std::vector<StandIn::ScriptArgument> values;
+    values.reserve(arguments.values.size());
+    for (const std::string& text : arguments.values)
+        if (!engine.Scripts().ParseArgument(text, values.emplace_back(), error)) return Fail(error);
+    const StandIn::ScriptCallResult call = engine.Scripts().Call(name, values);
+    if (!call.ran) return Fail(call.error);
+    if (call.HasResult()) std::cout << name << " = " << StandIn::FormatScriptValue(call.block.result) << "\n";
+    // What the routine wrote back to the script's variables.
+    const StandIn::ScriptRoutineEntry* entry = engine.Scripts().Find(name);
+    for (size_t i = 0; entry && i < entry->parameters.size(); ++i)
+        if (entry->parameters[i].type == RVScriptType::kVarLongInt ||
+            entry->parameters[i].type == RVScriptType::kVarString)
+            std::cout << entry->parameters[i].name << " = " << StandIn::FormatScriptValue(call.block.arguments[i])
+                      << "\n";
+    for (const StandIn::AlertLog::Entry& alert : engine.Alerts().Entries())
+        std::cout << "alert: " << alert.message.str() << (alert.advice.IsEmpty() ? "" : " (" + alert.advice.str() + ")")
+                  << "\n";
+    if (!arguments.target.empty() && !engine.SaveDocument(arguments.target, error)) return Fail(error);
+    return 0;
+}
+
+int New(StandIn::Engine& engine, const Arguments& arguments, std::string& error) {
+    engine.NewDocument();
+    return engine.SaveDocument(arguments.file, error) ? 0 : Fail(error);
+}
+
+int Open(StandIn::Engine& engine, const Arguments& arguments, std::string& error) {
+    if (!OpenAsTheUser(engine, arguments.file, error)) return Fail(error);
+    const StandIn::Document& doc = engine.GetDocument();
+    size_t objects = 0;
+    for (StandIn::ObjectId id = 1; id < doc.SlotCount(); ++id) objects += doc.Alive(id) ? 1 : 0;
+    std::cout << arguments.file << ": " << objects << " objects\n";
+    if (arguments.dump) std::cout << doc.Dump() << "\n";
+    return 0;
+}
+
+int Save(StandIn::Engine& engine, const Arguments& arguments, std::string& error) {
+    if (!engine.OpenDocument(arguments.file, error)) return Fail(error);
+    return engine.SaveDocument(arguments.target, error) ? 0 : Fail(error);
+}
+
+int Plan(StandIn::Engine& engine, const Arguments& arguments, std::string& error) {
+    if (!OpenDrawing(engine, arguments.file, error)) return Fail(error);
+    const auto items = StandIn::DrawingPlan(engine.GetDocument());
+    if (!WriteText(arguments.target, StandIn::Geometry::PlanSvg(items), error)) return Fail(error);
+    std::cout << arguments.target << ": " << items.size() << " outlines\n";
+    return 0;
+}
+
+int View(StandIn::Engine& engine, const Arguments& arguments, std::string& error) {
+    if (!OpenDrawing(engine, arguments.file, error)) return Fail(error);
+    const auto items = StandIn::Geometry::VisibleEdges(DrawingBodies(engine));
+    if (!WriteText(arguments.target, StandIn::Geometry::PlanSvg(items), error)) return Fail(error);
+    std::cout << arguments.target << ": " << items.size() << " visible edges\n";
+    return 0;
+}
+
+int Sheet(StandIn::Engine& engine, const Arguments& arguments, std::string& error) {
+    if (!engine.OpenDocument(arguments.file, error)) return Fail(error);
+    // Started, so that fields show in the units the document's settings
+    // choose, as the user sees them.
+    engine.Updates().Start();
+    const RVHandle found = engine.SDK().FindObjectByName(arguments.name);
+    if (!engine.SDK().RecalculateWorksheet(found)) return Fail("no worksheet \"" + arguments.name + "\"");
+    std::cout << StandIn::WorksheetText(*engine.GetDocument().ResolveAs<StandIn::WorksheetData>(found));
+    return 0;
+}
+
+int Workspace(StandIn::Engine&, const Arguments& arguments, std::string& error) {
+    const std::string text = StandIn::Workspaces::DumpFile(arguments.file, error);
+    if (text.empty()) return Fail(error);
+    std::cout << text << "\n";
+    return 0;
+}
+
+int Model(StandIn::Engine& engine, const Arguments& arguments, std::string& error) {
+    const std::string extension = LowerExtension(arguments.target);
+    if (extension != ".stl" && extension != ".step" && extension != ".stp")
+        return Fail("cannot tell the format of \"" + arguments.target + "\": name it .stl, .step or .stp");
+    if (!OpenDrawing(engine, arguments.file, error)) return Fail(error);
+    const std::vector<StandIn::Geometry::Solid> solids = DrawingBodies(engine);
+    const bool written = extension == ".stl" ? StandIn::Geometry::WriteStl(solids, arguments.target, error)
+                                             : StandIn::Geometry::WriteStep(solids, arguments.target, error);
+    if (!written) return Fail(error);
+    std::cout << arguments.target << ": " << solids.size() << " solids\n";
+    return 0;
+}
+
+const Command kCommands[] = {
+    {"list", "list what the module registered, in order", [](CLI::App&, Arguments&) {}, List},
+    {"new", "create an empty document and save it",
+     [](CLI::App& command, Arguments& arguments) {
+         command.add_option("file", arguments.file, "document file to write")->required();
+     },
+     New},
+    {"open", "open a document as the user does (the module upgrades it in memory) and report what it holds",
+     [](CLI::App& command, Arguments& arguments) {
+         DocumentArgument(command, arguments);
+         command.add_flag("--dump", arguments.dump, "print every object of the document");
+     },
+     Open},
+    {"save", "open a document and save it under another name",
+     [](CLI::App& command, Arguments& arguments) { DocumentAndTarget(command, arguments, "document file to write"); },
+     Save},
+    {"plan", "draw a document's 2D objects seen from above as SVG",
+     [](CLI::App& command, Arguments& arguments) { DocumentAndTarget(command, arguments, "SVG file to write"); }, Plan},
+    {"view", "draw a document's solids seen from above at an angle, hidden lines removed, as SVG",
+     [](CLI::App& command, Arguments& arguments) { DocumentAndTarget(command, arguments, "SVG file to write"); }, View},
+    {"model", "write a document's solids as STL or STEP (by the extension)",
+     [](CLI::App& command, Arguments& arguments) {
+         DocumentAndTarget(command, arguments, "file to write: .stl, .step or .stp");
+     },
+     Model},
+    {"routines", "list the script routines the module offers", [](CLI::App&, Arguments&) {}, Routines},
+    {"routine",
+     "open a document, call a script routine on it (numbers, true/false, texts, \"quoted texts\", @NAME or "
+     "#INDEX for an object as arguments) and report what it answered and the alerts it showed",
+     [](CLI::App& command, Arguments& arguments) {
+         DocumentArgument(command, arguments);
+         command.add_option("name", arguments.name, "routine to call")->required();
+         command.add_option("arguments", arguments.values, "the routine's arguments");
+         command.add_option("--save", arguments.target, "document file to write afterwards");
+     },
+     Routine},
+    {"sheet", "recalculate a document's worksheet and print it as text",
+     [](CLI::App& command, Arguments& arguments) {
+         DocumentArgument(command, arguments);
+         command.add_option("name", arguments.name, "the worksheet's name")->required();
+     },
+     Sheet},
+    {"workspace", "print a workspace file (.rvw) in its canonical form",
+     [](CLI::App& command, Arguments& arguments) {
+         command.add_option("file", arguments.file, "workspace file to read")->required()->check(CLI::ExistingFile);
+     },
+     Workspace},
+    {"setting",
+     "print a saved setting, or change it; saved settings are kept between runs in the user's configuration folder",
+     [](CLI::App& command, Arguments& arguments) {
+         command.add_option("category", arguments.file, "the setting's category")->required();
+         command.add_option("key", arguments.name, "the setting's key")->required();
+         arguments.valueGiven = command.add_option("value", arguments.value, "the new value");
+     },
+     Setting},
+};
+
 }  // namespace
 
 // An error no command handles ends the program with its message, not an abort.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
 int main(int argc, char** argv) try {
     CLI::App app{"Stand-in host for Norvaskel"};
     std::string modulePath = RVHOST_DEFAULT_MODULE;
     app.add_option("--module", modulePath, "module library to load")->capture_default_str();
     app.require_subcommand(1);
-    CLI::App* list = app.add_subcommand("list", "list what the module registered, in order");
-
-    std::string newPath;
-    CLI::App* create = app.add_subcommand("new", "create an empty document and save it");
-    create->add_option("file", newPath, "document file to write")->required();
-
-    std::string openPath;
-    bool dump = false;
-    CLI::App* open = app.add_subcommand(
-        "open", "open a document as the user does (the module upgrades it in memory) and report what it holds");
-    open->add_option("file", openPath, "document file to read")->required()->check(CLI::ExistingFile);
-    open->add_flag("--dump", dump, "print every object of the document");
-
-    std::string sourcePath, targetPath;
-    CLI::App* save = app.add_subcommand("save", "open a document and save it under another name");
-    save->add_option("file", sourcePath, "document file to read")->required()->check(CLI::ExistingFile);
-    save->add_option("target", targetPath, "document file to write")->required();
-
-    std::string planSource, planTarget;
-    CLI::App* plan = app.add_subcommand("plan", "draw a document's 2D objects seen from above as SVG");
-    plan->add_option("file", planSource, "document file to read")->required()->check(CLI::ExistingFile);
-    plan->add_option("target", planTarget, "SVG file to write")->required();
-
-    std::string viewSource, viewTarget;
-    CLI::App* view = app.add_subcommand(
-        "view", "draw a document's solids seen from above at an angle, hidden lines removed, as SVG");
-    view->add_option("file", viewSource, "document file to read")->required()->check(CLI::ExistingFile);
-    view->add_option("target", viewTarget, "SVG file to write")->required();
-
-    std::string modelSource, modelTarget;
-    CLI::App* model = app.add_subcommand("model", "write a document's solids as STL or STEP (by the extension)");
-    model->add_option("file", modelSource, "document file to read")->required()->check(CLI::ExistingFile);
-    model->add_option("target", modelTarget, "file to write: .stl, .step or .stp")->required();
-
-    CLI::App* routines = app.add_subcommand("routines", "list the script routines the module offers");
-    std::string routineSource, routineName, routineTarget;
-    std::vector<std::string> routineArguments;
-    CLI::App* routine = app.add_subcommand(
-        "routine",
-        "open a document, call a script routine on it (numbers, true/false, texts, \"quoted texts\", @NAME or "
-        "#INDEX for an object as arguments) and "
-        "report what it answered and the alerts it showed");
-    routine->add_option("file", routineSource, "document file to read")->required()->check(CLI::ExistingFile);
-    routine->add_option("name", routineName, "routine to call")->required();
-    routine->add_option("arguments", routineArguments, "the routine's arguments");
-    routine->add_option("--save", routineTarget, "document file to write afterwards");
-    std::string sheetSource, sheetName;
-    CLI::App* sheet = app.add_subcommand("sheet", "recalculate a document's worksheet and print it as text");
-    sheet->add_option("file", sheetSource, "document file to read")->required()->check(CLI::ExistingFile);
-    sheet->add_option("name", sheetName, "the worksheet's name")->required();
-    std::string workspacePath;
-    CLI::App* workspace = app.add_subcommand("workspace", "print a workspace file (.rvw) in its canonical form");
-    workspace->add_option("file", workspacePath, "workspace file to read")->required()->check(CLI::ExistingFile);
-    std::string settingCategory, settingKey, settingValue;
-    CLI::App* setting =
-        app.add_subcommand("setting",
-                           "print a saved setting, or change it; saved settings are kept between runs in the user's "
-                           "configuration folder");
-    setting->add_option("category", settingCategory, "the setting's category")->required();
-    setting->add_option("key", settingKey, "the setting's key")->required();
-    const CLI::Option* newSetting = setting->add_option("value", settingValue, "the new value");
+    Arguments arguments;
+    std::vector<std::pair<const CLI::App*, const Command*>> declared;
+    for (const Command& command : kCommands) {
+        CLI::App* sub = app.add_subcommand(command.name, command.usage);
+        command.declare(*sub, arguments);
+        declared.emplace_back(sub, &command);
+    }
     CLI11_PARSE(app, argc, argv);
 
     StandIn::Engine engine;
@@ -186,97 +341,10 @@ int main(int argc, char** argv) try {
     // Read before the module loads, which may ask for them.
     SavedSettingsKeeper savedSettings(engine.SavedSettings());
     if (!engine.LoadModule(modulePath, error)) return Fail(error);
-    if (setting->parsed()) {
-        if (newSetting->count() > 0) {
-            engine.SavedSettings().Write(settingCategory, settingKey, settingValue);
-        } else {
-            TXString value;
-            if (!engine.SavedSettings().Read(settingCategory, settingKey, value))
-                return Fail("no saved setting \"" + settingKey + "\" in \"" + settingCategory + "\"");
-            std::cout << value.str() << "\n";
+    for (const auto& [sub, command] : declared)
+        if (sub->parsed()) {
+            if (const int failed = command->run(engine, arguments, error)) return failed;
         }
-    } else if (list->parsed()) {
-        for (const StandIn::RegistrationRow& row : StandIn::ListRegistrations(engine))
-            std::cout << StandIn::FormatRegistrationRow(row) << "\n";
-    } else if (routines->parsed()) {
-        for (const StandIn::ScriptRoutineEntry& entry : engine.Scripts().Catalogue())
-            std::cout << StandIn::FormatScriptRoutine(entry) << "\n";
-    } else if (routine->parsed()) {
-        // Opened as the user opens it, so that the script runs on what the
-        // user sees.
-        engine.Updates().ApplicationStarted();
-        if (!engine.OpenDocument(routineSource, error)) return Fail(error);
-        engine.Updates().DocumentOpened();
-        std::vector<StandIn::ScriptArgument> arguments;
-        arguments.reserve(routineArguments.size());
-        for (const std::string& text : routineArguments)
-            if (!engine.Scripts().ParseArgument(text, arguments.emplace_back(), error)) return Fail(error);
-        const StandIn::ScriptCallResult call = engine.Scripts().Call(routineName, arguments);
-        if (!call.ran) return Fail(call.error);
-        if (call.HasResult())
-            std::cout << routineName << " = " << StandIn::FormatScriptValue(call.block.result) << "\n";
-        // What the routine wrote back to the script's variables.
-        const StandIn::ScriptRoutineEntry* entry = engine.Scripts().Find(routineName);
-        for (size_t i = 0; entry && i < entry->parameters.size(); ++i)
-            if (entry->parameters[i].type == RVScriptType::kVarLongInt ||
-                entry->parameters[i].type == RVScriptType::kVarString)
-                std::cout << entry->parameters[i].name << " = " << StandIn::FormatScriptValue(call.block.arguments[i])
-                          << "\n";
-        for (const StandIn::AlertLog::Entry& alert : engine.Alerts().Entries())
-            std::cout << "alert: " << alert.message.str()
-                      << (alert.advice.IsEmpty() ? "" : " (" + alert.advice.str() + ")") << "\n";
-        if (!routineTarget.empty() && !engine.SaveDocument(routineTarget, error)) return Fail(error);
-    } else if (create->parsed()) {
-        engine.NewDocument();
-        if (!engine.SaveDocument(newPath, error)) return Fail(error);
-    } else if (open->parsed()) {
-        // Opened as the user opens it: the modules' update supports start and
-        // are told, so older documents are upgraded in memory.
-        engine.Updates().ApplicationStarted();
-        if (!engine.OpenDocument(openPath, error)) return Fail(error);
-        engine.Updates().DocumentOpened();
-        const StandIn::Document& doc = engine.GetDocument();
-        size_t objects = 0;
-        for (StandIn::ObjectId id = 1; id < doc.SlotCount(); ++id) objects += doc.Alive(id) ? 1 : 0;
-        std::cout << openPath << ": " << objects << " objects\n";
-        if (dump) std::cout << doc.Dump() << "\n";
-    } else if (save->parsed()) {
-        if (!engine.OpenDocument(sourcePath, error)) return Fail(error);
-        if (!engine.SaveDocument(targetPath, error)) return Fail(error);
-    } else if (plan->parsed()) {
-        if (!OpenDrawing(engine, planSource, error)) return Fail(error);
-        const auto items = StandIn::DrawingPlan(engine.GetDocument());
-        if (!WriteText(planTarget, StandIn::Geometry::PlanSvg(items), error)) return Fail(error);
-        std::cout << planTarget << ": " << items.size() << " outlines\n";
-    } else if (view->parsed()) {
-        if (!OpenDrawing(engine, viewSource, error)) return Fail(error);
-        const auto items = StandIn::Geometry::VisibleEdges(DrawingBodies(engine));
-        if (!WriteText(viewTarget, StandIn::Geometry::PlanSvg(items), error)) return Fail(error);
-        std::cout << viewTarget << ": " << items.size() << " visible edges\n";
-    } else if (sheet->parsed()) {
-        if (!engine.OpenDocument(sheetSource, error)) return Fail(error);
-        // Started, so that fields show in the units the document's settings
-        // choose, as the user sees them.
-        engine.Updates().Start();
-        const RVHandle found = engine.SDK().FindObjectByName(sheetName);
-        if (!engine.SDK().RecalculateWorksheet(found)) return Fail("no worksheet \"" + sheetName + "\"");
-        const StandIn::ObjectData* data = engine.GetDocument().Get(engine.Resolve(found));
-        std::cout << StandIn::WorksheetText(*data->As<StandIn::WorksheetData>());
-    } else if (workspace->parsed()) {
-        const std::string text = StandIn::Workspaces::DumpFile(workspacePath, error);
-        if (text.empty()) return Fail(error);
-        std::cout << text << "\n";
-    } else if (model->parsed()) {
-        const std::string extension = LowerExtension(modelTarget);
-        if (extension != ".stl" && extension != ".step" && extension != ".stp")
-            return Fail("cannot tell the format of \"" + modelTarget + "\": name it .stl, .step or .stp");
-        if (!OpenDrawing(engine, modelSource, error)) return Fail(error);
-        const std::vector<StandIn::Geometry::Solid> solids = DrawingBodies(engine);
-        const bool written = extension == ".stl" ? StandIn::Geometry::WriteStl(solids, modelTarget, error)
-                                                 : StandIn::Geometry::WriteStep(solids, modelTarget, error);
-        if (!written) return Fail(error);
-        std::cout << modelTarget << ": " << solids.size() << " solids\n";
-    }
     if (!savedSettings.Keep(error)) return Fail(error);
     return 0;
 } catch (const std::exception& e) {

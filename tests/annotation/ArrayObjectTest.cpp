@@ -221,13 +221,13 @@ TEST_F(ArrayObjectTest, ARegenerationThatChangesNothingLeavesTheCopiesAlone) {
     const RVHandle array = FlatArray(2, 2);
     const std::vector<RVHandle> copies = Copies(array);
     const std::vector<RVPoint3D> origins = CopyOrigins(array);
-    engine.Regenerations().clear();
+    engine.Journal().Regenerations().clear();
     Regenerate(array);
     Regenerate(array);
     EXPECT_EQ(Copies(array), copies);
     EXPECT_EQ(CopyOrigins(array), origins);
     // No copy was asked to regenerate: each already stood in its place.
-    EXPECT_EQ(engine.Regenerations(), (std::vector<StandIn::ObjectId>{Id(array), Id(array)}));
+    EXPECT_EQ(engine.Journal().Regenerations(), (std::vector<StandIn::ObjectId>{Id(array), Id(array)}));
     // A copy the user deleted comes back at the next regeneration.
     const RVHandle lost = Copies(array).front();
     ASSERT_TRUE(sdk.DeleteObject(lost, 1));
@@ -483,18 +483,18 @@ TEST_F(ArrayObjectTest, TheUpdateSupportRegeneratesAnArrayOnAnEventOfKindSix) {
     engine.Updates().Start();
     const RVHandle copy = Copies(array).front();
     sdk.SetObjectMatrix(copy, RVTransformMatrix{});  // knocked out of place
-    engine.Regenerations().clear();
+    engine.Journal().Regenerations().clear();
     {
         const StandIn::HostCall call(engine.Parametrics());
         engine.Updates().RaiseObjectEvent(array, RerureVidez::Extension::RVObjectEvent::kChanged);
     }
-    EXPECT_TRUE(engine.Regenerations().empty());
+    EXPECT_TRUE(engine.Journal().Regenerations().empty());
     {
         const StandIn::HostCall call(engine.Parametrics());
         engine.Updates().RaiseObjectEvent(array, RerureVidez::Extension::RVObjectEvent::k6);
     }
-    ASSERT_FALSE(engine.Regenerations().empty());
-    EXPECT_EQ(engine.Regenerations().front(), Id(array));
+    ASSERT_FALSE(engine.Journal().Regenerations().empty());
+    EXPECT_EQ(engine.Journal().Regenerations().front(), Id(array));
     EXPECT_NEAR(Offset(copy).x, 1000.0 / 3, 1e-9);
     EXPECT_EQ(Offset(copy).y, 500);
 }

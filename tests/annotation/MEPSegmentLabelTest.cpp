@@ -276,7 +276,7 @@ TEST_F(MEPSegmentLabelTest, DeletingALabelledDuctTakesItsLabelInTheSameStepAndUn
 
     const std::string before = DumpApartFromCounters(doc());
     const size_t steps = engine.Undo().History().size();
-    ASSERT_TRUE(StandIn::DeleteObject(engine, engine.Resolve(duct)));
+    ASSERT_TRUE(engine.Gestures().Delete(engine.Resolve(duct)));
     EXPECT_EQ(LabelCount(), 0u) << "the label went with its duct";
     EXPECT_EQ(sdk.FindObjectByName(name), nullptr);
     ASSERT_EQ(engine.Undo().History().size(), steps + 1) << "one step for both";

@@ -191,11 +191,11 @@ TEST_F(DuctSettingsDialogTest, LabelsAreRegeneratedOnceWhenWhatTheyPrintChangedA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine.Regenerations().clear();
+        engine.Journal().Regenerations().clear();
         DialogScript script;
         c.edit(script);
         ASSERT_EQ(Run(script.OK()).result, 1);
-        EXPECT_EQ(std::count(engine.Regenerations().begin(), engine.Regenerations().end(), label),
+        EXPECT_EQ(std::count(engine.Journal().Regenerations().begin(), engine.Journal().Regenerations().end(), label),
                   static_cast<std::ptrdiff_t>(c.regenerations));
     }
 }

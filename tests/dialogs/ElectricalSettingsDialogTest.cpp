@@ -354,7 +354,8 @@ protected:
     int64_t RedrawsOfEachCircuit() {
         std::vector<int64_t> counts;
         for (const StandIn::ObjectId circuit : circuits)
-            counts.push_back(std::count(engine.Regenerations().begin(), engine.Regenerations().end(), circuit));
+            counts.push_back(
+                std::count(engine.Journal().Regenerations().begin(), engine.Journal().Regenerations().end(), circuit));
         return std::adjacent_find(counts.begin(), counts.end(), std::not_equal_to<>()) == counts.end() ? counts[0] : -1;
     }
     std::vector<int32_t> types;
@@ -391,7 +392,7 @@ TEST_F(ElectricalRenumberingTest, ANewRangeRenumbersEveryCircuitInStoredOrderAls
         // Every case starts from the stored numbers, range 0.
         DialogScript script = OnTable(Dialog::kCircuitsTab).Choose(Dialog::kCircuitRange, c.range);
         c.alsoChange(script);
-        engine.Regenerations().clear();
+        engine.Journal().Regenerations().clear();
         const std::string before = DumpApartFromCounters(doc());
         ASSERT_EQ(Run(script.OK()).result, 1);
         EXPECT_EQ(Numbers(), c.numbers);

@@ -45,7 +45,7 @@ protected:
     // dialog reads exists afterwards.
     void OpenedOnceBefore() {
         ASSERT_EQ(RunDucting(DialogScript().OK()).result, 1);
-        engine.Regenerations().clear();
+        engine.Journal().Regenerations().clear();
     }
     // Stores ducting settings as `change` leaves them, in a step of their own.
     void StoreDuctSettings(const std::function<void(DuctSettings&)>& change) {
@@ -71,7 +71,7 @@ protected:
         return static_cast<size_t>(std::count(regenerations().begin(), regenerations().end(), object));
     }
     const std::vector<StandIn::ObjectId>& regenerations() const {
-        return const_cast<SettingsDialogFrameTest*>(this)->engine.Regenerations();
+        return const_cast<SettingsDialogFrameTest*>(this)->engine.Journal().Regenerations();
     }
 };
 
@@ -310,7 +310,7 @@ TEST_F(SettingsDialogFrameTest, OkRegeneratesComponentsExactlyWhenASettingTheyDr
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine.Regenerations().clear();
+        engine.Journal().Regenerations().clear();
         DialogScript script;
         c.edit(script);
         ASSERT_EQ(RunDucting(script.OK()).result, 1);
@@ -324,7 +324,7 @@ TEST_F(SettingsDialogFrameTest, ASaveThatFailsIsReportedAndTheDialogStaysOpenUnt
     StandIn::DefineParametricFormat(doc(), "NK_DuctComponent", "Duct Component");
     const StandIn::ObjectId squatter = StandIn::CreateParametricObject(doc(), "NK_DuctComponent", doc().ActiveLayer());
     ASSERT_TRUE(doc().Rename(squatter, "DuctSettings"));
-    engine.Regenerations().clear();
+    engine.Journal().Regenerations().clear();
     const size_t alerts = engine.Alerts().Entries().size();
     bool openAfterOk = false;
     const StandIn::DialogRun& run = RunDucting(DialogScript()
@@ -335,5 +335,5 @@ TEST_F(SettingsDialogFrameTest, ASaveThatFailsIsReportedAndTheDialogStaysOpenUnt
     EXPECT_TRUE(openAfterOk);
     EXPECT_EQ(run.result, 2);
     EXPECT_GT(engine.Alerts().Entries().size(), alerts);
-    EXPECT_TRUE(engine.Regenerations().empty()) << "nothing is refreshed after a failed save";
+    EXPECT_TRUE(engine.Journal().Regenerations().empty()) << "nothing is refreshed after a failed save";
 }

@@ -265,12 +265,12 @@ TEST_F(SettingsLevelsAndSymbolsTest, OkRecalculatesTheElectricalDevicesOnAnEdite
         DialogScript main = DialogScript().SelectRows(Frame::kLevels, {1}).Click(Frame::kEditLevel);
         engine.Dialogs().Script(ok ? main.OK() : main.Cancel());
         engine.Dialogs().Script(DialogScript().SetText(CMEPSettingsDialog_NewLevel::kName, "Ground").OK());
-        engine.Regenerations().clear();
+        engine.Journal().Regenerations().clear();
         CElectricalSettingsDialog dialog;
         EXPECT_EQ(dialog.RunDialog({}), ok ? 1 : 2);
         const std::vector<StandIn::ObjectId> expected =
             ok ? std::vector<StandIn::ObjectId>{engine.Resolve(onFirst)} : std::vector<StandIn::ObjectId>{};
-        EXPECT_EQ(engine.Regenerations(), expected) << (ok ? "OK" : "Cancel");
+        EXPECT_EQ(engine.Journal().Regenerations(), expected) << (ok ? "OK" : "Cancel");
     }
 }
 

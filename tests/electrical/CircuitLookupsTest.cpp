@@ -51,7 +51,7 @@ protected:
     }
     size_t Resets(RVHandle object) {
         const StandIn::ObjectId id = engine.Resolve(object);
-        return std::count(engine.Regenerations().begin(), engine.Regenerations().end(), id);
+        return std::count(engine.Journal().Regenerations().begin(), engine.Journal().Regenerations().end(), id);
     }
     void SetCreateCircuits(int32_t familyType, bool create) {
         ElectricalFamilyTypeSettings settings;

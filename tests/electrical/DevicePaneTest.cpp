@@ -543,14 +543,14 @@ TEST_F(DevicePaneTest, ChoosingASymbolWritesItsTwoDimensionalPartnerAndReloadsTh
     // On the defaults the choice goes into the defaults only.
     const ObjectId format = engine.Parametrics().EnsureDefinition(doc(), "NK_LightingFixture");
     ASSERT_TRUE(palette().Show(format, &pane));
-    const size_t regenerations = engine.Regenerations().size();
+    const size_t regenerations = engine.Journal().Regenerations().size();
     {
         const StandIn::HostCall call(engine.Parametrics());
         press("ButtonSelectSymbol", "Lamp", true);
     }
     EXPECT_EQ(RVParametricObj(gSDK->CreateParametricAtPoint("NK_LightingFixture", 0, 0, 0, 0)).GetParamText("Symbol"),
               TXString("Lamp"));
-    EXPECT_EQ(engine.Regenerations().size(), regenerations) << "the defaults are not reset";
+    EXPECT_EQ(engine.Journal().Regenerations().size(), regenerations) << "the defaults are not reset";
 }
 
 TEST_F(DevicePaneTest, APanelCountsTheCircuitsItFeeds) {

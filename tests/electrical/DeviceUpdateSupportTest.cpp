@@ -60,7 +60,7 @@ protected:
     }
 
     ObjectId Place(const char* type, double x) { return engine.Parametrics().PlaceWithTool(type, {x, 0, 0}); }
-    ObjectId Copy(ObjectId object) { return StandIn::CopyObject(engine, object, {0, 1000, 0}); }
+    ObjectId Copy(ObjectId object) { return engine.Gestures().Copy(object, {0, 1000, 0}); }
     RVHandle ConnectorOf(ObjectId device, size_t index = 0) {
         return RVDeviceObj(handle(device)).Connectors().at(index);
     }
@@ -109,7 +109,8 @@ protected:
     }
     size_t Resets(RVHandle object) {
         const ObjectId id = engine.Resolve(object);
-        return static_cast<size_t>(std::count(engine.Regenerations().begin(), engine.Regenerations().end(), id));
+        return static_cast<size_t>(
+            std::count(engine.Journal().Regenerations().begin(), engine.Journal().Regenerations().end(), id));
     }
 };
 
@@ -233,7 +234,7 @@ TEST_F(DeviceUpdateSupportTest, DeletingADeviceTakesItOutOfItsCircuitAndRedrawsI
     const size_t resets = Resets(circuit);
     const std::string before = DumpApartFromCounters(doc());
 
-    ASSERT_TRUE(StandIn::DeleteObject(engine, first));
+    ASSERT_TRUE(engine.Gestures().Delete(first));
     EXPECT_FALSE(doc().Alive(first));
     EXPECT_EQ(Members(lights), std::vector<RVHandle>{ConnectorOf(second)});
     EXPECT_GT(Resets(circuit), resets);
@@ -314,7 +315,7 @@ TEST_F(DeviceUpdateSupportTest, ASessionOfPlacingCircuitingDraggingCopyingAndDel
 
     const ObjectId copy = Copy(lights[0]);
     EXPECT_EQ(SystemOf(copy), circuit.Id);
-    ASSERT_TRUE(StandIn::DeleteObject(engine, lights[1]));
+    ASSERT_TRUE(engine.Gestures().Delete(lights[1]));
     EXPECT_EQ(Members(circuit).size(), 3u);
     EXPECT_EQ(CircuitFullAlerts(), 0u);
     ASSERT_EQ(engine.Undo().History().size(), steps + 8);

@@ -302,9 +302,9 @@ TEST_F(EquipmentTest, TheCompanionLabelIsRegeneratedOnlyWhenItIsAParametricObjec
     gSDK->SetObjectName(equipment, "AHU");
     const RVHandle impostor = gSDK->CreateEmptyGroup();
     gSDK->SetObjectName(impostor, "AHULABEL");
-    const size_t before = engine.Regenerations().size();
+    const size_t before = engine.Journal().Regenerations().size();
     Reset(equipment);
-    const auto& log = engine.Regenerations();
+    const auto& log = engine.Journal().Regenerations();
     EXPECT_EQ(std::count(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(), engine.Resolve(impostor)), 0);
 }
 

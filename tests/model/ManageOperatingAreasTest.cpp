@@ -37,7 +37,7 @@ protected:
         return list;
     }
     bool WasRegenerated(RVHandle object) {
-        const auto& asked = engine.Regenerations();
+        const auto& asked = engine.Journal().Regenerations();
         return std::find(asked.begin(), asked.end(), engine.Resolve(object)) != asked.end();
     }
     void Run() {

@@ -123,7 +123,7 @@ TEST_F(PathObjectTest, ReversingFlipsPolygonAndCurvePathsOnly) {
     const RVHandle planar = OnPath(sdk.CreatePolygon2D({{{{0, 0}}, {{100, 0}, 0}, {{100, 100}}}, false}));
     ReversePathDirection(planar);
     EXPECT_EQ(RVPathObj(planar).GetPath2D().vertices.front(), (RVPoint2D{100, 100}));
-    EXPECT_EQ(engine.Regenerations().back(), engine.Resolve(planar));
+    EXPECT_EQ(engine.Journal().Regenerations().back(), engine.Resolve(planar));
 
     const RVHandle curve = sdk.CreateNurbsCurve({0, 0, 0}, kNurbsControlVertex, 1);
     sdk.AddNurbsVertex(curve, {0, 300, 0}, kNurbsControlVertex);
@@ -136,7 +136,7 @@ TEST_F(PathObjectTest, ReversingFlipsPolygonAndCurvePathsOnly) {
     ReversePathDirection(polygon3D);
     EXPECT_EQ(RVPathObj(polygon3D).GetPathObject(), path);
     EXPECT_EQ(WorldPath(polygon3D).front(), (RVPoint3D{0, 0, 0}));
-    EXPECT_EQ(engine.Regenerations().back(), engine.Resolve(polygon3D));
+    EXPECT_EQ(engine.Journal().Regenerations().back(), engine.Resolve(polygon3D));
     ReversePathDirection(sdk.CreateRectangle({1, 0, 0, 1}));  // not a path object: nothing happens
 }
 

@@ -211,7 +211,7 @@ protected:
     }
 
     bool WasReset(RVHandle object) {
-        const auto& asked = engine.Regenerations();
+        const auto& asked = engine.Journal().Regenerations();
         return std::find(asked.begin(), asked.end(), engine.Resolve(object)) != asked.end();
     }
 

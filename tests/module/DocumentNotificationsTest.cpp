@@ -104,10 +104,11 @@ TEST_F(DocumentNotificationsTest, OpeningStampsTheDataVersionOnce) {
 
     // A document of this version is neither recorded nor changed.
     const std::string before = doc().Dump();
-    engine.UndoCalls().clear();
+    engine.Journal().UndoCalls().clear();
     Notify("DOCC");
     EXPECT_EQ(doc().Dump(), before);
-    for (const std::string& call : engine.UndoCalls()) EXPECT_EQ(call.find("Record"), std::string::npos) << call;
+    for (const std::string& call : engine.Journal().UndoCalls())
+        EXPECT_EQ(call.find("Record"), std::string::npos) << call;
 
     // An older stamp is raised inside the step, which undoes it.
     ASSERT_TRUE(record.SetFieldInt("Version", 20170101));
@@ -163,7 +164,7 @@ TEST_F(DocumentNotificationsTest, WorkspaceAndCopyNotificationsChangeNothing) {
     Notify("NWKS");
     Notify("dcop");
     EXPECT_EQ(doc().Dump(), before);
-    EXPECT_TRUE(engine.UndoCalls().empty());
+    EXPECT_TRUE(engine.Journal().UndoCalls().empty());
 }
 
 // Class legends of older versions keep their classes in a record.

@@ -74,9 +74,9 @@ TEST_F(ResetAllInstancesTest, RegeneratesEveryInstanceOnceBehindOneProgressDispl
     ResetAllInstances("nk_symbolobject", true);
     step.End();
 
-    EXPECT_EQ(engine.Regenerations(), symbols);
-    ASSERT_EQ(engine.Progress().Displays().size(), 1u);
-    const auto& display = engine.Progress().Displays()[0];
+    EXPECT_EQ(engine.Journal().Regenerations(), symbols);
+    ASSERT_EQ(engine.Journal().Progress().Displays().size(), 1u);
+    const auto& display = engine.Journal().Progress().Displays()[0];
     EXPECT_EQ(display.text, "Updating all instances of: nk_symbolobject");
     EXPECT_EQ(display.steps, 1000);
     ASSERT_EQ(display.positions.size(), 1000u);
@@ -93,16 +93,16 @@ TEST_F(ResetAllInstancesTest, RegeneratesEveryInstanceOnceBehindOneProgressDispl
 TEST_F(ResetAllInstancesTest, WithoutProgressTheDisplayIsOnlyClosed) {
     Make("NK_ClassLegend", 2);
     ResetAllInstances("NK_ClassLegend", false);
-    EXPECT_EQ(engine.Regenerations().size(), 2u);
-    EXPECT_TRUE(engine.Progress().Displays().empty());
+    EXPECT_EQ(engine.Journal().Regenerations().size(), 2u);
+    EXPECT_TRUE(engine.Journal().Progress().Displays().empty());
 }
 
 TEST_F(ResetAllInstancesTest, NothingToResetOpensNoDisplay) {
     ResetAllInstances("NK_SymbolObject", true);  // defined, no instance
     ResetAllInstances("NK_Missing", true);
     ResetAllInstances("", true);
-    EXPECT_TRUE(engine.Regenerations().empty());
-    EXPECT_TRUE(engine.Progress().Displays().empty());
+    EXPECT_TRUE(engine.Journal().Regenerations().empty());
+    EXPECT_TRUE(engine.Journal().Progress().Displays().empty());
 }
 
 TEST_F(HostRoutinesTest, WorksheetRowTextGoesIntoTheRowsFirstCell) {

@@ -133,7 +133,7 @@ TEST_F(ModuleRecordFormatsTest, BuilderMakesEachKindAndSkipsUnknownOnes) {
     EXPECT_EQ(AddFieldFromDefinition(RVRecordFormatObj(format), "x", {5, int32_t(1)}), -1);
     EXPECT_EQ(AddFieldFromDefinition(RVRecordFormatObj(format), "x", {1, int32_t(1)}), 10);
     // The new format is recorded after its creation in the current step.
-    EXPECT_EQ(engine.UndoCalls().back(), "UndoRecordAfterMove");
+    EXPECT_EQ(engine.Journal().UndoCalls().back(), "UndoRecordAfterMove");
 }
 
 TEST_F(ModuleRecordFormatsTest, CountersHandOutIdentifiersInTurn) {

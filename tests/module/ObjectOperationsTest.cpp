@@ -109,22 +109,22 @@ TEST_F(ObjectOperationsTest, TextStyleParametersReachTheTextEachByItself) {
 
 TEST_F(ObjectOperationsTest, SetObjectClassChangesOnlyAnotherClass) {
     const int32_t supply = gSDK->CreateClass("Supply");
-    engine.Regenerations().clear();
+    engine.Journal().Regenerations().clear();
     SetObjectClass(duct, "supply", true);
     EXPECT_EQ(gSDK->GetObjectClassId(duct), supply);
-    EXPECT_EQ(engine.Regenerations().size(), 1u);
+    EXPECT_EQ(engine.Journal().Regenerations().size(), 1u);
 
     // The same class in other letters, an unknown class and an empty name change nothing.
     SetObjectClass(duct, "SUPPLY", true);
     SetObjectClass(duct, "Return", true);
     SetObjectClass(duct, "", true);
     EXPECT_EQ(gSDK->GetObjectClassId(duct), supply);
-    EXPECT_EQ(engine.Regenerations().size(), 1u);
+    EXPECT_EQ(engine.Journal().Regenerations().size(), 1u);
 
     gSDK->CreateClass("Return");
     SetObjectClass(duct, "Return", false);
     EXPECT_EQ(gSDK->GetClassName(gSDK->GetObjectClassId(duct)), "Return");
-    EXPECT_EQ(engine.Regenerations().size(), 1u);
+    EXPECT_EQ(engine.Journal().Regenerations().size(), 1u);
 }
 
 TEST_F(ObjectOperationsTest, HostPropertiesOfLabelsAndSymbolDefinitions) {

@@ -101,7 +101,7 @@ TEST_F(ParametricContentsTest, APolygonPathIsSweptThroughATemporaryCurveThatGoes
     EXPECT_EQ(sdk.GetObjectTypeCode(path), RVObjectType::kPolygon3D);
     const RVHandle body = sdk.GetFirstMemberObject(group);
     EXPECT_NEAR(engine.Solids().Of(doc(), engine.Resolve(body)).Volume(), 2.0e7, 1e-3);
-    EXPECT_EQ(engine.Regenerations().back(), engine.Resolve(group));
+    EXPECT_EQ(engine.Journal().Regenerations().back(), engine.Resolve(group));
 
     EXPECT_EQ(GroupHostOperationResult(object, nullptr, profile), nullptr);
     EXPECT_EQ(GroupHostOperationResult(object, path, nullptr), nullptr);

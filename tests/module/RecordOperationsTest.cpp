@@ -106,7 +106,7 @@ TEST_F(RecordOperationsTest, AttachRecordIfMissingAttachesOnce) {
     AttachRecordIfMissing(group, "SymbolObject_Label");  // not parametric
     EXPECT_EQ(records(object), 2);
     EXPECT_EQ(records(group), 0);
-    EXPECT_TRUE(engine.UndoCalls().empty());
+    EXPECT_TRUE(engine.Journal().UndoCalls().empty());
 }
 
 TEST_F(RecordOperationsTest, CopiesFieldValuesBySourceKind) {
@@ -151,7 +151,7 @@ TEST_F(RecordOperationsTest, UnhideAllRecordsShowsHiddenFormatsOnce) {
     UnhideAllRecords();
     EXPECT_EQ(doc().Dump(), before);
     EXPECT_TRUE(engine.Alerts().Entries().empty());
-    EXPECT_TRUE(engine.Regenerations().empty());
+    EXPECT_TRUE(engine.Journal().Regenerations().empty());
 
     const RVHandle hidden = Format("DuctSettings", false);
     const RVHandle pipe = Parametric("NK_PipeComponent", "Pipe Component", false);
@@ -163,7 +163,8 @@ TEST_F(RecordOperationsTest, UnhideAllRecordsShowsHiddenFormatsOnce) {
     EXPECT_EQ(engine.Alerts().Entries()[0].message, TXString("DuctSettings"));
     EXPECT_EQ(engine.Alerts().Entries()[0].advice, TXString());
     EXPECT_EQ(engine.Alerts().Entries()[1].message, TXString("NK_PipeComponent"));
-    EXPECT_EQ(engine.Regenerations(), (std::vector<StandIn::ObjectId>{engine.Resolve(hidden), engine.Resolve(pipe)}));
+    EXPECT_EQ(engine.Journal().Regenerations(),
+              (std::vector<StandIn::ObjectId>{engine.Resolve(hidden), engine.Resolve(pipe)}));
     UnhideAllRecords();
     EXPECT_EQ(engine.Alerts().Entries().size(), 2u);
 }

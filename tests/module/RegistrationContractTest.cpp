@@ -195,7 +195,7 @@ bool IsExtensionGroup(const std::string& group) {
 using RegistrationContractTest = ModuleFixture;
 
 TEST_F(RegistrationContractTest, TheHostLearnsEveryEntryInTheContractsOrderWithItsNameAndVersion) {
-    const std::vector<StandIn::RegistrationRow> rows = StandIn::ListRegistrations(engine);
+    const std::vector<StandIn::RegistrationRow> rows = StandIn::ListRegistrations(engine.Components());
     ASSERT_EQ(rows.size(), std::size(kContract));
     for (size_t i = 0; i < rows.size(); ++i) {
         const Registration& expected = kContract[i];

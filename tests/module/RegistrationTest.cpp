@@ -57,7 +57,7 @@ TEST_F(RegistrationTest, RegistersAllEntriesInTableOrderWithTheirGroups) {
                                               {"system tests", 1},
                                               {"none", 10}};
     EXPECT_EQ(counts, expected);
-    EXPECT_EQ(engine.LastSDKVersion(), 2800);
+    EXPECT_EQ(engine.Journal().LastSDKVersion(), 2800);
     EXPECT_EQ(plugin_module_ver(), 2800);
 }
 
@@ -147,7 +147,7 @@ TEST(ModuleLibraryTest, BuiltLibraryLoadsFromDiskAndExportsOnlyTheEntryFunctions
     EXPECT_EQ(engine.Components().Registrations().size(), 139u);
     EXPECT_EQ(engine.Modules().front()->Version(), 2800);
 
-    const auto rows = StandIn::ListRegistrations(engine);
+    const auto rows = StandIn::ListRegistrations(engine.Components());
     ASSERT_EQ(rows.size(), 139u);
     EXPECT_EQ(rows[95].universalName, "NK_DuctComponent");
     EXPECT_EQ(rows[0].universalName, "NK_PathManager");

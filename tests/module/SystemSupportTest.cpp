@@ -196,9 +196,9 @@ TEST_F(SystemSupportTest, RegeneratesElectricalObjectsOnTheChangedLevels) {
                           {{2}, {engine.Resolve(onTwo)}},
                           {{5, 2}, {engine.Resolve(onTwo), engine.Resolve(onFive)}}};
     for (const Case& c : cases) {
-        engine.Regenerations().clear();
+        engine.Journal().Regenerations().clear();
         support->ResetElectricalObjectsOnLevels(c.levels);
-        EXPECT_EQ(engine.Regenerations(), c.regenerated);
+        EXPECT_EQ(engine.Journal().Regenerations(), c.regenerated);
     }
 }
 

@@ -7,7 +7,7 @@ using Calls = std::vector<std::string>;
 
 class UndoScopeTest : public ModuleFixture {
 protected:
-    Calls& calls() { return engine.UndoCalls(); }
+    Calls& calls() { return engine.Journal().UndoCalls(); }
 };
 
 TEST_F(UndoScopeTest, RecordingOnlyScopeCallsTheHostOnlyToRecord) {

@@ -61,12 +61,12 @@ TEST_F(ComponentContextMenuTest, ASlopeOfTwoPercentRisingOpensTheDialogWithMinus
 TEST_F(ComponentContextMenuTest, CancellingTheSlopeDialogChangesNothingAndResetsNothing) {
     const std::string before = doc().Dump();
     const size_t steps = engine.Undo().History().size();
-    const size_t regenerations = engine.Regenerations().size();
+    const size_t regenerations = engine.Journal().Regenerations().size();
     engine.Dialogs().Script(StandIn::DialogScript().Cancel());
     ASSERT_TRUE(engine.ContextMenus().Choose(Id(), Text("ContextMenu_ApplySlope")));
     EXPECT_TRUE(doc().Dump() == before);
     EXPECT_EQ(engine.Undo().History().size(), steps);
-    EXPECT_EQ(engine.Regenerations().size(), regenerations);
+    EXPECT_EQ(engine.Journal().Regenerations().size(), regenerations);
 }
 
 TEST_F(ComponentContextMenuTest, ReversingAndDividingTheSlopeAreEachOneUndoStep) {

@@ -164,10 +164,10 @@ TEST_F(ConnectorObjectsTest, AHostNameIsFollowedOnlyToAnotherParametricObject) {
     RVParametricObj(served).SetParamText("__OnID", "Host");
     const RVHandle misled = Make(ConnectorKind::kDuct);
     RVParametricObj(misled).SetParamText("__OnID", "Group");
-    const size_t before = engine.Regenerations().size();
+    const size_t before = engine.Journal().Regenerations().size();
     Recalculate(served);
     Recalculate(misled);
-    const auto& log = engine.Regenerations();
+    const auto& log = engine.Journal().Regenerations();
     const auto asked = [&](RVHandle h) {
         return std::count(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(), engine.Resolve(h));
     };

@@ -197,9 +197,11 @@ TEST_F(DefaultReportsTest, AMissingTemplateIsBuiltInANewDocumentAtStartUpAndTheU
     EXPECT_EQ(DocumentCalls(), (std::vector<std::string>{"Open new", "Close Norvaskel Reports.rvx", "Refresh"}));
     EXPECT_EQ(DumpApartFromCounters(doc()), userDocument);
     // One step for every deletion and creation, made in the template.
-    EXPECT_EQ(std::count(engine.UndoCalls().begin(), engine.UndoCalls().end(), "BeginUndoEvent 21"), 1);
-    EXPECT_NE(std::find(engine.UndoCalls().begin(), engine.UndoCalls().end(), "NameUndoEvent WorksheetManager"),
-              engine.UndoCalls().end());
+    EXPECT_EQ(std::count(engine.Journal().UndoCalls().begin(), engine.Journal().UndoCalls().end(), "BeginUndoEvent 21"),
+              1);
+    EXPECT_NE(std::find(engine.Journal().UndoCalls().begin(), engine.Journal().UndoCalls().end(),
+                        "NameUndoEvent WorksheetManager"),
+              engine.Journal().UndoCalls().end());
 
     std::vector<std::string> expected;
     for (const ReportDefinition& report : DefaultReportList()) expected.push_back(report.name.str());

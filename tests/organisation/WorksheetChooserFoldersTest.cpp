@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(WorksheetChooserFoldersTest, TheImportOpensWhereItLastReadFrom) {
-    const fs::path byDefault = StandIn::DefaultChooserFolder(engine);
+    const fs::path byDefault = StandIn::DefaultChooserFolder(engine.Session(), engine.GetConfig());
     ASSERT_NE(byDefault, temp.path() / "sheets");
     for (const Case& c : Cases()) {
         Remember(kImportPathKey, c.saved);
@@ -94,7 +94,7 @@ TEST_F(WorksheetChooserFoldersTest, APickedWorkbookMakesItsFolderTheNextStart) {
 }
 
 TEST_F(WorksheetChooserFoldersTest, TheExportTargetsChooserOpensInTheFolderOfTheLastTarget) {
-    const fs::path byDefault = StandIn::DefaultChooserFolder(engine);
+    const fs::path byDefault = StandIn::DefaultChooserFolder(engine.Session(), engine.GetConfig());
     // A workbook target (one sheet per worksheet) and a folder target (one
     // workbook per worksheet) each open in their folder.
     for (const int32_t mode : {CWorksheetManagerDialog::kExportAsTabs, CWorksheetManagerDialog::kExportAsFiles})

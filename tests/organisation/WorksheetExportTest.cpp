@@ -58,7 +58,7 @@ protected:
     // The workbook as a spreadsheet program would read it.
     std::unique_ptr<StandIn::EngineWorkbook> Read(const std::string& file) {
         auto book = std::make_unique<StandIn::EngineWorkbook>();
-        StandIn::HostFile path(engine, temp.path() / file);
+        StandIn::HostFile path(engine.GetConfig(), temp.path() / file);
         EXPECT_TRUE(book->Open(&path)) << file;
         return book;
     }
@@ -205,7 +205,7 @@ TEST_F(WorksheetExportTest, NamesAgreeingInTheirFirst31CharactersGetSheetsOfThei
 TEST_F(WorksheetExportTest, AnExistingWorkbookKeepsItsOtherSheetsAndIsWrittenOverOnlyAsAsked) {
     {
         StandIn::EngineWorkbook book;
-        StandIn::HostFile file(engine, temp.path() / "out.xlsx");
+        StandIn::HostFile file(engine.GetConfig(), temp.path() / "out.xlsx");
         ASSERT_TRUE(book.Create(&file));
         HostWorkbookSheet* sheet = nullptr;
         ASSERT_TRUE(book.AddSheet("Notes") && book.GetSheet("Notes", sheet));

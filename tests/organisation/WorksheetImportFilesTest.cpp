@@ -193,7 +193,7 @@ TEST_F(WorksheetImportFilesTest, ASheetSpanningMoreCellsThanTheBoundIsRefusedBef
     ASSERT_EQ(cWorksheetManager().Export(options).exported.size(), 1u);
     {
         StandIn::EngineWorkbook workbook;
-        StandIn::HostFile file(engine, book);
+        StandIn::HostFile file(engine.GetConfig(), book);
         ASSERT_TRUE(workbook.Open(&file));
         HostWorkbookSheet* sheet = nullptr;
         ASSERT_TRUE(workbook.GetSheet("Pumps", sheet));
@@ -213,7 +213,7 @@ TEST_F(WorksheetImportFilesTest, AFileThatDoesNotOpenIsNamedWithItsReason) {
     const std::filesystem::path good = Book(" t=\"inlineStr\"><is><t>Renamed</t></is>");
     EXPECT_EQ(Import({junk, good}).size(), 1u);
     StandIn::EngineWorkbook workbook;
-    StandIn::HostFile file(engine, junk);
+    StandIn::HostFile file(engine.GetConfig(), junk);
     ASSERT_FALSE(workbook.Open(&file));
     ASSERT_FALSE(workbook.GetOpenError().IsEmpty());
     ExpectRefused(junk, workbook.GetOpenError().str());
@@ -233,7 +233,7 @@ TEST_F(WorksheetImportFilesTest, TheImportWritesOnlyTheWorksheetTheUserChose) {
     ASSERT_TRUE(ExportBothWorksheets(book));
     {
         StandIn::EngineWorkbook workbook;
-        StandIn::HostFile file(engine, book);
+        StandIn::HostFile file(engine.GetConfig(), book);
         ASSERT_TRUE(workbook.Open(&file));
         for (const auto& [sheetName, value] : {std::pair{"Pumps", 9.75}, std::pair{"Spares", 7.5}}) {
             HostWorkbookSheet* sheet = nullptr;
@@ -275,7 +275,7 @@ TEST_F(WorksheetImportFilesTest, AnAllocationFailureInTheImportLeavesTheDocument
     ASSERT_TRUE(ExportBothWorksheets(book));
     {
         StandIn::EngineWorkbook workbook;
-        StandIn::HostFile file(engine, book);
+        StandIn::HostFile file(engine.GetConfig(), book);
         ASSERT_TRUE(workbook.Open(&file));
         HostWorkbookSheet* sheet = nullptr;
         ASSERT_TRUE(workbook.GetSheet("Pumps", sheet));

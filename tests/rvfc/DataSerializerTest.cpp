@@ -139,11 +139,11 @@ TEST_F(DataSerializerTest, SavingReplacesTheChunkAndRecordsOnlyWhenAsked) {
     first.WriteInt(1, -1, 0, 1);
     first.WriteInt(1, -1, 1, 2);
     first.Save(false);
-    EXPECT_TRUE(engine.UndoCalls().empty());
+    EXPECT_TRUE(engine.Journal().UndoCalls().empty());
 
     RVDataSerializerSimple emptied(object, tag);
     EXPECT_TRUE(emptied.Save(true));
-    EXPECT_EQ(engine.UndoCalls(), std::vector<std::string>{"UndoRecordBeforeModify"});
+    EXPECT_EQ(engine.Journal().UndoCalls(), std::vector<std::string>{"UndoRecordBeforeModify"});
     RVDataSerializerSimple in(object, tag);
     EXPECT_TRUE(in.Load());  // an empty chunk is there
     EXPECT_TRUE(in.IsEmpty());

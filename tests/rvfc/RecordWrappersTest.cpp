@@ -119,7 +119,7 @@ TEST_F(RecordWrappersTest, AMisnamedParameterFailsTheTestWithTheCallTheNameAndTh
     device.SetParamReal("ControlPoint1X", 3.0);
     EXPECT_NONFATAL_FAILURE(ExpectNoUnknownFields(engine),
                             "SetFieldReal \"ControlPoint1X\" of format \"NK_ElectricalDevice\"");
-    EXPECT_TRUE(engine.UnknownFields().Notes().empty());
+    EXPECT_TRUE(engine.Journal().UnknownFields().Notes().empty());
     device.GetParamInt("Uid ");
     EXPECT_NONFATAL_FAILURE(ExpectNoUnknownFields(engine), "GetFieldInt \"Uid \" of format \"NK_ElectricalDevice\"");
 }

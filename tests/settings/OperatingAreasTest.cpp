@@ -77,7 +77,7 @@ TEST_F(OperatingAreasTest, ActiveAreasAreDrawnAroundThePoint) {
                                  Area("Circle", OperatingAreaShape::kCircle, -500, 0, 0, true, "areas"),
                                  Area("Sector", OperatingAreaShape::kSector, 900, 90, 45),
                                  Area("Diamond", OperatingAreaShape::kDiamond, 900, 90, 45, true, "Missing")});
-    engine.Regenerations().clear();
+    engine.Journal().Regenerations().clear();
     DrawOperatingAreas(device, device, {10, 20});
     const auto outlines = Outlines(device);
     ASSERT_EQ(outlines.size(), 3u);
@@ -92,7 +92,7 @@ TEST_F(OperatingAreasTest, ActiveAreasAreDrawnAroundThePoint) {
         EXPECT_EQ(arc->As<StandIn::ShapeData>()->sweepAngle, 90);
     }
     EXPECT_EQ(outlines[2]->classId, 0);  // no such class: left as made
-    EXPECT_EQ(engine.Regenerations().size(), 1u);
+    EXPECT_EQ(engine.Journal().Regenerations().size(), 1u);
 
     // Nothing without an object, a container or areas.
     const RVHandle empty = gSDK->CreateEmptyGroup();

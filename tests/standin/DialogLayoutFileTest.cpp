@@ -38,7 +38,7 @@ TEST(DialogLayoutFileTest, AnythingTheRulesDoNotAllowMakesTheWholeFileUnreadable
 
 TEST(DialogLayoutFileTest, TheHostMakesTheItemsOnlyFromAFileInsideTheResources) {
     Engine engine;
-    HostDialogLayouts layouts(engine);
+    HostDialogLayouts layouts(engine.Dialogs(), engine.GetConfig());
     const auto make = [&] { return engine.Dialogs().Create("Rules", "OK", "Cancel", true, false, false); };
     const int32_t dialog = make();
     ASSERT_EQ(layouts.CreateItemsFromLayout(dialog, "Norvaskel/DialogLayout/OrganisationRecords_Dialog.vs"),

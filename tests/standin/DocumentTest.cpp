@@ -30,6 +30,23 @@ TEST(DocumentTest, StaleAndForeignHandlesNameNoObject) {
     EXPECT_EQ(sdk.GetObjectTypeCode(nullptr), 0);
 }
 
+TEST(DocumentTest, AHandleResolvesToItsObjectOrKindStateOnlyWhileItNamesALiveObjectOfThatKind) {
+    Document doc;
+    const ObjectId polygon = doc.Create(RVObjectType::kPolygon2D, doc.ActiveLayer());
+    const RVHandle handle = doc.ToHandle(polygon);
+    EXPECT_EQ(doc.ResolveAs(handle), doc.Get(polygon));
+    EXPECT_EQ(doc.ResolveAs<PolygonData>(handle), doc.Get(polygon)->As<PolygonData>());
+    EXPECT_EQ(doc.EditAs<PolygonData>(handle), doc.Get(polygon)->As<PolygonData>());
+    EXPECT_EQ(doc.ResolveAs<LineData>(handle), nullptr);
+    EXPECT_EQ(doc.EditAs<LineData>(handle), nullptr);
+
+    const Document other;
+    EXPECT_EQ(other.ResolveAs(handle), nullptr);
+    doc.Remove(polygon);
+    EXPECT_EQ(doc.ResolveAs(handle), nullptr);
+    EXPECT_EQ(doc.EditAs<PolygonData>(handle), nullptr);
+}
+
 TEST(DocumentTest, NamesAreUniqueWithoutRegardToCase) {
     Engine engine;
     HostSDK& sdk = engine.SDK();

@@ -270,7 +270,7 @@ TEST_F(RecordStorageTest, RegenerationRequestsAreLogged) {
     const RVHandle group = sdk.CreateEmptyGroup();
     EXPECT_TRUE(sdk.RegenerateObject(group));
     EXPECT_FALSE(sdk.RegenerateObject(nullptr));
-    EXPECT_EQ(engine.Regenerations(), std::vector<ObjectId>{engine.Resolve(group)});
+    EXPECT_EQ(engine.Journal().Regenerations(), std::vector<ObjectId>{engine.Resolve(group)});
 }
 
 // A read or write of a field the format does not have is answered as before
@@ -287,7 +287,7 @@ TEST_F(RecordStorageTest, AccessToAFieldTheFormatLacksIsNotedButAQuestionIsNot) 
     EXPECT_EQ(width, 100.0);
     EXPECT_TRUE(sdk.SetFieldRealByName(record, "width", 80.0));
     EXPECT_EQ(sdk.FindField(record, "Widht"), -1);
-    EXPECT_TRUE(engine.UnknownFields().Notes().empty());
+    EXPECT_TRUE(engine.Journal().UnknownFields().Notes().empty());
 
     double misspelt = 7;
     EXPECT_FALSE(sdk.GetFieldRealByName(record, "Widht", misspelt));
@@ -305,7 +305,7 @@ TEST_F(RecordStorageTest, AccessToAFieldTheFormatLacksIsNotedButAQuestionIsNot) 
     };
     const std::vector<Expected> expected{
         {"Widht", "GetFieldReal"}, {"Heigth", "SetFieldText"}, {"#1", "GetFieldInt"}, {"#-1", "SetFieldBool"}};
-    const auto& notes = engine.UnknownFields().Notes();
+    const auto& notes = engine.Journal().UnknownFields().Notes();
     ASSERT_EQ(notes.size(), expected.size());
     for (size_t i = 0; i < notes.size(); ++i) {
         EXPECT_EQ(notes[i].format, TXString("Pipe"));

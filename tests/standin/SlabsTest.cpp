@@ -48,7 +48,7 @@ protected:
     Engine engine;
     HostSDK& sdk = engine.SDK();
     // The interfaces the module asks the host for.
-    HostSlabs slabs{engine};
+    HostSlabs slabs{engine.Current()};
     HostMenuCommands commands{engine.Commands()};
     RVHandle slab = slabs.CreateSlab(kSlab);
 };

@@ -43,7 +43,7 @@ print(json.dumps(out))
 class WorkbookTest : public ::testing::Test {
 protected:
     std::unique_ptr<HostFile> File(const std::string& name) {
-        return std::make_unique<HostFile>(engine, folder.path() / name);
+        return std::make_unique<HostFile>(engine.GetConfig(), folder.path() / name);
     }
     // openpyxl's view of a file, or a test failure with what python said.
     nlohmann::json Dump(const std::string& name) {

@@ -13,7 +13,7 @@ using namespace StandIn;
 
 class XMLFileTest : public ::testing::Test {
 protected:
-    HostFile File(const std::string& name) { return HostFile(engine, folder.path() / name); }
+    HostFile File(const std::string& name) { return HostFile(engine.GetConfig(), folder.path() / name); }
 
     Engine engine;
     TempFolder folder;
@@ -87,7 +87,7 @@ TEST_F(XMLFileTest, RefusesWhatItCannotReadWholeAndKeepsTheDocument) {
     }
     // A file object that names no file reads nothing.
     HostXMLFile xml;
-    HostFile unset(engine);
+    HostFile unset(engine.GetConfig());
     EXPECT_EQ(xml.ReadFromFile(&unset), XMLFileInterface::kFailed);
     EXPECT_EQ(xml.ReadFromFile(nullptr), XMLFileInterface::kFailed);
 }

@@ -559,7 +559,7 @@ bool EditingSession::Delete() {
     const std::vector<ObjectId> objects = Objects();
     if (objects.empty()) return true;
     const ObjectId object = PickOf(objects);
-    return Act("delete " + std::to_string(object), [&] { StandIn::DeleteObject(m_engine, object); });
+    return Act("delete " + std::to_string(object), [&] { m_engine.Gestures().Delete(object); });
 }
 
 bool EditingSession::SaveAndReopenAlike() {

@@ -20,15 +20,15 @@ inline std::string DescribeUnknownField(const std::string& call, const std::stri
 // or writes a missing field on purpose to see what the host answers.
 inline std::vector<std::string> TakeUnknownFieldNotes(StandIn::Engine& engine) {
     std::vector<std::string> taken;
-    for (const auto& note : engine.UnknownFields().Notes())
+    for (const auto& note : engine.Journal().UnknownFields().Notes())
         taken.push_back(DescribeUnknownField(note.call, note.field.str(), note.format.str()));
-    engine.UnknownFields().Clear();
+    engine.Journal().UnknownFields().Clear();
     return taken;
 }
 
 // One failure listing each distinct note once, with how often it came.
 inline void ExpectNoUnknownFields(StandIn::Engine& engine) {
-    const auto& notes = engine.UnknownFields().Notes();
+    const auto& notes = engine.Journal().UnknownFields().Notes();
     if (notes.empty()) return;
     std::map<std::tuple<std::string, std::string, std::string>, int> counts;
     for (const auto& note : notes) ++counts[{note.format.str(), note.field.str(), note.call}];
@@ -40,5 +40,5 @@ inline void ExpectNoUnknownFields(StandIn::Engine& engine) {
         if (count > 1) text << " (" << count << " times)";
     }
     ADD_FAILURE() << text.str();
-    engine.UnknownFields().Clear();
+    engine.Journal().UnknownFields().Clear();
 }

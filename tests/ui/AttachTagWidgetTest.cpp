@@ -110,7 +110,7 @@ TEST_F(AttachTagWidgetTest, CheckingTwiceGivesOneTagLabelAtTheObject) {
     EXPECT_TRUE(RVFC::RVObjects::RVRecordFormatObj("__RUZ_Document_TagLabel_FormatNK_DuctConnector")
                     .GetFieldBool("IsForUpdate"));
     EXPECT_FALSE(doc().Get(engine.Resolve(tags[0]))->selected);
-    EXPECT_EQ(engine.Regenerations().back(), engine.Resolve(tags[0]));
+    EXPECT_EQ(engine.Journal().Regenerations().back(), engine.Resolve(tags[0]));
     EXPECT_EQ(gSDK->GetFirstMemberObject(tags[0]), nullptr) << "no tag symbol file: no symbol";
 }
 

@@ -54,7 +54,7 @@ TEST_F(ParamWidgetTest, UserEditsReachTheParametersAsOneUndoableStepEach) {
     EXPECT_TRUE(Connector().GetParamBool("ShowLeader"));
     EXPECT_EQ(Connector().GetParamReal("Flow"), 300.0);
     EXPECT_EQ(Connector().GetParamText("Reference"), TXString("B-7"));
-    EXPECT_EQ(engine.Regenerations(), (std::vector<StandIn::ObjectId>{connector, connector, connector}));
+    EXPECT_EQ(engine.Journal().Regenerations(), (std::vector<StandIn::ObjectId>{connector, connector, connector}));
     EXPECT_EQ(engine.Panes().Lines(), (Lines{"[x] ShowLeader", "  Flow: 300", "  Tag text: B-7"}));
 
     ASSERT_TRUE(engine.Undo().UndoLast());
@@ -79,7 +79,7 @@ TEST_F(ParamWidgetTest, AnEditWithOthersSelectedReachesEachObjectOfTheShownKindI
         EXPECT_EQ(RVParametricObj(handle(id)).GetParamText("Reference"), TXString("B-7"));
     EXPECT_EQ(RVParametricObj(handle(other)).GetParamText("Reference"), TXString("O-1")) << "another kind";
     EXPECT_EQ(RVParametricObj(handle(unselected)).GetParamText("Reference"), TXString("A-1"));
-    EXPECT_EQ(engine.Regenerations(), (std::vector<StandIn::ObjectId>{connector, twin}));
+    EXPECT_EQ(engine.Journal().Regenerations(), (std::vector<StandIn::ObjectId>{connector, twin}));
     ASSERT_EQ(engine.Undo().History().size(), steps + 1);
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_TRUE(d.Dump() == before);

@@ -77,8 +77,8 @@ protected:
         return count;
     }
 
-    RVHandle slab =
-        engine.Handle(StandIn::CreateSlab(engine, {{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}, kThickness, kTop}));
+    RVHandle slab = engine.Handle(
+        StandIn::CreateSlab(engine.Current(), {{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}, kThickness, kTop}));
 };
 
 TEST_F(VoidsInSlabTest, AVoidAcceptedInASlabCutsItsOpeningWithTheClearancesAndUndoesWithItsStep) {

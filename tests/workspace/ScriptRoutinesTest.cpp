@@ -471,7 +471,7 @@ TEST_F(FixPathsTest, PolygonPathsBecomeCurvesInOneStepAndTheAlertSaysWhatWasDone
         Duct(gSDK->ConvertToNurbsCurve(gSDK->CreatePolygon3D({{{0, 2000, 0}, {1000, 2000, 0}}, false}), 0));
     ASSERT_EQ(PathType(polygonal), RVObjectType::kPolygon3D);
     ASSERT_EQ(PathType(curved), RVObjectType::kCurve);
-    engine.Regenerations().clear();
+    engine.Journal().Regenerations().clear();
     const std::string before = DumpApartFromCounters(doc());
 
     Call("NK_FixPaths");
@@ -481,7 +481,7 @@ TEST_F(FixPathsTest, PolygonPathsBecomeCurvesInOneStepAndTheAlertSaysWhatWasDone
     EXPECT_EQ(engine.Alerts().Entries().back().advice, "1 component paths are curves now.");
     EXPECT_EQ(engine.Undo().History().back().name, "Fix MEP component paths");
     for (RVHandle component : {polygonal, curved}) {
-        const auto& asked = engine.Regenerations();
+        const auto& asked = engine.Journal().Regenerations();
         EXPECT_NE(std::find(asked.begin(), asked.end(), engine.Resolve(component)), asked.end());
     }
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "Engine.h"
+#include "HostConfig.h"
+#include "dialogs/DialogHost.h"
 
 namespace StandIn {
 namespace {
@@ -74,7 +75,7 @@ std::optional<DialogLayout> ReadDialogLayout(std::string_view text) {
 }
 
 int32_t HostDialogLayouts::CreateItemsFromLayout(int32_t dialog, const TXString& path) {
-    DialogHost& dialogs = m_engine.Dialogs();
+    DialogHost& dialogs = m_dialogs;
     const DialogModel* model = dialogs.Find(dialog);
     if (!model || model->running) return kNoDialog;
     // Only a relative path that stays inside the resources is read.
@@ -82,7 +83,7 @@ int32_t HostDialogLayouts::CreateItemsFromLayout(int32_t dialog, const TXString&
     if (path.IsEmpty() || relative.is_absolute() || relative.has_root_name()) return kNoFile;
     for (const auto& part : relative)
         if (part == "..") return kNoFile;
-    std::ifstream in(m_engine.GetConfig().moduleResources / relative, std::ios::binary);
+    std::ifstream in(m_config.moduleResources / relative, std::ios::binary);
     if (!in) return kNoFile;
     std::string text(kMostLayoutBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));

@@ -29,17 +29,19 @@ inline constexpr size_t kMostLayoutBytes = size_t{64} * 1024;
 // Nullopt for a text the rules above refuse.
 std::optional<DialogLayout> ReadDialogLayout(std::string_view text);
 
-class Engine;
+class DialogHost;
+struct HostConfig;
 
 // The host's DialogLayoutInterface over the engine's dialogs and the
 // modules' resource folder.
 class HostDialogLayouts final : public RVCOMImpl<DialogLayoutInterface> {
 public:
-    explicit HostDialogLayouts(Engine& engine) : m_engine(engine) {}
+    HostDialogLayouts(DialogHost& dialogs, const HostConfig& config) : m_dialogs(dialogs), m_config(config) {}
     int32_t CreateItemsFromLayout(int32_t dialog, const TXString& path) override;
 
 private:
-    Engine& m_engine;
+    DialogHost& m_dialogs;
+    const HostConfig& m_config;
 };
 
 }  // namespace StandIn

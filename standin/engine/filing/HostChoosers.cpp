@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Engine.h"
+#include "HostConfig.h"
+#include "HostSession.h"
+#include "dialogs/DialogHost.h"
 #include "filing/HostFolder.h"
 
 namespace StandIn {
@@ -37,7 +39,7 @@ bool IsFile(const fs::path& path) {
 }
 
 struct Context {
-    Engine* engine = nullptr;
+    DialogHost* dialogs = nullptr;
     ChooserRun* run = nullptr;
 };
 
@@ -161,8 +163,8 @@ std::vector<fs::path> AcceptAll(const ChooserRun& run, const DialogModel& model,
 }
 
 int32_t HandleEvent(int32_t dialog, int32_t item, intptr_t /*data*/, void* context) {
-    auto& [engine, run] = *static_cast<Context*>(context);
-    DialogModel* model = engine->Dialogs().Find(dialog);
+    auto& [dialogs, run] = *static_cast<Context*>(context);
+    DialogModel* model = dialogs->Find(dialog);
     if (!model) return item == RVDialogEvent::kCancel ? RVDialogEvent::kCancel : 0;
     DialogItem* message = model->Find(ChooserItem::kMessage);
     switch (item) {
@@ -223,22 +225,22 @@ TXString OkText(ChooserRun::Mode mode) {
 
 }  // namespace
 
-fs::path DefaultChooserFolder(Engine& engine) {
-    const fs::path& last = engine.Session().lastChosenFolder;
+fs::path DefaultChooserFolder(const HostSession& session, const HostConfig& config) {
+    const fs::path& last = session.lastChosenFolder;
     if (!last.empty() && IsDirectory(last)) return last;
-    const auto& folders = engine.GetConfig().folders;
+    const auto& folders = config.folders;
     const auto user = folders.find({RVFolderSelector::kUserSettings, RVFolderUser::kUser});
     if (user != folders.end() && IsDirectory(user->second)) return FolderPath(fs::absolute(user->second));
     std::error_code error;
     return fs::current_path(error);
 }
 
-int32_t ChooserRun::Run(Engine& engine) {
+int32_t ChooserRun::Run(const ChooserHost& host) {
     chosen.clear();
     chosenFiles.clear();
-    if (folder.empty() || !IsDirectory(folder)) folder = DefaultChooserFolder(engine);
-    engine.Session().choosersOpened.push_back({title, folder});
-    DialogHost& dialogs = engine.Dialogs();
+    if (folder.empty() || !IsDirectory(folder)) folder = DefaultChooserFolder(host.session, host.config);
+    host.session.choosersOpened.push_back({title, folder});
+    DialogHost& dialogs = host.dialogs;
     const int32_t dialog = dialogs.Create(title, OkText(mode), "Cancel", false, false, false);
     AddItem(dialogs, dialog, ChooserItem::kFolder, Kind::StaticText, TXString(folder.string()), 60);
     AddItem(dialogs, dialog, ChooserItem::kName, Kind::EditText, mode == Mode::Save ? defaultName : TXString(), 60);
@@ -258,14 +260,14 @@ int32_t ChooserRun::Run(Engine& engine) {
         // A folder chooser has no filters: its pull-down is not shown.
         menu->visible = mode != Mode::Folder;
     }
-    Context context{&engine, this};
+    Context context{&dialogs, this};
     const int32_t result = dialogs.RunModal(dialog, &HandleEvent, &context);
     if (result != RVDialogEvent::kOK || chosen.empty()) {
         chosen.clear();
         chosenFiles.clear();
         return FileChooserInterface::kCancelled;
     }
-    engine.Session().lastChosenFolder = mode == Mode::Folder ? chosen : chosen.parent_path();
+    host.session.lastChosenFolder = mode == Mode::Folder ? chosen : chosen.parent_path();
     return 0;
 }
 
@@ -294,7 +296,7 @@ int32_t HostFileChooser::SetStartFolder(FolderInterface* folder) {
 }
 
 int32_t HostFileChooser::SetUp() {
-    if (m_run.folder.empty()) m_run.folder = DefaultChooserFolder(m_engine);
+    if (m_run.folder.empty()) m_run.folder = DefaultChooserFolder(m_host.session, m_host.config);
     m_setUp = true;
     return 0;
 }
@@ -304,7 +306,7 @@ int32_t HostFileChooser::Run(ChooserRun::Mode mode) {
     if (!m_setUp) SetUp();
     m_ran = true;
     m_run.mode = mode;
-    return m_run.Run(m_engine);
+    return m_run.Run(m_host);
 }
 
 int32_t HostFileChooser::GetChosenFile(int32_t index, FileInterface* out) {
@@ -338,7 +340,7 @@ int32_t HostFolderChooser::SetStartFolder(FolderInterface* folder) {
 int32_t HostFolderChooser::Run() {
     if (m_ran) return kFailed;
     m_ran = true;
-    return m_run.Run(m_engine);
+    return m_run.Run(m_host);
 }
 
 int32_t HostFolderChooser::GetChosenFolder(FolderInterface* out) {

@@ -29,7 +29,17 @@
 
 namespace StandIn {
 
-class Engine;
+class DialogHost;
+class HostSession;
+struct HostConfig;
+
+// What a chooser works with: the dialogs it runs, the session that
+// remembers the last folder, the configured folders.
+struct ChooserHost {
+    DialogHost& dialogs;
+    HostSession& session;
+    const HostConfig& config;
+};
 
 namespace ChooserItem {
 constexpr int32_t kFolder = 3;
@@ -58,15 +68,15 @@ struct ChooserRun {
     std::vector<std::filesystem::path> chosenFiles;
 
     // Runs the dialog; 0 when the user chose, else the interfaces' kCancelled.
-    int32_t Run(Engine& engine);
+    int32_t Run(const ChooserHost& host);
 };
 
 // The folder a chooser opens in when none was set.
-std::filesystem::path DefaultChooserFolder(Engine& engine);
+std::filesystem::path DefaultChooserFolder(const HostSession& session, const HostConfig& config);
 
 class HostFileChooser final : public RVCOMImpl<FileChooserInterface> {
 public:
-    explicit HostFileChooser(Engine& engine) : m_engine(engine) {}
+    explicit HostFileChooser(const ChooserHost& host) : m_host(host) {}
 
     int32_t SetTitle(const TXString& title) override;
     int32_t SetDefaultFileName(const TXString& name) override;
@@ -82,7 +92,7 @@ public:
 private:
     int32_t Run(ChooserRun::Mode mode);
 
-    Engine& m_engine;
+    ChooserHost m_host;
     ChooserRun m_run;
     bool m_setUp = false;
     bool m_ran = false;
@@ -90,7 +100,7 @@ private:
 
 class HostFolderChooser final : public RVCOMImpl<FolderChooserInterface> {
 public:
-    explicit HostFolderChooser(Engine& engine) : m_engine(engine) { m_run.mode = ChooserRun::Mode::Folder; }
+    explicit HostFolderChooser(const ChooserHost& host) : m_host(host) { m_run.mode = ChooserRun::Mode::Folder; }
 
     int32_t SetTitle(const TXString& title) override;
     int32_t SetStartFolder(FolderInterface* folder) override;
@@ -98,7 +108,7 @@ public:
     int32_t GetChosenFolder(FolderInterface* out) override;
 
 private:
-    Engine& m_engine;
+    ChooserHost m_host;
     ChooserRun m_run;
     bool m_ran = false;
 };

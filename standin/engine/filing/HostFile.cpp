@@ -7,7 +7,7 @@ namespace StandIn {
 
 int32_t HostFile::SetByLocation(int32_t selector, uint8_t userFlag, const TXString& relativePath) {
     m_path.clear();
-    const std::filesystem::path path = ResolveLocation(m_engine, selector, userFlag, relativePath.str());
+    const std::filesystem::path path = ResolveLocation(m_config, selector, userFlag, relativePath.str());
     if (path.empty() || !path.has_filename()) return 1;
     m_path = path;
     return 0;

@@ -6,12 +6,12 @@
 
 namespace StandIn {
 
-class Engine;
+struct HostConfig;
 
 class HostFile final : public RVCOMImpl<FileInterface> {
 public:
-    explicit HostFile(Engine& engine) : m_engine(engine) {}
-    HostFile(Engine& engine, std::filesystem::path file) : m_engine(engine), m_path(std::move(file)) {}
+    explicit HostFile(const HostConfig& config) : m_config(config) {}
+    HostFile(const HostConfig& config, std::filesystem::path file) : m_config(config), m_path(std::move(file)) {}
 
     int32_t SetByLocation(int32_t selector, uint8_t userFlag, const TXString& relativePath) override;
     int32_t SetByFullPath(const TXString& fullPath) override;
@@ -25,7 +25,7 @@ public:
     const std::filesystem::path& Path() const { return m_path; }
 
 private:
-    Engine& m_engine;
+    const HostConfig& m_config;
     std::filesystem::path m_path;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Engine.h"
+#include "HostSession.h"
 #include "PathRules.h"
 #include "filing/HostFile.h"
 #include "filing/HostLocations.h"
@@ -12,7 +12,7 @@ namespace StandIn {
 
 int32_t HostFolder::SetByLocation(int32_t selector, uint8_t userFlag, const TXString& relativePath) {
     m_path.clear();
-    const std::filesystem::path path = ResolveLocation(m_engine, selector, userFlag, relativePath.str());
+    const std::filesystem::path path = ResolveLocation(m_config, selector, userFlag, relativePath.str());
     std::error_code error;
     if (path.empty() || (std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error))) return 1;
     m_path = path;
@@ -36,7 +36,7 @@ bool HostFolder::Exists() {
 
 int32_t HostFolder::Reveal() {
     if (!Exists()) return 1;
-    m_engine.Session().revealedFolders.push_back(m_path);
+    m_session.revealedFolders.push_back(m_path);
     return 0;
 }
 
@@ -67,10 +67,10 @@ int32_t HostFolder::EnumerateContents(RerureVidez::Filing::IFolderContentListene
               [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
     for (const auto& entry : entries) {
         if (entry.is_directory(error)) {
-            HostFolder item(m_engine, entry.path());
+            HostFolder item(m_config, m_session, entry.path());
             listener->OnFolder(&item);
         } else if (entry.is_regular_file(error)) {
-            HostFile item(m_engine, entry.path());
+            HostFile item(m_config, entry.path());
             listener->OnFile(&item);
         }
     }

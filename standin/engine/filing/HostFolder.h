@@ -6,12 +6,14 @@
 
 namespace StandIn {
 
-class Engine;
+class HostSession;
+struct HostConfig;
 
 class HostFolder final : public RVCOMImpl<FolderInterface> {
 public:
-    explicit HostFolder(Engine& engine) : m_engine(engine) {}
-    HostFolder(Engine& engine, std::filesystem::path directory) : m_engine(engine), m_path(std::move(directory)) {}
+    HostFolder(const HostConfig& config, HostSession& session) : m_config(config), m_session(session) {}
+    HostFolder(const HostConfig& config, HostSession& session, std::filesystem::path directory)
+        : m_config(config), m_session(session), m_path(std::move(directory)) {}
 
     int32_t SetByLocation(int32_t selector, uint8_t userFlag, const TXString& relativePath) override;
     int32_t SetByFullPath(const TXString& fullPath) override;
@@ -28,7 +30,8 @@ public:
     void SetPath(std::filesystem::path directory) { m_path = std::move(directory); }
 
 private:
-    Engine& m_engine;
+    const HostConfig& m_config;
+    HostSession& m_session;
     std::filesystem::path m_path;  // empty until set
 };
 

@@ -1,13 +1,13 @@
 #include "filing/HostLocations.h"
 
-#include "Engine.h"
+#include "HostConfig.h"
 #include "PathRules.h"
 
 namespace StandIn {
 
-std::filesystem::path ResolveLocation(const Engine& engine, int32_t selector, uint8_t userFlag,
+std::filesystem::path ResolveLocation(const HostConfig& config, int32_t selector, uint8_t userFlag,
                                       const std::string& relativePath) {
-    const auto& folders = engine.GetConfig().folders;
+    const auto& folders = config.folders;
     const auto it = folders.find({selector, userFlag});
     if (it == folders.end() || it->second.empty()) return {};
     const std::filesystem::path relative(relativePath);

@@ -2,7 +2,7 @@
 // Host file locations: a folder selector and a user flag choose a configured
 // directory, and a relative path is resolved inside it.
 //
-// The directories are Engine::Config::folders, which tests point at temporary
+// The directories are HostConfig::folders, which tests point at temporary
 // folders. Relative paths that are absolute or hold "..", and full paths with
 // "..", are refused. A folder's full path ends with "/". FolderInterface,
 // FileInterface and RawFileInterface work over these real directories; each
@@ -14,11 +14,11 @@
 
 namespace StandIn {
 
-class Engine;
+struct HostConfig;
 
 // The path a location names, made absolute and lexically normal; empty when
 // the location is not configured or the relative path could leave it.
-std::filesystem::path ResolveLocation(const Engine& engine, int32_t selector, uint8_t userFlag,
+std::filesystem::path ResolveLocation(const HostConfig& config, int32_t selector, uint8_t userFlag,
                                       const std::string& relativePath);
 
 // The last named component of a path, ignoring a trailing separator.

@@ -3,11 +3,11 @@
 
 namespace StandIn {
 
-class Engine;
+class AlertLog;
 
 class AlertsService : public virtual SDKAlerts {
 public:
-    explicit AlertsService(Engine& engine) : m_engine(engine) {}
+    explicit AlertsService(AlertLog& alerts) : m_alerts(alerts) {}
     void ShowErrorAlert(const TXString& message, const TXString& advice) override;
     void ShowInformationAlert(const TXString& message, const TXString& advice, int16_t minorFlag, const TXString& arg1,
                               const TXString& arg2, const TXString& arg3) override;
@@ -19,7 +19,7 @@ public:
                                    const TXString& extra, int16_t flag) override;
 
 private:
-    Engine& m_engine;
+    AlertLog& m_alerts;
 };
 
 }  // namespace StandIn

@@ -3,15 +3,15 @@
 
 namespace StandIn {
 
-class Engine;
+class HostSession;
 
 class ApplicationService : public virtual SDKApplication {
 public:
-    explicit ApplicationService(Engine& engine) : m_engine(engine) {}
+    explicit ApplicationService(HostSession& session) : m_session(session) {}
     void GetHostVersionInfo(int16_t& product, int16_t& major, int16_t& minor, int16_t& maintenance) override;
 
 private:
-    Engine& m_engine;
+    HostSession& m_session;
 };
 
 }  // namespace StandIn

@@ -1,11 +1,11 @@
 #include "Associations.h"
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
 
 const std::vector<Association>& AssociationsService::LiveLinks(RVHandle object) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     const ObjectId owner = doc.FromHandle(object);
     if (m_kept.serial != doc.Serial() || m_kept.changes != doc.ChangeCount() || m_kept.owner != owner || !owner)
         m_kept = {doc.Serial(), doc.ChangeCount(), owner, LiveAssociations(doc, owner)};
@@ -19,7 +19,7 @@ int32_t AssociationsService::GetAssociationCount(RVHandle object) {
 bool AssociationsService::GetAssociation(RVHandle object, int32_t index, RVHandle& associated, int16_t& kind) {
     const std::vector<Association>& links = LiveLinks(object);
     if (index < 0 || index >= static_cast<int32_t>(links.size())) return false;
-    associated = m_engine.GetDocument().ToHandle(links[static_cast<size_t>(index)].object);
+    associated = m_current.Get().ToHandle(links[static_cast<size_t>(index)].object);
     kind = links[static_cast<size_t>(index)].kind;
     return true;
 }

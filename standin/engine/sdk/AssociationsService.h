@@ -9,18 +9,18 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class AssociationsService : public virtual SDKAssociations {
 public:
-    explicit AssociationsService(Engine& engine) : m_engine(engine) {}
+    explicit AssociationsService(CurrentDocument& current) : m_current(current) {}
     int32_t GetAssociationCount(RVHandle object) override;
     bool GetAssociation(RVHandle object, int32_t index, RVHandle& associated, int16_t& kind) override;
 
 private:
     const std::vector<Association>& LiveLinks(RVHandle object);
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
     // The last list asked for, with the document state it was read in.
     struct Kept {
         uint32_t serial = 0;

@@ -3,17 +3,17 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class AttachedDataService : public virtual SDKAttachedData {
 public:
-    explicit AttachedDataService(Engine& engine) : m_engine(engine) {}
+    explicit AttachedDataService(CurrentDocument& current) : m_current(current) {}
     bool LoadAttachedData(RVHandle object, uint32_t tag, std::vector<uint8_t>& data) override;
     bool StoreAttachedData(RVHandle object, uint32_t tag, const std::vector<uint8_t>& data) override;
     bool RemoveAttachedData(RVHandle object, uint32_t tag) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

@@ -3,11 +3,11 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class AttributesService : public virtual SDKAttributes {
 public:
-    explicit AttributesService(Engine& engine) : m_engine(engine) {}
+    explicit AttributesService(CurrentDocument& current) : m_current(current) {}
     int16_t GetObjectFillStyle(RVHandle object) override;
     bool SetObjectFillStyle(RVHandle object, int16_t style) override;
     int16_t GetObjectLineStyle(RVHandle object) override;
@@ -19,7 +19,7 @@ public:
     bool CopyObjectAttributes(RVHandle source, RVHandle target) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

@@ -3,11 +3,11 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class ClassesService : public virtual SDKClasses {
 public:
-    explicit ClassesService(Engine& engine) : m_engine(engine) {}
+    explicit ClassesService(CurrentDocument& current) : m_current(current) {}
     int32_t GetObjectClassId(RVHandle object) override;
     bool SetObjectClassId(RVHandle object, int32_t classId) override;
     int32_t FindClassByName(const TXString& name) override;
@@ -20,7 +20,7 @@ public:
     bool SetClassDescription(int32_t classId, const TXString& description) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

@@ -3,11 +3,8 @@
 
 namespace StandIn {
 
-class Engine;
-
 class ColorsService : public virtual SDKColors {
 public:
-    explicit ColorsService(Engine&) {}
     int16_t RGBToColorIndex(const RVRGBColor& color) override;
     bool ColorIndexToRGB(int16_t index, RVRGBColor& out) override;
 };

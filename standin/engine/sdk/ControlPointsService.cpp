@@ -1,4 +1,4 @@
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -9,8 +9,7 @@ constexpr int32_t kMaxControlPoints = 1 << 16;
 }  // namespace
 
 std::vector<ControlPoint>* ControlPointsService::Edit(RVHandle object) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
-    auto* parametric = data ? data->As<ParametricData>() : nullptr;
+    auto* parametric = m_current.EditAs<ParametricData>(object);
     return parametric ? &parametric->controlPoints : nullptr;
 }
 
@@ -28,8 +27,7 @@ bool ControlPointsService::CreateControlPoints(RVHandle object, int32_t count) {
 }
 
 bool ControlPointsService::GetControlPoint(RVHandle object, int32_t index, RVPoint3D& point) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
-    const auto* parametric = data ? data->As<ParametricData>() : nullptr;
+    const auto* parametric = m_current.ResolveAs<ParametricData>(object);
     if (!parametric || index < 0 || static_cast<size_t>(index) >= parametric->controlPoints.size()) return false;
     point = parametric->controlPoints[static_cast<size_t>(index)].point;
     return true;

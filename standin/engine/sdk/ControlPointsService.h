@@ -7,12 +7,12 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 struct ControlPoint;
 
 class ControlPointsService : public virtual SDKControlPoints {
 public:
-    explicit ControlPointsService(Engine& engine) : m_engine(engine) {}
+    explicit ControlPointsService(CurrentDocument& current) : m_current(current) {}
     bool CreateControlPoints(RVHandle object, int32_t count) override;
     bool GetControlPoint(RVHandle object, int32_t index, RVPoint3D& point) override;
     bool SetControlPoint(RVHandle object, int32_t index, const RVPoint3D& point, bool flag1, bool flag2,
@@ -24,7 +24,7 @@ private:
     std::vector<ControlPoint>* Edit(RVHandle object);
     ControlPoint* Find(RVHandle object, int32_t index);
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "GeometryObjects.h"
 #include "sdk/EngineSDK.h"
 
@@ -38,8 +38,8 @@ ObjectId MakeCurve(Document& doc, ObjectId container, Geometry::NurbsCurve curve
 
 RVHandle CurvesService::CreateNurbsCurve(const RVPoint3D& first, int16_t vertexFlag, int16_t degree) {
     if (vertexFlag != kNurbsControlVertex || degree < 1 || degree > kHighestDegree || !Finite(first)) return nullptr;
-    Document& doc = m_engine.GetDocument();
-    const ObjectId container = m_engine.CreationContainer();
+    Document& doc = m_current.Get();
+    const ObjectId container = m_current.CreationContainer();
     const RVPoint3D start{first.x, first.y, first.z + ElevationOfContainer(doc, container)};
     const ObjectId id = doc.Create(RVObjectType::kCurve, container);
     CurveData* curve = doc.Edit(id)->As<CurveData>();
@@ -49,8 +49,8 @@ RVHandle CurvesService::CreateNurbsCurve(const RVPoint3D& first, int16_t vertexF
 }
 
 bool CurvesService::AddNurbsVertex(RVHandle curve, const RVPoint3D& vertex, int16_t vertexFlag) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(curve);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(curve);
     ObjectData* data = doc.Edit(id);
     CurveData* stored = data ? data->As<CurveData>() : nullptr;
     if (!stored || stored->curve.pieces.empty() || vertexFlag != kNurbsControlVertex || !Finite(vertex)) return false;
@@ -68,8 +68,7 @@ bool CurvesService::AddNurbsVertex(RVHandle curve, const RVPoint3D& vertex, int1
 }
 
 bool CurvesService::SetNurbsWeight(RVHandle curve, int16_t piece, int32_t vertex, double weight) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(curve));
-    Geometry::NurbsPiece* stored = PieceOf(data ? data->As<CurveData>() : nullptr, piece);
+    Geometry::NurbsPiece* stored = PieceOf(m_current.EditAs<CurveData>(curve), piece);
     if (!stored || vertex < 0 || static_cast<size_t>(vertex) >= stored->weights.size()) return false;
     if (!(weight > 0) || !std::isfinite(weight)) return false;
     stored->weights[static_cast<size_t>(vertex)] = weight;
@@ -77,8 +76,7 @@ bool CurvesService::SetNurbsWeight(RVHandle curve, int16_t piece, int32_t vertex
 }
 
 bool CurvesService::SetNurbsKnot(RVHandle curve, int16_t piece, int32_t index, double value) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(curve));
-    Geometry::NurbsPiece* stored = PieceOf(data ? data->As<CurveData>() : nullptr, piece);
+    Geometry::NurbsPiece* stored = PieceOf(m_current.EditAs<CurveData>(curve), piece);
     if (!stored || index < 0 || static_cast<size_t>(index) >= stored->knots.size() || !std::isfinite(value))
         return false;
     stored->knots[static_cast<size_t>(index)] = value;
@@ -86,21 +84,19 @@ bool CurvesService::SetNurbsKnot(RVHandle curve, int16_t piece, int32_t index, d
 }
 
 int32_t CurvesService::GetNurbsPieceCount(RVHandle curve) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(curve));
-    const CurveData* stored = data ? data->As<CurveData>() : nullptr;
+    const CurveData* stored = m_current.ResolveAs<CurveData>(curve);
     return stored ? static_cast<int32_t>(stored->curve.pieces.size()) : -1;
 }
 
 bool CurvesService::GetNurbsPiece(RVHandle curve, int16_t piece, RVNurbsPiece& out) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(curve));
-    const Geometry::NurbsPiece* stored = PieceOf(data ? data->As<CurveData>() : nullptr, piece);
+    const Geometry::NurbsPiece* stored = PieceOf(m_current.EditAs<CurveData>(curve), piece);
     if (!stored) return false;
     out = {static_cast<int16_t>(stored->degree), stored->vertices, stored->weights, stored->knots};
     return true;
 }
 
 bool CurvesService::EvaluateCurveAt(RVHandle curve, double t, RVPoint3D& point) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(curve));
+    const ObjectData* data = m_current.ResolveAs(curve);
     if (!data || !data->As<CurveData>()) return false;
     const auto shape = CurveOf(*data);
     const auto at = shape ? Geometry::EvaluateCurve(*shape, t) : std::nullopt;
@@ -110,18 +106,18 @@ bool CurvesService::EvaluateCurveAt(RVHandle curve, double t, RVPoint3D& point) 
 }
 
 RVHandle CurvesService::ConvertToNurbsCurve(RVHandle object, int16_t) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectData* data = doc.Get(m_engine.Resolve(object));
+    Document& doc = m_current.Get();
+    const ObjectData* data = doc.ResolveAs(object);
     if (!data) return nullptr;
     auto shape = CurveOf(*data);
     if (!shape) return nullptr;
-    const ObjectId container = doc.Alive(data->parent) ? data->parent : m_engine.CreationContainer();
+    const ObjectId container = doc.Alive(data->parent) ? data->parent : m_current.CreationContainer();
     return doc.ToHandle(MakeCurve(doc, container, std::move(*shape), data->classId));
 }
 
 RVHandle CurvesService::GetObjectPathCurve(RVHandle object) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(object);
     const ObjectData* data = doc.Get(id);
     const ParametricData* holder = data ? data->As<ParametricData>() : nullptr;
     const ObjectData* group = holder ? doc.Get(holder->pathGroup) : nullptr;

@@ -3,11 +3,11 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class CurvesService : public virtual SDKCurves {
 public:
-    explicit CurvesService(Engine& engine) : m_engine(engine) {}
+    explicit CurvesService(CurrentDocument& current) : m_current(current) {}
     RVHandle CreateNurbsCurve(const RVPoint3D& first, int16_t vertexFlag, int16_t degree) override;
     bool AddNurbsVertex(RVHandle curve, const RVPoint3D& vertex, int16_t vertexFlag) override;
     bool SetNurbsWeight(RVHandle curve, int16_t piece, int32_t vertex, double weight) override;
@@ -19,7 +19,7 @@ public:
     RVHandle GetObjectPathCurve(RVHandle object) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

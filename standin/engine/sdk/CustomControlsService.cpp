@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "Engine.h"
 #include "HostImages.h"
+#include "StringTables.h"
+#include "dialogs/DialogHost.h"
 
 namespace StandIn {
 
@@ -23,7 +24,7 @@ DrawCall Call(DrawCall::Kind kind, int32_t x1, int32_t y1, int32_t x2, int32_t y
 }  // namespace
 
 DialogItem* CustomControlsService::Control(int32_t dialog, int32_t item) {
-    DialogModel* model = m_engine.Dialogs().Find(dialog);
+    DialogModel* model = m_dialogs.Find(dialog);
     DialogItem* found = model ? model->Find(item) : nullptr;
     return found && found->kind == RVDialogItemKind::CustomControl ? found : nullptr;
 }
@@ -116,7 +117,7 @@ bool CustomControlsService::DrawCustomImage(int32_t dialog, int32_t item, const 
     int32_t width = 0;
     int32_t height = 0;
     if (!control) return false;
-    const std::filesystem::path file = m_engine.Strings().Resolve(path.str());
+    const std::filesystem::path file = m_strings.Resolve(path.str());
     if (file.empty() || !ReadImageSize(file, width, height)) return false;
     DrawCall call = Call(DrawCall::Kind::Image, x, y, x + width, y + height);
     call.text = path;

@@ -3,13 +3,14 @@
 
 namespace StandIn {
 
-class Engine;
+class DialogHost;
+class StringTables;
 struct CustomControlModel;
 struct DialogItem;
 
 class CustomControlsService : public virtual SDKCustomControls {
 public:
-    explicit CustomControlsService(Engine& engine) : m_engine(engine) {}
+    CustomControlsService(DialogHost& dialogs, StringTables& strings) : m_dialogs(dialogs), m_strings(strings) {}
 
     bool GetCustomControlEvent(int32_t dialog, int32_t item, RVCustomEventInfo& out) override;
     void RefreshCustomControl(int32_t dialog, int32_t item) override;
@@ -32,7 +33,8 @@ private:
     // The control while it paints; null otherwise.
     CustomControlModel* Painting(int32_t dialog, int32_t item);
 
-    Engine& m_engine;
+    DialogHost& m_dialogs;
+    StringTables& m_strings;
 };
 
 }  // namespace StandIn

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
+#include "StringTables.h"
+#include "dialogs/DialogHost.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -11,7 +13,7 @@ namespace StandIn {
 using Kind = RVDialogItemKind;
 
 DialogItem* DialogsService::Item(int32_t dialog, int32_t item) {
-    DialogModel* model = m_engine.Dialogs().Find(dialog);
+    DialogModel* model = m_dialogs.Find(dialog);
     return model ? model->Find(item) : nullptr;
 }
 
@@ -26,10 +28,10 @@ ListBrowserModel::Column* DialogsService::Column(int32_t dialog, int32_t item, i
 }
 
 bool DialogsService::CreateDialogItem(int32_t dialog, const RVDialogItemDesc& desc) {
-    if (!m_engine.Dialogs().CreateItem(dialog, desc)) return false;
+    if (!m_dialogs.CreateItem(dialog, desc)) return false;
     // A class pop-up lists the document's classes as they are when it is made.
     if (desc.kind == Kind::ClassPopup) {
-        const Document& document = m_engine.GetDocument();
+        const Document& document = m_current.Get();
         DialogItem* popup = Item(dialog, desc.item);
         for (int32_t id = 0; id < document.ClassCount(); ++id) popup->choices.push_back({document.ClassName(id), id});
         popup->KeepPullDownSelection();
@@ -38,20 +40,20 @@ bool DialogsService::CreateDialogItem(int32_t dialog, const RVDialogItemDesc& de
 }
 
 int32_t DialogsService::RunModalDialog(int32_t dialog, RVDialogEventHandler handler, void* context) {
-    return m_engine.Dialogs().RunModal(dialog, handler, context);
+    return m_dialogs.RunModal(dialog, handler, context);
 }
 
-void DialogsService::DisposeDialog(int32_t dialog) { m_engine.Dialogs().Dispose(dialog); }
+void DialogsService::DisposeDialog(int32_t dialog) { m_dialogs.Dispose(dialog); }
 
 bool DialogsService::GetDialogBounds(int32_t dialog, RVDialogRect& out) {
-    const DialogModel* model = m_engine.Dialogs().Find(dialog);
+    const DialogModel* model = m_dialogs.Find(dialog);
     if (!model) return false;
     out = model->bounds;
     return true;
 }
 
 bool DialogsService::SetDialogBounds(int32_t dialog, const RVDialogRect& bounds) {
-    DialogModel* model = m_engine.Dialogs().Find(dialog);
+    DialogModel* model = m_dialogs.Find(dialog);
     if (!model || bounds.right <= bounds.left || bounds.bottom <= bounds.top) return false;
     // A window that cannot be resized keeps its size wherever it goes.
     const int32_t width = model->widthResizable ? bounds.right - bounds.left : model->bounds.right - model->bounds.left;
@@ -72,7 +74,7 @@ bool DialogsService::SetItemText(int32_t dialog, int32_t item, const TXString& t
         found->text = text;
     // A symbol display shows something only while the definition exists.
     if (found->kind == Kind::SymbolDisplay) {
-        const Document& document = m_engine.GetDocument();
+        const Document& document = m_current.Get();
         const ObjectData* definition = text.IsEmpty() ? nullptr : document.Get(document.FindByName(text));
         found->state = definition && definition->type == RVObjectType::kSymbolDefinition ? 1 : 0;
     }
@@ -300,7 +302,7 @@ void DialogsService::ClearThumbnails(int32_t dialog, int32_t item) {
 
 bool DialogsService::AddThumbnail(int32_t dialog, int32_t item, int32_t internalIndex) {
     DialogItem* popup = Thumbnails(Item(dialog, item));
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     const ObjectData* object = doc.Get(doc.FindByInternalIndex(internalIndex));
     if (!popup || !object) return false;
     popup->choices.push_back({object->name, internalIndex});
@@ -353,7 +355,7 @@ void DialogsService::EnableListSingleLineSelection(int32_t dialog, int32_t item,
 int32_t DialogsService::AddListImage(int32_t dialog, int32_t item, const TXString& path) {
     ListBrowserModel* list = List(dialog, item);
     if (!list) return -1;
-    const std::filesystem::path file = m_engine.Strings().Resolve(path.str());
+    const std::filesystem::path file = m_strings.Resolve(path.str());
     std::error_code error;
     if (file.empty() || !std::filesystem::is_regular_file(file, error)) return -1;
     return list->AddImage(path);

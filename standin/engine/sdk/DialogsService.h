@@ -4,12 +4,15 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class DialogHost;
+class StringTables;
 struct DialogItem;
 
 class DialogsService : public virtual SDKDialogs {
 public:
-    explicit DialogsService(Engine& engine) : m_engine(engine) {}
+    DialogsService(CurrentDocument& current, DialogHost& dialogs, StringTables& strings)
+        : m_current(current), m_dialogs(dialogs), m_strings(strings) {}
 
     bool CreateDialogItem(int32_t dialog, const RVDialogItemDesc& desc) override;
     int32_t RunModalDialog(int32_t dialog, RVDialogEventHandler handler, void* context) override;
@@ -109,7 +112,9 @@ private:
     ListBrowserModel* List(int32_t dialog, int32_t item);
     ListBrowserModel::Column* Column(int32_t dialog, int32_t item, int32_t column);
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    DialogHost& m_dialogs;
+    StringTables& m_strings;
 };
 
 }  // namespace StandIn

@@ -3,11 +3,12 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class HostSession;
 
 class DocumentContextService : public virtual SDKDocumentContext {
 public:
-    explicit DocumentContextService(Engine& engine) : m_engine(engine) {}
+    DocumentContextService(CurrentDocument& current, HostSession& session) : m_current(current), m_session(session) {}
     bool GetActiveDocumentFile(FileInterface* file) override;
     RVHandle GetCurrentSymbolDefinition() override;
     bool IsObjectInDefinition(RVHandle object) override;
@@ -15,7 +16,8 @@ public:
     bool GetUserOrigin(RVPoint2D& origin) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    HostSession& m_session;
 };
 
 }  // namespace StandIn

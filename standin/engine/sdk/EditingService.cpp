@@ -1,7 +1,7 @@
 #include <cmath>
 #include <map>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "GeometryObjects.h"
 #include "Replicas.h"
 #include "sdk/EngineSDK.h"
@@ -101,8 +101,8 @@ RVRect2D TurnedBox(const RVRect2D& box, const RVTransformMatrix& m) {
 }  // namespace
 
 bool EditingService::MoveObject3D(RVHandle object, double dx, double dy, double dz, bool) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(object);
     if (!doc.Get(id) || !std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(dz)) return false;
     Apply(doc, id, Move(dx, dy, dz));
     return true;
@@ -113,8 +113,8 @@ bool EditingService::MoveObject2D(RVHandle object, double dx, double dy) {
 }
 
 RVHandle EditingService::RotateObjectAboutPoint(RVHandle object, const RVPoint2D& center, double degrees) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(object);
     ObjectData* data = doc.Edit(id);
     if (!data || !std::isfinite(degrees) || !std::isfinite(center.x) || !std::isfinite(center.y)) return nullptr;
     RVTransformMatrix turn;
@@ -169,23 +169,23 @@ RVHandle EditingService::RotateObjectAboutPoint(RVHandle object, const RVPoint2D
 }
 
 bool EditingService::TransformObject(RVHandle object, const RVTransformMatrix& matrix, bool, bool) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(object);
     if (!id) return false;
     Apply(doc, id, matrix);
     return true;
 }
 
 RVHandle EditingService::DuplicateObject(RVHandle object) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId top = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId top = m_current.Resolve(object);
     if (!top || top == doc.Root() || top == doc.ResourceList()) return nullptr;
     std::map<ObjectId, ObjectId> copies;
     for (ObjectId old : doc.Subtree(top, true)) {
         const ObjectData source = *doc.Get(old);
         ObjectId made = 0;
         if (old == top) {
-            made = doc.Create(source.type, doc.Alive(source.parent) ? source.parent : m_engine.CreationContainer());
+            made = doc.Create(source.type, doc.Alive(source.parent) ? source.parent : m_current.CreationContainer());
         } else {
             const ObjectData& parent = *doc.Get(source.parent);
             const bool attached = std::find(parent.aux.begin(), parent.aux.end(), old) != parent.aux.end();

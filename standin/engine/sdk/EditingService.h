@@ -3,11 +3,11 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class EditingService : public virtual SDKEditing {
 public:
-    explicit EditingService(Engine& engine) : m_engine(engine) {}
+    explicit EditingService(CurrentDocument& current) : m_current(current) {}
     bool MoveObject3D(RVHandle object, double dx, double dy, double dz, bool flag) override;
     bool MoveObject2D(RVHandle object, double dx, double dy) override;
     RVHandle RotateObjectAboutPoint(RVHandle object, const RVPoint2D& center, double degrees) override;
@@ -15,7 +15,7 @@ public:
     RVHandle DuplicateObject(RVHandle object) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

@@ -50,6 +50,8 @@
 
 namespace StandIn {
 
+class Engine;
+
 class EngineSDK final : public HostSDK,
                         ObjectsService,
                         UndoService,
@@ -97,52 +99,8 @@ class EngineSDK final : public HostSDK,
                         ApplicationService,
                         ReferenceDocumentsService {
 public:
-    explicit EngineSDK(Engine& engine)
-        : ObjectsService(engine),
-          UndoService(engine),
-          AlertsService(engine),
-          ResourcesService(engine),
-          HostSettingsService(engine),
-          PropertiesService(engine),
-          RecordsService(engine),
-          AttachedDataService(engine),
-          NumbersService(engine),
-          AssociationsService(engine),
-          SymbolsService(engine),
-          ResourceListsService(engine),
-          ParametersService(engine),
-          MeasureTextsService(engine),
-          ResourcePopupsService(engine),
-          SavedSettingsService(engine),
-          LayersService(engine),
-          DialogsService(engine),
-          PlacementService(engine),
-          ClassesService(engine),
-          ShapesService(engine),
-          TaggedDataService(engine),
-          TraversalService(engine),
-          LayerViewsService(engine),
-          PolygonsService(engine),
-          CurvesService(engine),
-          SolidsService(engine),
-          EditingService(engine),
-          AttributesService(engine),
-          PathsService(engine),
-          HostRoutinesService(engine),
-          DocumentContextService(engine),
-          StylesService(engine),
-          WorksheetsService(engine),
-          ParametricObjectsService(engine),
-          ToolsService(engine),
-          ControlPointsService(engine),
-          TextsService(engine),
-          ReplicasService(engine),
-          CustomControlsService(engine),
-          WallsService(engine),
-          HoleGeometryService(engine),
-          ColorsService(engine),
-          ApplicationService(engine),
-          ReferenceDocumentsService(engine) {}
+    // Each domain gets the parts of the host it works on.
+    explicit EngineSDK(Engine& engine);
     // The host owns its SDK; the count only tracks holders.
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override { return m_refs ? --m_refs : 0; }

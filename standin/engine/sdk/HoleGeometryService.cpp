@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "GeometryObjects.h"
 #include "sdk/EngineSDK.h"
 
@@ -20,11 +20,11 @@ bool Within(const Document& doc, ObjectId inner, ObjectId outer) {
 }  // namespace
 
 bool HoleGeometryService::SetObjectHoleGeometry(RVHandle object, RVHandle solid) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(object);
     const ObjectData* data = doc.Get(id);
     if (!data || !data->As<ParametricData>()) return false;
-    const ObjectId body = m_engine.Resolve(solid);
+    const ObjectId body = m_current.Resolve(solid);
     const ObjectData* bodyData = doc.Get(body);
     if (solid &&
         (!bodyData || !IsBodyKind(bodyData->type) || bodyData->type == RVObjectType::kWall || Within(doc, id, body)))
@@ -44,27 +44,26 @@ bool HoleGeometryService::SetObjectHoleGeometry(RVHandle object, RVHandle solid)
 }
 
 RVHandle HoleGeometryService::GetObjectHoleGeometry(RVHandle object) {
-    const Document& doc = m_engine.GetDocument();
-    const ObjectData* data = doc.Get(m_engine.Resolve(object));
-    const ParametricData* holder = data ? data->As<ParametricData>() : nullptr;
+    const Document& doc = m_current.Get();
+    const ParametricData* holder = doc.ResolveAs<ParametricData>(object);
     const ObjectData* group = holder ? doc.Get(holder->holeGroup) : nullptr;
-    if (!group || group->parent != m_engine.Resolve(object) || group->members.empty()) return nullptr;
+    if (!group || group->parent != m_current.Resolve(object) || group->members.empty()) return nullptr;
     return doc.ToHandle(group->members.front());
 }
 
 bool HoleGeometryService::AddAuxObject(RVHandle owner, RVHandle object) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId ownerId = m_engine.Resolve(owner);
-    const ObjectId id = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId ownerId = m_current.Resolve(owner);
+    const ObjectId id = m_current.Resolve(object);
     const ObjectData* ownerData = doc.Get(ownerId);
     if (!ownerData || !doc.Alive(id) || Within(doc, ownerId, id)) return false;
     if (!ownerData->As<ParametricData>()) return doc.Attach(id, ownerId);
-    RVHandle group = m_engine.SDK().GetParametricProfileGroup(owner);
+    RVHandle group = m_sdk.GetParametricProfileGroup(owner);
     if (!group) {
-        group = m_engine.SDK().CreateEmptyGroup();
-        if (!group || !m_engine.SDK().SetParametricProfileGroup(owner, group)) return false;
+        group = m_sdk.CreateEmptyGroup();
+        if (!group || !m_sdk.SetParametricProfileGroup(owner, group)) return false;
     }
-    return doc.Move(id, m_engine.Resolve(group));
+    return doc.Move(id, m_current.Resolve(group));
 }
 
 }  // namespace StandIn

@@ -3,17 +3,18 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class HoleGeometryService : public virtual SDKHoleGeometry {
 public:
-    explicit HoleGeometryService(Engine& engine) : m_engine(engine) {}
+    HoleGeometryService(CurrentDocument& current, HostSDK& sdk) : m_current(current), m_sdk(sdk) {}
     bool SetObjectHoleGeometry(RVHandle object, RVHandle solid) override;
     RVHandle GetObjectHoleGeometry(RVHandle object) override;
     bool AddAuxObject(RVHandle owner, RVHandle object) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    HostSDK& m_sdk;
 };
 
 }  // namespace StandIn

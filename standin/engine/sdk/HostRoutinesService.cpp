@@ -1,5 +1,8 @@
-#include "Engine.h"
+#include "ComponentRegistry.h"
+#include "HostSession.h"
 #include "IExtension.h"
+#include "ToolHost.h"
+#include "UpdateSupports.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -15,15 +18,15 @@ bool HostRoutinesService::CallNamedHostRoutine(const TXString& routine, HostCall
 int32_t HostRoutinesService::CallHostService(int32_t service, void* block, RVHandle) {
     if (service != RVHostService::kRelayNotification || !block) return -1;
     const auto* notification = static_cast<const RVNotificationBlock*>(block);
-    m_engine.Updates().Notify(notification->tag, notification->value);
+    m_updates.Notify(notification->tag, notification->value);
     return 0;
 }
 
 bool HostRoutinesService::ActivateTool(const TXString& universalName) {
     if (universalName.IsEmpty()) return false;
     // A tool with an event sink runs as the user would have chosen it.
-    if (m_engine.Tools().Choose(universalName)) return true;
-    ComponentRegistry& registry = m_engine.Components();
+    if (m_tools.Choose(universalName)) return true;
+    ComponentRegistry& registry = m_components;
     for (const auto& registration : registry.Registrations()) {
         if (!registration.group || !(*registration.group == RVExtensionGroup::kTools)) continue;
         IRVUnknown* object = nullptr;
@@ -32,7 +35,7 @@ bool HostRoutinesService::ActivateTool(const TXString& universalName) {
         const bool found = tool && tool->GetUniversalName() == universalName;
         registry.ReleaseInterface(object);
         if (!found) continue;
-        m_engine.Session().activeTool = universalName;
+        m_session.activeTool = universalName;
         return true;
     }
     return false;

@@ -3,11 +3,15 @@
 
 namespace StandIn {
 
-class Engine;
+class ToolHost;
+class UpdateSupports;
+class ComponentRegistry;
+class HostSession;
 
 class HostRoutinesService : public virtual SDKHostRoutines {
 public:
-    explicit HostRoutinesService(Engine& engine) : m_engine(engine) {}
+    HostRoutinesService(ToolHost& tools, UpdateSupports& updates, ComponentRegistry& components, HostSession& session)
+        : m_tools(tools), m_updates(updates), m_components(components), m_session(session) {}
     bool CallNamedHostRoutine(const TXString& routine, HostCallback::MessageBlock& block, int32_t value) override;
     int32_t CallHostService(int32_t service, void* block, RVHandle object) override;
 
@@ -15,7 +19,10 @@ private:
     // Makes the registered tool of that universal name current.
     bool ActivateTool(const TXString& universalName);
 
-    Engine& m_engine;
+    ToolHost& m_tools;
+    UpdateSupports& m_updates;
+    ComponentRegistry& m_components;
+    HostSession& m_session;
 };
 
 }  // namespace StandIn

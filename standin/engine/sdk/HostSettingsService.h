@@ -3,18 +3,18 @@
 
 namespace StandIn {
 
-class Engine;
+class HostSettings;
 
 class HostSettingsService : public virtual SDKHostSettings {
 public:
-    explicit HostSettingsService(Engine& engine) : m_engine(engine) {}
+    explicit HostSettingsService(HostSettings& settings) : m_settings(settings) {}
     bool GetHostSettingByCode(int16_t code, void* value, size_t size) override;
     bool SetHostSettingByCode(int16_t code, const void* value, size_t size) override;
     TXString GetHostIdentityText() override;
     RVGUID CreateSequentialIdentifier() override;
 
 private:
-    Engine& m_engine;
+    HostSettings& m_settings;
 };
 
 }  // namespace StandIn

@@ -1,18 +1,19 @@
-#include "Engine.h"
+#include "CurrentDocument.h"
+#include "LayerViews.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
 
 LayerView* LayerViewsService::ViewOf(RVHandle layer) {
-    const ObjectId id = m_engine.Resolve(layer);
-    const ObjectData* data = m_engine.GetDocument().Get(id);
+    const ObjectId id = m_current.Resolve(layer);
+    const ObjectData* data = m_current.Get().Get(id);
     if (!data || data->type != RVObjectType::kLayer) return nullptr;
-    return &m_engine.Views().layers[id];
+    return &m_views.layers[id];
 }
 
-int16_t LayerViewsService::GetCurrentViewCode() { return m_engine.Views().currentView; }
+int16_t LayerViewsService::GetCurrentViewCode() { return m_views.currentView; }
 
-void LayerViewsService::SetCurrentViewCode(int16_t view, int16_t) { m_engine.Views().currentView = view; }
+void LayerViewsService::SetCurrentViewCode(int16_t view, int16_t) { m_views.currentView = view; }
 
 int16_t LayerViewsService::GetLayerProjection(RVHandle layer) {
     const LayerView* view = ViewOf(layer);
@@ -61,14 +62,14 @@ bool LayerViewsService::GetLayerViewArea(RVHandle layer, RVRect2D& area) {
 
 // The window shows the active layer; its area keeps its size.
 void LayerViewsService::CenterViewOn(const RVPoint2D& point) {
-    const ObjectId layer = m_engine.GetDocument().ActiveLayer();
+    const ObjectId layer = m_current.Get().ActiveLayer();
     if (!layer) return;
-    RVRect2D& area = m_engine.Views().layers[layer].viewArea;
+    RVRect2D& area = m_views.layers[layer].viewArea;
     const double halfWidth = (area.right - area.left) / 2;
     const double halfHeight = (area.top - area.bottom) / 2;
     area = {point.y + halfHeight, point.x - halfWidth, point.y - halfHeight, point.x + halfWidth};
 }
 
-void LayerViewsService::RedrawRect(const RVRect2D& area) { m_engine.Views().redrawn.push_back(area); }
+void LayerViewsService::RedrawRect(const RVRect2D& area) { m_views.redrawn.push_back(area); }
 
 }  // namespace StandIn

@@ -3,12 +3,13 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class LayerViews;
 struct LayerView;
 
 class LayerViewsService : public virtual SDKLayerViews {
 public:
-    explicit LayerViewsService(Engine& engine) : m_engine(engine) {}
+    LayerViewsService(CurrentDocument& current, LayerViews& views) : m_current(current), m_views(views) {}
     int16_t GetCurrentViewCode() override;
     void SetCurrentViewCode(int16_t view, int16_t redraw) override;
     int16_t GetLayerProjection(RVHandle layer) override;
@@ -25,7 +26,8 @@ private:
     // The view of a layer; null for anything else.
     LayerView* ViewOf(RVHandle layer);
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    LayerViews& m_views;
 };
 
 }  // namespace StandIn

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "Layers.h"
 #include "sdk/EngineSDK.h"
 
@@ -9,23 +9,19 @@ namespace StandIn {
 void LayersService::ForEachLayer(RVLayerStep step, void* context) {
     if (!step) return;
     // The order is taken first: a step may change the document.
-    for (ObjectId layer : LayersInOrder(m_engine.GetDocument()))
-        if (const RVHandle handle = m_engine.Handle(layer)) step(handle, context);
+    for (ObjectId layer : LayersInOrder(m_current.Get()))
+        if (const RVHandle handle = m_current.Handle(layer)) step(handle, context);
 }
 
-int16_t LayersService::GetLayerType(RVHandle layer) {
-    return LayerType(m_engine.GetDocument(), m_engine.Resolve(layer));
-}
+int16_t LayersService::GetLayerType(RVHandle layer) { return LayerType(m_current.Get(), m_current.Resolve(layer)); }
 
 double LayersService::GetLayerElevation(RVHandle layer) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(layer));
-    const LayerData* state = data ? data->As<LayerData>() : nullptr;
+    const LayerData* state = m_current.ResolveAs<LayerData>(layer);
     return state ? state->elevation : 0;
 }
 
 bool LayersService::SetLayerElevation(RVHandle layer, double elevation) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(layer));
-    LayerData* state = data ? data->As<LayerData>() : nullptr;
+    LayerData* state = m_current.EditAs<LayerData>(layer);
     if (!state || !std::isfinite(elevation)) return false;
     state->elevation = elevation;
     return true;

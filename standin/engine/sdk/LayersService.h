@@ -3,18 +3,18 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class LayersService : public virtual SDKLayers {
 public:
-    explicit LayersService(Engine& engine) : m_engine(engine) {}
+    explicit LayersService(CurrentDocument& current) : m_current(current) {}
     void ForEachLayer(RVLayerStep step, void* context) override;
     int16_t GetLayerType(RVHandle layer) override;
     double GetLayerElevation(RVHandle layer) override;
     bool SetLayerElevation(RVHandle layer, double elevation) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

@@ -1,6 +1,7 @@
 #include <cmath>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
+#include "HostSettings.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -14,22 +15,22 @@ TXString MeasureTextsService::Write(double value, int decimals, bool trimZeros, 
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.') text.pop_back();
     }
-    const char separator = m_engine.GetDocument().DecimalSeparator();
+    const char separator = m_current.Get().DecimalSeparator();
     for (char& c : text)
         if (c == '.') c = separator;
     // Marks are on unless the host is told otherwise.
     uint8_t marks = 1;
-    m_engine.Settings().Get(kShowUnitMarks, &marks, sizeof marks);
+    m_settings.Get(kShowUnitMarks, &marks, sizeof marks);
     if (marks) text += mark;
     return TXString(std::move(text));
 }
 
 TXString MeasureTextsService::LengthToText(double millimetres) {
-    return Write(millimetres, m_engine.GetDocument().LengthDecimals(), true, " mm");
+    return Write(millimetres, m_current.Get().LengthDecimals(), true, " mm");
 }
 
 bool MeasureTextsService::GetDocumentUnits(RVDocumentUnits& units) {
-    units.lengthDecimals = m_engine.GetDocument().LengthDecimals();
+    units.lengthDecimals = m_current.Get().LengthDecimals();
     return true;
 }
 TXString MeasureTextsService::AngleToText(double degrees) { return Write(degrees, 2, true, "°"); }

@@ -5,14 +5,15 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class HostSettings;
 
 // The stand-in's document units: lengths in millimetres to two decimals,
 // angles in degrees to two decimals, areas in square metres to two decimals,
 // volumes in cubic metres to three decimals.
 class MeasureTextsService : public virtual SDKMeasureTexts {
 public:
-    explicit MeasureTextsService(Engine& engine) : m_engine(engine) {}
+    MeasureTextsService(CurrentDocument& current, HostSettings& settings) : m_current(current), m_settings(settings) {}
     TXString LengthToText(double millimetres) override;
     TXString AngleToText(double degrees) override;
     TXString AreaToText(double area) override;
@@ -21,7 +22,8 @@ public:
 
 private:
     TXString Write(double value, int decimals, bool trimZeros, const char* mark);
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    HostSettings& m_settings;
 };
 
 }  // namespace StandIn

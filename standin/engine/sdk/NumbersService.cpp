@@ -1,7 +1,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "sdk/EngineSDK.h"
 #include "sdk/SDKNumbers.h"
 
@@ -18,7 +18,7 @@ bool NumbersService::NumberToText(int16_t format, uint8_t, uint8_t, double value
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (result.ec != std::errc()) return false;
     std::string text(buffer, result.ptr);
-    const char separator = m_engine.GetDocument().DecimalSeparator();
+    const char separator = m_current.Get().DecimalSeparator();
     for (char& c : text)
         if (c == '.') c = separator;
     out = TXString(std::move(text));
@@ -30,7 +30,7 @@ bool NumbersService::TextToNumber(int16_t format, const TXString& text, double& 
     if (format != RVNumberFormat::kPlain) return false;
     TXString trimmed = text;
     std::string s = trimmed.Trim().str();
-    const char separator = m_engine.GetDocument().DecimalSeparator();
+    const char separator = m_current.Get().DecimalSeparator();
     if (separator != '.') {
         // Only the document's separator marks decimals.
         if (s.find('.') != std::string::npos) return false;

@@ -7,16 +7,16 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class NumbersService : public virtual SDKNumbers {
 public:
-    explicit NumbersService(Engine& engine) : m_engine(engine) {}
+    explicit NumbersService(CurrentDocument& current) : m_current(current) {}
     bool NumberToText(int16_t format, uint8_t option1, uint8_t option2, double value, TXString& out) override;
     bool TextToNumber(int16_t format, const TXString& text, double& out) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

@@ -1,49 +1,50 @@
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "GeometryObjects.h"
+#include "ParametricHost.h"
 #include "Replicas.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
 
 RVHandle ObjectsService::FindObjectByName(const TXString& name) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     return doc.ToHandle(doc.FindByName(name));
 }
 
 int16_t ObjectsService::GetObjectTypeCode(RVHandle object) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     return data ? data->type : RVObjectType::kNone;
 }
 
 TXString ObjectsService::GetObjectName(RVHandle object) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     return data ? data->name : TXString();
 }
 
 bool ObjectsService::SetObjectName(RVHandle object, const TXString& name) {
-    const ObjectId id = m_engine.Resolve(object);
-    return id && m_engine.GetDocument().Rename(id, name);
+    const ObjectId id = m_current.Resolve(object);
+    return id && m_current.Get().Rename(id, name);
 }
 
 RVHandle ObjectsService::GetDocumentRoot() {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     return doc.ToHandle(doc.Root());
 }
 
 RVHandle ObjectsService::GetParentObject(RVHandle object) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectData* data = doc.Get(doc.FromHandle(object));
+    Document& doc = m_current.Get();
+    const ObjectData* data = doc.ResolveAs(object);
     return data ? doc.ToHandle(data->parent) : nullptr;
 }
 
 RVHandle ObjectsService::GetFirstMemberObject(RVHandle container) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectData* data = doc.Get(doc.FromHandle(container));
+    Document& doc = m_current.Get();
+    const ObjectData* data = doc.ResolveAs(container);
     return data && !data->members.empty() ? doc.ToHandle(data->members.front()) : nullptr;
 }
 
 RVHandle ObjectsService::GetNextObject(RVHandle object) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     const ObjectId id = doc.FromHandle(object);
     const ObjectData* data = doc.Get(id);
     if (!data) return nullptr;
@@ -57,7 +58,7 @@ RVHandle ObjectsService::GetNextObject(RVHandle object) {
 }
 
 RVHandle ObjectsService::GetPreviousObject(RVHandle object) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     const ObjectId id = doc.FromHandle(object);
     const ObjectData* data = doc.Get(id);
     const ObjectData* parent = data ? doc.Get(data->parent) : nullptr;
@@ -69,56 +70,56 @@ RVHandle ObjectsService::GetPreviousObject(RVHandle object) {
 }
 
 RVHandle ObjectsService::GetActiveLayer() {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     return doc.ToHandle(doc.ActiveLayer());
 }
 
 RVHandle ObjectsService::CreateEmptyGroup() {
-    Document& doc = m_engine.GetDocument();
-    return doc.ToHandle(doc.Create(RVObjectType::kGroup, m_engine.CreationContainer()));
+    Document& doc = m_current.Get();
+    return doc.ToHandle(doc.Create(RVObjectType::kGroup, m_current.CreationContainer()));
 }
 
 bool ObjectsService::AddObjectToContainer(RVHandle object, RVHandle container) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     return doc.Move(doc.FromHandle(object), doc.FromHandle(container));
 }
 
 bool ObjectsService::DeleteObject(RVHandle object, int16_t) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     const ObjectId id = doc.FromHandle(object);
     if (!id || id == doc.Root()) return false;
     // Its replicas go with it.
-    RemoveReplicasExcept(m_engine, id, {});
+    RemoveReplicasExcept(m_current, id, {});
     doc.Remove(id);
     return true;
 }
 
 int32_t ObjectsService::GetObjectInternalIndex(RVHandle object) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     return data ? data->internalIndex : 0;
 }
 
 RVHandle ObjectsService::GetObjectByInternalIndex(int32_t index) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     return doc.ToHandle(doc.FindByInternalIndex(index));
 }
 
 RVHandle ObjectsService::GetFirstAuxObject(RVHandle object) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectData* data = doc.Get(doc.FromHandle(object));
+    Document& doc = m_current.Get();
+    const ObjectData* data = doc.ResolveAs(object);
     return data && !data->aux.empty() ? doc.ToHandle(data->aux.front()) : nullptr;
 }
 
 RVHandle ObjectsService::GetDocumentList(RVHandle root, int16_t kind) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     if (doc.FromHandle(root) != doc.Root() || kind != RVDocumentList::kResources) return nullptr;
     return doc.ToHandle(doc.ResourceList());
 }
 
 bool ObjectsService::RegenerateObject(RVHandle object) {
-    const ObjectId id = m_engine.Resolve(object);
+    const ObjectId id = m_current.Resolve(object);
     if (!id) return false;
-    m_engine.Parametrics().Request(id);
+    m_parametrics.Request(id);
     return true;
 }
 

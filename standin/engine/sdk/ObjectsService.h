@@ -1,15 +1,17 @@
 #pragma once
-// RegenerateObject logs the request (Engine::Regenerations) and queues it with
+// RegenerateObject logs the request (HostJournal::Regenerations) and queues it with
 // the ParametricHost.
 #include "HostSDK.h"
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ParametricHost;
 
 class ObjectsService : public virtual SDKObjects {
 public:
-    explicit ObjectsService(Engine& engine) : m_engine(engine) {}
+    ObjectsService(CurrentDocument& current, ParametricHost& parametrics)
+        : m_current(current), m_parametrics(parametrics) {}
     RVHandle FindObjectByName(const TXString& name) override;
     int16_t GetObjectTypeCode(RVHandle object) override;
     TXString GetObjectName(RVHandle object) override;
@@ -30,7 +32,8 @@ public:
     bool RegenerateObject(RVHandle object) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ParametricHost& m_parametrics;
 };
 
 }  // namespace StandIn

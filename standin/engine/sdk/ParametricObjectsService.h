@@ -1,5 +1,5 @@
 #pragma once
-// ResetObject, like RegenerateObject, logs the request (Engine::Regenerations)
+// ResetObject, like RegenerateObject, logs the request (HostJournal::Regenerations)
 // and queues it with the ParametricHost, which runs it when the outermost host
 // call ends. RequestObjectEdit is logged (ParametricHost's edit requests).
 // RequestParametricReset is logged with its code (ParametricHost's reset
@@ -17,11 +17,14 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ParametricHost;
+class ToolHost;
 
 class ParametricObjectsService : public virtual SDKParametricObjects {
 public:
-    explicit ParametricObjectsService(Engine& engine) : m_engine(engine) {}
+    ParametricObjectsService(CurrentDocument& current, ParametricHost& parametrics, ToolHost& tools)
+        : m_current(current), m_parametrics(parametrics), m_tools(tools) {}
     bool ResetObject(RVHandle object) override;
     void RequestObjectEdit(RVHandle object, int16_t code) override;
     bool RequestParametricReset(RVHandle object, int16_t code) override;
@@ -43,7 +46,9 @@ public:
 private:
     // The group a parametric object holds in `slot`, while it still holds it.
     RVHandle HeldGroup(RVHandle object, ObjectId ParametricData::*slot) const;
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ParametricHost& m_parametrics;
+    ToolHost& m_tools;
 };
 
 }  // namespace StandIn

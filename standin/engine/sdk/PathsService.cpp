@@ -1,7 +1,8 @@
 #include <algorithm>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "GeometryObjects.h"
+#include "ParametricHost.h"
 #include "RecordFormats.h"
 #include "sdk/EngineSDK.h"
 
@@ -50,15 +51,15 @@ void MoveBack(ObjectData& path, const RVPoint3D& offset) {
 }  // namespace
 
 RVHandle PathsService::CreateParametricOnPath(const TXString& universalName, RVHandle path, RVHandle profile) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId pathId = m_engine.Resolve(path);
-    const ObjectId profileId = m_engine.Resolve(profile);
+    Document& doc = m_current.Get();
+    const ObjectId pathId = m_current.Resolve(path);
+    const ObjectId profileId = m_current.Resolve(profile);
     const ObjectData* pathData = doc.Get(pathId);
     if (!pathData || !IsPathKind(pathData->type)) return nullptr;
     const auto first = FirstVertex(*pathData);
     if (!first) return nullptr;
-    const ObjectId container = m_engine.CreationContainer();
-    m_engine.Parametrics().EnsureDefinition(doc, universalName);
+    const ObjectId container = m_current.CreationContainer();
+    m_parametrics.EnsureDefinition(doc, universalName);
     const ObjectId id = CreateParametricObject(doc, universalName, container);
     if (!id) return nullptr;
 
@@ -83,8 +84,8 @@ RVHandle PathsService::CreateParametricOnPath(const TXString& universalName, RVH
 }
 
 RVHandle PathsService::GetParametricPath(RVHandle object) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(object);
     const ObjectData* data = doc.Get(id);
     const ParametricData* holder = data ? data->As<ParametricData>() : nullptr;
     const ObjectData* group = holder ? doc.Get(OwnGroup(doc, id, holder->pathGroup)) : nullptr;
@@ -92,9 +93,9 @@ RVHandle PathsService::GetParametricPath(RVHandle object) {
 }
 
 bool PathsService::SetParametricPath(RVHandle object, RVHandle path) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(object);
-    const ObjectId pathId = m_engine.Resolve(path);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(object);
+    const ObjectId pathId = m_current.Resolve(path);
     const ObjectData* data = doc.Get(id);
     const ObjectData* pathData = doc.Get(pathId);
     if (!data || !data->As<ParametricData>() || !pathData || !IsPathKind(pathData->type) || pathId == id) return false;
@@ -108,24 +109,24 @@ bool PathsService::SetParametricPath(RVHandle object, RVHandle path) {
     // The host deletes the old path on the module's behalf, within its step.
     for (ObjectId each : old)
         if (each != pathId) {
-            m_engine.Undo().Record(UndoManager::RecordKind::BeforeDelete, each);
+            m_current.Undo().Record(UndoManager::RecordKind::BeforeDelete, each);
             doc.Remove(each);
         }
     return true;
 }
 
 RVHandle PathsService::GetParametricProfileGroup(RVHandle object) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(object);
     const ObjectData* data = doc.Get(id);
     const ParametricData* holder = data ? data->As<ParametricData>() : nullptr;
     return holder ? doc.ToHandle(OwnGroup(doc, id, holder->profileGroup)) : nullptr;
 }
 
 bool PathsService::SetParametricProfileGroup(RVHandle object, RVHandle group) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(object);
-    const ObjectId groupId = m_engine.Resolve(group);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(object);
+    const ObjectId groupId = m_current.Resolve(group);
     const ObjectData* data = doc.Get(id);
     const ObjectData* groupData = doc.Get(groupId);
     if (!data || !data->As<ParametricData>() || !groupData || groupData->type != RVObjectType::kGroup) return false;

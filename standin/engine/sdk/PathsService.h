@@ -8,11 +8,13 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ParametricHost;
 
 class PathsService : public virtual SDKPaths {
 public:
-    explicit PathsService(Engine& engine) : m_engine(engine) {}
+    PathsService(CurrentDocument& current, ParametricHost& parametrics)
+        : m_current(current), m_parametrics(parametrics) {}
     RVHandle CreateParametricOnPath(const TXString& universalName, RVHandle path, RVHandle profile) override;
     RVHandle GetParametricPath(RVHandle object) override;
     bool SetParametricPath(RVHandle object, RVHandle path) override;
@@ -20,7 +22,8 @@ public:
     bool SetParametricProfileGroup(RVHandle object, RVHandle group) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ParametricHost& m_parametrics;
 };
 
 }  // namespace StandIn

@@ -4,9 +4,11 @@
 #include <numbers>
 #include <unordered_map>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "GeometryObjects.h"
+#include "ParametricHost.h"
 #include "RecordFormats.h"
+#include "SolidCache.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -77,28 +79,28 @@ private:
 }  // namespace
 
 bool PlacementService::GetObjectMatrix(RVHandle object, RVTransformMatrix& matrix) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     if (!data) return false;
     matrix = data->matrix;
     return true;
 }
 
 bool PlacementService::SetObjectMatrix(RVHandle object, const RVTransformMatrix& matrix) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.EditAs(object);
     if (!data) return false;
     data->matrix = matrix;
     return true;
 }
 
 bool PlacementService::GetObjectBounds2D(RVHandle object, RVRect2D& bounds) {
-    const ObjectId id = m_engine.Resolve(object);
+    const ObjectId id = m_current.Resolve(object);
     if (!id) return false;
-    bounds = BoundsWalk(m_engine.GetDocument(), m_engine.Solids()).Of(id);
+    bounds = BoundsWalk(m_current.Get(), m_solids).Of(id);
     return true;
 }
 
 bool PlacementService::GetLinePoints(RVHandle object, RVPoint2D& start, RVPoint2D& end) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     const LineData* line = data ? data->As<LineData>() : nullptr;
     if (!line || line->points.size() != 2) return false;
     const RVPoint3D a = data->matrix.TransformPoint(line->points[0]);
@@ -110,9 +112,9 @@ bool PlacementService::GetLinePoints(RVHandle object, RVPoint2D& start, RVPoint2
 
 RVHandle PlacementService::CreateParametricAtPoint(const TXString& universalName, double x, double y, double rotation,
                                                    int16_t flag) {
-    Document& doc = m_engine.GetDocument();
-    m_engine.Parametrics().EnsureDefinition(doc, universalName);
-    const ObjectId id = CreateParametricObject(doc, universalName, m_engine.CreationContainer());
+    Document& doc = m_current.Get();
+    m_parametrics.EnsureDefinition(doc, universalName);
+    const ObjectId id = CreateParametricObject(doc, universalName, m_current.CreationContainer());
     if (!id) return nullptr;
     const double radians = rotation * std::numbers::pi / 180.0;
     RVTransformMatrix& matrix = doc.Edit(id)->matrix;
@@ -120,24 +122,24 @@ RVHandle PlacementService::CreateParametricAtPoint(const TXString& universalName
     matrix.row2 = {-std::sin(radians), std::cos(radians), 0};
     matrix.offset = {x, y, 0};
     // Flag 0 makes a scratch object that stays when the step is undone.
-    if (flag != 1) m_engine.Undo().LeaveOut(id);
+    if (flag != 1) m_current.Undo().LeaveOut(id);
     return doc.ToHandle(id);
 }
 
 bool PlacementService::SetObjectSelected(RVHandle object, int16_t select) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.EditAs(object);
     if (!data) return false;
     data->selected = select != 0;
     return true;
 }
 
 bool PlacementService::IsObjectSelected(RVHandle object) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     return data && data->selected;
 }
 
 RVHandle PlacementService::GetFirstSelectedObject() {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     const ObjectData* layer = doc.Get(doc.ActiveLayer());
     if (!layer) return nullptr;
     for (ObjectId id : layer->members)

@@ -8,11 +8,14 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ParametricHost;
+class SolidCache;
 
 class PlacementService : public virtual SDKPlacement {
 public:
-    explicit PlacementService(Engine& engine) : m_engine(engine) {}
+    PlacementService(CurrentDocument& current, ParametricHost& parametrics, SolidCache& solids)
+        : m_current(current), m_parametrics(parametrics), m_solids(solids) {}
     bool GetObjectMatrix(RVHandle object, RVTransformMatrix& matrix) override;
     bool SetObjectMatrix(RVHandle object, const RVTransformMatrix& matrix) override;
     bool GetObjectBounds2D(RVHandle object, RVRect2D& bounds) override;
@@ -24,7 +27,9 @@ public:
     RVHandle GetFirstSelectedObject() override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ParametricHost& m_parametrics;
+    SolidCache& m_solids;
 };
 
 }  // namespace StandIn

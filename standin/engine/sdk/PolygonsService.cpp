@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "GeometryObjects.h"
 #include "sdk/EngineSDK.h"
 
@@ -34,22 +34,21 @@ RVPolyline2D ToPolyline(const Geometry::Outline2D& outline) {
 RVHandle PolygonsService::CreatePolygon2D(const RVPolyline2D& outline) {
     const auto stored = ToOutline(outline);
     if (!stored || stored->vertices.empty()) return nullptr;
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = doc.Create(PolygonTypeFor(*stored), m_engine.CreationContainer());
+    Document& doc = m_current.Get();
+    const ObjectId id = doc.Create(PolygonTypeFor(*stored), m_current.CreationContainer());
     doc.Edit(id)->As<PolygonData>()->outline = *stored;
     return doc.ToHandle(id);
 }
 
 bool PolygonsService::GetPolygon2D(RVHandle object, RVPolyline2D& outline) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
-    const PolygonData* polygon = data ? data->As<PolygonData>() : nullptr;
+    const PolygonData* polygon = m_current.ResolveAs<PolygonData>(object);
     if (!polygon) return false;
     outline = ToPolyline(polygon->outline);
     return true;
 }
 
 bool PolygonsService::SetPolygon2D(RVHandle object, const RVPolyline2D& outline) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.EditAs(object);
     PolygonData* polygon = data ? data->As<PolygonData>() : nullptr;
     const auto stored = ToOutline(outline);
     if (!polygon || !stored || stored->vertices.empty()) return false;
@@ -59,8 +58,7 @@ bool PolygonsService::SetPolygon2D(RVHandle object, const RVPolyline2D& outline)
 }
 
 bool PolygonsService::GetPolygonHoles(RVHandle object, std::vector<RVPolyline2D>& holes) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
-    const PolygonData* polygon = data ? data->As<PolygonData>() : nullptr;
+    const PolygonData* polygon = m_current.ResolveAs<PolygonData>(object);
     if (!polygon) return false;
     holes.clear();
     for (const Geometry::Outline2D& hole : polygon->holes) holes.push_back(ToPolyline(hole));
@@ -68,8 +66,7 @@ bool PolygonsService::GetPolygonHoles(RVHandle object, std::vector<RVPolyline2D>
 }
 
 bool PolygonsService::AddPolygonHole(RVHandle object, const RVPolyline2D& hole) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
-    PolygonData* polygon = data ? data->As<PolygonData>() : nullptr;
+    PolygonData* polygon = m_current.EditAs<PolygonData>(object);
     auto stored = ToOutline(hole);
     if (!polygon || !stored || stored->vertices.size() < 3) return false;
     stored->closed = true;
@@ -78,13 +75,13 @@ bool PolygonsService::AddPolygonHole(RVHandle object, const RVPolyline2D& hole) 
 }
 
 RVHandle PolygonsService::ConvertToPolygon2D(RVHandle object) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId source = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId source = m_current.Resolve(object);
     const ObjectData* data = doc.Get(source);
     if (!data) return nullptr;
     auto polygon = PolygonOf(*data);
     if (!polygon || polygon->outline.vertices.empty()) return nullptr;
-    const ObjectId container = doc.Alive(data->parent) ? data->parent : m_engine.CreationContainer();
+    const ObjectId container = doc.Alive(data->parent) ? data->parent : m_current.CreationContainer();
     const int32_t classId = data->classId;
     const ObjectId id = doc.Create(PolygonTypeFor(polygon->outline), container);
     ObjectData* made = doc.Edit(id);
@@ -96,8 +93,8 @@ RVHandle PolygonsService::ConvertToPolygon2D(RVHandle object) {
 RVHandle PolygonsService::CreatePolygon3D(const RVPolygon3D& polygon) {
     for (const RVPoint3D& p : polygon.vertices)
         if (!Finite(p)) return nullptr;
-    Document& doc = m_engine.GetDocument();
-    const ObjectId container = m_engine.CreationContainer();
+    Document& doc = m_current.Get();
+    const ObjectId container = m_current.CreationContainer();
     const double elevation = ElevationOfContainer(doc, container);
     const ObjectId id = doc.Create(RVObjectType::kPolygon3D, container);
     Polygon3DData* made = doc.Edit(id)->As<Polygon3DData>();
@@ -107,16 +104,14 @@ RVHandle PolygonsService::CreatePolygon3D(const RVPolygon3D& polygon) {
 }
 
 bool PolygonsService::GetPolygon3D(RVHandle object, RVPolygon3D& polygon) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
-    const Polygon3DData* stored = data ? data->As<Polygon3DData>() : nullptr;
+    const Polygon3DData* stored = m_current.ResolveAs<Polygon3DData>(object);
     if (!stored) return false;
     polygon = {stored->vertices, stored->closed};
     return true;
 }
 
 bool PolygonsService::SetPolygon3D(RVHandle object, const RVPolygon3D& polygon) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
-    Polygon3DData* stored = data ? data->As<Polygon3DData>() : nullptr;
+    Polygon3DData* stored = m_current.EditAs<Polygon3DData>(object);
     if (!stored || polygon.vertices.empty()) return false;
     for (const RVPoint3D& p : polygon.vertices)
         if (!Finite(p)) return false;
@@ -125,8 +120,8 @@ bool PolygonsService::SetPolygon3D(RVHandle object, const RVPolygon3D& polygon) 
 }
 
 bool PolygonsService::AddPolygon3DVertex(RVHandle object, const RVPoint3D& vertex) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(object);
     ObjectData* data = doc.Edit(id);
     Polygon3DData* stored = data ? data->As<Polygon3DData>() : nullptr;
     if (!stored || !Finite(vertex)) return false;
@@ -137,8 +132,8 @@ bool PolygonsService::AddPolygon3DVertex(RVHandle object, const RVPoint3D& verte
 }
 
 bool PolygonsService::SetPolygonClosed(RVHandle object, bool closed) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(object);
     const ObjectData* data = doc.Get(id);
     if (!data || (!data->As<PolygonData>() && !data->As<Polygon3DData>())) return false;
     ObjectData* edited = doc.Edit(id);

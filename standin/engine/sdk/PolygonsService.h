@@ -3,11 +3,11 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class PolygonsService : public virtual SDKPolygons {
 public:
-    explicit PolygonsService(Engine& engine) : m_engine(engine) {}
+    explicit PolygonsService(CurrentDocument& current) : m_current(current) {}
     RVHandle CreatePolygon2D(const RVPolyline2D& outline) override;
     bool GetPolygon2D(RVHandle object, RVPolyline2D& outline) override;
     bool SetPolygon2D(RVHandle object, const RVPolyline2D& outline) override;
@@ -21,7 +21,7 @@ public:
     bool AddPolygon3DVertex(RVHandle object, const RVPoint3D& vertex) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

@@ -3,11 +3,11 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class PropertiesService : public virtual SDKProperties {
 public:
-    explicit PropertiesService(Engine& engine) : m_engine(engine) {}
+    explicit PropertiesService(CurrentDocument& current) : m_current(current) {}
     bool GetObjectPropertyByCode(RVHandle object, int32_t code, bool& value) override;
     bool GetObjectPropertyByCode(RVHandle object, int32_t code, int32_t& value) override;
     bool GetObjectPropertyByCode(RVHandle object, int32_t code, double& value) override;
@@ -18,7 +18,7 @@ public:
     bool SetObjectPropertyByCode(RVHandle object, int32_t code, const TXString& value) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

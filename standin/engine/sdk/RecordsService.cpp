@@ -1,4 +1,6 @@
-#include "Engine.h"
+#include "CurrentDocument.h"
+#include "HostJournal.h"
+#include "ParametricHost.h"
 #include "RecordFormats.h"
 #include "sdk/EngineSDK.h"
 
@@ -6,8 +8,8 @@ namespace StandIn {
 
 namespace {
 template <class Convert, class T>
-bool ReadField(Engine& engine, RVHandle object, int32_t index, T& value, Convert convert) {
-    const auto stored = GetFieldValue(engine.GetDocument(), engine.Resolve(object), index);
+bool ReadField(const CurrentDocument& current, RVHandle object, int32_t index, T& value, Convert convert) {
+    const auto stored = GetFieldValue(current.Get(), current.Resolve(object), index);
     if (!stored) return false;
     value = convert(*stored);
     return true;
@@ -22,55 +24,51 @@ TXString FormatName(const Document& doc, ObjectId formatOrRecord) {
 }
 
 // A format read without counting as a change of the document.
-const RecordFormatData* ReadFormat(Engine& engine, RVHandle format) {
-    const ObjectData* data = engine.GetDocument().Get(engine.Resolve(format));
-    return data ? data->As<RecordFormatData>() : nullptr;
+const RecordFormatData* ReadFormat(const CurrentDocument& current, RVHandle format) {
+    return current.ResolveAs<RecordFormatData>(format);
 }
 }  // namespace
 
-RecordFormatData* RecordsService::Format(RVHandle format) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(format));
-    return data ? data->As<RecordFormatData>() : nullptr;
-}
+RecordFormatData* RecordsService::Format(RVHandle format) { return m_current.EditAs<RecordFormatData>(format); }
 
 bool RecordsService::WriteField(RVHandle formatOrRecord, int32_t index, const Value& value) {
-    return SetFieldValue(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord), index, value);
+    return SetFieldValue(m_current.Get(), m_current.Resolve(formatOrRecord), index, value);
 }
 
 int32_t RecordsService::FieldForAccess(RVHandle formatOrRecord, const TXString& name, const char* call) {
-    const Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(formatOrRecord);
+    const Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(formatOrRecord);
     // No format at all is a stale or foreign handle, not a misnamed field.
     const RecordFormatData* format = FieldsOf(doc, id);
     if (!format) return -1;
     const int32_t index = StandIn::FindField(*format, name);
-    if (index < 0) m_engine.UnknownFields().Add({FormatName(doc, id), name, call});
+    if (index < 0) m_journal.UnknownFields().Add({FormatName(doc, id), name, call});
     return index;
 }
 
 int32_t RecordsService::FieldForAccess(RVHandle formatOrRecord, int32_t index, const char* call) {
-    const Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(formatOrRecord);
+    const Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(formatOrRecord);
     const RecordFormatData* format = FieldsOf(doc, id);
     if (format && (index < 0 || index >= static_cast<int32_t>(format->fields.size())))
-        m_engine.UnknownFields().Add({FormatName(doc, id), TXString("#" + std::to_string(index)), call});
+        m_journal.UnknownFields().Add({FormatName(doc, id), TXString("#" + std::to_string(index)), call});
     return index;
 }
 
 RVHandle RecordsService::CreateRecordFormat(const TXString& name) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     return doc.ToHandle(StandIn::CreateRecordFormat(doc, name));
 }
 
 RVHandle RecordsService::CreateLastingRecordFormat(const TXString& name) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     const ObjectId id = StandIn::CreateRecordFormat(doc, name);
-    if (id) m_engine.Undo().LeaveOut(id);
+    if (id) m_current.Undo().LeaveOut(id);
     return doc.ToHandle(id);
 }
 
 bool RecordsService::IsParametricFormat(RVHandle format) {
-    const RecordFormatData* data = ReadFormat(m_engine, format);
+    const RecordFormatData* data = ReadFormat(m_current, format);
     return data && data->parametric;
 }
 
@@ -82,72 +80,73 @@ bool RecordsService::SetParametricFormat(RVHandle format, bool parametric) {
 }
 
 TXString RecordsService::GetFormatDisplayName(RVHandle format) {
-    const RecordFormatData* data = ReadFormat(m_engine, format);
+    const RecordFormatData* data = ReadFormat(m_current, format);
     return data && data->parametric ? data->displayName : TXString();
 }
 
 RVHandle RecordsService::GetParametricDefinition(const TXString& universalName, int16_t mode) {
     // Every mode makes sure the document has the definition; mode 1 also
     // lets the user edit the type's defaults (a scripted edit, else cancelled).
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Parametrics().EnsureDefinition(doc, universalName);
-    if (id && mode == RVParametricDefinitionMode::kEditDefaults) m_engine.Parametrics().EditDefaults(doc, id);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_parametrics.EnsureDefinition(doc, universalName);
+    if (id && mode == RVParametricDefinitionMode::kEditDefaults) m_parametrics.EditDefaults(doc, id);
     return doc.ToHandle(id);
 }
 
 int32_t RecordsService::GetFieldCount(RVHandle formatOrRecord) {
-    const RecordFormatData* format = FieldsOf(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord));
+    const RecordFormatData* format = FieldsOf(m_current.Get(), m_current.Resolve(formatOrRecord));
     return format ? static_cast<int32_t>(format->fields.size()) : 0;
 }
 
 TXString RecordsService::GetFieldName(RVHandle formatOrRecord, int32_t index) {
-    const RecordFormatData* format = FieldsOf(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord));
+    const RecordFormatData* format = FieldsOf(m_current.Get(), m_current.Resolve(formatOrRecord));
     if (!format || index < 0 || index >= static_cast<int32_t>(format->fields.size())) return {};
     return format->fields[index].name;
 }
 
 int16_t RecordsService::GetFieldType(RVHandle formatOrRecord, int32_t index) {
-    const RecordFormatData* format = FieldsOf(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord));
+    const RecordFormatData* format = FieldsOf(m_current.Get(), m_current.Resolve(formatOrRecord));
     if (!format || index < 0 || index >= static_cast<int32_t>(format->fields.size())) return 0;
     return format->fields[index].type;
 }
 
 int32_t RecordsService::FindField(RVHandle formatOrRecord, const TXString& name) {
-    const RecordFormatData* format = FieldsOf(m_engine.GetDocument(), m_engine.Resolve(formatOrRecord));
+    const RecordFormatData* format = FieldsOf(m_current.Get(), m_current.Resolve(formatOrRecord));
     return format ? StandIn::FindField(*format, name) : -1;
 }
 
 int32_t RecordsService::AddFieldInt(RVHandle format, const TXString& name, int16_t type, int32_t defaultValue) {
-    return AddField(m_engine.GetDocument(), m_engine.Resolve(format), name, type, defaultValue);
+    return AddField(m_current.Get(), m_current.Resolve(format), name, type, defaultValue);
 }
 int32_t RecordsService::AddFieldBool(RVHandle format, const TXString& name, int16_t type, bool defaultValue) {
-    return AddField(m_engine.GetDocument(), m_engine.Resolve(format), name, type, defaultValue);
+    return AddField(m_current.Get(), m_current.Resolve(format), name, type, defaultValue);
 }
 int32_t RecordsService::AddFieldReal(RVHandle format, const TXString& name, int16_t type, double defaultValue) {
-    return AddField(m_engine.GetDocument(), m_engine.Resolve(format), name, type, defaultValue);
+    return AddField(m_current.Get(), m_current.Resolve(format), name, type, defaultValue);
 }
 int32_t RecordsService::AddFieldText(RVHandle format, const TXString& name, int16_t type,
                                      const TXString& defaultValue) {
-    return AddField(m_engine.GetDocument(), m_engine.Resolve(format), name, type, defaultValue);
+    return AddField(m_current.Get(), m_current.Resolve(format), name, type, defaultValue);
 }
 
 bool RecordsService::DeleteField(RVHandle format, int32_t index) {
-    return StandIn::DeleteField(m_engine.GetDocument(), m_engine.Resolve(format), index);
+    return StandIn::DeleteField(m_current.Get(), m_current.Resolve(format), index);
 }
 
 bool RecordsService::GetFieldInt(RVHandle formatOrRecord, int32_t index, int32_t& value) {
-    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, index, "GetFieldInt"), value, ValueAsInt);
+    return ReadField(m_current, formatOrRecord, FieldForAccess(formatOrRecord, index, "GetFieldInt"), value,
+                     ValueAsInt);
 }
 bool RecordsService::GetFieldBool(RVHandle formatOrRecord, int32_t index, bool& value) {
-    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, index, "GetFieldBool"), value,
+    return ReadField(m_current, formatOrRecord, FieldForAccess(formatOrRecord, index, "GetFieldBool"), value,
                      ValueAsBool);
 }
 bool RecordsService::GetFieldReal(RVHandle formatOrRecord, int32_t index, double& value) {
-    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, index, "GetFieldReal"), value,
+    return ReadField(m_current, formatOrRecord, FieldForAccess(formatOrRecord, index, "GetFieldReal"), value,
                      ValueAsReal);
 }
 bool RecordsService::GetFieldText(RVHandle formatOrRecord, int32_t index, TXString& value) {
-    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, index, "GetFieldText"), value,
+    return ReadField(m_current, formatOrRecord, FieldForAccess(formatOrRecord, index, "GetFieldText"), value,
                      ValueAsText);
 }
 bool RecordsService::SetFieldInt(RVHandle formatOrRecord, int32_t index, int32_t value) {
@@ -164,18 +163,18 @@ bool RecordsService::SetFieldText(RVHandle formatOrRecord, int32_t index, const 
 }
 
 bool RecordsService::GetFieldIntByName(RVHandle formatOrRecord, const TXString& name, int32_t& value) {
-    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, name, "GetFieldInt"), value, ValueAsInt);
+    return ReadField(m_current, formatOrRecord, FieldForAccess(formatOrRecord, name, "GetFieldInt"), value, ValueAsInt);
 }
 bool RecordsService::GetFieldBoolByName(RVHandle formatOrRecord, const TXString& name, bool& value) {
-    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, name, "GetFieldBool"), value,
+    return ReadField(m_current, formatOrRecord, FieldForAccess(formatOrRecord, name, "GetFieldBool"), value,
                      ValueAsBool);
 }
 bool RecordsService::GetFieldRealByName(RVHandle formatOrRecord, const TXString& name, double& value) {
-    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, name, "GetFieldReal"), value,
+    return ReadField(m_current, formatOrRecord, FieldForAccess(formatOrRecord, name, "GetFieldReal"), value,
                      ValueAsReal);
 }
 bool RecordsService::GetFieldTextByName(RVHandle formatOrRecord, const TXString& name, TXString& value) {
-    return ReadField(m_engine, formatOrRecord, FieldForAccess(formatOrRecord, name, "GetFieldText"), value,
+    return ReadField(m_current, formatOrRecord, FieldForAccess(formatOrRecord, name, "GetFieldText"), value,
                      ValueAsText);
 }
 bool RecordsService::SetFieldIntByName(RVHandle formatOrRecord, const TXString& name, int32_t value) {
@@ -192,12 +191,12 @@ bool RecordsService::SetFieldTextByName(RVHandle formatOrRecord, const TXString&
 }
 
 RVHandle RecordsService::CreateRecord(RVHandle format, RVHandle object) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     return doc.ToHandle(StandIn::CreateRecord(doc, doc.FromHandle(format), doc.FromHandle(object)));
 }
 
 bool RecordsService::AttachRecordToObject(RVHandle record, RVHandle object) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     const ObjectId id = doc.FromHandle(record);
     const ObjectData* data = doc.Get(id);
     // Only a free record: one attached elsewhere is detached first.
@@ -206,7 +205,7 @@ bool RecordsService::AttachRecordToObject(RVHandle record, RVHandle object) {
 }
 
 bool RecordsService::DetachRecordFromObject(RVHandle record, RVHandle object) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     const ObjectId id = doc.FromHandle(record);
     const ObjectId owner = doc.FromHandle(object);
     const ObjectData* data = doc.Get(id);
@@ -216,24 +215,24 @@ bool RecordsService::DetachRecordFromObject(RVHandle record, RVHandle object) {
 }
 
 RVHandle RecordsService::GetRecordFormat(RVHandle record) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     const ObjectId id = doc.FromHandle(record);
     return IsRecord(doc.Get(id)) ? doc.ToHandle(FormatOf(doc, id)) : nullptr;
 }
 
 bool RecordsService::IsParametricRecord(RVHandle record) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(record));
+    const ObjectData* data = m_current.ResolveAs(record);
     return IsRecord(data) && data->As<RecordData>()->parametric;
 }
 
 RVHandle RecordsService::CreateParametricObject(const TXString& universalName) {
-    Document& doc = m_engine.GetDocument();
-    m_engine.Parametrics().EnsureDefinition(doc, universalName);
-    return doc.ToHandle(StandIn::CreateParametricObject(doc, universalName, m_engine.CreationContainer()));
+    Document& doc = m_current.Get();
+    m_parametrics.EnsureDefinition(doc, universalName);
+    return doc.ToHandle(StandIn::CreateParametricObject(doc, universalName, m_current.CreationContainer()));
 }
 
 RVHandle RecordsService::GetParametricRecord(RVHandle object) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     return doc.ToHandle(ParametricRecordOf(doc, doc.FromHandle(object)));
 }
 

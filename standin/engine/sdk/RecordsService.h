@@ -4,11 +4,14 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ParametricHost;
+class HostJournal;
 
 class RecordsService : public virtual SDKRecords {
 public:
-    explicit RecordsService(Engine& engine) : m_engine(engine) {}
+    RecordsService(CurrentDocument& current, ParametricHost& parametrics, HostJournal& journal)
+        : m_current(current), m_parametrics(parametrics), m_journal(journal) {}
     RVHandle CreateRecordFormat(const TXString& name) override;
     RVHandle CreateLastingRecordFormat(const TXString& name) override;
     bool IsParametricFormat(RVHandle format) override;
@@ -59,7 +62,9 @@ private:
     int32_t FieldForAccess(RVHandle formatOrRecord, const TXString& name, const char* call);
     int32_t FieldForAccess(RVHandle formatOrRecord, int32_t index, const char* call);
     bool WriteField(RVHandle formatOrRecord, int32_t index, const Value& value);
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ParametricHost& m_parametrics;
+    HostJournal& m_journal;
 };
 
 }  // namespace StandIn

@@ -1,5 +1,7 @@
-#include "Engine.h"
+#include "AlertLog.h"
 #include "Filing.h"
+#include "ReferenceDocuments.h"
+#include "ResourceLibrary.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -19,26 +21,26 @@ std::string NameOf(const std::filesystem::path& path) { return path.empty() ? "(
 // A file object that names no path opens nothing: only no file at all asks
 // for a new document.
 bool ReferenceDocumentsService::OpenReferenceDocument(FileInterface* file, bool readOnly) {
-    const size_t alerts = m_engine.Alerts().Entries().size();
+    const size_t alerts = m_alerts.Entries().size();
     const std::filesystem::path path = PathOf(file);
     std::string error;
-    const bool opened = (!file || !path.empty()) && m_engine.OpenReferenceDocument(path, readOnly, error);
-    m_engine.References().Log(std::string("Open ") + (file ? NameOf(path) : "new") + (opened ? "" : " failed"), alerts);
+    const bool opened = (!file || !path.empty()) && m_host.OpenReferenceDocument(path, readOnly, error);
+    m_references.Log(std::string("Open ") + (file ? NameOf(path) : "new") + (opened ? "" : " failed"), alerts);
     return opened;
 }
 
 bool ReferenceDocumentsService::CloseReferenceDocument(FileInterface* file) {
-    const size_t alerts = m_engine.Alerts().Entries().size();
+    const size_t alerts = m_alerts.Entries().size();
     const std::filesystem::path path = PathOf(file);
     std::string error;
-    const bool closed = m_engine.CloseReferenceDocument(path, error);
-    m_engine.References().Log("Close " + NameOf(path) + (closed ? "" : " failed"), alerts);
+    const bool closed = m_host.CloseReferenceDocument(path, error);
+    m_references.Log("Close " + NameOf(path) + (closed ? "" : " failed"), alerts);
     return closed;
 }
 
 void ReferenceDocumentsService::RefreshDocumentResources() {
-    m_engine.Library().Forget();
-    m_engine.References().Log("Refresh", m_engine.Alerts().Entries().size());
+    m_library.Forget();
+    m_references.Log("Refresh", m_alerts.Entries().size());
 }
 
 }  // namespace StandIn

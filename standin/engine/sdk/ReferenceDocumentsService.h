@@ -3,17 +3,25 @@
 
 namespace StandIn {
 
-class Engine;
+class AlertLog;
+class ReferenceDocuments;
+class ReferenceSwitch;
+class ResourceLibrary;
 
 class ReferenceDocumentsService : public virtual SDKReferenceDocuments {
 public:
-    explicit ReferenceDocumentsService(Engine& engine) : m_engine(engine) {}
+    ReferenceDocumentsService(ReferenceSwitch& host, ReferenceDocuments& references, AlertLog& alerts,
+                              ResourceLibrary& library)
+        : m_host(host), m_references(references), m_alerts(alerts), m_library(library) {}
     bool OpenReferenceDocument(FileInterface* file, bool readOnly) override;
     bool CloseReferenceDocument(FileInterface* file) override;
     void RefreshDocumentResources() override;
 
 private:
-    Engine& m_engine;
+    ReferenceSwitch& m_host;
+    ReferenceDocuments& m_references;
+    AlertLog& m_alerts;
+    ResourceLibrary& m_library;
 };
 
 }  // namespace StandIn

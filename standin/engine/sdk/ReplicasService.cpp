@@ -1,4 +1,4 @@
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "ParametricHost.h"
 #include "Replicas.h"
 #include "sdk/EngineSDK.h"
@@ -6,18 +6,18 @@
 namespace StandIn {
 
 RVHandle ReplicasService::CreateReplicaOnLayer(RVHandle master, RVHandle layer) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     const ObjectId masterId = doc.FromHandle(master);
-    const ObjectId replica = PlaceReplica(m_engine, masterId, doc.FromHandle(layer));
+    const ObjectId replica = PlaceReplica(m_current, masterId, doc.FromHandle(layer));
     if (!replica) return nullptr;
     // Asked from the master's own run, the replica follows when the run
     // ends; asked from elsewhere, it is recalculated like any reset object.
-    if (!m_engine.Parametrics().NoteReplica(masterId, replica)) m_engine.Parametrics().Request(replica);
+    if (!m_parametrics.NoteReplica(masterId, replica)) m_parametrics.Request(replica);
     return doc.ToHandle(replica);
 }
 
 RVHandle ReplicasService::GetMasterObject(RVHandle object) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     return doc.ToHandle(MasterOf(doc, doc.FromHandle(object)));
 }
 

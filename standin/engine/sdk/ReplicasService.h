@@ -3,16 +3,19 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ParametricHost;
 
 class ReplicasService : public virtual SDKReplicas {
 public:
-    explicit ReplicasService(Engine& engine) : m_engine(engine) {}
+    ReplicasService(CurrentDocument& current, ParametricHost& parametrics)
+        : m_current(current), m_parametrics(parametrics) {}
     RVHandle CreateReplicaOnLayer(RVHandle master, RVHandle layer) override;
     RVHandle GetMasterObject(RVHandle object) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ParametricHost& m_parametrics;
 };
 
 }  // namespace StandIn

@@ -3,11 +3,14 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ResourceLibrary;
+struct HostConfig;
 
 class ResourceListsService : public virtual SDKResourceLists {
 public:
-    explicit ResourceListsService(Engine& engine) : m_engine(engine) {}
+    ResourceListsService(CurrentDocument& current, ResourceLibrary& library, const HostConfig& config)
+        : m_current(current), m_library(library), m_config(config) {}
     int32_t BuildResourceList(int16_t type, int32_t folderSelector, const TXString& subfolder, int32_t& count) override;
     int32_t BuildResourceListFromFile(int16_t type, const TXString& fullPath, int32_t& count) override;
     bool GetResourceListItemFullName(int32_t list, int32_t item, TXString& name) override;
@@ -15,7 +18,9 @@ public:
     void DisposeResourceList(int32_t list) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ResourceLibrary& m_library;
+    const HostConfig& m_config;
 };
 
 }  // namespace StandIn

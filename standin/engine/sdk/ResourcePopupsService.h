@@ -3,16 +3,18 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class DialogHost;
 
 class ResourcePopupsService : public virtual SDKResourcePopups {
 public:
-    explicit ResourcePopupsService(Engine& engine) : m_engine(engine) {}
+    ResourcePopupsService(CurrentDocument& current, DialogHost& dialogs) : m_current(current), m_dialogs(dialogs) {}
     bool SetResourcePopupList(int32_t dialog, int32_t item, IResourceContent* content) override;
     bool SetResourcePopupSelection(int32_t dialog, int32_t item, const TXString& name) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    DialogHost& m_dialogs;
 };
 
 }  // namespace StandIn

@@ -1,10 +1,10 @@
-#include "Engine.h"
+#include "StringTables.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
 
 bool ResourcesService::GetResourceString(TXString& out, const TXString& path, const TXString& key, int16_t) {
-    return m_engine.Strings().Lookup(path.str(), key.str(), out);
+    return m_strings.Lookup(path.str(), key.str(), out);
 }
 
 }  // namespace StandIn

@@ -3,15 +3,15 @@
 
 namespace StandIn {
 
-class Engine;
+class StringTables;
 
 class ResourcesService : public virtual SDKResources {
 public:
-    explicit ResourcesService(Engine& engine) : m_engine(engine) {}
+    explicit ResourcesService(StringTables& strings) : m_strings(strings) {}
     bool GetResourceString(TXString& out, const TXString& path, const TXString& key, int16_t kind) override;
 
 private:
-    Engine& m_engine;
+    StringTables& m_strings;
 };
 
 }  // namespace StandIn

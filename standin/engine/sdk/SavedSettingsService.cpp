@@ -1,14 +1,14 @@
-#include "Engine.h"
+#include "SavedSettingsStore.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
 
 bool SavedSettingsService::ReadSavedSetting(const TXString& category, const TXString& key, TXString& value) {
-    return m_engine.SavedSettings().Read(category, key, value);
+    return m_savedSettings.Read(category, key, value);
 }
 
 bool SavedSettingsService::WriteSavedSetting(const TXString& category, const TXString& key, const TXString& value) {
-    m_engine.SavedSettings().Write(category, key, value);
+    m_savedSettings.Write(category, key, value);
     return true;
 }
 

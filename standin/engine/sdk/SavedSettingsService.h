@@ -3,16 +3,16 @@
 
 namespace StandIn {
 
-class Engine;
+class SavedSettingsStore;
 
 class SavedSettingsService : public virtual SDKSavedSettings {
 public:
-    explicit SavedSettingsService(Engine& engine) : m_engine(engine) {}
+    explicit SavedSettingsService(SavedSettingsStore& savedSettings) : m_savedSettings(savedSettings) {}
     bool ReadSavedSetting(const TXString& category, const TXString& key, TXString& value) override;
     bool WriteSavedSetting(const TXString& category, const TXString& key, const TXString& value) override;
 
 private:
-    Engine& m_engine;
+    SavedSettingsStore& m_savedSettings;
 };
 
 }  // namespace StandIn

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "GeometryObjects.h"
 #include "sdk/EngineSDK.h"
 
@@ -20,8 +20,8 @@ RVHandle ShapesService::Create(int16_t type, const ShapeData& shape) {
     const RVRect2D& b = shape.box;
     if (!Finite({b.top, b.left, b.bottom, b.right, shape.startAngle, shape.sweepAngle, shape.cornerX, shape.cornerY}))
         return nullptr;
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = doc.Create(type, m_engine.CreationContainer());
+    Document& doc = m_current.Get();
+    const ObjectId id = doc.Create(type, m_current.CreationContainer());
     *doc.Edit(id)->As<ShapeData>() = shape;
     return doc.ToHandle(id);
 }
@@ -45,15 +45,14 @@ RVHandle ShapesService::CreateRoundedRectangle(const RVRect2D& box, double radiu
 
 RVHandle ShapesService::CreateLine2D(const RVPoint2D& start, const RVPoint2D& end) {
     if (!Finite({start.x, start.y, end.x, end.y})) return nullptr;
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = doc.Create(RVObjectType::kLine2D, m_engine.CreationContainer());
+    Document& doc = m_current.Get();
+    const ObjectId id = doc.Create(RVObjectType::kLine2D, m_current.CreationContainer());
     doc.Edit(id)->As<LineData>()->points = {{start.x, start.y, 0}, {end.x, end.y, 0}};
     return doc.ToHandle(id);
 }
 
 bool ShapesService::GetShapeBox(RVHandle object, RVRect2D& box, double& radiusX, double& radiusY) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
-    const ShapeData* shape = data ? data->As<ShapeData>() : nullptr;
+    const ShapeData* shape = m_current.ResolveAs<ShapeData>(object);
     if (!shape) return false;
     box = shape->box;
     radiusX = shape->cornerX;
@@ -63,8 +62,8 @@ bool ShapesService::GetShapeBox(RVHandle object, RVRect2D& box, double& radiusX,
 
 RVHandle ShapesService::CreateLocus(int16_t type, RVPoint3D point) {
     if (!Finite({point.x, point.y, point.z})) return nullptr;
-    Document& doc = m_engine.GetDocument();
-    const ObjectId container = m_engine.CreationContainer();
+    Document& doc = m_current.Get();
+    const ObjectId container = m_current.CreationContainer();
     if (type == RVObjectType::kLocus3D) point.z += ElevationOfContainer(doc, container);
     const ObjectId id = doc.Create(type, container);
     doc.Edit(id)->As<LocusData>()->point = point;
@@ -78,7 +77,7 @@ RVHandle ShapesService::CreateLocus2D(const RVPoint2D& point) {
 RVHandle ShapesService::CreateLocus3D(const RVPoint3D& point) { return CreateLocus(RVObjectType::kLocus3D, point); }
 
 bool ShapesService::GetLocusPoint(RVHandle object, RVPoint3D& point) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     const LocusData* locus = data ? data->As<LocusData>() : nullptr;
     if (!locus) return false;
     point = data->matrix.TransformPoint(locus->point);

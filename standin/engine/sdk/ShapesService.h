@@ -9,11 +9,11 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class ShapesService : public virtual SDKShapes {
 public:
-    explicit ShapesService(Engine& engine) : m_engine(engine) {}
+    explicit ShapesService(CurrentDocument& current) : m_current(current) {}
     RVHandle CreateOval(const RVRect2D& box) override;
     RVHandle CreateArc(const RVRect2D& box, double startAngle, double sweepAngle) override;
     RVHandle CreateRectangle(const RVRect2D& box) override;
@@ -28,7 +28,7 @@ private:
     RVHandle Create(int16_t type, const ShapeData& shape);
     RVHandle CreateLocus(int16_t type, RVPoint3D point);
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

@@ -3,11 +3,12 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class SolidCache;
 
 class SolidsService : public virtual SDKSolids {
 public:
-    explicit SolidsService(Engine& engine) : m_engine(engine) {}
+    SolidsService(CurrentDocument& current, SolidCache& solids) : m_current(current), m_solids(solids) {}
     RVHandle ExtrudeAlongPath(RVHandle curve, RVHandle profile) override;
     RVHandle CreateExtrusion(RVHandle profile, double bottom, double top) override;
     bool GetExtrusionHeights(RVHandle extrusion, double& bottom, double& top) override;
@@ -19,7 +20,8 @@ public:
     RVHandle CreateSolidCopy(RVHandle object) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    SolidCache& m_solids;
 };
 
 }  // namespace StandIn

@@ -1,4 +1,4 @@
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "RecordFormats.h"
 #include "sdk/EngineSDK.h"
 
@@ -25,8 +25,8 @@ ObjectId StyleOf(const Document& doc, ObjectId id) {
 }  // namespace
 
 bool StylesService::GetObjectStyle(RVHandle object, int32_t& style) {
-    const Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(object);
+    const Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(object);
     const ObjectData* data = doc.Get(id);
     if (!data || !data->As<ParametricData>()) return false;
     const ObjectData* definition = doc.Get(StyleOf(doc, id));
@@ -35,15 +35,14 @@ bool StylesService::GetObjectStyle(RVHandle object, int32_t& style) {
 }
 
 RVHandle StylesService::GetObjectStyleDefinition(RVHandle object) {
-    return m_engine.Handle(StyleOf(m_engine.GetDocument(), m_engine.Resolve(object)));
+    return m_current.Handle(StyleOf(m_current.Get(), m_current.Resolve(object)));
 }
 
 bool StylesService::SetObjectStyle(RVHandle object, RVHandle styleDefinition) {
-    Document& doc = m_engine.GetDocument();
-    ObjectData* data = doc.Edit(m_engine.Resolve(object));
-    ParametricData* parametric = data ? data->As<ParametricData>() : nullptr;
+    Document& doc = m_current.Get();
+    ParametricData* parametric = doc.EditAs<ParametricData>(object);
     if (!parametric) return false;
-    const ObjectId style = m_engine.Resolve(styleDefinition);
+    const ObjectId style = m_current.Resolve(styleDefinition);
     const ObjectData* definition = doc.Get(style);
     if (styleDefinition && (!definition || definition->type != RVObjectType::kSymbolDefinition)) return false;
     parametric->style = style;
@@ -51,8 +50,8 @@ bool StylesService::SetObjectStyle(RVHandle object, RVHandle styleDefinition) {
 }
 
 bool StylesService::SetParameterStyleMode(RVHandle definition, const TXString& parameter, int16_t mode) {
-    Document& doc = m_engine.GetDocument();
-    ObjectData* data = doc.Edit(FormatOfType(doc, m_engine.Resolve(definition)));
+    Document& doc = m_current.Get();
+    ObjectData* data = doc.Edit(FormatOfType(doc, m_current.Resolve(definition)));
     RecordFormatData* format = data ? data->As<RecordFormatData>() : nullptr;
     const int32_t index = format ? FindField(*format, parameter) : -1;
     if (index < 0 || !RecordFormatData::IsStyleMode(mode)) return false;
@@ -61,8 +60,8 @@ bool StylesService::SetParameterStyleMode(RVHandle definition, const TXString& p
 }
 
 int16_t StylesService::GetParameterStyleMode(RVHandle object, const TXString& parameter) {
-    const Document& doc = m_engine.GetDocument();
-    const ObjectData* data = doc.Get(FormatOfType(doc, m_engine.Resolve(object)));
+    const Document& doc = m_current.Get();
+    const ObjectData* data = doc.Get(FormatOfType(doc, m_current.Resolve(object)));
     const RecordFormatData* format = data ? data->As<RecordFormatData>() : nullptr;
     const int32_t index = format ? FindField(*format, parameter) : -1;
     if (index < 0) return 0;

@@ -3,11 +3,11 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class StylesService : public virtual SDKStyles {
 public:
-    explicit StylesService(Engine& engine) : m_engine(engine) {}
+    explicit StylesService(CurrentDocument& current) : m_current(current) {}
     // The reference is the style definition's internal index.
     bool GetObjectStyle(RVHandle object, int32_t& style) override;
     RVHandle GetObjectStyleDefinition(RVHandle object) override;
@@ -17,7 +17,7 @@ public:
     int16_t GetParameterStyleMode(RVHandle object, const TXString& parameter) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

@@ -1,18 +1,18 @@
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "Symbols.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
 
 RVHandle SymbolsService::CreateSymbolFolder(const TXString& name) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     return doc.ToHandle(StandIn::CreateSymbolFolder(doc, name));
 }
 
 RVHandle SymbolsService::CreateSymbolInstance(RVHandle definition, const RVPoint3D& at, double rotation) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     const ObjectId def = doc.FromHandle(definition);
-    const ObjectId instance = StandIn::CreateSymbolInstance(doc, def, m_engine.CreationContainer(), at, rotation);
+    const ObjectId instance = StandIn::CreateSymbolInstance(doc, def, m_current.CreationContainer(), at, rotation);
     // A new instance carries copies of its definition's records.
     if (instance)
         for (ObjectId aux : doc.Get(def)->aux) {
@@ -24,9 +24,8 @@ RVHandle SymbolsService::CreateSymbolInstance(RVHandle definition, const RVPoint
 }
 
 RVHandle SymbolsService::GetSymbolDefinition(RVHandle instance) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectData* data = doc.Get(doc.FromHandle(instance));
-    const SymbolData* symbol = data ? data->As<SymbolData>() : nullptr;
+    Document& doc = m_current.Get();
+    const SymbolData* symbol = doc.ResolveAs<SymbolData>(instance);
     return symbol ? doc.ToHandle(symbol->definition) : nullptr;
 }
 

@@ -3,17 +3,17 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class SymbolsService : public virtual SDKSymbols {
 public:
-    explicit SymbolsService(Engine& engine) : m_engine(engine) {}
+    explicit SymbolsService(CurrentDocument& current) : m_current(current) {}
     RVHandle CreateSymbolFolder(const TXString& name) override;
     RVHandle CreateSymbolInstance(RVHandle definition, const RVPoint3D& at, double rotation) override;
     RVHandle GetSymbolDefinition(RVHandle instance) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

@@ -1,4 +1,4 @@
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -9,14 +9,14 @@ constexpr int32_t kMaxElements = 1 << 24;
 }  // namespace
 
 const TaggedArray* TaggedDataService::Read(RVHandle object, uint32_t tag, int32_t index) const {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
+    const ObjectData* data = m_current.ResolveAs(object);
     if (!data) return nullptr;
     const auto it = data->tagged.find({tag, index});
     return it == data->tagged.end() ? nullptr : &it->second;
 }
 
 TaggedArray* TaggedDataService::Find(RVHandle object, uint32_t tag, int32_t index) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.EditAs(object);
     if (!data) return nullptr;
     const auto it = data->tagged.find({tag, index});
     return it == data->tagged.end() ? nullptr : &it->second;
@@ -24,7 +24,7 @@ TaggedArray* TaggedDataService::Find(RVHandle object, uint32_t tag, int32_t inde
 
 bool TaggedDataService::CreateTaggedDataArray(RVHandle object, uint32_t tag, int32_t index, int16_t kind,
                                               int32_t count) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.EditAs(object);
     if (!data || kind != RVTaggedDataKind::kInt32Array || count < 0 || count > kMaxElements) return false;
     data->tagged[{tag, index}] = TaggedArray{kind, std::vector<int32_t>(static_cast<size_t>(count), 0)};
     return true;
@@ -53,7 +53,7 @@ bool TaggedDataService::SetTaggedDataInt(RVHandle object, uint32_t tag, int32_t 
 }
 
 bool TaggedDataService::RemoveTaggedData(RVHandle object, uint32_t tag) {
-    ObjectData* data = m_engine.GetDocument().Edit(m_engine.Resolve(object));
+    ObjectData* data = m_current.EditAs(object);
     if (!data) return false;
     const auto first = data->tagged.lower_bound({tag, INT32_MIN});
     auto last = first;

@@ -3,11 +3,11 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class TaggedDataService : public virtual SDKTaggedData {
 public:
-    explicit TaggedDataService(Engine& engine) : m_engine(engine) {}
+    explicit TaggedDataService(CurrentDocument& current) : m_current(current) {}
     bool CreateTaggedDataArray(RVHandle object, uint32_t tag, int32_t index, int16_t kind, int32_t count) override;
     bool GetTaggedDataCount(RVHandle object, uint32_t tag, int32_t index, int32_t& count) override;
     bool GetTaggedDataInt(RVHandle object, uint32_t tag, int32_t index, int32_t element, int32_t& value) override;
@@ -20,7 +20,7 @@ private:
     // For reading; no change.
     const TaggedArray* Read(RVHandle object, uint32_t tag, int32_t index) const;
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

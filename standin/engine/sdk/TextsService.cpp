@@ -1,6 +1,6 @@
 #include "sdk/TextsService.h"
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -13,8 +13,8 @@ RVHandle TextsService::CreateTextBlock(const TXString& text, const RVPoint2D& lo
     made.block.wrap = wrap;
     made.block.width = width;
     if (!TextData::IsValid(made.block)) return nullptr;
-    Document& doc = m_engine.GetDocument();
-    const ObjectId container = m_engine.CreationContainer();
+    Document& doc = m_current.Get();
+    const ObjectId container = m_current.CreationContainer();
     if (!doc.Alive(container)) return nullptr;
     const ObjectId id = doc.Create(RVObjectType::kText, container);
     *doc.Edit(id)->As<TextData>() = std::move(made);
@@ -22,8 +22,7 @@ RVHandle TextsService::CreateTextBlock(const TXString& text, const RVPoint2D& lo
 }
 
 bool TextsService::GetTextBlock(RVHandle text, RVTextBlock& block) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(text));
-    const TextData* held = data ? data->As<TextData>() : nullptr;
+    const TextData* held = m_current.ResolveAs<TextData>(text);
     if (!held) return false;
     block = held->block;
     return true;
@@ -31,8 +30,8 @@ bool TextsService::GetTextBlock(RVHandle text, RVTextBlock& block) {
 
 template <class Change>
 bool TextsService::Edit(RVHandle text, Change change) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(text);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(text);
     const ObjectData* data = doc.Get(id);
     if (!data || !data->As<TextData>()) return false;
     RVTextBlock block = data->As<TextData>()->block;

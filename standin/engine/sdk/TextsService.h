@@ -8,11 +8,11 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class TextsService : public virtual SDKTexts {
 public:
-    explicit TextsService(Engine& engine) : m_engine(engine) {}
+    explicit TextsService(CurrentDocument& current) : m_current(current) {}
     RVHandle CreateTextBlock(const TXString& text, const RVPoint2D& location, bool wrap, double width) override;
     bool GetTextBlock(RVHandle text, RVTextBlock& block) override;
     bool SetTextBlockText(RVHandle text, const TXString& value) override;
@@ -29,7 +29,7 @@ private:
     template <class Change>
     bool Edit(RVHandle text, Change change);
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

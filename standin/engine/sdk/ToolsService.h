@@ -3,11 +3,16 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ParametricHost;
+class ToolHost;
+class DialogHost;
 
 class ToolsService : public virtual SDKTools, public SDKToolInteraction {
 public:
-    explicit ToolsService(Engine& engine) : m_engine(engine) {}
+    ToolsService(CurrentDocument& current, ParametricHost& parametrics, ToolHost& tools, DialogHost& dialogs,
+                 HostSDK& sdk)
+        : m_current(current), m_parametrics(parametrics), m_tools(tools), m_dialogs(dialogs), m_sdk(sdk) {}
     int32_t AddModeBarButton(const TXString& image) override;
     int32_t AddModeBarRadioGroup(const std::vector<TXString>& images, int32_t initialChoice) override;
     int32_t AddModeBarEditField(const TXString& label, const TXString& value) override;
@@ -48,7 +53,11 @@ public:
     bool SetWorkingPlane(const RVWorkingPlane& plane) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ParametricHost& m_parametrics;
+    ToolHost& m_tools;
+    DialogHost& m_dialogs;
+    HostSDK& m_sdk;
 };
 
 }  // namespace StandIn

@@ -1,4 +1,4 @@
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -16,7 +16,7 @@ void Collect(const Document& doc, ObjectId id, bool descend, bool selectedOnly, 
 
 void TraversalService::ForEachObjectInTraversal(int16_t option, RVTraversalCallback callback, void* context) {
     if (!callback) return;
-    const Document& doc = m_engine.GetDocument();
+    const Document& doc = m_current.Get();
     const auto selector = static_cast<int16_t>(option & RVTraversal::kSelectorMask);
     const bool descend = (option & RVTraversal::kDescentFlags) != 0 || selector == RVTraversal::kAllObjects;
     const bool selectedOnly = selector == RVTraversal::kAllSelected || selector == RVTraversal::kAllSelectedAndEditable;
@@ -49,7 +49,7 @@ void TraversalService::ForEachObjectInTraversal(int16_t option, RVTraversalCallb
             for (const ObjectId member : data->members) Collect(doc, member, descend, selectedOnly, objects);
 
     for (const ObjectId id : objects)
-        if (const RVHandle handle = m_engine.GetDocument().ToHandle(id)) callback(handle, context);
+        if (const RVHandle handle = m_current.Get().ToHandle(id)) callback(handle, context);
 }
 
 }  // namespace StandIn

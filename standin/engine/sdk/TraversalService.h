@@ -11,15 +11,15 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
 
 class TraversalService : public virtual SDKTraversal {
 public:
-    explicit TraversalService(Engine& engine) : m_engine(engine) {}
+    explicit TraversalService(CurrentDocument& current) : m_current(current) {}
     void ForEachObjectInTraversal(int16_t option, RVTraversalCallback callback, void* context) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
 };
 
 }  // namespace StandIn

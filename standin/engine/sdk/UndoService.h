@@ -5,11 +5,14 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class ParametricHost;
+class HostJournal;
 
 class UndoService : public virtual SDKUndo {
 public:
-    explicit UndoService(Engine& engine) : m_engine(engine) {}
+    UndoService(CurrentDocument& current, ParametricHost& parametrics, HostJournal& journal)
+        : m_current(current), m_parametrics(parametrics), m_journal(journal) {}
     void CloseUndoEvent() override;
     void BeginUndoEvent(int16_t eventType) override;
     void NameUndoEvent(const TXString& name) override;
@@ -26,7 +29,9 @@ public:
     int32_t UndoRecordSelectionState(RVHandle object) override;
 
 private:
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    ParametricHost& m_parametrics;
+    HostJournal& m_journal;
 };
 
 }  // namespace StandIn

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
 #include "GeometryObjects.h"
 #include "ParametricHost.h"
 #include "sdk/EngineSDK.h"
@@ -21,8 +21,8 @@ RVHandle WallsService::CreateWall(const RVWallGeometry& geometry) {
         !(geometry.thickness > 0) || !(geometry.height > 0) || !std::isfinite(geometry.thickness) ||
         !std::isfinite(geometry.height))
         return nullptr;
-    Document& doc = m_engine.GetDocument();
-    const ObjectId container = m_engine.CreationContainer();
+    Document& doc = m_current.Get();
+    const ObjectId container = m_current.CreationContainer();
     const ObjectId made = doc.Create(RVObjectType::kWall, container);
     WallData& wall = *doc.Edit(made)->As<WallData>();
     wall.start = geometry.start;
@@ -34,26 +34,24 @@ RVHandle WallsService::CreateWall(const RVWallGeometry& geometry) {
 }
 
 bool WallsService::GetWallGeometry(RVHandle object, RVWallGeometry& geometry) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
-    const WallData* wall = data ? data->As<WallData>() : nullptr;
+    const WallData* wall = m_current.ResolveAs<WallData>(object);
     if (!wall) return false;
     geometry = {wall->start, wall->end, wall->thickness, wall->height};
     return true;
 }
 
 double WallsService::GetWallFoot(RVHandle object) {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(object));
-    const WallData* wall = data ? data->As<WallData>() : nullptr;
+    const WallData* wall = m_current.ResolveAs<WallData>(object);
     return wall ? wall->foot : 0;
 }
 
 int16_t WallsService::InsertObjectInWall(RVHandle object, double offset, int16_t, const RVWallInsertionInfo& info) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId wallId = m_engine.Resolve(object);
+    Document& doc = m_current.Get();
+    const ObjectId wallId = m_current.Resolve(object);
     const ObjectData* wallData = doc.Get(wallId);
     const WallData* wall = wallData ? wallData->As<WallData>() : nullptr;
     if (!wall) return RVWallInsertion::kNoWall;
-    const ObjectId inserted = m_engine.Resolve(info.object);
+    const ObjectId inserted = m_current.Resolve(info.object);
     const ObjectData* source = doc.Get(inserted);
     // Walls, records and the document's tops are never inserted.
     if (!source || source->type == RVObjectType::kWall || source->As<RecordData>() || inserted == doc.Root() ||
@@ -65,7 +63,7 @@ int16_t WallsService::InsertObjectInWall(RVHandle object, double offset, int16_t
 
     const RVPoint2D along{(wall->end.x - wall->start.x) / length, (wall->end.y - wall->start.y) / length};
     const RVPoint3D at{wall->start.x + along.x * offset, wall->start.y + along.y * offset, wall->foot + info.elevation};
-    const ObjectId copy = m_engine.Resolve(m_engine.SDK().DuplicateObject(info.object));
+    const ObjectId copy = m_current.Resolve(m_sdk.DuplicateObject(info.object));
     if (!copy || !doc.Move(copy, wallId)) {
         if (copy) doc.Remove(copy);
         return RVWallInsertion::kNoObject;
@@ -73,7 +71,7 @@ int16_t WallsService::InsertObjectInWall(RVHandle object, double offset, int16_t
     // The copy keeps its turn; its origin goes to the point on the line.
     doc.Edit(copy)->matrix.offset = at;
     // The host recalculates what it inserted, in its new place.
-    if (doc.Get(copy)->As<ParametricData>()) m_engine.Parametrics().Request(copy);
+    if (doc.Get(copy)->As<ParametricData>()) m_parametrics.Request(copy);
     return RVWallInsertion::kInserted;
 }
 

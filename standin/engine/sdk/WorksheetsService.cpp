@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Engine.h"
+#include "CurrentDocument.h"
+#include "ObjectTypes.h"
 #include "RecordFormats.h"
 #include "UpdateSupports.h"
 #include "WorksheetFormulas.h"
@@ -55,9 +56,9 @@ bool IsSortAndSummary(const RVSortAndSummary& how, int32_t columns) {
 // The units the update supports show the field in. They convert a value, not
 // a unit; unit conversions are affine, so the values of 0 and 1 give the
 // whole map.
-FieldUnits ShownUnits(Engine& engine, ObjectId format, const TXString& fieldName) {
-    UpdateSupports& supports = engine.Updates();
-    const RVHandle handle = engine.Handle(format);
+FieldUnits ShownUnits(const CurrentDocument& current, UpdateSupports& supports, ObjectId format,
+                      const TXString& fieldName) {
+    const RVHandle handle = current.Handle(format);
     double atZero = 0.0;
     double atOne = 1.0;
     if (!supports.ConvertFieldValue(atZero, handle, fieldName) || !supports.ConvertFieldValue(atOne, handle, fieldName))
@@ -69,18 +70,20 @@ FieldUnits ShownUnits(Engine& engine, ObjectId format, const TXString& fieldName
 }
 
 // Numeric fields are shown as the module's update supports convert them.
-FieldUnitsOf UnitsOf(Engine& engine) {
-    return [&engine](ObjectId format, const TXString& fieldName) { return ShownUnits(engine, format, fieldName); };
+FieldUnitsOf UnitsOf(const CurrentDocument& current, UpdateSupports& supports) {
+    return [&current, &supports](ObjectId format, const TXString& fieldName) {
+        return ShownUnits(current, supports, format, fieldName);
+    };
 }
 
 // A parametric object's pop-up parameter is shown by the choices its type
 // declared, as in the Object Info pane.
-FieldChoicesOf ChoicesOf(Engine& engine) {
-    return [&engine](ObjectId format, const TXString& fieldName) -> const std::vector<RVParameterChoice>* {
-        const Document& doc = engine.GetDocument();
+FieldChoicesOf ChoicesOf(const CurrentDocument& current, const ObjectTypes& types) {
+    return [&current, &types](ObjectId format, const TXString& fieldName) -> const std::vector<RVParameterChoice>* {
+        const Document& doc = current.Get();
         const RecordFormatData* fields = FieldsOf(doc, format);
         if (!fields || !fields->parametric) return nullptr;
-        const ObjectTypes::Parameter* parameter = engine.Types().Find(doc.Get(format)->name, fieldName);
+        const ObjectTypes::Parameter* parameter = types.Find(doc.Get(format)->name, fieldName);
         return parameter ? &parameter->choices : nullptr;
     };
 }
@@ -88,27 +91,27 @@ FieldChoicesOf ChoicesOf(Engine& engine) {
 }  // namespace
 
 const WorksheetData* WorksheetsService::Sheet(RVHandle worksheet) const {
-    const ObjectData* data = m_engine.GetDocument().Get(m_engine.Resolve(worksheet));
+    const ObjectData* data = m_current.ResolveAs(worksheet);
     return data ? data->As<WorksheetData>() : nullptr;
 }
 
 WorksheetData* WorksheetsService::EditSheet(RVHandle worksheet) {
-    Document& doc = m_engine.GetDocument();
-    const ObjectId id = m_engine.Resolve(worksheet);
+    Document& doc = m_current.Get();
+    const ObjectId id = m_current.Resolve(worksheet);
     const ObjectData* data = doc.Get(id);
     if (!data || !data->As<WorksheetData>()) return nullptr;
     return doc.Edit(id)->As<WorksheetData>();
 }
 
 RVHandle WorksheetsService::CreateWorksheet(const TXString& name, int32_t rows, int32_t columns) {
-    Document& doc = m_engine.GetDocument();
+    Document& doc = m_current.Get();
     if (name.IsEmpty() || doc.FindByName(name) || !WorksheetData::IsSize(rows, columns)) return nullptr;
     const ObjectId id = doc.Create(RVObjectType::kWorksheet, doc.ResourceList(), name);
     WorksheetData* sheet = doc.Edit(id)->As<WorksheetData>();
     sheet->rows = rows;
     sheet->columns = columns;
     sheet->cells.assign(size_t(rows) * (size_t(columns) + 1), TXString());
-    return m_engine.Handle(id);
+    return m_current.Handle(id);
 }
 
 bool WorksheetsService::SetWorksheetCellsFormula(RVHandle worksheet, const RVCellRange& range,
@@ -211,14 +214,14 @@ bool WorksheetsService::SetWorksheetRowSortAndSummary(RVHandle worksheet, int32_
         sheet->sortAndSummary.erase(row);
     else
         sheet->sortAndSummary[row] = sortAndSummary;
-    RecalculateSheetRow(m_engine.GetDocument(), *sheet, row, UnitsOf(m_engine), ChoicesOf(m_engine));
+    RecalculateSheetRow(m_current.Get(), *sheet, row, UnitsOf(m_current, m_updates), ChoicesOf(m_current, m_types));
     return true;
 }
 
 bool WorksheetsService::RecalculateWorksheet(RVHandle worksheet) {
     WorksheetData* sheet = EditSheet(worksheet);
     if (!sheet) return false;
-    RecalculateSheet(m_engine.GetDocument(), *sheet, UnitsOf(m_engine), ChoicesOf(m_engine));
+    RecalculateSheet(m_current.Get(), *sheet, UnitsOf(m_current, m_updates), ChoicesOf(m_current, m_types));
     return true;
 }
 
@@ -226,7 +229,7 @@ bool WorksheetsService::ShowWorksheet(RVHandle worksheet, bool show) {
     WorksheetData* sheet = EditSheet(worksheet);
     if (!sheet) return false;
     sheet->shown = show;
-    if (show) RecalculateSheet(m_engine.GetDocument(), *sheet, UnitsOf(m_engine), ChoicesOf(m_engine));
+    if (show) RecalculateSheet(m_current.Get(), *sheet, UnitsOf(m_current, m_updates), ChoicesOf(m_current, m_types));
     return true;
 }
 

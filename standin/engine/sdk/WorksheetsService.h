@@ -3,12 +3,15 @@
 
 namespace StandIn {
 
-class Engine;
+class CurrentDocument;
+class UpdateSupports;
+class ObjectTypes;
 struct WorksheetData;
 
 class WorksheetsService : public virtual SDKWorksheets {
 public:
-    explicit WorksheetsService(Engine& engine) : m_engine(engine) {}
+    WorksheetsService(CurrentDocument& current, UpdateSupports& updates, ObjectTypes& types)
+        : m_current(current), m_updates(updates), m_types(types) {}
     RVHandle CreateWorksheet(const TXString& name, int32_t rows, int32_t columns) override;
     bool SetWorksheetCellsFormula(RVHandle worksheet, const RVCellRange& range, const TXString& formula) override;
     bool GetWorksheetCellFormula(RVHandle worksheet, int32_t row, int32_t column, TXString& formula) override;
@@ -35,7 +38,9 @@ private:
     const WorksheetData* Sheet(RVHandle worksheet) const;
     WorksheetData* EditSheet(RVHandle worksheet);
 
-    Engine& m_engine;
+    CurrentDocument& m_current;
+    UpdateSupports& m_updates;
+    ObjectTypes& m_types;
 };
 
 }  // namespace StandIn

@@ -1,0 +1,40 @@
+#pragma once
+// What the module asked of the host, kept for tests to look at afterwards:
+// its undo calls, the objects it asked to regenerate, the fields it named
+// that their format does not have, what its progress displays showed and
+// the SDK version it asked with. The engine writes here and never reads it
+// back, so clearing any part changes nothing the module sees.
+#include <string>
+#include <vector>
+
+#include "ObjectData.h"
+#include "ProgressLog.h"
+#include "UnknownFieldLog.h"
+
+namespace StandIn {
+
+class HostJournal {
+public:
+    // Every undo call the module made, in order ("BeginUndoEvent 21", ...).
+    std::vector<std::string>& UndoCalls() { return m_undoCalls; }
+    // Every object the module asked to regenerate, in order, in the open
+    // document; it goes with the document.
+    std::vector<ObjectId>& Regenerations() { return m_regenerations; }
+    // Every read or write the module made of a field its object's format
+    // does not have, in order.
+    UnknownFieldLog& UnknownFields() { return m_unknownFields; }
+    // What the host's progress displays showed.
+    ProgressLog& Progress() { return m_progress; }
+    // The SDK version the module passed with its last component request.
+    int32_t LastSDKVersion() const { return m_lastSDKVersion; }
+    void NoteSDKVersion(int32_t version) { m_lastSDKVersion = version; }
+
+private:
+    std::vector<std::string> m_undoCalls;
+    std::vector<ObjectId> m_regenerations;
+    UnknownFieldLog m_unknownFields;
+    ProgressLog m_progress;
+    int32_t m_lastSDKVersion = 0;
+};
+
+}  // namespace StandIn
