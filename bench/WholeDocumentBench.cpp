@@ -168,14 +168,14 @@ void BM_OpenChangeDuctSettingSave(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
-        engine.Regenerations().clear();
+        engine.Journal().Regenerations().clear();
         engine.Dialogs().Script(
             StandIn::DialogScript().SetReal(RVFC::RVUI::CMepSettingsDialog::kFittingLineLength, 12).OK());
         if (!engine.Menus().Run("DuctingSettings") || engine.Dialogs().LastRun()->result != 1) {
             state.SkipWithError("the settings dialog was not confirmed");
             return;
         }
-        if (std::cmp_less(engine.Regenerations().size(), count - count / kComponentsPerRun)) {
+        if (std::cmp_less(engine.Journal().Regenerations().size(), count - count / kComponentsPerRun)) {
             state.SkipWithError("not every duct component was regenerated");
             return;
         }
