@@ -5,6 +5,8 @@
 
 #include "ComponentDrawingFixture.h"
 #include "DrawingViews.h"
+#include "core/records/SharedParams.h"
+#include "model/components/ComponentParams.h"
 #include "rvfc/RVParametricObj.h"
 
 using namespace Norvaskel;
@@ -44,19 +46,21 @@ protected:
     RVHandle Make(const ElevationCase& shape) {
         const RVHandle object = Run(shape.discipline, shape.path, shape.width, shape.height, shape.type, shape.shape);
         StandIn::HostCall call(engine.Parametrics());
-        const RVParametricObj parametric(object);
+        RVParametricObj parametric(object);
         if (shape.insulation > 0) {
-            parametric.SetParamInt("InsulationID", 0);
-            parametric.SetParamReal("InsulationThickness", shape.insulation);
+            EXPECT_TRUE(parametric.Set(SharedParam::kInsulationID, 0));
+            EXPECT_TRUE(parametric.Set(SharedParam::kInsulationThickness, shape.insulation));
         }
         if (shape.lining > 0) {
-            parametric.SetParamInt("LiningID", 0);
-            parametric.SetParamReal("LiningThickness", shape.lining);
+            EXPECT_TRUE(parametric.Set(SharedParam::kLiningID, 0));
+            EXPECT_TRUE(parametric.Set(SharedParam::kLiningThickness, shape.lining));
         }
-        if (shape.discipline != Discipline::kPiping) parametric.SetParamReal("ProfileRotation", shape.rotation);
+        if (shape.discipline != Discipline::kPiping) {
+            EXPECT_TRUE(parametric.Set(SharedParam::kProfileRotation, shape.rotation));
+        }
         if (shape.type == ComponentType::kElbow) {
-            parametric.SetParamBool("RoundElbow", shape.roundElbow);
-            parametric.SetParamInt("numElbowSegments", shape.elbowSegments);
+            EXPECT_TRUE(parametric.Set(ComponentParam::kRoundElbow, shape.roundElbow));
+            EXPECT_TRUE(parametric.Set(ComponentParam::kNumElbowSegments, shape.elbowSegments));
         }
         sdk.ResetObject(object);
         engine.Parametrics().Drain();
@@ -146,11 +150,11 @@ TEST_F(ComponentElevationsTest, ElevationsWrittenWithoutASolidEqualTheKernelsBox
     for (const ElevationCase& shape : cases) {
         SCOPED_TRACE(shape.name);
         const RVHandle object = Make(shape);
-        const RVParametricObj parametric(object);
+        RVParametricObj parametric(object);
         const auto [bottom, top] = KernelHeights(object);
         ASSERT_TRUE(std::isfinite(top));
-        EXPECT_NEAR(parametric.GetParamReal("TopElevation"), top, 1e-6);
-        EXPECT_NEAR(parametric.GetParamReal("BottomElevation"), bottom, 1e-6);
+        EXPECT_NEAR(parametric.Get(SharedParam::kTopElevation), top, 1e-6);
+        EXPECT_NEAR(parametric.Get(SharedParam::kBottomElevation), bottom, 1e-6);
     }
 }
 
@@ -173,5 +177,5 @@ TEST_F(ComponentElevationsTest, ARegenerationThatChangesNoGeometryBuildsNoSolid)
         engine.Parametrics().Drain();
     }
     EXPECT_EQ(engine.Solids().Builds(), builds);
-    EXPECT_GT(RVParametricObj(made[0]).GetParamReal("TopElevation"), 300);
+    EXPECT_GT(RVParametricObj(made[0]).Get(SharedParam::kTopElevation), 300);
 }

@@ -369,17 +369,17 @@ TEST(ParameterDescriptors, EachNamesAParameterOfItsFamilyWithTheTypeItStores) {
     }
 }
 
+// A name that families register with different types ("Width", a length
+// here and a pop-up there) has a shared descriptor for each type; every other
+// parameter of that name is described by its twin.
 TEST(ParameterDescriptors, SharedOnesNameAParameterOfTwoFamiliesWithTheTypeItStores) {
     for (const Descriptor& descriptor : SharedDescriptors()) {
         int32_t families = 0;
         for (const Family& family : Families()) {
-            bool registers = false;
-            for (const RVParametricTables* kind : family.kinds) {
+            const bool registers = std::any_of(family.kinds.begin(), family.kinds.end(), [&](const auto* kind) {
                 const RVParameterEntry* parameter = FindParameter(*kind, descriptor.name);
-                if (!parameter) continue;
-                registers = true;
-                EXPECT_EQ(StoredType(parameter->type), descriptor.type) << family.name << " " << descriptor.name;
-            }
+                return parameter && StoredType(parameter->type) == descriptor.type;
+            });
             families += registers ? 1 : 0;
         }
         EXPECT_GE(families, 2) << descriptor.name;

@@ -2,6 +2,7 @@
 
 #include "ComponentDrawingFixture.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_SelectInsulation.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/FamilyTypes.h"
@@ -50,7 +51,7 @@ TEST_F(ConvertToComponentTest, ALineBecomesAComponentAndAnObjectOfAnotherKindIsD
 
     const auto ducts = Components(Discipline::kDucting);
     ASSERT_EQ(ducts.size(), 1u);
-    EXPECT_EQ(RVParametricObj(ducts[0]).GetParamText("ComponentType"), "2");
+    EXPECT_EQ(RVParametricObj(ducts[0]).Get(SharedParam::kComponentType), "2");
     EXPECT_FALSE(sdk.IsObjectSelected(locus));
     EXPECT_TRUE(sdk.IsObjectSelected(line));
     ASSERT_EQ(Errors(), 2u);
@@ -78,7 +79,7 @@ TEST_F(ConvertToComponentTest, EachItemMakesItsDisciplineAndKindAndOtherItemsNot
         ASSERT_TRUE(engine.Menus().Run("ConvertToMEPComponent", c.item));
         const auto made = Components(c.discipline);
         ASSERT_EQ(made.size(), before + 1) << c.item;
-        EXPECT_EQ(RVParametricObj(made.back()).GetParamText("ComponentType"), c.type) << c.item;
+        EXPECT_EQ(RVParametricObj(made.back()).Get(SharedParam::kComponentType), c.type) << c.item;
         sdk.SetObjectSelected(line, 0);
     }
     const std::string before = doc().Dump();
@@ -169,7 +170,7 @@ TEST_F(ManageInsulationTest, AddingInsulationWritesTheChosenTypeAndThicknessOnEv
 }
 
 TEST_F(ManageInsulationTest, CancellingTheChoiceChangesNothingAndOpensNoStep) {
-    RVParametricObj(first).SetParamBool("InsulationThicknessByRange", true);
+    EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kInsulationThicknessByRange, true));
     const std::string before = doc().Dump();
     const size_t steps = engine.Undo().History().size();
     engine.Dialogs().Script(StandIn::DialogScript().Cancel());
@@ -181,9 +182,9 @@ TEST_F(ManageInsulationTest, CancellingTheChoiceChangesNothingAndOpensNoStep) {
 
 TEST_F(ManageInsulationTest, RemovingInsulationClearsTypeAndThicknessAndKeepsTheRangeFlag) {
     for (const RVHandle duct : {first, second}) {
-        RVParametricObj(duct).SetParamInt("InsulationID", woolId);
-        RVParametricObj(duct).SetParamReal("InsulationThickness", 30);
-        RVParametricObj(duct).SetParamBool("InsulationThicknessByRange", true);
+        EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kInsulationID, woolId));
+        EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kInsulationThickness, 30));
+        EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kInsulationThicknessByRange, true));
     }
     ASSERT_TRUE(engine.Menus().Run("tz_ManageInsulation", 3));
     for (const RVHandle duct : {first, second}) {

@@ -1,6 +1,7 @@
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
@@ -29,7 +30,7 @@ protected:
             StandIn::AddField(doc(), format, "ReferenceLevel", RVFieldType::kText, TXString("-1"));
         }
         const RVHandle object = gSDK->CreateParametricObject("NK_ElectricalFixture");
-        RVParametricObj(object).SetParamText("ReferenceLevel", level);
+        EXPECT_TRUE(RVParametricObj(object).Set(SharedParam::kReferenceLevel, level));
         RVTransformMatrix matrix;
         matrix.offset = {10, 20, z};
         gSDK->SetObjectMatrix(object, matrix);
@@ -98,7 +99,7 @@ TEST_F(CustomLevelsTest, ObjectsFollowTheirLevel) {
         const RVHandle device = Device(c.parameter, c.z);
         ApplyCustomLevel(device, "ReferenceLevel");
         EXPECT_EQ(Height(device), c.expectedZ);
-        EXPECT_EQ(RVParametricObj(device).GetParamText("ReferenceLevel"), TXString(c.expectedParameter));
+        EXPECT_EQ(RVParametricObj(device).Get(SharedParam::kReferenceLevel), TXString(c.expectedParameter));
     }
 
     // Objects that are on no layer, or lack the parameter, are left alone.
@@ -111,7 +112,7 @@ TEST_F(CustomLevelsTest, ObjectsFollowTheirLevel) {
     const RVHandle device = Device("5", 100);
     ApplyCustomLevel(device, "OtherLevel");
     ApplyCustomLevel(nullptr, "ReferenceLevel");
-    EXPECT_EQ(RVParametricObj(device).GetParamText("ReferenceLevel"), TXString("5"));
+    EXPECT_EQ(RVParametricObj(device).Get(SharedParam::kReferenceLevel), TXString("5"));
 }
 
 TEST_F(CustomLevelsTest, ChangesAreUndoneWithTheirStep) {

@@ -6,6 +6,8 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "core/records/SharedParams.h"
+#include "model/spaces/SpaceParams.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "rvfc/SDKLayer.h"
 
@@ -35,12 +37,12 @@ protected:
         EXPECT_TRUE(gSDK->SetParametricPath(space, gSDK->CreatePolygon2D(square)));
         gSDK->SetObjectMatrix(space, StandIn::PlacementAt(at, rotation));
         gSDK->SetObjectName(space, objectName);
-        const RVParametricObj params(space);
-        params.SetParamText("11_Name", roomName);
-        params.SetParamText("11_NameDisplay", roomName + " (shown)");
-        params.SetParamText("Name", "Own name");
-        params.SetParamText("Number", objectName + "-no");
-        params.SetParamText("11_Building", "B");
+        RVParametricObj params(space);
+        EXPECT_TRUE(params.Set(SpaceParam::kName, roomName));
+        EXPECT_TRUE(params.Set(SpaceParam::kNameDisplay, roomName + " (shown)"));
+        EXPECT_TRUE(params.Set(SpaceParam::kCustomName, "Own name"));
+        EXPECT_TRUE(params.Set(SpaceParam::kNumber, objectName + "-no"));
+        EXPECT_TRUE(params.Set(SpaceParam::kBuilding, "B"));
         return space;
     }
 

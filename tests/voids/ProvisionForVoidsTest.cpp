@@ -4,6 +4,8 @@
 
 #include "ComponentDrawingFixture.h"
 #include "DocumentChecks.h"
+#include "core/records/SharedParams.h"
+#include "model/voids/VoidParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "sdk/SDKWalls.h"
 #include "voids/BoundingCube.h"
@@ -89,12 +91,12 @@ TEST_F(ProvisionForVoidsTest, ADuctCrossingAWallAtRightAnglesGivesOneVoidAtTheCe
     EXPECT_EQ(LooseSolidBodies(), 0u) << "no copy or intersection left";
 
     const RVParametricObj object(made);
-    EXPECT_NEAR(object.GetParamReal("NetWidth"), 400, 1e-6);
-    EXPECT_NEAR(object.GetParamReal("NetHeight"), 200, 1e-6);
-    EXPECT_EQ(object.GetParamInt("__Host"), sdk.GetObjectInternalIndex(wall));
-    EXPECT_EQ(object.GetParamInt("__Source"), sdk.GetObjectInternalIndex(duct));
-    EXPECT_EQ(object.GetParamText("Discipline"), "2");
-    EXPECT_EQ(object.GetParamText("Shape"), "1");
+    EXPECT_NEAR(object.Get(VoidParam::kNetWidth), 400, 1e-6);
+    EXPECT_NEAR(object.Get(VoidParam::kNetHeight), 200, 1e-6);
+    EXPECT_EQ(object.Get(VoidParam::kHost), sdk.GetObjectInternalIndex(wall));
+    EXPECT_EQ(object.Get(VoidParam::kSource), sdk.GetObjectInternalIndex(duct));
+    EXPECT_EQ(object.Get(VoidParam::kDiscipline), "2");
+    EXPECT_EQ(object.Get(SharedParam::kShape), "1");
     // Its box is centred on the crossing: x 2000, y 0 and the duct's axis.
     const BoundingCube crossing = BoundingCube::Of(made);
     EXPECT_NEAR((crossing.min.x + crossing.max.x) / 2, 2000, 1e-6);
@@ -111,10 +113,10 @@ TEST_F(ProvisionForVoidsTest, ARoundDuctOf100GetsAnOpeningOf200By200WithTheClear
     ASSERT_EQ(voids.size(), 1u);
     const RVParametricObj made(voids.front());
     // Stored as the crossing is, without the noise of measuring it.
-    EXPECT_EQ(made.GetParamReal("NetWidth"), 100);
-    EXPECT_EQ(made.GetParamReal("NetHeight"), 100);
-    EXPECT_EQ(made.GetParamReal("GrossWidth"), 200);
-    EXPECT_EQ(made.GetParamReal("GrossHeight"), 200);
+    EXPECT_EQ(made.Get(VoidParam::kNetWidth), 100);
+    EXPECT_EQ(made.Get(VoidParam::kNetHeight), 100);
+    EXPECT_EQ(made.Get(VoidParam::kGrossWidth), 200);
+    EXPECT_EQ(made.Get(VoidParam::kGrossHeight), 200);
     // Pending, the void draws its opening, and the wall's opening is that
     // gross size through the wall's 200.
     double drawn = 0;
@@ -152,7 +154,7 @@ TEST_F(ProvisionForVoidsTest, AMovedDuctUpdatesItsVoidWithANewSizeAndAComment) {
     ASSERT_EQ(Voids().size(), 1u);
     // The duct turned to run along the wall's thickness at a slant no more:
     // made narrower, its crossing is smaller.
-    RVParametricObj(duct).SetParamText("Width", "200");
+    EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kWidthText, "200"));
     sdk.RegenerateObject(duct);
     engine.Parametrics().Drain();
     CreateVoids();
@@ -160,7 +162,7 @@ TEST_F(ProvisionForVoidsTest, AMovedDuctUpdatesItsVoidWithANewSizeAndAComment) {
     EXPECT_EQ(sink.UpdatedCount(), 1);
     const std::vector<RVHandle> voids = Voids();
     ASSERT_EQ(voids.size(), 1u);
-    EXPECT_NEAR(RVParametricObj(voids.front()).GetParamReal("NetWidth"), 200, 1e-6);
+    EXPECT_NEAR(RVParametricObj(voids.front()).Get(VoidParam::kNetWidth), 200, 1e-6);
     const std::vector<VoidCommentRecord> comments = LoadVoidComments(voids.front());
     ASSERT_FALSE(comments.empty());
     EXPECT_EQ(comments.back().text, TXString::LoadLocalized("ProvisionForVoids", "Message_UpdatedDimensions"));
@@ -200,7 +202,7 @@ TEST_F(ProvisionForVoidsTest, AHostThatIsNoWallKeepsItsVoidFreeStandingAtTheCros
     EXPECT_NEAR(placement.offset.x, 2000, 1e-6);
     EXPECT_NEAR(placement.offset.y, 0, 1e-6);
     EXPECT_NEAR(placement.offset.z, 1150, 1e-6);
-    EXPECT_EQ(RVParametricObj(voids.front()).GetParamText("Discipline"), "2");
+    EXPECT_EQ(RVParametricObj(voids.front()).Get(VoidParam::kDiscipline), "2");
 }
 
 TEST_F(ProvisionForVoidsTest, AVoidTheWallDoesNotTakeStaysFreeStanding) {

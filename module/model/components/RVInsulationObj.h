@@ -54,11 +54,11 @@ class RVInsulationContainerObject : public RVParametricObj {
 public:
     explicit RVInsulationContainerObject(RVHandle object) : RVParametricObj(object) {}
 
-    void SetInsulation(const Norvaskel::InsulationRecord& record, double thickness) const;
-    void RemoveInsulation() const;
-    void SetLining(const Norvaskel::LiningRecord& record, double thickness) const;
-    void RemoveLining() const;
-    void SetThicknessByRange(bool value, bool lining) const;
+    void SetInsulation(const Norvaskel::InsulationRecord& record, double thickness);
+    void RemoveInsulation();
+    void SetLining(const Norvaskel::LiningRecord& record, double thickness);
+    void RemoveLining();
+    void SetThicknessByRange(bool value, bool lining);
 };
 
 }  // namespace RVFC::RVObjects
