@@ -53,7 +53,7 @@ TEST_F(CircuitObjectTest, ACircuitObjectMadeWithTheDefaultsStoresTheElevenParame
                                                    {"SystemID", "-1"},
                                                    {"ReferenceLevel", "-1"},
                                                    {"__Version", "2023.04.01"}})
-        EXPECT_EQ(circuit.GetParamText(e.parameter).str(), e.text) << e.parameter;
+        EXPECT_EQ(circuit.GetParamRecord().GetFieldText(e.parameter).str(), e.text) << e.parameter;
     EXPECT_FALSE(circuit.Get(CircuitParam::kAutoAlignTag));
     EXPECT_FALSE(circuit.Get(CircuitParam::kRefreshControlpoints));
 }

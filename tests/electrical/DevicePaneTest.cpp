@@ -350,9 +350,9 @@ TEST_F(DevicePaneTest, RowsFollowTheDevicesOwnValues) {
         const TXString value = c.value;
         RVParametricObj object(device);
         if (value == TXString("true") || value == TXString("false"))
-            ASSERT_TRUE(object.SetParamBool(c.parameter, value == TXString("true")));
+            ASSERT_TRUE(object.GetParamRecord().SetFieldBool(c.parameter, value == TXString("true")));
         else
-            ASSERT_TRUE(object.SetParamText(c.parameter, value));
+            ASSERT_TRUE(object.GetParamRecord().SetFieldText(c.parameter, value));
         ASSERT_TRUE(Show(device, pane));
         EXPECT_EQ(Visible(pane, c.row), c.shown);
         palette().Close();

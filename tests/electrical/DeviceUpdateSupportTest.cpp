@@ -21,6 +21,7 @@
 #include "model/circuits/RVCircuitObj.h"
 #include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
+#include "model/electrical/DeviceParams.h"
 #include "model/electrical/PanelParams.h"
 #include "model/electrical/RVDeviceObj.h"
 #include "model/systems/SystemConnections.h"
@@ -135,24 +136,24 @@ TEST_F(DeviceUpdateSupportTest, WatchesEveryDeviceTypeTheHostKnowsInItsOrder) {
 TEST_F(DeviceUpdateSupportTest, ACopiedSwitchOrPanelGetsTheNextFreeNumberAndTheOriginalKeepsItsOwn) {
     struct Case {
         const char* type;
-        const char* number;
+        RVFC::RVParam<int32_t> number;
     };
-    for (const Case& c : {Case{"NK_ElectricalSwitch", "SwitchID"}, Case{"NK_BranchPanel", "PanelID"},
-                          Case{"NK_DataPanel", "PanelID"}}) {
+    for (const Case& c : {Case{"NK_ElectricalSwitch", DeviceParam::kSwitchID},
+                          Case{"NK_BranchPanel", PanelParam::kPanelID}, Case{"NK_DataPanel", PanelParam::kPanelID}}) {
         SCOPED_TRACE(c.type);
         engine.NewDocument();
         UseSymbol(c.type, "Outlet");
         const ObjectId original = Place(c.type, 0);
         ASSERT_NE(original, 0u);
-        RVParametricObj(handle(original)).SetParamInt(c.number, 4);
+        EXPECT_TRUE(RVParametricObj(handle(original)).Set(c.number, 4));
         const std::string before = DumpApartFromCounters(doc());
 
         const ObjectId copy = Copy(original);
         ASSERT_NE(copy, 0u);
-        EXPECT_EQ(RVParametricObj(handle(copy)).GetParamInt(c.number), 5);
-        EXPECT_EQ(RVParametricObj(handle(original)).GetParamInt(c.number), 4);
+        EXPECT_EQ(RVParametricObj(handle(copy)).Get(c.number), 5);
+        EXPECT_EQ(RVParametricObj(handle(original)).Get(c.number), 4);
         // A second copy counts the first.
-        EXPECT_EQ(RVParametricObj(handle(Copy(original))).GetParamInt(c.number), 6);
+        EXPECT_EQ(RVParametricObj(handle(Copy(original))).Get(c.number), 6);
 
         ASSERT_TRUE(engine.Undo().UndoLast());
         ASSERT_TRUE(engine.Undo().UndoLast());

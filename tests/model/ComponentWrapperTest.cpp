@@ -163,8 +163,10 @@ TEST_F(ComponentWrapperTest, WithoutFlowTheFlowResultsAreZeroAndTheSizeResultsSt
     RVMEPComponentObj wrapper(duct, Catalogue());
     wrapper.UpdateHydraulicResults();
     RVParametricObj object(duct);
-    for (const char* name : {"Velocity", "ReynoldsNumber", "FrictionFactor", "PressureDrop", "VelocityPressure"})
-        EXPECT_EQ(object.GetParamReal(name), 0.0) << name;
+    for (const RVFC::RVParam<double>& param :
+         {SharedParam::kVelocity, SharedParam::kReynoldsNumber, SharedParam::kFrictionFactor,
+          SharedParam::kPressureDrop, SharedParam::kVelocityPressure})
+        EXPECT_EQ(object.Get(param), 0.0) << param.name;
     EXPECT_EQ(object.Get(SharedParam::kFlowState), TXString("0"));
     EXPECT_DOUBLE_EQ(object.Get(SharedParam::kSection), 398.0 * 198.0);
     EXPECT_GT(object.Get(SharedParam::kHydraulicDiameter), 0.0);

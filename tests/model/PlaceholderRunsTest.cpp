@@ -236,7 +236,7 @@ TEST_F(PlaceholderTest, SplittingKeepsTheRunAndCopiesTheClassificationToTheNewHa
     const RVParametricObj made(half);
     for (const char* name : {"Family", "FamilyType", "Material", "Width", "Height", "Shape", "InsulationID",
                              "InsulationThickness", "ComponentType"})
-        EXPECT_EQ(made.GetParamText(name), object.GetParamText(name)) << name;
+        EXPECT_EQ(made.GetParamRecord().GetFieldText(name), object.GetParamRecord().GetFieldText(name)) << name;
     EXPECT_EQ(gSDK->GetObjectClassId(half), ducts);
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_TRUE(doc().Dump() == before);

@@ -134,9 +134,10 @@ protected:
         sdk.SetObjectSelected(second, 1);
     }
 
-    static int32_t IntOf(RVHandle object, const char* name) { return RVParametricObj(object).GetParamInt(name); }
-    static double RealOf(RVHandle object, const char* name) { return RVParametricObj(object).GetParamReal(name); }
-    static bool FlagOf(RVHandle object, const char* name) { return RVParametricObj(object).GetParamBool(name); }
+    template <typename T>
+    static T ParamOf(RVHandle object, const RVFC::RVParam<T>& param) {
+        return RVParametricObj(object).Get(param);
+    }
 
     RVHandle first = nullptr;
     RVHandle second = nullptr;
@@ -160,10 +161,10 @@ TEST_F(ManageInsulationTest, AddingInsulationWritesTheChosenTypeAndThicknessOnEv
     // The outer width 400 lies in the range from 300.
     EXPECT_DOUBLE_EQ(shownThickness, 40);
     for (const RVHandle duct : {first, second}) {
-        EXPECT_EQ(IntOf(duct, "InsulationID"), woolId);
-        EXPECT_DOUBLE_EQ(RealOf(duct, "InsulationThickness"), 40);
+        EXPECT_EQ(ParamOf(duct, SharedParam::kInsulationID), woolId);
+        EXPECT_DOUBLE_EQ(ParamOf(duct, SharedParam::kInsulationThickness), 40);
     }
-    EXPECT_EQ(IntOf(unselected, "InsulationID"), -1);
+    EXPECT_EQ(ParamOf(unselected, SharedParam::kInsulationID), -1);
     EXPECT_EQ(engine.Undo().History().back().name, "Modify Insulation");
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_TRUE(Unchanged(engine, before));
@@ -177,7 +178,7 @@ TEST_F(ManageInsulationTest, CancellingTheChoiceChangesNothingAndOpensNoStep) {
     ASSERT_TRUE(engine.Menus().Run("tz_ManageInsulation", 1));
     EXPECT_TRUE(Unchanged(engine, before));
     EXPECT_EQ(engine.Undo().History().size(), steps);
-    EXPECT_FALSE(FlagOf(second, "InsulationThicknessByRange"));
+    EXPECT_FALSE(ParamOf(second, SharedParam::kInsulationThicknessByRange));
 }
 
 TEST_F(ManageInsulationTest, RemovingInsulationClearsTypeAndThicknessAndKeepsTheRangeFlag) {
@@ -188,9 +189,9 @@ TEST_F(ManageInsulationTest, RemovingInsulationClearsTypeAndThicknessAndKeepsThe
     }
     ASSERT_TRUE(engine.Menus().Run("tz_ManageInsulation", 3));
     for (const RVHandle duct : {first, second}) {
-        EXPECT_EQ(IntOf(duct, "InsulationID"), -1);
-        EXPECT_DOUBLE_EQ(RealOf(duct, "InsulationThickness"), 0);
-        EXPECT_TRUE(FlagOf(duct, "InsulationThicknessByRange"));
+        EXPECT_EQ(ParamOf(duct, SharedParam::kInsulationID), -1);
+        EXPECT_DOUBLE_EQ(ParamOf(duct, SharedParam::kInsulationThickness), 0);
+        EXPECT_TRUE(ParamOf(duct, SharedParam::kInsulationThicknessByRange));
     }
 }
 

@@ -97,7 +97,7 @@ TEST_F(CustomLevelsTest, ObjectsFollowTheirLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameter + std::string(" at ") + std::to_string(c.z));
         const RVHandle device = Device(c.parameter, c.z);
-        ApplyCustomLevel(device, "ReferenceLevel");
+        ApplyCustomLevel(device, SharedParam::kReferenceLevel);
         EXPECT_EQ(Height(device), c.expectedZ);
         EXPECT_EQ(RVParametricObj(device).Get(SharedParam::kReferenceLevel), TXString(c.expectedParameter));
     }
@@ -107,11 +107,12 @@ TEST_F(CustomLevelsTest, ObjectsFollowTheirLevel) {
     const RVHandle group = gSDK->CreateEmptyGroup();
     gSDK->AddObjectToContainer(group, gSDK->GetDocumentList(gSDK->GetDocumentRoot(), RVDocumentList::kResources));
     gSDK->AddObjectToContainer(aside, group);
-    ApplyCustomLevel(aside, "ReferenceLevel");
+    ApplyCustomLevel(aside, SharedParam::kReferenceLevel);
     EXPECT_EQ(Height(aside), 100);
     const RVHandle device = Device("5", 100);
-    ApplyCustomLevel(device, "OtherLevel");
-    ApplyCustomLevel(nullptr, "ReferenceLevel");
+    constexpr RVFC::RVParam<TXString> kOtherLevel{"OtherLevel"};  // one the device does not have
+    ApplyCustomLevel(device, kOtherLevel);
+    ApplyCustomLevel(nullptr, SharedParam::kReferenceLevel);
     EXPECT_EQ(RVParametricObj(device).Get(SharedParam::kReferenceLevel), TXString("5"));
 }
 
@@ -124,8 +125,8 @@ TEST_F(CustomLevelsTest, ChangesAreUndoneWithTheirStep) {
         CustomLevel ground = FindCustomLevel(1);
         ground.Offset = 50;
         ground.Update();
-        ApplyCustomLevel(device, "ReferenceLevel");
-        ApplyCustomLevel(gone, "ReferenceLevel");
+        ApplyCustomLevel(device, SharedParam::kReferenceLevel);
+        ApplyCustomLevel(gone, SharedParam::kReferenceLevel);
         EXPECT_EQ(Height(device), 50);
     }));
 }

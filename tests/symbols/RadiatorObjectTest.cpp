@@ -99,7 +99,9 @@ protected:
         }
         return lines;
     }
-    static TXString Param(RVHandle object, const char* name) { return RVParametricObj(object).GetParamText(name); }
+    static TXString Param(RVHandle object, const RVFC::RVParam<TXString>& param) {
+        return RVParametricObj(object).Get(param);
+    }
 
     ObjectId thermostat = 0;
     ObjectId label = 0;
@@ -122,10 +124,10 @@ TEST_F(RadiatorObjectTest, TheTypesDefaultsAreChoicesThatExist) {
         {"__InSpace_ID", "0"},
         {"__Version", "2023.04.01"},
     };
-    for (const Case& c : cases) EXPECT_EQ(radiator.GetParamText(c.parameter), c.value) << c.parameter;
+    for (const Case& c : cases) EXPECT_EQ(radiator.GetParamRecord().GetFieldText(c.parameter), c.value) << c.parameter;
     // Every pop-up starts on one of its own choices.
     for (const char* popup : {"ModelShape", "RelativePosition", "Label_Orientation", "Thermostat_Position"}) {
-        const TXString value = radiator.GetParamText(popup);
+        const TXString value = radiator.GetParamRecord().GetFieldText(popup);
         const auto choices = radiator.GetParamChoices(popup);
         EXPECT_TRUE(std::any_of(choices.begin(), choices.end(), [&](const auto& c) { return c.value == value; }))
             << popup << " = " << value.str();
@@ -455,10 +457,10 @@ TEST_F(RadiatorSpaceTest, TheRadiatorTakesTheRoomOfTheSpaceItsBodyStandsIn) {
     Space("S2", {2000, 0, 0}, "Kitchen");
     // The body's near edge is the test point: (x0, Y) of the object.
     const RVHandle radiator = Place({500, 500, 0}, Size1000x100x600);
-    EXPECT_EQ(Param(radiator, "__InSpace_ID"), "S1");
-    EXPECT_EQ(Param(radiator, "InSpace_RoomName"), "S1 own name");
-    EXPECT_EQ(Param(radiator, "InSpace_RoomNumber"), "S1-no");
-    EXPECT_EQ(Param(radiator, "InSpace_Building"), "B");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceID), "S1");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceRoomName), "S1 own name");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceRoomNumber), "S1-no");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceBuilding), "B");
     const RVHandle labelSymbol = Instance(radiator, label);
     ASSERT_NE(labelSymbol, nullptr);
     EXPECT_EQ(RVRecordObj(RVObject(labelSymbol).FindAttachedRecord("Radiator_Label")).GetFieldText("SpaceRoomNumber"),
@@ -467,14 +469,14 @@ TEST_F(RadiatorSpaceTest, TheRadiatorTakesTheRoomOfTheSpaceItsBodyStandsIn) {
     // Moved into the other room, it leaves the first and finds the second.
     gSDK->SetObjectMatrix(radiator, StandIn::PlacementAt({2500, 500, 0}, 0));
     Recalculate(radiator);
-    EXPECT_EQ(Param(radiator, "__InSpace_ID"), "S2");
-    EXPECT_EQ(Param(radiator, "InSpace_RoomName"), "Kitchen");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceID), "S2");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceRoomName), "Kitchen");
 
     // Out of every room, the last room's texts are cleared with the link.
     gSDK->SetObjectMatrix(radiator, StandIn::PlacementAt({9000, 500, 0}, 0));
     Recalculate(radiator);
-    EXPECT_EQ(Param(radiator, "__InSpace_ID"), "");
-    EXPECT_EQ(Param(radiator, "InSpace_RoomName"), "");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceID), "");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceRoomName), "");
 }
 
 }  // namespace radiator_object_tests

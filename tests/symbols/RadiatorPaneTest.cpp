@@ -95,12 +95,12 @@ TEST_F(RadiatorPaneTest, AProductChosenInTheDialogIsWrittenInOneStepAndRegenerat
 
     for (const auto& [parameter, value] :
          {std::pair{"Type", "Panel"}, {"Brand", "BrandB"}, {"Model", "Type11"}, {"SubModel", "500"}})
-        EXPECT_EQ(params.GetParamText(parameter), value) << parameter;
+        EXPECT_EQ(params.GetParamRecord().GetFieldText(parameter), value) << parameter;
     for (const auto& [parameter, value] : {std::pair{"ModelLength", 1000.0},
                                            {"ModelWidth", 60.0},
                                            {"ModelHeight", 500.0},
                                            {"ThermalPower_Request", 700.0}})
-        EXPECT_DOUBLE_EQ(params.GetParamReal(parameter), value) << parameter;
+        EXPECT_DOUBLE_EQ(params.GetParamRecord().GetFieldReal(parameter), value) << parameter;
     EXPECT_DOUBLE_EQ(params.Get(RadiatorParam::kModelThermalPower), 810);
     EXPECT_DOUBLE_EQ(params.Get(RadiatorParam::kThermalPowerBalance), 110);
     EXPECT_NE(gSDK->GetFirstMemberObject(radiator), nullptr) << "regenerated with its new size";

@@ -36,17 +36,18 @@ TXString NumberText(double value) {
     return text;
 }
 
-int32_t TextAsInteger(const RVParametricObj& object, const char* name) {
-    return static_cast<int32_t>(object.GetParamText(name).ToInteger());
+// A pop-up's choice, stored as its text.
+int32_t TextAsInteger(const RVParametricObj& object, const RVFC::RVParam<TXString>& param) {
+    return static_cast<int32_t>(object.Get(param).ToInteger());
 }
 
 template <class Record>
 void ReadFlowFields(const RVParametricObj& object, Record& record) {
     record.FlowFactor = object.Get(ConnectorParam::kFlowFactor);
     record.LossCoefficient = object.Get(SharedParam::kLossCoefficient);
-    record.FlowConfiguration = TextAsInteger(object, "FlowConfiguration");
-    record.FlowDirection = TextAsInteger(object, "FlowDirection");
-    record.LossMethod = TextAsInteger(object, "LossMethod");
+    record.FlowConfiguration = TextAsInteger(object, ConnectorParam::kFlowConfiguration);
+    record.FlowDirection = TextAsInteger(object, ConnectorParam::kFlowDirection);
+    record.LossMethod = TextAsInteger(object, ConnectorParam::kLossMethod);
     record.PressureDrop = object.Get(SharedParam::kPressureDrop);
     record.MinFlow = object.Get(ConnectorParam::kMinFlow);
     record.Flow = object.Get(SharedParam::kFlow);
@@ -103,7 +104,7 @@ TXString LabelStart(const MEPConnectorData& data, const TXString& familyAndSyste
 RVMEPConnectorObj::RVMEPConnectorObj(RVHandle object) : RVParametricObj(object) {
     m_data.Object = object;
     m_data.Kind = ConnectorKind::kNone;
-    m_data.Shape = TextAsInteger(*this, "Shape");
+    m_data.Shape = TextAsInteger(*this, SharedParam::kShape);
     m_data.Width = Get(SharedParam::kWidth);
     m_data.Height = Get(SharedParam::kHeight);
     m_data.Radius = Get(SharedParam::kRadius);
@@ -118,7 +119,7 @@ RVMEPConnectorObj::RVMEPConnectorObj(RVHandle object) : RVParametricObj(object) 
     const RVPoint3D up = matrix.TransformPoint({0, 0, 1});
     m_data.Direction = {up.x, up.y, up.z};
 
-    m_data.Family = TextAsInteger(*this, "__Family");
+    m_data.Family = TextAsInteger(*this, ConnectorParam::kFamily);
     // An unset family reads as the first; the next recalculation stores it.
     if (m_data.Family == -1) m_data.Family = 0;
     m_data.SystemIndex = Get(ConnectorParam::kSystemIndex);
@@ -157,19 +158,19 @@ RVPipeConnectorObj::RVPipeConnectorObj(RVHandle object) : RVMEPConnectorObj(obje
 
 RVElectricalConnectorObj::RVElectricalConnectorObj(RVHandle object) : RVMEPConnectorObj(object) {
     ElectricalConnectorData& e = m_electrical;
-    e.CircuitTagHAlign = TextAsInteger(*this, "__CircuitTag_HAlign");
-    e.CircuitTagVAlign = TextAsInteger(*this, "__CircuitTag_VAlign");
+    e.CircuitTagHAlign = TextAsInteger(*this, ConnectorParam::kCircuitTagHAlign);
+    e.CircuitTagVAlign = TextAsInteger(*this, ConnectorParam::kCircuitTagVAlign);
     e.CircuitTagPosition = {Get(ConnectorParam::kCircuitTagPositionX), Get(ConnectorParam::kCircuitTagPositionY)};
     static_cast<MEPConnectorData&>(e) = m_data;
     e.Kind = ConnectorKind::kElectrical;
     e.ElectricalFamily = m_data.Family;
     e.ElectricalSystemIndex = m_data.SystemIndex;
-    e.LoadBalance = TextAsInteger(*this, "ApparentLoad_Balance");
+    e.LoadBalance = TextAsInteger(*this, ConnectorParam::kApparentLoadBalance);
     e.ApparentLoad = {Get(ConnectorParam::kApparentLoadPhase1), Get(ConnectorParam::kApparentLoadPhase2),
                       Get(ConnectorParam::kApparentLoadPhase3)};
     e.PowerFactor = Get(ConnectorParam::kPowerFactor);
-    e.LoadCategory = TextAsInteger(*this, "__LoadCategory");
-    e.NumberOfPoles = TextAsInteger(*this, "NumPoles");
+    e.LoadCategory = TextAsInteger(*this, ConnectorParam::kLoadCategoryHidden);
+    e.NumberOfPoles = TextAsInteger(*this, ConnectorParam::kNumPoles);
     e.Voltage = Get(ConnectorParam::kVoltage);
     for (size_t i = 0; i < 3; ++i) e.RealLoad[i] = e.ApparentLoad[i] * e.PowerFactor;
     e.PowerFactorState = e.PowerFactor < 0 ? 1 : 0;
@@ -201,7 +202,7 @@ bool RVMEPConnectorObj::FindHostObject(RVHandle& host) const {
 
 int32_t RVMEPConnectorObj::Recalculate() {
     SetObjectClass(GetHandle(), Get(SharedParam::kClass), false);
-    if (TextAsInteger(*this, "__Family") == -1)
+    if (TextAsInteger(*this, ConnectorParam::kFamily) == -1)
         RVFC::IgnoreWriteFailure(Set(ConnectorParam::kFamily, TXString::FromInteger(m_data.Family)));
     m_data.Name = EnsureObjectName(GetHandle());
     if (!m_data.HostId.IsEmpty() && m_data.Primary) {
@@ -312,7 +313,7 @@ void RVMEPConnectorObj::SetPrimary(const bool& primary) {
 }
 
 int32_t RVMEPConnectorObj::GetFlowDirection(const RVParametricObj& object) {
-    return TextAsInteger(object, "FlowDirection");
+    return TextAsInteger(object, ConnectorParam::kFlowDirection);
 }
 
 void RVElectricalConnectorObj::SetApparentLoads(const double& phase1, const double& phase2, const double& phase3) {

@@ -33,7 +33,7 @@ RVDeviceObj::RVDeviceObj(RVHandle object) : RVMEPEquipmentObj(object), m_deviceT
 
 int32_t RVDeviceObj::Reset() {
     // A device on no level has nothing to apply; the level list is not read.
-    if (Get(SharedParam::kReferenceLevel) != "-1") ApplyCustomLevel(GetHandle(), "ReferenceLevel");
+    if (Get(SharedParam::kReferenceLevel) != "-1") ApplyCustomLevel(GetHandle(), SharedParam::kReferenceLevel);
     if (Has(SharedParam::kSecondarySymbol)) ApplySecondSymbol();
     std::vector<ElectricalConnectorData> before;
     GetElectricalConnectorData(before, MEPSystemRecord());
