@@ -430,15 +430,21 @@ RVHandle RVVoidObj::CreateVoid(RVHandle path, RVHandle solid, const VoidProperti
     const RVHandle created = path ? sdk->CreateParametricOnPath("NK_Void", path, nullptr)
                                   : sdk->CreateParametricAtPoint("NK_Void", 0, 0, 0, 0);
     if (!created) return nullptr;
-    if (const RVHandle host = sdk->GetObjectByInternalIndex(properties.hostIndex)) AddObjectAssociation(host, created);
     RVParametricObj object(created);
-    RVFC::IgnoreWriteFailure(object.Set(VoidParam::kNetWidth, properties.netWidth));
-    RVFC::IgnoreWriteFailure(object.Set(VoidParam::kNetHeight, properties.netHeight));
-    RVFC::IgnoreWriteFailure(object.Set(VoidParam::kHost, properties.hostIndex));
-    RVFC::IgnoreWriteFailure(object.Set(VoidParam::kSource, properties.sourceIndex));
-    RVFC::IgnoreWriteFailure(object.Set(VoidParam::kClipper, properties.clipperIndex));
-    RVFC::IgnoreWriteFailure(object.Set(SharedParam::kShape, TXString::FromInteger(properties.shape)));
-    RVFC::IgnoreWriteFailure(object.Set(VoidParam::kDiscipline, TXString::FromInteger(properties.discipline)));
+    // A new void has every parameter of its table: one it lacks is a fault,
+    // and the half-made void is not handed out.
+    const bool written = object.Set(VoidParam::kNetWidth, properties.netWidth) &&
+                         object.Set(VoidParam::kNetHeight, properties.netHeight) &&
+                         object.Set(VoidParam::kHost, properties.hostIndex) &&
+                         object.Set(VoidParam::kSource, properties.sourceIndex) &&
+                         object.Set(VoidParam::kClipper, properties.clipperIndex) &&
+                         object.Set(SharedParam::kShape, TXString::FromInteger(properties.shape)) &&
+                         object.Set(VoidParam::kDiscipline, TXString::FromInteger(properties.discipline));
+    if (!written) {
+        sdk->DeleteObject(created, 0);
+        return nullptr;
+    }
+    if (const RVHandle host = sdk->GetObjectByInternalIndex(properties.hostIndex)) AddObjectAssociation(host, created);
     // The solid is the void's own drawing: the host keeps it among the
     // void's own profiles.
     if (solid) sdk->AddAuxObject(created, solid);

@@ -165,14 +165,21 @@ RVHandle CreateMEPComponentOnPath(RVHandle path, Discipline discipline, const ME
     const RVHandle object = gSDK->CreateParametricOnPath(name, path, nullptr);
     // Nothing more to do, and nothing to report as made, without an object.
     if (!object) return nullptr;
-    RVFC::IgnoreWriteFailure(RVParametricObj(object).Set(SharedParam::kComponentType,
-                                                         TXString::FromInteger(ToCode(properties.ComponentType))));
+    // A new component of our own type has every parameter of its table: one
+    // it lacks is a fault, and the half-made object is not handed out.
+    const auto discard = [object] {
+        gSDK->DeleteObject(object, 0);
+        return nullptr;
+    };
+    if (!RVParametricObj(object).Set(SharedParam::kComponentType,
+                                     TXString::FromInteger(ToCode(properties.ComponentType))))
+        return discard();
     Discipline madeDiscipline = discipline;
     ComponentType type = ComponentType::kUnknown;
     std::unique_ptr<RVMEPComponentObj> wrapper = CreateMEPComponentObj(object, madeDiscipline, type);
     if (!wrapper) return object;
-    wrapper->ApplyProperties(properties);
-    if (discipline == Discipline::kCableCarrier) wrapper->ApplyCableCarrierData(cableCarrier);
+    if (!wrapper->ApplyProperties(properties)) return discard();
+    if (discipline == Discipline::kCableCarrier && !wrapper->ApplyCableCarrierData(cableCarrier)) return discard();
     (void)profileRotation;
     gSDK->ResetObject(object);
     return object;

@@ -11,8 +11,8 @@
 namespace Norvaskel {
 
 // An "NK_Insulation" (or "NK_Lining") object along a copy of the path,
-// written from the layer and recalculated; null for no path or a layer no
-// thicker than 0.
+// written from the layer and recalculated; null for no path, a layer no
+// thicker than 0 or an object that cannot take the layer's parameters.
 RVHandle CreateInsulationObject(RVHandle path, Discipline discipline, const InsulationLayer& layer);
 
 // The curve parameters at which a bent body of `segments` pieces is sampled:

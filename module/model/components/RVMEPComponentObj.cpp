@@ -438,55 +438,56 @@ std::vector<ComponentConnection> RVMEPComponentObj::FindConnectedNeighbours(
     return SearchNeighbours(*this, m_materials, candidates);
 }
 
-void RVMEPComponentObj::ApplyProperties(const MEPComponentProperties& properties) {
+bool RVMEPComponentObj::ApplyProperties(const MEPComponentProperties& properties) {
+    bool written = true;
+    const auto write = [&written](bool ok) { written = written && ok; };
     m_properties = properties;
     const bool piping = m_discipline == Discipline::kPiping;
     const bool cable = m_discipline == Discipline::kCableCarrier;
     const ComponentType type = m_properties.ComponentType;
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kMaterial, m_properties.Material));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kShape, TXString::FromInteger(m_properties.StartSection.Shape)));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kWidthText, m_properties.Width));
-    if (!piping) RVFC::IgnoreWriteFailure(Set(SharedParam::kHeightText, m_properties.Height));
+    write(Set(SharedParam::kMaterial, m_properties.Material));
+    write(Set(SharedParam::kShape, TXString::FromInteger(m_properties.StartSection.Shape)));
+    write(Set(SharedParam::kWidthText, m_properties.Width));
+    if (!piping) write(Set(SharedParam::kHeightText, m_properties.Height));
     if (m_properties.Class != 0)
-        if (const RVClass found(m_properties.Class); found)
-            RVFC::IgnoreWriteFailure(Set(SharedParam::kClass, found.GetName()));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kFamilyType, m_properties.FamilyType));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kFamily, m_properties.Family));
+        if (const RVClass found(m_properties.Class); found) write(Set(SharedParam::kClass, found.GetName()));
+    write(Set(SharedParam::kFamilyType, m_properties.FamilyType));
+    write(Set(SharedParam::kFamily, m_properties.Family));
     if (!cable) {
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationThickness, m_properties.Insulation.Thickness));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationID, m_properties.Insulation.ID));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningThickness, m_properties.Lining.Thickness));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningID, m_properties.Lining.ID));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kShowDirection, m_properties.ShowDirection));
+        write(Set(SharedParam::kInsulationThickness, m_properties.Insulation.Thickness));
+        write(Set(SharedParam::kInsulationID, m_properties.Insulation.ID));
+        write(Set(SharedParam::kLiningThickness, m_properties.Lining.Thickness));
+        write(Set(SharedParam::kLiningID, m_properties.Lining.ID));
+        write(Set(SharedParam::kShowDirection, m_properties.ShowDirection));
     }
-    if (!piping) RVFC::IgnoreWriteFailure(Set(SharedParam::kProfileRotation, m_properties.ProfileRotation));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kDisplay, TXString::FromInteger(m_properties.Display)));
+    if (!piping) write(Set(SharedParam::kProfileRotation, m_properties.ProfileRotation));
+    write(Set(SharedParam::kDisplay, TXString::FromInteger(m_properties.Display)));
     if (type == ComponentType::kTransition) {
-        RVFC::IgnoreWriteFailure(Set(ComponentParam::kEndWidth, m_properties.EndWidth));
-        if (!piping) RVFC::IgnoreWriteFailure(Set(ComponentParam::kEndHeight, m_properties.EndHeight));
-        RVFC::IgnoreWriteFailure(Set(ComponentParam::kTaperAngle, m_properties.TaperAngle));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kEndShape, TXString::FromInteger(m_properties.EndSection.Shape)));
+        write(Set(ComponentParam::kEndWidth, m_properties.EndWidth));
+        if (!piping) write(Set(ComponentParam::kEndHeight, m_properties.EndHeight));
+        write(Set(ComponentParam::kTaperAngle, m_properties.TaperAngle));
+        write(Set(SharedParam::kEndShape, TXString::FromInteger(m_properties.EndSection.Shape)));
     }
     if (!cable && type != ComponentType::kTransition) {
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kLockWidth, m_properties.LockWidth));
-        if (!piping) RVFC::IgnoreWriteFailure(Set(SharedParam::kLockHeight, m_properties.LockHeight));
+        write(Set(SharedParam::kLockWidth, m_properties.LockWidth));
+        if (!piping) write(Set(SharedParam::kLockHeight, m_properties.LockHeight));
     }
     if (type == ComponentType::kElbow || type == ComponentType::kJunction)
-        RVFC::IgnoreWriteFailure(Set(ComponentParam::kRoundElbow, m_properties.RoundElbow));
+        write(Set(ComponentParam::kRoundElbow, m_properties.RoundElbow));
     if (type == ComponentType::kElbow)
-        RVFC::IgnoreWriteFailure(
-            Set(ComponentParam::kNumElbowSegments, static_cast<int32_t>(m_properties.numElbowSegments)));
+        write(Set(ComponentParam::kNumElbowSegments, static_cast<int32_t>(m_properties.numElbowSegments)));
     if (!cable && type != ComponentType::kJunction)
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kAdditionalFlow, m_properties.AdditionalFlow));
+        write(Set(SharedParam::kAdditionalFlow, m_properties.AdditionalFlow));
     double length = 0;
     for (size_t i = 1; i < m_path.vertices.size(); ++i) length += Distance(m_path.vertices[i - 1], m_path.vertices[i]);
     m_properties.Length = length;
+    return written;
 }
 
-void RVMEPComponentObj::ApplyCableCarrierData(const CableCarrierData& data) {
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kType, TXString::FromInteger(data.Type)));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kCableTrayHasCover, data.CableTrayHasCover));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kNumCompartments, static_cast<int32_t>(data.NumCompartments)));
+bool RVMEPComponentObj::ApplyCableCarrierData(const CableCarrierData& data) {
+    return Set(SharedParam::kType, TXString::FromInteger(data.Type)) &&
+           Set(SharedParam::kCableTrayHasCover, data.CableTrayHasCover) &&
+           Set(SharedParam::kNumCompartments, static_cast<int32_t>(data.NumCompartments));
 }
 
 void RVMEPComponentObj::SetWidth(const TXString& width, bool lock) {

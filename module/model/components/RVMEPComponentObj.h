@@ -101,8 +101,9 @@ public:
     RVTransformMatrix GetMatrix() const;
 
     // Writing parameter sets and sizes.
-    void ApplyProperties(const MEPComponentProperties& properties);
-    void ApplyCableCarrierData(const CableCarrierData& data);
+    // False when the object lacks one of the parameters its kind registers.
+    [[nodiscard]] bool ApplyProperties(const MEPComponentProperties& properties);
+    [[nodiscard]] bool ApplyCableCarrierData(const CableCarrierData& data);
     void SetWidth(const TXString& width, bool lock);
     void SetHeight(const TXString& height, bool lock);
 
