@@ -121,9 +121,13 @@ RVHandle CreateMEPPlaceholderOnPath(RVHandle path, Discipline discipline) {
     const TXString name = GetMEPPlaceholderObjectName(discipline);
     if (!path || name.IsEmpty()) return nullptr;
     const RVHandle object = gSDK->CreateParametricOnPath(name, path, nullptr);
-    if (object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric)
-        RVFC::IgnoreWriteFailure(RVParametricObj(object).Set(
-            SharedParam::kComponentType, TXString::FromInteger(ToCode(ComponentType::kPlaceholder))));
+    // A placeholder that cannot say it is one is a fault, and is not handed out.
+    if (object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric &&
+        !RVParametricObj(object).Set(SharedParam::kComponentType,
+                                     TXString::FromInteger(ToCode(ComponentType::kPlaceholder)))) {
+        gSDK->DeleteObject(object, 0);
+        return nullptr;
+    }
     return object;
 }
 
