@@ -3,11 +3,10 @@
 // write that fails there stops the run, naming the line.
 #include <cstdio>
 #include <cstdlib>
-#include <source_location>
 
-inline void RequireWritten(bool written, std::source_location where = std::source_location::current()) {
+// The builtins name the caller's line with GCC and clang alike.
+inline void RequireWritten(bool written, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
     if (written) return;
-    std::fprintf(stderr, "%s:%u: the benchmark's set-up could not write a parameter\n", where.file_name(),
-                 static_cast<unsigned>(where.line()));
+    std::fprintf(stderr, "%s:%d: the benchmark's set-up could not write a parameter\n", file, line);
     std::abort();
 }
