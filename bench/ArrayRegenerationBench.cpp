@@ -6,8 +6,11 @@
 
 #include "Engine.h"
 #include "Growth.h"
+#include "RequireWritten.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "entry/PluginEntry.h"
+#include "model/array/ArrayParams.h"
 #include "objects/array/RVArrayObj.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -27,10 +30,10 @@ void BM_ArrayRegeneration(benchmark::State& state) {
         const Norvaskel::RVArrayObj wrapper(array);
         wrapper.AddMember(sdk.CreateRectangle({50, -50, -50, 50}));
         wrapper.AddMember(sdk.CreateLine2D({0, 0}, {100, 100}));
-        const RVFC::RVObjects::RVParametricObj parameters(array);
-        parameters.SetParamReal("Height", 0);
-        parameters.SetParamInt("Iterations_X", side);
-        parameters.SetParamInt("Iterations_Y", side);
+        RVFC::RVObjects::RVParametricObj parameters(array);
+        RequireWritten(parameters.Set(Norvaskel::SharedParam::kHeight, 0));
+        RequireWritten(parameters.Set(Norvaskel::ArrayObjectParam::kIterationsX, side));
+        RequireWritten(parameters.Set(Norvaskel::ArrayObjectParam::kIterationsY, side));
         sdk.ResetObject(array);
     }
     const int64_t copies = int64_t(side) * side * 2;
@@ -42,7 +45,7 @@ void BM_ArrayRegeneration(benchmark::State& state) {
         Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(RVUndoEvent::kCommand, "Resize");
         step.SetCommit(false);
         length += 1;
-        RVFC::RVObjects::RVParametricObj(array).SetParamReal("Length", length);
+        RequireWritten(RVFC::RVObjects::RVParametricObj(array).Set(Norvaskel::SharedParam::kLength, length));
         sdk.ResetObject(array);
         engine.Parametrics().Drain();
     }

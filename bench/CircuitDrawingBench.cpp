@@ -9,10 +9,12 @@
 #include "CircuitType.h"
 #include "Engine.h"
 #include "Growth.h"
+#include "RequireWritten.h"
 #include "Symbols.h"
 #include "TickMarkProfile.h"
 #include "core/records/ComponentCodes.h"
 #include "entry/PluginEntry.h"
+#include "model/circuits/CircuitParams.h"
 #include "model/circuits/RVCircuitObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/electrical/RVDeviceObj.h"
@@ -51,7 +53,7 @@ struct Drawing {
                 AddToSystemConnections(RVDeviceObj(device).Connectors().at(0), Discipline::kElectrical, circuit);
             }
             const RVHandle object = gSDK->CreateParametricAtPoint("NK_ElectricalCircuit", 0, 0, 0, 0);
-            RVCircuitObj(object).SetParamInt("SystemID", circuit.Id);
+            RequireWritten(RVCircuitObj(object).Set(CircuitParam::kSystemID, circuit.Id));
             objects.push_back(object);
         }
         gSDK->DeleteObject(fixture, 0);

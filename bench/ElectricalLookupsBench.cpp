@@ -6,8 +6,11 @@
 #include "Engine.h"
 #include "Growth.h"
 #include "RecordFormats.h"
+#include "RequireWritten.h"
 #include "entry/PluginEntry.h"
 #include "model/circuits/CircuitIndex.h"
+#include "model/circuits/CircuitParams.h"
+#include "model/electrical/PanelParams.h"
 #include "model/electrical/RVPanelObj.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -28,7 +31,8 @@ void BM_FindEveryPanelByNumber(benchmark::State& state) {
     for (int32_t i = 0; i < count; ++i) {
         const StandIn::ObjectId panel =
             StandIn::CreateParametricObject(host.doc(), "NK_BranchPanel", host.doc().ActiveLayer());
-        RVFC::RVObjects::RVParametricObj(host.engine.Handle(panel)).SetParamInt("PanelID", i + 1);
+        RequireWritten(
+            RVFC::RVObjects::RVParametricObj(host.engine.Handle(panel)).Set(Norvaskel::PanelParam::kPanelID, i + 1));
     }
     for (auto _ : state) {
         const Norvaskel::PanelIndex panels;
@@ -46,7 +50,8 @@ void BM_FindEveryCircuitBySystem(benchmark::State& state) {
     for (int32_t i = 0; i < count; ++i) {
         const StandIn::ObjectId circuit =
             StandIn::CreateParametricObject(host.doc(), "NK_ElectricalCircuit", host.doc().ActiveLayer());
-        RVFC::RVObjects::RVParametricObj(host.engine.Handle(circuit)).SetParamInt("SystemID", i);
+        RequireWritten(
+            RVFC::RVObjects::RVParametricObj(host.engine.Handle(circuit)).Set(Norvaskel::CircuitParam::kSystemID, i));
     }
     for (auto _ : state) {
         const Norvaskel::CircuitIndex circuits;

@@ -6,7 +6,9 @@
 #include "Engine.h"
 #include "Growth.h"
 #include "RecordFormats.h"
+#include "RequireWritten.h"
 #include "Symbols.h"
+#include "core/records/SharedParams.h"
 #include "entry/PluginEntry.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "rvfc/RVParametricObj.h"
@@ -38,7 +40,7 @@ void BM_FindConnectedComponents(benchmark::State& state) {
         const double x = static_cast<double>(i) * 2000;
         const RVHandle path = gSDK->CreatePolygon3D({{{x, 0, 0}, {x + 1000, 0, 0}}, false});
         const RVHandle segment = gSDK->CreateParametricOnPath("NK_DuctComponent", path, nullptr);
-        RVFC::RVObjects::RVParametricObj(segment).SetParamText("ComponentType", "1");
+        RequireWritten(RVFC::RVObjects::RVParametricObj(segment).Set(Norvaskel::SharedParam::kComponentType, "1"));
     }
     const RVHandle terminal = Terminal(host.engine, {1000, 0, 0});
     const Norvaskel::RVMEPEquipmentObj equipment(terminal);

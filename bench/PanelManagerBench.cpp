@@ -8,9 +8,12 @@
 #include "Engine.h"
 #include "Growth.h"
 #include "RecordFormats.h"
+#include "RequireWritten.h"
 #include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
 #include "electrical/panels/COEPDialog.h"
 #include "entry/PluginEntry.h"
+#include "model/connectors/ConnectorParams.h"
+#include "model/electrical/PanelParams.h"
 #include "model/electrical/RVPanelObj.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "rvfc/RVParametricObj.h"
@@ -47,7 +50,8 @@ void Fill(Host& host, int32_t panels) {
     LoadFamilyTypes(Discipline::kElectrical);
     for (int32_t p = 0; p < panels; ++p) {
         const RVHandle panel = Device(host, "NK_BranchPanel");
-        RVFC::RVObjects::RVParametricObj(panel).SetParamText("PanelName", ("P" + std::to_string(p)).c_str());
+        RequireWritten(
+            RVFC::RVObjects::RVParametricObj(panel).Set(PanelParam::kPanelName, ("P" + std::to_string(p)).c_str()));
         RVPanelObj(panel).AssignNumbers();
         const int32_t id = RVPanelObj(panel).GetPanelID();
         for (int32_t c = 0; c < kCircuitsPerPanel; ++c) {
@@ -58,8 +62,8 @@ void Fill(Host& host, int32_t panels) {
             circuit.PanelId = id;
             AddSystem(Discipline::kElectrical, circuit);
             const RVHandle fixture = Device(host, "NK_LightingFixture");
-            RVFC::RVObjects::RVParametricObj(RVDeviceObj(fixture).Connectors().at(0))
-                .SetParamReal("ApparentLoad_Phase1", 100);
+            RequireWritten(RVFC::RVObjects::RVParametricObj(RVDeviceObj(fixture).Connectors().at(0))
+                               .Set(ConnectorParam::kApparentLoadPhase1, 100));
             AssignEquipmentToSystem(fixture, Discipline::kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog);
         }
     }

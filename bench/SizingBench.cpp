@@ -8,8 +8,10 @@
 
 #include "Engine.h"
 #include "Growth.h"
+#include "RequireWritten.h"
 #include "TempFolder.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "entry/PluginEntry.h"
 #include "model/sizing/IDuctSizingSupport_AltshulTsal.h"
 #include "model/sizing/IMEPCalculationSupport.h"
@@ -65,15 +67,15 @@ struct Host {
             const RVHandle duct = gSDK->CreateParametricOnPath(
                 "NK_DuctComponent", gSDK->CreatePolygon3D({{{0, 1000.0 * i, 0}, {1000, 1000.0 * i, 0}}, false}),
                 gSDK->CreateRectangle({1, -1, -1, 1}));
-            const RVFC::RVObjects::RVParametricObj object(duct);
-            object.SetParamText("ComponentType", "1");
-            object.SetParamText("Shape", "1");
-            object.SetParamText("Width", "50");
-            object.SetParamText("Height", "50");
-            object.SetParamText("Material", "Steel");
-            object.SetParamText("Family", "0");
-            object.SetParamText("FamilyType", TXString::FromInteger(type.Id));
-            object.SetParamReal("__Flow", 1e8 + 1e5 * static_cast<double>(i));
+            RVFC::RVObjects::RVParametricObj object(duct);
+            RequireWritten(object.Set(SharedParam::kComponentType, "1"));
+            RequireWritten(object.Set(SharedParam::kShape, "1"));
+            RequireWritten(object.Set(SharedParam::kWidthText, "50"));
+            RequireWritten(object.Set(SharedParam::kHeightText, "50"));
+            RequireWritten(object.Set(SharedParam::kMaterial, "Steel"));
+            RequireWritten(object.Set(SharedParam::kFamily, "0"));
+            RequireWritten(object.Set(SharedParam::kFamilyType, TXString::FromInteger(type.Id)));
+            RequireWritten(object.Set(SharedParam::kFlowHidden, 1e8 + 1e5 * static_cast<double>(i)));
             gSDK->SetObjectSelected(duct, 1);
         }
     }

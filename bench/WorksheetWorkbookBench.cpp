@@ -6,7 +6,9 @@
 #include "Engine.h"
 #include "Growth.h"
 #include "HostSDK.h"
+#include "RequireWritten.h"
 #include "TempFolder.h"
+#include "core/records/SharedParams.h"
 #include "entry/PluginEntry.h"
 #include "organisation/worksheets/cWorksheetManager.h"
 #include "rvfc/RVParametricObj.h"
@@ -20,7 +22,7 @@ void BM_ExportWorksheetRows(benchmark::State& state) {
     const auto rows = static_cast<int32_t>(state.range(0));
     for (int32_t i = 0; i < rows; ++i) {
         const RVHandle duct = sdk.CreateParametricAtPoint("NK_DuctComponent", i * 100.0, 0, 0, 0);
-        RVFC::RVObjects::RVParametricObj(duct).SetParamReal("Flow", i);
+        RequireWritten(RVFC::RVObjects::RVParametricObj(duct).Set(Norvaskel::SharedParam::kFlow, i));
     }
     const std::vector<TXString> formulas{Norvaskel::kIndexFormula,         "='NK_DuctComponent'.'Flow'",
                                          "='NK_DuctComponent'.'Shape'",    "='NK_DuctComponent'.'Width'",

@@ -7,6 +7,7 @@
 #include "core/host/ObjectNames.h"
 #include "core/host/StandardAlerts.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_ChooseMethod.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/RVMEPComponentObj.h"
@@ -176,7 +177,7 @@ public:
         }
         // The flow does not depend on the candidate: one update per component.
         component.UpdateHydraulicResults();
-        const double flow = component.GetParamReal("Flow");
+        const double flow = component.Get(SharedParam::kFlow);
 
         const std::optional<size_t> accepted = FirstAcceptedCandidate(
             candidates.size(), m_criteria.size(), m_choice.CombineWithAnd, [&](size_t candidate, size_t criterion) {

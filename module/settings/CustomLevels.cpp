@@ -81,11 +81,17 @@ bool CustomLevel::Clear() {
     return Update();
 }
 
+void ApplyCustomLevel(RVHandle object, const RVFC::RVParam<TXString>& param) {
+    ApplyCustomLevel(object, TXString(param.name));
+}
+
 void ApplyCustomLevel(RVHandle object, const TXString& paramName) {
     HostSDK* sdk = gSDK;
     const RVParametricObj parametric(object);
     if (!parametric || !parametric.HasParam(paramName)) return;
-    const int64_t index = parametric.GetParamText(paramName).ToInteger();
+    // By the record: the caller names the parameter.
+    const RVFC::RVObjects::RVRecordObj& record = parametric.GetParamRecord();
+    const int64_t index = record.GetFieldText(paramName).ToInteger();
     const CustomLevel level = FindCustomLevel(static_cast<int32_t>(index));
     if (level.IsValid()) {
         RVTransformMatrix matrix;
@@ -96,7 +102,7 @@ void ApplyCustomLevel(RVHandle object, const TXString& paramName) {
         sdk->SetObjectMatrix(object, matrix);
     } else if (index != -1) {
         UndoScope().RecordBeforeModify(object);
-        parametric.SetParamText(paramName, "-1");
+        RVFC::IgnoreWriteFailure(record.SetFieldText(paramName, "-1"));  // present, as asked above
     }
 }
 

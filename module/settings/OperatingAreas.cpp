@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVParametricObj.h"
@@ -69,7 +70,7 @@ void WriteOperatingAreas(RVHandle object, const OperatingAreaList& list) {
 
 bool CanHoldOperatingAreas(RVHandle object) {
     const RVFC::RVObjects::RVParametricObj parametric(object);
-    return parametric && parametric.HasParam("ShowOperatingareas");
+    return parametric && parametric.Has(SharedParam::kShowOperatingareas);
 }
 
 void DrawOperatingAreas(RVHandle object, RVHandle container, const RVPoint2D& point) {

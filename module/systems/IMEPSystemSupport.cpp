@@ -7,9 +7,11 @@
 #include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
 #include "dialogs/settings/CMEPSettingsDialog_SelectSystem.h"
 #include "model/circuits/CircuitLookups.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/electrical/LevelResets.h"
 #include "model/systems/ActiveSystems.h"
 #include "model/systems/CMEPSystemConnected.h"
@@ -213,9 +215,9 @@ void TakeMembersOutOfSystem(Discipline discipline, const MEPSystemRecord& system
         // What the connector's leaving the system does: out of both
         // membership lists, no system index, no system name.
         RemoveFromSystemConnections(member, discipline, system);
-        const RVFC::RVObjects::RVParametricObj connector(member);
-        connector.SetParamInt("__SystemIndex", -1);
-        connector.SetParamText("System", "");
+        RVFC::RVObjects::RVParametricObj connector(member);
+        RVFC::IgnoreWriteFailure(connector.Set(ConnectorParam::kSystemIndex, -1));
+        RVFC::IgnoreWriteFailure(connector.Set(SharedParam::kSystem, ""));
     }
 }
 

@@ -10,6 +10,8 @@
 #include "core/host/ObjectCollector.h"
 #include "core/host/ObjectNames.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
+#include "model/voids/VoidParams.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVLayerObj.h"
@@ -114,24 +116,24 @@ RVVoidObj::RVVoidObj(RVHandle object) : RVPathObj(object) {
     p.handle = object;
     if (!object) return;
     HostSDK* sdk = gSDK;
-    p.className = GetParamText("Class");
-    p.id = GetParamInt("ID");
-    p.strId = GetParamText("strID");
-    p.documentIdentifier = GetParamText("__DocumentIdentifier");
-    p.shape = static_cast<int32_t>(GetParamText("Shape").ToInteger());
-    p.netWidth = GetParamReal("NetWidth");
-    p.netHeight = GetParamReal("NetHeight");
-    p.length = GetParamReal("Length");
-    p.grossWidth = GetParamReal("GrossWidth");
-    p.grossHeight = GetParamReal("GrossHeight");
-    p.status = static_cast<int32_t>(GetParamText("Status").ToInteger());
-    p.previousStatus = static_cast<int32_t>(GetParamText("__PrevStatus").ToInteger());
-    p.hostIndex = GetParamInt("__Host");
-    p.sourceIndex = GetParamInt("__Source");
-    p.clipperIndex = GetParamInt("__Clipper");
-    p.customSettings = GetParamBool("CustomSettings");
-    p.customDimensions = GetParamBool("CustomDimensions");
-    p.discipline = static_cast<int32_t>(GetParamText("Discipline").ToInteger());
+    p.className = Get(SharedParam::kClass);
+    p.id = Get(SharedParam::kID);
+    p.strId = Get(VoidParam::kStrID);
+    p.documentIdentifier = Get(VoidParam::kDocumentIdentifier);
+    p.shape = static_cast<int32_t>(Get(SharedParam::kShape).ToInteger());
+    p.netWidth = Get(VoidParam::kNetWidth);
+    p.netHeight = Get(VoidParam::kNetHeight);
+    p.length = Get(SharedParam::kLength);
+    p.grossWidth = Get(VoidParam::kGrossWidth);
+    p.grossHeight = Get(VoidParam::kGrossHeight);
+    p.status = static_cast<int32_t>(Get(VoidParam::kStatus).ToInteger());
+    p.previousStatus = static_cast<int32_t>(Get(VoidParam::kPrevStatus).ToInteger());
+    p.hostIndex = Get(VoidParam::kHost);
+    p.sourceIndex = Get(VoidParam::kSource);
+    p.clipperIndex = Get(VoidParam::kClipper);
+    p.customSettings = Get(VoidParam::kCustomSettings);
+    p.customDimensions = Get(VoidParam::kCustomDimensions);
+    p.discipline = static_cast<int32_t>(Get(VoidParam::kDiscipline).ToInteger());
     p.layer = FindContainingLayer();
 
     RVDataSerializerSimple identifications(object, RVTag("RVVI"));
@@ -156,7 +158,7 @@ int32_t RVVoidObj::Recalculate() {
     VoidProperties& p = m_properties;
     if (p.id == -1 && p.strId != "-1") {
         p.id = static_cast<int32_t>(p.strId.ToInteger());
-        SetParamInt("ID", p.id);
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kID, p.id));
     }
     VoidSettingsRecord settings = LoadOwnSettings();
     if (p.shape == 0) {
@@ -174,8 +176,8 @@ int32_t RVVoidObj::Recalculate() {
         p.grossHeight = below + above;
     }
     const int32_t result = Draw(settings);
-    SetParamReal("GrossWidth", p.grossWidth);
-    SetParamReal("GrossHeight", p.grossHeight);
+    RVFC::IgnoreWriteFailure(Set(VoidParam::kGrossWidth, p.grossWidth));
+    RVFC::IgnoreWriteFailure(Set(VoidParam::kGrossHeight, p.grossHeight));
 
     if (p.status == kVoidPending || p.status == kVoidAccepted) {
         SetObjectIfcEntity(m_handle, "IfcOpeningElement", {{"Name", p.strId}}, true);
@@ -349,8 +351,8 @@ void RVVoidObj::SetStatus(int32_t status, bool addComment) {
     const int32_t old = p.status;
     p.status = status;
     p.previousStatus = old;
-    SetParamText("Status", TXString::FromInteger(status));
-    SetParamText("__PrevStatus", TXString::FromInteger(old));
+    RVFC::IgnoreWriteFailure(Set(VoidParam::kStatus, TXString::FromInteger(status)));
+    RVFC::IgnoreWriteFailure(Set(VoidParam::kPrevStatus, TXString::FromInteger(old)));
     if (addComment)
         AddCommentByCurrentUser(TXString::LoadLocalized("Global", "param_Status") + ": " + GetVoidStatusName(status),
                                 true, static_cast<int16_t>(status));
@@ -404,7 +406,7 @@ bool RVVoidObj::ClipHostSlab() {
         return false;
     }
     p.clipperIndex = sdk->GetObjectInternalIndex(clip);
-    SetParamInt("__Clipper", p.clipperIndex);
+    RVFC::IgnoreWriteFailure(Set(VoidParam::kClipper, p.clipperIndex));
     AddObjectAssociation(m_handle, clip);
     return true;
 }
@@ -428,21 +430,27 @@ RVHandle RVVoidObj::CreateVoid(RVHandle path, RVHandle solid, const VoidProperti
     const RVHandle created = path ? sdk->CreateParametricOnPath("NK_Void", path, nullptr)
                                   : sdk->CreateParametricAtPoint("NK_Void", 0, 0, 0, 0);
     if (!created) return nullptr;
+    RVParametricObj object(created);
+    // A new void has every parameter of its table: one it lacks is a fault,
+    // and the half-made void is not handed out.
+    const bool written = object.Set(VoidParam::kNetWidth, properties.netWidth) &&
+                         object.Set(VoidParam::kNetHeight, properties.netHeight) &&
+                         object.Set(VoidParam::kHost, properties.hostIndex) &&
+                         object.Set(VoidParam::kSource, properties.sourceIndex) &&
+                         object.Set(VoidParam::kClipper, properties.clipperIndex) &&
+                         object.Set(SharedParam::kShape, TXString::FromInteger(properties.shape)) &&
+                         object.Set(VoidParam::kDiscipline, TXString::FromInteger(properties.discipline));
+    if (!written) {
+        sdk->DeleteObject(created, 0);
+        return nullptr;
+    }
     if (const RVHandle host = sdk->GetObjectByInternalIndex(properties.hostIndex)) AddObjectAssociation(host, created);
-    const RVParametricObj object(created);
-    object.SetParamReal("NetWidth", properties.netWidth);
-    object.SetParamReal("NetHeight", properties.netHeight);
-    object.SetParamInt("__Host", properties.hostIndex);
-    object.SetParamInt("__Source", properties.sourceIndex);
-    object.SetParamInt("__Clipper", properties.clipperIndex);
-    object.SetParamText("Shape", TXString::FromInteger(properties.shape));
-    object.SetParamText("Discipline", TXString::FromInteger(properties.discipline));
     // The solid is the void's own drawing: the host keeps it among the
     // void's own profiles.
     if (solid) sdk->AddAuxObject(created, solid);
     sdk->RegenerateObject(created);
     settings = LoadVoidSettings(nullptr);
-    object.SetParamText("__DocumentIdentifier", settings.documentIdentifier);
+    RVFC::IgnoreWriteFailure(object.Set(VoidParam::kDocumentIdentifier, settings.documentIdentifier));
     if (settings.commentOnCreation)
         RVVoidObj(created).AddCommentByCurrentUser(TXString::LoadLocalized("ProvisionForVoids", "Message_Created"),
                                                    false, kVoidNoStatus);

@@ -60,7 +60,7 @@ public:
     static std::vector<RVHandle> CollectVoidHandles(int16_t traversal);
     static void CollectVoids(std::vector<Norvaskel::VoidProperties>& voids, int16_t traversal);
     // A new void along the path, with the solid as its drawing when given;
-    // null when the host makes none.
+    // null when the host makes none, or one that cannot take its parameters.
     static RVHandle CreateVoid(RVHandle path, RVHandle solid, const Norvaskel::VoidProperties& properties,
                                Norvaskel::VoidSettingsRecord settings);
 

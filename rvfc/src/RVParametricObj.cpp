@@ -15,7 +15,7 @@ RVParametricObj::RVParametricObj(RVHandle object)
 
 TXString RVParametricObj::GetFormatName() const { return m_record.GetFormatName(); }
 
-bool RVParametricObj::SetParamText(const TXString& name, const TXString& value) const {
+bool RVParametricObj::SetChangedText(const TXString& name, const TXString& value) const {
     const int32_t index = GetParamIndex(name);
     if (index >= 0 && m_record.GetFieldText(index) == value) return true;
     // By name, so that the host hears of a parameter the object does not have.

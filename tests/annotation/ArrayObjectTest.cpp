@@ -8,6 +8,8 @@
 #include "DocumentChecks.h"
 #include "DrawingViews.h"
 #include "ModuleFixture.h"
+#include "core/records/SharedParams.h"
+#include "model/array/ArrayParams.h"
 #include "objects/array/ArrayParameters.h"
 #include "objects/array/CProviderShapePane_ArrayObject.h"
 #include "objects/array/RVArrayObj.h"
@@ -68,18 +70,19 @@ protected:
         return arrays;
     }
     // Writes the parameters in one step of their own and recalculates.
-    void Edit(RVHandle array, const std::function<void(const RVFC::RVObjects::RVParametricObj&)>& change) {
+    void Edit(RVHandle array, const std::function<void(RVFC::RVObjects::RVParametricObj&)>& change) {
         const StandIn::HostCall call(engine.Parametrics());
         UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Edit");
         step.RecordBeforeModify(array);
-        change(RVFC::RVObjects::RVParametricObj(array));
+        RVFC::RVObjects::RVParametricObj object(array);
+        change(object);
         sdk.ResetObject(array);
     }
     void SetCounts(RVHandle array, int32_t x, int32_t y, int32_t z) {
-        Edit(array, [&](const auto& p) {
-            p.SetParamInt("Iterations_X", x);
-            p.SetParamInt("Iterations_Y", y);
-            p.SetParamInt("Iterations_Z", z);
+        Edit(array, [&](auto& p) {
+            EXPECT_TRUE(p.Set(ArrayObjectParam::kIterationsX, x));
+            EXPECT_TRUE(p.Set(ArrayObjectParam::kIterationsY, y));
+            EXPECT_TRUE(p.Set(ArrayObjectParam::kIterationsZ, z));
         });
     }
     void Regenerate(RVHandle array) {
@@ -103,10 +106,10 @@ protected:
     // An array of one square at (0, 0), flat (Height 0), with the counts.
     RVHandle FlatArray(int32_t x, int32_t y) {
         const RVHandle array = Convert({Square({0, 0, 0})});
-        Edit(array, [&](const auto& p) {
-            p.SetParamReal("Height", 0);
-            p.SetParamInt("Iterations_X", x);
-            p.SetParamInt("Iterations_Y", y);
+        Edit(array, [&](auto& p) {
+            EXPECT_TRUE(p.Set(SharedParam::kHeight, 0));
+            EXPECT_TRUE(p.Set(ArrayObjectParam::kIterationsX, x));
+            EXPECT_TRUE(p.Set(ArrayObjectParam::kIterationsY, y));
         });
         return array;
     }
@@ -196,7 +199,7 @@ TEST_F(ArrayObjectTest, CopiesStandAtEveryPositionAndFollowTheCounts) {
     for (RVHandle copy : Copies(array)) EXPECT_EQ(sdk.GetParentObject(copy), sdk.GetActiveLayer());
     // Eight corners, then one control point per position.
     EXPECT_EQ(engine.Handles().ControlPoints(Id(array)).size(), 14u);
-    EXPECT_DOUBLE_EQ(RVFC::RVObjects::RVParametricObj(array).GetParamReal("IterationDistance_X"), 250);
+    EXPECT_DOUBLE_EQ(RVFC::RVObjects::RVParametricObj(array).Get(ArrayObjectParam::kIterationDistanceX), 250);
     // The outline of a flat box is its bottom rectangle alone.
     const RVHandle outline = sdk.GetParametricStoredGroup(array);
     ASSERT_TRUE(outline);
@@ -213,7 +216,7 @@ TEST_F(ArrayObjectTest, CopiesStandAtEveryPositionAndFollowTheCounts) {
     // Counts of 0 or below become 1 and are written back.
     SetCounts(array, 0, -4, 0);
     EXPECT_EQ(Copies(array).size(), 1u);
-    EXPECT_EQ(RVFC::RVObjects::RVParametricObj(array).GetParamInt("Iterations_Y"), 1);
+    EXPECT_EQ(RVFC::RVObjects::RVParametricObj(array).Get(ArrayObjectParam::kIterationsY), 1);
     EXPECT_EQ(CopyOrigins(array), (std::vector<RVPoint3D>{{500, 500, 0}}));
 }
 
@@ -244,7 +247,7 @@ TEST_F(ArrayObjectTest, TwoMembersGetTwoCopiesAtEachPosition) {
     // Each copy keeps serving its member across regenerations: the heights
     // of the copies at each position stay one of each.
     for (int round = 0; round < 2; ++round) {
-        Edit(array, [](const auto& p) { p.SetParamReal("Length", 2000 + 10); });
+        Edit(array, [](auto& p) { EXPECT_TRUE(p.Set(SharedParam::kLength, 2000 + 10)); });
         std::multiset<double> heights;
         for (RVHandle copy : Copies(array)) heights.insert(Offset(copy).z);
         EXPECT_EQ(heights.count(500), 2u);
@@ -318,7 +321,7 @@ TEST_F(ArrayObjectTest, ResettingTheObjectSettingsRemakesTheCopiesFromTheMembers
     ASSERT_EQ(Copies(array).size(), 2u);
     for (RVHandle copy : old) EXPECT_EQ(sdk.GetObjectTypeCode(copy), RVObjectType::kNone);
     for (RVHandle copy : Copies(array)) EXPECT_EQ(sdk.GetObjectClassId(copy), walls);
-    EXPECT_FALSE(RVFC::RVObjects::RVParametricObj(array).GetParamBool("__ResetObjectSettings"));
+    EXPECT_FALSE(RVFC::RVObjects::RVParametricObj(array).Get(ArrayObjectParam::kResetObjectSettings));
 }
 
 TEST_F(ArrayObjectTest, ACountChangedInThePaneIsOneStepAndTheRowsFollowTheConfiguration) {
@@ -384,7 +387,7 @@ TEST_F(ArrayObjectTest, ARefusedCountAlertsWhenEnteredAndNotAtTheRecalculationsT
     SetCounts(array, 1000, 1000, 1000);
     ASSERT_EQ(alerts(), 1u);
     Regenerate(array);
-    Edit(array, [](const auto& p) { p.SetParamReal("Length", 2000); });
+    Edit(array, [](auto& p) { EXPECT_TRUE(p.Set(SharedParam::kLength, 2000)); });
     EXPECT_EQ(alerts(), 1u) << "the same refused counts, recalculated";
     SetCounts(array, 2000, 1000, 1000);
     EXPECT_EQ(alerts(), 2u) << "another refused count is entered";
@@ -395,20 +398,20 @@ TEST_F(ArrayObjectTest, ARefusedCountAlertsWhenEnteredAndNotAtTheRecalculationsT
 
 TEST_F(ArrayObjectTest, CopiesFollowTheArraysHeightOnlyWithTheElevationSwitch) {
     const RVHandle array = Convert({Square({0, 0, 0})});
-    Edit(array, [](const auto& p) {
-        p.SetParamBool("ControlObjectElevation", false);
-        p.SetParamReal("Height", 600);
+    Edit(array, [](auto& p) {
+        EXPECT_TRUE(p.Set(ArrayObjectParam::kControlObjectElevation, false));
+        EXPECT_TRUE(p.Set(SharedParam::kHeight, 600));
     });
     // Z count 1 keeps the switch as it is: the copy keeps its own height.
-    EXPECT_FALSE(RVFC::RVObjects::RVParametricObj(array).GetParamBool("ControlObjectElevation"));
+    EXPECT_FALSE(RVFC::RVObjects::RVParametricObj(array).Get(ArrayObjectParam::kControlObjectElevation));
     EXPECT_EQ(CopyOrigins(array), (std::vector<RVPoint3D>{{500, 500, 500}}));  // made at the array's
-    Edit(array, [](const auto& p) { p.SetParamReal("Length", 2000); });
+    Edit(array, [](auto& p) { EXPECT_TRUE(p.Set(SharedParam::kLength, 2000)); });
     EXPECT_EQ(CopyOrigins(array), (std::vector<RVPoint3D>{{1000, 500, 500}}));
-    Edit(array, [](const auto& p) { p.SetParamReal("Height", 1200); });
+    Edit(array, [](auto& p) { EXPECT_TRUE(p.Set(SharedParam::kHeight, 1200)); });
     EXPECT_EQ(CopyOrigins(array), (std::vector<RVPoint3D>{{1000, 500, 500}}));  // kept
     // Several levels switch it on for good.
     SetCounts(array, 1, 1, 2);
-    EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(array).GetParamBool("ControlObjectElevation"));
+    EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(array).Get(ArrayObjectParam::kControlObjectElevation));
     EXPECT_EQ(CopyOrigins(array), (std::vector<RVPoint3D>{{1000, 500, 400}, {1000, 500, 800}}));
     // The outline of a box with a height: bottom, four verticals, top.
     EXPECT_EQ(RVFC::RVObjects::RVGroupObj(sdk.GetParametricStoredGroup(array)).GetMembers().size(), 6u);
@@ -473,7 +476,7 @@ TEST_F(ArrayObjectTest, ThePlanShowsTheCopiesWhereTheyStand) {
 
 TEST_F(ArrayObjectTest, TheCornersOfABoxGivenByDistanceCannotBeDragged) {
     const RVHandle array = FlatArray(2, 1);
-    Edit(array, [](const auto& p) { p.SetParamText("Configuration", "1"); });
+    Edit(array, [](auto& p) { EXPECT_TRUE(p.Set(ArrayObjectParam::kConfiguration, "1")); });
     EXPECT_FALSE(engine.Handles().Press(Id(array), 2));
     EXPECT_FALSE(engine.Handles().Dragging());
 }

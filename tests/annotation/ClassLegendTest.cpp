@@ -9,6 +9,8 @@
 #include "annotation/legend/CProviderShapePane_ClassLegend.h"
 #include "annotation/legend/ClassLegendLayout.h"
 #include "annotation/legend/RVClassLegendObj.h"
+#include "core/records/SharedParams.h"
+#include "model/annotation/ClassLegendParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVTextBlockObj.h"
 #include "rvfc/SDKLayer.h"
@@ -135,7 +137,7 @@ TEST_F(ClassLegendTest, ANewLegendShowsTheClassNoneInItsFrame) {
     EXPECT_NEAR(frame.box.right, 0, 1e-6);
     EXPECT_NEAR(frame.box.top, 0, 1e-6);
     EXPECT_NEAR(frame.box.bottom, -400, 1e-6);
-    EXPECT_EQ(RVParametricObj(legend).GetParamReal("Margin"), 50);
+    EXPECT_EQ(RVParametricObj(legend).Get(ClassLegendParam::kMargin), 50);
     EXPECT_TRUE(UndoneByItsStep(engine, [&] { return Place({0, 0, 0}) != nullptr; }));
 }
 
@@ -149,7 +151,7 @@ TEST_F(ClassLegendTest, RowsFollowTheListSkipMissingClassesAndDrawUnfilledClasse
     look.fillPattern = RVFillStyle::kNone;
     ASSERT_TRUE(sdk.SetClassAttributes(wires, look));
     WriteClassLegendClasses(legend, {supply, 999, wires});
-    RVParametricObj(legend).SetParamBool("ShowFrame", false);
+    EXPECT_TRUE(RVParametricObj(legend).Set(ClassLegendParam::kShowFrame, false));
     Reset(legend);
 
     EXPECT_EQ(RowTexts(legend), (std::vector<std::string>{"Duct-Supply", "Wires"}));
@@ -174,7 +176,7 @@ TEST_F(ClassLegendTest, DescriptionsAndFiltersMakeTheRowTexts) {
     EXPECT_EQ(RowTexts(legend), (std::vector<std::string>{"-Supply", "Extract-filter2-"}))
         << "both filters go, in their own case only";
 
-    RVParametricObj(legend).SetParamBool("UseDescription", true);
+    EXPECT_TRUE(RVParametricObj(legend).Set(ClassLegendParam::kUseDescription, true));
     Reset(legend);
     EXPECT_EQ(RowTexts(legend), (std::vector<std::string>{"Supply air ", "Extract-filter2-"}))
         << "a class without description shows its name";
@@ -187,8 +189,9 @@ TEST_F(ClassLegendTest, EditingMarginBarLengthOrRowHeightMovesTheControlPoints) 
     ASSERT_TRUE(palette.Show(engine.Resolve(legend), &pane));
     const RVParametricObj object(legend);
     const auto points = [&] {
-        return std::vector<double>{object.GetParamReal("CONTROLPOINT01X"), object.GetParamReal("CONTROLPOINT01Y"),
-                                   object.GetParamReal("CONTROLPOINT02X"), object.GetParamReal("CONTROLPOINT02Y")};
+        return std::vector<double>{object.Get(SharedParam::kControlPoint01X), object.Get(SharedParam::kControlPoint01Y),
+                                   object.Get(SharedParam::kControlPoint02X),
+                                   object.Get(SharedParam::kControlPoint02Y)};
     };
     const struct {
         const char* widget;
@@ -205,9 +208,9 @@ TEST_F(ClassLegendTest, EditingMarginBarLengthOrRowHeightMovesTheControlPoints) 
         ASSERT_TRUE(palette.Type(pane.GetWidgetID(c.widget), c.value));
         EXPECT_EQ(points(), c.expected);
     }
-    EXPECT_EQ(object.GetParamReal("Margin"), 80);
-    EXPECT_EQ(object.GetParamReal("BarLength"), 300);
-    EXPECT_EQ(object.GetParamReal("RowHeight"), 100);
+    EXPECT_EQ(object.Get(ClassLegendParam::kMargin), 80);
+    EXPECT_EQ(object.Get(ClassLegendParam::kBarLength), 300);
+    EXPECT_EQ(object.Get(ClassLegendParam::kRowHeight), 100);
 }
 
 TEST_F(ClassLegendTest, TheClassDialogStoresTheSwitchedOnClassesInTheDocumentsOrder) {

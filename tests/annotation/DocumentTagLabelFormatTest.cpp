@@ -1,6 +1,7 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "annotation/tags/CDocumentTagLabelFormat.h"
+#include "model/annotation/TagLabelParams.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
 
@@ -72,12 +73,12 @@ TEST_F(DocumentTagLabelFormatTest, ApplyingCopiesFieldsOfTheSameNameOnly) {
     ASSERT_GE(own.AddBoolField("Custom Leader Length", true), 0);
     const RVParametricObj tag = NewTag();
     CDocumentTagLabelFormat("NK_AirTerminal").ApplyToParametric(tag);
-    EXPECT_EQ(tag.GetParamText("Leader Type"), TXString("Bezier"));
-    EXPECT_EQ(tag.GetParamReal("BezierLenFactor1"), 0.5);
-    EXPECT_TRUE(tag.GetParamBool("Custom Leader Length"));
-    EXPECT_EQ(tag.GetParamReal("Leader Length"), 0.0);
+    EXPECT_EQ(tag.Get(Norvaskel::TagLabelParam::kLeaderType), TXString("Bezier"));
+    EXPECT_EQ(tag.Get(Norvaskel::TagLabelParam::kBezierLenFactor1), 0.5);
+    EXPECT_TRUE(tag.Get(Norvaskel::TagLabelParam::kCustomLeaderLength));
+    EXPECT_EQ(tag.Get(Norvaskel::TagLabelParam::kLeaderLength), 0.0);
     // Parameters the defaults do not name keep the tag's own values.
-    EXPECT_EQ(tag.GetParamText("Horizontal Position"), TXString("Auto"));
-    EXPECT_EQ(tag.GetParamReal("BezierLenFactor2"), -1.0);
-    EXPECT_TRUE(tag.GetParamBool("IsForUpdate"));
+    EXPECT_EQ(tag.Get(Norvaskel::TagLabelParam::kHorizontalPosition), TXString("Auto"));
+    EXPECT_EQ(tag.Get(Norvaskel::TagLabelParam::kBezierLenFactor2), -1.0);
+    EXPECT_TRUE(tag.Get(Norvaskel::TagLabelParam::kIsForUpdate));
 }

@@ -8,6 +8,8 @@
 #include "annotation/guideline/CProviderSelectSimilar_Guideline.h"
 #include "annotation/guideline/Guideline_EventSink.h"
 #include "annotation/guideline/RVGuidelineObj.h"
+#include "core/records/SharedParams.h"
+#include "model/annotation/GuidelineParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 
@@ -81,7 +83,7 @@ protected:
 TEST_F(GuidelineTest, ANewGuidelineDrawsItsAxesAThousandToEachSideAndKeepsThatLength) {
     const RVHandle guideline = Place({500, 500, 0});
     ASSERT_NE(guideline, nullptr);
-    EXPECT_EQ(RVParametricObj(guideline).GetParamReal("AxisLength"), 1000);
+    EXPECT_EQ(RVParametricObj(guideline).Get(GuidelineParam::kAxisLength), 1000);
     const Drawn drawn = Contents(guideline);
     EXPECT_EQ(drawn.loci, 2);
     EXPECT_EQ(drawn.plan, (std::vector<std::string>{"None -1000,0,0 1000,0,0", "None 0,-1000,0 0,1000,0"}));
@@ -94,11 +96,11 @@ TEST_F(GuidelineTest, EachAxisChoiceDrawsItsAxesInTheirClasses) {
     const RVHandle guideline = Place({0, 0, 0});
     ASSERT_NE(guideline, nullptr);
     for (const char* name : {"Axis-X", "Axis-Y", "Axis-Z"}) sdk.CreateClass(name);
-    const RVParametricObj object(guideline);
-    object.SetParamText("XClass", "Axis-X");
-    object.SetParamText("YClass", "Axis-Y");
-    object.SetParamText("ZClass", "Axis-Z");
-    object.SetParamReal("AxisLength", 250);
+    RVParametricObj object(guideline);
+    EXPECT_TRUE(object.Set(GuidelineParam::kXClass, "Axis-X"));
+    EXPECT_TRUE(object.Set(GuidelineParam::kYClass, "Axis-Y"));
+    EXPECT_TRUE(object.Set(GuidelineParam::kZClass, "Axis-Z"));
+    EXPECT_TRUE(object.Set(GuidelineParam::kAxisLength, 250));
     const std::string x = " -250,0,0 250,0,0", y = " 0,-250,0 0,250,0", z = " 0,0,-250 0,0,250";
     const struct {
         const char* axis;
@@ -114,7 +116,7 @@ TEST_F(GuidelineTest, EachAxisChoiceDrawsItsAxesInTheirClasses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.axis);
-        object.SetParamText("Axis", c.axis);
+        EXPECT_TRUE(object.Set(GuidelineParam::kAxis, c.axis));
         Reset(guideline);
         const Drawn drawn = Contents(guideline);
         EXPECT_EQ(drawn.plan, c.plan);
@@ -127,10 +129,10 @@ TEST_F(GuidelineTest, TheGuidelineTakesItsClassOnlyWhenItDiffersWhateverTheCase)
     const RVHandle guideline = Place({0, 0, 0});
     ASSERT_NE(guideline, nullptr);
     const int32_t guides = sdk.CreateClass("Guides");
-    RVParametricObj(guideline).SetParamText("Class", "guides");
+    EXPECT_TRUE(RVParametricObj(guideline).Set(SharedParam::kClass, "guides"));
     Reset(guideline);
     EXPECT_EQ(sdk.GetObjectClassId(guideline), guides);
-    EXPECT_EQ(RVParametricObj(guideline).GetParamReal("AxisLength"), 1000);
+    EXPECT_EQ(RVParametricObj(guideline).Get(GuidelineParam::kAxisLength), 1000);
 }
 
 TEST_F(GuidelineTest, StylesTakeEveryParameterButTheVersionAndSimilarGuidelinesShareLengthAndAxisClasses) {

@@ -13,6 +13,9 @@
 #include "annotation/labels/RVMEPLabelObj.h"
 #include "core/host/ObjectNames.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
+#include "model/annotation/SegmentLabelParams.h"
+#include "model/components/ComponentParams.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordObj.h"
@@ -160,18 +163,18 @@ TEST_F(MEPLabelTextsTest, ARoundDuctReadsItsNominalSizeBetweenTheSettingsAffixes
     EXPECT_EQ(fields["Size_Outer_End"], "");
     EXPECT_EQ(fields["Material"], "Steel");
     // The defaults fill the texts only; the label's parameters stay empty.
-    EXPECT_EQ(RVParametricObj(label).GetParamText("Prefix"), "");
+    EXPECT_EQ(RVParametricObj(label).Get(SegmentLabelParam::kPrefix), "");
 
     // Sizes as lengths: the catalogue's inner and outer diameters.
-    ASSERT_TRUE(RVParametricObj(label).SetParamText("DimensionString", "1"));
+    ASSERT_TRUE(RVParametricObj(label).Set(SegmentLabelParam::kDimensionString, "1"));
     Reset(label);
     fields = Fields(label);
     EXPECT_EQ(fields["Size_Inner_Start"], "AØ" + sdk.LengthToText(246).str() + "B");
     EXPECT_EQ(fields["Size_Outer_Start"], "AØ" + sdk.LengthToText(250).str() + "B");
 
     // A prefix of the label's own stands as it is.
-    ASSERT_TRUE(RVParametricObj(label).SetParamText("DimensionString", "0"));
-    ASSERT_TRUE(RVParametricObj(label).SetParamText("Prefix", "D="));
+    ASSERT_TRUE(RVParametricObj(label).Set(SegmentLabelParam::kDimensionString, "0"));
+    ASSERT_TRUE(RVParametricObj(label).Set(SegmentLabelParam::kPrefix, "D="));
     Reset(label);
     EXPECT_EQ(Fields(label)["Size_Outer_Start"], "D=Ø250B");
 }
@@ -196,8 +199,8 @@ TEST_F(MEPLabelTextsTest, RectangularSizesAndCableCarriersJoinWidthAndHeightWith
 TEST_F(MEPLabelTextsTest, ATransitionFillsTheEndSizesToo) {
     const RVHandle transition =
         Run(Discipline::kDucting, {{0, 0, 0}, {600, 0, 0}}, "400", "200", ComponentType::kTransition);
-    RVParametricObj(transition).SetParamText("EndWidth", "300");
-    RVParametricObj(transition).SetParamText("EndHeight", "100");
+    EXPECT_TRUE(RVParametricObj(transition).Set(ComponentParam::kEndWidth, "300"));
+    EXPECT_TRUE(RVParametricObj(transition).Set(ComponentParam::kEndHeight, "100"));
     Label({300, 0, 0});
     const RVHandle label = LabelOf(transition);
     ASSERT_NE(label, nullptr);
@@ -234,7 +237,7 @@ TEST_F(MEPLabelTextsTest, ALabelWithoutObjectOrSymbolSaysSo) {
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(Texts(label).empty()) << "the symbol shows the fields";
 
-    ASSERT_TRUE(RVParametricObj(label).SetParamText("LabelSymbol", "Missing"));
+    ASSERT_TRUE(RVParametricObj(label).Set(SharedParam::kLabelSymbol, "Missing"));
     Reset(label);
     EXPECT_EQ(Texts(label), std::vector<std::string>{"NO LABEL ASSIGNED"});
 
@@ -271,7 +274,7 @@ TEST_F(MEPLabelTextsTest, ALabelWhoseNameAUsersObjectHoldsIsRedrawnWhenItsSegmen
     ASSERT_NE(label, nullptr);
     ASSERT_EQ(Fields(label)["Size_Outer_Start"], "400x200");
 
-    ASSERT_TRUE(RVParametricObj(duct).SetParamText("Width", "250"));
+    ASSERT_TRUE(RVParametricObj(duct).Set(SharedParam::kWidthText, "250"));
     Reset(duct);
     EXPECT_EQ(Fields(label)["Size_Outer_Start"], "250x200");
 }

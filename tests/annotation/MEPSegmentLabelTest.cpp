@@ -12,6 +12,8 @@
 #include "annotation/labels/IObjUpdateSupport_Labels.h"
 #include "annotation/labels/RVMEPLabelObj.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
+#include "model/annotation/SegmentLabelParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "sdk/SDKUndo.h"
@@ -73,7 +75,7 @@ TEST_F(MEPSegmentLabelTest, ClickingADuctSegmentNamesItAndPlacesItsLabelAtTheMid
     ASSERT_NE(label, nullptr);
     const RVParametricObj labelObj(label);
     EXPECT_EQ(labelObj.GetFormatName(), "NK_MEPLabel");
-    EXPECT_EQ(labelObj.GetParamText("__OnID"), name);
+    EXPECT_EQ(labelObj.Get(SharedParam::kOnID), name);
     EXPECT_NEAR(Insertion(label).x, 1000, 1e-9);
     EXPECT_NEAR(Insertion(label).y, 0, 1e-9);
     EXPECT_EQ(engine.Undo().History().back().name, "Create MEP Segment Label");
@@ -106,7 +108,7 @@ TEST_F(MEPSegmentLabelTest, AMovedLabelDrawsItsLeaderBackToTheSegment) {
     EXPECT_NEAR(end.y, -400, 1e-9);
 
     // Without the leader the locus still marks the target.
-    ASSERT_TRUE(RVParametricObj(label).SetParamText("ShowLeader", "false"));
+    ASSERT_TRUE(RVParametricObj(label).Set(SegmentLabelParam::kShowLeader, false));
     Reset(label);
     EXPECT_TRUE(Contents(label, RVObjectType::kLine2D).empty());
     ASSERT_EQ(Contents(label, RVObjectType::kLocus2D).size(), 1u);
@@ -140,7 +142,7 @@ TEST_F(MEPSegmentLabelTest, ALabelKeepsItsSegmentThroughASaveAndAReopen) {
     ASSERT_TRUE(SaveAndReopen(engine));
     const RVHandle label = sdk.FindObjectByName(name + "LABEL");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(RVParametricObj(label).GetParamText("__OnID"), name);
+    EXPECT_EQ(RVParametricObj(label).Get(SharedParam::kOnID), name);
     const RVFC::RVObjects::RVMEPLabelObj read(label);
     EXPECT_EQ(read.LabelledObject(), sdk.FindObjectByName(name));
     EXPECT_NE(read.LabelledObject(), nullptr);
@@ -298,7 +300,7 @@ TEST_F(MEPSegmentLabelTest, ThePaneChoosesTheLabelSymbolInOneStepAndEditsOnlyOne
     Label({1000, 0, 0});
     const RVHandle label = LabelOf(duct);
     ASSERT_NE(label, nullptr);
-    ASSERT_TRUE(RVParametricObj(label).SetParamText("LabelSymbol", "Label-A"));
+    ASSERT_TRUE(RVParametricObj(label).Set(SharedParam::kLabelSymbol, "Label-A"));
     CProviderShapePane_MEPSegmentLabel pane;
     StandIn::ObjectInfoPalette& palette = engine.Panes();
     ASSERT_TRUE(palette.Show(engine.Resolve(label), &pane));
@@ -310,20 +312,20 @@ TEST_F(MEPSegmentLabelTest, ThePaneChoosesTheLabelSymbolInOneStepAndEditsOnlyOne
     const size_t steps = engine.Undo().History().size();
     engine.Dialogs().Script(StandIn::DialogScript().ChooseText(CChooseResourceDialog::kBrowser, "Label-B").Cancel());
     ASSERT_TRUE(palette.Press(choose));
-    EXPECT_EQ(RVParametricObj(label).GetParamText("LabelSymbol"), TXString("Label-A"));
+    EXPECT_EQ(RVParametricObj(label).Get(SharedParam::kLabelSymbol), TXString("Label-A"));
     EXPECT_EQ(engine.Undo().History().size(), steps)
         << "Cancel leaves no step: " << engine.Undo().History().back().name.str();
 
     const std::string before = doc().Dump();
     engine.Dialogs().Script(StandIn::DialogScript().ChooseText(CChooseResourceDialog::kBrowser, "Label-B").OK());
     ASSERT_TRUE(palette.Press(choose));
-    EXPECT_EQ(RVParametricObj(label).GetParamText("LabelSymbol"), TXString("Label-B"));
+    EXPECT_EQ(RVParametricObj(label).Get(SharedParam::kLabelSymbol), TXString("Label-B"));
     ASSERT_EQ(engine.Undo().History().size(), steps + 1);
     EXPECT_EQ(engine.Undo().History().back().name, "Select Symbol");
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(doc().Dump(), before);
 
-    ASSERT_TRUE(RVParametricObj(label).SetParamText("LabelSymbol", "Gone"));
+    ASSERT_TRUE(RVParametricObj(label).Set(SharedParam::kLabelSymbol, "Gone"));
     ASSERT_TRUE(palette.Show(engine.Resolve(label), &pane));
     EXPECT_FALSE(palette.Widget(edit)->IsEnabled()) << "no symbol of that name to edit";
 }

@@ -3,6 +3,7 @@
 #include "annotation/tags/CObjTagLabelAssoc.h"
 #include "annotation/tags/CProviderTagLabel_ParametricNode.h"
 #include "annotation/tags/CProvider_ParametricNode.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -126,8 +127,8 @@ TEST_F(TagLabelFieldProviderTest, OtherTypesAreWrittenByTheHostAndTheMarkSetting
         EXPECT_EQ(provider.FormatFieldValue(c.parameter, c.marks), TXString(c.text)) << c.parameter;
         EXPECT_EQ(MarkSetting(), 0) << c.parameter;
     }
-    const RVParametricObj odd(Object("NK_DuctComponent"));
-    odd.SetParamText("Shape", "5");
+    RVParametricObj odd(Object("NK_DuctComponent"));
+    EXPECT_TRUE(odd.Set(Norvaskel::SharedParam::kShape, "5"));
     provider.AttachObject(odd.GetHandle());
     EXPECT_EQ(provider.FormatFieldValue("Shape", 1), TXString("5")) << "a value no choice has shows as it is";
 }
@@ -144,7 +145,8 @@ TEST_F(TagLabelFieldProviderTest, TheDefaultProviderLeavesIrrigationQuantitiesEm
     EXPECT_EQ(fallback.FormatFieldValue("Flow", 1), TXString()) << "an irrigation quantity of object 531";
     const RVHandle duct = Object("NK_DuctComponent");
     fallback.AttachObject(duct);
-    EXPECT_EQ(fallback.FormatFieldValue("Flow", 1), RVParametricObj(duct).GetParamText("Flow")) << "no MEP units here";
+    EXPECT_EQ(fallback.FormatFieldValue("Flow", 1), RVParametricObj(duct).GetParamRecord().GetFieldText("Flow"))
+        << "no MEP units here";
     EXPECT_EQ(fallback.FormatFieldValue("Length", 0), TXString("2500"));
     fallback.AttachObject(engine.Handle(doc().ActiveLayer()));
     EXPECT_EQ(fallback.GetObjectName(), TXString()) << "any handle is bound";

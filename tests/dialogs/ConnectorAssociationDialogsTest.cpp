@@ -5,6 +5,7 @@
 
 #include "DialogReaders.h"
 #include "ModuleFixture.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_ConnectorAssociations.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewAssociation.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
@@ -33,8 +34,8 @@ protected:
         for (const char* kind : {"NK_DuctConnector", "NK_DuctConnector", "NK_PipeConnector", "NK_DuctConnector"})
             StandIn::CreateParametricObject(doc(), kind, engine.Resolve(group));
         gSDK->SetParametricProfileGroup(terminal, group);
-        RVFC::RVObjects::RVParametricObj(Connector(0)).SetParamText("Description", "Supply in");
-        RVFC::RVObjects::RVParametricObj(Connector(1)).SetParamText("Description", "Supply out");
+        EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(Connector(0)).Set(SharedParam::kDescription, "Supply in"));
+        EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(Connector(1)).Set(SharedParam::kDescription, "Supply out"));
     }
     RVHandle Connector(size_t index) { return RVMEPEquipmentObj(terminal).GetConnectorHandle(index); }
     static std::vector<int32_t> List_(RVHandle connector, bool from) {

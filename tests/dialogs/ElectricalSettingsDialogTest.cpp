@@ -19,6 +19,7 @@
 #include "dialogs/settings/CMEPSettingsDialog_NewDemandFactor.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewDistributionSystem.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewVoltageDefinition.h"
+#include "model/circuits/CircuitParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKListJustify.h"
@@ -341,7 +342,7 @@ protected:
             system.Number = numbers[i];
             AddSystem(Discipline::kElectrical, system);
             const RVHandle circuit = gSDK->CreateParametricAtPoint("NK_ElectricalCircuit", 0, 0, 0, 0);
-            RVFC::RVObjects::RVParametricObj(circuit).SetParamInt("SystemID", i);
+            EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(circuit).Set(CircuitParam::kSystemID, i));
             circuits.push_back(doc().FromHandle(circuit));
         }
     }

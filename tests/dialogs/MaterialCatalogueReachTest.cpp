@@ -4,6 +4,7 @@
 
 #include "ComponentDrawingFixture.h"
 #include "DialogReaders.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CDuctSettingsDialog.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewDimension.h"
 #include "rvfc/RVParametricObj.h"
@@ -31,7 +32,7 @@ protected:
         }
         engine.Parametrics().Drain();
         const RVParametricObj parametric(duct);
-        return parametric.GetParamReal("TopElevation") - parametric.GetParamReal("BottomElevation");
+        return parametric.Get(SharedParam::kTopElevation) - parametric.Get(SharedParam::kBottomElevation);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "dialogs/settings/CMEPSettingsDialog_NewInsulationRange.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewMaterial.h"
 #include "model/circuits/CircuitLookups.h"
+#include "model/circuits/CircuitParams.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -372,7 +373,7 @@ TEST_F(SettingsCatalogueListsTest, DeletingAnElectricalTypeDeletesTheCircuitObje
     };
     const auto placeCircuit = [](int32_t systemId) {
         const RVHandle circuit = gSDK->CreateParametricAtPoint("NK_ElectricalCircuit", 0, 0, 0, 0);
-        RVFC::RVObjects::RVParametricObj(circuit).SetParamInt("SystemID", systemId);
+        EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(circuit).Set(CircuitParam::kSystemID, systemId));
         return circuit;
     };
     for (const char* name : {"L1", "L2"}) placeCircuit(addSystem(lights.Id, name));
@@ -402,7 +403,7 @@ TEST_F(SettingsCatalogueListsTest, DeletingAnElectricalTypeDeletesTheCircuitObje
     EXPECT_EQ(circuitsAfterRemoval, 1u);
     const std::vector<RVHandle> circuits = GetAllCircuitObjects();
     ASSERT_EQ(circuits.size(), 1u);
-    EXPECT_EQ(RVFC::RVObjects::RVParametricObj(circuits[0]).GetParamInt("SystemID"), kept);
+    EXPECT_EQ(RVFC::RVObjects::RVParametricObj(circuits[0]).Get(CircuitParam::kSystemID), kept);
     EXPECT_TRUE(GetSystemsOfFamilyType(Discipline::kElectrical, lights.Id).empty());
 }
 

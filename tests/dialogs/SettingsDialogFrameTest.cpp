@@ -12,6 +12,7 @@
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CDuctSettingsDialog.h"
 #include "dialogs/settings/CElectricalSettingsDialog.h"
 #include "dialogs/settings/CPipingSettingsDialog.h"
@@ -63,7 +64,7 @@ protected:
     // A straight component of the object type, at the origin.
     StandIn::ObjectId Segment(const char* universalName) {
         const RVHandle object = gSDK->CreateParametricAtPoint(universalName, 0, 0, 0, 0);
-        RVFC::RVObjects::RVParametricObj(object).SetParamText("ComponentType", "1");
+        EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(object).Set(SharedParam::kComponentType, "1"));
         return doc().FromHandle(object);
     }
     // How often each object was asked to regenerate since the last call.

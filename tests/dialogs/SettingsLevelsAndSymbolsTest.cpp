@@ -10,6 +10,7 @@
 #include "ImageInterface.h"
 #include "ModuleFixture.h"
 #include "Symbols.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CElectricalSettingsDialog.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewLevel.h"
 #include "dialogs/settings/CMepSettingsDialog.h"
@@ -257,9 +258,9 @@ TEST_F(SettingsLevelsAndSymbolsTest, OkRecalculatesTheElectricalDevicesOnAnEdite
     const int32_t first = AddLevel("First", 3000);
     const int32_t roof = AddLevel("Roof", 6000);
     const RVHandle onFirst = gSDK->CreateParametricObject("NK_LightingFixture");
-    RVParametricObj(onFirst).SetParamText("ReferenceLevel", TXString::FromInteger(first));
+    EXPECT_TRUE(RVParametricObj(onFirst).Set(SharedParam::kReferenceLevel, TXString::FromInteger(first)));
     const RVHandle onRoof = gSDK->CreateParametricObject("NK_LightingFixture");
-    RVParametricObj(onRoof).SetParamText("ReferenceLevel", TXString::FromInteger(roof));
+    EXPECT_TRUE(RVParametricObj(onRoof).Set(SharedParam::kReferenceLevel, TXString::FromInteger(roof)));
     for (const bool ok : {false, true}) {
         // Rows, highest first: Roof, First. First is renamed.
         DialogScript main = DialogScript().SelectRows(Frame::kLevels, {1}).Click(Frame::kEditLevel);

@@ -10,7 +10,9 @@
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "TickMarkProfile.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
+#include "model/circuits/CircuitParams.h"
 #include "model/circuits/RVCircuitObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/electrical/RVDeviceObj.h"
@@ -86,7 +88,7 @@ protected:
                                                 RVFC::RVUI::ChooseConnectorsInDialog));
         }
         const RVHandle object = gSDK->CreateParametricAtPoint("NK_ElectricalCircuit", 0, 0, 0, 0);
-        RVCircuitObj(object).SetParamInt("SystemID", circuit.Id);
+        EXPECT_TRUE(RVCircuitObj(object).Set(CircuitParam::kSystemID, circuit.Id));
         EXPECT_EQ(Draw(object), 0);
         return object;
     }
@@ -215,7 +217,7 @@ TEST_F(CircuitDrawingTest, AutomaticAlignmentPutsEachTagOnItsAnchorAndStoresItOn
     const RVHandle first = Light(1000, 0);
     const RVHandle second = Light(3000, 0);
     const RVHandle object = Drawn(circuit, {first, second});
-    RVCircuitObj(object).SetParamBool("AutoAlignTag", true);
+    EXPECT_TRUE(RVCircuitObj(object).Set(CircuitParam::kAutoAlignTag, true));
     const struct {
         int32_t code;
         RVPoint2D offset;  // from the device's insertion point
@@ -228,7 +230,7 @@ TEST_F(CircuitDrawingTest, AutomaticAlignmentPutsEachTagOnItsAnchorAndStoresItOn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        RVCircuitObj(object).SetParamInt("TagAlignment", c.code);
+        EXPECT_TRUE(RVCircuitObj(object).Set(CircuitParam::kTagAlignment, c.code));
         ASSERT_EQ(Draw(object), 0);
         const std::vector<RVHandle> tags = Texts(object);
         ASSERT_EQ(tags.size(), 2u);
@@ -283,7 +285,7 @@ TEST_F(CircuitDrawingTest, RefreshingPutsTheDevicePointsOnTheWirePointsOnceAndOt
     RVCircuitObj(object).SetRefreshControlPoints(true);
     Draw(object);
     EXPECT_EQ(ControlPoints(object), (std::vector<RVPoint3D>{{1000, 0, 0}, {3000, 0, 0}}));
-    EXPECT_FALSE(RVCircuitObj(object).GetParamBool("RefreshControlpoints"));
+    EXPECT_FALSE(RVCircuitObj(object).Get(CircuitParam::kRefreshControlpoints));
     Draw(object);
     EXPECT_EQ(ControlPoints(object), (std::vector<RVPoint3D>{{1000, 200, 0}, {3000, 0, 0}}));
 }
@@ -298,7 +300,7 @@ TEST_F(CircuitDrawingTest, HiddenCircuitsKeepTheirTagsAndLeaveTheWiresToTheHosts
     EXPECT_TRUE(WiresIn(object).empty());
     EXPECT_TRUE(Groups(object).empty());
     EXPECT_EQ(WiresIn(Attached(object)).size(), 2u);
-    EXPECT_EQ(RVCircuitObj(object).GetParamText("Type"), TXString("0"));
+    EXPECT_EQ(RVCircuitObj(object).Get(SharedParam::kType), TXString("0"));
 }
 
 TEST_F(CircuitDrawingTest, EveryWireOfAPowerCircuitCarriesTheRowOfTickMarksAlongIt) {
@@ -350,7 +352,7 @@ TEST_F(CircuitDrawingTest, CurvedWiresBowTowardsTheMiddleOfTheCircuitInOneArc) {
 
 TEST_F(CircuitDrawingTest, ACircuitWithoutAValidSystemDrawsNothingButAnEmptyGroup) {
     const RVHandle object = gSDK->CreateParametricAtPoint("NK_ElectricalCircuit", 0, 0, 0, 0);
-    RVCircuitObj(object).SetParamInt("SystemID", 42);
+    EXPECT_TRUE(RVCircuitObj(object).Set(CircuitParam::kSystemID, 42));
     EXPECT_EQ(Draw(object), 0);
     EXPECT_EQ(gSDK->GetFirstMemberObject(object), nullptr);
     const RVHandle attached = Attached(object);
@@ -370,8 +372,8 @@ TEST_F(CircuitDrawingTest, ADrawingReplacesTheLastAndIsUndoneWithItsStepAndKeptT
     EXPECT_EQ(Texts(Attached(object)).size(), 3u);
 
     // A drawing that moves the tags, connectors included, goes with its step.
-    RVCircuitObj(object).SetParamBool("AutoAlignTag", true);
-    RVCircuitObj(object).SetParamInt("TagAlignment", 13);
+    EXPECT_TRUE(RVCircuitObj(object).Set(CircuitParam::kAutoAlignTag, true));
+    EXPECT_TRUE(RVCircuitObj(object).Set(CircuitParam::kTagAlignment, 13));
     EXPECT_TRUE(UndoneByItsStep(engine, [&] { Draw(object); }));
 
     Draw(object);

@@ -7,7 +7,9 @@
 #include "ElectricalFamilyTypes.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
+#include "core/records/SharedParams.h"
 #include "model/circuits/CircuitLookups.h"
+#include "model/circuits/CircuitParams.h"
 #include "model/circuits/RVCircuitObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/FamilyTypeSettings.h"
@@ -46,7 +48,7 @@ protected:
     // A circuit object placed by hand, as a copy of a drawing would bring it.
     RVHandle PlaceCircuitObject(int32_t systemId) {
         const RVHandle object = gSDK->CreateParametricAtPoint("NK_ElectricalCircuit", 0, 0, 0, 0);
-        RVCircuitObj(object).SetParamInt("SystemID", systemId);
+        EXPECT_TRUE(RVCircuitObj(object).Set(CircuitParam::kSystemID, systemId));
         return object;
     }
     size_t Resets(RVHandle object) {
@@ -72,26 +74,26 @@ TEST_F(CircuitLookupsTest, UpdateTakesDrawingTypeAndTagAlignmentFromTheFamilyTyp
     EXPECT_EQ(circuit.Update(false), 0);
     EXPECT_EQ(circuit.GetSystem().Name, TXString("D1"));
     EXPECT_EQ(circuit.GetCircuitType(), CircuitType::kStraight);
-    EXPECT_EQ(circuit.GetParamText("Type"), TXString("1"));
-    EXPECT_FALSE(circuit.GetParamBool("AutoAlignTag"));  // no alignment forced
+    EXPECT_EQ(circuit.Get(SharedParam::kType), TXString("1"));
+    EXPECT_FALSE(circuit.Get(CircuitParam::kAutoAlignTag));  // no alignment forced
 
     ElectricalFamilyTypeSettings settings;
     ReadElectricalFamilyTypeSettings(kDataType, settings);
     settings.TagAlignment = 13;
     settings.Save();
-    circuit.SetParamInt("TagAlignment", 31);
+    EXPECT_TRUE(circuit.Set(CircuitParam::kTagAlignment, 31));
     RVCircuitObj again(object);
     again.Update(false);
     EXPECT_TRUE(again.GetAutoAlignTag());
-    EXPECT_TRUE(again.GetParamBool("AutoAlignTag"));
-    EXPECT_EQ(again.GetParamInt("TagAlignment"), 13);
+    EXPECT_TRUE(again.Get(CircuitParam::kAutoAlignTag));
+    EXPECT_EQ(again.Get(CircuitParam::kTagAlignment), 13);
 
     // A circuit whose system is gone keeps its object and takes the defaults.
     const RVHandle orphan = PlaceCircuitObject(99);
     RVCircuitObj lost(orphan);
     EXPECT_EQ(lost.Update(true), 0);
     EXPECT_FALSE(lost.GetSystem().IsValid());
-    EXPECT_EQ(lost.GetParamText("Type"), TXString("3"));
+    EXPECT_EQ(lost.Get(SharedParam::kType), TXString("3"));
 }
 
 TEST_F(CircuitLookupsTest, DrawingHoldsThePlanAndGivesTheViewBack) {

@@ -8,9 +8,11 @@
 #include "IProviderCursorHandles.h"
 #include "IProviderShapePane.h"
 #include "IProviderTagLabel.h"
+#include "core/records/SharedParams.h"
 #include "electrical/circuits/CProviderSelectSimilar_ElectricalCircuit.h"
 #include "electrical/circuits/ElectricalCircuit.h"
 #include "electrical/circuits/ElectricalCircuit_EventSink.h"
+#include "model/circuits/CircuitParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "sdk/SDKProperties.h"
 
@@ -51,9 +53,9 @@ TEST_F(CircuitObjectTest, ACircuitObjectMadeWithTheDefaultsStoresTheElevenParame
                                                    {"SystemID", "-1"},
                                                    {"ReferenceLevel", "-1"},
                                                    {"__Version", "2023.04.01"}})
-        EXPECT_EQ(circuit.GetParamText(e.parameter).str(), e.text) << e.parameter;
-    EXPECT_FALSE(circuit.GetParamBool("AutoAlignTag"));
-    EXPECT_FALSE(circuit.GetParamBool("RefreshControlpoints"));
+        EXPECT_EQ(circuit.GetParamRecord().GetFieldText(e.parameter).str(), e.text) << e.parameter;
+    EXPECT_FALSE(circuit.Get(CircuitParam::kAutoAlignTag));
+    EXPECT_FALSE(circuit.Get(CircuitParam::kRefreshControlpoints));
 }
 
 TEST_F(CircuitObjectTest, ThePopupsOfferTheCircuitTypesAndTheHostsTextAlignments) {
@@ -124,7 +126,7 @@ TEST_F(CircuitObjectTest, UndoingATagDragGivesTheTagBack) {
 
 TEST_F(CircuitObjectTest, ATagDragOfACircuitWithoutItsSystemChangesNothingButRedrawsTheCircuit) {
     const Circuit circuit = MakeCircuit("C1", 1);
-    RVParametricObj(circuit.object).SetParamInt("SystemID", 42);
+    EXPECT_TRUE(RVParametricObj(circuit.object).Set(CircuitParam::kSystemID, 42));
     const std::string before = DumpApartFromCounters(doc());
     ASSERT_TRUE(engine.Handles().Press(engine.Resolve(circuit.object), 0));
     ASSERT_TRUE(engine.Handles().DragBy({25, 30, 0}));
@@ -226,7 +228,7 @@ TEST_F(CircuitObjectTest, AStateChangeGivesBackTheRotationAlwaysAndTheMoveByTheF
 
 TEST_F(CircuitObjectTest, ARecalculationMarksTheObjectAndTakesTheCircuitTypeFromTheFamilyType) {
     const Circuit circuit = MakeCircuit("C1", 1);
-    RVParametricObj(circuit.object).SetParamText("Type", "0");
+    EXPECT_TRUE(RVParametricObj(circuit.object).Set(SharedParam::kType, "0"));
     {
         const StandIn::HostCall call(engine.Parametrics());
         gSDK->ResetObject(circuit.object);
@@ -234,7 +236,7 @@ TEST_F(CircuitObjectTest, ARecalculationMarksTheObjectAndTakesTheCircuitTypeFrom
     bool marked = false;
     EXPECT_TRUE(gSDK->GetObjectPropertyByCode(circuit.object, RVPropertyCode::k800, marked));
     EXPECT_TRUE(marked);
-    EXPECT_EQ(RVParametricObj(circuit.object).GetParamText("Type"), TXString("3"));  // power: curved
+    EXPECT_EQ(RVParametricObj(circuit.object).Get(SharedParam::kType), TXString("3"));  // power: curved
 }
 
 TEST_F(CircuitObjectTest, TheTypeDeclaresItsExtendedPropertiesAndIsMadeByNoTool) {
@@ -254,7 +256,7 @@ TEST_F(CircuitObjectTest, CircuitsAreAlikeByTheFamilyAndFamilyTypeOfTheirSystems
     const Circuit second = MakeCircuit("C2", 1, 2000, 0);
     const Circuit data = MakeCircuit("D1", 1, 4000, 1);
     const RVHandle orphan = gSDK->CreateParametricAtPoint(kCircuitName, 0, 0, 0, 0);
-    RVParametricObj(orphan).SetParamInt("SystemID", 99);
+    EXPECT_TRUE(RVParametricObj(orphan).Set(CircuitParam::kSystemID, 99));
 
     CProviderSelectSimilar_ElectricalCircuit provider;
     struct Case {

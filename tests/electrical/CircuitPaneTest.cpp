@@ -7,6 +7,8 @@
 #include "CircuitObjectFixture.h"
 #include "DocumentChecks.h"
 #include "electrical/circuits/CProviderShapePane_ElectricalCircuit.h"
+#include "model/circuits/CircuitParams.h"
+#include "model/connectors/ConnectorParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/ElectricalFamilyTypeSettings.h"
 #include "settings/FamilyTypeSettings.h"
@@ -67,14 +69,14 @@ TEST_F(CircuitPaneTest, TheRowsShownFollowTheAttachmentTheSystemAndTheAlignmentR
     };
     const Circuit manual = MakeCircuit("C1", 3);
     const Circuit automatic = MakeCircuit("C2", 2, 2000);
-    RVParametricObj(automatic.object).SetParamBool("AutoAlignTag", true);
+    EXPECT_TRUE(RVParametricObj(automatic.object).Set(CircuitParam::kAutoAlignTag, true));
     const std::vector<Case> cases{
         {"switch off", [&] { return manual.object; }, {true, false, true, true, true, true, true}, true},
         {"switch on", [&] { return automatic.object; }, {true, true, false, false, false, true, true}, true},
         {"system missing",
          [&] {
              const RVHandle orphan = gSDK->CreateParametricAtPoint(kCircuitName, 0, 0, 0, 0);
-             RVParametricObj(orphan).SetParamInt("SystemID", 99);
+             EXPECT_TRUE(RVParametricObj(orphan).Set(CircuitParam::kSystemID, 99));
              return orphan;
          },
          {false, false, false, false, false, true, true},
@@ -110,7 +112,7 @@ TEST_F(CircuitPaneTest, TheRowsShownFollowTheAttachmentTheSystemAndTheAlignmentR
         EXPECT_FALSE(Enabled("UID"));
         EXPECT_FALSE(Enabled("Type"));
     }
-    EXPECT_TRUE(RVParametricObj(manual.object).GetParamBool("AutoAlignTag")) << "forced by the family type";
+    EXPECT_TRUE(RVParametricObj(manual.object).Get(CircuitParam::kAutoAlignTag)) << "forced by the family type";
 }
 
 TEST_F(CircuitPaneTest, TheStepperWalksTheTagsFromTheFirstAndMarksEachTagWhereItIsDrawn) {
@@ -153,13 +155,13 @@ TEST_F(CircuitPaneTest, TheTagRowsShowAndSetTheCurrentMembersAlignmentAndNothing
     EXPECT_EQ(Widget("__CircuitTag_VAlign")->ShownText(), TXString("Center"));
     EXPECT_EQ(Widget("__CircuitTag_HAlign")->ShownText(), TXString("Center"));
     const std::string before = DumpApartFromCounters(doc());
-    const TXString circuitAlignment = RVParametricObj(circuit.object).GetParamText("TextVAlign");
+    const TXString circuitAlignment = RVParametricObj(circuit.object).Get(CircuitParam::kTextVAlign);
 
     ASSERT_TRUE(palette().Choose(pane.GetWidgetID("__CircuitTag_VAlign"), "Bottom"));
-    EXPECT_EQ(RVParametricObj(circuit.connectors[1]).GetParamText("__CircuitTag_VAlign"), TXString("5"));
-    EXPECT_EQ(RVParametricObj(circuit.connectors[0]).GetParamText("__CircuitTag_VAlign"), TXString("3"));
-    EXPECT_EQ(RVParametricObj(circuit.connectors[2]).GetParamText("__CircuitTag_VAlign"), TXString("3"));
-    EXPECT_EQ(RVParametricObj(circuit.object).GetParamText("TextVAlign"), circuitAlignment);
+    EXPECT_EQ(RVParametricObj(circuit.connectors[1]).Get(ConnectorParam::kCircuitTagVAlign), TXString("5"));
+    EXPECT_EQ(RVParametricObj(circuit.connectors[0]).Get(ConnectorParam::kCircuitTagVAlign), TXString("3"));
+    EXPECT_EQ(RVParametricObj(circuit.connectors[2]).Get(ConnectorParam::kCircuitTagVAlign), TXString("3"));
+    EXPECT_EQ(RVParametricObj(circuit.object).Get(CircuitParam::kTextVAlign), circuitAlignment);
     EXPECT_EQ(Widget("__CircuitTag_VAlign")->ShownText(), TXString("Bottom"));
 
     ASSERT_TRUE(engine.Undo().UndoLast());
@@ -170,24 +172,24 @@ TEST_F(CircuitPaneTest, TheAlignmentButtonWritesTheChosenCodeToTheShownCircuitAn
     const Circuit first = MakeCircuit("C1", 1);
     const Circuit second = MakeCircuit("C2", 1, 2000);
     for (const RVHandle object : {first.object, second.object})
-        RVParametricObj(object).SetParamBool("AutoAlignTag", true);
+        EXPECT_TRUE(RVParametricObj(object).Set(CircuitParam::kAutoAlignTag, true));
     ASSERT_TRUE(Show(first.object));
     const size_t steps = engine.Undo().History().size();
 
     // Cancelled: nothing changes, no step is kept.
     engine.Dialogs().Script(DialogScript().Click(kTopRightButton).Cancel());
     ASSERT_TRUE(palette().Press(pane.GetWidgetID("Btn_TagAlignment")));
-    EXPECT_EQ(RVParametricObj(first.object).GetParamInt("TagAlignment"), 22);
+    EXPECT_EQ(RVParametricObj(first.object).Get(CircuitParam::kTagAlignment), 22);
     EXPECT_EQ(engine.Undo().History().size(), steps);
 
     // The palette walks no further than the shown circuit.
     engine.Dialogs().Script(DialogScript().Click(kTopRightButton).OK());
     ASSERT_TRUE(palette().Press(pane.GetWidgetID("Btn_TagAlignment")));
-    EXPECT_EQ(RVParametricObj(first.object).GetParamInt("TagAlignment"), 13);
-    EXPECT_EQ(RVParametricObj(second.object).GetParamInt("TagAlignment"), 22);
+    EXPECT_EQ(RVParametricObj(first.object).Get(CircuitParam::kTagAlignment), 13);
+    EXPECT_EQ(RVParametricObj(second.object).Get(CircuitParam::kTagAlignment), 22);
     EXPECT_EQ(engine.Parametrics().Recalculations().back(), engine.Resolve(first.object));
     ASSERT_TRUE(engine.Undo().UndoLast());
-    EXPECT_EQ(RVParametricObj(first.object).GetParamInt("TagAlignment"), 22);
+    EXPECT_EQ(RVParametricObj(first.object).Get(CircuitParam::kTagAlignment), 22);
 
     // A walk forward reaches every further selected object that has the
     // parameter; the fixture between them keeps its values.
@@ -206,8 +208,8 @@ TEST_F(CircuitPaneTest, TheAlignmentButtonWritesTheChosenCodeToTheShownCircuitAn
     }
     EXPECT_TRUE(accepted);
     EXPECT_FALSE(recalculate);
-    EXPECT_EQ(RVParametricObj(first.object).GetParamInt("TagAlignment"), 13);
-    EXPECT_EQ(RVParametricObj(second.object).GetParamInt("TagAlignment"), 13);
+    EXPECT_EQ(RVParametricObj(first.object).Get(CircuitParam::kTagAlignment), 13);
+    EXPECT_EQ(RVParametricObj(second.object).Get(CircuitParam::kTagAlignment), 13);
 }
 
 TEST_F(CircuitPaneTest, OnTheDefaultsTheAlignmentButtonSetsTheTypesDefaultAlignment) {
@@ -218,7 +220,8 @@ TEST_F(CircuitPaneTest, OnTheDefaultsTheAlignmentButtonSetsTheTypesDefaultAlignm
     ASSERT_TRUE(Visible("Btn_TagAlignment"));
     engine.Dialogs().Script(DialogScript().Click(kTopRightButton).OK());
     ASSERT_TRUE(palette().Press(pane.GetWidgetID("Btn_TagAlignment")));
-    EXPECT_EQ(RVParametricObj(gSDK->CreateParametricAtPoint(kCircuitName, 0, 0, 0, 0)).GetParamInt("TagAlignment"), 13);
+    EXPECT_EQ(RVParametricObj(gSDK->CreateParametricAtPoint(kCircuitName, 0, 0, 0, 0)).Get(CircuitParam::kTagAlignment),
+              13);
 }
 
 TEST_F(CircuitPaneTest, TheSystemButtonOpensTheCircuitInTheSystemToolAndTheDefaultsButtonTheTypesDefaults) {
@@ -232,5 +235,6 @@ TEST_F(CircuitPaneTest, TheSystemButtonOpensTheCircuitInTheSystemToolAndTheDefau
 
     engine.Parametrics().ScriptDefaultsEdit({{"TagAlignment", "33"}});
     ASSERT_TRUE(palette().Press(pane.GetWidgetID("Btn_SetupDefaults")));
-    EXPECT_EQ(RVParametricObj(gSDK->CreateParametricAtPoint(kCircuitName, 0, 0, 0, 0)).GetParamInt("TagAlignment"), 33);
+    EXPECT_EQ(RVParametricObj(gSDK->CreateParametricAtPoint(kCircuitName, 0, 0, 0, 0)).Get(CircuitParam::kTagAlignment),
+              33);
 }

@@ -4,6 +4,8 @@
 
 #include "ModuleFixture.h"
 #include "Symbols.h"
+#include "core/records/SharedParams.h"
+#include "model/electrical/DeviceParams.h"
 #include "model/electrical/DeviceWrappers.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -58,13 +60,13 @@ TEST_F(DeviceFallbackBoxTest, ADeviceWithoutSymbolStandsInABoxOfItsSize) {
     };
     const RVHandle device = Place("tz_ElectricalFixture Tool");
     ASSERT_TRUE(device);
-    const RVParametricObj params(device);
+    RVParametricObj params(device);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        params.SetParamReal("Length", c.length);
-        params.SetParamReal("Width", c.width);
-        params.SetParamReal("Height", c.height);
-        params.SetParamText("Symbol_VAlign", c.alignment);
+        EXPECT_TRUE(params.Set(SharedParam::kLength, c.length));
+        EXPECT_TRUE(params.Set(SharedParam::kWidth, c.width));
+        EXPECT_TRUE(params.Set(SharedParam::kHeight, c.height));
+        EXPECT_TRUE(params.Set(SharedParam::kSymbolVAlign, c.alignment));
         Reset(device);
         const std::vector<RVBox3D> boxes = Boxes(device);
         ASSERT_EQ(boxes.size(), c.drawn ? 1u : 0u);  // one box however often it is reset
@@ -81,13 +83,13 @@ TEST_F(DeviceFallbackBoxTest, ADeviceWithASymbolHasNoBox) {
     StandIn::CreateSymbolDefinition(doc(), "Lamp");
     const RVHandle device = Place("tz_LightingFixture Tool");
     ASSERT_TRUE(device);
-    const RVParametricObj params(device);
-    params.SetParamReal("Length", 600);
-    params.SetParamReal("Width", 300);
-    params.SetParamReal("Height", 100);
+    RVParametricObj params(device);
+    EXPECT_TRUE(params.Set(SharedParam::kLength, 600));
+    EXPECT_TRUE(params.Set(SharedParam::kWidth, 300));
+    EXPECT_TRUE(params.Set(SharedParam::kHeight, 100));
     Reset(device);
     EXPECT_EQ(Boxes(device).size(), 1u);
-    params.SetParamText("Symbol", "Lamp");
+    EXPECT_TRUE(params.Set(SharedParam::kSymbol, "Lamp"));
     Reset(device);
     EXPECT_TRUE(Boxes(device).empty());
 }
@@ -96,15 +98,15 @@ TEST_F(DeviceFallbackBoxTest, AClearedSwitchIsNumberedAgainAndKeepsItsCustomType
     const RVHandle first = Place("tz_ElectricalSwitch Tool");
     const RVHandle second = Place("tz_ElectricalSwitch Tool");
     ASSERT_TRUE(first && second);
-    ASSERT_EQ(RVParametricObj(second).GetParamInt("SwitchID"), 2);
-    RVParametricObj(second).SetParamInt("SwitchID", 4);
+    ASSERT_EQ(RVParametricObj(second).Get(DeviceParam::kSwitchID), 2);
+    EXPECT_TRUE(RVParametricObj(second).Set(DeviceParam::kSwitchID, 4));
     ClearSwitchID(second);
-    EXPECT_EQ(RVParametricObj(second).GetParamInt("SwitchID"), -1);
+    EXPECT_EQ(RVParametricObj(second).Get(DeviceParam::kSwitchID), -1);
     Reset(second);
-    EXPECT_EQ(RVParametricObj(second).GetParamInt("SwitchID"), 2);  // highest other (1) plus 1
-    ClearSwitchID(nullptr);                                         // no object: nothing
+    EXPECT_EQ(RVParametricObj(second).Get(DeviceParam::kSwitchID), 2);  // highest other (1) plus 1
+    ClearSwitchID(nullptr);                                             // no object: nothing
 
-    RVParametricObj(first).SetParamText("CustomType", "Dimmer");
+    EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kCustomType, "Dimmer"));
     EXPECT_EQ(RVElectricalSwitchObj(first).GetCustomType(), TXString("Dimmer"));
     EXPECT_EQ(RVElectricalSwitchObj(second).GetCustomType(), TXString());
 }

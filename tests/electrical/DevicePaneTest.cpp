@@ -20,6 +20,9 @@
 #include "settings/FamilyTypes.h"
 #include "systems/IElectricalSystemSupport.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
+#include "core/records/SharedParams.h"
+#include "model/connectors/ConnectorParams.h"
+#include "model/electrical/PanelParams.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
@@ -102,13 +105,13 @@ protected:
             const ObjectId connector = StandIn::CreateParametricObject(doc(), kConnector, engine.Resolve(group));
             doc().Edit(connector)->matrix = StandIn::PlacementAt(plug.at, 0);
             const RVParametricObj object(handle(connector));
-            object.SetParamBool("Primary", plug.primary);
-            object.SetParamText("__Family", TXString::FromInteger(plug.family));
-            object.SetParamText("ApparentLoad_Balance", TXString::FromInteger(plug.balance));
+            EXPECT_TRUE(object.Set(ConnectorParam::kPrimary, plug.primary));
+            EXPECT_TRUE(object.Set(ConnectorParam::kFamily, TXString::FromInteger(plug.family)));
+            EXPECT_TRUE(object.Set(ConnectorParam::kApparentLoadBalance, TXString::FromInteger(plug.balance)));
         }
         gSDK->SetParametricProfileGroup(handle(id), group);
-        // Loaded already: a recalculation keeps these connectors.
-        RVParametricObj(handle(id)).SetParamBool("__ReloadConnectors", false);
+        // Loaded already: a recalculation keeps these EXPECT_TRUE(connectors.
+        RVParametricObj(handle(id)).Set(SharedParam::kReloadConnectors, false));
         return handle(id);
     }
     RVHandle ConnectorAt(RVHandle device, size_t index) { return RVDeviceObj(device).GetConnectorHandle(index); }
@@ -423,23 +426,23 @@ TEST_F(DevicePaneTest, AValueChangedForThreeSelectedDevicesReachesAllThreeInOneU
     ASSERT_TRUE(palette().Type(pane.GetWidgetID("CALoadPhase1"), "250"));
     ASSERT_TRUE(palette().Type(pane.GetWidgetID("Name"), "Lamp"));
     EXPECT_EQ(engine.Undo().History().size(), steps + 3) << "one step per edit";
-    const double load = RVParametricObj(ConnectorAt(devices[0], 0)).GetParamReal("ApparentLoad_Phase1");
+    const double load = RVParametricObj(ConnectorAt(devices[0], 0)).Get(ConnectorParam::kApparentLoadPhase1);
     EXPECT_GT(load, 0);
     for (const RVHandle device : devices) {
         const RVParametricObj primary(ConnectorAt(device, 0));
-        EXPECT_EQ(primary.GetParamText("Description"), TXString("Kitchen"));
-        EXPECT_EQ(primary.GetParamReal("ApparentLoad_Phase1"), load);
-        EXPECT_EQ(RVParametricObj(ConnectorAt(device, 1)).GetParamText("Description"), TXString());
-        EXPECT_EQ(RVParametricObj(device).GetParamText("Name"), TXString("Lamp"));
+        EXPECT_EQ(primary.Get(SharedParam::kDescription), TXString("Kitchen"));
+        EXPECT_EQ(primary.Get(ConnectorParam::kApparentLoadPhase1), load);
+        EXPECT_EQ(RVParametricObj(ConnectorAt(device, 1)).Get(SharedParam::kDescription), TXString());
+        EXPECT_EQ(RVParametricObj(device).Get(SharedParam::kName), TXString("Lamp"));
     }
-    EXPECT_EQ(RVParametricObj(other).GetParamText("Name"), TXString());
-    EXPECT_EQ(RVParametricObj(ConnectorAt(other, 0)).GetParamText("Description"), TXString());
+    EXPECT_EQ(RVParametricObj(other).Get(SharedParam::kName), TXString());
+    EXPECT_EQ(RVParametricObj(ConnectorAt(other, 0)).Get(SharedParam::kDescription), TXString());
     EXPECT_EQ(Text(pane, "_Description"), "Kitchen") << "the shown device is attached again";
 
     ASSERT_TRUE(engine.Undo().UndoLast());
     ASSERT_TRUE(engine.Undo().UndoLast());
     for (const RVHandle device : devices)
-        EXPECT_EQ(RVParametricObj(ConnectorAt(device, 0)).GetParamText("Description"), TXString("Kitchen"));
+        EXPECT_EQ(RVParametricObj(ConnectorAt(device, 0)).Get(SharedParam::kDescription), TXString("Kitchen"));
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(DocumentDifference(before, doc().Dump()), "");
 }
@@ -470,7 +473,7 @@ TEST_F(DevicePaneTest, RemovingTheCurrentConnectorFromItsCircuitRedrawsTheCircui
     ASSERT_TRUE(palette().Press(pane.GetWidgetID("ButtonCRemoveFromSystem")));
     const RVHandle left = RVDeviceObj(circuit.devices[0]).GetConnectorHandle(0);
     EXPECT_FALSE(IsConnectorInSystem(left));
-    EXPECT_EQ(RVParametricObj(left).GetParamText("System"), TXString());
+    EXPECT_EQ(RVParametricObj(left).Get(SharedParam::kSystem), TXString());
     EXPECT_EQ(Members(circuit.system), std::vector<RVHandle>{circuit.connectors[1]});
     const std::vector<ObjectId> recalculated(engine.Parametrics().Recalculations().begin() + runs,
                                              engine.Parametrics().Recalculations().end());
@@ -507,7 +510,7 @@ TEST_F(DevicePaneTest, ChoosingASymbolWritesItsTwoDimensionalPartnerAndReloadsTh
     CPSP_ElectricalDevice& pane = *PaneOf("NK_LightingFixture");
     const RVHandle device = Device("NK_LightingFixture", {});
     const RVParametricObj object(device);
-    object.SetParamBool("__ReloadConnectors", false);
+    EXPECT_TRUE(object.Set(SharedParam::kReloadConnectors, false));
     ASSERT_TRUE(Show(device, pane));
     // The button's event as the host sends it; what it asks to recalculate
     // runs when the call ends.
@@ -525,17 +528,17 @@ TEST_F(DevicePaneTest, ChoosingASymbolWritesItsTwoDimensionalPartnerAndReloadsTh
     {
         const StandIn::HostCall call(engine.Parametrics());
         EXPECT_FALSE(press("ButtonSelectSymbol", "Spot", false)) << "cancelled";
-        EXPECT_NE(object.GetParamText("Symbol"), TXString("Spot"));
+        EXPECT_NE(object.Get(SharedParam::kSymbol), TXString("Spot"));
         EXPECT_TRUE(press("ButtonSelectSymbol", "Lamp", true));
-        EXPECT_EQ(object.GetParamText("Symbol"), TXString("Lamp"));
-        EXPECT_EQ(object.GetParamText("SecondarySymbol"), TXString("Lamp_2D"));
-        EXPECT_TRUE(object.GetParamBool("__ReloadConnectors"));
+        EXPECT_EQ(object.Get(SharedParam::kSymbol), TXString("Lamp"));
+        EXPECT_EQ(object.Get(SharedParam::kSecondarySymbol), TXString("Lamp_2D"));
+        EXPECT_TRUE(object.Get(SharedParam::kReloadConnectors));
         EXPECT_TRUE(press("ButtonSelectSymbol2D", "Spot", true));
-        EXPECT_EQ(object.GetParamText("SecondarySymbol"), TXString("Spot"));
-        EXPECT_EQ(object.GetParamText("Symbol"), TXString("Lamp"));
-        EXPECT_FALSE(object.GetParamBool("__ReloadConnectors"));
+        EXPECT_EQ(object.Get(SharedParam::kSecondarySymbol), TXString("Spot"));
+        EXPECT_EQ(object.Get(SharedParam::kSymbol), TXString("Lamp"));
+        EXPECT_FALSE(object.Get(SharedParam::kReloadConnectors));
         EXPECT_TRUE(press("ButtonSelectSymbol", "Spot", true));
-        EXPECT_EQ(object.GetParamText("SecondarySymbol"), TXString("Spot")) << "no Spot_2D: the second one stays";
+        EXPECT_EQ(object.Get(SharedParam::kSecondarySymbol), TXString("Spot")) << "no Spot_2D: the second one stays";
     }
     const std::vector<ObjectId>& runs = engine.Parametrics().Recalculations();
     EXPECT_EQ(std::count(runs.begin(), runs.end(), engine.Resolve(device)), 1) << "once, when the call ended";
@@ -548,7 +551,7 @@ TEST_F(DevicePaneTest, ChoosingASymbolWritesItsTwoDimensionalPartnerAndReloadsTh
         const StandIn::HostCall call(engine.Parametrics());
         press("ButtonSelectSymbol", "Lamp", true);
     }
-    EXPECT_EQ(RVParametricObj(gSDK->CreateParametricAtPoint("NK_LightingFixture", 0, 0, 0, 0)).GetParamText("Symbol"),
+    EXPECT_EQ(RVParametricObj(gSDK->CreateParametricAtPoint("NK_LightingFixture", 0, 0, 0, 0)).Get(SharedParam::kSymbol),
               TXString("Lamp"));
     EXPECT_EQ(engine.Journal().Regenerations().size(), regenerations) << "the defaults are not reset";
 }
@@ -556,7 +559,7 @@ TEST_F(DevicePaneTest, ChoosingASymbolWritesItsTwoDimensionalPartnerAndReloadsTh
 TEST_F(DevicePaneTest, APanelCountsTheCircuitsItFeeds) {
     CPSP_ElectricalDevice& pane = *PaneOf("NK_BranchPanel");
     const RVHandle panel = Device("NK_BranchPanel", {{.primary = true}});
-    RVParametricObj(panel).SetParamInt("PanelID", 4);
+    EXPECT_TRUE(RVParametricObj(panel).Set(PanelParam::kPanelID, 4));
     for (const int32_t fed : {4, 4, 5}) {
         MEPSystemRecord circuit;
         circuit.Name = "C";
@@ -600,9 +603,9 @@ TEST_F(DevicePaneTest, ASymbolChosenWithSeveralSelectedReachesEachDeviceOfThePan
 
     engine.Dialogs().Script(DialogScript().ChooseText(RVFC::RVUI::CChooseResourceDialog::kBrowser, "Lamp").OK());
     ASSERT_TRUE(palette().Press(pane.GetWidgetID("ButtonSelectSymbol")));
-    EXPECT_EQ(RVParametricObj(first).GetParamText("Symbol"), TXString("Lamp"));
-    EXPECT_EQ(RVParametricObj(last).GetParamText("Symbol"), TXString("Lamp"));
-    EXPECT_NE(RVParametricObj(other).GetParamText("Symbol"), TXString("Lamp")) << "another type keeps its symbol";
+    EXPECT_EQ(RVParametricObj(first).Get(SharedParam::kSymbol), TXString("Lamp"));
+    EXPECT_EQ(RVParametricObj(last).Get(SharedParam::kSymbol), TXString("Lamp"));
+    EXPECT_NE(RVParametricObj(other).Get(SharedParam::kSymbol), TXString("Lamp")) << "another type keeps its symbol";
     EXPECT_TRUE(Visible(pane, "ButtonModifySymbol"));
     ASSERT_EQ(engine.Undo().History().size(), steps + 1);
     ASSERT_TRUE(engine.Undo().UndoLast());
@@ -617,8 +620,8 @@ TEST_F(DevicePaneTest, EachModifyButtonClearsTheFlagOfItsOwnSymbolInAStepThatUnd
             gSDK->SetObjectPropertyByCode(handle(definition), RVPropertyCode::kSymbolDefinitionFlag, int32_t(1)));
     CPSP_ElectricalDevice& pane = *PaneOf("NK_LightingFixture");
     const RVHandle device = Device("NK_LightingFixture", {});
-    RVParametricObj(device).SetParamText("Symbol", "Lamp");
-    RVParametricObj(device).SetParamText("SecondarySymbol", "Lamp plan");
+    EXPECT_TRUE(RVParametricObj(device).Set(SharedParam::kSymbol, "Lamp"));
+    EXPECT_TRUE(RVParametricObj(device).Set(SharedParam::kSecondarySymbol, "Lamp plan"));
     ASSERT_TRUE(Show(device, pane));
     const auto flag = [&](ObjectId definition) {
         int32_t value = -1;

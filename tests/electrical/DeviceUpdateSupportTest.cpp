@@ -19,7 +19,10 @@
 #include "electrical/IObjUpdateSupport_ElectricalDevice.h"
 #include "model/circuits/CircuitLookups.h"
 #include "model/circuits/RVCircuitObj.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
+#include "model/electrical/DeviceParams.h"
+#include "model/electrical/PanelParams.h"
 #include "model/electrical/RVDeviceObj.h"
 #include "model/systems/SystemConnections.h"
 #include "rvfc/RVParametricObj.h"
@@ -65,7 +68,7 @@ protected:
         return RVDeviceObj(handle(device)).Connectors().at(index);
     }
     int32_t SystemOf(ObjectId device, size_t index = 0) {
-        return RVParametricObj(ConnectorOf(device, index)).GetParamInt("__SystemIndex");
+        return RVParametricObj(ConnectorOf(device, index)).Get(ConnectorParam::kSystemIndex);
     }
 
     MEPSystemRecord Circuit(const char* name) {
@@ -134,24 +137,24 @@ TEST_F(DeviceUpdateSupportTest, WatchesEveryDeviceTypeTheHostKnowsInItsOrder) {
 TEST_F(DeviceUpdateSupportTest, ACopiedSwitchOrPanelGetsTheNextFreeNumberAndTheOriginalKeepsItsOwn) {
     struct Case {
         const char* type;
-        const char* number;
+        RVFC::RVParam<int32_t> number;
     };
-    for (const Case& c : {Case{"NK_ElectricalSwitch", "SwitchID"}, Case{"NK_BranchPanel", "PanelID"},
-                          Case{"NK_DataPanel", "PanelID"}}) {
+    for (const Case& c : {Case{"NK_ElectricalSwitch", DeviceParam::kSwitchID},
+                          Case{"NK_BranchPanel", PanelParam::kPanelID}, Case{"NK_DataPanel", PanelParam::kPanelID}}) {
         SCOPED_TRACE(c.type);
         engine.NewDocument();
         UseSymbol(c.type, "Outlet");
         const ObjectId original = Place(c.type, 0);
         ASSERT_NE(original, 0u);
-        RVParametricObj(handle(original)).SetParamInt(c.number, 4);
+        EXPECT_TRUE(RVParametricObj(handle(original)).Set(c.number, 4));
         const std::string before = DumpApartFromCounters(doc());
 
         const ObjectId copy = Copy(original);
         ASSERT_NE(copy, 0u);
-        EXPECT_EQ(RVParametricObj(handle(copy)).GetParamInt(c.number), 5);
-        EXPECT_EQ(RVParametricObj(handle(original)).GetParamInt(c.number), 4);
+        EXPECT_EQ(RVParametricObj(handle(copy)).Get(c.number), 5);
+        EXPECT_EQ(RVParametricObj(handle(original)).Get(c.number), 4);
         // A second copy counts the first.
-        EXPECT_EQ(RVParametricObj(handle(Copy(original))).GetParamInt(c.number), 6);
+        EXPECT_EQ(RVParametricObj(handle(Copy(original))).Get(c.number), 6);
 
         ASSERT_TRUE(engine.Undo().UndoLast());
         ASSERT_TRUE(engine.Undo().UndoLast());
@@ -174,7 +177,7 @@ TEST_F(DeviceUpdateSupportTest, CopiesJoinTheCircuitUntilItIsFullThenOneIsTurned
     ASSERT_NE(refused, 0u);
     EXPECT_EQ(CircuitFullAlerts(), 1u);
     EXPECT_EQ(SystemOf(refused), -1);
-    EXPECT_TRUE(RVParametricObj(ConnectorOf(refused)).GetParamBool("Primary"));
+    EXPECT_TRUE(RVParametricObj(ConnectorOf(refused)).Get(ConnectorParam::kPrimary));
     EXPECT_EQ(Members(lights), members);
     EXPECT_EQ(SystemOf(first), lights.Id);
     ASSERT_TRUE(engine.Undo().UndoLast());
@@ -215,11 +218,11 @@ TEST_F(DeviceUpdateSupportTest, ACopyOfADeviceWhoseCircuitIsGoneEndsInNoSystem) 
     const MEPSystemRecord lights = Circuit("Lights");
     const ObjectId first = Place("NK_LightingFixture", 0);
     Join(first, lights);
-    RVParametricObj(ConnectorOf(first)).SetParamInt("__SystemIndex", 77);
+    EXPECT_TRUE(RVParametricObj(ConnectorOf(first)).Set(ConnectorParam::kSystemIndex, 77));
     const ObjectId copy = Copy(first);
     EXPECT_EQ(SystemOf(copy), -1);
     // The connector stays a power connector: its family is its own.
-    EXPECT_EQ(RVParametricObj(ConnectorOf(copy)).GetParamText("__Family"), TXString("0"));
+    EXPECT_EQ(RVParametricObj(ConnectorOf(copy)).Get(ConnectorParam::kFamily), TXString("0"));
     EXPECT_EQ(CircuitFullAlerts(), 0u);
 }
 
@@ -250,9 +253,9 @@ TEST_F(DeviceUpdateSupportTest, ANewDeviceLeavesTheSystemsItCarriesAndTheirCircu
     const ObjectId device = Place("NK_LightingFixture", 0);
     // Made with the circuit's number already in its connector, as an import
     // brings it: the circuit does not list it.
-    RVParametricObj(ConnectorOf(device)).SetParamInt("__SystemIndex", lights.Id);
+    EXPECT_TRUE(RVParametricObj(ConnectorOf(device)).Set(ConnectorParam::kSystemIndex, lights.Id));
     ASSERT_EQ(CircuitObjectOf(lights), nullptr);
-    const TXString family = RVParametricObj(ConnectorOf(device)).GetParamText("__Family");
+    const TXString family = RVParametricObj(ConnectorOf(device)).Get(ConnectorParam::kFamily);
     const std::string before = DumpApartFromCounters(doc());
     {
         const StandIn::HostCall call(engine.Parametrics());
@@ -264,7 +267,7 @@ TEST_F(DeviceUpdateSupportTest, ANewDeviceLeavesTheSystemsItCarriesAndTheirCircu
         engine.Updates().RaiseObjectEvent(handle(device), RerureVidez::Extension::RVObjectEvent::kReset);
     }
     EXPECT_EQ(SystemOf(device), -1);
-    EXPECT_EQ(RVParametricObj(ConnectorOf(device)).GetParamText("__Family"), family);
+    EXPECT_EQ(RVParametricObj(ConnectorOf(device)).Get(ConnectorParam::kFamily), family);
     EXPECT_NE(CircuitObjectOf(lights), nullptr);
     EXPECT_TRUE(Members(lights).empty());
     ASSERT_TRUE(engine.Undo().UndoLast());
@@ -286,7 +289,7 @@ TEST_F(DeviceUpdateSupportTest, ASessionOfPlacingCircuitingDraggingCopyingAndDel
     for (int i = 0; i < 3; ++i) lights.push_back(Place("NK_LightingFixture", 1000.0 * i));
     const ObjectId panel = Place("NK_BranchPanel", -2000);
     ASSERT_NE(panel, 0u);
-    EXPECT_EQ(RVParametricObj(handle(panel)).GetParamInt("PanelID"), 1);
+    EXPECT_EQ(RVParametricObj(handle(panel)).Get(PanelParam::kPanelID), 1);
 
     for (ObjectId light : lights) gSDK->SetObjectSelected(handle(light), 1);
     engine.Dialogs().Script(StandIn::DialogScript()

@@ -8,6 +8,7 @@
 #include "PanelFixture.h"
 #include "Pictures.h"
 #include "Symbols.h"
+#include "core/records/SharedParams.h"
 #include "settings/FamilyTypeSettings.h"
 
 using namespace Norvaskel;
@@ -49,10 +50,10 @@ protected:
     // The diagram with these parameters, recalculated as the host does.
     void Set(RVHandle diagram, double width, double height, const char* type = "0") {
         const StandIn::HostCall call(engine.Parametrics());
-        const RVParametricObj object(diagram);
-        object.SetParamReal("Width", width);
-        object.SetParamReal("Height", height);
-        object.SetParamText("Type", type);
+        RVParametricObj object(diagram);
+        EXPECT_TRUE(object.Set(SharedParam::kWidth, width));
+        EXPECT_TRUE(object.Set(SharedParam::kHeight, height));
+        EXPECT_TRUE(object.Set(SharedParam::kType, type));
         gSDK->ResetObject(diagram);
     }
     MEPSystemRecord Numbered(const char* name, int32_t panelID, int32_t position, int32_t number) {
@@ -178,7 +179,7 @@ TEST_F(DiagramsTest, EachDistinctSymbolOfACircuitStandsAboveItsBranchWithItsCoun
     const MEPSystemRecord lights = Numbered("Lights", IdOf(main), 1, 1);
     for (const char* symbol : {"beta", "Alpha", "alpha", "ALPHA"}) {
         const RVHandle lamp = Device("NK_LightingFixture", 500);
-        RVParametricObj(lamp).SetParamText("Symbol", symbol);
+        EXPECT_TRUE(RVParametricObj(lamp).Set(SharedParam::kSymbol, symbol));
         Join(lamp, lights);
     }
     const RVHandle diagram = Place("tz_CircuitDiagram Tool");

@@ -14,6 +14,7 @@
 #include "Symbols.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/ElectricalDeviceTypes.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
 #include "electrical/devices/CPSP_ElectricalDevice.h"
 #include "electrical/devices/CProviderSelectSimilar_Device.h"
@@ -21,7 +22,10 @@
 #include "electrical/devices/ElectricalDeviceExtension.h"
 #include "model/circuits/CircuitLookups.h"
 #include "model/circuits/RVCircuitObj.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
+#include "model/electrical/DeviceParams.h"
+#include "model/electrical/PanelParams.h"
 #include "model/electrical/RVDeviceObj.h"
 #include "model/electrical/RVPanelObj.h"
 #include "model/equipment/EquipmentSystems.h"
@@ -119,18 +123,18 @@ TEST_F(ElectricalDevicesTest, TypedDevicesKeepTheStoredOrderAndTheGenericDeviceH
         EXPECT_EQ(object.GetParamIndex("CONTROLPOINT01X"), c.x);
         EXPECT_EQ(object.GetParamIndex("CONTROLPOINT01Y"), c.x + 1);
         EXPECT_EQ(object.GetParamIndex("__Version"), c.x + 3);
-        EXPECT_EQ(object.HasParam("Type"), c.typed);
-        EXPECT_EQ(object.HasParam("Description"), c.typed);
+        EXPECT_EQ(object.Has(SharedParam::kType), c.typed);
+        EXPECT_EQ(object.Has(SharedParam::kDescription), c.typed);
         if (c.typed) {
-            EXPECT_EQ(object.GetParamText("Type"), TXString(c.kind));
-            EXPECT_EQ(object.GetParamText("Description"), TXString(""));
+            EXPECT_EQ(object.Get(SharedParam::kType), TXString(c.kind));
+            EXPECT_EQ(object.Get(SharedParam::kDescription), TXString(""));
         }
-        EXPECT_EQ(object.GetParamText("Symbol_VAlign"), TXString("1"));
-        EXPECT_EQ(object.GetParamText("ReferenceLevel"), TXString("-1"));
-        EXPECT_EQ(object.GetParamInt("UID"), -1);
-        EXPECT_TRUE(object.GetParamBool("__ReloadConnectors"));
-        EXPECT_DOUBLE_EQ(object.GetParamReal("Length"), 0);
-        EXPECT_EQ(object.GetParamText("__Version"), TXString("2023.04.01"));
+        EXPECT_EQ(object.Get(SharedParam::kSymbolVAlign), TXString("1"));
+        EXPECT_EQ(object.Get(SharedParam::kReferenceLevel), TXString("-1"));
+        EXPECT_EQ(object.Get(SharedParam::kUID), -1);
+        EXPECT_TRUE(object.Get(SharedParam::kReloadConnectors));
+        EXPECT_DOUBLE_EQ(object.Get(SharedParam::kLength), 0);
+        EXPECT_EQ(object.Get(SharedParam::kVersion), TXString("2023.04.01"));
     }
     const StandIn::ParametricType* generic = engine.Parametrics().FindType("NK_ElectricalDevice");
     ASSERT_NE(generic, nullptr);
@@ -162,17 +166,17 @@ TEST_F(ElectricalDevicesTest, SwitchesAreNumberedAtTheirFirstRecalculationFromTh
     GiveSymbol("NK_ElectricalSwitch");
     const RVHandle first = Place("tz_ElectricalSwitch Tool", {0, 0, 0});
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(RVParametricObj(first).GetParamInt("SwitchID"), 1);
-    RVParametricObj(first).SetParamInt("SwitchID", 7);
+    EXPECT_EQ(RVParametricObj(first).Get(DeviceParam::kSwitchID), 1);
+    EXPECT_TRUE(RVParametricObj(first).Set(DeviceParam::kSwitchID, 7));
     const RVHandle second = Place("tz_ElectricalSwitch Tool", {1000, 0, 0});
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(RVParametricObj(second).GetParamInt("SwitchID"), 8);
+    EXPECT_EQ(RVParametricObj(second).Get(DeviceParam::kSwitchID), 8);
     // A numbered switch keeps its number.
     {
         const StandIn::HostCall call(engine.Parametrics());
         gSDK->ResetObject(first);
     }
-    EXPECT_EQ(RVParametricObj(first).GetParamInt("SwitchID"), 7);
+    EXPECT_EQ(RVParametricObj(first).Get(DeviceParam::kSwitchID), 7);
 }
 
 TEST_F(ElectricalDevicesTest, EachToolPlacesItsDeviceInOneStepBoundToOneCodeThatLoadsItsConnectors) {
@@ -201,7 +205,7 @@ TEST_F(ElectricalDevicesTest, EachToolPlacesItsDeviceInOneStepBoundToOneCodeThat
         // Its first recalculation loaded the symbol's connector and drew it.
         const RVDeviceObj device(placed);
         EXPECT_EQ(device.Connectors().size(), 1u);
-        EXPECT_FALSE(RVParametricObj(placed).GetParamBool("__ReloadConnectors"));
+        EXPECT_FALSE(RVParametricObj(placed).Get(SharedParam::kReloadConnectors));
         EXPECT_EQ(device.GetUnassignedConnectorCount(), 1);
         const ObjectId id = engine.Resolve(placed);
         ASSERT_TRUE(engine.Undo().UndoLast());
@@ -288,12 +292,12 @@ TEST_F(ElectricalDevicesTest, APlacedDeviceKeepsItsValuesThroughSaveAndReopenAnd
     GiveSymbol("NK_FireAlarmDevice");
     const RVHandle placed = Place("tz_FireAlarmDevice Tool", {500, 0, 0});
     ASSERT_NE(placed, nullptr);
-    RVParametricObj(placed).SetParamText("Name", "Detector 1");
+    EXPECT_TRUE(RVParametricObj(placed).Set(SharedParam::kName, "Detector 1"));
     const ObjectId id = engine.Resolve(placed);
     ASSERT_TRUE(SaveAndReopen(engine));
     const RVHandle reopened = handle(id);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(RVParametricObj(reopened).GetParamText("Name"), TXString("Detector 1"));
+    EXPECT_EQ(RVParametricObj(reopened).Get(SharedParam::kName), TXString("Detector 1"));
     EXPECT_EQ(RVParametricObj(reopened).GetParamIndex("CONTROLPOINT01Y"), 19);
     {
         const StandIn::HostCall call(engine.Parametrics());
@@ -315,8 +319,8 @@ protected:
     RVHandle Supplied(const char* tool, double x) {
         const RVHandle panel = Place(tool, {x, 0, 0});
         if (!panel) return nullptr;
-        ConnectorOf(panel).SetParamBool("Primary", true);
-        ConnectorOf(panel).SetParamText("__Family", "0");
+        EXPECT_TRUE(ConnectorOf(panel).Set(ConnectorParam::kPrimary, true));
+        EXPECT_TRUE(ConnectorOf(panel).Set(ConnectorParam::kFamily, "0"));
         return panel;
     }
     MEPSystemRecord Circuit(const char* name, int32_t panelID) {
@@ -342,23 +346,23 @@ TEST_F(PanelRecalculationTest, RecalculatingAPowerPanelBringsEveryPanelsLoadsUpT
     ASSERT_TRUE(main && sub && data && light);
     ASSERT_TRUE(AssignEquipmentToSystem(sub, Discipline::kElectrical, Circuit("Main 1", RVPanelObj(main).GetPanelID()),
                                         RVFC::RVUI::ChooseConnectorsInDialog));
-    ConnectorOf(light).SetParamReal("ApparentLoad_Phase2", 500);
+    EXPECT_TRUE(ConnectorOf(light).Set(ConnectorParam::kApparentLoadPhase2, 500));
     ASSERT_TRUE(AssignEquipmentToSystem(light, Discipline::kElectrical, Circuit("Sub 1", RVPanelObj(sub).GetPanelID()),
                                         RVFC::RVUI::ChooseConnectorsInDialog));
 
     Recalculate(data);
-    EXPECT_DOUBLE_EQ(ConnectorOf(main).GetParamReal("ApparentLoad_Phase2"), 0);
+    EXPECT_DOUBLE_EQ(ConnectorOf(main).Get(ConnectorParam::kApparentLoadPhase2), 0);
     Recalculate(main);
-    EXPECT_DOUBLE_EQ(ConnectorOf(sub).GetParamReal("ApparentLoad_Phase2"), 500);
-    EXPECT_DOUBLE_EQ(ConnectorOf(main).GetParamReal("ApparentLoad_Phase2"), 500);
+    EXPECT_DOUBLE_EQ(ConnectorOf(sub).Get(ConnectorParam::kApparentLoadPhase2), 500);
+    EXPECT_DOUBLE_EQ(ConnectorOf(main).Get(ConnectorParam::kApparentLoadPhase2), 500);
 }
 
 TEST_F(PanelRecalculationTest, ANewPanelIsNumberedByItsFirstRecalculation) {
     const RVHandle first = Place("tz_BranchPanel Tool", {0, 0, 0});
     const RVHandle second = Place("tz_DataPanel Tool", {1000, 0, 0});
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(RVParametricObj(first).GetParamInt("PanelID"), 1);
-    EXPECT_EQ(RVParametricObj(second).GetParamInt("PanelID"), 2);
+    EXPECT_EQ(RVParametricObj(first).Get(PanelParam::kPanelID), 1);
+    EXPECT_EQ(RVParametricObj(second).Get(PanelParam::kPanelID), 2);
 }
 
 TEST_F(ElectricalDevicesTest, AResetTakesASecondSymbolsPointHomeOnlyWithoutASecondSymbolAndDropsAMissingLevel) {
@@ -366,39 +370,39 @@ TEST_F(ElectricalDevicesTest, AResetTakesASecondSymbolsPointHomeOnlyWithoutASeco
     const RVHandle plain = Place("tz_LightingFixture Tool", {0, 0, 0});
     const RVHandle second = Place("tz_LightingFixture Tool", {1000, 0, 0});
     ASSERT_TRUE(plain && second);
-    RVParametricObj(second).SetParamText("SecondarySymbol", "Outlet");
+    EXPECT_TRUE(RVParametricObj(second).Set(SharedParam::kSecondarySymbol, "Outlet"));
     for (RVHandle device : {plain, second}) {
-        RVParametricObj(device).SetParamReal("ControlPoint01X", 50);
-        RVParametricObj(device).SetParamReal("ControlPoint01Y", 20);
+        EXPECT_TRUE(RVParametricObj(device).Set(SharedParam::kControlPoint01X, 50));
+        EXPECT_TRUE(RVParametricObj(device).Set(SharedParam::kControlPoint01Y, 20));
     }
-    RVParametricObj(plain).SetParamText("ReferenceLevel", "3");
+    EXPECT_TRUE(RVParametricObj(plain).Set(SharedParam::kReferenceLevel, "3"));
     {
         const StandIn::HostCall call(engine.Parametrics());
         gSDK->ResetObject(plain);
         gSDK->ResetObject(second);
     }
-    EXPECT_DOUBLE_EQ(RVParametricObj(plain).GetParamReal("ControlPoint01X"), 0);
-    EXPECT_DOUBLE_EQ(RVParametricObj(plain).GetParamReal("ControlPoint01Y"), 0);
-    EXPECT_EQ(RVParametricObj(plain).GetParamText("ReferenceLevel"), TXString("-1"));
-    EXPECT_DOUBLE_EQ(RVParametricObj(second).GetParamReal("ControlPoint01X"), 50);
-    EXPECT_DOUBLE_EQ(RVParametricObj(second).GetParamReal("ControlPoint01Y"), 20);
+    EXPECT_DOUBLE_EQ(RVParametricObj(plain).Get(SharedParam::kControlPoint01X), 0);
+    EXPECT_DOUBLE_EQ(RVParametricObj(plain).Get(SharedParam::kControlPoint01Y), 0);
+    EXPECT_EQ(RVParametricObj(plain).Get(SharedParam::kReferenceLevel), TXString("-1"));
+    EXPECT_DOUBLE_EQ(RVParametricObj(second).Get(SharedParam::kControlPoint01X), 50);
+    EXPECT_DOUBLE_EQ(RVParametricObj(second).Get(SharedParam::kControlPoint01Y), 20);
     // The second symbol's point is a handle only while there is a second symbol.
     EXPECT_FALSE(gSDK->GetParametricOption(plain, RVParametricOption::kShowControlPoint1));
     EXPECT_TRUE(gSDK->GetParametricOption(second, RVParametricOption::kShowControlPoint1));
 
     // A point nearer home than 0.1 stays where it is.
-    RVParametricObj(plain).SetParamReal("ControlPoint01X", 0.05);
-    RVParametricObj(plain).SetParamReal("ControlPoint01Y", 0.05);
-    RVParametricObj(second).SetParamText("SecondarySymbol", "Missing");
+    EXPECT_TRUE(RVParametricObj(plain).Set(SharedParam::kControlPoint01X, 0.05));
+    EXPECT_TRUE(RVParametricObj(plain).Set(SharedParam::kControlPoint01Y, 0.05));
+    EXPECT_TRUE(RVParametricObj(second).Set(SharedParam::kSecondarySymbol, "Missing"));
     {
         const StandIn::HostCall call(engine.Parametrics());
         gSDK->ResetObject(plain);
         gSDK->ResetObject(second);
     }
-    EXPECT_DOUBLE_EQ(RVParametricObj(plain).GetParamReal("ControlPoint01X"), 0.05);
-    EXPECT_DOUBLE_EQ(RVParametricObj(plain).GetParamReal("ControlPoint01Y"), 0.05);
+    EXPECT_DOUBLE_EQ(RVParametricObj(plain).Get(SharedParam::kControlPoint01X), 0.05);
+    EXPECT_DOUBLE_EQ(RVParametricObj(plain).Get(SharedParam::kControlPoint01Y), 0.05);
     // A name that names no symbol is no second symbol.
-    EXPECT_DOUBLE_EQ(RVParametricObj(second).GetParamReal("ControlPoint01X"), 0);
+    EXPECT_DOUBLE_EQ(RVParametricObj(second).Get(SharedParam::kControlPoint01X), 0);
     EXPECT_FALSE(gSDK->GetParametricOption(second, RVParametricOption::kShowControlPoint1));
 }
 

@@ -8,6 +8,7 @@
 #include "PanelFixture.h"
 #include "electrical/panels/COEPDialog.h"
 #include "electrical/panels/COEP_Assign.h"
+#include "model/connectors/ConnectorParams.h"
 #include "sdk/SDKListJustify.h"
 #include "settings/ElectricalTables.h"
 #include "settings/FamilyTypes.h"
@@ -94,10 +95,11 @@ TEST_F(PanelManagerTest, TheTotalsRowCountsAgainstTheLimitAndTheLoadsAreTheRawSu
     for (const char* name : {"D1", "D2", "D3", "D4"}) Circuit(name, IdOf(open));
     const RVHandle weighted = Device("NK_LightingFixture", 500);
     const RVHandle plain = Device("NK_LightingFixture", 900);
-    ConnectorOf(weighted).SetParamReal("ApparentLoad_Phase1", 1000);
-    ConnectorOf(weighted).SetParamText("__LoadCategory", TXString::FromInteger(kWeightedCategory));
-    ConnectorOf(plain).SetParamReal("ApparentLoad_Phase1", 250);
-    ConnectorOf(plain).SetParamReal("ApparentLoad_Phase3", 40);
+    EXPECT_TRUE(ConnectorOf(weighted).Set(ConnectorParam::kApparentLoadPhase1, 1000));
+    EXPECT_TRUE(
+        ConnectorOf(weighted).Set(ConnectorParam::kLoadCategoryHidden, TXString::FromInteger(kWeightedCategory)));
+    EXPECT_TRUE(ConnectorOf(plain).Set(ConnectorParam::kApparentLoadPhase1, 250));
+    EXPECT_TRUE(ConnectorOf(plain).Set(ConnectorParam::kApparentLoadPhase3, 40));
     Join(weighted, circuits[0]);
     Join(plain, circuits[0]);
     ASSERT_LT(FindLoadClassification(kWeightedCategory, {}).GetDemandFactor(LoadDemandFactors()).Factor, 100.0);
@@ -163,13 +165,13 @@ TEST_F(PanelManagerTest, CancelAfterAReassignLeavesTheDocumentExactlyAsItWasAndO
     const RVHandle other = Panel("NK_BranchPanel", "Other");
     // The supply connector's load is stale: opening the dialog updates it.
     for (RVHandle panel : {main, other}) {
-        ConnectorOf(panel).SetParamBool("Primary", true);
-        ConnectorOf(panel).SetParamText("__Family", "0");
+        EXPECT_TRUE(ConnectorOf(panel).Set(ConnectorParam::kPrimary, true));
+        EXPECT_TRUE(ConnectorOf(panel).Set(ConnectorParam::kFamily, "0"));
     }
     const MEPSystemRecord lights = Circuit("Lights", IdOf(main));
     Circuit("Sockets", IdOf(main));
     const RVHandle lamp = Device("NK_LightingFixture", 600);
-    ConnectorOf(lamp).SetParamReal("ApparentLoad_Phase1", 800);
+    EXPECT_TRUE(ConnectorOf(lamp).Set(ConnectorParam::kApparentLoadPhase1, 800));
     Join(lamp, lights);
     // What the joins asked the host to recalculate is done first.
     { const StandIn::HostCall settle(engine.Parametrics()); }
@@ -191,7 +193,7 @@ TEST_F(PanelManagerTest, CancelAfterAReassignLeavesTheDocumentExactlyAsItWasAndO
 
     Run(reassign().OK(), {AssignTo("Other")});
     EXPECT_EQ(Stored(lights).PanelId, IdOf(other));
-    EXPECT_DOUBLE_EQ(ConnectorOf(other).GetParamReal("ApparentLoad_Phase1"), 800);
+    EXPECT_DOUBLE_EQ(ConnectorOf(other).Get(ConnectorParam::kApparentLoadPhase1), 800);
     ASSERT_EQ(engine.Undo().History().size(), steps + 1);
     EXPECT_EQ(engine.Undo().History().back().name, TXString("Manage electrical panels"));
     ASSERT_TRUE(engine.Undo().UndoLast());

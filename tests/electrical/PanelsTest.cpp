@@ -7,7 +7,10 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "core/records/ElectricalDeviceTypes.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
+#include "model/connectors/ConnectorParams.h"
+#include "model/electrical/PanelParams.h"
 #include "model/electrical/RVPanelObj.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "rvfc/RVCOMPtr.h"
@@ -54,10 +57,10 @@ protected:
     }
     RVHandle Panel(const char* name, const char* panelName, bool limit = false, int32_t most = 1) {
         const RVHandle panel = Device(name);
-        const RVParametricObj object(panel);
-        object.SetParamText("PanelName", panelName);
-        object.SetParamBool("LimitCircuits", limit);
-        object.SetParamInt("MaxCircuits", most);
+        RVParametricObj object(panel);
+        EXPECT_TRUE(object.Set(PanelParam::kPanelName, panelName));
+        EXPECT_TRUE(object.Set(PanelParam::kLimitCircuits, limit));
+        EXPECT_TRUE(object.Set(PanelParam::kMaxCircuits, most));
         // Numbered as the step that makes a panel numbers it.
         RVPanelObj(panel).AssignNumbers();
         return panel;
@@ -65,8 +68,8 @@ protected:
     RVParametricObj ConnectorOf(RVHandle device) { return RVParametricObj(RVDeviceObj(device).Connectors().at(0)); }
     // The panel's primary power connector.
     void MakeSupply(RVHandle panel) {
-        ConnectorOf(panel).SetParamBool("Primary", true);
-        ConnectorOf(panel).SetParamText("__Family", "0");
+        EXPECT_TRUE(ConnectorOf(panel).Set(ConnectorParam::kPrimary, true));
+        EXPECT_TRUE(ConnectorOf(panel).Set(ConnectorParam::kFamily, "0"));
     }
 
     MEPSystemRecord Circuit(const char* name, int32_t panelID = -1, int32_t position = -1,
@@ -85,7 +88,7 @@ protected:
         ASSERT_TRUE(
             AssignEquipmentToSystem(device, Discipline::kElectrical, circuit, RVFC::RVUI::ChooseConnectorsInDialog));
     }
-    static int32_t IdOf(RVHandle panel) { return RVParametricObj(panel).GetParamInt("PanelID"); }
+    static int32_t IdOf(RVHandle panel) { return RVParametricObj(panel).Get(PanelParam::kPanelID); }
     static std::vector<TXString> NamesOf(const std::vector<PanelInfo>& panels) {
         std::vector<TXString> names;
         for (const PanelInfo& panel : panels) names.push_back(panel.PanelName);
@@ -131,7 +134,7 @@ TEST_F(PanelsTest, PanelTablesKeepTheStoredOrderAndDataPanelsHaveNoDistributionS
     for (int32_t i = 0; i < 26; ++i) EXPECT_EQ(branch.GetParamName(i), board.GetParamName(i)) << i;
     EXPECT_EQ(branch.GetParamIndex("Length"), 16);
     EXPECT_EQ(data.GetParamIndex("Length"), 15);
-    EXPECT_FALSE(data.HasParam("DistributionSystem"));
+    EXPECT_FALSE(data.Has(PanelParam::kDistributionSystem));
     EXPECT_EQ(branch.GetParamIndex("CONTROLPOINT01X"), 22);
     EXPECT_EQ(branch.GetParamIndex("CONTROLPOINT01Y"), 23);
     EXPECT_EQ(data.GetParamIndex("CONTROLPOINT01Y"), data.GetParamIndex("CONTROLPOINT01X") + 1);
@@ -142,16 +145,16 @@ TEST_F(PanelsTest, PanelTablesKeepTheStoredOrderAndDataPanelsHaveNoDistributionS
     EXPECT_EQ(branch.GetParamDisplayName(branch.GetParamIndex("PanelName")),
               TXString::LoadLocalized("Global", "param_Name"));
     const RVParametricObj fresh(Device("NK_BranchPanel"));
-    EXPECT_EQ(fresh.GetParamText("Type"), TXString("5"));
-    EXPECT_EQ(fresh.GetParamInt("PanelID"), -1);
-    EXPECT_EQ(fresh.GetParamInt("MaxCircuits"), 1);
-    EXPECT_EQ(fresh.GetParamText("DistributionSystem"), TXString("-1"));
+    EXPECT_EQ(fresh.Get(SharedParam::kType), TXString("5"));
+    EXPECT_EQ(fresh.Get(PanelParam::kPanelID), -1);
+    EXPECT_EQ(fresh.Get(PanelParam::kMaxCircuits), 1);
+    EXPECT_EQ(fresh.Get(PanelParam::kDistributionSystem), TXString("-1"));
 }
 
 TEST_F(PanelsTest, ReadingUnnumberedPanelsWritesNothingAndAnswersNone) {
     const RVHandle branch = Device("NK_BranchPanel");
     const RVHandle data = Device("NK_DataPanel");
-    RVParametricObj(branch).SetParamInt("MaxCircuits", 0);
+    EXPECT_TRUE(RVParametricObj(branch).Set(PanelParam::kMaxCircuits, 0));
     Circuit("On no panel");
     const std::string before = doc().Dump();
     EXPECT_EQ(RVPanelObj(branch).GetPanelID(), -1);
@@ -167,7 +170,7 @@ TEST_F(PanelsTest, ReadingUnnumberedPanelsWritesNothingAndAnswersNone) {
     EXPECT_TRUE(fed.empty());
     RVPanelObj(branch).UpdatePhaseLoads();
     EXPECT_EQ(DocumentDifference(before, doc().Dump()), "");
-    EXPECT_EQ(RVParametricObj(data).GetParamInt("PanelID"), -1);
+    EXPECT_EQ(RVParametricObj(data).Get(PanelParam::kPanelID), -1);
 }
 
 TEST_F(PanelsTest, PanelsAreNumberedAcrossKindsFromTheHighestNumberWhenTheirStepAsks) {
@@ -182,7 +185,7 @@ TEST_F(PanelsTest, PanelsAreNumberedAcrossKindsFromTheHighestNumberWhenTheirStep
     EXPECT_EQ(RVPanelObj(branch).GetPanelID(), 1);  // kept
 
     // Numbering goes on from the highest and fills no gap.
-    RVParametricObj(data).SetParamInt("PanelID", 7);
+    EXPECT_TRUE(RVParametricObj(data).Set(PanelParam::kPanelID, 7));
     RVSwitchBoardObj(board).AssignNumbers();
     EXPECT_EQ(IdOf(board), 8);
     ClearPanelID(RVPanelObj(branch));
@@ -199,7 +202,7 @@ TEST_F(PanelsTest, ALimitBelowOneIsReadAsOneAndWrittenAsOneWhenNumbered) {
     for (int32_t limit : {0, -5}) {
         const RVHandle panel = Panel("NK_BranchPanel", "A", true, limit);
         EXPECT_EQ(RVPanelObj(panel).GetPanelInfo().MaxCircuits, 1) << limit;
-        EXPECT_EQ(RVParametricObj(panel).GetParamInt("MaxCircuits"), 1) << limit;
+        EXPECT_EQ(RVParametricObj(panel).Get(PanelParam::kMaxCircuits), 1) << limit;
     }
 }
 
@@ -254,11 +257,13 @@ TEST_F(PanelsTest, PhaseLoadsSumPowerCircuitsByDemandFactorOntoTheSupplyConnecto
     const RVHandle weighted = Device("NK_LightingFixture", 200);
     const RVHandle plain = Device("NK_LightingFixture", 400);
     const RVHandle network = Device("NK_LightingFixture", 600);
-    for (RVHandle device : {weighted, plain, network}) ConnectorOf(device).SetParamReal("ApparentLoad_Phase1", 1000);
-    ConnectorOf(weighted).SetParamText("__LoadCategory", TXString::FromInteger(kWeightedCategory));
+    for (RVHandle device : {weighted, plain, network})
+        EXPECT_TRUE(ConnectorOf(device).Set(ConnectorParam::kApparentLoadPhase1, 1000));
+    EXPECT_TRUE(
+        ConnectorOf(weighted).Set(ConnectorParam::kLoadCategoryHidden, TXString::FromInteger(kWeightedCategory)));
     const double factor = FindLoadClassification(kWeightedCategory, {}).GetDemandFactor(LoadDemandFactors()).Factor;
     ASSERT_LT(factor, 100.0);
-    ConnectorOf(weighted).SetParamReal("ApparentLoad_Phase3", 50);
+    EXPECT_TRUE(ConnectorOf(weighted).Set(ConnectorParam::kApparentLoadPhase3, 50));
     Join(weighted, power);
     Join(plain, power);
     Join(network, data);
@@ -268,13 +273,13 @@ TEST_F(PanelsTest, PhaseLoadsSumPowerCircuitsByDemandFactorOntoTheSupplyConnecto
     // The data circuit carries no load; an unclassified load counts whole.
     EXPECT_DOUBLE_EQ(wrapper.GetPhaseTotal(0), 1000 * factor / 100 + 1000);
     EXPECT_DOUBLE_EQ(wrapper.GetPhaseTotal(2), 50 * factor / 100);
-    EXPECT_DOUBLE_EQ(ConnectorOf(panel).GetParamReal("ApparentLoad_Phase1"), 1000 * factor / 100 + 1000);
-    EXPECT_DOUBLE_EQ(ConnectorOf(panel).GetParamReal("ApparentLoad_Phase3"), 50 * factor / 100);
+    EXPECT_DOUBLE_EQ(ConnectorOf(panel).Get(ConnectorParam::kApparentLoadPhase1), 1000 * factor / 100 + 1000);
+    EXPECT_DOUBLE_EQ(ConnectorOf(panel).Get(ConnectorParam::kApparentLoadPhase3), 50 * factor / 100);
 
     // Without a primary power connector the totals stay with the wrapper.
     const RVHandle bare = Panel("NK_BranchPanel", "B");
     RVPanelObj(bare).UpdatePhaseLoads();
-    EXPECT_DOUBLE_EQ(ConnectorOf(bare).GetParamReal("ApparentLoad_Phase1"), 0);
+    EXPECT_DOUBLE_EQ(ConnectorOf(bare).Get(ConnectorParam::kApparentLoadPhase1), 0);
 }
 
 TEST_F(PanelsTest, SubPanelsComeBeforeTheirFeederAndAFeedLoopIsReported) {
@@ -346,8 +351,8 @@ TEST_F(PanelsTest, APowerPanelTakesOnlyVoltagesOfItsOwnDistributionSystem) {
     const RVHandle own = Panel("NK_BranchPanel", "Own");
     const RVHandle foreign = Panel("NK_SwitchBoard", "Foreign");
     Panel("NK_BranchPanel", "Unset");
-    RVParametricObj(own).SetParamText("DistributionSystem", TXString::FromInteger(first.Index));
-    RVParametricObj(foreign).SetParamText("DistributionSystem", TXString::FromInteger(other->Index));
+    EXPECT_TRUE(RVParametricObj(own).Set(PanelParam::kDistributionSystem, TXString::FromInteger(first.Index)));
+    EXPECT_TRUE(RVParametricObj(foreign).Set(PanelParam::kDistributionSystem, TXString::FromInteger(other->Index)));
 
     MEPSystemRecord power;
     power.Family = 0;
@@ -379,16 +384,16 @@ TEST_F(PanelsTest, AllPanelLoadsClimbFromSubPanelsToTheirFeeder) {
     for (RVHandle panel : {main, sub}) MakeSupply(panel);
     Join(sub, Circuit("Main 1", RVPanelObj(main).GetPanelID()));
     const RVHandle light = Device("NK_LightingFixture", 200);
-    ConnectorOf(light).SetParamReal("ApparentLoad_Phase2", 500);
+    EXPECT_TRUE(ConnectorOf(light).Set(ConnectorParam::kApparentLoadPhase2, 500));
     Join(light, Circuit("Sub 1", RVPanelObj(sub).GetPanelID()));
 
     // Every panel written is recorded: undone, both loads are back.
     EXPECT_TRUE(UndoneByItsStep(engine, [&] {
         UpdateAllPanelLoads();
-        EXPECT_DOUBLE_EQ(ConnectorOf(sub).GetParamReal("ApparentLoad_Phase2"), 500);
-        EXPECT_DOUBLE_EQ(ConnectorOf(main).GetParamReal("ApparentLoad_Phase2"), 500);
+        EXPECT_DOUBLE_EQ(ConnectorOf(sub).Get(ConnectorParam::kApparentLoadPhase2), 500);
+        EXPECT_DOUBLE_EQ(ConnectorOf(main).Get(ConnectorParam::kApparentLoadPhase2), 500);
     }));
-    EXPECT_DOUBLE_EQ(ConnectorOf(main).GetParamReal("ApparentLoad_Phase2"), 0);
+    EXPECT_DOUBLE_EQ(ConnectorOf(main).Get(ConnectorParam::kApparentLoadPhase2), 0);
 }
 
 TEST_F(PanelsTest, AFullPanelRefusesAnotherCircuitWithTheAlertAndStoresNothing) {
@@ -437,7 +442,7 @@ TEST_F(PanelsTest, SymbolsOfACircuitAreCountedRegardlessOfCaseAndSorted) {
     const MEPSystemRecord circuit = Circuit("Lights");
     for (const char* symbol : {"Socket", "b", "socket", "A", "Socket", "Socket"}) {
         const RVHandle device = Device("NK_BranchPanel");
-        ASSERT_TRUE(RVParametricObj(device).SetParamText("Symbol", symbol));
+        ASSERT_TRUE(RVParametricObj(device).Set(SharedParam::kSymbol, symbol));
         Join(device, circuit);
     }
     std::vector<SymbolCount> symbols;
@@ -453,7 +458,7 @@ TEST_F(PanelsTest, LookUpsByNumberFindTheFirstOfTwoPanelsSharingOneAndNoneForMin
     const RVHandle first = Panel("NK_BranchPanel", "A");
     const RVHandle copy = Panel("NK_SwitchBoard", "A copy");
     const RVHandle unnumbered = Device("NK_DataPanel");
-    RVParametricObj(copy).SetParamInt("PanelID", IdOf(first));
+    EXPECT_TRUE(RVParametricObj(copy).Set(PanelParam::kPanelID, IdOf(first)));
     const PanelIndex index;
     EXPECT_EQ(index.All().size(), 3u);
     EXPECT_EQ(index.Find(IdOf(first)).Object, first);

@@ -3,6 +3,7 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
@@ -62,7 +63,7 @@ TEST_F(ChooseConnectorTest, ACancelledChoiceJoinsNothing) {
 
 TEST_F(ChooseConnectorTest, AConnectorInAnotherSystemDoesNotFitAndOneFittingIsTicked) {
     CreateMEPConnectorObj(ConnectorAt(0))->JoinSystem(system);
-    RVFC::RVObjects::RVParametricObj(ConnectorAt(1)).SetParamText("__Family", "2");
+    EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(ConnectorAt(1)).Set(ConnectorParam::kFamily, "2"));
     Discipline ducting = Discipline::kDucting;
     CMEPSettingsDialog_ChooseConnector dialog({ConnectorAt(0), ConnectorAt(1), ConnectorAt(2)}, ducting, system);
     engine.Dialogs().Script(DialogScript().OK());

@@ -8,6 +8,8 @@
 #include "DrawingViews.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "rvfc/RVParametricObj.h"
+#include "core/records/SharedParams.h"
+#include "model/components/ComponentParams.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
@@ -43,17 +45,17 @@ std::function<void(RVHandle)> Params(std::vector<std::pair<const char*, const ch
 std::function<void(RVHandle)> Loft(double spacing, double depth) {
     return [=](RVHandle object) {
         const RVParametricObj parametric(object);
-        parametric.SetParamBool("LoftSurface", true);
-        parametric.SetParamBool("LoftRule", true);
-        parametric.SetParamReal("SegmentDistance", spacing);
-        parametric.SetParamReal("SegmentDepth", depth);
+        EXPECT_TRUE(parametric.Set(ComponentParam::kLoftSurface, true));
+        EXPECT_TRUE(parametric.Set(ComponentParam::kLoftRule, true));
+        EXPECT_TRUE(parametric.Set(ComponentParam::kSegmentDistance, spacing));
+        EXPECT_TRUE(parametric.Set(ComponentParam::kSegmentDepth, depth));
     };
 }
 
 std::function<void(RVHandle)> Tray(bool cover, std::vector<std::pair<const char*, const char*>> texts = {}) {
     return [=](RVHandle object) {
-        RVParametricObj(object).SetParamText("Type", TXString::FromInteger(CableCarrierType::kTray));
-        RVParametricObj(object).SetParamBool("CableTrayHasCover", cover);
+        EXPECT_TRUE(RVParametricObj(object).Set(SharedParam::kType, TXString::FromInteger(CableCarrierType::kTray)));
+        EXPECT_TRUE(RVParametricObj(object).Set(SharedParam::kCableTrayHasCover, cover));
         Params(texts)(object);
     };
 }
@@ -104,17 +106,17 @@ protected:
         StandIn::HostCall call(engine.Parametrics());
         const RVParametricObj parametric(object);
         if (shape.insulation > 0) {
-            parametric.SetParamInt("InsulationID", 0);
-            parametric.SetParamReal("InsulationThickness", shape.insulation);
+            EXPECT_TRUE(parametric.Set(SharedParam::kInsulationID, 0));
+            EXPECT_TRUE(parametric.Set(SharedParam::kInsulationThickness, shape.insulation));
         }
         if (shape.lining > 0) {
-            parametric.SetParamInt("LiningID", 0);
-            parametric.SetParamReal("LiningThickness", shape.lining);
+            EXPECT_TRUE(parametric.Set(SharedParam::kLiningID, 0));
+            EXPECT_TRUE(parametric.Set(SharedParam::kLiningThickness, shape.lining));
         }
-        if (shape.discipline != Discipline::kPiping) parametric.SetParamReal("ProfileRotation", shape.rotation);
+        if (shape.discipline != Discipline::kPiping) EXPECT_TRUE(parametric.Set(SharedParam::kProfileRotation, shape.rotation));
         if (shape.type == ComponentType::kElbow) {
-            parametric.SetParamBool("RoundElbow", shape.roundElbow);
-            parametric.SetParamInt("numElbowSegments", shape.elbowSegments);
+            EXPECT_TRUE(parametric.Set(ComponentParam::kRoundElbow, shape.roundElbow));
+            EXPECT_TRUE(parametric.Set(ComponentParam::kNumElbowSegments, shape.elbowSegments));
         }
         if (shape.tune) shape.tune(object);
         sdk.ResetObject(object);
@@ -460,8 +462,8 @@ TEST_F(ComponentElevationsTest, ElevationsWrittenWithoutASolidEqualTheKernelsBox
         const RVParametricObj parametric(object);
         const auto [bottom, top] = KernelHeights(object);
         ASSERT_TRUE(std::isfinite(top));
-        EXPECT_NEAR(parametric.GetParamReal("TopElevation"), top, 1e-6);
-        EXPECT_NEAR(parametric.GetParamReal("BottomElevation"), bottom, 1e-6);
+        EXPECT_NEAR(parametric.Get(SharedParam::kTopElevation), top, 1e-6);
+        EXPECT_NEAR(parametric.Get(SharedParam::kBottomElevation), bottom, 1e-6);
     }
 }
 
@@ -475,5 +477,5 @@ TEST_F(ComponentElevationsTest, ARegenerationThatChangesNoGeometryBuildsNoSolid)
     }
     EXPECT_EQ(engine.Solids().KernelBuilds(), 0u) << "neither drawing nor recalculating built a solid";
     EXPECT_EQ(engine.Solids().Builds(), 0u) << "nor placed a kept one";
-    EXPECT_GT(RVParametricObj(made[1]).GetParamReal("TopElevation"), 1600);
+    EXPECT_GT(RVParametricObj(made[1]).Get(SharedParam::kTopElevation), 1600);
 }

@@ -5,6 +5,7 @@
 #include "core/records/HydraulicResults.h"
 #include "core/records/JunctionLeg.h"
 #include "core/records/MEPComponentProperties.h"
+#include "core/records/SharedParams.h"
 
 using namespace Norvaskel;
 
@@ -101,10 +102,10 @@ TEST_F(CableCarrierDataTest, LoadsFromItsOwnersParameters) {
     StandIn::AddField(document, format, "CableTrayHasCover", RVFieldType::kBoolean, true);
     StandIn::AddField(document, format, "NumCompartments", RVFieldType::kInteger, int32_t(1));
     StandIn::AddField(document, format, "Type", RVFieldType::kPopup, TXString("3"));
-    const RVFC::RVObjects::RVParametricObj tray(
+    RVFC::RVObjects::RVParametricObj tray(
         handle(StandIn::CreateParametricObject(document, "NK_CablecarrierComponent", document.ActiveLayer())));
     ASSERT_TRUE(tray);
-    tray.SetParamInt("NumCompartments", 4);
+    EXPECT_TRUE(tray.Set(SharedParam::kNumCompartments, 4));
 
     data.Load(&tray);
     EXPECT_EQ(data.Owner, &tray);
@@ -112,7 +113,7 @@ TEST_F(CableCarrierDataTest, LoadsFromItsOwnersParameters) {
     EXPECT_EQ(data.NumCompartments, 4);
     EXPECT_TRUE(data.CableTrayHasCover);
 
-    tray.SetParamText("Type", "1");
+    EXPECT_TRUE(tray.Set(SharedParam::kType, "1"));
     data.Load(nullptr);
     EXPECT_EQ(data.Type, 1) << "a null argument reads the owner it has";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModuleFixture.h"
+#include "core/records/SharedParams.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "model/sizing/ComputeHydraulicResults.h"
@@ -24,7 +25,7 @@ class ComponentWrapperTest : public ModuleFixture {
 protected:
     RVHandle Make(Discipline discipline, const char* type = "1") {
         const RVHandle object = engine.SDK().CreateParametricAtPoint(GetMEPComponentObjectName(discipline), 0, 0, 0, 0);
-        RVParametricObj(object).SetParamText("ComponentType", type);
+        EXPECT_TRUE(RVParametricObj(object).Set(SharedParam::kComponentType, type));
         return object;
     }
 
@@ -54,13 +55,13 @@ protected:
         type.CalculationMethod = RerureVidez::Math::IDuctSizingSupport_AltshulTsal::kID.ToString();
         AddFamilyType(Discipline::kDucting, type);
         const RVHandle duct = Make(Discipline::kDucting);
-        const RVParametricObj object(duct);
-        object.SetParamText("Shape", "1");
-        object.SetParamText("Width", "400");
-        object.SetParamText("Height", "200");
-        object.SetParamText("Material", "Steel");
-        object.SetParamText("Family", "0");
-        object.SetParamText("FamilyType", TXString::FromInteger(type.Id));
+        RVParametricObj object(duct);
+        EXPECT_TRUE(object.Set(SharedParam::kShape, "1"));
+        EXPECT_TRUE(object.Set(SharedParam::kWidthText, "400"));
+        EXPECT_TRUE(object.Set(SharedParam::kHeightText, "200"));
+        EXPECT_TRUE(object.Set(SharedParam::kMaterial, "Steel"));
+        EXPECT_TRUE(object.Set(SharedParam::kFamily, "0"));
+        EXPECT_TRUE(object.Set(SharedParam::kFamilyType, TXString::FromInteger(type.Id)));
         return duct;
     }
 };
@@ -114,26 +115,26 @@ TEST_F(ComponentWrapperTest, TheSizeTextFollowsTheDisciplineSettings) {
     piping.RoundPipeSizeSuffix = "";
     piping.Save();
     const RVHandle rect = Make(Discipline::kDucting);
-    RVParametricObj(rect).SetParamText("Shape", "1");
-    RVParametricObj(rect).SetParamText("Width", "400");
-    RVParametricObj(rect).SetParamText("Height", "200");
+    EXPECT_TRUE(RVParametricObj(rect).Set(SharedParam::kShape, "1"));
+    EXPECT_TRUE(RVParametricObj(rect).Set(SharedParam::kWidthText, "400"));
+    EXPECT_TRUE(RVParametricObj(rect).Set(SharedParam::kHeightText, "200"));
     const RVHandle pipe = Make(Discipline::kPiping);
-    RVParametricObj(pipe).SetParamText("Shape", "0");
-    RVParametricObj(pipe).SetParamText("Width", "50");
+    EXPECT_TRUE(RVParametricObj(pipe).Set(SharedParam::kShape, "0"));
+    EXPECT_TRUE(RVParametricObj(pipe).Set(SharedParam::kWidthText, "50"));
     EXPECT_EQ(RVMEPComponentObj(rect).Properties().Size, TXString("400x200"));
     EXPECT_EQ(RVMEPComponentObj(pipe).Properties().Size, TXString("Ø50"));
 }
 
 TEST_F(ComponentWrapperTest, InsulationAndLiningTheDocumentLacksAreClearedAndWrittenBack) {
     const RVHandle duct = Make(Discipline::kDucting);
-    RVParametricObj(duct).SetParamInt("InsulationID", 5);
-    RVParametricObj(duct).SetParamInt("LiningID", 3);
+    EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kInsulationID, 5));
+    EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kLiningID, 3));
     RVMEPComponentObj wrapper(duct);
     EXPECT_EQ(wrapper.Properties().Insulation.ID, -1);
     EXPECT_EQ(wrapper.Properties().Lining.ID, -1);
     wrapper.Update(false);
-    EXPECT_EQ(RVParametricObj(duct).GetParamInt("InsulationID"), -1);
-    EXPECT_EQ(RVParametricObj(duct).GetParamInt("LiningID"), -1);
+    EXPECT_EQ(RVParametricObj(duct).Get(SharedParam::kInsulationID), -1);
+    EXPECT_EQ(RVParametricObj(duct).Get(SharedParam::kLiningID), -1);
 }
 
 TEST_F(ComponentWrapperTest, SectionsCarryCatalogueSizesOnlyOnceACatalogueIsGiven) {
@@ -161,23 +162,25 @@ TEST_F(ComponentWrapperTest, WithoutFlowTheFlowResultsAreZeroAndTheSizeResultsSt
     const RVHandle duct = Duct();
     RVMEPComponentObj wrapper(duct, Catalogue());
     wrapper.UpdateHydraulicResults();
-    const RVParametricObj object(duct);
-    for (const char* name : {"Velocity", "ReynoldsNumber", "FrictionFactor", "PressureDrop", "VelocityPressure"})
-        EXPECT_EQ(object.GetParamReal(name), 0.0) << name;
-    EXPECT_EQ(object.GetParamText("FlowState"), TXString("0"));
-    EXPECT_DOUBLE_EQ(object.GetParamReal("Section"), 398.0 * 198.0);
-    EXPECT_GT(object.GetParamReal("HydraulicDiameter"), 0.0);
-    EXPECT_EQ(object.GetParamText("FamilyTypeAbbreviation"), TXString("SA"));
+    RVParametricObj object(duct);
+    for (const RVFC::RVParam<double>& param :
+         {SharedParam::kVelocity, SharedParam::kReynoldsNumber, SharedParam::kFrictionFactor,
+          SharedParam::kPressureDrop, SharedParam::kVelocityPressure})
+        EXPECT_EQ(object.Get(param), 0.0) << param.name;
+    EXPECT_EQ(object.Get(SharedParam::kFlowState), TXString("0"));
+    EXPECT_DOUBLE_EQ(object.Get(SharedParam::kSection), 398.0 * 198.0);
+    EXPECT_GT(object.Get(SharedParam::kHydraulicDiameter), 0.0);
+    EXPECT_EQ(object.Get(SharedParam::kFamilyTypeAbbreviation), TXString("SA"));
 }
 
 TEST_F(ComponentWrapperTest, AFlowGivesTheResultsOfTheFamilyTypesMethod) {
     const RVHandle duct = Duct();
-    RVParametricObj(duct).SetParamReal("__Flow", 2.0e8);
-    RVParametricObj(duct).SetParamReal("AdditionalFlow", 1.0e8);
+    EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kFlowHidden, 2.0e8));
+    EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kAdditionalFlow, 1.0e8));
     RVMEPComponentObj wrapper(duct, Catalogue());
     wrapper.UpdateHydraulicResults();
-    const RVParametricObj object(duct);
-    EXPECT_EQ(object.GetParamReal("Flow"), 3.0e8);
+    RVParametricObj object(duct);
+    EXPECT_EQ(object.Get(SharedParam::kFlow), 3.0e8);
     // What the method itself gives for the same section, medium and flow.
     const DimensioningSubject subject = wrapper.AsDimensioningSubject();
     HydraulicResults expected;
@@ -187,10 +190,10 @@ TEST_F(ComponentWrapperTest, AFlowGivesTheResultsOfTheFamilyTypesMethod) {
     ComputeHydraulicResults(expected, method.get(), 3.0e8, subject.Properties.StartSection, subject.DynamicViscosity,
                             subject.Density, 0.15, 0, &full);
     EXPECT_GT(expected.Velocity, 0.0);
-    EXPECT_DOUBLE_EQ(object.GetParamReal("Velocity"), expected.Velocity);
-    EXPECT_DOUBLE_EQ(object.GetParamReal("ReynoldsNumber"), expected.ReynoldsNumber);
-    EXPECT_DOUBLE_EQ(object.GetParamReal("FrictionFactor"), expected.FrictionFactor);
-    EXPECT_EQ(object.GetParamText("FlowState"), TXString::FromInteger(expected.FlowState));
+    EXPECT_DOUBLE_EQ(object.Get(SharedParam::kVelocity), expected.Velocity);
+    EXPECT_DOUBLE_EQ(object.Get(SharedParam::kReynoldsNumber), expected.ReynoldsNumber);
+    EXPECT_DOUBLE_EQ(object.Get(SharedParam::kFrictionFactor), expected.FrictionFactor);
+    EXPECT_EQ(object.Get(SharedParam::kFlowState), TXString::FromInteger(expected.FlowState));
 }
 
 TEST_F(ComponentWrapperTest, TheCriteriaJudgeTheComponentTheWrapperDescribes) {
@@ -237,12 +240,12 @@ TEST_F(ComponentWrapperTest, EveryObjectOfATypeIsServedByOneSinkThatRecalculates
     IParametricEventSink* sink = engine.Parametrics().SinkOf(engine.Resolve(first));
     ASSERT_NE(sink, nullptr);
     EXPECT_EQ(engine.Parametrics().SinkOf(engine.Resolve(second)), sink);
-    RVParametricObj(first).SetParamInt("LiningID", 7);
+    EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kLiningID, 7));
     {
         StandIn::HostCall call(engine.Parametrics());
         engine.SDK().ResetObject(first);
     }
-    EXPECT_EQ(RVParametricObj(first).GetParamInt("LiningID"), -1);
+    EXPECT_EQ(RVParametricObj(first).Get(SharedParam::kLiningID), -1);
     EXPECT_FALSE(engine.SDK().GetObjectName(first).IsEmpty());
     EXPECT_TRUE(engine.Parametrics().AllowsWorksheetEdit(engine.Resolve(first), "Width"));
     EXPECT_FALSE(engine.Parametrics().AllowsWorksheetEdit(engine.Resolve(first), "Flow"));

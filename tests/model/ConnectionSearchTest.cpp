@@ -4,6 +4,7 @@
 #include "ModuleFixture.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/ConnectionSearch.h"
 #include "model/components/RVMEPComponentObj.h"
@@ -48,9 +49,9 @@ TEST_F(ConnectionSearchTest, ADuctMadeOnAPathRecalculatesToItsLength) {
     const RVHandle duct = Duct({0, 0, 0}, {5000, 0, 0});
     ASSERT_NE(duct, nullptr);
     const RVFC::RVObjects::RVParametricObj object(duct);
-    EXPECT_DOUBLE_EQ(object.GetParamReal("Length"), 5000);
-    EXPECT_EQ(object.GetParamText("Width"), TXString("400"));
-    EXPECT_EQ(object.GetParamText("Height"), TXString("200"));
+    EXPECT_DOUBLE_EQ(object.Get(SharedParam::kLength), 5000);
+    EXPECT_EQ(object.Get(SharedParam::kWidthText), TXString("400"));
+    EXPECT_EQ(object.Get(SharedParam::kHeightText), TXString("200"));
 }
 
 TEST_F(ConnectionSearchTest, MovingThePathEndAndRecalculatingIsUndoneExactly) {
@@ -68,7 +69,7 @@ TEST_F(ConnectionSearchTest, MovingThePathEndAndRecalculatingIsUndoneExactly) {
         sdk.SetParametricPath(duct, sdk.CreatePolygon3D({{{0, 0, 0}, {6000, 0, 0}}, false}));
         sdk.ResetObject(duct);
     }
-    EXPECT_DOUBLE_EQ(RVFC::RVObjects::RVParametricObj(duct).GetParamReal("Length"), 6000);
+    EXPECT_DOUBLE_EQ(RVFC::RVObjects::RVParametricObj(duct).Get(SharedParam::kLength), 6000);
 }
 
 TEST_F(ConnectionSearchTest, EndsWithinTheToleranceConnectAndEndsBeyondItDoNot) {

@@ -9,7 +9,9 @@
 
 #include "ComponentDrawingFixture.h"
 #include "DocumentChecks.h"
+#include "core/records/SharedParams.h"
 #include "geometry/Solid.h"
+#include "model/components/ComponentParams.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "rvfc/RVParametricObj.h"
 
@@ -57,8 +59,8 @@ TEST_F(DuctRunTest, ARunOfGroupsElbowJunctionAndTransitionStaysOneConnectedRunTh
     {
         StandIn::HostCall call(engine.Parametrics());
         run.push_back(Part(ComponentType::kTransition, {{2500, 3600, 0}, {2500, 3750, 0}}));
-        RVParametricObj(run.back()).SetParamText("EndWidth", "100");
-        RVParametricObj(run.back()).SetParamText("EndShape", "0");
+        EXPECT_TRUE(RVParametricObj(run.back()).Set(ComponentParam::kEndWidth, "100"));
+        EXPECT_TRUE(RVParametricObj(run.back()).Set(SharedParam::kEndShape, "0"));
         sdk.ResetObject(run.back());
     }
     ASSERT_TRUE(SaveAndReopen(engine));

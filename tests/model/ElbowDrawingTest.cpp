@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "ComponentDrawingFixture.h"
+#include "core/records/SharedParams.h"
+#include "model/components/ComponentParams.h"
 #include "model/components/RVInsulationObj.h"
 #include "model/components/RVMEPElbowObj.h"
 #include "rvfc/RVParametricObj.h"
@@ -35,7 +37,7 @@ TEST_F(ElbowDrawingTest, RoundElbowsOfAnyAngleMatchPappusVolumeForTheirArc) {
         EXPECT_NEAR(wrapper.GetArcRadius(), radius, 1e-6);
         const double pappus = wall * radius * turnRadians;
         EXPECT_NEAR(Volume(elbow), pappus, pappus * 1e-4) << turn << " degrees";
-        EXPECT_EQ(RVParametricObj(elbow).GetParamReal("Radius"), 1000);
+        EXPECT_EQ(RVParametricObj(elbow).Get(SharedParam::kRadius), 1000);
     }
 }
 
@@ -54,8 +56,8 @@ TEST_F(ElbowDrawingTest, ASegmentedElbowIsLoftedThroughItsSamples) {
     for (int32_t segments : {4, -5}) {
         StandIn::HostCall call(engine.Parametrics());
         const RVHandle elbow = Elbow(90);
-        RVParametricObj(elbow).SetParamBool("RoundElbow", false);
-        RVParametricObj(elbow).SetParamInt("numElbowSegments", segments);
+        EXPECT_TRUE(RVParametricObj(elbow).Set(ComponentParam::kRoundElbow, false));
+        EXPECT_TRUE(RVParametricObj(elbow).Set(ComponentParam::kNumElbowSegments, segments));
         sdk.ResetObject(elbow);
         engine.Parametrics().Drain();
         const auto lofted = Members(elbow, RVObjectType::kSolid);
@@ -82,7 +84,7 @@ TEST_F(ElbowDrawingTest, APathWithoutThreeVerticesIsReportedAndHasNoAngle) {
     ASSERT_TRUE(wrapper);
     wrapper->SetMaterialCatalogue({Steel()});
     EXPECT_EQ(wrapper->Update(true), -2);
-    EXPECT_EQ(RVParametricObj(bad).GetParamReal("Angle"), 0);
+    EXPECT_EQ(RVParametricObj(bad).Get(ComponentParam::kAngle), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "core/records/SharedParams.h"
 #include "model/components/ComponentFactory.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
@@ -38,7 +39,7 @@ protected:
     RVHandle Segment(Discipline discipline, const RVPoint3D& from, const RVPoint3D& to) {
         const RVHandle path = gSDK->CreatePolygon3D({{from, to}, false});
         const RVHandle segment = gSDK->CreateParametricOnPath(GetMEPComponentObjectName(discipline), path, nullptr);
-        RVParametricObj(segment).SetParamText("ComponentType", "1");
+        EXPECT_TRUE(RVParametricObj(segment).Set(SharedParam::kComponentType, "1"));
         return segment;
     }
 };

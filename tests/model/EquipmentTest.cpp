@@ -7,9 +7,12 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentKinds.h"
+#include "model/equipment/EquipmentParams.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "model/systems/CMEPSystemConnected.h"
 #include "model/systems/ObjectAssociation.h"
@@ -40,12 +43,14 @@ protected:
         engine.Parametrics().EnsureDefinition(doc(), name);
         const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), name, container);
         doc().Edit(id)->matrix = StandIn::PlacementAt(setup.at, 0);
-        const RVParametricObj object(handle(id));
-        object.SetParamText("FlowDirection", TXString::FromInteger(setup.direction));
-        object.SetParamText("FlowConfiguration", TXString::FromInteger(setup.configuration));
-        object.SetParamReal("Flow", setup.flow);
-        object.SetParamBool("Primary", setup.primary);
-        if (setup.family != -2) object.SetParamText("__Family", TXString::FromInteger(setup.family));
+        RVParametricObj object(handle(id));
+        EXPECT_TRUE(object.Set(ConnectorParam::kFlowDirection, TXString::FromInteger(setup.direction)));
+        EXPECT_TRUE(object.Set(ConnectorParam::kFlowConfiguration, TXString::FromInteger(setup.configuration)));
+        EXPECT_TRUE(object.Set(SharedParam::kFlow, setup.flow));
+        EXPECT_TRUE(object.Set(ConnectorParam::kPrimary, setup.primary));
+        if (setup.family != -2) {
+            EXPECT_TRUE(object.Set(ConnectorParam::kFamily, TXString::FromInteger(setup.family)));
+        }
         return id;
     }
 
@@ -70,7 +75,7 @@ protected:
         gSDK->ResetObject(object);
     }
 
-    static double Flow(RVHandle object) { return RVParametricObj(object).GetParamReal("Flow"); }
+    static double Flow(RVHandle object) { return RVParametricObj(object).Get(SharedParam::kFlow); }
 
     MEPSystemRecord SupplySystem() {
         FamilyTypeRecord type;
@@ -132,14 +137,14 @@ TEST_F(EquipmentTest, TheAirTerminalWritesItsAirflowTypeArrowsAndOneDirectionAle
     const RVHandle terminal = Equipment("NK_AirTerminal", {{.direction = 0, .flow = 100},
                                                            {.direction = 1, .flow = 50, .primary = true, .family = 1},
                                                            {.direction = 1, .flow = 25}});
-    const RVParametricObj object(terminal);
-    object.SetParamReal("Arrow_Length", 200);
-    object.SetParamReal("Arrow_Offset", 50);
-    object.SetParamBool("Arrow_Top", true);
+    RVParametricObj object(terminal);
+    EXPECT_TRUE(object.Set(EquipmentParam::kArrowLength, 200));
+    EXPECT_TRUE(object.Set(EquipmentParam::kArrowOffset, 50));
+    EXPECT_TRUE(object.Set(EquipmentParam::kArrowTop, true));
     const size_t alerts = engine.Alerts().Entries().size();
     Reset(terminal);
     EXPECT_EQ(engine.Alerts().Entries().size(), alerts + 1);
-    EXPECT_EQ(object.GetParamText("AirFlowType"), TXString("RETURNAIR"));
+    EXPECT_EQ(object.Get(EquipmentParam::kAirFlowType), TXString("RETURNAIR"));
     EXPECT_EQ(Flow(terminal), 175);
     std::vector<std::pair<RVPoint2D, RVPoint2D>> lines;
     for (RVHandle m = gSDK->GetFirstMemberObject(terminal); m; m = gSDK->GetNextObject(m)) {
@@ -181,11 +186,11 @@ TEST_F(EquipmentTest, AirTerminalArrowsTakeTheClassGroupsTheReferenceConnectorsF
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const RVHandle terminal = Equipment("NK_AirTerminal", c.connectors);
-        const RVParametricObj object(terminal);
-        object.SetParamText("Class", "Throw arrows");
-        object.SetParamReal("Arrow_Length", 200);
-        object.SetParamReal("Arrow_Offset", 50);
-        object.SetParamBool("Arrow_Right", true);
+        RVParametricObj object(terminal);
+        EXPECT_TRUE(object.Set(SharedParam::kClass, "Throw arrows"));
+        EXPECT_TRUE(object.Set(EquipmentParam::kArrowLength, 200));
+        EXPECT_TRUE(object.Set(EquipmentParam::kArrowOffset, 50));
+        EXPECT_TRUE(object.Set(EquipmentParam::kArrowRight, true));
         Reset(terminal);
         std::vector<RVHandle> lines;
         for (RVHandle m = gSDK->GetFirstMemberObject(terminal); m; m = gSDK->GetNextObject(m))
@@ -240,11 +245,11 @@ TEST_F(EquipmentTest, AnAirTerminalPlacedFromItsSymbolKeepsConnectorsSystemAndFl
         EXPECT_EQ(data[0].Owner, terminal);
     }
     EXPECT_EQ(Flow(terminal), 200);
-    EXPECT_EQ(RVParametricObj(terminal).GetParamText("AirFlowType"), TXString("SUPPLYAIR"));
+    EXPECT_EQ(RVParametricObj(terminal).Get(EquipmentParam::kAirFlowType), TXString("SUPPLYAIR"));
     // A duct run ending on the supply outlet.
     const RVHandle path = gSDK->CreatePolygon3D({{{1000, 0, 0}, {1000, 2000, 0}}, false});
     const RVHandle run = gSDK->CreateParametricOnPath("NK_DuctComponent", path, nullptr);
-    RVParametricObj(run).SetParamText("ComponentType", "1");
+    EXPECT_TRUE(RVParametricObj(run).Set(SharedParam::kComponentType, "1"));
     gSDK->SetObjectName(run, "Run");
 
     // Only the supply outlet may join the supply system: it joins alone, and
@@ -274,7 +279,7 @@ TEST_F(EquipmentTest, AnAirTerminalPlacedFromItsSymbolKeepsConnectorsSystemAndFl
     ASSERT_TRUE(reopened.GetDuctConnectorData(members, system));
     ASSERT_EQ(members.size(), 1u);
     EXPECT_EQ(members[0].Flow, 120);
-    EXPECT_EQ(RVParametricObj(members[0].Object).GetParamText("System"), TXString("SA 1"));
+    EXPECT_EQ(RVParametricObj(members[0].Object).Get(SharedParam::kSystem), TXString("SA 1"));
     const RVHandle anchor = GetSystemSettingsFormat(Discipline::kDucting, system);
     EXPECT_EQ(RVFC::PluginSupport::CMEPSystemConnected(anchor).GetIndices(),
               std::vector<int32_t>{gSDK->GetObjectInternalIndex(members[0].Object)});
@@ -286,13 +291,13 @@ TEST_F(EquipmentTest, AnAirTerminalPlacedFromItsSymbolKeepsConnectorsSystemAndFl
 TEST_F(EquipmentTest, AReloadAsksBeforeItReplacesConnectors) {
     Symbol("Box", {{.at = {0, 0, 0}}});
     const RVHandle equipment = Equipment("NK_MechanicalEquipment", {{}, {}});
-    RVParametricObj(equipment).SetParamText("Symbol", "Box");
-    RVParametricObj(equipment).SetParamBool("__ReloadConnectors", true);
+    EXPECT_TRUE(RVParametricObj(equipment).Set(SharedParam::kSymbol, "Box"));
+    EXPECT_TRUE(RVParametricObj(equipment).Set(SharedParam::kReloadConnectors, true));
     Reset(equipment);  // unanswered: no
     EXPECT_EQ(RVMEPEquipmentObj(equipment).Connectors().size(), 2u);
-    EXPECT_FALSE(RVParametricObj(equipment).GetParamBool("__ReloadConnectors"));
+    EXPECT_FALSE(RVParametricObj(equipment).Get(SharedParam::kReloadConnectors));
     engine.Alerts().ScriptAnswer(1);
-    RVParametricObj(equipment).SetParamBool("__ReloadConnectors", true);
+    EXPECT_TRUE(RVParametricObj(equipment).Set(SharedParam::kReloadConnectors, true));
     Reset(equipment);
     EXPECT_EQ(RVMEPEquipmentObj(equipment).Connectors().size(), 1u);
 }
@@ -313,11 +318,11 @@ TEST_F(EquipmentTest, ClearingOtherPrimariesKeepsOtherKindsAndAlertsOnce) {
         Equipment("NK_MechanicalEquipment",
                   {{.primary = true}, {.primary = false}, {.kind = ConnectorKind::kPipe, .primary = true}});
     const RVMEPEquipmentObj wrapper(equipment);
-    RVParametricObj(wrapper.Connectors()[1]).SetParamBool("Primary", true);
+    EXPECT_TRUE(RVParametricObj(wrapper.Connectors()[1]).Set(ConnectorParam::kPrimary, true));
     const size_t alerts = engine.Alerts().Entries().size();
     ClearOtherPrimaryConnectors(wrapper.Connectors()[1]);
-    EXPECT_FALSE(RVParametricObj(wrapper.Connectors()[0]).GetParamBool("Primary"));
-    EXPECT_TRUE(RVParametricObj(wrapper.Connectors()[2]).GetParamBool("Primary"));
+    EXPECT_FALSE(RVParametricObj(wrapper.Connectors()[0]).Get(ConnectorParam::kPrimary));
+    EXPECT_TRUE(RVParametricObj(wrapper.Connectors()[2]).Get(ConnectorParam::kPrimary));
     EXPECT_EQ(engine.Alerts().Entries().size(), alerts + 1);
 }
 
@@ -382,7 +387,7 @@ TEST_F(EquipmentTest, ADeviceLeavesEverySystemThatStillExistsOnBothSides) {
     const RVHandle joined = wrapper.Connectors()[0];
     // The other one names a system that was removed since.
     const RVHandle stale = wrapper.Connectors()[1];
-    RVParametricObj(stale).SetParamInt("__SystemIndex", 77);
+    EXPECT_TRUE(RVParametricObj(stale).Set(ConnectorParam::kSystemIndex, 77));
     const RVHandle anchor = GetSystemSettingsFormat(Discipline::kDucting, system);
     ASSERT_EQ(RVFC::PluginSupport::CMEPSystemConnected(anchor).GetIndices(),
               std::vector<int32_t>{gSDK->GetObjectInternalIndex(joined)});

@@ -5,6 +5,8 @@
 
 #include "ComponentDrawingFixture.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
+#include "model/components/ComponentParams.h"
 #include "model/components/RVMEPFlexibleSegmentObj.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPTransitionObj.h"
@@ -114,13 +116,13 @@ TEST_F(FittingDrawingTest, ATransitionsTaperFollowsItsWidthsAndItsBodyIsTheLoft)
         StandIn::HostCall call(engine.Parametrics());
         const RVHandle made = Run(Discipline::kDucting, {{0, 0, 0}, {150, 0, 0}}, "300", "200",
                                   ComponentType::kTransition, SectionShape::kRound);
-        RVParametricObj(made).SetParamText("EndWidth", "200");
-        RVParametricObj(made).SetParamText("EndShape", "0");
+        EXPECT_TRUE(RVParametricObj(made).Set(ComponentParam::kEndWidth, "200"));
+        EXPECT_TRUE(RVParametricObj(made).Set(SharedParam::kEndShape, "0"));
         sdk.ResetObject(made);
         return made;
     }();
-    EXPECT_NEAR(RVParametricObj(transition).GetParamReal("TaperAngle"), std::atan(50.0 / 150) * 180 / std::numbers::pi,
-                1e-9);
+    EXPECT_NEAR(RVParametricObj(transition).Get(ComponentParam::kTaperAngle),
+                std::atan(50.0 / 150) * 180 / std::numbers::pi, 1e-9);
     EXPECT_NEAR(TaperAngleDegrees(300, 200, 150), 18.43, 0.005);
     EXPECT_EQ(TaperAngleDegrees(300, 200, 0), 0) << "coincident vertices";
     const auto lofts = Members(transition, RVObjectType::kSolid);
@@ -139,9 +141,9 @@ TEST_F(FittingDrawingTest, FlexibleOutlinesStandAtTheSpacingAlongThePath) {
     StandIn::HostCall call(engine.Parametrics());
     const RVHandle hose = Run(Discipline::kDucting, {{0, 0, 0}, {1000, 0, 0}}, "200", "200", ComponentType::kFlexible,
                               SectionShape::kRound);
-    RVParametricObj(hose).SetParamBool("LoftSurface", true);
-    RVParametricObj(hose).SetParamReal("SegmentDistance", 50);
-    RVParametricObj(hose).SetParamReal("SegmentDepth", -25);
+    EXPECT_TRUE(RVParametricObj(hose).Set(ComponentParam::kLoftSurface, true));
+    EXPECT_TRUE(RVParametricObj(hose).Set(ComponentParam::kSegmentDistance, 50));
+    EXPECT_TRUE(RVParametricObj(hose).Set(ComponentParam::kSegmentDepth, -25));
     sdk.ResetObject(hose);
     engine.Parametrics().Drain();
     const auto lofts = Members(hose, RVObjectType::kSolid);

@@ -5,6 +5,8 @@
 #include "ComponentDrawingFixture.h"
 #include "DocumentChecks.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
+#include "model/components/ComponentParams.h"
 #include "model/components/RVMEPElbowObj.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPTransitionObj.h"
@@ -69,7 +71,7 @@ TEST_F(FittingEditsTest, AnElbowsRadiusMovesItsLegEndsAndTheRunsJoinedThereInOne
     ExpectNear(b[1], {-500, 0, 0});
     ExpectNear(b.back(), {-100, 0, 0});
     ExpectNear(World(after).front(), {300, 400, 0});
-    EXPECT_DOUBLE_EQ(RVFC::RVObjects::RVParametricObj(elbow).GetParamReal("Radius"), 400);
+    EXPECT_DOUBLE_EQ(RVFC::RVObjects::RVParametricObj(elbow).Get(SharedParam::kRadius), 400);
 
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(doc().Dump(), original) << "the elbow and both runs come back in one step";
@@ -149,7 +151,7 @@ TEST_F(FittingEditsTest, AJunctionsRadiusMovesItsRunEndsAndTheRunsAtThemAndAtIts
 
 TEST_F(FittingEditsTest, ATransitionsTaperAngleSetsItsLengthAndItsEndRunFollows) {
     const RVHandle transition = Fitting({{0, 0, 0}, {150, 0, 0}}, ComponentType::kTransition, "300");
-    RVFC::RVObjects::RVParametricObj(transition).SetParamText("EndWidth", "200");
+    EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(transition).Set(ComponentParam::kEndWidth, "200"));
     const RVHandle after = Group({{150, 0, 0}, {1150, 0, 0}});
     const auto materials = Catalogue();
 
@@ -157,8 +159,8 @@ TEST_F(FittingEditsTest, ATransitionsTaperAngleSetsItsLengthAndItsEndRunFollows)
     const double length = 50 / std::tan(30 * std::acos(-1.0) / 180);
     ExpectNear(World(transition).back(), {length, 0, 0});
     ExpectNear(World(after).front(), {length, 0, 0});
-    EXPECT_NEAR(RVFC::RVObjects::RVParametricObj(transition).GetParamReal("TaperAngle"), 30, 1e-6);
-    EXPECT_NE(RVFC::RVObjects::RVParametricObj(transition).GetParamText("EndSize"), TXString())
+    EXPECT_NEAR(RVFC::RVObjects::RVParametricObj(transition).Get(ComponentParam::kTaperAngle), 30, 1e-6);
+    EXPECT_NE(RVFC::RVObjects::RVParametricObj(transition).Get(ComponentParam::kEndSize), TXString())
         << "the end size is written with the recalculation";
 }
 
@@ -177,8 +179,8 @@ TEST_F(FittingEditsTest, AComposedEndSizeAndTheEndSizesWrittenOnlyWhereTheObject
     const RVHandle transition = Fitting({{0, 0, 0}, {150, 0, 0}}, ComponentType::kTransition, "300");
     SetTransitionEndSize(transition, "200", "100");
     const RVFC::RVObjects::RVParametricObj object(transition);
-    EXPECT_EQ(object.GetParamText("EndWidth"), TXString("200"));
-    EXPECT_EQ(object.GetParamText("EndHeight"), TXString("100"));
+    EXPECT_EQ(object.Get(ComponentParam::kEndWidth), TXString("200"));
+    EXPECT_EQ(object.Get(ComponentParam::kEndHeight), TXString("100"));
     EXPECT_NE(RVMEPTransitionObj(transition).Properties().EndSize.str().find("200"), std::string::npos);
     SetTransitionEndSize(nullptr, "1", "1");  // nothing to write
 }

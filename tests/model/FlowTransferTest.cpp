@@ -5,9 +5,11 @@
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "model/components/RVMEPJunctionObj.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/flow/IMEPTransferSupport.h"
 #include "rvfc/SDKLayer.h"
@@ -21,14 +23,14 @@ class FlowTransferTest : public ModuleFixture {
 protected:
     RVHandle Duct(const char* name) {
         const RVHandle object = gSDK->CreateParametricAtPoint("NK_DuctComponent", 0, 0, 0, 0);
-        RVParametricObj(object).SetParamText("ComponentType", "1");
+        EXPECT_TRUE(RVParametricObj(object).Set(SharedParam::kComponentType, "1"));
         gSDK->SetObjectName(object, name);
         return object;
     }
     RVHandle Connector(const char* name, const char* configuration, double flow) {
         const RVHandle object = gSDK->CreateParametricAtPoint("NK_DuctConnector", 0, 0, 0, 0);
-        RVParametricObj(object).SetParamText("FlowConfiguration", configuration);
-        RVParametricObj(object).SetParamReal("Flow", flow);
+        EXPECT_TRUE(RVParametricObj(object).Set(ConnectorParam::kFlowConfiguration, configuration));
+        EXPECT_TRUE(RVParametricObj(object).Set(SharedParam::kFlow, flow));
         gSDK->SetObjectName(object, name);
         return object;
     }
@@ -36,7 +38,8 @@ protected:
     RVHandle Junction(const TXString& name) {
         const RVHandle path = gSDK->CreatePolygon3D({{{0, 0, 0}, {600, 0, 0}}, false});
         const RVHandle object = gSDK->CreateParametricOnPath("NK_DuctComponent", path, nullptr);
-        RVParametricObj(object).SetParamText("ComponentType", TXString::FromInteger(ToCode(ComponentType::kJunction)));
+        EXPECT_TRUE(RVParametricObj(object).Set(SharedParam::kComponentType,
+                                                TXString::FromInteger(ToCode(ComponentType::kJunction))));
         gSDK->SetObjectName(object, name);
         JunctionLeg up;
         up.Direction = {0, 1, 0};
@@ -59,25 +62,25 @@ protected:
 TEST_F(FlowTransferTest, AConnectorFeedsTheNextComponentItsFlow) {
     const RVHandle from = Connector("Outlet", "1", 300);
     const RVHandle to = Duct("Next");
-    RVParametricObj(to).SetParamReal("AdditionalFlow", 20);
+    EXPECT_TRUE(RVParametricObj(to).Set(SharedParam::kAdditionalFlow, 20));
     RVDuctConnectorObj connector(from);
     auto next = Wrap(to);
     transfer.TransferFlow(nullptr, &connector, next.get(), nullptr, 0);
-    EXPECT_EQ(RVParametricObj(from).GetParamText("OnPrevious"), TXString("Next"));
-    EXPECT_EQ(RVParametricObj(to).GetParamReal("__Flow"), 300);
-    EXPECT_EQ(RVParametricObj(to).GetParamReal("Flow"), 320);
+    EXPECT_EQ(RVParametricObj(from).Get(SharedParam::kOnPrevious), TXString("Next"));
+    EXPECT_EQ(RVParametricObj(to).Get(SharedParam::kFlowHidden), 300);
+    EXPECT_EQ(RVParametricObj(to).Get(SharedParam::kFlow), 320);
 }
 
 TEST_F(FlowTransferTest, AComponentFeedsTheNextComponentItsTotalAndAPresetConnectorItsOwnFlow) {
     const RVHandle first = Duct("First");
-    RVParametricObj(first).SetParamReal("__Flow", 100);
-    RVParametricObj(first).SetParamReal("AdditionalFlow", 50);
+    EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kFlowHidden, 100));
+    EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kAdditionalFlow, 50));
     auto component = Wrap(first);
     component->UpdateTotalFlow();
     const RVHandle second = Duct("Second");
     auto next = Wrap(second);
     transfer.TransferFlow(component.get(), nullptr, next.get(), nullptr, 0);
-    EXPECT_EQ(RVParametricObj(second).GetParamReal("__Flow"), 150);
+    EXPECT_EQ(RVParametricObj(second).Get(SharedParam::kFlowHidden), 150);
 
     const RVHandle preset = Connector("Preset", "1", 7);
     const RVHandle calculated = Connector("Calculated", "0", 7);
@@ -85,8 +88,8 @@ TEST_F(FlowTransferTest, AComponentFeedsTheNextComponentItsTotalAndAPresetConnec
     RVDuctConnectorObj calculatedWrapper(calculated);
     transfer.TransferFlow(component.get(), nullptr, nullptr, &presetWrapper, 0);
     transfer.TransferFlow(component.get(), nullptr, nullptr, &calculatedWrapper, 0);
-    EXPECT_EQ(RVParametricObj(preset).GetParamReal("Flow"), 100);
-    EXPECT_EQ(RVParametricObj(calculated).GetParamReal("Flow"), 7);
+    EXPECT_EQ(RVParametricObj(preset).Get(SharedParam::kFlow), 100);
+    EXPECT_EQ(RVParametricObj(calculated).Get(SharedParam::kFlow), 7);
 }
 
 TEST_F(FlowTransferTest, AComponentFeedsTheJunctionLegItEntersAndTheJunctionSumsItsLegs) {
@@ -99,12 +102,12 @@ TEST_F(FlowTransferTest, AComponentFeedsTheJunctionLegItEntersAndTheJunctionSums
         SCOPED_TRACE(c.leg);
         const TXString tee = TXString("Tee ") + TXString::FromInteger(static_cast<int64_t>(c.leg));
         const RVHandle first = Duct("");
-        RVParametricObj(first).SetParamReal("__Flow", 100);
-        RVParametricObj(first).SetParamReal("AdditionalFlow", 50);
+        EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kFlowHidden, 100));
+        EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kAdditionalFlow, 50));
         auto component = Wrap(first);
         component->UpdateTotalFlow();
         const RVHandle junction = Junction(tee);
-        RVParametricObj(junction).SetParamReal("__Flow", 5);
+        EXPECT_TRUE(RVParametricObj(junction).Set(SharedParam::kFlowHidden, 5));
         auto next = Wrap(junction);
         transfer.TransferFlow(component.get(), nullptr, next.get(), nullptr, c.leg);
         const RVFC::RVObjects::RVMEPJunctionObj after(junction);
@@ -112,28 +115,28 @@ TEST_F(FlowTransferTest, AComponentFeedsTheJunctionLegItEntersAndTheJunctionSums
         EXPECT_EQ(after.Legs()[0].Flow, c.up);
         EXPECT_EQ(after.Legs()[1].Flow, c.down);
         // The run keeps what it carried; the legs add to its total.
-        EXPECT_EQ(RVParametricObj(junction).GetParamReal("__Flow"), 5);
-        EXPECT_EQ(RVParametricObj(junction).GetParamReal("Flow"), 5 + c.up + c.down);
-        EXPECT_EQ(RVParametricObj(first).GetParamText("OnPrevious"), tee);
+        EXPECT_EQ(RVParametricObj(junction).Get(SharedParam::kFlowHidden), 5);
+        EXPECT_EQ(RVParametricObj(junction).Get(SharedParam::kFlow), 5 + c.up + c.down);
+        EXPECT_EQ(RVParametricObj(first).Get(SharedParam::kOnPrevious), tee);
     }
 }
 
 TEST_F(FlowTransferTest, ACableCarrierOnlyNamesWhatFollowsIt) {
     const RVHandle path = gSDK->CreatePolygon3D({{{0, 0, 0}, {1000, 0, 0}}, false});
     const RVHandle tray = gSDK->CreateParametricOnPath("NK_CablecarrierComponent", path, nullptr);
-    RVParametricObj(tray).SetParamText("ComponentType", "1");
+    EXPECT_TRUE(RVParametricObj(tray).Set(SharedParam::kComponentType, "1"));
     auto first = Wrap(tray);
     const RVHandle second = Duct("After");
-    RVParametricObj(second).SetParamReal("__Flow", 33);
+    EXPECT_TRUE(RVParametricObj(second).Set(SharedParam::kFlowHidden, 33));
     auto next = Wrap(second);
     transfer.TransferFlow(first.get(), nullptr, next.get(), nullptr, 0);
-    EXPECT_EQ(RVParametricObj(tray).GetParamText("OnPrevious"), TXString("After"));
-    EXPECT_EQ(RVParametricObj(second).GetParamReal("__Flow"), 33);
+    EXPECT_EQ(RVParametricObj(tray).Get(SharedParam::kOnPrevious), TXString("After"));
+    EXPECT_EQ(RVParametricObj(second).Get(SharedParam::kFlowHidden), 33);
 }
 
 TEST_F(FlowTransferTest, EveryObjectATransferWritesIsUndoneWithTheCallersStep) {
     const RVHandle first = Duct("First");
-    RVParametricObj(first).SetParamReal("__Flow", 100);
+    EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kFlowHidden, 100));
     auto component = Wrap(first);
     component->UpdateTotalFlow();
     auto duct = Wrap(Duct("Next duct"));
@@ -155,14 +158,14 @@ TEST_F(FlowTransferTest, EveryObjectATransferWritesIsUndoneWithTheCallersStep) {
 
 TEST_F(FlowTransferTest, OnlyANextObjectHasItsIncomingFlowZeroed) {
     const RVHandle duct = Duct("Alone");
-    RVParametricObj(duct).SetParamReal("__Flow", 40);
+    EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kFlowHidden, 40));
     auto next = Wrap(duct);
     transfer.TransferFlow(nullptr, nullptr, next.get(), nullptr, 0);
-    EXPECT_EQ(RVParametricObj(duct).GetParamReal("__Flow"), 0);
+    EXPECT_EQ(RVParametricObj(duct).Get(SharedParam::kFlowHidden), 0);
     const RVHandle connector = Connector("Lone", "1", 9);
     RVDuctConnectorObj wrapper(connector);
     transfer.TransferFlow(nullptr, nullptr, nullptr, &wrapper, 0);
-    EXPECT_EQ(RVParametricObj(connector).GetParamReal("Flow"), 0);
+    EXPECT_EQ(RVParametricObj(connector).Get(SharedParam::kFlow), 0);
     EXPECT_EQ(transfer.GetDisciplines(), (std::vector<int64_t>{2, 1}));
 }
 

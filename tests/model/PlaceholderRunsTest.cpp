@@ -6,6 +6,7 @@
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "model/placeholders/PlaceholderAssociation.h"
 #include "model/placeholders/PlaceholderRuns.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
@@ -67,13 +68,13 @@ TEST_F(PlaceholderTest, PlaceholdersAreKnownByTheirTypeNamesAndMadeOfTypeEight) 
 
 TEST_F(PlaceholderTest, ANewPlaceholderStartsFromItsDeclaredDefaults) {
     const RVParametricObj duct(Run({{0, 0, 0}, {1000, 0, 0}}));
-    EXPECT_EQ(duct.GetParamText("Display"), TXString("1"));
-    EXPECT_FALSE(duct.GetParamBool("ShowDirection"));
-    EXPECT_FALSE(duct.GetParamBool("__DirectionIsReversed"));
-    EXPECT_EQ(duct.GetParamInt("UID"), -1);
-    EXPECT_EQ(duct.GetParamInt("InsulationID"), -1);
-    EXPECT_EQ(duct.GetParamInt("LiningID"), -1);
-    EXPECT_EQ(duct.GetParamText("__Version"), TXString("2023.04.01"));
+    EXPECT_EQ(duct.Get(SharedParam::kDisplay), TXString("1"));
+    EXPECT_FALSE(duct.Get(SharedParam::kShowDirection));
+    EXPECT_FALSE(duct.Get(SharedParam::kDirectionIsReversed));
+    EXPECT_EQ(duct.Get(SharedParam::kUID), -1);
+    EXPECT_EQ(duct.Get(SharedParam::kInsulationID), -1);
+    EXPECT_EQ(duct.Get(SharedParam::kLiningID), -1);
+    EXPECT_EQ(duct.Get(SharedParam::kVersion), TXString("2023.04.01"));
 }
 
 TEST_F(PlaceholderTest, TheUpdateWritesLengthSlopeAndSizeAndRefusesADegenerateRun) {
@@ -91,10 +92,10 @@ TEST_F(PlaceholderTest, TheUpdateWritesLengthSlopeAndSizeAndRefusesADegenerateRu
     SetPlaceholderSection(duct, "Steel", section);
     RVMEPPlaceholderObj full(duct, false);
     EXPECT_EQ(full.Update(true), 0);
-    const RVParametricObj object(duct);
-    EXPECT_NEAR(object.GetParamReal("Length"), std::hypot(1000.0, 10.0), 1e-9);
-    EXPECT_NEAR(object.GetParamReal("Slope"), 10 / std::hypot(1000.0, 10.0), 1e-12);
-    EXPECT_EQ(object.GetParamText("Size"), TXString("400x200"));
+    RVParametricObj object(duct);
+    EXPECT_NEAR(object.Get(SharedParam::kLength), std::hypot(1000.0, 10.0), 1e-9);
+    EXPECT_NEAR(object.Get(SharedParam::kSlope), 10 / std::hypot(1000.0, 10.0), 1e-12);
+    EXPECT_EQ(object.Get(SharedParam::kSize), TXString("400x200"));
     TXString material, width, height;
     int32_t shape = -1;
     GetPlaceholderSection(duct, material, shape, width, height);
@@ -188,10 +189,10 @@ TEST_F(PlaceholderTest, SpreadingAFamilyIsOneStepAndRecordsIntoAnOpenOne) {
     const RVHandle a = Run({{0, 0, 0}, {1000, 0, 0}});
     const RVHandle b = Run({{1000, 0, 0}, {2000, 0, 0}});
     RVMEPPlaceholderObj(a, true).UpdateAssociations();
-    RVParametricObj(a).SetParamText("Family", "2");
+    EXPECT_TRUE(RVParametricObj(a).Set(SharedParam::kFamily, "2"));
     const std::string before = doc().Dump();
     SpreadClassification(a);
-    EXPECT_EQ(RVParametricObj(b).GetParamText("Family"), TXString("2"));
+    EXPECT_EQ(RVParametricObj(b).Get(SharedParam::kFamily), TXString("2"));
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(doc().Dump(), before);
 
@@ -202,22 +203,22 @@ TEST_F(PlaceholderTest, SpreadingAFamilyIsOneStepAndRecordsIntoAnOpenOne) {
         SpreadClassification(a);
         EXPECT_TRUE(sdk.IsUndoEventOpen());
     }
-    EXPECT_EQ(RVParametricObj(b).GetParamText("Family"), TXString("2"));
+    EXPECT_EQ(RVParametricObj(b).Get(SharedParam::kFamily), TXString("2"));
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(doc().Dump(), before);
 }
 
 TEST_F(PlaceholderTest, SplittingKeepsTheRunAndCopiesTheClassificationToTheNewHalf) {
     const RVHandle run = Run({{0, 0, 0}, {1000, 0, 0}});
-    const RVParametricObj object(run);
-    object.SetParamText("Family", "1");
-    object.SetParamText("Material", "Steel");
-    object.SetParamText("Width", "200");
-    object.SetParamInt("InsulationID", 3);
-    object.SetParamText("FamilyType", "2");
-    object.SetParamText("Height", "300");
-    object.SetParamText("Shape", "1");
-    object.SetParamReal("InsulationThickness", 25);
+    RVParametricObj object(run);
+    EXPECT_TRUE(object.Set(SharedParam::kFamily, "1"));
+    EXPECT_TRUE(object.Set(SharedParam::kMaterial, "Steel"));
+    EXPECT_TRUE(object.Set(SharedParam::kWidthText, "200"));
+    EXPECT_TRUE(object.Set(SharedParam::kInsulationID, 3));
+    EXPECT_TRUE(object.Set(SharedParam::kFamilyType, "2"));
+    EXPECT_TRUE(object.Set(SharedParam::kHeightText, "300"));
+    EXPECT_TRUE(object.Set(SharedParam::kShape, "1"));
+    EXPECT_TRUE(object.Set(SharedParam::kInsulationThickness, 25));
     const int32_t ducts = gSDK->CreateClass("Ducts");
     ASSERT_TRUE(gSDK->SetObjectClassId(run, ducts));
     RVMEPPlaceholderObj wrapper(run, true);
@@ -236,7 +237,7 @@ TEST_F(PlaceholderTest, SplittingKeepsTheRunAndCopiesTheClassificationToTheNewHa
     const RVParametricObj made(half);
     for (const char* name : {"Family", "FamilyType", "Material", "Width", "Height", "Shape", "InsulationID",
                              "InsulationThickness", "ComponentType"})
-        EXPECT_EQ(made.GetParamText(name), object.GetParamText(name)) << name;
+        EXPECT_EQ(made.GetParamRecord().GetFieldText(name), object.GetParamRecord().GetFieldText(name)) << name;
     EXPECT_EQ(gSDK->GetObjectClassId(half), ducts);
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_TRUE(doc().Dump() == before);
@@ -257,7 +258,7 @@ TEST_F(PlaceholderTest, CrossingRunsOfOneFamilyMeetInOnePoint) {
     EXPECT_TRUE(atStart);
     // Parallel runs, and runs of other families, do not meet.
     EXPECT_FALSE(JoinPlaceholdersAtIntersection(second, second, {0, 100, 0}, atStart, atEnd));
-    RVParametricObj(other).SetParamText("Family", "3");
+    EXPECT_TRUE(RVParametricObj(other).Set(SharedParam::kFamily, "3"));
     EXPECT_FALSE(JoinPlaceholdersAtIntersection(first, second, {300, 0, 0}, atStart, atEnd));
 }
 
@@ -270,7 +271,7 @@ TEST_F(PlaceholderTest, TheSinkRecalculatesAndNamesItsTool) {
         StandIn::HostCall call(engine.Parametrics());
         sdk.ResetObject(duct);
     }
-    EXPECT_NEAR(RVParametricObj(duct).GetParamReal("Length"), 1000, 1e-9);
+    EXPECT_NEAR(RVParametricObj(duct).Get(SharedParam::kLength), 1000, 1e-9);
     // It drew the 3D run with a locus at each end (display 1).
     int count = 0;
     for (RVHandle m = sdk.GetFirstMemberObject(duct); m; m = sdk.GetNextObject(m))
@@ -282,7 +283,7 @@ TEST_F(PlaceholderTest, TheUpdateHookKeepsTouchesAndSpreadsTheFamilyAfterAMove) 
     engine.Updates().Start();
     const RVHandle a = Run({{0, 0, 0}, {1000, 0, 0}});
     const RVHandle b = Run({{2000, 0, 0}, {3000, 0, 0}});
-    RVParametricObj(b).SetParamText("Family", "3");
+    EXPECT_TRUE(RVParametricObj(b).Set(SharedParam::kFamily, "3"));
     // B is moved against A's end: the hook records the touch on both sides
     // and gives A the family of B.
     sdk.SetParametricPath(b, sdk.CreatePolygon3D({{{0, 0, 0}, {1000, 0, 0}}, false}));
@@ -292,7 +293,7 @@ TEST_F(PlaceholderTest, TheUpdateHookKeepsTouchesAndSpreadsTheFamilyAfterAMove) 
     engine.Updates().RaiseObjectEvent(b, 1);
     EXPECT_EQ(Listed(b, 0), (std::vector<int32_t>{Index(a)}));
     EXPECT_EQ(Listed(a, 1), (std::vector<int32_t>{Index(b)}));
-    EXPECT_EQ(RVParametricObj(a).GetParamText("Family"), TXString("3"));
+    EXPECT_EQ(RVParametricObj(a).Get(SharedParam::kFamily), TXString("3"));
     // Raised again, nothing is listed twice; before deletion it is detached.
     engine.Updates().RaiseObjectEvent(b, 0);
     EXPECT_EQ(Listed(a, 1).size(), 1u);
@@ -345,7 +346,7 @@ protected:
             UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Family");
             step.SetCommit(true);
             step.RecordBeforeModify(b);
-            RVParametricObj(b).SetParamText("Family", "2");
+            EXPECT_TRUE(RVParametricObj(b).Set(SharedParam::kFamily, "2"));
             engine.Updates().RaiseObjectEvent(b, 1);
         }
         return {a, b, c};
@@ -354,14 +355,14 @@ protected:
 
 TEST_F(PlaceholderSessionTest, AnLWithABranchKeepsItsTouchesAndFamilyThroughSaving) {
     const std::vector<RVHandle> run = Session();
-    for (RVHandle p : run) EXPECT_EQ(RVParametricObj(p).GetParamText("Family"), TXString("2"));
+    for (RVHandle p : run) EXPECT_EQ(RVParametricObj(p).Get(SharedParam::kFamily), TXString("2"));
     const int32_t a = Index(run[0]), b = Index(run[1]), c = Index(run[2]);
     ASSERT_TRUE(SaveAndReopen(engine));
     const RVHandle ra = sdk.GetObjectByInternalIndex(a);
     EXPECT_EQ(Listed(ra, 1), (std::vector<int32_t>{b}));
     EXPECT_EQ(Listed(ra, 2), (std::vector<int32_t>{c}));
     EXPECT_EQ(Listed(sdk.GetObjectByInternalIndex(c), 0), (std::vector<int32_t>{a}));
-    EXPECT_EQ(RVParametricObj(sdk.GetObjectByInternalIndex(c)).GetParamText("Family"), TXString("2"));
+    EXPECT_EQ(RVParametricObj(sdk.GetObjectByInternalIndex(c)).Get(SharedParam::kFamily), TXString("2"));
 }
 
 TEST_F(PlaceholderSessionTest, UndoingEveryStepGivesBackTheEmptyDrawing) {

@@ -5,6 +5,8 @@
 #include "Symbols.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "model/placeholders/PlaceholderAssociation.h"
@@ -36,11 +38,13 @@ protected:
     RVHandle Run(std::vector<RVPoint3D> points, bool reversed = false) {
         const RVHandle path = gSDK->CreatePolygon3D({std::move(points), false});
         const RVHandle made = CreateMEPPlaceholderOnPath(path, Discipline::kDucting);
-        RVParametricObj(made).SetParamBool("__DirectionIsReversed", reversed);
+        EXPECT_TRUE(RVParametricObj(made).Set(SharedParam::kDirectionIsReversed, reversed));
         return made;
     }
-    void SetFlow(int32_t flow) { RVParametricObj(m_connector).SetParamInt("FlowDirection", flow); }
-    bool Reversed(RVHandle object) { return RVParametricObj(object).GetParamBool("__DirectionIsReversed"); }
+    void SetFlow(int32_t flow) {
+        EXPECT_TRUE(RVParametricObj(m_connector).Set(ConnectorParam::kFlowDirection, TXString::FromInteger(flow)));
+    }
+    bool Reversed(RVHandle object) { return RVParametricObj(object).Get(SharedParam::kDirectionIsReversed); }
     std::vector<int32_t> Listed(RVHandle object, int32_t key) { return PlaceholderAssociation(object).GetIndices(key); }
     int32_t Index(RVHandle object) { return gSDK->GetObjectInternalIndex(object); }
     void Announce(RVHandle object) {
@@ -92,7 +96,7 @@ TEST_F(PlaceholderTerminalTest, ARunFollowsTheFlowDirectionOfItsTerminalPlacehol
     Announce(terminal);
     EXPECT_FALSE(Reversed(a));
     EXPECT_FALSE(Reversed(b));
-    RVParametricObj(b).SetParamBool("__DirectionIsReversed", true);
+    EXPECT_TRUE(RVParametricObj(b).Set(SharedParam::kDirectionIsReversed, true));
     Announce(terminal);
     EXPECT_TRUE(Reversed(b)) << "a followed already: the walk stopped there";
     // The turn was one step with the announcement.

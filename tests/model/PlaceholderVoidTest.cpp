@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ResourceFolderFixture.h"
+#include "core/records/SharedParams.h"
 #include "entry/interfaces/INRSK_VoidTypeDefinition_Placeholders.h"
 #include "geometry/SolidBooleans.h"
 #include "geometry/WallBody.h"
@@ -36,11 +37,11 @@ protected:
     RVHandle Duct(std::vector<RVPoint3D> points, const char* shape, const char* width, const char* height) {
         const RVHandle object =
             CreateMEPPlaceholderOnPath(sdk.CreatePolygon3D({std::move(points), false}), Discipline::kDucting);
-        const RVParametricObj duct(object);
-        duct.SetParamText("Shape", shape);
-        duct.SetParamText("Material", "Steel");
-        duct.SetParamText("Width", width);
-        duct.SetParamText("Height", height);
+        RVParametricObj duct(object);
+        EXPECT_TRUE(duct.Set(SharedParam::kShape, shape));
+        EXPECT_TRUE(duct.Set(SharedParam::kMaterial, "Steel"));
+        EXPECT_TRUE(duct.Set(SharedParam::kWidthText, width));
+        EXPECT_TRUE(duct.Set(SharedParam::kHeightText, height));
         return object;
     }
     const StandIn::Geometry::Solid& Solid(RVHandle body) { return engine.Solids().Of(doc(), engine.Resolve(body)); }

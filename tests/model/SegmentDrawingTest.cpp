@@ -4,7 +4,9 @@
 #include <numbers>
 
 #include "ComponentDrawingFixture.h"
+#include "core/records/SharedParams.h"
 #include "model/components/ComponentFactory.h"
+#include "model/components/LayerObjectParams.h"
 #include "model/components/RVInsulationObj.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "model/components/RVMEPSegmentObj.h"
@@ -42,8 +44,8 @@ TEST_F(SegmentDrawingTest, InsulationWrapsTheOuterSizeAndDrawsItsOwnBody) {
     AddInsulation(Discipline::kDucting, wool, none);
     StandIn::HostCall call(engine.Parametrics());
     const RVHandle duct = Run(Discipline::kDucting, {{0, 0, 0}, {1000, 0, 0}}, "200", "100");
-    RVParametricObj(duct).SetParamInt("InsulationID", wool.ID);
-    RVParametricObj(duct).SetParamReal("InsulationThickness", 25);
+    EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kInsulationID, wool.ID));
+    EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kInsulationThickness, 25));
     sdk.ResetObject(duct);
     engine.Parametrics().Drain();
     const std::vector<RVHandle> layers = Members(duct, RVObjectType::kParametric);
@@ -51,7 +53,7 @@ TEST_F(SegmentDrawingTest, InsulationWrapsTheOuterSizeAndDrawsItsOwnBody) {
     const RVFC::RVObjects::RVInsulationObj insulation(layers[0]);
     EXPECT_EQ(insulation.StartSection().Width.Outer, 250);
     EXPECT_EQ(insulation.StartSection().Height.Outer, 150);
-    EXPECT_EQ(RVParametricObj(layers[0]).GetParamText("strMaterial"), TXString("Wool"));
+    EXPECT_EQ(RVParametricObj(layers[0]).Get(LayerObjectParam::kStrMaterial), TXString("Wool"));
     EXPECT_NEAR(Volume(layers[0]), (250.0 * 150 - 200 * 100) * 1000, 1e-3);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ComponentDrawingFixture.h"
+#include "core/records/SharedParams.h"
 #include "model/components/RVMEPSegmentGroupObj.h"
 #include "model/components/RunPieces.h"
 #include "rvfc/RVParametricObj.h"
@@ -71,7 +72,7 @@ TEST_F(SegmentGroupTest, AGroupPlacesItsPiecesInsideItselfOnceHoweverOftenItIsRe
     ASSERT_EQ(segments.size(), 3u);
     double volume = 0;
     for (RVHandle segment : segments) {
-        EXPECT_EQ(RVFC::RVObjects::RVParametricObj(segment).GetParamText("ComponentType"), TXString("1"));
+        EXPECT_EQ(RVFC::RVObjects::RVParametricObj(segment).Get(SharedParam::kComponentType), TXString("1"));
         volume += Volume(segment);
     }
     EXPECT_NEAR(volume, (400.0 * 200 - 398.0 * 198) * 15000, 1e-2);
@@ -121,7 +122,7 @@ TEST_F(SegmentGroupTest, SetLengthKeepsTheBendsAndAsksForALengthFirst) {
     RVMEPSegmentGroupObj(group).GetPath3D(path, true);
     ASSERT_EQ(path.vertices.size(), 3u);
     EXPECT_NEAR(path.vertices[2].y, 2000, 1e-6);
-    EXPECT_NEAR(RVFC::RVObjects::RVParametricObj(group).GetParamReal("Length"), 10000, 1e-6);
+    EXPECT_NEAR(RVFC::RVObjects::RVParametricObj(group).Get(SharedParam::kLength), 10000, 1e-6);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "DialogReaders.h"
 #include "ResourceFolderFixture.h"
+#include "core/records/SharedParams.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "model/sizing/CandidateChoice.h"
@@ -188,14 +189,14 @@ protected:
         const RVHandle duct = engine.SDK().CreateParametricOnPath(
             "NK_DuctComponent", engine.SDK().CreatePolygon3D({{{0, 0, 0}, {1000, 0, 0}}, false}),
             engine.SDK().CreateRectangle({1, -1, -1, 1}));
-        const RVParametricObj object(duct);
-        object.SetParamText("ComponentType", "1");
-        object.SetParamText("Shape", "0");
-        object.SetParamText("Width", width);
-        object.SetParamText("Material", "Galv");
-        object.SetParamText("Family", family);
-        object.SetParamText("FamilyType", TXString::FromInteger(type.Id));
-        object.SetParamReal("__Flow", flow);
+        RVParametricObj object(duct);
+        EXPECT_TRUE(object.Set(SharedParam::kComponentType, "1"));
+        EXPECT_TRUE(object.Set(SharedParam::kShape, "0"));
+        EXPECT_TRUE(object.Set(SharedParam::kWidthText, width));
+        EXPECT_TRUE(object.Set(SharedParam::kMaterial, "Galv"));
+        EXPECT_TRUE(object.Set(SharedParam::kFamily, family));
+        EXPECT_TRUE(object.Set(SharedParam::kFamilyType, TXString::FromInteger(type.Id)));
+        EXPECT_TRUE(object.Set(SharedParam::kFlowHidden, flow));
         engine.SDK().SetObjectSelected(duct, 1);
         return duct;
     }
@@ -233,7 +234,7 @@ protected:
         return !name.empty() && text.str().find(name) != std::string::npos;
     }
 
-    static TXString Width(RVHandle duct) { return RVParametricObj(duct).GetParamText("Width"); }
+    static TXString Width(RVHandle duct) { return RVParametricObj(duct).Get(SharedParam::kWidthText); }
 
     FamilyTypeRecord type;
     // Held for the test, as the command holds it: the kept choice lives while
@@ -257,9 +258,9 @@ TEST_F(SizingCommandTest, EachDuctGetsTheSmallestSizeWithinTheVelocityAndItsHydr
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
             RerureVidez::Objects::IMEPMaterialSupport::kID);
         RVMEPComponentObj(duct, *materials->GetMaterials(ToCode(Discipline::kDucting))).UpdateHydraulicResults();
-        const double velocity = RVParametricObj(duct).GetParamReal("Velocity");
+        const double velocity = RVParametricObj(duct).Get(SharedParam::kVelocity);
         EXPECT_NEAR(velocity, kFlow / (std::numbers::pi * expected * expected / 4), 1e-6 * velocity);
-        EXPECT_GT(RVParametricObj(duct).GetParamReal("ReynoldsNumber"), 0.0);
+        EXPECT_GT(RVParametricObj(duct).Get(SharedParam::kReynoldsNumber), 0.0);
         EXPECT_TRUE(WasReset(duct));
     }
     EXPECT_EQ(Informations(), 0u);
@@ -288,7 +289,7 @@ TEST_F(SizingCommandTest, ADuctThatHasTheSizeIsRecordedButNotReset) {
     EXPECT_EQ(Width(other), TXString("100"));
     EXPECT_FALSE(WasReset(other));
     // Its flow total was brought up to date all the same.
-    EXPECT_EQ(RVParametricObj(sized).GetParamReal("Flow"), kFlow);
+    EXPECT_EQ(RVParametricObj(sized).Get(SharedParam::kFlow), kFlow);
     ASSERT_GT(engine.Undo().History().size(), steps);
     std::vector<StandIn::ObjectId> recorded;
     for (const auto& record : engine.Undo().History()[steps].records) recorded.push_back(record.id);
@@ -331,7 +332,7 @@ TEST_F(SizingCommandTest, CancelNoSelectionOrACableCarrierFirstChangeNothing) {
 
     const RVHandle tray =
         engine.SDK().CreateParametricAtPoint(GetMEPComponentObjectName(Discipline::kCableCarrier), 0, 0, 0, 0);
-    RVParametricObj(tray).SetParamText("ComponentType", "1");
+    EXPECT_TRUE(RVParametricObj(tray).Set(SharedParam::kComponentType, "1"));
     engine.SDK().SetObjectSelected(tray, 1);
     engine.Dialogs().Script(StandIn::DialogScript().OK());
     ASSERT_TRUE(engine.Menus().Run("MEPSizing"));

@@ -3,6 +3,7 @@
 #include "CircuitType.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
 #include "model/circuits/CircuitLoadDevices.h"
 #include "rvfc/RVCOMPtr.h"
@@ -53,7 +54,7 @@ protected:
         StandIn::CreateParametricObject(d, "NK_ElectricalConnector", engine.Resolve(group));
         gSDK->SetParametricProfileGroup(handle(device), group);
         // As after its first recalculation: its connectors are loaded.
-        RVFC::RVObjects::RVParametricObj(handle(device)).SetParamBool("__ReloadConnectors", false);
+        EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(handle(device)).Set(SharedParam::kReloadConnectors, false));
         if (selected) gSDK->SetObjectSelected(handle(device), 1);
         return handle(device);
     }

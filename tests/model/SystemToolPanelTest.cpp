@@ -5,6 +5,7 @@
 #include "RecordFormats.h"
 #include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
 #include "dialogs/settings/CMEPSettingsDialog_SelectSystem.h"
+#include "model/electrical/PanelParams.h"
 #include "model/electrical/RVPanelObj.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "rvfc/RVCOMPtr.h"
@@ -56,7 +57,7 @@ protected:
     }
     RVHandle Panel(const char* name, const char* panelName, double x = 0, double y = 0) {
         const RVHandle panel = Device(name, x, y);
-        RVParametricObj(panel).SetParamText("PanelName", panelName);
+        EXPECT_TRUE(RVParametricObj(panel).Set(PanelParam::kPanelName, panelName));
         RVPanelObj(panel).AssignNumbers();  // as the step that makes a panel
         return panel;
     }
@@ -113,7 +114,7 @@ TEST_F(SystemToolPanelTest, ChoosingAPanelAssignsExactlyItAndTheFirstItemTakesTh
 TEST_F(SystemToolPanelTest, AFullPanelRefusesWithTheAlertAndThePullDownGoesBack) {
     const RVHandle a = Panel("NK_DataPanel", "Rack A");
     const RVHandle full = Panel("NK_DataPanel", "Rack B");
-    RVParametricObj(full).SetParamBool("LimitCircuits", true);
+    EXPECT_TRUE(RVParametricObj(full).Set(PanelParam::kLimitCircuits, true));
     MEPSystemRecord other;
     other.Name = "Data 2";
     other.Family = 1;
@@ -161,7 +162,7 @@ TEST_F(SystemToolPanelTest, TheNearestMemberIsJoinedToTheCircuitsPanel) {
     EXPECT_EQ(tools.Preview()[4], (RVLine3D{{3000, 1000, 0}, {5000, 0, 0}}));
 
     // Without a name the panel is not shown as one.
-    RVParametricObj(panel).SetParamText("PanelName", "");
+    EXPECT_TRUE(RVParametricObj(panel).Set(PanelParam::kPanelName, ""));
     ASSERT_TRUE(tools.Draw());
     EXPECT_EQ(tools.Preview().size(), 4u);
 }

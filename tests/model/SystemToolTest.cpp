@@ -1,8 +1,10 @@
 
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
 #include "dialogs/settings/CMEPSettingsDialog_SelectSystem.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/systems/SystemConnections.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
@@ -40,10 +42,10 @@ protected:
         const RVHandle connector =
             handle(StandIn::CreateParametricObject(d, "NK_DuctConnector", engine.Resolve(group)));
         gSDK->SetParametricProfileGroup(handle(terminal), group);
-        RVParametricObj(connector).SetParamInt("__SystemIndex", -1);
+        EXPECT_TRUE(RVParametricObj(connector).Set(ConnectorParam::kSystemIndex, -1));
         if (member) {
-            RVParametricObj(connector).SetParamInt("__SystemIndex", supply.Id);
-            RVParametricObj(connector).SetParamText("System", supply.Name);
+            EXPECT_TRUE(RVParametricObj(connector).Set(ConnectorParam::kSystemIndex, supply.Id));
+            EXPECT_TRUE(RVParametricObj(connector).Set(SharedParam::kSystem, supply.Name));
             AddToSystemConnections(connector, Discipline::kDucting, supply);
         }
         return terminal;

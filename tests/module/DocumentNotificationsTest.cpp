@@ -3,7 +3,9 @@
 #include "TempFolder.h"
 #include "annotation/legend/RVClassLegendObj.h"
 #include "core/host/ModuleRecordFormats.h"
+#include "core/records/SharedParams.h"
 #include "entry/updates/CObjUpdateSupport.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/systems/CMEPSystemConnected.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
@@ -185,7 +187,7 @@ protected:
     }
     RVHandle Legend(const char* version, std::vector<int32_t> classes) {
         const RVHandle legend = gSDK->CreateParametricObject("NK_ClassLegend");
-        RVParametricObj(legend).SetParamText("__Version", version);
+        EXPECT_TRUE(RVParametricObj(legend).Set(SharedParam::kVersion, version));
         const RVHandle record = gSDK->CreateRecord(handle(legacy), legend);
         for (int32_t i = 0; i < static_cast<int32_t>(classes.size()); ++i) gSDK->SetFieldInt(record, i, classes[i]);
         return legend;
@@ -206,11 +208,11 @@ TEST_F(ClassLegendUpgradeTest, OldLegendsMoveTheirClassesOutOfTheRecordInOneStep
     EXPECT_EQ(RVClassLegendObj(old).ReadClassList(), (std::vector<int32_t>{extract, supply}));
     EXPECT_EQ(RVClassLegendObj(unversioned).ReadClassList(), std::vector<int32_t>{supply});
     for (const RVHandle legend : {old, unversioned}) {
-        EXPECT_EQ(RVParametricObj(legend).GetParamText("__Version"), "2023.04.01");
+        EXPECT_EQ(RVParametricObj(legend).Get(SharedParam::kVersion), "2023.04.01");
         EXPECT_EQ(RVParametricObj(legend).FindAttachedRecord("ClassLegend_Classes"), nullptr);
     }
     // A legend of 2018 or later keeps its version and list; the old format goes.
-    EXPECT_EQ(RVParametricObj(current).GetParamText("__Version"), "2018.1");
+    EXPECT_EQ(RVParametricObj(current).Get(SharedParam::kVersion), "2018.1");
     EXPECT_TRUE(RVClassLegendObj(current).ReadClassList().empty());
     EXPECT_EQ(gSDK->FindObjectByName("ClassLegend_Classes"), nullptr);
 
@@ -248,10 +250,10 @@ protected:
     RVHandle Terminal(const char* version, int32_t systemIndex, RVHandle& connector) {
         StandIn::Document& d = doc();
         const ObjectId terminal = StandIn::CreateParametricObject(d, "NK_AirTerminal", d.ActiveLayer());
-        RVParametricObj(handle(terminal)).SetParamText("__Version", version);
+        EXPECT_TRUE(RVParametricObj(handle(terminal)).Set(SharedParam::kVersion, version));
         const ObjectId group = d.CreateAux(RVObjectType::kGroup, terminal);
         connector = handle(StandIn::CreateParametricObject(d, "NK_DuctConnector", group));
-        RVParametricObj(connector).SetParamInt("__SystemIndex", systemIndex);
+        EXPECT_TRUE(RVParametricObj(connector).Set(ConnectorParam::kSystemIndex, systemIndex));
         return handle(terminal);
     }
     std::vector<int32_t> Members() {
@@ -270,11 +272,11 @@ TEST_F(OldSystemsUpgradeTest, ConnectorsOfOldEquipmentJoinTheirSystemsAgain) {
 
     EXPECT_EQ(Members(), std::vector<int32_t>{gSDK->GetObjectInternalIndex(oldConnector)});
     EXPECT_EQ(CMEPSystemConnected(oldConnector).GetIndices().size(), 1u);
-    EXPECT_EQ(RVParametricObj(oldConnector).GetParamText("__Family"), "1");
-    EXPECT_EQ(RVParametricObj(old).GetParamText("__Version"), "2023.04.01");
-    EXPECT_EQ(RVParametricObj(unassigned).GetParamText("__Version"), "2023.04.01");
+    EXPECT_EQ(RVParametricObj(oldConnector).Get(ConnectorParam::kFamily), "1");
+    EXPECT_EQ(RVParametricObj(old).Get(SharedParam::kVersion), "2023.04.01");
+    EXPECT_EQ(RVParametricObj(unassigned).Get(SharedParam::kVersion), "2023.04.01");
     // Another version is recorded in the step but not changed.
-    EXPECT_EQ(RVParametricObj(later).GetParamText("__Version"), "x2017.01");
+    EXPECT_EQ(RVParametricObj(later).Get(SharedParam::kVersion), "x2017.01");
     EXPECT_TRUE(CMEPSystemConnected(laterConnector).GetIndices().empty());
     const auto& step = engine.Undo().History().back();
     EXPECT_EQ(step.name, "Update old systems");
@@ -286,6 +288,6 @@ TEST_F(OldSystemsUpgradeTest, AConnectorOfASystemTheDocumentLacksStaysOutside) {
     const RVHandle terminal = Terminal("2017.02", system.Id + 5, connector);
     Notify("PObj");
     EXPECT_TRUE(Members().empty());
-    EXPECT_EQ(RVParametricObj(connector).GetParamInt("__SystemIndex"), system.Id + 5);
-    EXPECT_EQ(RVParametricObj(terminal).GetParamText("__Version"), "2023.04.01");
+    EXPECT_EQ(RVParametricObj(connector).Get(ConnectorParam::kSystemIndex), system.Id + 5);
+    EXPECT_EQ(RVParametricObj(terminal).Get(SharedParam::kVersion), "2023.04.01");
 }

@@ -12,6 +12,7 @@
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "core/records/SharedParams.h"
 
 using namespace Norvaskel;
 using namespace RVFC::RVObjects;
@@ -66,7 +67,7 @@ protected:
         component = RVParametricObj(gSDK->CreateParametricObject("NK_DuctComponent"));
         component.SetName("Duct-1");
         AssignUIDIfUnset(component, "MEP_UID", "UID");
-        component.SetParamReal("Width", 315.0);
+        EXPECT_TRUE(component.Set(SharedParam::kWidth, 315.0));
         GetOrCreateSymbolObjectLabelRecord();
         AttachRecordIfMissing(component.GetHandle(), "SymbolObject_Label");
         ASSERT_TRUE(RVRecordObj(RVObject(component.GetHandle()).FindAttachedRecord("SymbolObject_Label"))
@@ -125,7 +126,7 @@ TEST_F(DocumentStorageTest, UndoingAStepAfterReopeningRestoresTheReopenedState) 
         UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Modify");
         const RVParametricObj duct(gSDK->FindObjectByName("Duct-1"));
         step.RecordBeforeModify(duct.GetHandle());
-        duct.SetParamReal("Width", 400.0);
+        EXPECT_TRUE(duct.Set(SharedParam::kWidth, 400.0));
         RVDataSerializerSimple(duct.GetHandle(), RVTag("NKJU")).Save(false);
     }
     EXPECT_NE(doc().Dump(), opened);
@@ -144,8 +145,8 @@ TEST_F(DocumentStorageTest, CancelledStepRestoresRecordsParametersAndChunks) {
         step.RecordBeforeModify(settings);
         step.RecordBeforeModify(systemsFormat);
 
-        component.SetParamReal("Width", 500.0);
-        component.SetParamText("__Version", "2024.04.01");
+        EXPECT_TRUE(component.Set(SharedParam::kWidth, 500.0));
+        EXPECT_TRUE(component.Set(SharedParam::kVersion, "2024.04.01"));
         ASSERT_TRUE(RVRecordObj(RVObject(component.GetHandle()).FindAttachedRecord("SymbolObject_Label"))
                         .SetFieldText("PolyName", ""));
         RVRecordObj("DuctSettings", component.GetHandle());  // a record attached in the step
@@ -162,5 +163,5 @@ TEST_F(DocumentStorageTest, CancelledStepRestoresRecordsParametersAndChunks) {
         step.SetCommit(false);
     }
     EXPECT_EQ(doc().Dump(), before);
-    EXPECT_EQ(component.GetParamReal("Width"), 315.0);
+    EXPECT_EQ(component.Get(SharedParam::kWidth), 315.0);
 }

@@ -6,6 +6,7 @@
 #include "core/host/RecordOperations.h"
 #include "core/host/UIDCounters.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 
@@ -186,28 +187,28 @@ TEST_F(ModuleRecordFormatsTest, AnObjectNumberedInAnUndoneStepLeavesItsNumberUse
         UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Place");
         step.SetCommit(true);
         const RVParametricObj first(gSDK->CreateParametricObject("NK_Void"));
-        EXPECT_EQ(AssignUIDIfUnset(first, "VoidCounter", "ID"), 1);
+        EXPECT_EQ(AssignUIDIfUnset(first, "VoidCounter", SharedParam::kID), 1);
     }
     ASSERT_TRUE(engine.Undo().UndoLast());
     const RVParametricObj second(gSDK->CreateParametricObject("NK_Void"));
-    EXPECT_EQ(AssignUIDIfUnset(second, "VoidCounter", "ID"), 2);
+    EXPECT_EQ(AssignUIDIfUnset(second, "VoidCounter", SharedParam::kID), 2);
 }
 
 TEST_F(ModuleRecordFormatsTest, AssignUIDOnlyToUnnumberedObjects) {
     const StandIn::ObjectId type = StandIn::DefineParametricFormat(doc(), "NK_Void", "Void");
     StandIn::AddField(doc(), type, "ID", 1, int32_t(-1));
-    const RVParametricObj numbered(gSDK->CreateParametricObject("NK_Void"));
+    RVParametricObj numbered(gSDK->CreateParametricObject("NK_Void"));
     const RVParametricObj fresh(gSDK->CreateParametricObject("NK_Void"));
-    numbered.SetParamInt("ID", 7);
+    EXPECT_TRUE(numbered.Set(SharedParam::kID, 7));
 
-    EXPECT_EQ(AssignUIDIfUnset(numbered, "VoidCounter", "ID"), 7);
+    EXPECT_EQ(AssignUIDIfUnset(numbered, "VoidCounter", SharedParam::kID), 7);
     EXPECT_EQ(gSDK->FindObjectByName("VoidCounter"), nullptr);  // counter untouched
-    EXPECT_EQ(AssignUIDIfUnset(fresh, "VoidCounter", "ID"), 1);
-    EXPECT_EQ(fresh.GetParamInt("ID"), 1);
-    EXPECT_EQ(AssignUIDIfUnset(fresh, "VoidCounter", "ID"), 1);
+    EXPECT_EQ(AssignUIDIfUnset(fresh, "VoidCounter", SharedParam::kID), 1);
+    EXPECT_EQ(fresh.Get(SharedParam::kID), 1);
+    EXPECT_EQ(AssignUIDIfUnset(fresh, "VoidCounter", SharedParam::kID), 1);
 
     const std::string before = doc().Dump();
-    EXPECT_EQ(AssignUIDIfUnset(fresh, "VoidCounter", "UID"), -1);
-    EXPECT_EQ(AssignUIDIfUnset(RVParametricObj(), "VoidCounter", "ID"), -1);
+    EXPECT_EQ(AssignUIDIfUnset(fresh, "VoidCounter", SharedParam::kUID), -1);
+    EXPECT_EQ(AssignUIDIfUnset(RVParametricObj(), "VoidCounter", SharedParam::kID), -1);
     EXPECT_EQ(doc().Dump(), before);
 }

@@ -2,6 +2,7 @@
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "core/host/ObjectCollector.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "voids/VoidCriteria.h"
@@ -35,7 +36,7 @@ protected:
         cross1 = StandIn::CreateSymbolInstance(d, cross, layer, {}, 0);
         tick2 = StandIn::CreateSymbolInstance(d, tick, layer, {}, 0);
         group = d.Create(RVObjectType::kGroup, layer);
-        RVFC::RVObjects::RVParametricObj(handle(duct2)).SetParamInt("Shape", 1);
+        EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(handle(duct2)).Set(SharedParam::kShape, "1"));
     }
     ObjectHandleList Handles(std::initializer_list<ObjectId> ids) {
         ObjectHandleList handles;

@@ -9,12 +9,18 @@
 #include "core/host/ObjectNames.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
 using StandIn::ObjectId;
+
+namespace {
+// A pop-up of the test format without choices.
+constexpr RVFC::RVParam<TXString> kKind{"Kind"};
+}  // namespace
 
 class ObjectOperationsTest : public ModuleFixture {
 protected:
@@ -62,10 +68,10 @@ TEST_F(ObjectOperationsTest, InternalIndexComesFromTheHost) {
 TEST_F(ObjectOperationsTest, PopupChoiceIndex) {
     // The stored value is found without regard to case.
     EXPECT_EQ(GetPopupChoiceIndex(duct, "Shape"), 1);
-    RVParametricObj(duct).SetParamText("Shape", "Oval");
+    EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kShape, "Oval"));
     EXPECT_EQ(GetPopupChoiceIndex(duct, "shape"), 2);
     // A value no choice offers gives the first choice, not -1.
-    RVParametricObj(duct).SetParamText("Shape", "Square");
+    EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kShape, "Square"));
     EXPECT_EQ(GetPopupChoiceIndex(duct, "Shape"), 0);
     // No choices, no parameter, no parametric object.
     EXPECT_EQ(GetPopupChoiceIndex(duct, "Kind"), -1);
@@ -74,9 +80,9 @@ TEST_F(ObjectOperationsTest, PopupChoiceIndex) {
 }
 
 TEST_F(ObjectOperationsTest, TextStyleParametersReachTheTextEachByItself) {
-    const RVParametricObj parametric(duct);
-    parametric.SetParamText("Shape", " 3");
-    parametric.SetParamText("Kind", "-2 wide");
+    RVParametricObj parametric(duct);
+    EXPECT_TRUE(parametric.Set(SharedParam::kShape, " 3"));
+    EXPECT_TRUE(parametric.Set(kKind, "-2 wide"));
     const auto styled = [&](RVHandle object, const char* first, const char* second) {
         const RVHandle text = gSDK->CreateTextBlock("tag", {0, 0}, false, 1000.0);
         gSDK->SetTextObjectValueA(text, 9);

@@ -168,8 +168,11 @@ TEST_F(PluginStylesTest, SimilarityTextIsTheStyleOrTheIndexedValues) {
 
     EXPECT_EQ(provider.GetSimilarityText(plain, text), 0);
     EXPECT_EQ(text, "");
-    RVFC::RVObjects::RVParametricObj(plain).SetParamText("Styled", "1");
-    RVFC::RVObjects::RVParametricObj(plain).SetParamText("ByInstance", "200");
+    // The test format's own parameters.
+    constexpr RVFC::RVParam<TXString> kStyled{"Styled"};
+    constexpr RVFC::RVParam<TXString> kByInstance{"ByInstance"};
+    EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(plain).Set(kStyled, "1"));
+    EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(plain).Set(kByInstance, "200"));
     provider.text = {"Styled", "ByInstance"};
     EXPECT_EQ(provider.GetSimilarityText(plain, text), 0);
     EXPECT_EQ(text, "P11P2200");

@@ -1,6 +1,8 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/systems/CMEPSystemConnected.h"
 #include "model/systems/SystemConnections.h"
 #include "rvfc/RVCOMPtr.h"
@@ -39,8 +41,8 @@ protected:
         const ObjectId group = d.CreateAux(RVObjectType::kGroup, terminal);
         for (int i = 0; i < connectors; ++i) {
             const RVHandle connector = handle(StandIn::CreateParametricObject(d, "NK_DuctConnector", group));
-            RVParametricObj(connector).SetParamInt("__SystemIndex", supply.Id);
-            RVParametricObj(connector).SetParamText("System", supply.Name);
+            EXPECT_TRUE(RVParametricObj(connector).Set(ConnectorParam::kSystemIndex, supply.Id));
+            EXPECT_TRUE(RVParametricObj(connector).Set(SharedParam::kSystem, supply.Name));
             AddToSystemConnections(connector, Discipline::kDucting, supply);
             if (made) made->push_back(connector);
         }
@@ -142,8 +144,8 @@ TEST_F(SystemSupportTest, RemovingASystemWithObjectsTakesThemOutOnlyWhenTheUserA
     engine.Alerts().ScriptAnswer(1);
     EXPECT_TRUE(support->RemoveActiveSystem(ducting));
     EXPECT_TRUE(GetSystems(Discipline::kDucting).empty());
-    EXPECT_EQ(RVParametricObj(connectors[0]).GetParamInt("__SystemIndex"), -1);
-    EXPECT_EQ(RVParametricObj(connectors[0]).GetParamText("System"), "");
+    EXPECT_EQ(RVParametricObj(connectors[0]).Get(ConnectorParam::kSystemIndex), -1);
+    EXPECT_EQ(RVParametricObj(connectors[0]).Get(SharedParam::kSystem), "");
     EXPECT_TRUE(CMEPSystemConnected(connectors[0]).GetIndices().empty());
     EXPECT_TRUE(CMEPSystemConnected(GetSystemSettingsFormat(Discipline::kDucting, supply)).GetIndices().empty());
 }
@@ -183,9 +185,9 @@ TEST_F(SystemSupportTest, ActivatesTheSystemToolOfTheDiscipline) {
 
 TEST_F(SystemSupportTest, RegeneratesElectricalObjectsOnTheChangedLevels) {
     const RVHandle onTwo = gSDK->CreateParametricObject("NK_LightingFixture");
-    RVParametricObj(onTwo).SetParamText("ReferenceLevel", "2");
+    EXPECT_TRUE(RVParametricObj(onTwo).Set(SharedParam::kReferenceLevel, "2"));
     const RVHandle onFive = gSDK->CreateParametricObject("NK_LightingFixture");
-    RVParametricObj(onFive).SetParamText("ReferenceLevel", "5x");
+    EXPECT_TRUE(RVParametricObj(onFive).Set(SharedParam::kReferenceLevel, "5x"));
     Terminal(0);  // no electrical object
     struct Case {
         std::vector<int32_t> levels;

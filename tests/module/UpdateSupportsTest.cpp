@@ -6,8 +6,10 @@
 #include "Symbols.h"
 #include "core/host/Units.h"
 #include "core/records/ElectricalDeviceTypes.h"
+#include "core/records/SharedParams.h"
 #include "entry/updates/IObjUpdateSupport_Tools.h"
 #include "entry/updates/IObjUpdateSupport_UIDComponent.h"
+#include "model/voids/VoidParams.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -102,31 +104,31 @@ TEST_F(UniqueIdTest, ObjectsAndVoidsCountFromTheirOwnCounters) {
     Raise(first, kReset);
     Raise(second, kChanged);
     Raise(opening, kReset);
-    EXPECT_EQ(first.GetParamInt("UID"), 1);
-    EXPECT_EQ(second.GetParamInt("UID"), 2);
-    EXPECT_EQ(opening.GetParamInt("ID"), 1);
-    EXPECT_EQ(opening.GetParamText("strID"), "1");
+    EXPECT_EQ(first.Get(SharedParam::kUID), 1);
+    EXPECT_EQ(second.Get(SharedParam::kUID), 2);
+    EXPECT_EQ(opening.Get(SharedParam::kID), 1);
+    EXPECT_EQ(opening.Get(VoidParam::kStrID), "1");
     // An id once given stays through later events.
     Raise(first, kReset);
     Raise(first, kChanged);
-    EXPECT_EQ(first.GetParamInt("UID"), 1);
+    EXPECT_EQ(first.Get(SharedParam::kUID), 1);
 }
 
 TEST_F(UniqueIdTest, ACopyLosesItsIdAndGetsTheNextOne) {
     const RVParametricObj opening = Make("NK_Void");
     Raise(opening, kReset);
     Raise(opening, kCreated);
-    EXPECT_EQ(opening.GetParamInt("ID"), -1);
+    EXPECT_EQ(opening.Get(SharedParam::kID), -1);
     Raise(opening, kReset);
-    EXPECT_EQ(opening.GetParamInt("ID"), 2);
-    EXPECT_EQ(opening.GetParamText("strID"), "2");
+    EXPECT_EQ(opening.Get(SharedParam::kID), 2);
+    EXPECT_EQ(opening.Get(VoidParam::kStrID), "2");
 
     const RVParametricObj duct = Make("NK_DuctComponent");
     Raise(duct, kReset);
     Raise(duct, kCreated);
-    EXPECT_EQ(duct.GetParamInt("UID"), -1);
+    EXPECT_EQ(duct.Get(SharedParam::kUID), -1);
     Raise(duct, kChanged);
-    EXPECT_EQ(duct.GetParamInt("UID"), 2);
+    EXPECT_EQ(duct.Get(SharedParam::kUID), 2);
 }
 
 TEST_F(UniqueIdTest, ObjectsInsideDefinitionsOrContainersGetNoIds) {
@@ -135,7 +137,7 @@ TEST_F(UniqueIdTest, ObjectsInsideDefinitionsOrContainersGetNoIds) {
     const RVParametricObj inGroup = Make("NK_DuctComponent", doc().Create(RVObjectType::kGroup, doc().ActiveLayer()));
     for (const RVParametricObj* object : {&inDefinition, &inGroup}) {
         Raise(*object, kReset);
-        EXPECT_EQ(object->GetParamInt("UID"), -1);
+        EXPECT_EQ(object->Get(SharedParam::kUID), -1);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ComponentDrawingFixture.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_SelectInsulation.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/FamilyTypes.h"
@@ -50,7 +51,7 @@ TEST_F(ConvertToComponentTest, ALineBecomesAComponentAndAnObjectOfAnotherKindIsD
 
     const auto ducts = Components(Discipline::kDucting);
     ASSERT_EQ(ducts.size(), 1u);
-    EXPECT_EQ(RVParametricObj(ducts[0]).GetParamText("ComponentType"), "2");
+    EXPECT_EQ(RVParametricObj(ducts[0]).Get(SharedParam::kComponentType), "2");
     EXPECT_FALSE(sdk.IsObjectSelected(locus));
     EXPECT_TRUE(sdk.IsObjectSelected(line));
     ASSERT_EQ(Errors(), 2u);
@@ -78,7 +79,7 @@ TEST_F(ConvertToComponentTest, EachItemMakesItsDisciplineAndKindAndOtherItemsNot
         ASSERT_TRUE(engine.Menus().Run("ConvertToMEPComponent", c.item));
         const auto made = Components(c.discipline);
         ASSERT_EQ(made.size(), before + 1) << c.item;
-        EXPECT_EQ(RVParametricObj(made.back()).GetParamText("ComponentType"), c.type) << c.item;
+        EXPECT_EQ(RVParametricObj(made.back()).Get(SharedParam::kComponentType), c.type) << c.item;
         sdk.SetObjectSelected(line, 0);
     }
     const std::string before = doc().Dump();
@@ -133,9 +134,10 @@ protected:
         sdk.SetObjectSelected(second, 1);
     }
 
-    static int32_t IntOf(RVHandle object, const char* name) { return RVParametricObj(object).GetParamInt(name); }
-    static double RealOf(RVHandle object, const char* name) { return RVParametricObj(object).GetParamReal(name); }
-    static bool FlagOf(RVHandle object, const char* name) { return RVParametricObj(object).GetParamBool(name); }
+    template <typename T>
+    static T ParamOf(RVHandle object, const RVFC::RVParam<T>& param) {
+        return RVParametricObj(object).Get(param);
+    }
 
     RVHandle first = nullptr;
     RVHandle second = nullptr;
@@ -159,37 +161,37 @@ TEST_F(ManageInsulationTest, AddingInsulationWritesTheChosenTypeAndThicknessOnEv
     // The outer width 400 lies in the range from 300.
     EXPECT_DOUBLE_EQ(shownThickness, 40);
     for (const RVHandle duct : {first, second}) {
-        EXPECT_EQ(IntOf(duct, "InsulationID"), woolId);
-        EXPECT_DOUBLE_EQ(RealOf(duct, "InsulationThickness"), 40);
+        EXPECT_EQ(ParamOf(duct, SharedParam::kInsulationID), woolId);
+        EXPECT_DOUBLE_EQ(ParamOf(duct, SharedParam::kInsulationThickness), 40);
     }
-    EXPECT_EQ(IntOf(unselected, "InsulationID"), -1);
+    EXPECT_EQ(ParamOf(unselected, SharedParam::kInsulationID), -1);
     EXPECT_EQ(engine.Undo().History().back().name, "Modify Insulation");
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_TRUE(Unchanged(engine, before));
 }
 
 TEST_F(ManageInsulationTest, CancellingTheChoiceChangesNothingAndOpensNoStep) {
-    RVParametricObj(first).SetParamBool("InsulationThicknessByRange", true);
+    EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kInsulationThicknessByRange, true));
     const std::string before = doc().Dump();
     const size_t steps = engine.Undo().History().size();
     engine.Dialogs().Script(StandIn::DialogScript().Cancel());
     ASSERT_TRUE(engine.Menus().Run("tz_ManageInsulation", 1));
     EXPECT_TRUE(Unchanged(engine, before));
     EXPECT_EQ(engine.Undo().History().size(), steps);
-    EXPECT_FALSE(FlagOf(second, "InsulationThicknessByRange"));
+    EXPECT_FALSE(ParamOf(second, SharedParam::kInsulationThicknessByRange));
 }
 
 TEST_F(ManageInsulationTest, RemovingInsulationClearsTypeAndThicknessAndKeepsTheRangeFlag) {
     for (const RVHandle duct : {first, second}) {
-        RVParametricObj(duct).SetParamInt("InsulationID", woolId);
-        RVParametricObj(duct).SetParamReal("InsulationThickness", 30);
-        RVParametricObj(duct).SetParamBool("InsulationThicknessByRange", true);
+        EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kInsulationID, woolId));
+        EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kInsulationThickness, 30));
+        EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kInsulationThicknessByRange, true));
     }
     ASSERT_TRUE(engine.Menus().Run("tz_ManageInsulation", 3));
     for (const RVHandle duct : {first, second}) {
-        EXPECT_EQ(IntOf(duct, "InsulationID"), -1);
-        EXPECT_DOUBLE_EQ(RealOf(duct, "InsulationThickness"), 0);
-        EXPECT_TRUE(FlagOf(duct, "InsulationThicknessByRange"));
+        EXPECT_EQ(ParamOf(duct, SharedParam::kInsulationID), -1);
+        EXPECT_DOUBLE_EQ(ParamOf(duct, SharedParam::kInsulationThickness), 0);
+        EXPECT_TRUE(ParamOf(duct, SharedParam::kInsulationThicknessByRange));
     }
 }
 

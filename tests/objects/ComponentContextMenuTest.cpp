@@ -2,6 +2,7 @@
 
 #include "ComponentDrawingFixture.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "model/path/RVPathObj.h"
 #include "rvfc/RVParametricObj.h"
 
@@ -39,7 +40,7 @@ TEST_F(ComponentContextMenuTest, TheMenuOffersTheFiveCommandsInOrder) {
 }
 
 TEST_F(ComponentContextMenuTest, ASlopeOfTwoPercentRisingOpensTheDialogWithMinusTwoAndAppliesTheEnteredFall) {
-    RVParametricObj(duct).SetParamReal("Slope", 0.02);
+    EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kSlope, 0.02));
     double shown = 0;
     engine.Dialogs().Script(
         StandIn::DialogScript()

@@ -5,6 +5,8 @@
 
 #include "ComponentDrawingFixture.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
+#include "model/components/ComponentParams.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPTransitionObj.h"
 #include "rvfc/RVParametricObj.h"
@@ -79,7 +81,7 @@ TEST_F(ComponentHandlesTest, PressingControlPointZeroOfARightAngleElbowMakesATee
     const std::string before = doc().Dump();
     EXPECT_FALSE(engine.Handles().Press(Id(elbow), 0));
 
-    EXPECT_EQ(RVParametricObj(elbow).GetParamText("ComponentType"), "6");
+    EXPECT_EQ(RVParametricObj(elbow).Get(SharedParam::kComponentType), "6");
     const RVPolygon3D run = PathOf(elbow);
     ASSERT_EQ(run.vertices.size(), 2u);
     EXPECT_TRUE(Near(run.vertices[0], {0, 0, 0}));
@@ -140,7 +142,7 @@ TEST_F(ComponentHandlesTest, TurningTheSecondLegShowsTheAngleAndIsUndoneExactly)
     EXPECT_TRUE(Near(path.vertices[1], {300, 0, 0}));
     // The second leg points at the cursor with the first leg's length.
     EXPECT_TRUE(Near(path.vertices[2], {300, -300, 0}));
-    EXPECT_NEAR(RVParametricObj(elbow).GetParamReal("Angle"), 90, 1e-9);
+    EXPECT_NEAR(RVParametricObj(elbow).Get(ComponentParam::kAngle), 90, 1e-9);
 
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_TRUE(doc().Dump() == before);
@@ -247,7 +249,7 @@ protected:
         transition = Run(Discipline::kDucting, {{0, 0, 0}, {150, 0, 0}}, "300", "200", ComponentType::kTransition);
         {
             StandIn::HostCall call(engine.Parametrics());
-            RVParametricObj(transition).SetParamText("EndWidth", "200");
+            EXPECT_TRUE(RVParametricObj(transition).Set(ComponentParam::kEndWidth, "200"));
             RVParametricObj(transition).ResetObject();
         }
         atEnd = Run(Discipline::kDucting, {{150, 0, 0}, {1150, 0, 0}}, "200", "200", ComponentType::kSegmentGroup);

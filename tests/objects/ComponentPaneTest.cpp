@@ -2,6 +2,7 @@
 
 #include "ComponentDrawingFixture.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "model/components/RVMEPElbowObj.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPTransitionObj.h"
@@ -186,7 +187,7 @@ TEST_F(ComponentPaneTest, ARadiusTypedForAnElbowMovesItsJoinedRunInTheEditsStep)
     RVFC::RVObjects::RVMEPElbowObj(run).GetPath3D(path, true);
     ASSERT_EQ(path.vertices.size(), 2u);
     EXPECT_NEAR(path.vertices.back().x, -100, 1e-6);
-    EXPECT_NEAR(RVParametricObj(elbow).GetParamReal("Radius"), 400, 1e-6);
+    EXPECT_NEAR(RVParametricObj(elbow).Get(SharedParam::kRadius), 400, 1e-6);
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(doc().Dump(), before);
 }
@@ -199,7 +200,7 @@ TEST_F(ComponentPaneTest, EditingASegmentsWidthIsOneStepUndoneExactly) {
     const size_t steps = engine.Undo().History().size();
 
     ASSERT_TRUE(engine.Panes().Choose(Widget("Width").GetWidgetID(), "300"));
-    EXPECT_EQ(RVParametricObj(group).GetParamText("Width"), TXString("300"));
+    EXPECT_EQ(RVParametricObj(group).Get(SharedParam::kWidthText), TXString("300"));
     EXPECT_EQ(engine.Undo().History().size(), steps + 1);
     EXPECT_NE(doc().Dump(), before);
     ASSERT_TRUE(engine.Undo().UndoLast());
@@ -213,7 +214,7 @@ TEST_F(ComponentPaneTest, AWidthSpreadEndsAndWritesOnlyComponentsOfThePanesKindI
     const RVHandle last = Duct({{0, 1000, 0}, {1000, 1000, 0}});
     for (const RVHandle object : {first, tray, last}) RVFC::RVObjects::RVObject(object).SetSelected(true);
     ASSERT_TRUE(Show(first, pane));
-    const TXString trayWidth = RVParametricObj(tray).GetParamText("Width");
+    const TXString trayWidth = RVParametricObj(tray).Get(SharedParam::kWidthText);
     StandIn::ObjectInfoPalette& palette = engine.Panes();
     const int32_t widthID = Widget("Width").GetWidgetID();
     const auto spread = [&](const char* width, bool next) {
@@ -235,14 +236,14 @@ TEST_F(ComponentPaneTest, AWidthSpreadEndsAndWritesOnlyComponentsOfThePanesKindI
     (void)palette;
 
     spread("300", false);
-    EXPECT_EQ(RVParametricObj(first).GetParamText("Width"), TXString("300"));
-    EXPECT_EQ(RVParametricObj(last).GetParamText("Width"), TXString("400")) << "no direction: the walk ends";
+    EXPECT_EQ(RVParametricObj(first).Get(SharedParam::kWidthText), TXString("300"));
+    EXPECT_EQ(RVParametricObj(last).Get(SharedParam::kWidthText), TXString("400")) << "no direction: the walk ends";
 
     const std::string before = doc().Dump();
     spread("500", true);
-    EXPECT_EQ(RVParametricObj(first).GetParamText("Width"), TXString("500"));
-    EXPECT_EQ(RVParametricObj(last).GetParamText("Width"), TXString("500"));
-    EXPECT_EQ(RVParametricObj(tray).GetParamText("Width"), trayWidth) << "a cable carrier is not a duct";
+    EXPECT_EQ(RVParametricObj(first).Get(SharedParam::kWidthText), TXString("500"));
+    EXPECT_EQ(RVParametricObj(last).Get(SharedParam::kWidthText), TXString("500"));
+    EXPECT_EQ(RVParametricObj(tray).Get(SharedParam::kWidthText), trayWidth) << "a cable carrier is not a duct";
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(doc().Dump(), before) << "the whole spread is one step";
 }
@@ -252,13 +253,13 @@ TEST_F(ComponentPaneTest, AStoredChoiceNoLongerOfferedIsReplacedInsideAnUndoStep
     const RVHandle group = Duct({{0, 0, 0}, {1000, 0, 0}});
     ASSERT_TRUE(Show(group, pane));
     engine.Panes().Close();
-    ASSERT_TRUE(RVParametricObj(group).SetParamInt("InsulationID", 4711));
-    ASSERT_TRUE(RVParametricObj(group).SetParamText("Material", "Unobtainium"));
+    ASSERT_TRUE(RVParametricObj(group).Set(SharedParam::kInsulationID, 4711));
+    ASSERT_TRUE(RVParametricObj(group).Set(SharedParam::kMaterial, "Unobtainium"));
     const std::string before = doc().Dump();
     ASSERT_TRUE(Show(group, pane));
-    EXPECT_EQ(RVParametricObj(group).GetParamInt("InsulationID"), -1);
+    EXPECT_EQ(RVParametricObj(group).Get(SharedParam::kInsulationID), -1);
     ASSERT_FALSE(Widget("Material").Choices().empty());
-    EXPECT_EQ(RVParametricObj(group).GetParamText("Material"), Widget("Material").Choices().front().value);
+    EXPECT_EQ(RVParametricObj(group).Get(SharedParam::kMaterial), Widget("Material").Choices().front().value);
     EXPECT_FALSE(Visible("InsulationThickness"));
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(doc().Dump(), before) << "the corrections are one step";
@@ -330,7 +331,7 @@ TEST_F(ComponentPaneTest, AnUpdateRefillsNoPopupWhenNothingTheyListChanged) {
     pane.UpdateWidgets(&again);
     EXPECT_EQ(again.refills, 0);
 
-    ASSERT_TRUE(RVParametricObj(group).SetParamText("Width", "300"));
+    ASSERT_TRUE(RVParametricObj(group).Set(SharedParam::kWidthText, "300"));
     CountingWidgets changed(engine.Panes());
     pane.UpdateWidgets(&changed);
     EXPECT_GT(changed.refills, 0) << "a changed document refills them";

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ComponentDrawingFixture.h"
+#include "core/records/SharedParams.h"
 #include "objects/components/CParametricHotSpotArray.h"
 #include "objects/components/ComponentToolDefaults.h"
 #include "rvfc/PluginSupport/CParametricCustomBar.h"
@@ -170,7 +171,7 @@ TEST_F(ComponentToolDefaultsTest, TheFlexibleToolMakesAFlexibleSegmentOnACurveTh
     std::vector<RVHandle> all;
     CollectMEPComponentHandles(all, Discipline::kDucting);
     ASSERT_EQ(all.size(), 1u);
-    EXPECT_EQ(RVParametricObj(all[0]).GetParamText("ComponentType"), "3");
+    EXPECT_EQ(RVParametricObj(all[0]).Get(SharedParam::kComponentType), "3");
     const RVHandle curve = sdk.GetParametricPath(all[0]);
     ASSERT_EQ(sdk.GetObjectTypeCode(curve), RVObjectType::kCurve);
     RVNurbsPiece piece;

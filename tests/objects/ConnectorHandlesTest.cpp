@@ -4,6 +4,7 @@
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "core/host/NameTables.h"
+#include "core/records/SharedParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "objects/equipment/MEPConnector_ProviderCursorHandles.h"
@@ -110,7 +111,7 @@ TEST_F(ConnectorHandlesTest, EquipmentShowsOneHandlePerConnectorWithItsLabel) {
     EXPECT_TRUE(past->helpText.IsEmpty());
 
     EXPECT_FALSE(engine.Handles().Press(placed, 0)) << "the first handle ends the gesture at its press";
-    RVParametricObj(handle(placed)).SetParamBool("__ShowConnectors", false);
+    EXPECT_TRUE(RVParametricObj(handle(placed)).Set(SharedParam::kShowConnectors, false));
     EXPECT_FALSE(engine.Handles().Press(placed, 1)) << "hidden connectors cannot be pressed";
 }
 

@@ -14,6 +14,8 @@
 #include "settings/Families.h"
 #include "settings/MEPSystems.h"
 #include "settings/PipingSettings.h"
+#include "core/records/SharedParams.h"
+#include "model/connectors/ConnectorParams.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
@@ -75,13 +77,13 @@ TEST_F(ConnectorObjectsTest, NewConnectorsStartInTheUndefinedFamilyAndNoSystem) 
                  {ConnectorKind::kCableCarrier, "9"}};
     for (const auto& c : cases) {
         const RVParametricObj connector(Make(c.kind));
-        EXPECT_EQ(connector.GetParamText("__Family"), TXString(c.family)) << ToCode(c.kind);
-        EXPECT_EQ(connector.GetParamInt("__SystemIndex"), -1);
-        EXPECT_EQ(connector.GetParamText("Shape"), TXString("0"));
+        EXPECT_EQ(connector.Get(ConnectorParam::kFamily), TXString(c.family)) << ToCode(c.kind);
+        EXPECT_EQ(connector.Get(ConnectorParam::kSystemIndex), -1);
+        EXPECT_EQ(connector.Get(SharedParam::kShape), TXString("0"));
     }
     const RVParametricObj duct(Make(ConnectorKind::kDuct));
-    EXPECT_EQ(duct.GetParamText("FlowConfiguration"), TXString("1"));
-    EXPECT_EQ(duct.GetParamText("FlowDirection"), TXString("0"));
+    EXPECT_EQ(duct.Get(ConnectorParam::kFlowConfiguration), TXString("1"));
+    EXPECT_EQ(duct.Get(ConnectorParam::kFlowDirection), TXString("0"));
 }
 
 TEST_F(ConnectorObjectsTest, KindsAndDisciplinesAreToldByTheUniversalName) {
@@ -119,8 +121,8 @@ TEST_F(ConnectorObjectsTest, FlowBoundsOfZeroOrLessAreNoBounds) {
 
 TEST_F(ConnectorObjectsTest, BuildingAWrapperWritesNothing) {
     const RVHandle connector = Make(ConnectorKind::kCableCarrier);
-    RVParametricObj(connector).SetParamText("__Family", "-1");
-    RVParametricObj(connector).SetParamInt("__SystemIndex", 5);
+    EXPECT_TRUE(RVParametricObj(connector).Set(ConnectorParam::kFamily, "-1"));
+    EXPECT_TRUE(RVParametricObj(connector).Set(ConnectorParam::kSystemIndex, 5));
     const std::string before = doc().Dump();
     const RVCableCarrierConnectorObj wrapper(connector);
     EXPECT_EQ(wrapper.GetData().Family, 0);
@@ -128,31 +130,31 @@ TEST_F(ConnectorObjectsTest, BuildingAWrapperWritesNothing) {
     // The recalculation stores the family read, and leaves a cable
     // carrier's system texts as they are.
     Recalculate(connector);
-    EXPECT_EQ(RVParametricObj(connector).GetParamText("__Family"), TXString("0"));
-    EXPECT_EQ(RVParametricObj(connector).GetParamInt("__SystemIndex"), 5);
+    EXPECT_EQ(RVParametricObj(connector).Get(ConnectorParam::kFamily), TXString("0"));
+    EXPECT_EQ(RVParametricObj(connector).Get(ConnectorParam::kSystemIndex), 5);
 }
 
 TEST_F(ConnectorObjectsTest, APrimaryConnectorWithCalculatedFlowTakesItsHostsFlow) {
     const RVHandle host = Make(ConnectorKind::kPipe);
     gSDK->SetObjectName(host, "Host");
-    RVParametricObj(host).SetParamReal("Flow", 250);
+    EXPECT_TRUE(RVParametricObj(host).Set(SharedParam::kFlow, 250));
     const RVHandle calculated = Make(ConnectorKind::kDuct);
     const RVHandle preset = Make(ConnectorKind::kDuct);
     for (RVHandle c : {calculated, preset}) {
-        RVParametricObj(c).SetParamBool("Primary", true);
-        RVParametricObj(c).SetParamText("__OnID", "Host");
-        RVParametricObj(c).SetParamReal("Flow", 7);
+        EXPECT_TRUE(RVParametricObj(c).Set(ConnectorParam::kPrimary, true));
+        EXPECT_TRUE(RVParametricObj(c).Set(SharedParam::kOnID, "Host"));
+        EXPECT_TRUE(RVParametricObj(c).Set(SharedParam::kFlow, 7));
     }
-    RVParametricObj(calculated).SetParamText("FlowConfiguration", "0");
+    EXPECT_TRUE(RVParametricObj(calculated).Set(ConnectorParam::kFlowConfiguration, "0"));
     Recalculate(calculated);
     Recalculate(preset);
-    EXPECT_EQ(RVParametricObj(calculated).GetParamReal("Flow"), 250);
-    EXPECT_EQ(RVParametricObj(preset).GetParamReal("Flow"), 7);
+    EXPECT_EQ(RVParametricObj(calculated).Get(SharedParam::kFlow), 250);
+    EXPECT_EQ(RVParametricObj(preset).Get(SharedParam::kFlow), 7);
 
     gSDK->DeleteObject(host, 0);
     Recalculate(calculated);
-    EXPECT_EQ(RVParametricObj(calculated).GetParamReal("Flow"), 0);
-    EXPECT_TRUE(RVParametricObj(calculated).GetParamText("__OnID").IsEmpty());
+    EXPECT_EQ(RVParametricObj(calculated).Get(SharedParam::kFlow), 0);
+    EXPECT_TRUE(RVParametricObj(calculated).Get(SharedParam::kOnID).IsEmpty());
 }
 
 TEST_F(ConnectorObjectsTest, AHostNameIsFollowedOnlyToAnotherParametricObject) {
@@ -161,9 +163,9 @@ TEST_F(ConnectorObjectsTest, AHostNameIsFollowedOnlyToAnotherParametricObject) {
     const RVHandle group = gSDK->CreateEmptyGroup();
     gSDK->SetObjectName(group, "Group");
     const RVHandle served = Make(ConnectorKind::kDuct);
-    RVParametricObj(served).SetParamText("__OnID", "Host");
+    EXPECT_TRUE(RVParametricObj(served).Set(SharedParam::kOnID, "Host"));
     const RVHandle misled = Make(ConnectorKind::kDuct);
-    RVParametricObj(misled).SetParamText("__OnID", "Group");
+    EXPECT_TRUE(RVParametricObj(misled).Set(SharedParam::kOnID, "Group"));
     const size_t before = engine.Journal().Regenerations().size();
     Recalculate(served);
     Recalculate(misled);
@@ -173,17 +175,17 @@ TEST_F(ConnectorObjectsTest, AHostNameIsFollowedOnlyToAnotherParametricObject) {
     };
     EXPECT_EQ(asked(host), 1) << "a connector that is not primary has its host regenerated";
     EXPECT_EQ(asked(group), 0);
-    EXPECT_TRUE(RVParametricObj(misled).GetParamText("__OnID").IsEmpty());
-    EXPECT_EQ(RVParametricObj(served).GetParamText("__OnID"), TXString("Host"));
+    EXPECT_TRUE(RVParametricObj(misled).Get(SharedParam::kOnID).IsEmpty());
+    EXPECT_EQ(RVParametricObj(served).Get(SharedParam::kOnID), TXString("Host"));
 }
 
 TEST_F(ConnectorObjectsTest, ARectangularConnectorDrawsItsOutlineCrossAndAxis) {
     const RVHandle connector = Make(ConnectorKind::kDuct);
     const RVParametricObj object(connector);
-    object.SetParamText("Shape", "1");
-    object.SetParamReal("Width", 400);
-    object.SetParamReal("Height", 200);
-    object.SetParamBool("Primary", true);
+    EXPECT_TRUE(object.Set(SharedParam::kShape, "1"));
+    EXPECT_TRUE(object.Set(SharedParam::kWidth, 400));
+    EXPECT_TRUE(object.Set(SharedParam::kHeight, 200));
+    EXPECT_TRUE(object.Set(ConnectorParam::kPrimary, true));
     Recalculate(connector);
     const auto rectangles = Drawn(connector, RVObjectType::kRectangle);
     ASSERT_EQ(rectangles.size(), 1u);
@@ -216,7 +218,7 @@ TEST_F(ConnectorObjectsTest, ARectangularConnectorDrawsItsOutlineCrossAndAxis) {
 
 TEST_F(ConnectorObjectsTest, ARoundConnectorOfNoSizeDrawsOnlyItsAxis) {
     const RVHandle connector = Make(ConnectorKind::kPipe);
-    RVParametricObj(connector).SetParamBool("Primary", true);
+    EXPECT_TRUE(RVParametricObj(connector).Set(ConnectorParam::kPrimary, true));
     Recalculate(connector);
     EXPECT_TRUE(Drawn(connector, RVObjectType::kOval).empty());
     EXPECT_TRUE(Drawn(connector, RVObjectType::kLine2D).empty());
@@ -232,14 +234,14 @@ TEST_F(ConnectorObjectsTest, ASystemThatIsGoneIsClearedExceptOnCableCarriers) {
     const RVHandle duct = Make(ConnectorKind::kDuct);
     const RVHandle cable = Make(ConnectorKind::kCableCarrier);
     for (RVHandle c : {duct, cable}) {
-        RVParametricObj(c).SetParamInt("__SystemIndex", 3);
-        RVParametricObj(c).SetParamText("System", "Old");
+        EXPECT_TRUE(RVParametricObj(c).Set(ConnectorParam::kSystemIndex, 3));
+        EXPECT_TRUE(RVParametricObj(c).Set(SharedParam::kSystem, "Old"));
         Recalculate(c);
     }
-    EXPECT_EQ(RVParametricObj(duct).GetParamInt("__SystemIndex"), -1);
-    EXPECT_TRUE(RVParametricObj(duct).GetParamText("System").IsEmpty());
-    EXPECT_EQ(RVParametricObj(cable).GetParamInt("__SystemIndex"), 3);
-    EXPECT_EQ(RVParametricObj(cable).GetParamText("System"), TXString("Old"));
+    EXPECT_EQ(RVParametricObj(duct).Get(ConnectorParam::kSystemIndex), -1);
+    EXPECT_TRUE(RVParametricObj(duct).Get(SharedParam::kSystem).IsEmpty());
+    EXPECT_EQ(RVParametricObj(cable).Get(ConnectorParam::kSystemIndex), 3);
+    EXPECT_EQ(RVParametricObj(cable).Get(SharedParam::kSystem), TXString("Old"));
 }
 
 TEST_F(ConnectorObjectsTest, TheSinksDeclareTheirPropertiesAndTools) {
@@ -284,20 +286,20 @@ namespace {
 TEST_F(ConnectorObjectsTest, ABalancedLoadCopiesPhaseOneWhereItDiffersByOneOrMore) {
     const RVHandle connector = Make(ConnectorKind::kElectrical);
     const RVParametricObj object(connector);
-    object.SetParamText("ApparentLoad_Balance", "1");
-    object.SetParamReal("ApparentLoad_Phase1", 10);
-    object.SetParamReal("ApparentLoad_Phase2", 10.5);
-    object.SetParamReal("ApparentLoad_Phase3", 14);
-    object.SetParamReal("PowerFactor", -0.8);
+    EXPECT_TRUE(object.Set(ConnectorParam::kApparentLoadBalance, "1"));
+    EXPECT_TRUE(object.Set(ConnectorParam::kApparentLoadPhase1, 10));
+    EXPECT_TRUE(object.Set(ConnectorParam::kApparentLoadPhase2, 10.5));
+    EXPECT_TRUE(object.Set(ConnectorParam::kApparentLoadPhase3, 14));
+    EXPECT_TRUE(object.Set(ConnectorParam::kPowerFactor, -0.8));
     Recalculate(connector);
-    EXPECT_EQ(object.GetParamReal("ApparentLoad_Phase2"), 10.5);
-    EXPECT_EQ(object.GetParamReal("ApparentLoad_Phase3"), 10);
-    EXPECT_EQ(object.GetParamText("PowerFactorState"), TXString("1"));
-    EXPECT_EQ(object.GetParamReal("RealLoad_Phase1"), -8);
+    EXPECT_EQ(object.Get(ConnectorParam::kApparentLoadPhase2), 10.5);
+    EXPECT_EQ(object.Get(ConnectorParam::kApparentLoadPhase3), 10);
+    EXPECT_EQ(object.Get(ConnectorParam::kPowerFactorState), TXString("1"));
+    EXPECT_EQ(object.Get(ConnectorParam::kRealLoadPhase1), -8);
     // The real loads follow the balanced phases at the next recalculation.
-    EXPECT_EQ(object.GetParamReal("RealLoad_Phase3"), 14 * -0.8);
+    EXPECT_EQ(object.Get(ConnectorParam::kRealLoadPhase3), 14 * -0.8);
     Recalculate(connector);
-    EXPECT_EQ(object.GetParamReal("RealLoad_Phase3"), -8);
+    EXPECT_EQ(object.Get(ConnectorParam::kRealLoadPhase3), -8);
 }
 
 }  // namespace
@@ -307,14 +309,14 @@ namespace {
 TEST_F(ConnectorObjectsTest, ALabelStartsWithTheFamilyAndTheFamilyTypeIsNeverReadFromAName) {
     const RVHandle connector = Make(ConnectorKind::kDuct);
     const RVParametricObj object(connector);
-    object.SetParamText("__Family", "0");
-    object.SetParamText("FamilyType", "2-pipe");
+    EXPECT_TRUE(object.Set(ConnectorParam::kFamily, "0"));
+    EXPECT_TRUE(object.Set(SharedParam::kFamilyType, "2-pipe"));
     const RVDuctConnectorObj wrapper(connector);
     EXPECT_EQ(wrapper.GetData().FamilyType, -1) << "no system, no family type";
     const TXString label = wrapper.BuildLabelText(true, false, false, false);
     EXPECT_EQ(label, GetFamilyName(Discipline::kDucting, 0));
     EXPECT_FALSE(label.IsEmpty());
-    object.SetParamText("Description", "Outlet");
+    EXPECT_TRUE(object.Set(SharedParam::kDescription, "Outlet"));
     const TXString described = RVDuctConnectorObj(connector).BuildLabelText(true, false, true, false);
     EXPECT_EQ(described,
               TXString("Outlet | ") + GetFamilyName(Discipline::kDucting, 0) + " | " + GetFlowDirectionName(0));

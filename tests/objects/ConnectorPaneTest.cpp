@@ -4,6 +4,8 @@
 
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
+#include "core/records/SharedParams.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/systems/ObjectAssociation.h"
@@ -46,10 +48,10 @@ TEST_F(ConnectorPaneTest, TheFlowWarningTakesABoundOfZeroAsNone) {
     CProviderShapePane_DuctConnector pane;
     for (const auto& c : cases) {
         const RVHandle connector = NewConnector(ConnectorKind::kDuct);
-        const RVParametricObj object(connector);
-        object.SetParamReal("MinFlow", c.minFlow);
-        object.SetParamReal("MaxFlow", c.maxFlow);
-        object.SetParamReal("Flow", c.flow);
+        RVParametricObj object(connector);
+        EXPECT_TRUE(object.Set(ConnectorParam::kMinFlow, c.minFlow));
+        EXPECT_TRUE(object.Set(ConnectorParam::kMaxFlow, c.maxFlow));
+        EXPECT_TRUE(object.Set(SharedParam::kFlow, c.flow));
         ASSERT_TRUE(Show(connector, pane));
         EXPECT_EQ(Visible(pane, "Warning_FlowBoundaryMismatch"), c.warned)
             << c.minFlow << " " << c.maxFlow << " " << c.flow;
@@ -59,16 +61,16 @@ TEST_F(ConnectorPaneTest, TheFlowWarningTakesABoundOfZeroAsNone) {
 TEST_F(ConnectorPaneTest, ShapeLossAndConfigurationChooseTheRows) {
     CProviderShapePane_DuctConnector pane;
     const RVHandle connector = NewConnector(ConnectorKind::kDuct);
-    const RVParametricObj object(connector);
+    RVParametricObj object(connector);
     const struct {
         const char* shape;
         const char* loss;
         const char* configuration;
     } cases[] = {{"0", "0", "0"}, {"1", "1", "1"}, {"2", "2", "0"}};
     for (const auto& c : cases) {
-        object.SetParamText("Shape", c.shape);
-        object.SetParamText("LossMethod", c.loss);
-        object.SetParamText("FlowConfiguration", c.configuration);
+        EXPECT_TRUE(object.Set(SharedParam::kShape, c.shape));
+        EXPECT_TRUE(object.Set(ConnectorParam::kLossMethod, c.loss));
+        EXPECT_TRUE(object.Set(ConnectorParam::kFlowConfiguration, c.configuration));
         ASSERT_TRUE(Show(connector, pane));
         const bool round = TXString(c.shape) == TXString("0");
         EXPECT_EQ(Visible(pane, "Radius"), round);
@@ -94,8 +96,8 @@ TEST_F(ConnectorPaneTest, EachKindDeclaresItsOwnGroups) {
     ASSERT_TRUE(Show(device, electrical));
     EXPECT_EQ(electrical.GetWidgetID("Flow"), 0);
     EXPECT_FALSE(Visible(electrical, "ApparentLoad_Phase1")) << "a new connector is of the undefined family";
-    RVParametricObj(device).SetParamText("__Family", "0");
-    RVParametricObj(device).SetParamText("ApparentLoad_Balance", "1");
+    EXPECT_TRUE(RVParametricObj(device).Set(ConnectorParam::kFamily, "0"));
+    EXPECT_TRUE(RVParametricObj(device).Set(ConnectorParam::kApparentLoadBalance, "1"));
     ASSERT_TRUE(Show(device, electrical));
     EXPECT_TRUE(Visible(electrical, "ApparentLoad_Phase1"));
     EXPECT_TRUE(Enabled(electrical, "ApparentLoad_Phase1"));
@@ -139,20 +141,20 @@ TEST_F(ConnectorPaneTest, TickingPrimaryLeavesOnePrimaryOfTheKind) {
     const RVHandle second = NewConnector(ConnectorKind::kDuct, engine.Resolve(group));
     const RVHandle pipe = NewConnector(ConnectorKind::kPipe, engine.Resolve(group));
     ASSERT_TRUE(gSDK->SetParametricProfileGroup(terminal, group));
-    RVParametricObj(first).SetParamBool("Primary", true);
-    RVParametricObj(pipe).SetParamBool("Primary", true);
+    EXPECT_TRUE(RVParametricObj(first).Set(ConnectorParam::kPrimary, true));
+    EXPECT_TRUE(RVParametricObj(pipe).Set(ConnectorParam::kPrimary, true));
     CProviderShapePane_DuctConnector pane;
     ASSERT_TRUE(Show(second, pane));
     const size_t alerts = engine.Alerts().Entries().size();
 
     ASSERT_TRUE(engine.Panes().Check(pane.GetWidgetID("Primary"), true));
-    EXPECT_TRUE(RVParametricObj(second).GetParamBool("Primary"));
-    EXPECT_FALSE(RVParametricObj(first).GetParamBool("Primary"));
-    EXPECT_TRUE(RVParametricObj(pipe).GetParamBool("Primary")) << "another kind keeps its own";
+    EXPECT_TRUE(RVParametricObj(second).Get(ConnectorParam::kPrimary));
+    EXPECT_FALSE(RVParametricObj(first).Get(ConnectorParam::kPrimary));
+    EXPECT_TRUE(RVParametricObj(pipe).Get(ConnectorParam::kPrimary)) << "another kind keeps its own";
     EXPECT_EQ(engine.Alerts().Entries().size(), alerts + 1);
 
     ASSERT_TRUE(engine.Panes().Check(pane.GetWidgetID("Primary"), false));
-    EXPECT_FALSE(RVParametricObj(first).GetParamBool("Primary")) << "unticking changes no other connector";
+    EXPECT_FALSE(RVParametricObj(first).Get(ConnectorParam::kPrimary)) << "unticking changes no other connector";
     EXPECT_EQ(engine.Alerts().Entries().size(), alerts + 1);
 }
 

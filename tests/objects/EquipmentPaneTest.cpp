@@ -7,7 +7,9 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
@@ -43,13 +45,13 @@ protected:
         engine.Parametrics().EnsureDefinition(doc(), name);
         const StandIn::ObjectId id = StandIn::CreateParametricObject(doc(), name, container);
         doc().Edit(id)->matrix = StandIn::PlacementAt(outlet.at, 0);
-        const RVParametricObj object(handle(id));
-        object.SetParamBool("Primary", outlet.primary);
+        RVParametricObj object(handle(id));
+        EXPECT_TRUE(object.Set(ConnectorParam::kPrimary, outlet.primary));
         if (outlet.kind == ConnectorKind::kElectrical) return handle(id);  // it carries no flow
-        object.SetParamReal("Flow", outlet.flow);
-        object.SetParamText("FlowConfiguration", TXString::FromInteger(outlet.configuration));
-        object.SetParamReal("MinFlow", outlet.minFlow);
-        object.SetParamReal("MaxFlow", outlet.maxFlow);
+        EXPECT_TRUE(object.Set(SharedParam::kFlow, outlet.flow));
+        EXPECT_TRUE(object.Set(ConnectorParam::kFlowConfiguration, TXString::FromInteger(outlet.configuration)));
+        EXPECT_TRUE(object.Set(ConnectorParam::kMinFlow, outlet.minFlow));
+        EXPECT_TRUE(object.Set(ConnectorParam::kMaxFlow, outlet.maxFlow));
         return handle(id);
     }
 
@@ -179,7 +181,9 @@ TEST_F(EquipmentPaneTest, TheCustomTypeShowsForTheUserDefinedTypeOfEachKind) {
         else
             pane = std::make_unique<CProviderShapePane_MechanicalEquipment>();
         const RVHandle object = Equipment(type, {});
-        if (*c.value) RVParametricObj(object).SetParamText("Type", c.value);
+        if (*c.value) {
+            EXPECT_TRUE(RVParametricObj(object).Set(SharedParam::kType, c.value));
+        }
         ASSERT_TRUE(Show(object, *pane));
         EXPECT_EQ(Visible(*pane, "CustomType"), c.shown) << c.type << " " << c.value;
         palette().Close();
@@ -232,17 +236,17 @@ TEST_F(EquipmentPaneTest, ASelectionWithoutSectionsShowsNoConnectorRows) {
 TEST_F(EquipmentPaneTest, ConnectorRowsWriteTheCurrentConnectorAndAreUndone) {
     CProviderShapePane_DuctAirTerminal pane;
     const RVHandle terminal = Equipment("NK_AirTerminal", {{.flow = 10}, {.flow = 20}});
-    RVParametricObj(terminal).SetParamText("Description", "Terminal");
+    EXPECT_TRUE(RVParametricObj(terminal).Set(SharedParam::kDescription, "Terminal"));
     ASSERT_TRUE(Show(terminal, pane));
     ASSERT_TRUE(palette().Step(pane.GetWidgetID("DC_ButtonToggleConnectors"), 5));
     const std::string before = doc().Dump();
 
     ASSERT_TRUE(palette().Type(pane.GetWidgetID("DC_Description"), "Outlet"));
     ASSERT_TRUE(palette().Type(pane.GetWidgetID("DC_Flow"), "55"));
-    EXPECT_EQ(RVParametricObj(ConnectorAt(terminal, 1)).GetParamText("Description"), TXString("Outlet"));
-    EXPECT_NE(RVParametricObj(ConnectorAt(terminal, 1)).GetParamReal("Flow"), 20);
-    EXPECT_EQ(RVParametricObj(ConnectorAt(terminal, 0)).GetParamReal("Flow"), 10);
-    EXPECT_EQ(RVParametricObj(terminal).GetParamText("Description"), TXString("Terminal"));
+    EXPECT_EQ(RVParametricObj(ConnectorAt(terminal, 1)).Get(SharedParam::kDescription), TXString("Outlet"));
+    EXPECT_NE(RVParametricObj(ConnectorAt(terminal, 1)).Get(SharedParam::kFlow), 20);
+    EXPECT_EQ(RVParametricObj(ConnectorAt(terminal, 0)).Get(SharedParam::kFlow), 10);
+    EXPECT_EQ(RVParametricObj(terminal).Get(SharedParam::kDescription), TXString("Terminal"));
 
     ASSERT_TRUE(engine.Undo().UndoLast());
     ASSERT_TRUE(engine.Undo().UndoLast());
@@ -264,7 +268,7 @@ TEST_F(EquipmentPaneTest, TheModifyButtonClearsTheSymbolsFlagInAStepThatUndoesIt
     ASSERT_TRUE(gSDK->SetObjectPropertyByCode(handle(definition), RVPropertyCode::kSymbolDefinitionFlag, int32_t(1)));
     CProviderShapePane_DuctAirTerminal pane;
     const RVHandle terminal = Equipment("NK_AirTerminal", {});
-    ASSERT_TRUE(RVParametricObj(terminal).SetParamText("Symbol", "Grille"));
+    ASSERT_TRUE(RVParametricObj(terminal).Set(SharedParam::kSymbol, "Grille"));
     ASSERT_TRUE(Show(terminal, pane));
     const std::string before = doc().Dump();
     const size_t steps = engine.Undo().History().size();
@@ -317,12 +321,13 @@ TEST_F(EquipmentPaneTest, ANewSymbolReachesOnlyEquipmentOfThePanesKind) {
         EXPECT_TRUE(recalculate);
     };
     choose(false);
-    EXPECT_EQ(RVParametricObj(first).GetParamText("Symbol"), TXString("Grille"));
-    EXPECT_NE(RVParametricObj(last).GetParamText("Symbol"), TXString("Grille")) << "no direction: the walk ends";
+    EXPECT_EQ(RVParametricObj(first).Get(SharedParam::kSymbol), TXString("Grille"));
+    EXPECT_NE(RVParametricObj(last).Get(SharedParam::kSymbol), TXString("Grille")) << "no direction: the walk ends";
     choose(true);
-    EXPECT_EQ(RVParametricObj(last).GetParamText("Symbol"), TXString("Grille"));
-    EXPECT_EQ(RVParametricObj(accessory).GetParamText("Symbol"), TXString()) << "an accessory is not the pane's kind";
-    EXPECT_FALSE(RVParametricObj(last).GetParamBool("__ReloadConnectors")) << "the reset reloaded and cleared it";
+    EXPECT_EQ(RVParametricObj(last).Get(SharedParam::kSymbol), TXString("Grille"));
+    EXPECT_EQ(RVParametricObj(accessory).Get(SharedParam::kSymbol), TXString())
+        << "an accessory is not the pane's kind";
+    EXPECT_FALSE(RVParametricObj(last).Get(SharedParam::kReloadConnectors)) << "the reset reloaded and cleared it";
 }
 
 // Select an air terminal, step through its connectors, change one's flow,
@@ -347,7 +352,7 @@ TEST_F(EquipmentPaneTest, AUserEditsAnAirTerminalsConnectorsAndUndoesEachStep) {
     EXPECT_FALSE(Visible(pane, "DC_ButtonEditSystem"));
     EXPECT_TRUE(doc().Dump() == start) << "stepping changes nothing";
     ASSERT_TRUE(palette().Type(pane.GetWidgetID("DC_Flow"), "80"));
-    const double flow = RVParametricObj(ConnectorAt(terminal, 1)).GetParamReal("Flow");
+    const double flow = RVParametricObj(ConnectorAt(terminal, 1)).Get(SharedParam::kFlow);
     EXPECT_GT(flow, 0);
     const std::string afterFlow = doc().Dump();
 
@@ -366,7 +371,7 @@ TEST_F(EquipmentPaneTest, AUserEditsAnAirTerminalsConnectorsAndUndoesEachStep) {
                                             RVFC::RVUI::ChooseConnectorsInDialog));
     }
     EXPECT_TRUE(IsConnectorInSystem(ConnectorAt(terminal, 1)));
-    EXPECT_EQ(RVParametricObj(ConnectorAt(terminal, 1)).GetParamReal("Flow"), flow);
+    EXPECT_EQ(RVParametricObj(ConnectorAt(terminal, 1)).Get(SharedParam::kFlow), flow);
 
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_TRUE(doc().Dump() == afterFlow);

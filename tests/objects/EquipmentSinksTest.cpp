@@ -8,6 +8,8 @@
 #include "Symbols.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/ConnectorData.h"
+#include "core/records/SharedParams.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
@@ -36,7 +38,7 @@ protected:
         RVTransformMatrix placement = StandIn::PlacementAt(port.at, 0);
         placement.RotateAboutPoint(port.tilt, 0, 0, port.at);
         doc().Edit(id)->matrix = placement;
-        RVParametricObj(handle(id)).SetParamBool("Primary", port.primary);
+        EXPECT_TRUE(RVParametricObj(handle(id)).Set(ConnectorParam::kPrimary, port.primary));
         return id;
     }
 
@@ -204,7 +206,7 @@ TEST_F(EquipmentSinksTest, AnAccessoryOverItselfOrARunSegmentIsLeftAlone) {
 
     const RVHandle path = gSDK->CreatePolygon3D({{{2000, -1000, 0}, {2000, 1000, 0}}, false});
     const RVHandle segment = gSDK->CreateParametricOnPath("NK_DuctComponent", path, nullptr);
-    RVParametricObj(segment).SetParamText("ComponentType", "1");
+    EXPECT_TRUE(RVParametricObj(segment).Set(SharedParam::kComponentType, "1"));
     ASSERT_EQ(engine.Tools().ObjectAt({2000, 0, 0}), engine.Resolve(segment));
     ASSERT_TRUE(Drag(accessory, {1990, 0, 0}));
     EXPECT_EQ(RVParametricObj(accessory).GetTransformMatrix().row1, before.row1);
@@ -254,7 +256,7 @@ TEST_F(EquipmentSinksTest, EachSinkNamesItsToolAndAnswersTheSpecialEdit) {
 
 TEST_F(EquipmentSinksTest, AFamilySinkOfNoKindNamesNoToolAndRecalculatesNothing) {
     const RVHandle object = Equipment("NK_DuctAccessory", {}, {{.at = {-100, 0, 0}}});
-    RVParametricObj(object).SetParamInt("NumUnassignedConnectors", 9);
+    EXPECT_TRUE(RVParametricObj(object).Set(SharedParam::kNumUnassignedConnectors, 9));
     MEPAccessory_EventSink accessory(nullptr, Discipline::kNone);
     MEPFixture_EventSink fixture(nullptr, Discipline::kNone);
     for (IParametricEventSink* sink : std::vector<IParametricEventSink*>{&accessory, &fixture}) {
@@ -264,7 +266,7 @@ TEST_F(EquipmentSinksTest, AFamilySinkOfNoKindNamesNoToolAndRecalculatesNothing)
         const StandIn::HostCall call(engine.Parametrics());
         EXPECT_EQ(sink->OnRecalculate(), 0);
     }
-    EXPECT_EQ(RVParametricObj(object).GetParamInt("NumUnassignedConnectors"), 9);
+    EXPECT_EQ(RVParametricObj(object).Get(SharedParam::kNumUnassignedConnectors), 9);
 }
 
 TEST_F(EquipmentSinksTest, TheStyleEventsMarkWhatAStyleSetsAndGiveTheFixedReplies) {
@@ -305,13 +307,13 @@ TEST_F(EquipmentSinksTest, ANewObjectLoadsItsConnectorsFromItsSymbolOnItsFirstRe
     EXPECT_EQ(RVMEPEquipmentObj(accessory).Connectors().size(), 2u);
     // Asked to reload, it takes the three, once the user agrees.
     engine.Alerts().ScriptAnswer(1);
-    RVParametricObj(accessory).SetParamBool("__ReloadConnectors", true);
+    EXPECT_TRUE(RVParametricObj(accessory).Set(SharedParam::kReloadConnectors, true));
     {
         const StandIn::HostCall call(engine.Parametrics());
         gSDK->ResetObject(accessory);
     }
     EXPECT_EQ(RVMEPEquipmentObj(accessory).Connectors().size(), 3u);
-    EXPECT_FALSE(RVParametricObj(accessory).GetParamBool("__ReloadConnectors"));
+    EXPECT_FALSE(RVParametricObj(accessory).Get(SharedParam::kReloadConnectors));
 }
 
 TEST_F(EquipmentSinksTest, EachPointToolPlacesItsObjectAtTheClickWithItsSymbolsConnectors) {
@@ -359,9 +361,9 @@ TEST_F(EquipmentSinksTest, OnlyTheObjectJustMadeLoadsItsConnectorsWhateverIsReca
     const StandIn::ObjectId symbol = StandIn::CreateSymbolDefinition(doc(), "Grille");
     Connector(symbol, {.at = {0, 0, 0}});
     const RVHandle older = Equipment("NK_AirTerminal", {}, {{.at = {-100, 0, 0}}, {.at = {100, 0, 0}}});
-    RVParametricObj(older).SetParamText("Symbol", "Grille");
+    EXPECT_TRUE(RVParametricObj(older).Set(SharedParam::kSymbol, "Grille"));
     const RVHandle made = Equipment("NK_AirTerminal", {2000, 0, 0}, {});
-    RVParametricObj(made).SetParamText("Symbol", "Grille");
+    EXPECT_TRUE(RVParametricObj(made).Set(SharedParam::kSymbol, "Grille"));
     IParametricEventSink* sink = engine.Parametrics().SinkOf(engine.Resolve(made));
     const size_t questions = engine.Alerts().Entries().size();
     const StandIn::HostCall call(engine.Parametrics());

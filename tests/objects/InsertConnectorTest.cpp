@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ModuleFixture.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "rvfc/RVObject.h"
@@ -56,8 +57,8 @@ TEST_F(InsertConnectorTest, EverySelectedObjectGetsOneDuctConnectorInOneUndoStep
         const RVHandle added = Connectors(object).back();
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(RVParametricObj(added).GetFormatName(), TXString("NK_DuctConnector"));
-        EXPECT_EQ(RVParametricObj(added).GetParamText("__Family"), TXString("4"));
-        EXPECT_EQ(RVParametricObj(added).GetParamInt("__SystemIndex"), -1);
+        EXPECT_EQ(RVParametricObj(added).Get(ConnectorParam::kFamily), TXString("4"));
+        EXPECT_EQ(RVParametricObj(added).Get(ConnectorParam::kSystemIndex), -1);
         EXPECT_FALSE(RVFC::RVObjects::RVObject(added).IsSelected());
         EXPECT_EQ(RVMEPEquipmentObj(object).Connectors().back(), added);
     }

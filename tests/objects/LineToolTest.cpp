@@ -18,6 +18,8 @@
 #include "Pictures.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "core/records/SharedParams.h"
+#include "model/components/ComponentParams.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
@@ -79,7 +81,7 @@ protected:
     std::vector<RVHandle> OfType(ComponentType type) {
         std::vector<RVHandle> out;
         for (RVHandle h : Components())
-            if (RVParametricObj(h).GetParamText("ComponentType").ToInteger() == ToCode(type)) out.push_back(h);
+            if (RVParametricObj(h).Get(SharedParam::kComponentType).ToInteger() == ToCode(type)) out.push_back(h);
         return out;
     }
     std::vector<RVPoint3D> Path(RVHandle h) {
@@ -235,8 +237,8 @@ TEST_F(LineToolTest, ContinuingWithAnotherWidthInsertsATransitionOfTheTaperLengt
     ASSERT_EQ(taper.size(), 2u);
     ExpectPoint(taper[0], {2000, 0, 0}, "the transition starts at the joint");
     EXPECT_NEAR(Distance(taper[0], taper[1]), length, 1e-6);
-    EXPECT_EQ(RVParametricObj(transitions[0]).GetParamText("Width"), "400");
-    EXPECT_EQ(RVParametricObj(transitions[0]).GetParamText("EndWidth"), "300");
+    EXPECT_EQ(RVParametricObj(transitions[0]).Get(SharedParam::kWidthText), "400");
+    EXPECT_EQ(RVParametricObj(transitions[0]).Get(ComponentParam::kEndWidth), "300");
     const std::vector<RVHandle> groups = OfType(ComponentType::kSegmentGroup);
     ASSERT_EQ(groups.size(), 2u);
     const std::vector<RVPoint3D> run = Path(groups[1]);
@@ -253,7 +255,7 @@ TEST_F(LineToolTest, ContinuingWithAnotherWidthInsertsATransitionOfTheTaperLengt
     ASSERT_TRUE(sdk.DeleteObject(run300, 0));
     Line({{2000 + length, 0, 0}, {4000, 0, 0}});
     ASSERT_EQ(OfType(ComponentType::kTransition).size(), 1u);
-    EXPECT_EQ(RVParametricObj(transitions[0]).GetParamText("EndWidth"), "200");
+    EXPECT_EQ(RVParametricObj(transitions[0]).Get(ComponentParam::kEndWidth), "200");
     EXPECT_NEAR(Distance(Path(transitions[0])[0], Path(transitions[0])[1]), shorter, 1e-6);
 }
 
@@ -273,14 +275,14 @@ TEST_F(LineToolTest, ALineOntoATransitionsStartResizesItAndWhatIsJoinedAtItsFarE
     Line({{2000, 0, 0}, {0, 0, 0}});
     const double length = (std::abs(500.0 - 300.0) / 2) / std::tan(kTaperDegrees * std::numbers::pi / 180);
     ASSERT_EQ(OfType(ComponentType::kTransition).size(), 1u);
-    EXPECT_EQ(RVParametricObj(transition).GetParamText("Width"), "500");
+    EXPECT_EQ(RVParametricObj(transition).Get(SharedParam::kWidthText), "500");
     const std::vector<RVPoint3D> taper = Path(transition);
     ASSERT_EQ(taper.size(), 2u);
     ExpectPoint(taper[0], {2000, 0, 0}, "the joined start stays");
     ExpectPoint(taper[1], {2000 + length, 0, 0}, "the end moves to the taper length");
     for (RVHandle group : OfType(ComponentType::kSegmentGroup)) {
         const std::vector<RVPoint3D> run = Path(group);
-        if (RVParametricObj(group).GetParamText("Width") == TXString("300"))
+        if (RVParametricObj(group).Get(SharedParam::kWidthText) == TXString("300"))
             ExpectPoint(run.front(), taper[1], "the run beyond follows the end");
         else
             ExpectPoint(run.front(), {2000, 0, 0}, "the new run starts at the joint");
@@ -423,14 +425,14 @@ TEST_F(LineToolHotSpotTest, ARunStartedOnARoundConnectorTakesTheFirstSizeThatFit
     RVMEPEquipmentObj(terminal).GetConnectorHandles(connectors, Discipline::kNone);
     ASSERT_EQ(connectors.size(), 1u);
     const RVHandle connector = connectors[0];
-    RVParametricObj(connector).SetParamText("Shape", "0");
-    RVParametricObj(connector).SetParamReal("Radius", 140);
+    EXPECT_TRUE(RVParametricObj(connector).Set(SharedParam::kShape, "0"));
+    EXPECT_TRUE(RVParametricObj(connector).Set(SharedParam::kRadius, 140));
     Defaults({{"InheritConnectorSettings", "1"}});
     ChooseDuctTool("400");
     Line({{1100, 1000, 0}, {3000, 1000, 0}});
     ASSERT_EQ(Components().size(), 1u);
-    EXPECT_EQ(RVParametricObj(Components()[0]).GetParamText("Width"), "300") << "inner 298 holds 280";
-    EXPECT_EQ(RVParametricObj(Components()[0]).GetParamText("Shape"), "0");
+    EXPECT_EQ(RVParametricObj(Components()[0]).Get(SharedParam::kWidthText), "300") << "inner 298 holds 280";
+    EXPECT_EQ(RVParametricObj(Components()[0]).Get(SharedParam::kShape), "0");
 }
 
 TEST_F(LineToolTest, AScriptedSessionDrawsABranchedRunThatUndoesStepByStepAndReopensJoined) {
@@ -570,7 +572,7 @@ TEST_F(LineToolTest, ASessionOfDrawingPaneEditsAndAHandleTurnUndoesToTheEmptyDra
     CProvider_DuctComponent pane;
     gesture([&] { ASSERT_TRUE(engine.Panes().Show(engine.Resolve(first), &pane)); });
     gesture([&] { ASSERT_TRUE(engine.Panes().Choose(pane.WidgetID("Width"), "500")); });
-    EXPECT_EQ(RVParametricObj(first).GetParamText("Width"), TXString("500"));
+    EXPECT_EQ(RVParametricObj(first).Get(SharedParam::kWidthText), TXString("500"));
 
     // The elbow's second leg, turned by its handle to point down.
     const RVHandle elbow = OfType(ComponentType::kElbow)[0];

@@ -3,6 +3,7 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "model/placeholders/PlaceholderAssociation.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "objects/placeholders/RVToolMEPPlaceholder_EventSink.h"
@@ -172,7 +173,7 @@ TEST_F(PlaceholderMenuTest, TheMenuOffersFiveItemsAndOnlyTheSlopeItemsChangeAnyt
 
 TEST_F(PlaceholderMenuTest, ApplyingASlopeLowersEachVertexByItsPlanRunInOneStep) {
     const RVHandle a = Run({{0, 0, 1000}, {1000, 0, 1000}, {1000, 0, 1500}, {1000, 2000, 1000}});
-    RVParametricObj(a).SetParamReal("Slope", -0.02);
+    EXPECT_TRUE(RVParametricObj(a).Set(SharedParam::kSlope, -0.02));
     const std::vector<TXString> items = engine.ContextMenus().Items(Id(a));
     const std::string start = doc().Dump();
     double shown = 0;

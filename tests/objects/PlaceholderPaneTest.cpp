@@ -6,6 +6,7 @@
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "objects/placeholders/IProvider_MEPPlaceholder.h"
 #include "rvfc/RVObject.h"
@@ -46,7 +47,7 @@ TEST_F(PlaceholderPaneTest, EachDisciplineDeclaresItsOwnSections) {
     ASSERT_TRUE(engine.Panes().Show(engine.Resolve(tray), &trayPane));
     EXPECT_EQ(engine.Panes().Find("Velocity"), nullptr);
     EXPECT_NE(engine.Panes().Find("FrictionFactor"), nullptr);
-    const int32_t type = RVParametricObj(tray).GetParamInt("Type");
+    const int32_t type = static_cast<int32_t>(RVParametricObj(tray).Get(SharedParam::kType).ToInteger());
     EXPECT_EQ(Visible("NumCompartments"), type == 2);
     EXPECT_EQ(Visible("CableTrayHasCover"), type == 0);
 }
@@ -54,7 +55,7 @@ TEST_F(PlaceholderPaneTest, EachDisciplineDeclaresItsOwnSections) {
 TEST_F(PlaceholderPaneTest, ARoundDuctHidesItsHeightAndNamesItsDiameter) {
     CProvider_DuctPlaceholder pane;
     const RVHandle duct = Run(Discipline::kDucting);
-    ASSERT_TRUE(RVParametricObj(duct).SetParamText("Shape", "0"));
+    ASSERT_TRUE(RVParametricObj(duct).Set(SharedParam::kShape, "0"));
     ASSERT_TRUE(engine.Panes().Show(engine.Resolve(duct), &pane));
     EXPECT_FALSE(Visible("Height"));
     EXPECT_FALSE(Visible("LockHeight"));
@@ -67,9 +68,9 @@ TEST_F(PlaceholderPaneTest, ARoundDuctHidesItsHeightAndNamesItsDiameter) {
 TEST_F(PlaceholderPaneTest, AnInsulationNoLongerOfferedBecomesNone) {
     CProvider_DuctPlaceholder pane;
     const RVHandle duct = Run(Discipline::kDucting);
-    ASSERT_TRUE(RVParametricObj(duct).SetParamInt("InsulationID", 4711));
+    ASSERT_TRUE(RVParametricObj(duct).Set(SharedParam::kInsulationID, 4711));
     ASSERT_TRUE(engine.Panes().Show(engine.Resolve(duct), &pane));
-    EXPECT_EQ(RVParametricObj(duct).GetParamInt("InsulationID"), -1);
+    EXPECT_EQ(RVParametricObj(duct).Get(SharedParam::kInsulationID), -1);
     EXPECT_FALSE(Visible("InsulationThickness"));
 }
 
@@ -78,14 +79,14 @@ TEST_F(PlaceholderPaneTest, ChoicesNoLongerOfferedAreCorrectedInOneStepThatUndoe
     const RVHandle duct = Run(Discipline::kDucting);
     // Shown once, the document holds the settings the popups list.
     ASSERT_TRUE(engine.Panes().Show(engine.Resolve(duct), &pane));
-    ASSERT_TRUE(RVParametricObj(duct).SetParamText("FamilyType", ""));
-    ASSERT_TRUE(RVParametricObj(duct).SetParamInt("InsulationID", 4711));
+    ASSERT_TRUE(RVParametricObj(duct).Set(SharedParam::kFamilyType, ""));
+    ASSERT_TRUE(RVParametricObj(duct).Set(SharedParam::kInsulationID, 4711));
     const std::string before = doc().Dump();
     const size_t steps = engine.Undo().History().size();
 
     ASSERT_TRUE(engine.Panes().Show(engine.Resolve(duct), &pane));
-    EXPECT_NE(RVParametricObj(duct).GetParamText("FamilyType"), TXString()) << "an empty type is not offered";
-    EXPECT_EQ(RVParametricObj(duct).GetParamInt("InsulationID"), -1);
+    EXPECT_NE(RVParametricObj(duct).Get(SharedParam::kFamilyType), TXString()) << "an empty type is not offered";
+    EXPECT_EQ(RVParametricObj(duct).Get(SharedParam::kInsulationID), -1);
     ASSERT_EQ(engine.Undo().History().size(), steps + 1);
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(DocumentDifference(before, doc().Dump()), "") << "undone, the stored values and the body are back";
@@ -107,17 +108,17 @@ TEST_F(PlaceholderPaneTest, TheRebuildACorrectionAsksForRunsBeforeThePaneReturns
         EXPECT_EQ(rebuilds(), done) << when << ": a later host call ran a rebuild left queued";
     };
 
-    ASSERT_TRUE(RVParametricObj(duct).SetParamInt("InsulationID", 4711));
+    ASSERT_TRUE(RVParametricObj(duct).Set(SharedParam::kInsulationID, 4711));
     auto before = rebuilds();
     ASSERT_TRUE(engine.Panes().Show(id, &pane));
     EXPECT_GT(rebuilds(), before) << "shown";
     expectNothingQueued("shown");
 
     // Another hand takes the insulation away again; the next edit corrects it.
-    ASSERT_TRUE(RVParametricObj(duct).SetParamInt("InsulationID", 4711));
+    ASSERT_TRUE(RVParametricObj(duct).Set(SharedParam::kInsulationID, 4711));
     before = rebuilds();
     ASSERT_TRUE(engine.Panes().Check(engine.Panes().Find("LockWidth")->GetWidgetID(), true));
-    EXPECT_EQ(RVParametricObj(duct).GetParamInt("InsulationID"), -1);
+    EXPECT_EQ(RVParametricObj(duct).Get(SharedParam::kInsulationID), -1);
     EXPECT_GT(rebuilds(), before) << "edited";
     expectNothingQueued("edited");
 }
@@ -139,7 +140,7 @@ TEST_F(PlaceholderPaneTest, AWidthWalksTheSelectionAndWritesOnlyPlaceholdersOfIt
     const RVHandle last = Run(Discipline::kDucting);
     for (const RVHandle object : {first, pipe, last}) RVFC::RVObjects::RVObject(object).SetSelected(true);
     ASSERT_TRUE(engine.Panes().Show(engine.Resolve(first), &pane));
-    const TXString pipeWidth = RVParametricObj(pipe).GetParamText("Width");
+    const TXString pipeWidth = RVParametricObj(pipe).Get(SharedParam::kWidthText);
     TypedText typed("XYZ");
     WidgetEventMessage event{engine.Panes().Find("Width")->GetWidgetID(), &typed, nullptr};
     bool recalculate = false;
@@ -147,15 +148,16 @@ TEST_F(PlaceholderPaneTest, AWidthWalksTheSelectionAndWritesOnlyPlaceholdersOfIt
 
     pane.OnWidgetEvent(event, recalculate, accepted);
     EXPECT_TRUE(accepted);
-    EXPECT_EQ(RVParametricObj(first).GetParamText("Width"), TXString("XYZ"));
-    EXPECT_NE(RVParametricObj(last).GetParamText("Width"), TXString("XYZ")) << "no direction: the walk ends";
+    EXPECT_EQ(RVParametricObj(first).Get(SharedParam::kWidthText), TXString("XYZ"));
+    EXPECT_NE(RVParametricObj(last).Get(SharedParam::kWidthText), TXString("XYZ")) << "no direction: the walk ends";
 
     event.walkNext = true;
     typed.text = "ABC";
     pane.OnWidgetEvent(event, recalculate, accepted);
-    EXPECT_EQ(RVParametricObj(first).GetParamText("Width"), TXString("ABC"));
-    EXPECT_EQ(RVParametricObj(last).GetParamText("Width"), TXString("ABC"));
-    EXPECT_EQ(RVParametricObj(pipe).GetParamText("Width"), pipeWidth) << "a pipe placeholder is not a duct's kind";
+    EXPECT_EQ(RVParametricObj(first).Get(SharedParam::kWidthText), TXString("ABC"));
+    EXPECT_EQ(RVParametricObj(last).Get(SharedParam::kWidthText), TXString("ABC"));
+    EXPECT_EQ(RVParametricObj(pipe).Get(SharedParam::kWidthText), pipeWidth)
+        << "a pipe placeholder is not a duct's kind";
 }
 
 }  // namespace

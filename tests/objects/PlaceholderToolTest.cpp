@@ -11,6 +11,8 @@
 #include "Symbols.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "model/placeholders/PlaceholderAssociation.h"
@@ -78,7 +80,7 @@ protected:
     RVHandle Existing(std::vector<RVPoint3D> points, const char* family = "0") {
         const RVHandle path = sdk.CreatePolygon3D({std::move(points), false});
         const RVHandle made = CreateMEPPlaceholderOnPath(path, Discipline::kDucting);
-        RVParametricObj(made).SetParamText("Family", family);
+        EXPECT_TRUE(RVParametricObj(made).Set(SharedParam::kFamily, family));
         return made;
     }
     RVToolMEPPlaceholder_EventSink& Tool() {
@@ -238,8 +240,8 @@ TEST_F(PlaceholderToolTest, ARunMakesOnePlaceholderPerSegmentAndLeavesItsEndPend
     EXPECT_EQ(World(made[1]), (std::vector<RVPoint3D>{{2000, 0, 0}, {2000, 1500, 0}}));
     EXPECT_FALSE(sdk.IsObjectSelected(made[0]));
     EXPECT_TRUE(sdk.IsObjectSelected(made[1]));
-    EXPECT_EQ(RVParametricObj(made[0]).GetParamText("Width"), TXString("400"));
-    EXPECT_EQ(RVParametricObj(made[0]).GetParamText("Material"), TXString("Steel"));
+    EXPECT_EQ(RVParametricObj(made[0]).Get(SharedParam::kWidthText), TXString("400"));
+    EXPECT_EQ(RVParametricObj(made[0]).Get(SharedParam::kMaterial), TXString("Steel"));
     // Joined at the bend within the creating step.
     EXPECT_EQ(PlaceholderAssociation(made[0]).GetIndices(1),
               (std::vector<int32_t>{sdk.GetObjectInternalIndex(made[1])}));
@@ -377,7 +379,7 @@ TEST_F(PlaceholderToolTest, OnlyARealCrossingOfTheToolsFamilyTypeIsListed) {
     StandIn::ToolHost& tools = engine.Tools();
     for (const Case& c : cases) {
         const RVHandle crossed = Existing({{1000, -1000, 0}, {1000, 1000, 0}}, c.family);
-        RVParametricObj(crossed).SetParamText("FamilyType", c.familyType);
+        EXPECT_TRUE(RVParametricObj(crossed).Set(SharedParam::kFamilyType, c.familyType));
         ASSERT_TRUE(tools.Choose(kTool));
         tools.Click(c.first);
         tools.MoveTo(c.cursor);
@@ -507,7 +509,7 @@ TEST_F(PlaceholderToolHotSpotTest, OnAConnectorTheToolShowsItsLabelAndAxis) {
         double axis;
     } cases[] = {{0, 500}, {800, 800}};
     for (const Case& c : cases) {
-        RVParametricObj(m_connector).SetParamReal("ConnectorHeight", c.height);
+        EXPECT_TRUE(RVParametricObj(m_connector).Set(ConnectorParam::kConnectorHeight, c.height));
         ASSERT_TRUE(tools.Choose(kTool));
         ASSERT_TRUE(tools.MoveTo({1102, 1000, 0}));
         ASSERT_EQ(tools.Preview().size(), 1u);
@@ -588,7 +590,7 @@ protected:
         {
             UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Family");
             step.RecordBeforeModify(run[1]);
-            RVParametricObj(run[1]).SetParamText("Family", "1");
+            EXPECT_TRUE(RVParametricObj(run[1]).Set(SharedParam::kFamily, "1"));
             engine.Updates().RaiseObjectEvent(run[1], 1);
         }
         // The branch's far end is dragged 500 further.
@@ -606,7 +608,7 @@ TEST_F(PlaceholderToolSessionTest, TheDrawnRunKeepsItsTouchesFamilyAndDraggedEnd
     SetDefault("Display", "2");  // an outline in plan for the picture, beside the 3D path
     const std::vector<RVHandle> run = Session();
     EXPECT_TRUE(DrawPictures(engine, "placeholder-session"));
-    for (RVHandle p : run) EXPECT_EQ(RVParametricObj(p).GetParamText("Family"), TXString("1"));
+    for (RVHandle p : run) EXPECT_EQ(RVParametricObj(p).Get(SharedParam::kFamily), TXString("1"));
     EXPECT_EQ(World(run[2]), (std::vector<RVPoint3D>{{2000, 0, 0}, {2000, -2500, 0}}));
     const int32_t a = sdk.GetObjectInternalIndex(run[0]);
     const int32_t b = sdk.GetObjectInternalIndex(run[1]);

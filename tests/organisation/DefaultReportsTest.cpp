@@ -9,6 +9,7 @@
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "TempFolder.h"
+#include "core/records/SharedParams.h"
 #include "organisation/CMenu_Defaults.h"
 #include "organisation/reports/DefaultReportBuilder.h"
 #include "organisation/reports/ReportColumnSets.h"
@@ -283,7 +284,7 @@ TEST_F(DefaultReportsTest, TheReportsBroughtIntoTheDrawingListTheObjectsPlacedTh
     for (double x : {0.0, 1000.0}) ductIndices.push_back(gSDK->GetObjectInternalIndex(place("NK_DuctComponent", x)));
     // A segment group is left out of the routed reports.
     const RVHandle segmentGroup = place("NK_DuctComponent", 2000);
-    ASSERT_TRUE(RVFC::RVObjects::RVParametricObj(segmentGroup).SetParamText("ComponentType", "2"));
+    ASSERT_TRUE(RVFC::RVObjects::RVParametricObj(segmentGroup).Set(SharedParam::kComponentType, "2"));
     // Routed reports list objects inside groups too; the device reports only
     // those placed on their own.
     const RVHandle group = gSDK->CreateEmptyGroup();

@@ -4,6 +4,7 @@
 #include "ModuleFixture.h"
 #include "PythonScripts.h"
 #include "TempFolder.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/DialogScript.h"
 #include "filing/HostFile.h"
 #include "organisation/worksheets/CWorksheetManagerDialog.h"
@@ -28,7 +29,7 @@ protected:
     WorksheetExportTest() {
         for (const double flow : {100.0, 250.0, 400.0}) {
             const RVHandle duct = gSDK->CreateParametricAtPoint("NK_DuctComponent", 0, 0, 0, 0);
-            RVParametricObj(duct).SetParamReal("Flow", flow);
+            EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kFlow, flow));
             ducts.push_back(duct);
         }
         Worksheet("Ducts", kDucts,

@@ -12,6 +12,7 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "TempFolder.h"
+#include "core/records/SharedParams.h"
 #include "filing/HostChoosers.h"
 #include "organisation/worksheets/CValidateImportWSDialog.h"
 #include "organisation/worksheets/WorksheetImportCommand.h"
@@ -258,8 +259,8 @@ protected:
         engine.Updates().Start();
         for (const double flow : {1.0e6, 2.5e6, 4.0e6}) {
             const RVHandle duct = gSDK->CreateParametricAtPoint("NK_DuctComponent", flow / 1000, 0, 0, 0);
-            EXPECT_TRUE(RVParametricObj(duct).SetParamReal("Flow", flow));
-            EXPECT_TRUE(RVParametricObj(duct).SetParamReal("Velocity", flow / 500));
+            EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kFlow, flow));
+            EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kVelocity, flow / 500));
             ducts.push_back(duct);
         }
         sheet = gSDK->CreateWorksheet("Ducts", 2, 4);
@@ -320,7 +321,7 @@ TEST_F(ConvertedFieldRoundTripTest, AnUnchangedWorkbookOfAConvertedFieldImportsN
 // Object Info pane shows it; the import compares it so, and writes the stored
 // value of the choice a cell names.
 TEST_F(ConvertedFieldRoundTripTest, APopupParameterGoesOutByItsChoiceAndComesBackAsItsStoredValue) {
-    ASSERT_TRUE(RVParametricObj(ducts[1]).SetParamText("Shape", "1"));
+    ASSERT_TRUE(RVParametricObj(ducts[1]).Set(SharedParam::kShape, "1"));
     const std::vector<RVParameterChoice> choices = gSDK->GetParameterChoices(ducts[0], "Shape");
     const auto textOf = [&](const char* value) {
         for (const RVParameterChoice& choice : choices)
@@ -359,7 +360,7 @@ TEST_F(ConvertedFieldRoundTripTest, APopupParameterGoesOutByItsChoiceAndComesBac
     ASSERT_TRUE(SetSheetCell(folder, book, "Shapes", first, 1, "'" + textOf("1").MakeUpper().str() + "'"));
     const StandIn::ListBrowserModel reviewed = ImportReviewed(engine, "Shapes", book);
     EXPECT_EQ(ChangedCells(reviewed), 1);
-    EXPECT_EQ(RVParametricObj(ducts[0]).GetParamText("Shape"), TXString("1"));
+    EXPECT_EQ(RVParametricObj(ducts[0]).Get(SharedParam::kShape), TXString("1"));
 }
 
 // A formula may name a field in other letter case than its format: the column
@@ -380,7 +381,7 @@ TEST_F(ConvertedFieldRoundTripTest, AConvertedFieldWrittenInOtherLetterCaseComes
     ASSERT_TRUE(SetSheetCell(folder, book, "Ducts", gSDK->GetObjectInternalIndex(ducts[0]), 2, "500"));
     const StandIn::ListBrowserModel reviewed = ImportReviewed(engine, "Ducts", book);
     EXPECT_EQ(ChangedCells(reviewed), 1);
-    EXPECT_NEAR(RVParametricObj(ducts[0]).GetParamReal("Velocity"), 2540.0, 1e-9);
+    EXPECT_NEAR(RVParametricObj(ducts[0]).Get(SharedParam::kVelocity), 2540.0, 1e-9);
 }
 
 }  // namespace worksheet_round_trip_tests

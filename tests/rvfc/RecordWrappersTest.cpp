@@ -5,8 +5,18 @@
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "core/records/SharedParams.h"
 
 using namespace RVFC::RVObjects;
+
+namespace {
+// Names the test device's format does not have as written, and its integer
+// read as the text it stores.
+constexpr RVFC::RVParam<TXString> kMissing{"Missing"};
+constexpr RVFC::RVParam<int32_t> kMisspeltUID{"Uid "};
+constexpr RVFC::RVParam<double> kMisspeltControlPoint{"ControlPoint1X"};
+constexpr RVFC::RVParam<TXString> kUIDText{"UID"};
+}  // namespace
 
 class RecordWrappersTest : public ModuleFixture {
 protected:
@@ -74,7 +84,7 @@ TEST_F(RecordWrappersTest, RecordsAttachAndAreFoundByFormatName) {
 }
 
 TEST_F(RecordWrappersTest, ParametricParametersByNameAndIndex) {
-    const RVParametricObj device(gSDK->CreateParametricObject("NK_ElectricalDevice"));
+    RVParametricObj device(gSDK->CreateParametricObject("NK_ElectricalDevice"));
     ASSERT_TRUE(device);
     EXPECT_FALSE(RVParametricObj(gSDK->GetActiveLayer()));
     EXPECT_EQ(device.GetFormatName(), TXString("NK_ElectricalDevice"));
@@ -87,15 +97,15 @@ TEST_F(RecordWrappersTest, ParametricParametersByNameAndIndex) {
     EXPECT_EQ(x, 0);
     EXPECT_EQ(device.GetParamName(x + 1), TXString("ControlPoint01Y"));
     EXPECT_TRUE(device.SetParamReal(x + 1, 12.5));
-    EXPECT_EQ(device.GetParamReal("controlpoint01y"), 12.5);
-    EXPECT_EQ(device.GetParamInt("UID"), -1);
-    EXPECT_TRUE(device.SetParamInt("UID", 4));
-    EXPECT_EQ(device.GetParamText("UID"), TXString("4"));
-    EXPECT_TRUE(device.HasParam("__Version"));
-    EXPECT_FALSE(device.HasParam("Missing"));
+    EXPECT_EQ(device.Get(Norvaskel::SharedParam::kControlPoint01Y), 12.5);
+    EXPECT_EQ(device.Get(Norvaskel::SharedParam::kUID), -1);
+    EXPECT_TRUE(device.Set(Norvaskel::SharedParam::kUID, 4));
+    EXPECT_EQ(device.Get(kUIDText), TXString("4"));
+    EXPECT_TRUE(device.Has(Norvaskel::SharedParam::kVersion));
+    EXPECT_FALSE(device.Has(kMissing));
     EXPECT_TRUE(TakeUnknownFieldNotes(engine).empty());
-    EXPECT_EQ(device.GetParamText("Missing"), TXString());
-    EXPECT_FALSE(device.SetParamText("Missing", "x"));
+    EXPECT_EQ(device.Get(kMissing), TXString());
+    EXPECT_FALSE(device.Set(kMissing, "x"));
     EXPECT_EQ(device.GetParamReal(7), 0.0);
     EXPECT_EQ(TakeUnknownFieldNotes(engine),
               (std::vector<std::string>{R"(GetFieldText "Missing" of format "NK_ElectricalDevice")",
@@ -105,22 +115,22 @@ TEST_F(RecordWrappersTest, ParametricParametersByNameAndIndex) {
 
     // An unchanged text is not written again: nothing is recorded as changed.
     const std::string before = doc().Dump();
-    EXPECT_TRUE(device.SetParamText("__Version", "2023.04.01"));
+    EXPECT_TRUE(device.Set(Norvaskel::SharedParam::kVersion, "2023.04.01"));
     EXPECT_EQ(doc().Dump(), before);
-    EXPECT_TRUE(device.SetParamText("__Version", "2024.01.01"));
-    EXPECT_EQ(device.GetParamText("__Version"), TXString("2024.01.01"));
+    EXPECT_TRUE(device.Set(Norvaskel::SharedParam::kVersion, "2024.01.01"));
+    EXPECT_EQ(device.Get(Norvaskel::SharedParam::kVersion), TXString("2024.01.01"));
 }
 
 // The strict stand-in: a test that leaves a note fails once, naming each
 // distinct call, field and format.
 TEST_F(RecordWrappersTest, AMisnamedParameterFailsTheTestWithTheCallTheNameAndTheFormat) {
-    const RVParametricObj device(gSDK->CreateParametricObject("NK_ElectricalDevice"));
-    for (int i = 0; i < 2; ++i) device.GetParamInt("Uid ");
-    device.SetParamReal("ControlPoint1X", 3.0);
+    RVParametricObj device(gSDK->CreateParametricObject("NK_ElectricalDevice"));
+    for (int i = 0; i < 2; ++i) (void)device.Get(kMisspeltUID);
+    EXPECT_FALSE(device.Set(kMisspeltControlPoint, 3.0));
     EXPECT_NONFATAL_FAILURE(ExpectNoUnknownFields(engine),
                             "SetFieldReal \"ControlPoint1X\" of format \"NK_ElectricalDevice\"");
     EXPECT_TRUE(engine.Journal().UnknownFields().Notes().empty());
-    device.GetParamInt("Uid ");
+    (void)device.Get(kMisspeltUID);
     EXPECT_NONFATAL_FAILURE(ExpectNoUnknownFields(engine), "GetFieldInt \"Uid \" of format \"NK_ElectricalDevice\"");
 }
 
@@ -129,6 +139,6 @@ TEST_F(RecordWrappersTest, WrappersOfDeletedObjectsAnswerEmpty) {
     EXPECT_TRUE(RVObject(device.GetHandle()).DeleteObject(true));
     EXPECT_EQ(device.GetParamCount(), 0);
     EXPECT_EQ(device.GetFormatName(), TXString());
-    EXPECT_FALSE(device.SetParamInt("UID", 3));
+    EXPECT_FALSE(device.Set(Norvaskel::SharedParam::kUID, 3));
     EXPECT_EQ(device.GetType(), 0);
 }

@@ -1,6 +1,7 @@
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
@@ -29,7 +30,7 @@ protected:
             StandIn::AddField(doc(), format, "ReferenceLevel", RVFieldType::kText, TXString("-1"));
         }
         const RVHandle object = gSDK->CreateParametricObject("NK_ElectricalFixture");
-        RVParametricObj(object).SetParamText("ReferenceLevel", level);
+        EXPECT_TRUE(RVParametricObj(object).Set(SharedParam::kReferenceLevel, level));
         RVTransformMatrix matrix;
         matrix.offset = {10, 20, z};
         gSDK->SetObjectMatrix(object, matrix);
@@ -96,9 +97,9 @@ TEST_F(CustomLevelsTest, ObjectsFollowTheirLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameter + std::string(" at ") + std::to_string(c.z));
         const RVHandle device = Device(c.parameter, c.z);
-        ApplyCustomLevel(device, "ReferenceLevel");
+        ApplyCustomLevel(device, SharedParam::kReferenceLevel);
         EXPECT_EQ(Height(device), c.expectedZ);
-        EXPECT_EQ(RVParametricObj(device).GetParamText("ReferenceLevel"), TXString(c.expectedParameter));
+        EXPECT_EQ(RVParametricObj(device).Get(SharedParam::kReferenceLevel), TXString(c.expectedParameter));
     }
 
     // Objects that are on no layer, or lack the parameter, are left alone.
@@ -106,12 +107,13 @@ TEST_F(CustomLevelsTest, ObjectsFollowTheirLevel) {
     const RVHandle group = gSDK->CreateEmptyGroup();
     gSDK->AddObjectToContainer(group, gSDK->GetDocumentList(gSDK->GetDocumentRoot(), RVDocumentList::kResources));
     gSDK->AddObjectToContainer(aside, group);
-    ApplyCustomLevel(aside, "ReferenceLevel");
+    ApplyCustomLevel(aside, SharedParam::kReferenceLevel);
     EXPECT_EQ(Height(aside), 100);
     const RVHandle device = Device("5", 100);
-    ApplyCustomLevel(device, "OtherLevel");
-    ApplyCustomLevel(nullptr, "ReferenceLevel");
-    EXPECT_EQ(RVParametricObj(device).GetParamText("ReferenceLevel"), TXString("5"));
+    constexpr RVFC::RVParam<TXString> kOtherLevel{"OtherLevel"};  // one the device does not have
+    ApplyCustomLevel(device, kOtherLevel);
+    ApplyCustomLevel(nullptr, SharedParam::kReferenceLevel);
+    EXPECT_EQ(RVParametricObj(device).Get(SharedParam::kReferenceLevel), TXString("5"));
 }
 
 TEST_F(CustomLevelsTest, ChangesAreUndoneWithTheirStep) {
@@ -123,8 +125,8 @@ TEST_F(CustomLevelsTest, ChangesAreUndoneWithTheirStep) {
         CustomLevel ground = FindCustomLevel(1);
         ground.Offset = 50;
         ground.Update();
-        ApplyCustomLevel(device, "ReferenceLevel");
-        ApplyCustomLevel(gone, "ReferenceLevel");
+        ApplyCustomLevel(device, SharedParam::kReferenceLevel);
+        ApplyCustomLevel(gone, SharedParam::kReferenceLevel);
         EXPECT_EQ(Height(device), 50);
     }));
 }

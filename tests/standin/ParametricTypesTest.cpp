@@ -4,6 +4,8 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
+#include "model/components/LayerObjectParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/InsulationTypes.h"
@@ -25,8 +27,8 @@ protected:
         Norvaskel::AddInsulation(Norvaskel::Discipline::kDucting, record, ranges);
         const RVHandle layer = engine.SDK().CreateParametricAtPoint("NK_Insulation", 0, 0, 0, 0);
         RVParametricObj object(layer);
-        object.SetParamText("MEPCategory", "2");
-        object.SetParamInt("MaterialID", record.ID);
+        EXPECT_TRUE(object.Set(Norvaskel::LayerObjectParam::kMEPCategory, "2"));
+        EXPECT_TRUE(object.Set(Norvaskel::LayerObjectParam::kMaterialID, record.ID));
         return layer;
     }
 };
@@ -56,7 +58,7 @@ TEST_F(ParametricTypesTest, ADeclaredTypeIsDefinedFromItsTablesWhenFirstAskedFor
 TEST_F(ParametricTypesTest, ObjectsShowTheNamesAndChoicesTheirTypeDeclares) {
     const RVHandle duct = engine.SDK().CreateParametricAtPoint("NK_DuctComponent", 0, 0, 0, 0);
     ASSERT_NE(duct, nullptr);
-    const RVParametricObj object(duct);
+    RVParametricObj object(duct);
     EXPECT_EQ(object.GetParamDisplayName(object.GetParamIndex("Width")), TXString("Nominal Width"));
     EXPECT_TRUE(object.GetParamDisplayName(object.GetParamIndex("__Flow")).IsEmpty());
     const std::vector<RVParameterChoice> shapes = object.GetParamChoices("Shape");
@@ -71,9 +73,9 @@ TEST_F(ParametricTypesTest, EditedToolDefaultsBecomeTheDefaultsOfNewObjects) {
     // Without a script the edit is cancelled.
     Definition("NK_DuctComponent", RVParametricDefinitionMode::kEditDefaults);
     const RVParametricObj duct(engine.SDK().CreateParametricAtPoint("NK_DuctComponent", 0, 0, 0, 0));
-    EXPECT_EQ(duct.GetParamText("Width"), TXString("400"));
-    EXPECT_EQ(duct.GetParamText("Height"), TXString("200"));
-    EXPECT_EQ(duct.GetParamText("Shape"), TXString("1"));
+    EXPECT_EQ(duct.Get(Norvaskel::SharedParam::kWidthText), TXString("400"));
+    EXPECT_EQ(duct.Get(Norvaskel::SharedParam::kHeightText), TXString("200"));
+    EXPECT_EQ(duct.Get(Norvaskel::SharedParam::kShape), TXString("1"));
 }
 
 TEST_F(ParametricTypesTest, AnImperialDocumentTakesTheImperialDefaults) {
@@ -99,27 +101,28 @@ TEST_F(ParametricTypesTest, TheSinkDeclaresTheExtendedPropertiesOfItsType) {
 
 TEST_F(ParametricTypesTest, RequestsAreRecalculatedOnceWhenTheHostCallEnds) {
     const RVHandle layer = Insulation();
-    const RVParametricObj object(layer);
+    RVParametricObj object(layer);
     {
         HostCall call(engine.Parametrics());
         engine.SDK().RegenerateObject(layer);
         engine.SDK().ResetObject(layer);
-        EXPECT_TRUE(object.GetParamText("strMaterial").IsEmpty());
+        EXPECT_TRUE(object.Get(Norvaskel::LayerObjectParam::kStrMaterial).IsEmpty());
     }
-    EXPECT_EQ(object.GetParamText("strMaterial"), TXString("Mineral wool"));
+    EXPECT_EQ(object.Get(Norvaskel::LayerObjectParam::kStrMaterial), TXString("Mineral wool"));
     EXPECT_EQ(engine.Parametrics().Recalculations(), std::vector<ObjectId>{engine.Resolve(layer)});
 }
 
 TEST_F(ParametricTypesTest, AResetRequestRecalculatesOnceWhenTheCallEndsWithinTheStepOpenThen) {
     const RVHandle layer = Insulation();
-    const RVParametricObj object(layer);
+    RVParametricObj object(layer);
     {
         HostCall call(engine.Parametrics());
         EXPECT_TRUE(engine.SDK().RequestParametricReset(layer, RVResetRequest::k4));
         EXPECT_TRUE(engine.SDK().RequestParametricReset(layer, RVResetRequest::k4));
-        EXPECT_TRUE(object.GetParamText("strMaterial").IsEmpty()) << "nothing runs before the call ends";
+        EXPECT_TRUE(object.Get(Norvaskel::LayerObjectParam::kStrMaterial).IsEmpty())
+            << "nothing runs before the call ends";
     }
-    EXPECT_EQ(object.GetParamText("strMaterial"), TXString("Mineral wool"));
+    EXPECT_EQ(object.Get(Norvaskel::LayerObjectParam::kStrMaterial), TXString("Mineral wool"));
     EXPECT_EQ(engine.Parametrics().Recalculations(), std::vector<ObjectId>{engine.Resolve(layer)});
     ASSERT_EQ(engine.Parametrics().resetRequests.size(), 2u);
     EXPECT_EQ(engine.Parametrics().resetRequests[0].code, RVResetRequest::k4);
@@ -131,7 +134,7 @@ TEST_F(ParametricTypesTest, AResetRequestRecalculatesOnceWhenTheCallEndsWithinTh
     EXPECT_FALSE(engine.SDK().RequestParametricReset(group, RVResetRequest::k4));
     EXPECT_EQ(engine.Parametrics().resetRequests.size(), 2u);
 
-    object.SetParamText("strMaterial", "");
+    EXPECT_TRUE(object.Set(Norvaskel::LayerObjectParam::kStrMaterial, ""));
     EXPECT_TRUE(UndoneByItsStep(engine, [&] {
         HostCall call(engine.Parametrics());
         engine.SDK().RequestParametricReset(layer, RVResetRequest::k4);

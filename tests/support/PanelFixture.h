@@ -10,6 +10,7 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
+#include "model/electrical/PanelParams.h"
 #include "model/electrical/RVPanelObj.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "rvfc/RVParametricObj.h"
@@ -42,10 +43,10 @@ protected:
     RVHandle Panel(const char* name, const char* panelName, bool limit = false, int32_t most = 1, double x = 0,
                    double y = 0) {
         const RVHandle panel = Device(name, x, y);
-        const RVFC::RVObjects::RVParametricObj object(panel);
-        object.SetParamText("PanelName", panelName);
-        object.SetParamBool("LimitCircuits", limit);
-        object.SetParamInt("MaxCircuits", most);
+        RVFC::RVObjects::RVParametricObj object(panel);
+        EXPECT_TRUE(object.Set(Norvaskel::PanelParam::kPanelName, panelName));
+        EXPECT_TRUE(object.Set(Norvaskel::PanelParam::kLimitCircuits, limit));
+        EXPECT_TRUE(object.Set(Norvaskel::PanelParam::kMaxCircuits, most));
         Norvaskel::RVPanelObj(panel).AssignNumbers();
         return panel;
     }

@@ -7,6 +7,8 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "core/records/SharedParams.h"
+#include "model/symbols/SymbolObjectParams.h"
 #include "objects/symbols/CMenu_ConvertToSymbolObject.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "rvfc/RVRecordObj.h"
@@ -93,12 +95,12 @@ TEST_F(ConvertToSymbolObjectTest, EachSelectedInstanceBecomesASymbolObjectInItsP
         EXPECT_EQ(placement.offset, expected.offset) << i;
         EXPECT_NEAR(placement.row1.x, expected.row1.x, 1e-12) << i;
         EXPECT_NEAR(placement.row1.y, expected.row1.y, 1e-12) << i;
-        EXPECT_EQ(object.GetParamText("ReferenceSymbol"), cases[i].symbol);
-        EXPECT_EQ(object.GetParamText("Class"), cases[i].className);
+        EXPECT_EQ(object.Get(SymbolObjectParam::kReferenceSymbol), cases[i].symbol);
+        EXPECT_EQ(object.Get(SharedParam::kClass), cases[i].className);
         EXPECT_EQ(gSDK->GetClassName(gSDK->GetObjectClassId(objects[i])), cases[i].className);
-        EXPECT_DOUBLE_EQ(object.GetParamReal("ControlPoint01X"), 0);
-        EXPECT_DOUBLE_EQ(object.GetParamReal("ControlPoint01Y"), 0);
-        EXPECT_EQ(object.GetParamInt("ID"), static_cast<int32_t>(i) + 1);
+        EXPECT_DOUBLE_EQ(object.Get(SharedParam::kControlPoint01X), 0);
+        EXPECT_DOUBLE_EQ(object.Get(SharedParam::kControlPoint01Y), 0);
+        EXPECT_EQ(object.Get(SharedParam::kID), static_cast<int32_t>(i) + 1);
     }
     EXPECT_EQ(LastAlert(), "3 symbols were converted to symbol objects.");
 }
@@ -116,10 +118,10 @@ TEST_F(ConvertToSymbolObjectTest, TheHostScaleKindBecomesTheObjectsScaleChoiceWi
         gSDK->SetObjectPropertyByCode(instance, RVPropertyCode::kSymbolScaleZ, 3.0);
         ASSERT_EQ(Convert(), 1);
         const RVParametricObj object(SymbolObjects().back());
-        EXPECT_EQ(object.GetParamText("ReferenceSymbolScale"), c.choice) << c.hostKind;
-        EXPECT_DOUBLE_EQ(object.GetParamReal("RefSymbolScaleX"), 1);
-        EXPECT_DOUBLE_EQ(object.GetParamReal("RefSymbolScaleY"), 2);
-        EXPECT_DOUBLE_EQ(object.GetParamReal("RefSymbolScaleZ"), 3);
+        EXPECT_EQ(object.Get(SymbolObjectParam::kReferenceSymbolScale), c.choice) << c.hostKind;
+        EXPECT_DOUBLE_EQ(object.Get(SymbolObjectParam::kRefSymbolScaleX), 1);
+        EXPECT_DOUBLE_EQ(object.Get(SymbolObjectParam::kRefSymbolScaleY), 2);
+        EXPECT_DOUBLE_EQ(object.Get(SymbolObjectParam::kRefSymbolScaleZ), 3);
         gSDK->SetObjectSelected(SymbolObjects().back(), 0);
     }
 }
@@ -178,7 +180,7 @@ TEST_F(ConvertToSymbolObjectTest, NumbersFollowThoseInUseAndANumberFreedSinceIsG
     Instance(pump, {0, 200, 0}, 0);
     ASSERT_EQ(Convert(), 2);
     std::vector<int32_t> numbers;
-    for (RVHandle object : SymbolObjects()) numbers.push_back(RVParametricObj(object).GetParamInt("ID"));
+    for (RVHandle object : SymbolObjects()) numbers.push_back(RVParametricObj(object).Get(SharedParam::kID));
     EXPECT_EQ(numbers, (std::vector<int32_t>{1, 3, 2, 4}));
 }
 

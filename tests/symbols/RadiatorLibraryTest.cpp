@@ -5,6 +5,7 @@
 
 #include "ResourceFolderFixture.h"
 #include "Symbols.h"
+#include "model/radiators/RadiatorParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/RVRecordObj.h"
@@ -47,10 +48,10 @@ TEST_F(RadiatorLibraryTest, TheThermostatAndTheLabelAreBroughtFromTheLibraryWhen
     const RVHandle radiator = handle(engine.Parametrics().PlaceWithTool("NK_Radiator", {0, 0, 0}));
     ASSERT_NE(radiator, nullptr);
     EXPECT_EQ(gSDK->FindObjectByName("Radiator_Thermostat"), nullptr) << "a radiator without size draws no symbol";
-    const RVParametricObj params(radiator);
-    params.SetParamReal("ModelLength", 1000);
-    params.SetParamReal("ModelWidth", 100);
-    params.SetParamReal("ModelThermalPower", 980);
+    RVParametricObj params(radiator);
+    EXPECT_TRUE(params.Set(Norvaskel::RadiatorParam::kModelLength, 1000));
+    EXPECT_TRUE(params.Set(Norvaskel::RadiatorParam::kModelWidth, 100));
+    EXPECT_TRUE(params.Set(Norvaskel::RadiatorParam::kModelThermalPower, 980));
     {
         StandIn::HostCall call(engine.Parametrics());
         gSDK->ResetObject(radiator);
@@ -65,10 +66,10 @@ TEST_F(RadiatorLibraryTest, TheThermostatAndTheLabelAreBroughtFromTheLibraryWhen
 
 TEST_F(RadiatorLibraryTest, ALabelSymbolNoLibraryHoldsIsLeftOut) {
     const RVHandle radiator = handle(engine.Parametrics().PlaceWithTool("NK_Radiator", {0, 0, 0}));
-    const RVParametricObj params(radiator);
-    params.SetParamReal("ModelLength", 1000);
-    params.SetParamReal("ModelWidth", 100);
-    params.SetParamText("Label_SymbolName", "Nowhere");
+    RVParametricObj params(radiator);
+    EXPECT_TRUE(params.Set(Norvaskel::RadiatorParam::kModelLength, 1000));
+    EXPECT_TRUE(params.Set(Norvaskel::RadiatorParam::kModelWidth, 100));
+    EXPECT_TRUE(params.Set(Norvaskel::RadiatorParam::kLabelSymbolName, "Nowhere"));
     {
         StandIn::HostCall call(engine.Parametrics());
         gSDK->ResetObject(radiator);

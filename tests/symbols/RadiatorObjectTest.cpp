@@ -8,6 +8,9 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "core/records/SharedParams.h"
+#include "model/radiators/RadiatorParams.h"
+#include "model/spaces/SpaceParams.h"
 #include "objects/symbols/RVRadiatorbj.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "objects/symbols/RadiatorParameters.h"
@@ -44,10 +47,10 @@ protected:
 
     // A radiator placed with its tool, given its size and values, and
     // recalculated.
-    RVHandle Place(const RVPoint3D& at, void (*setup)(const RVParametricObj&) = nullptr) {
+    RVHandle Place(const RVPoint3D& at, void (*setup)(RVParametricObj&) = nullptr) {
         const ObjectId id = engine.Parametrics().PlaceWithTool("NK_Radiator", at);
         EXPECT_NE(id, 0);
-        const RVParametricObj object(handle(id));
+        RVParametricObj object(handle(id));
         if (setup) {
             setup(object);
             Recalculate(object.GetHandle());
@@ -60,10 +63,10 @@ protected:
         gSDK->ResetObject(object);
     }
 
-    static void Size1000x100x600(const RVParametricObj& o) {
-        o.SetParamReal("ModelLength", 1000);
-        o.SetParamReal("ModelWidth", 100);
-        o.SetParamReal("ModelHeight", 600);
+    static void Size1000x100x600(RVParametricObj& o) {
+        EXPECT_TRUE(o.Set(RadiatorParam::kModelLength, 1000));
+        EXPECT_TRUE(o.Set(RadiatorParam::kModelWidth, 100));
+        EXPECT_TRUE(o.Set(RadiatorParam::kModelHeight, 600));
     }
 
     std::vector<RVHandle> Drawn(RVHandle object, int16_t type) {
@@ -96,7 +99,9 @@ protected:
         }
         return lines;
     }
-    static TXString Param(RVHandle object, const char* name) { return RVParametricObj(object).GetParamText(name); }
+    static TXString Param(RVHandle object, const RVFC::RVParam<TXString>& param) {
+        return RVParametricObj(object).Get(param);
+    }
 
     ObjectId thermostat = 0;
     ObjectId label = 0;
@@ -119,23 +124,23 @@ TEST_F(RadiatorObjectTest, TheTypesDefaultsAreChoicesThatExist) {
         {"__InSpace_ID", "0"},
         {"__Version", "2023.04.01"},
     };
-    for (const Case& c : cases) EXPECT_EQ(radiator.GetParamText(c.parameter), c.value) << c.parameter;
+    for (const Case& c : cases) EXPECT_EQ(radiator.GetParamRecord().GetFieldText(c.parameter), c.value) << c.parameter;
     // Every pop-up starts on one of its own choices.
     for (const char* popup : {"ModelShape", "RelativePosition", "Label_Orientation", "Thermostat_Position"}) {
-        const TXString value = radiator.GetParamText(popup);
+        const TXString value = radiator.GetParamRecord().GetFieldText(popup);
         const auto choices = radiator.GetParamChoices(popup);
         EXPECT_TRUE(std::any_of(choices.begin(), choices.end(), [&](const auto& c) { return c.value == value; }))
             << popup << " = " << value.str();
     }
-    EXPECT_EQ(radiator.GetParamText("Label_Orientation"), "None");
+    EXPECT_EQ(radiator.Get(RadiatorParam::kLabelOrientation), "None");
 }
 
 TEST_F(RadiatorObjectTest, ANewRadiatorIsNamedAndNumberedInOnePassAndLabelledWithItsNumber) {
     const RVHandle first = Place({0, 0, 0}, Size1000x100x600);
     const RVHandle second = Place({3000, 0, 0}, Size1000x100x600);
     EXPECT_FALSE(gSDK->GetObjectName(first).IsEmpty());
-    EXPECT_EQ(RVParametricObj(first).GetParamInt("Number"), 1);
-    EXPECT_EQ(RVParametricObj(second).GetParamInt("Number"), 2);
+    EXPECT_EQ(RVParametricObj(first).Get(RadiatorParam::kNumber), 1);
+    EXPECT_EQ(RVParametricObj(second).Get(RadiatorParam::kNumber), 2);
     const RVHandle labelSymbol = Instance(second, label);
     ASSERT_NE(labelSymbol, nullptr);
     EXPECT_EQ(RVRecordObj(RVObject(labelSymbol).FindAttachedRecord("Radiator_Label")).GetFieldText("Number"), "2");
@@ -147,11 +152,12 @@ TEST_F(RadiatorObjectTest, AnUnnamedRadiatorTakesANewNameAndTheLowestFreeNumber)
     const RVHandle copy = numbered[3];
     // The user's copy: no name, and the number of the one copied.
     gSDK->SetObjectName(copy, TXString());
-    const RVHandle fifth = Place({9000, 0, 0}, [](const RVParametricObj& o) { o.SetParamInt("Number", 4); });
+    const RVHandle fifth =
+        Place({9000, 0, 0}, [](RVParametricObj& o) { EXPECT_TRUE(o.Set(RadiatorParam::kNumber, 4)); });
     gSDK->SetObjectName(fifth, TXString());
     Recalculate(fifth);
     EXPECT_FALSE(gSDK->GetObjectName(fifth).IsEmpty());
-    EXPECT_EQ(RVParametricObj(fifth).GetParamInt("Number"), 5);
+    EXPECT_EQ(RVParametricObj(fifth).Get(RadiatorParam::kNumber), 5);
 }
 
 TEST_F(RadiatorObjectTest, TheBodyHasItsFinsEvery25AndItsDimensionsText) {
@@ -175,7 +181,7 @@ TEST_F(RadiatorObjectTest, TheBodyHasItsFinsEvery25AndItsDimensionsText) {
     EXPECT_DOUBLE_EQ(fins.front(), -475);
     EXPECT_DOUBLE_EQ(fins.back(), 475);
     EXPECT_EQ(RVFC::RVObjects::RVRadiatorbj(radiator).GetData().dimensions, "1000x100x600");
-    EXPECT_DOUBLE_EQ(RVParametricObj(radiator).GetParamReal("ThermalPower_Balance"), 0);
+    EXPECT_DOUBLE_EQ(RVParametricObj(radiator).Get(RadiatorParam::kThermalPowerBalance), 0);
 }
 
 TEST_F(RadiatorObjectTest, TheBodyLiesWhereItsPositionPutsItAndAMissingSizeDrawsThePlaceholder) {
@@ -203,13 +209,13 @@ TEST_F(RadiatorObjectTest, TheBodyLiesWhereItsPositionPutsItAndAMissingSizeDraws
         {"no width", 800, 0, "1", 0, 25, 0, -900, 900, 100, 0},
     };
     for (const Case& c : cases) {
-        const RVHandle radiator = Place({0, 0, 0}, [](const RVParametricObj&) {});
-        const RVParametricObj o(radiator);
-        o.SetParamReal("ModelLength", c.length);
-        o.SetParamReal("ModelWidth", c.width);
-        o.SetParamText("RelativePosition", c.position);
-        o.SetParamText("ModelShape", TXString::FromInteger(c.shape));
-        o.SetParamReal("RectangleRadius", c.radius);
+        const RVHandle radiator = Place({0, 0, 0}, [](RVParametricObj&) {});
+        RVParametricObj o(radiator);
+        EXPECT_TRUE(o.Set(RadiatorParam::kModelLength, c.length));
+        EXPECT_TRUE(o.Set(RadiatorParam::kModelWidth, c.width));
+        EXPECT_TRUE(o.Set(RadiatorParam::kRelativePosition, c.position));
+        EXPECT_TRUE(o.Set(RadiatorParam::kModelShape, TXString::FromInteger(c.shape)));
+        EXPECT_TRUE(o.Set(RadiatorParam::kRectangleRadius, c.radius));
         Recalculate(radiator);
         const int16_t type = c.bodyType ? c.bodyType : RVObjectType::kRectangle;
         const std::vector<RVHandle> bodies = Drawn(radiator, type);
@@ -232,9 +238,9 @@ TEST_F(RadiatorObjectTest, TheBodyLiesWhereItsPositionPutsItAndAMissingSizeDraws
 }
 
 TEST_F(RadiatorObjectTest, TheModelIsRaisedByTheControlPointsHeightInTheClassesSolidClass) {
-    const RVHandle radiator = Place({0, 0, 0}, [](const RVParametricObj& o) {
+    const RVHandle radiator = Place({0, 0, 0}, [](RVParametricObj& o) {
         Size1000x100x600(o);
-        o.SetParamReal("ControlPoint01Z", 200);
+        EXPECT_TRUE(o.Set(RadiatorParam::kControlPoint01Z, 200));
     });
     const std::vector<RVHandle> solids = Drawn(radiator, RVObjectType::kExtrusion);
     ASSERT_EQ(solids.size(), 1U);
@@ -248,7 +254,7 @@ TEST_F(RadiatorObjectTest, TheModelIsRaisedByTheControlPointsHeightInTheClassesS
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(RVFC::RVObjects::RVGroupObj(group).GetMembers().size(), 2U);
 
-    RVParametricObj(radiator).SetParamReal("ModelHeight", 0);
+    EXPECT_TRUE(RVParametricObj(radiator).Set(RadiatorParam::kModelHeight, 0));
     Recalculate(radiator);
     EXPECT_TRUE(Drawn(radiator, RVObjectType::kExtrusion).empty());
 }
@@ -267,11 +273,11 @@ TEST_F(RadiatorObjectTest, TheThermostatStandsAtTheEndAndHeightOfItsPosition) {
         {"4", 500, 300, false},
     };
     for (const Case& c : cases) {
-        const RVHandle radiator = Place({0, 0, 0}, [](const RVParametricObj&) {});
-        const RVParametricObj o(radiator);
+        const RVHandle radiator = Place({0, 0, 0}, [](RVParametricObj&) {});
+        RVParametricObj o(radiator);
         Size1000x100x600(o);
-        o.SetParamReal("ControlPoint01Z", 200);
-        o.SetParamText("Thermostat_Position", c.position);
+        EXPECT_TRUE(o.Set(RadiatorParam::kControlPoint01Z, 200));
+        EXPECT_TRUE(o.Set(RadiatorParam::kThermostatPosition, c.position));
         Recalculate(radiator);
         const RVHandle symbol = Instance(radiator, thermostat);
         ASSERT_NE(symbol, nullptr) << c.position;
@@ -282,22 +288,22 @@ TEST_F(RadiatorObjectTest, TheThermostatStandsAtTheEndAndHeightOfItsPosition) {
         EXPECT_DOUBLE_EQ(at.offset.z, c.z) << c.position;
         EXPECT_DOUBLE_EQ(at.row1.x, c.turned ? -1 : 1) << c.position;
     }
-    const RVHandle none = Place({0, 0, 0}, [](const RVParametricObj& o) {
+    const RVHandle none = Place({0, 0, 0}, [](RVParametricObj& o) {
         Size1000x100x600(o);
-        o.SetParamText("Thermostat_Position", "0");
+        EXPECT_TRUE(o.Set(RadiatorParam::kThermostatPosition, "0"));
     });
     EXPECT_EQ(Instance(none, thermostat), nullptr);
 }
 
 TEST_F(RadiatorObjectTest, TheLabelShowsTheProductAndThePowerInWholeWatts) {
-    const RVHandle radiator = Place({0, 0, 0}, [](const RVParametricObj& o) {
+    const RVHandle radiator = Place({0, 0, 0}, [](RVParametricObj& o) {
         Size1000x100x600(o);
-        o.SetParamText("Type", "Panel");
-        o.SetParamText("Brand", "BrandA");
-        o.SetParamText("Model", "Type22");
-        o.SetParamText("SubModel", "600");
-        o.SetParamReal("ModelThermalPower", 1234.6);
-        o.SetParamReal("ThermalPower_Request", 1000);
+        EXPECT_TRUE(o.Set(SharedParam::kType, "Panel"));
+        EXPECT_TRUE(o.Set(RadiatorParam::kBrand, "BrandA"));
+        EXPECT_TRUE(o.Set(RadiatorParam::kModel, "Type22"));
+        EXPECT_TRUE(o.Set(RadiatorParam::kSubModel, "600"));
+        EXPECT_TRUE(o.Set(RadiatorParam::kModelThermalPower, 1234.6));
+        EXPECT_TRUE(o.Set(RadiatorParam::kThermalPowerRequest, 1000));
     });
     const RVHandle labelSymbol = Instance(radiator, label);
     ASSERT_NE(labelSymbol, nullptr);
@@ -307,7 +313,7 @@ TEST_F(RadiatorObjectTest, TheLabelShowsTheProductAndThePowerInWholeWatts) {
     EXPECT_EQ(record.GetFieldText("Dimensions"), "1000x100x600");
     EXPECT_EQ(record.GetFieldText("SubModel"), "600");
     EXPECT_EQ(record.GetFieldText("Brand"), "BrandA");
-    EXPECT_DOUBLE_EQ(RVParametricObj(radiator).GetParamReal("ThermalPower_Balance"), 234.6);
+    EXPECT_DOUBLE_EQ(RVParametricObj(radiator).Get(RadiatorParam::kThermalPowerBalance), 234.6);
     // The document has the label format, for label symbols the user makes.
     EXPECT_NE(gSDK->FindObjectByName("Radiator_Label"), nullptr);
 }
@@ -321,16 +327,16 @@ TEST_F(RadiatorObjectTest, TheLabelStandsOnTheTagPointItsOrientationNames) {
     // Tag points 1 (-300, 400) and 2 (0, 400) over the anchor (0, 100).
     const Case cases[] = {{"Left", -300, 2}, {"Right", 0, 2}, {"Floating", 0, 0}, {"None", 0, 0}};
     for (const Case& c : cases) {
-        const RVHandle radiator = Place({0, 0, 0}, [](const RVParametricObj&) {});
-        const RVParametricObj o(radiator);
+        const RVHandle radiator = Place({0, 0, 0}, [](RVParametricObj&) {});
+        RVParametricObj o(radiator);
         Size1000x100x600(o);
-        o.SetParamReal("ControlPoint02X", -300);
-        o.SetParamReal("ControlPoint02Y", 400);
-        o.SetParamReal("ControlPoint03X", 0);
-        o.SetParamReal("ControlPoint03Y", 400);
-        o.SetParamReal("ControlPoint04X", 0);
-        o.SetParamReal("ControlPoint04Y", 100);
-        o.SetParamText("Label_Orientation", c.orientation);
+        EXPECT_TRUE(o.Set(SharedParam::kControlPoint02X, -300));
+        EXPECT_TRUE(o.Set(SharedParam::kControlPoint02Y, 400));
+        EXPECT_TRUE(o.Set(RadiatorParam::kControlPoint03X, 0));
+        EXPECT_TRUE(o.Set(RadiatorParam::kControlPoint03Y, 400));
+        EXPECT_TRUE(o.Set(RadiatorParam::kControlPoint04X, 0));
+        EXPECT_TRUE(o.Set(RadiatorParam::kControlPoint04Y, 100));
+        EXPECT_TRUE(o.Set(RadiatorParam::kLabelOrientation, c.orientation));
         Recalculate(radiator);
         const RVHandle labelSymbol = Instance(radiator, label);
         ASSERT_NE(labelSymbol, nullptr) << c.orientation;
@@ -348,53 +354,53 @@ TEST_F(RadiatorObjectTest, TheLabelStandsOnTheTagPointItsOrientationNames) {
 }
 
 TEST_F(RadiatorObjectTest, TheTagMovesWithTheBodyInTheSamePass) {
-    const RVHandle radiator = Place({0, 0, 0}, [](const RVParametricObj& o) {
+    const RVHandle radiator = Place({0, 0, 0}, [](RVParametricObj& o) {
         Size1000x100x600(o);
-        o.SetParamText("Label_Orientation", "Right");
-        o.SetParamReal("ControlPoint02X", 300);
-        o.SetParamReal("ControlPoint02Y", 500);
-        o.SetParamReal("ControlPoint03X", 200);
-        o.SetParamReal("ControlPoint03Y", 400);
-        o.SetParamReal("ControlPoint04X", 0);
-        o.SetParamReal("ControlPoint04Y", 100);
+        EXPECT_TRUE(o.Set(RadiatorParam::kLabelOrientation, "Right"));
+        EXPECT_TRUE(o.Set(SharedParam::kControlPoint02X, 300));
+        EXPECT_TRUE(o.Set(SharedParam::kControlPoint02Y, 500));
+        EXPECT_TRUE(o.Set(RadiatorParam::kControlPoint03X, 200));
+        EXPECT_TRUE(o.Set(RadiatorParam::kControlPoint03Y, 400));
+        EXPECT_TRUE(o.Set(RadiatorParam::kControlPoint04X, 0));
+        EXPECT_TRUE(o.Set(RadiatorParam::kControlPoint04Y, 100));
     });
-    const RVParametricObj o(radiator);
+    RVParametricObj o(radiator);
     const size_t runs = engine.Parametrics().Recalculations().size();
     // The control point moves by (50, 20), and the body with it.
-    o.SetParamReal("ControlPoint01X", 50);
-    o.SetParamReal("ControlPoint01Y", 20);
+    EXPECT_TRUE(o.Set(SharedParam::kControlPoint01X, 50));
+    EXPECT_TRUE(o.Set(SharedParam::kControlPoint01Y, 20));
     Recalculate(radiator);
     EXPECT_EQ(engine.Parametrics().Recalculations().size(), runs + 1) << "one pass draws it all";
-    EXPECT_DOUBLE_EQ(o.GetParamReal("ControlPoint04X"), 50);
-    EXPECT_DOUBLE_EQ(o.GetParamReal("ControlPoint04Y"), 120);
-    EXPECT_DOUBLE_EQ(o.GetParamReal("ControlPoint03X"), 250);
-    EXPECT_DOUBLE_EQ(o.GetParamReal("ControlPoint03Y"), 420);
-    EXPECT_DOUBLE_EQ(o.GetParamReal("ControlPoint02X"), 350);
-    EXPECT_DOUBLE_EQ(o.GetParamReal("ControlPoint02Y"), 520);
+    EXPECT_DOUBLE_EQ(o.Get(RadiatorParam::kControlPoint04X), 50);
+    EXPECT_DOUBLE_EQ(o.Get(RadiatorParam::kControlPoint04Y), 120);
+    EXPECT_DOUBLE_EQ(o.Get(RadiatorParam::kControlPoint03X), 250);
+    EXPECT_DOUBLE_EQ(o.Get(RadiatorParam::kControlPoint03Y), 420);
+    EXPECT_DOUBLE_EQ(o.Get(SharedParam::kControlPoint02X), 350);
+    EXPECT_DOUBLE_EQ(o.Get(SharedParam::kControlPoint02Y), 520);
     RVTransformMatrix at;
     ASSERT_TRUE(gSDK->GetObjectMatrix(Instance(radiator, label), at));
     EXPECT_DOUBLE_EQ(at.offset.x, 250);
     EXPECT_DOUBLE_EQ(at.offset.y, 420);
     // The tag keeps its angles within a turn.
-    o.SetParamReal("Label_ApproachAngle", -90);
-    o.SetParamReal("Label_ShoulderAngle", 720);
+    EXPECT_TRUE(o.Set(RadiatorParam::kLabelApproachAngle, -90));
+    EXPECT_TRUE(o.Set(RadiatorParam::kLabelShoulderAngle, 720));
     Recalculate(radiator);
-    EXPECT_DOUBLE_EQ(o.GetParamReal("Label_ApproachAngle"), 270);
-    EXPECT_DOUBLE_EQ(o.GetParamReal("Label_ShoulderAngle"), 0);
+    EXPECT_DOUBLE_EQ(o.Get(RadiatorParam::kLabelApproachAngle), 270);
+    EXPECT_DOUBLE_EQ(o.Get(RadiatorParam::kLabelShoulderAngle), 0);
     // A new length moves the anchor only when the body's edge moves: the
     // centred body keeps its anchor.
-    o.SetParamReal("ModelLength", 1400);
+    EXPECT_TRUE(o.Set(RadiatorParam::kModelLength, 1400));
     Recalculate(radiator);
-    EXPECT_DOUBLE_EQ(o.GetParamReal("ControlPoint04X"), 50);
+    EXPECT_DOUBLE_EQ(o.Get(RadiatorParam::kControlPoint04X), 50);
 }
 
 TEST_F(RadiatorObjectTest, ARegenerationIsUndoneWithItsStep) {
     const RVHandle radiator = Place({0, 0, 0}, Size1000x100x600);
     EXPECT_TRUE(UndoneByItsStep(engine, [&] {
-        const RVParametricObj o(radiator);
+        RVParametricObj o(radiator);
         Norvaskel::UndoScope().RecordBeforeModify(radiator);
-        o.SetParamReal("ModelLength", 1600);
-        o.SetParamText("Thermostat_Position", "2");
+        EXPECT_TRUE(o.Set(RadiatorParam::kModelLength, 1600));
+        EXPECT_TRUE(o.Set(RadiatorParam::kThermostatPosition, "2"));
         StandIn::HostCall call(engine.Parametrics());
         gSDK->ResetObject(radiator);
     }));
@@ -437,11 +443,11 @@ protected:
         EXPECT_TRUE(gSDK->SetParametricPath(space, gSDK->CreatePolygon2D(square)));
         gSDK->SetObjectMatrix(space, StandIn::PlacementAt(at, 0));
         gSDK->SetObjectName(space, objectName);
-        const RVParametricObj params(space);
-        params.SetParamText("11_Name", roomName);
-        params.SetParamText("Name", objectName + " own name");
-        params.SetParamText("Number", objectName + "-no");
-        params.SetParamText("11_Building", "B");
+        RVParametricObj params(space);
+        EXPECT_TRUE(params.Set(SpaceParam::kName, roomName));
+        EXPECT_TRUE(params.Set(SpaceParam::kCustomName, objectName + " own name"));
+        EXPECT_TRUE(params.Set(SpaceParam::kNumber, objectName + "-no"));
+        EXPECT_TRUE(params.Set(SpaceParam::kBuilding, "B"));
         return space;
     }
 };
@@ -451,10 +457,10 @@ TEST_F(RadiatorSpaceTest, TheRadiatorTakesTheRoomOfTheSpaceItsBodyStandsIn) {
     Space("S2", {2000, 0, 0}, "Kitchen");
     // The body's near edge is the test point: (x0, Y) of the object.
     const RVHandle radiator = Place({500, 500, 0}, Size1000x100x600);
-    EXPECT_EQ(Param(radiator, "__InSpace_ID"), "S1");
-    EXPECT_EQ(Param(radiator, "InSpace_RoomName"), "S1 own name");
-    EXPECT_EQ(Param(radiator, "InSpace_RoomNumber"), "S1-no");
-    EXPECT_EQ(Param(radiator, "InSpace_Building"), "B");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceID), "S1");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceRoomName), "S1 own name");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceRoomNumber), "S1-no");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceBuilding), "B");
     const RVHandle labelSymbol = Instance(radiator, label);
     ASSERT_NE(labelSymbol, nullptr);
     EXPECT_EQ(RVRecordObj(RVObject(labelSymbol).FindAttachedRecord("Radiator_Label")).GetFieldText("SpaceRoomNumber"),
@@ -463,14 +469,14 @@ TEST_F(RadiatorSpaceTest, TheRadiatorTakesTheRoomOfTheSpaceItsBodyStandsIn) {
     // Moved into the other room, it leaves the first and finds the second.
     gSDK->SetObjectMatrix(radiator, StandIn::PlacementAt({2500, 500, 0}, 0));
     Recalculate(radiator);
-    EXPECT_EQ(Param(radiator, "__InSpace_ID"), "S2");
-    EXPECT_EQ(Param(radiator, "InSpace_RoomName"), "Kitchen");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceID), "S2");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceRoomName), "Kitchen");
 
     // Out of every room, the last room's texts are cleared with the link.
     gSDK->SetObjectMatrix(radiator, StandIn::PlacementAt({9000, 500, 0}, 0));
     Recalculate(radiator);
-    EXPECT_EQ(Param(radiator, "__InSpace_ID"), "");
-    EXPECT_EQ(Param(radiator, "InSpace_RoomName"), "");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceID), "");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceRoomName), "");
 }
 
 }  // namespace radiator_object_tests

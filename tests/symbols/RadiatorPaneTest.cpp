@@ -9,7 +9,9 @@
 #include "RecordFormats.h"
 #include "ResourceFolderFixture.h"
 #include "Symbols.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/radiators/CMyDialog.h"
+#include "model/radiators/RadiatorParams.h"
 #include "objects/symbols/CProviderSelectSimilar_Radiator.h"
 #include "objects/symbols/CProviderShapePane_Radiator.h"
 #include "rvfc/RVParametricObj.h"
@@ -66,7 +68,7 @@ TEST_F(RadiatorPaneTest, TheRadiusShowsOnlyForARoundedBody) {
     EXPECT_FALSE(Widget(Pane::kUID).IsEnabled());
     EXPECT_FALSE(Widget(Pane::kBalance).IsEnabled());
     EXPECT_FALSE(Widget(Pane::kVersion).IsVisible());
-    RVParametricObj(radiator).SetParamText("ModelShape", "1");
+    EXPECT_TRUE(RVParametricObj(radiator).Set(RadiatorParam::kModelShape, "1"));
     engine.Panes().Refresh();
     EXPECT_TRUE(Widget(Pane::kRadius).IsVisible());
 }
@@ -82,8 +84,8 @@ TEST_F(RadiatorPaneTest, ModifySymbolIsOfferedOnlyForALabelSymbolTheDocumentHas)
 
 TEST_F(RadiatorPaneTest, AProductChosenInTheDialogIsWrittenInOneStepAndRegenerated) {
     const RVHandle radiator = Place({0, 0, 0});
-    const RVParametricObj params(radiator);
-    params.SetParamReal("ThermalPower_Request", 700);
+    RVParametricObj params(radiator);
+    EXPECT_TRUE(params.Set(RadiatorParam::kThermalPowerRequest, 700));
     ASSERT_TRUE(Show(radiator));
     const std::string before = DumpApartFromCounters(doc());
     engine.Dialogs().Script(ChooseBrandB810());
@@ -93,14 +95,14 @@ TEST_F(RadiatorPaneTest, AProductChosenInTheDialogIsWrittenInOneStepAndRegenerat
 
     for (const auto& [parameter, value] :
          {std::pair{"Type", "Panel"}, {"Brand", "BrandB"}, {"Model", "Type11"}, {"SubModel", "500"}})
-        EXPECT_EQ(params.GetParamText(parameter), value) << parameter;
+        EXPECT_EQ(params.GetParamRecord().GetFieldText(parameter), value) << parameter;
     for (const auto& [parameter, value] : {std::pair{"ModelLength", 1000.0},
                                            {"ModelWidth", 60.0},
                                            {"ModelHeight", 500.0},
                                            {"ThermalPower_Request", 700.0}})
-        EXPECT_DOUBLE_EQ(params.GetParamReal(parameter), value) << parameter;
-    EXPECT_DOUBLE_EQ(params.GetParamReal("ModelThermalPower"), 810);
-    EXPECT_DOUBLE_EQ(params.GetParamReal("ThermalPower_Balance"), 110);
+        EXPECT_DOUBLE_EQ(params.GetParamRecord().GetFieldReal(parameter), value) << parameter;
+    EXPECT_DOUBLE_EQ(params.Get(RadiatorParam::kModelThermalPower), 810);
+    EXPECT_DOUBLE_EQ(params.Get(RadiatorParam::kThermalPowerBalance), 110);
     EXPECT_NE(gSDK->GetFirstMemberObject(radiator), nullptr) << "regenerated with its new size";
 
     // One step, named after the request, gives back the radiator as it was.
@@ -145,22 +147,22 @@ TEST_F(RadiatorPaneTest, ARadiatorChosenFromTheCatalogueIsDrawnWithItsTag) {
     gSDK->CreateRecord(format.GetHandle(), handle(label));
 
     const RVHandle radiator = Place({1000, 2000, 0});
-    const RVParametricObj params(radiator);
-    params.SetParamReal("ThermalPower_Request", 750);
-    params.SetParamText("Label_Orientation", "Right");
-    params.SetParamReal("ControlPoint02X", 900);
-    params.SetParamReal("ControlPoint02Y", 700);
-    params.SetParamReal("ControlPoint03X", 300);
-    params.SetParamReal("ControlPoint03Y", 700);
+    RVParametricObj params(radiator);
+    EXPECT_TRUE(params.Set(RadiatorParam::kThermalPowerRequest, 750));
+    EXPECT_TRUE(params.Set(RadiatorParam::kLabelOrientation, "Right"));
+    EXPECT_TRUE(params.Set(SharedParam::kControlPoint02X, 900));
+    EXPECT_TRUE(params.Set(SharedParam::kControlPoint02Y, 700));
+    EXPECT_TRUE(params.Set(RadiatorParam::kControlPoint03X, 300));
+    EXPECT_TRUE(params.Set(RadiatorParam::kControlPoint03Y, 700));
     ASSERT_TRUE(Show(radiator));
     engine.Dialogs().Script(ChooseBrandB810());
     ASSERT_TRUE(engine.Panes().Press(Pane::kSelectDevice));
 
-    EXPECT_EQ(params.GetParamText("Brand"), "BrandB");
-    EXPECT_DOUBLE_EQ(params.GetParamReal("ModelThermalPower"), 810);
+    EXPECT_EQ(params.Get(RadiatorParam::kBrand), "BrandB");
+    EXPECT_DOUBLE_EQ(params.Get(RadiatorParam::kModelThermalPower), 810);
     // The tag met the body's far edge at (0, 60) and its points moved with it.
-    EXPECT_DOUBLE_EQ(params.GetParamReal("ControlPoint04X"), 0);
-    EXPECT_DOUBLE_EQ(params.GetParamReal("ControlPoint04Y"), 60);
+    EXPECT_DOUBLE_EQ(params.Get(RadiatorParam::kControlPoint04X), 0);
+    EXPECT_DOUBLE_EQ(params.Get(RadiatorParam::kControlPoint04Y), 60);
     RVHandle shownLabel = nullptr;
     for (RVHandle m = gSDK->GetFirstMemberObject(radiator); m; m = gSDK->GetNextObject(m))
         if (gSDK->GetObjectTypeCode(m) == RVObjectType::kSymbol && gSDK->GetSymbolDefinition(m) == handle(label))

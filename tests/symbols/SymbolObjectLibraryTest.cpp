@@ -5,6 +5,7 @@
 
 #include "ResourceFolderFixture.h"
 #include "Symbols.h"
+#include "model/symbols/SymbolObjectParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 
@@ -47,7 +48,7 @@ TEST_F(SymbolObjectLibraryTest, TheLibrarySymbolIsImportedAndDrawnInTheSameRecal
 
 TEST_F(SymbolObjectLibraryTest, AnyOtherMissingSymbolIsNotLookedForInTheLibrary) {
     const RVHandle object = handle(engine.Parametrics().PlaceWithTool("NK_SymbolObject", {0, 0, 0}));
-    RVParametricObj(object).SetParamText("ReferenceSymbol", "Elsewhere");
+    EXPECT_TRUE(RVParametricObj(object).Set(Norvaskel::SymbolObjectParam::kReferenceSymbol, "Elsewhere"));
     gSDK->DeleteObject(gSDK->FindObjectByName("SymbolObject_Symbol"), 0);
     {
         StandIn::HostCall call(engine.Parametrics());

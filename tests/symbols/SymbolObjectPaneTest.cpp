@@ -10,6 +10,7 @@
 #include "ObjectInfoPalette.h"
 #include "Symbols.h"
 #include "core/host/ModuleRecordFormats.h"
+#include "model/symbols/SymbolObjectParams.h"
 #include "objects/symbols/CProviderShapePane_SymbolObject.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "rvfc/RVRecordObj.h"
@@ -44,7 +45,7 @@ protected:
         gSDK->AddObjectToContainer(gSDK->CreateLine2D({0, 0}, {20, 0}), handle(pump));
         const ObjectId placed = engine.Parametrics().PlaceWithTool("NK_SymbolObject", {0, 0, 0});
         object = handle(placed);
-        RVParametricObj(object).SetParamText("ReferenceSymbol", "Valve");
+        EXPECT_TRUE(RVParametricObj(object).Set(SymbolObjectParam::kReferenceSymbol, "Valve"));
         Recalculate();
     }
 
@@ -70,7 +71,7 @@ protected:
     }
     // Sets a parameter as the user would, then shows the object again.
     void Set(const char* parameter, const char* value) {
-        RVParametricObj(object).SetParamText(parameter, value);
+        EXPECT_TRUE(RVParametricObj(object).GetParamRecord().SetFieldText(parameter, value));
         Show(object);
     }
 
@@ -178,7 +179,7 @@ TEST_F(SymbolObjectPaneTest, ReplacingTheReferenceSymbolDropsItsRecordsButKeepsT
     ASSERT_TRUE(Show(object));
     engine.Dialogs().Script(DialogScript().ChooseText(RVFC::RVUI::CChooseResourceDialog::kBrowser, "Pump").OK());
     ASSERT_TRUE(palette().Press(Pane::kReplaceReference));
-    EXPECT_EQ(RVParametricObj(object).GetParamText("ReferenceSymbol"), "Pump");
+    EXPECT_EQ(RVParametricObj(object).Get(SymbolObjectParam::kReferenceSymbol), "Pump");
     EXPECT_EQ(RVObject(object).FindAttachedRecord("Valve data"), nullptr);
     EXPECT_EQ(RVRecordObj(RVObject(object).FindAttachedRecord("SymbolObject_Fields")).GetFieldInt("Long"), 7);
     RVFC::RVObjects::RVSymbolObjectObj reread(object);
@@ -190,7 +191,7 @@ TEST_F(SymbolObjectPaneTest, ReplacingTheReferenceSymbolDropsItsRecordsButKeepsT
 TEST_F(SymbolObjectPaneTest, ACancelledChooserChangesNothing) {
     ASSERT_TRUE(Show(object));
     ASSERT_TRUE(palette().Press(Pane::kReplaceReference));
-    EXPECT_EQ(RVParametricObj(object).GetParamText("ReferenceSymbol"), "Valve");
+    EXPECT_EQ(RVParametricObj(object).Get(SymbolObjectParam::kReferenceSymbol), "Valve");
     EXPECT_NE(RVObject(object).FindAttachedRecord("Valve data"), nullptr);
 }
 
@@ -202,7 +203,7 @@ TEST_F(SymbolObjectPaneTest, InTheDefaultsViewReplacingOnlyChangesTheDefault) {
     TXString value;
     gSDK->GetFieldTextByName(defaults, "ReferenceSymbol", value);
     EXPECT_EQ(value, "Pump");
-    EXPECT_EQ(RVParametricObj(object).GetParamText("ReferenceSymbol"), "Valve");
+    EXPECT_EQ(RVParametricObj(object).Get(SymbolObjectParam::kReferenceSymbol), "Valve");
     EXPECT_NE(RVObject(object).FindAttachedRecord("Valve data"), nullptr);
 }
 
@@ -220,7 +221,7 @@ TEST_F(SymbolObjectPaneTest, TheLayersChosenInThePaneGetReplicasInOneStep) {
     for (RVHandle m = gSDK->GetFirstMemberObject(handle(upper)); m; m = gSDK->GetNextObject(m))
         if (gSDK->GetMasterObject(m) == object) replica = m;
     ASSERT_NE(replica, nullptr);
-    EXPECT_EQ(RVParametricObj(object).GetParamInt("numReferencedObjects"), 1);
+    EXPECT_EQ(RVParametricObj(object).Get(SymbolObjectParam::kNumReferencedObjects), 1);
     EXPECT_EQ(engine.Undo().History().back().name, "Select layers");
 
     // The replica's pane shows and edits its master.

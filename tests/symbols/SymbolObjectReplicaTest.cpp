@@ -8,6 +8,8 @@
 #include "Symbols.h"
 #include "core/host/ModuleRecordFormats.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
+#include "model/symbols/SymbolObjectParams.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "rvfc/RVRecordObj.h"
 #include "rvfc/SDKLayer.h"
@@ -38,9 +40,9 @@ protected:
         sheet = handle(StandIn::CreateLayer(d, "Sheet", RVLayerType::kSheet));
         const ObjectId placed = engine.Parametrics().PlaceWithTool("NK_SymbolObject", {1000, 500, 0});
         master = handle(placed);
-        const RVParametricObj params(master);
-        params.SetParamText("ReferenceSymbol", "Valve");
-        params.SetParamReal("ControlPoint01X", 300);
+        RVParametricObj params(master);
+        EXPECT_TRUE(params.Set(SymbolObjectParam::kReferenceSymbol, "Valve"));
+        EXPECT_TRUE(params.Set(SharedParam::kControlPoint01X, 300));
         Recalculate(master);
     }
 
@@ -102,7 +104,7 @@ TEST_F(SymbolObjectReplicaTest, ARepeatedObjectHasOneReplicaOnEachListedLayerSho
         EXPECT_EQ(Contents(replicas[0]), Contents(master));
         EXPECT_FALSE(Contents(master).empty());
     }
-    EXPECT_EQ(RVParametricObj(master).GetParamInt("numReferencedObjects"), 2);
+    EXPECT_EQ(RVParametricObj(master).Get(SymbolObjectParam::kNumReferencedObjects), 2);
     EXPECT_EQ(gSDK->GetMasterObject(master), nullptr);
 }
 
@@ -154,7 +156,7 @@ TEST_F(SymbolObjectReplicaTest, OnlyOtherLayersOfTheObjectsOwnKindGetAReplica) {
     EXPECT_EQ(ReplicasOn(first).size(), 1U);
     EXPECT_TRUE(ReplicasOn(sheet).empty());
     EXPECT_TRUE(ReplicasOn(ground).empty());
-    EXPECT_EQ(RVParametricObj(master).GetParamInt("numReferencedObjects"), 1);
+    EXPECT_EQ(RVParametricObj(master).Get(SymbolObjectParam::kNumReferencedObjects), 1);
 }
 
 TEST_F(SymbolObjectReplicaTest, ALayerTakenOffTheListLosesItsReplicaAndDeletingTheMasterTakesTheRest) {
@@ -170,7 +172,7 @@ TEST_F(SymbolObjectReplicaTest, ALayerTakenOffTheListLosesItsReplicaAndDeletingT
 TEST_F(SymbolObjectReplicaTest, AReplicaKeepsItsOwnRecordsAndStaysLinkedThroughSaveAndReopen) {
     RepeatOn({first});
     const RVHandle replica = ReplicasOn(first)[0];
-    EXPECT_EQ(RVParametricObj(replica).GetParamText("ReferenceSymbol"), "Valve");
+    EXPECT_EQ(RVParametricObj(replica).Get(SymbolObjectParam::kReferenceSymbol), "Valve");
     EXPECT_EQ(RVFC::RVObjects::RVObject(replica).FindAttachedRecord("SymbolObject_Layers"), nullptr)
         << "a replica's own records are not made";
     // A copy repeats nothing.

@@ -6,6 +6,9 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "Symbols.h"
+#include "core/records/SharedParams.h"
+#include "model/spaces/SpaceParams.h"
+#include "model/symbols/SymbolObjectParams.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "rvfc/SDKLayer.h"
 
@@ -35,12 +38,12 @@ protected:
         EXPECT_TRUE(gSDK->SetParametricPath(space, gSDK->CreatePolygon2D(square)));
         gSDK->SetObjectMatrix(space, StandIn::PlacementAt(at, rotation));
         gSDK->SetObjectName(space, objectName);
-        const RVParametricObj params(space);
-        params.SetParamText("11_Name", roomName);
-        params.SetParamText("11_NameDisplay", roomName + " (shown)");
-        params.SetParamText("Name", "Own name");
-        params.SetParamText("Number", objectName + "-no");
-        params.SetParamText("11_Building", "B");
+        RVParametricObj params(space);
+        EXPECT_TRUE(params.Set(SpaceParam::kName, roomName));
+        EXPECT_TRUE(params.Set(SpaceParam::kNameDisplay, roomName + " (shown)"));
+        EXPECT_TRUE(params.Set(SpaceParam::kCustomName, "Own name"));
+        EXPECT_TRUE(params.Set(SpaceParam::kNumber, objectName + "-no"));
+        EXPECT_TRUE(params.Set(SpaceParam::kBuilding, "B"));
         return space;
     }
 
@@ -55,37 +58,41 @@ protected:
         gSDK->ResetObject(object);
     }
 
-    static TXString Param(RVHandle object, const char* name) { return RVParametricObj(object).GetParamText(name); }
+    static TXString Param(RVHandle object, const RVFC::RVParam<TXString>& param) {
+        return RVParametricObj(object).Get(param);
+    }
 };
 
 TEST_F(SymbolObjectSpaceTest, ASearchFindsTheRoomAndTheStoredSpaceIsReadAgain) {
     Space("S1", {5000, 0, 0}, "Office");
     Space("S2", {0, 0, 0}, "Custom");
     const RVHandle object = SymbolObject({500, 500, 100});
-    EXPECT_EQ(Param(object, "__Space_ID"), "S2");
-    EXPECT_EQ(Param(object, "Space_RoomName"), "Own name");
-    EXPECT_EQ(Param(object, "Space_RoomNumber"), "S2-no");
-    EXPECT_EQ(Param(object, "Space_Building"), "B");
+    EXPECT_EQ(Param(object, SymbolObjectParam::kSpaceID), "S2");
+    EXPECT_EQ(Param(object, SymbolObjectParam::kSpaceRoomName), "Own name");
+    EXPECT_EQ(Param(object, SymbolObjectParam::kSpaceRoomNumber), "S2-no");
+    EXPECT_EQ(Param(object, SymbolObjectParam::kSpaceBuilding), "B");
 
     Recalculate(object);
-    EXPECT_EQ(Param(object, "Space_RoomName"), "Custom (shown)");
+    EXPECT_EQ(Param(object, SymbolObjectParam::kSpaceRoomName), "Custom (shown)");
 }
 
 TEST_F(SymbolObjectSpaceTest, MovedOutOfItsSpaceTheLinkIsClearedButADeletedSpaceLeavesIt) {
     const RVHandle space = Space("S1", {0, 0, 0}, "Office");
     const RVHandle moved = SymbolObject({500, 500, 100});
     const RVHandle stays = SymbolObject({600, 600, 100});
-    ASSERT_EQ(Param(moved, "__Space_ID"), "S1");
+    ASSERT_EQ(Param(moved, SymbolObjectParam::kSpaceID), "S1");
 
     gSDK->SetObjectMatrix(moved, StandIn::PlacementAt({3000, 500, 100}, 0));
     Recalculate(moved);
-    for (const char* name : {"__Space_ID", "Space_RoomName", "Space_RoomNumber", "Space_Building"})
-        EXPECT_EQ(Param(moved, name), "") << name;
+    for (const RVFC::RVParam<TXString>& param :
+         {SymbolObjectParam::kSpaceID, SymbolObjectParam::kSpaceRoomName, SymbolObjectParam::kSpaceRoomNumber,
+          SymbolObjectParam::kSpaceBuilding})
+        EXPECT_EQ(Param(moved, param), "") << param.name;
 
     gSDK->DeleteObject(space, 1);
     Recalculate(stays);
-    EXPECT_EQ(Param(stays, "__Space_ID"), "S1");
-    EXPECT_EQ(Param(stays, "Space_RoomName"), "Office");
+    EXPECT_EQ(Param(stays, SymbolObjectParam::kSpaceID), "S1");
+    EXPECT_EQ(Param(stays, SymbolObjectParam::kSpaceRoomName), "Office");
 }
 
 TEST_F(SymbolObjectSpaceTest, HeightDecidesForAnotherLevel) {
@@ -96,7 +103,7 @@ TEST_F(SymbolObjectSpaceTest, HeightDecidesForAnotherLevel) {
     };
     for (const Case& c : {Case{100, true}, Case{2500, true}, Case{2600, false}, Case{-50, false}}) {
         const RVHandle object = SymbolObject({500, 500, c.z});
-        EXPECT_EQ(Param(object, "__Space_ID") == "S1", c.inside) << c.z;
+        EXPECT_EQ(Param(object, SymbolObjectParam::kSpaceID) == "S1", c.inside) << c.z;
     }
 }
 
@@ -106,8 +113,8 @@ TEST_F(SymbolObjectSpaceTest, ATurnedSpaceHoldsWhatLiesInsideItsTurnedOutline) {
     Space("S1", {0, 0, 0}, "Office", 90);
     const RVHandle inside = SymbolObject({-500, 500, 100});
     const RVHandle outside = SymbolObject({500, 500, 100});
-    EXPECT_EQ(Param(inside, "__Space_ID"), "S1");
-    EXPECT_EQ(Param(outside, "__Space_ID"), "0");
+    EXPECT_EQ(Param(inside, SymbolObjectParam::kSpaceID), "S1");
+    EXPECT_EQ(Param(outside, SymbolObjectParam::kSpaceID), "0");
 }
 
 TEST_F(SymbolObjectSpaceTest, APolygonCountsOnlyOnTheObjectsLevel) {
@@ -116,10 +123,10 @@ TEST_F(SymbolObjectSpaceTest, APolygonCountsOnlyOnTheObjectsLevel) {
     square.vertices = {{{0, 0}}, {{1000, 0}}, {{1000, 1000}}, {{0, 1000}}};
     const RVHandle polygon = gSDK->CreatePolygon2D(square);
     gSDK->SetObjectName(polygon, "Zone A");
-    EXPECT_EQ(Param(SymbolObject({500, 500, 0}), "Poly_Name"), "Zone A");
-    EXPECT_EQ(Param(SymbolObject({500, 500, 0.005}), "Poly_Name"), "Zone A");
-    EXPECT_EQ(Param(SymbolObject({500, 500, 300}), "Poly_Name"), "");
-    EXPECT_EQ(Param(SymbolObject({1500, 500, 0}), "Poly_Name"), "");
+    EXPECT_EQ(Param(SymbolObject({500, 500, 0}), SymbolObjectParam::kPolyName), "Zone A");
+    EXPECT_EQ(Param(SymbolObject({500, 500, 0.005}), SymbolObjectParam::kPolyName), "Zone A");
+    EXPECT_EQ(Param(SymbolObject({500, 500, 300}), SymbolObjectParam::kPolyName), "");
+    EXPECT_EQ(Param(SymbolObject({1500, 500, 0}), SymbolObjectParam::kPolyName), "");
 }
 
 TEST_F(SymbolObjectSpaceTest, ABoundaryToleranceKeepsPointsNearAnEdgeOutside) {

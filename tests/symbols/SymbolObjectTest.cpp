@@ -8,6 +8,8 @@
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "core/host/ModuleRecordFormats.h"
+#include "core/records/SharedParams.h"
+#include "model/symbols/SymbolObjectParams.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "objects/symbols/SymbolObject_EventSink.h"
 #include "rvfc/GuardedEventSinks.h"
@@ -42,14 +44,13 @@ protected:
     }
 
     // A symbol object placed with its tool, showing `symbol`.
-    RVHandle Place(const RVPoint3D& at, const TXString& symbol = "Valve",
-                   void (*setup)(const RVParametricObj&) = nullptr) {
+    RVHandle Place(const RVPoint3D& at, const TXString& symbol = "Valve", void (*setup)(RVParametricObj&) = nullptr) {
         const ObjectId id = engine.Parametrics().PlaceWithTool("NK_SymbolObject", at);
         EXPECT_NE(id, 0);
-        const RVParametricObj object(handle(id));
-        object.SetParamText("ReferenceSymbol", symbol);
-        object.SetParamReal("ControlPoint01X", 300);
-        object.SetParamReal("ControlPoint01Y", 100);
+        RVParametricObj object(handle(id));
+        EXPECT_TRUE(object.Set(SymbolObjectParam::kReferenceSymbol, symbol));
+        EXPECT_TRUE(object.Set(SharedParam::kControlPoint01X, 300));
+        EXPECT_TRUE(object.Set(SharedParam::kControlPoint01Y, 100));
         if (setup) setup(object);
         Recalculate(object.GetHandle());
         return object.GetHandle();
@@ -80,10 +81,10 @@ protected:
 
 TEST_F(SymbolObjectTest, APlacedObjectDrawsItsSymbolTheLabelAndTheLeader) {
     const RVHandle object = Place({1000, 2000, 0});
-    const RVParametricObj params(object);
-    EXPECT_EQ(params.GetParamInt("ID"), 1);
-    EXPECT_DOUBLE_EQ(params.GetParamReal("Absolute CoordinateX"), 1000);
-    EXPECT_DOUBLE_EQ(params.GetParamReal("Absolute CoordinateY"), 2000);
+    RVParametricObj params(object);
+    EXPECT_EQ(params.Get(SharedParam::kID), 1);
+    EXPECT_DOUBLE_EQ(params.Get(SymbolObjectParam::kAbsoluteCoordinateX), 1000);
+    EXPECT_DOUBLE_EQ(params.Get(SymbolObjectParam::kAbsoluteCoordinateY), 2000);
 
     const RVHandle symbol = Instance(object, valve);
     ASSERT_NE(symbol, nullptr);
@@ -154,15 +155,16 @@ TEST_F(SymbolObjectTest, CoordinatesAreCutToTheDocumentsDecimalsFromTheChosenOri
     for (const Case& c :
          {Case{"1", 2, "900.45", "-1000"}, Case{"0", 2, "1000.45", "0"}, Case{"1", 0, "900", "-1000"}}) {
         ASSERT_TRUE(doc().SetLengthDecimals(c.decimals));
-        const RVHandle object =
-            Place({1000.456, 0.009, 0}, "Valve", [](const RVParametricObj& o) { o.SetParamText("Reference", "1"); });
-        RVParametricObj(object).SetParamText("Reference", c.reference);
+        const RVHandle object = Place({1000.456, 0.009, 0}, "Valve", [](RVParametricObj& o) {
+            EXPECT_TRUE(o.Set(SymbolObjectParam::kReference, "1"));
+        });
+        EXPECT_TRUE(RVParametricObj(object).Set(SymbolObjectParam::kReference, c.reference));
         Recalculate(object);
         const RVRecordObj record(RVObject(Instance(object, label)).FindAttachedRecord("SymbolObject_Label"));
         EXPECT_EQ(record.GetFieldText("CoordinateX"), TXString(c.x) + " mm") << c.reference << c.decimals;
         EXPECT_EQ(record.GetFieldText("CoordinateY"), TXString(c.y) + " mm") << c.reference << c.decimals;
-        EXPECT_NEAR(RVParametricObj(object).GetParamReal("Relative CoordinateX"), 900.456, 1e-9);
-        EXPECT_NEAR(RVParametricObj(object).GetParamReal("Relative CoordinateY"), -999.991, 1e-9);
+        EXPECT_NEAR(RVParametricObj(object).Get(SymbolObjectParam::kRelativeCoordinateX), 900.456, 1e-9);
+        EXPECT_NEAR(RVParametricObj(object).Get(SymbolObjectParam::kRelativeCoordinateY), -999.991, 1e-9);
     }
 }
 
@@ -185,17 +187,18 @@ TEST_F(SymbolObjectTest, ANewObjectTakesTheLowestFreeNumber) {
     std::vector<RVHandle> objects;
     objects.reserve(4);
     for (int i = 0; i < 4; ++i) objects.push_back(Place({100.0 * i, 0, 0}));
-    RVParametricObj(objects[2]).SetParamInt("ID", 4);
-    RVParametricObj(objects[3]).SetParamInt("ID", -2);
+    EXPECT_TRUE(RVParametricObj(objects[2]).Set(SharedParam::kID, 4));
+    EXPECT_TRUE(RVParametricObj(objects[3]).Set(SharedParam::kID, -2));
     const RVHandle fresh = Place({0, 500, 0});
-    EXPECT_EQ(RVParametricObj(fresh).GetParamInt("ID"), 3);
+    EXPECT_EQ(RVParametricObj(fresh).Get(SharedParam::kID), 3);
 
     // A number once given stays, even when another object holds it too.
-    RVParametricObj(objects[1]).SetParamInt("ID", 1);
+    EXPECT_TRUE(RVParametricObj(objects[1]).Set(SharedParam::kID, 1));
     Recalculate(objects[1]);
-    EXPECT_EQ(RVParametricObj(objects[1]).GetParamInt("ID"), 1);
-    EXPECT_FALSE(AssignNextFreeNumber(objects[0], "NoSuchParameter", false));
-    EXPECT_FALSE(AssignNextFreeNumber(nullptr, "ID", false));
+    EXPECT_EQ(RVParametricObj(objects[1]).Get(SharedParam::kID), 1);
+    constexpr RVFC::RVParam<int32_t> kNoSuchParameter{"NoSuchParameter"};
+    EXPECT_FALSE(AssignNextFreeNumber(objects[0], kNoSuchParameter, false));
+    EXPECT_FALSE(AssignNextFreeNumber(nullptr, SharedParam::kID, false));
 }
 
 TEST_F(SymbolObjectTest, ScaleKindsGiveTheSymbolTheHostKindAndFactors) {
@@ -206,10 +209,10 @@ TEST_F(SymbolObjectTest, ScaleKindsGiveTheSymbolTheHostKindAndFactors) {
     };
     for (const Case& c : {Case{"0", 1, 3}, Case{"1", 2, 2}, Case{"2", 3, 3}}) {
         const RVHandle object = Place({0, 0, 0});
-        const RVParametricObj params(object);
-        params.SetParamText("ReferenceSymbolScale", c.kind);
-        params.SetParamReal("RefSymbolScaleX", 2);
-        params.SetParamReal("RefSymbolScaleY", 3);
+        RVParametricObj params(object);
+        EXPECT_TRUE(params.Set(SymbolObjectParam::kReferenceSymbolScale, c.kind));
+        EXPECT_TRUE(params.Set(SymbolObjectParam::kRefSymbolScaleX, 2));
+        EXPECT_TRUE(params.Set(SymbolObjectParam::kRefSymbolScaleY, 3));
         Recalculate(object);
         const RVHandle symbol = Instance(object, valve);
         int32_t kind = 0;
@@ -227,20 +230,20 @@ TEST_F(SymbolObjectTest, AShiftedLabelMovesToTheRightEdgeOfTheSymbolWhenAtTheOri
         double expected;
     };
     for (const Case& c : {Case{0.05, 100}, Case{0.2, 0.2}}) {
-        const RVHandle object = Place({0, 0, 0}, "Valve", [](const RVParametricObj& o) {
-            o.SetParamBool("ShiftLabelSymbol", true);
-            o.SetParamReal("ControlPoint01Y", 0);
+        const RVHandle object = Place({0, 0, 0}, "Valve", [](RVParametricObj& o) {
+            EXPECT_TRUE(o.Set(SymbolObjectParam::kShiftLabelSymbol, true));
+            EXPECT_TRUE(o.Set(SharedParam::kControlPoint01Y, 0));
         });
-        RVParametricObj(object).SetParamReal("ControlPoint01X", c.x);
+        EXPECT_TRUE(RVParametricObj(object).Set(SharedParam::kControlPoint01X, c.x));
         Recalculate(object);
-        EXPECT_DOUBLE_EQ(RVParametricObj(object).GetParamReal("ControlPoint01X"), c.expected) << c.x;
+        EXPECT_DOUBLE_EQ(RVParametricObj(object).Get(SharedParam::kControlPoint01X), c.expected) << c.x;
     }
 }
 
 TEST_F(SymbolObjectTest, TurningTheObjectKeepsTheLabelWhereItStoodInTheDrawing) {
-    const RVHandle object = Place({0, 0, 0}, "Valve", [](const RVParametricObj& o) {
-        o.SetParamReal("ControlPoint01X", 10);
-        o.SetParamReal("ControlPoint01Y", 0);
+    const RVHandle object = Place({0, 0, 0}, "Valve", [](RVParametricObj& o) {
+        EXPECT_TRUE(o.Set(SharedParam::kControlPoint01X, 10));
+        EXPECT_TRUE(o.Set(SharedParam::kControlPoint01Y, 0));
     });
     RVObjectStateEvent event;
     event.kind = 2;
@@ -250,8 +253,8 @@ TEST_F(SymbolObjectTest, TurningTheObjectKeepsTheLabelWhereItStoodInTheDrawing) 
     ASSERT_NE(sink, nullptr);
     sink->SetCurrentObject(object);
     sink->OnObjectStateChange(event);
-    EXPECT_NEAR(RVParametricObj(object).GetParamReal("ControlPoint01X"), 0, 1e-9);
-    EXPECT_NEAR(RVParametricObj(object).GetParamReal("ControlPoint01Y"), -10, 1e-9);
+    EXPECT_NEAR(RVParametricObj(object).Get(SharedParam::kControlPoint01X), 0, 1e-9);
+    EXPECT_NEAR(RVParametricObj(object).Get(SharedParam::kControlPoint01Y), -10, 1e-9);
 }
 
 TEST_F(SymbolObjectTest, ACopiedObjectGetsAFreshNumber) {
@@ -265,7 +268,7 @@ TEST_F(SymbolObjectTest, ACopiedObjectGetsAFreshNumber) {
     sink->SetCurrentObject(copy);
     sink->OnObjectStateChange(event);
     Recalculate(copy);
-    EXPECT_EQ(RVParametricObj(copy).GetParamInt("ID"), 2);
+    EXPECT_EQ(RVParametricObj(copy).Get(SharedParam::kID), 2);
 }
 
 TEST_F(SymbolObjectTest, TheLayerListGrowsItsFormatAndIsReadBackUpToTheFirstGap) {
@@ -319,15 +322,15 @@ TEST_F(SymbolObjectTest, TheObjectSurvivesSaveAndReopen) {
     for (RVHandle m = gSDK->GetFirstMemberObject(gSDK->GetActiveLayer()); m; m = gSDK->GetNextObject(m))
         if (IsSymbolObject(m)) found.push_back(m);
     ASSERT_EQ(found.size(), 1U);
-    EXPECT_EQ(RVParametricObj(found[0]).GetParamInt("ID"), 1);
-    EXPECT_EQ(RVParametricObj(found[0]).GetParamText("ReferenceSymbol"), "Valve");
+    EXPECT_EQ(RVParametricObj(found[0]).Get(SharedParam::kID), 1);
+    EXPECT_EQ(RVParametricObj(found[0]).Get(SymbolObjectParam::kReferenceSymbol), "Valve");
     EXPECT_EQ(Drawn(found[0], RVObjectType::kSymbol).size(), 2U);
 }
 
 TEST_F(SymbolObjectTest, ReorganisingTheDocumentRedrawsEverySymbolObjectInOneStep) {
     const RVHandle first = Place({0, 0, 0});
     const RVHandle second = Place({500, 0, 0});
-    RVParametricObj(second).SetParamText("ReferenceSymbol", "Nowhere");
+    EXPECT_TRUE(RVParametricObj(second).Set(SymbolObjectParam::kReferenceSymbol, "Nowhere"));
     const size_t runs = engine.Parametrics().Recalculations().size();
     const size_t steps = engine.Undo().History().size();
     engine.Updates().Start();

@@ -9,6 +9,8 @@
 #include "annotation/tags/CDataParamAssociation.h"
 #include "annotation/tags/CDocumentTagLabelFormat.h"
 #include "annotation/tags/CShapePaneWidgetAttachTag.h"
+#include "core/records/SharedParams.h"
+#include "model/annotation/TagLabelParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
@@ -104,9 +106,9 @@ TEST_F(AttachTagWidgetTest, CheckingTwiceGivesOneTagLabelAtTheObject) {
     gSDK->GetObjectMatrix(tags[0], placement);
     EXPECT_EQ(placement.offset, (RVPoint3D{1000, 500, 0})) << "no shoulder offset by default";
     const RVParametricObj tag(tags[0]);
-    EXPECT_EQ(tag.GetParamReal("AssociationOffX"), 0.0);
+    EXPECT_EQ(tag.Get(Norvaskel::TagLabelParam::kAssociationOffX), 0.0);
     // The tag took the defaults while they were set up; they are for updates again after.
-    EXPECT_FALSE(tag.GetParamBool("IsForUpdate"));
+    EXPECT_FALSE(tag.Get(Norvaskel::TagLabelParam::kIsForUpdate));
     EXPECT_TRUE(RVFC::RVObjects::RVRecordFormatObj("__RUZ_Document_TagLabel_FormatNK_DuctConnector")
                     .GetFieldBool("IsForUpdate"));
     EXPECT_FALSE(doc().Get(engine.Resolve(tags[0]))->selected);
@@ -154,15 +156,15 @@ TEST_F(AttachTagWidgetTest, AnObjectInsideAnotherIsTaggedWhereTheOwnerPlacesIt) 
     RVTransformMatrix placement;
     gSDK->GetObjectMatrix(tag.GetHandle(), placement);
     EXPECT_EQ(placement.offset, (RVPoint3D{5100, 2050, 0}));
-    EXPECT_EQ(tag.GetParamReal("AssociationOffX"), 5000.0);
-    EXPECT_EQ(tag.GetParamReal("AssociationOffY"), 2000.0);
+    EXPECT_EQ(tag.Get(Norvaskel::TagLabelParam::kAssociationOffX), 5000.0);
+    EXPECT_EQ(tag.Get(Norvaskel::TagLabelParam::kAssociationOffY), 2000.0);
 
     const ObjectId direct = Connector(doc().ActiveLayer(), {100, 50, 0});
     CShapePaneWidgetAttachTag::AttachTagLabel(handle(direct));
     const RVParametricObj plain(Tags(direct).at(0));
     gSDK->GetObjectMatrix(plain.GetHandle(), placement);
     EXPECT_EQ(placement.offset, (RVPoint3D{100, 50, 0}));
-    EXPECT_EQ(plain.GetParamReal("AssociationOffX"), 0.0);
+    EXPECT_EQ(plain.Get(Norvaskel::TagLabelParam::kAssociationOffX), 0.0);
 }
 
 TEST_F(AttachTagWidgetTest, TheDocumentsShoulderOffsetMovesTheTag) {
@@ -174,7 +176,7 @@ TEST_F(AttachTagWidgetTest, TheDocumentsShoulderOffsetMovesTheTag) {
     RVTransformMatrix placement;
     gSDK->GetObjectMatrix(Tags(inside).at(0), placement);
     EXPECT_EQ(placement.offset, (RVPoint3D{5400, 1850, 0}));
-    EXPECT_EQ(RVParametricObj(Tags(inside).at(0)).GetParamReal("ShoulderOffX"), 300.0);
+    EXPECT_EQ(RVParametricObj(Tags(inside).at(0)).Get(Norvaskel::TagLabelParam::kShoulderOffX), 300.0);
 }
 
 TEST_F(AttachTagWidgetTest, TheFirstSymbolOfTheFileIsBroughtInWithItsFieldMappings) {
@@ -262,7 +264,9 @@ TEST_F(AttachTagWidgetTest, SymbolFileNamesFollowTheObjectNumber) {
                           Case{connector, 534, nullptr, "Tag Symbols - Generic.rvx"},
                           Case{group, 530, nullptr, "Tag Symbols - Generic.rvx"}}) {
         gSDK->SetObjectPropertyByCode(handle(c.object), 1165, c.number);
-        if (c.type) RVParametricObj(handle(c.object)).SetParamText("Type", c.type);
+        if (c.type) {
+            EXPECT_TRUE(RVParametricObj(handle(c.object)).Set(Norvaskel::SharedParam::kType, c.type));
+        }
         EXPECT_EQ(CShapePaneWidgetAttachTag::GetTagSymbolFileName(handle(c.object)), TXString(c.file)) << c.number;
     }
 }

@@ -8,6 +8,9 @@
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
 #include "ui/widgets/WidgetLookups.h"
+#include "core/records/SharedParams.h"
+#include "model/annotation/SegmentLabelParams.h"
+#include "model/symbols/SymbolObjectParams.h"
 
 using namespace RVFC::PluginSupport;
 using RVFC::RVObjects::RVParametricObj;
@@ -51,15 +54,15 @@ TEST_F(ParamWidgetTest, UserEditsReachTheParametersAsOneUndoableStepEach) {
     ASSERT_TRUE(engine.Panes().Check(1, true));
     ASSERT_TRUE(engine.Panes().Type(2, "300"));
     ASSERT_TRUE(engine.Panes().Type(3, "B-7"));
-    EXPECT_TRUE(Connector().GetParamBool("ShowLeader"));
-    EXPECT_EQ(Connector().GetParamReal("Flow"), 300.0);
-    EXPECT_EQ(Connector().GetParamText("Reference"), TXString("B-7"));
+    EXPECT_TRUE(Connector().Get(Norvaskel::SegmentLabelParam::kShowLeader));
+    EXPECT_EQ(Connector().Get(Norvaskel::SharedParam::kFlow), 300.0);
+    EXPECT_EQ(Connector().Get(Norvaskel::SymbolObjectParam::kReference), TXString("B-7"));
     EXPECT_EQ(engine.Journal().Regenerations(), (std::vector<StandIn::ObjectId>{connector, connector, connector}));
     EXPECT_EQ(engine.Panes().Lines(), (Lines{"[x] ShowLeader", "  Flow: 300", "  Tag text: B-7"}));
 
     ASSERT_TRUE(engine.Undo().UndoLast());
-    EXPECT_EQ(Connector().GetParamText("Reference"), TXString("A-1"));
-    EXPECT_EQ(Connector().GetParamReal("Flow"), 300.0);
+    EXPECT_EQ(Connector().Get(Norvaskel::SymbolObjectParam::kReference), TXString("A-1"));
+    EXPECT_EQ(Connector().Get(Norvaskel::SharedParam::kFlow), 300.0);
 }
 
 TEST_F(ParamWidgetTest, AnEditWithOthersSelectedReachesEachObjectOfTheShownKindInOneStep) {
@@ -76,9 +79,9 @@ TEST_F(ParamWidgetTest, AnEditWithOthersSelectedReachesEachObjectOfTheShownKindI
 
     ASSERT_TRUE(engine.Panes().Type(3, "B-7"));
     for (const StandIn::ObjectId id : {connector, twin})
-        EXPECT_EQ(RVParametricObj(handle(id)).GetParamText("Reference"), TXString("B-7"));
-    EXPECT_EQ(RVParametricObj(handle(other)).GetParamText("Reference"), TXString("O-1")) << "another kind";
-    EXPECT_EQ(RVParametricObj(handle(unselected)).GetParamText("Reference"), TXString("A-1"));
+        EXPECT_EQ(RVParametricObj(handle(id)).Get(Norvaskel::SymbolObjectParam::kReference), TXString("B-7"));
+    EXPECT_EQ(RVParametricObj(handle(other)).Get(Norvaskel::SymbolObjectParam::kReference), TXString("O-1")) << "another kind";
+    EXPECT_EQ(RVParametricObj(handle(unselected)).Get(Norvaskel::SymbolObjectParam::kReference), TXString("A-1"));
     EXPECT_EQ(engine.Journal().Regenerations(), (std::vector<StandIn::ObjectId>{connector, twin}));
     ASSERT_EQ(engine.Undo().History().size(), steps + 1);
     ASSERT_TRUE(engine.Undo().UndoLast());
@@ -104,17 +107,17 @@ TEST_F(ParamWidgetTest, MovesTheValueYetAnswersFalseForItsOwnMessage) {
     change.objectToWidget = false;
     value.text = "12.25";
     EXPECT_FALSE(flow->OnWidgetChange(change));
-    EXPECT_EQ(Connector().GetParamReal("Flow"), 12.25);
+    EXPECT_EQ(Connector().Get(Norvaskel::SharedParam::kFlow), 12.25);
 
     change.widgetID = flow->GetWidgetID() + 1;
     value.text = "99";
     EXPECT_FALSE(flow->OnWidgetChange(change));
-    EXPECT_EQ(Connector().GetParamReal("Flow"), 12.25) << "another widget's message is declined";
+    EXPECT_EQ(Connector().Get(Norvaskel::SharedParam::kFlow), 12.25) << "another widget's message is declined";
 
     CShapePaneWidgetParam* leader = GetParamWidget(pane.container, "ShowLeader");
     change = {false, handle(connector), record, &value, leader->GetWidgetID(), nullptr};
     value.on = true;
     value.text = "False";
     EXPECT_FALSE(leader->OnWidgetChange(change));
-    EXPECT_TRUE(Connector().GetParamBool("ShowLeader")) << "a check box moves the boolean, not the text";
+    EXPECT_TRUE(Connector().Get(Norvaskel::SegmentLabelParam::kShowLeader)) << "a check box moves the boolean, not the text";
 }

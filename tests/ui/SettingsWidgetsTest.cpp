@@ -6,6 +6,7 @@
 #include "ResourceFolderFixture.h"
 #include "ScriptedPane.h"
 #include "core/host/Units.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DefaultProfile.h"
@@ -23,6 +24,10 @@ using Lines = std::vector<std::string>;
 using Choices = std::vector<std::string>;
 
 namespace {
+
+// The test duct's own parameters where its format differs from the components'.
+constexpr RVFC::RVParam<int32_t> kIntegerSlope{"Slope"};
+constexpr RVFC::RVParam<TXString> kLegShape{"Leg_Shape"};
 
 constexpr const char* kHeader =
     "Article;Nominal;Outer;Inner;Thickness;MaxLength;UseAsWidth;UseAsHeight;UseInLists;UseForSizing\n";
@@ -93,18 +98,23 @@ protected:
                                 "Leg_Shape", "Leg shape", CShapePaneWidgetCustomPopup::kLegShapes, true));
             },
             [this](RVHandle object, IWidgetsProvider* widgets) {
-                const RVParametricObj shown(object);
-                for (const char* name : {"FamilyType", "Material", "Width", "Height"}) {
+                RVParametricObj shown(object);
+                for (const RVFC::RVParam<TXString>& param :
+                     {Norvaskel::SharedParam::kFamilyType, Norvaskel::SharedParam::kMaterial,
+                      Norvaskel::SharedParam::kWidthText, Norvaskel::SharedParam::kHeightText}) {
+                    const char* name = param.name;
                     CShapePaneWidgetCustomPopup* popup = GetCustomPopupWidget(m_pane->container, name);
                     ASSERT_NE(popup, nullptr) << name;
                     popup->SetFamilyIndex(0);
                     popup->MarkForRefill();
                     if (std::string(name) == "Width" || std::string(name) == "Height")
-                        popup->SetMaterialName(shown.GetParamText("Material"));
-                    TXString value = shown.GetParamText(name);
-                    if (!popup->FillChoices(widgets, value)) shown.SetParamText(name, value);
+                        popup->SetMaterialName(shown.Get(Norvaskel::SharedParam::kMaterial));
+                    TXString value = shown.Get(param);
+                    if (!popup->FillChoices(widgets, value)) {
+                        EXPECT_TRUE(shown.Set(param, value));
+                    }
                 }
-                TXString shape = shown.GetParamText("Leg_Shape");
+                TXString shape = shown.Get(kLegShape);
                 GetCustomPopupWidget(m_pane->container, "Shape")->FillChoices(widgets, shape);
             });
         m_pane = pane.get();
@@ -132,19 +142,19 @@ TEST_F(SettingsWidgetsTest, ThePaneOffersTheFamilyTypesMaterialsAndSizesOfTheDis
 
     // "galvanised" differs only in case: it is kept. "C" is not offered: the
     // first width takes its place, as does the first family type for -1.
-    EXPECT_EQ(Duct().GetParamText("Material"), TXString("galvanised"));
-    EXPECT_EQ(Duct().GetParamText("Width"), TXString("A"));
-    EXPECT_EQ(Duct().GetParamText("Height"), TXString("B"));
-    EXPECT_EQ(Duct().GetParamText("FamilyType"), TXString(typeIds.front()));
+    EXPECT_EQ(Duct().Get(Norvaskel::SharedParam::kMaterial), TXString("galvanised"));
+    EXPECT_EQ(Duct().Get(Norvaskel::SharedParam::kWidthText), TXString("A"));
+    EXPECT_EQ(Duct().Get(Norvaskel::SharedParam::kHeightText), TXString("B"));
+    EXPECT_EQ(Duct().Get(Norvaskel::SharedParam::kFamilyType), TXString(typeIds.front()));
     EXPECT_EQ(Shown("Leg shape").ShownText(), TXString::LoadLocalized("Global", "param_Rectangular"));
 
     // Choosing another material lists its sizes; it has none.
     ASSERT_TRUE(engine.Panes().Choose(Shown("Material").GetWidgetID(), "Steel"));
-    EXPECT_EQ(Duct().GetParamText("Material"), TXString("Steel"));
+    EXPECT_EQ(Duct().Get(Norvaskel::SharedParam::kMaterial), TXString("Steel"));
     EXPECT_TRUE(ShownChoices("Width").empty());
-    EXPECT_EQ(Duct().GetParamText("Width"), TXString("A")) << "an empty list leaves the value";
+    EXPECT_EQ(Duct().Get(Norvaskel::SharedParam::kWidthText), TXString("A")) << "an empty list leaves the value";
     ASSERT_TRUE(engine.Undo().UndoLast());
-    EXPECT_EQ(Duct().GetParamText("Material"), TXString("galvanised"));
+    EXPECT_EQ(Duct().Get(Norvaskel::SharedParam::kMaterial), TXString("galvanised"));
 }
 
 TEST_F(SettingsWidgetsTest, FillingKeepsAnOfferedValueAndReplacesAnotherByTheFirstChoice) {
@@ -208,17 +218,18 @@ TEST_F(SettingsWidgetsTest, AUnitWidgetShowsTheDocumentsFlowUnitAndStoresWhatIsT
     EXPECT_EQ(Shown("Raw flow").Text(), Number(1000000) + " ") << "no discipline: unconverted";
 
     ASSERT_TRUE(engine.Panes().Type(Shown("Flow").GetWidgetID(), "7.2 whatever"));
-    EXPECT_NEAR(Duct().GetParamReal("Flow"), 2000000.0, 1e-6);
-    EXPECT_EQ(Shown("Flow").Text(),
-              Number(Norvaskel::ConvertFlowFromBase(Duct().GetParamReal("Flow"), 7, 2, 1)) + " " + flowMark);
+    EXPECT_NEAR(Duct().Get(Norvaskel::SharedParam::kFlow), 2000000.0, 1e-6);
+    EXPECT_EQ(
+        Shown("Flow").Text(),
+        Number(Norvaskel::ConvertFlowFromBase(Duct().Get(Norvaskel::SharedParam::kFlow), 7, 2, 1)) + " " + flowMark);
     ASSERT_TRUE(engine.Panes().Type(Shown("Slope").GetWidgetID(), "2.9"));
-    EXPECT_EQ(Duct().GetParamInt("Slope"), 0) << "0.029 cut towards zero";
+    EXPECT_EQ(Duct().Get(kIntegerSlope), 0) << "0.029 cut towards zero";
     ASSERT_TRUE(engine.Panes().Type(Shown("Slope").GetWidgetID(), "-250"));
-    EXPECT_EQ(Duct().GetParamInt("Slope"), -2);
+    EXPECT_EQ(Duct().Get(kIntegerSlope), -2);
     ASSERT_TRUE(engine.Panes().Type(Shown("Slope").GetWidgetID(), "999999999999"));
-    EXPECT_EQ(Duct().GetParamInt("Slope"), 2147483647) << "beyond the integer range: the nearest end";
+    EXPECT_EQ(Duct().Get(kIntegerSlope), 2147483647) << "beyond the integer range: the nearest end";
     ASSERT_TRUE(engine.Undo().UndoLast());
-    EXPECT_EQ(Duct().GetParamInt("Slope"), -2);
+    EXPECT_EQ(Duct().Get(kIntegerSlope), -2);
 }
 
 TEST_F(SettingsWidgetsTest, PipingFlowIsShownInLitresPerSecondWithTwoDecimals) {
@@ -235,5 +246,5 @@ TEST_F(SettingsWidgetsTest, PipingFlowIsShownInLitresPerSecondWithTwoDecimals) {
     ASSERT_TRUE(engine.Panes().Show(pipe, &pane));
     EXPECT_EQ(Shown("Flow").Text(), Number(1) + " " + Norvaskel::GetFlowUnitMark(6, 0));
     ASSERT_TRUE(engine.Panes().Type(Shown("Flow").GetWidgetID(), "2 l/s"));
-    EXPECT_EQ(RVParametricObj(handle(pipe)).GetParamReal("Flow"), 2000000.0);
+    EXPECT_EQ(RVParametricObj(handle(pipe)).Get(Norvaskel::SharedParam::kFlow), 2000000.0);
 }

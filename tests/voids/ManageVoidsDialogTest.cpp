@@ -3,6 +3,7 @@
 #include "DialogReaders.h"
 #include "DocumentChecks.h"
 #include "ModuleFixture.h"
+#include "model/voids/VoidParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "rvfc/ui/CStandardEditTextBoxDlg.h"
@@ -56,7 +57,7 @@ protected:
         engine.Parametrics().Drain();
         return created;
     }
-    static TXString Status(RVHandle v) { return RVParametricObj(v).GetParamText("Status"); }
+    static TXString Status(RVHandle v) { return RVParametricObj(v).Get(VoidParam::kStatus); }
 
     HostSDK& sdk = engine.SDK();
 };

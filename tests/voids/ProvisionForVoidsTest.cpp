@@ -19,6 +19,8 @@
 #include "voids/VoidCrossingIndex.h"
 #include "voids/VoidStorage.h"
 #include "voids/commands/CMenu_ProvisionForVoids.h"
+#include "core/records/SharedParams.h"
+#include "model/voids/VoidParams.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
@@ -97,12 +99,12 @@ TEST_F(ProvisionForVoidsTest, ADuctCrossingAWallAtRightAnglesGivesOneVoidAtTheCe
     EXPECT_EQ(LooseSolidBodies(), 0u) << "no copy or intersection left";
 
     const RVParametricObj object(made);
-    EXPECT_NEAR(object.GetParamReal("NetWidth"), 400, 1e-6);
-    EXPECT_NEAR(object.GetParamReal("NetHeight"), 200, 1e-6);
-    EXPECT_EQ(object.GetParamInt("__Host"), sdk.GetObjectInternalIndex(wall));
-    EXPECT_EQ(object.GetParamInt("__Source"), sdk.GetObjectInternalIndex(duct));
-    EXPECT_EQ(object.GetParamText("Discipline"), "2");
-    EXPECT_EQ(object.GetParamText("Shape"), "1");
+    EXPECT_NEAR(object.Get(VoidParam::kNetWidth), 400, 1e-6);
+    EXPECT_NEAR(object.Get(VoidParam::kNetHeight), 200, 1e-6);
+    EXPECT_EQ(object.Get(VoidParam::kHost), sdk.GetObjectInternalIndex(wall));
+    EXPECT_EQ(object.Get(VoidParam::kSource), sdk.GetObjectInternalIndex(duct));
+    EXPECT_EQ(object.Get(VoidParam::kDiscipline), "2");
+    EXPECT_EQ(object.Get(SharedParam::kShape), "1");
     // Its box is centred on the crossing: x 2000, y 0 and the duct's axis.
     const BoundingCube crossing = BoundingCube::Of(made);
     EXPECT_NEAR((crossing.min.x + crossing.max.x) / 2, 2000, 1e-6);
@@ -119,10 +121,10 @@ TEST_F(ProvisionForVoidsTest, ARoundDuctOf100GetsAnOpeningOf200By200WithTheClear
     ASSERT_EQ(voids.size(), 1u);
     const RVParametricObj made(voids.front());
     // Stored as the crossing is, without the noise of measuring it.
-    EXPECT_EQ(made.GetParamReal("NetWidth"), 100);
-    EXPECT_EQ(made.GetParamReal("NetHeight"), 100);
-    EXPECT_EQ(made.GetParamReal("GrossWidth"), 200);
-    EXPECT_EQ(made.GetParamReal("GrossHeight"), 200);
+    EXPECT_EQ(made.Get(VoidParam::kNetWidth), 100);
+    EXPECT_EQ(made.Get(VoidParam::kNetHeight), 100);
+    EXPECT_EQ(made.Get(VoidParam::kGrossWidth), 200);
+    EXPECT_EQ(made.Get(VoidParam::kGrossHeight), 200);
     // Pending, the void draws its opening, and the wall's opening is that
     // gross size through the wall's 200.
     double drawn = 0;
@@ -163,10 +165,10 @@ TEST_F(ProvisionForVoidsTest, APlaceholderThroughAWallGetsTheVoidOfTheKernelsCro
         const RVHandle placeholder =
             CreateMEPPlaceholderOnPath(sdk.CreatePolygon3D({c.path, false}), Discipline::kDucting);
         const RVParametricObj object(placeholder);
-        object.SetParamText("Shape", c.shape);
-        object.SetParamText("Material", "Steel");
-        object.SetParamText("Width", "400");
-        object.SetParamText("Height", "200");
+        EXPECT_TRUE(object.Set(SharedParam::kShape, c.shape));
+        EXPECT_TRUE(object.Set(SharedParam::kMaterial, "Steel"));
+        EXPECT_TRUE(object.Set(SharedParam::kWidthText, "400"));
+        EXPECT_TRUE(object.Set(SharedParam::kHeightText, "200"));
         int32_t status = 1;
         const RVHandle body = provider->CreateVoidBody(placeholder, status);
         ASSERT_NE(body, nullptr) << c.name;
@@ -186,12 +188,12 @@ TEST_F(ProvisionForVoidsTest, APlaceholderThroughAWallGetsTheVoidOfTheKernelsCro
         SCOPED_TRACE(cases[i].name);
         const auto& [source, box] = expected[i];
         const auto found = std::find_if(made.begin(), made.end(), [&, source = source](RVHandle v) {
-            return RVParametricObj(v).GetParamInt("__Source") == source;
+            return RVParametricObj(v).Get(VoidParam::kSource) == source;
         });
         ASSERT_NE(found, made.end());
         const RVParametricObj object(*found);
-        EXPECT_NEAR(object.GetParamReal("NetWidth"), box.max.x - box.min.x, 1e-4);
-        EXPECT_NEAR(object.GetParamReal("NetHeight"), box.max.z - box.min.z, 1e-4);
+        EXPECT_NEAR(object.Get(VoidParam::kNetWidth), box.max.x - box.min.x, 1e-4);
+        EXPECT_NEAR(object.Get(VoidParam::kNetHeight), box.max.z - box.min.z, 1e-4);
         const BoundingCube drawn = BoundingCube::Of(*found);
         EXPECT_NEAR((drawn.min.x + drawn.max.x) / 2, (box.min.x + box.max.x) / 2, 1e-6);
         EXPECT_NEAR((drawn.min.z + drawn.max.z) / 2, (box.min.z + box.max.z) / 2, 1e-6);
@@ -225,8 +227,8 @@ TEST_F(ProvisionForVoidsTest, AMovedDuctUpdatesItsVoidWithANewSizeAndAComment) {
     CreateVoids();
     ASSERT_EQ(Voids().size(), 1u);
     // The duct turned to run along the wall's thickness at a slant no more:
-    // made narrower, its crossing is smaller.
-    RVParametricObj(duct).SetParamText("Width", "200");
+    // made narrower, its crossing is EXPECT_TRUE(smaller.
+    RVParametricObj(duct).Set(SharedParam::kWidthText, "200"));
     sdk.RegenerateObject(duct);
     engine.Parametrics().Drain();
     CreateVoids();
@@ -234,7 +236,7 @@ TEST_F(ProvisionForVoidsTest, AMovedDuctUpdatesItsVoidWithANewSizeAndAComment) {
     EXPECT_EQ(sink.UpdatedCount(), 1);
     const std::vector<RVHandle> voids = Voids();
     ASSERT_EQ(voids.size(), 1u);
-    EXPECT_NEAR(RVParametricObj(voids.front()).GetParamReal("NetWidth"), 200, 1e-6);
+    EXPECT_NEAR(RVParametricObj(voids.front()).Get(VoidParam::kNetWidth), 200, 1e-6);
     const std::vector<VoidCommentRecord> comments = LoadVoidComments(voids.front());
     ASSERT_FALSE(comments.empty());
     EXPECT_EQ(comments.back().text, TXString::LoadLocalized("ProvisionForVoids", "Message_UpdatedDimensions"));
@@ -274,7 +276,7 @@ TEST_F(ProvisionForVoidsTest, AHostThatIsNoWallKeepsItsVoidFreeStandingAtTheCros
     EXPECT_NEAR(placement.offset.x, 2000, 1e-6);
     EXPECT_NEAR(placement.offset.y, 0, 1e-6);
     EXPECT_NEAR(placement.offset.z, 1150, 1e-6);
-    EXPECT_EQ(RVParametricObj(voids.front()).GetParamText("Discipline"), "2");
+    EXPECT_EQ(RVParametricObj(voids.front()).Get(VoidParam::kDiscipline), "2");
 }
 
 TEST_F(ProvisionForVoidsTest, AVoidTheWallDoesNotTakeStaysFreeStanding) {

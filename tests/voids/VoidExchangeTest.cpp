@@ -10,6 +10,7 @@
 #include "UserFolder.h"
 #include "core/host/UndoScope.h"
 #include "core/host/XmlText.h"
+#include "core/records/SharedParams.h"
 #include "filing/HostChoosers.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
@@ -46,7 +47,7 @@ protected:
         const RVHandle path = engine.SDK().CreatePolygon3D({{{0, 0, 3000}, {400, 0, 3000}}, false});
         const RVHandle created = RVVoidObj::CreateVoid(path, nullptr, properties, VoidSettingsRecord());
         engine.Parametrics().Drain();
-        RVFC::RVObjects::RVParametricObj(created).SetParamInt("ID", id);
+        EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(created).Set(SharedParam::kID, id));
         for (const VoidCommentRecord& c : comments) AddVoidComment(created, c);
         return created;
     }

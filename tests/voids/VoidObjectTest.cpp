@@ -3,6 +3,8 @@
 #include "DocumentChecks.h"
 #include "IfcDataInterface.h"
 #include "ModuleFixture.h"
+#include "core/records/SharedParams.h"
+#include "model/voids/VoidParams.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -78,9 +80,9 @@ TEST_F(VoidObjectTest, GrossSizesAddTheDisciplinesClearancesRoundedUpToTheStep) 
          }) {
         const RVHandle v = Void(c.shape, c.width, c.height, c.discipline);
         ASSERT_NE(v, nullptr);
-        const RVParametricObj object(v);
-        EXPECT_DOUBLE_EQ(object.GetParamReal("GrossWidth"), c.grossWidth) << c.shape << "/" << c.discipline;
-        EXPECT_DOUBLE_EQ(object.GetParamReal("GrossHeight"), c.grossHeight) << c.shape << "/" << c.discipline;
+        RVParametricObj object(v);
+        EXPECT_DOUBLE_EQ(object.Get(VoidParam::kGrossWidth), c.grossWidth) << c.shape << "/" << c.discipline;
+        EXPECT_DOUBLE_EQ(object.Get(VoidParam::kGrossHeight), c.grossHeight) << c.shape << "/" << c.discipline;
     }
 }
 
@@ -167,16 +169,16 @@ TEST_F(VoidObjectTest, AStatusChangeKeepsThePreviousStatusAndWritesOneHistoryCom
         Regenerated();
     }));
     RVVoidObj(v).SetStatus(kVoidPending, true);  // the value it has
-    const RVParametricObj object(v);
-    EXPECT_EQ(object.GetParamText("Status"), "0");
-    EXPECT_EQ(object.GetParamText("__PrevStatus"), "0");
+    RVParametricObj object(v);
+    EXPECT_EQ(object.Get(VoidParam::kStatus), "0");
+    EXPECT_EQ(object.Get(VoidParam::kPrevStatus), "0");
     const VoidCommentRecord last = GetLastVoidComment(v);
     EXPECT_TRUE(last.statusChange);
     EXPECT_EQ(last.status, kVoidPending);
     EXPECT_EQ(last.text, TXString::LoadLocalized("Global", "param_Status") + ": " + GetVoidStatusName(kVoidPending));
 
     RVVoidObj(v).SetStatus(kVoidRejected, false);
-    EXPECT_EQ(object.GetParamText("Status"), "2");
+    EXPECT_EQ(object.Get(VoidParam::kStatus), "2");
     EXPECT_EQ(LoadVoidComments(v).size(), 2u);  // the creation comment and the one above
 }
 
@@ -195,12 +197,12 @@ TEST_F(VoidObjectTest, OnlyPendingAndAcceptedVoidsAreIfcOpenings) {
 TEST_F(VoidObjectTest, AVoidWithoutANumberTakesItFromItsNumberText) {
     const RVHandle v = Void(0, 100, 0, kVoidMechanical);
     ASSERT_NE(v, nullptr);
-    const RVParametricObj object(v);
+    RVParametricObj object(v);
     Regenerate(v);
-    EXPECT_EQ(object.GetParamInt("ID"), -1);  // strID "-1"
-    object.SetParamText("strID", "17");
+    EXPECT_EQ(object.Get(SharedParam::kID), -1);  // strID "-1"
+    EXPECT_TRUE(object.Set(VoidParam::kStrID, "17"));
     Regenerate(v);
-    EXPECT_EQ(object.GetParamInt("ID"), 17);
+    EXPECT_EQ(object.Get(SharedParam::kID), 17);
 }
 
 TEST_F(VoidObjectTest, AVoidWithItsOwnSettingsIsSizedByThem) {
@@ -209,12 +211,12 @@ TEST_F(VoidObjectTest, AVoidWithItsOwnSettingsIsSizedByThem) {
     VoidSettingsRecord own = LoadVoidSettings(nullptr);
     own.aroundCircular[0] = 100;
     SaveVoidSettings(own, v);
-    const RVParametricObj object(v);
+    RVParametricObj object(v);
     Regenerate(v);
-    EXPECT_DOUBLE_EQ(object.GetParamReal("GrossWidth"), 200);  // the flag is cleared: the document's 50
-    object.SetParamBool("CustomSettings", true);
+    EXPECT_DOUBLE_EQ(object.Get(VoidParam::kGrossWidth), 200);  // the flag is cleared: the document's 50
+    EXPECT_TRUE(object.Set(VoidParam::kCustomSettings, true));
     Regenerate(v);
-    EXPECT_DOUBLE_EQ(object.GetParamReal("GrossWidth"), 300);
+    EXPECT_DOUBLE_EQ(object.Get(VoidParam::kGrossWidth), 300);
     ASSERT_TRUE(SaveAndReopen(engine));
     const std::vector<RVHandle> voids = RVVoidObj::CollectVoidHandles(kVoidListTraversal);
     ASSERT_EQ(voids.size(), 1u);

@@ -34,11 +34,11 @@ protected:
     }
     void Show() { engine.Panes().Show(engine.Resolve(object), &pane); }
     void Set(const char* parameter, const char* value) {
-        RVParametricObj(object).SetParamText(parameter, value);
+        EXPECT_TRUE(RVParametricObj(object).GetParamRecord().SetFieldText(parameter, value));
         Show();
     }
     void SetFlag(const char* parameter, bool on) {
-        RVParametricObj(object).SetParamBool(parameter, on);
+        EXPECT_TRUE(RVParametricObj(object).GetParamRecord().SetFieldBool(parameter, on));
         Show();
     }
     const StandIn::PaneWidget& Widget(const char* name) { return *engine.Panes().Widget(pane.GetWidgetID(name)); }

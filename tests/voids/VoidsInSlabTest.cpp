@@ -8,6 +8,7 @@
 #include "Slabs.h"
 #include "core/host/Selection.h"
 #include "core/host/UndoScope.h"
+#include "model/voids/VoidParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "voids/HostMenuCommands.h"
 #include "voids/RVVoidObj.h"
@@ -120,7 +121,7 @@ TEST_F(VoidsInSlabTest, LeavingAcceptedTakesTheClipAwayAndAcceptingAgainLeavesOn
     SetStatus(made, kVoidRejected);
     EXPECT_EQ(Clips(), 0u);
     EXPECT_NEAR(Volume(slab), kWhole, 1e-1);
-    EXPECT_EQ(RVParametricObj(made).GetParamText("__PrevStatus"), "1");
+    EXPECT_EQ(RVParametricObj(made).Get(VoidParam::kPrevStatus), "1");
 
     SetStatus(made, kVoidAccepted);
     const int32_t clipper = RVVoidObj(made).GetProperties().clipperIndex;

@@ -4,6 +4,8 @@
 
 #include "core/geometry/ParametricContents.h"
 #include "core/host/ObjectParameters.h"
+#include "core/records/SharedParams.h"
+#include "model/annotation/GuidelineParams.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/SDKLayer.h"
 
@@ -20,24 +22,24 @@ constexpr double kPointTolerance = 1e-9;
 
 RVGuidelineObj::RVGuidelineObj(RVHandle object) : RVParametricObj(object) {
     if (!IsParametricObject(object)) return;
-    m_axis = static_cast<int32_t>(GetParamText("Axis").ToInteger());
-    m_length = GetParamReal("AxisLength");
-    m_classNames[kX] = GetParamText("XClass");
-    m_classNames[kY] = GetParamText("YClass");
-    m_classNames[kZ] = GetParamText("ZClass");
+    m_axis = static_cast<int32_t>(Get(GuidelineParam::kAxis).ToInteger());
+    m_length = Get(GuidelineParam::kAxisLength);
+    m_classNames[kX] = Get(GuidelineParam::kXClass);
+    m_classNames[kY] = Get(GuidelineParam::kYClass);
+    m_classNames[kZ] = Get(GuidelineParam::kZClass);
 }
 
 void RVGuidelineObj::Regenerate() {
     const RVHandle object = GetHandle();
     if (!IsParametricObject(object)) return;
-    SetObjectClass(object, GetParamText("Class"), true);
+    SetObjectClass(object, Get(SharedParam::kClass), true);
     // The contents are drawn afresh on every recalculation.
     DeleteParametricContents(object, false, false);
     gSDK->CreateLocus2D({0, 0});
     gSDK->CreateLocus3D({0, 0, 0});
     if (!(m_length > 0)) {
         m_length = kDefaultGuidelineLength;
-        SetParamReal("AxisLength", m_length);
+        RVFC::IgnoreWriteFailure(Set(GuidelineParam::kAxisLength, m_length));
     }
     // The plan lines come first, then the 3D polygons, as the host lists
     // them.

@@ -9,7 +9,10 @@
 #include "core/host/HostRoutines.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/Units.h"
+#include "core/records/SharedParams.h"
+#include "model/annotation/SegmentLabelParams.h"
 #include "model/components/ComponentFactory.h"
+#include "model/components/ComponentParams.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "rvfc/RVLayerObj.h"
 #include "rvfc/RVRecordObj.h"
@@ -72,15 +75,15 @@ int32_t Identifier(const TXString& text) { return text.IsEmpty() ? 0 : static_ca
 }  // namespace
 
 RVMEPLabelObj::RVMEPLabelObj(RVHandle label) : RVParametricObj(label) {
-    m_dimensionString = static_cast<int32_t>(GetParamText("DimensionString").ToInteger());
-    m_labelledName = GetParamText("__OnID");
-    m_showLeader = GetParamBool("ShowLeader");
-    m_className = GetParamText("Class");
-    m_symbol = GetParamText("LabelSymbol");
-    m_scaleMode = static_cast<int32_t>(GetParamText("LabelSymbolScale").ToInteger());
-    m_scaleX = GetParamReal("LabelSymbolScaleX");
-    m_scaleY = GetParamReal("LabelSymbolScaleY");
-    m_scaleZ = GetParamReal("LabelSymbolScaleZ");
+    m_dimensionString = static_cast<int32_t>(Get(Norvaskel::SegmentLabelParam::kDimensionString).ToInteger());
+    m_labelledName = Get(Norvaskel::SharedParam::kOnID);
+    m_showLeader = Get(Norvaskel::SegmentLabelParam::kShowLeader);
+    m_className = Get(Norvaskel::SharedParam::kClass);
+    m_symbol = Get(Norvaskel::SharedParam::kLabelSymbol);
+    m_scaleMode = static_cast<int32_t>(Get(Norvaskel::SharedParam::kLabelSymbolScale).ToInteger());
+    m_scaleX = Get(Norvaskel::SharedParam::kLabelSymbolScaleX);
+    m_scaleY = Get(Norvaskel::SharedParam::kLabelSymbolScaleY);
+    m_scaleZ = Get(Norvaskel::SharedParam::kLabelSymbolScaleZ);
     if (m_scaleMode == kScaleUniform) m_scaleY = m_scaleZ = m_scaleX;
     if (m_labelledName.IsEmpty()) return;
     ReadLabelledObject();
@@ -100,24 +103,24 @@ void RVMEPLabelObj::ReadLabelledObject() {
         Norvaskel::IdentifyMEPPlaceholder(found, m_discipline, m_componentType)) {
         const bool piping = m_discipline == Discipline::kPiping;
         const bool electrical = m_discipline == Discipline::kCableCarrier;
-        m_family = object.GetParamText("Family");
-        m_familyType = object.GetParamText("FamilyType");
-        m_materialName = object.GetParamText("Material");
-        m_shape = electrical ? kNotRound : static_cast<int32_t>(object.GetParamText("Shape").ToInteger());
-        m_width = object.GetParamText("Width");
-        if (!piping) m_height = object.GetParamText("Height");
+        m_family = object.Get(Norvaskel::SharedParam::kFamily);
+        m_familyType = object.Get(Norvaskel::SharedParam::kFamilyType);
+        m_materialName = object.Get(Norvaskel::SharedParam::kMaterial);
+        m_shape = electrical ? kNotRound : static_cast<int32_t>(object.Get(Norvaskel::SharedParam::kShape).ToInteger());
+        m_width = object.Get(Norvaskel::SharedParam::kWidthText);
+        if (!piping) m_height = object.Get(Norvaskel::SharedParam::kHeightText);
         if (!electrical) {
-            m_velocity = object.GetParamReal("Velocity");
-            m_pressureDrop = object.GetParamReal("PressureDrop");
-            m_flow = object.GetParamReal("Flow");
+            m_velocity = object.Get(Norvaskel::SharedParam::kVelocity);
+            m_pressureDrop = object.Get(Norvaskel::SharedParam::kPressureDrop);
+            m_flow = object.Get(Norvaskel::SharedParam::kFlow);
         }
-        m_slope = object.GetParamReal("Slope");
-        m_topElevation = object.GetParamReal("TopElevation");
-        m_bottomElevation = object.GetParamReal("BottomElevation");
-        m_length = object.GetParamReal("Length");
+        m_slope = object.Get(Norvaskel::SharedParam::kSlope);
+        m_topElevation = object.Get(Norvaskel::SharedParam::kTopElevation);
+        m_bottomElevation = object.Get(Norvaskel::SharedParam::kBottomElevation);
+        m_length = object.Get(Norvaskel::SharedParam::kLength);
         if (m_componentType == Norvaskel::ComponentType::kTransition) {
-            m_endWidth = object.GetParamText("EndWidth");
-            if (!piping) m_endHeight = object.GetParamText("EndHeight");
+            m_endWidth = object.Get(Norvaskel::ComponentParam::kEndWidth);
+            if (!piping) m_endHeight = object.Get(Norvaskel::ComponentParam::kEndHeight);
         }
     } else {
         m_discipline = Discipline::kNone;
@@ -126,14 +129,15 @@ void RVMEPLabelObj::ReadLabelledObject() {
         // A terminal gives its size and flow only; its family, type and
         // material are those of the ducting catalogue's first entries.
         m_discipline = Discipline::kDucting;
-        m_shape = static_cast<int32_t>(object.GetParamText("Shape").ToInteger());
-        m_width = object.GetParamText("Width");
-        m_height = object.GetParamText("Height");
-        m_flow = object.GetParamReal("Flow");
+        m_shape = static_cast<int32_t>(object.Get(Norvaskel::SharedParam::kShape).ToInteger());
+        m_width = object.Get(Norvaskel::SharedParam::kWidthText);
+        m_height = object.Get(Norvaskel::SharedParam::kHeightText);
+        m_flow = object.Get(Norvaskel::SharedParam::kFlow);
     }
     m_familyName = Norvaskel::GetFamilyName(m_discipline, Identifier(m_family));
     m_familyTypeName = Norvaskel::GetFamilyTypeName(m_discipline, Identifier(m_family), Identifier(m_familyType));
-    m_affixes = {GetParamText("Prefix"), GetParamText("Separator"), GetParamText("Suffix")};
+    m_affixes = {Get(Norvaskel::SegmentLabelParam::kPrefix), Get(Norvaskel::SegmentLabelParam::kSeparator),
+                 Get(Norvaskel::SegmentLabelParam::kSuffix)};
 }
 
 void RVMEPLabelObj::ReadMaterial(const Norvaskel::MEPLabelSettings& settings) {

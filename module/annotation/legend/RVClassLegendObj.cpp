@@ -6,6 +6,8 @@
 #include "core/geometry/ParametricContents.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
+#include "model/annotation/ClassLegendParams.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVTextBlockObj.h"
 #include "rvfc/SDKLayer.h"
@@ -21,7 +23,8 @@ constexpr int16_t kClassGroup = 1;
 const char* const kLegacyFormat = "ClassLegend_Classes";
 constexpr int32_t kLegacyEnd = -1;
 constexpr int32_t kTextsLeft = 0;
-const char* const kControlPoints[] = {"CONTROLPOINT01X", "CONTROLPOINT01Y", "CONTROLPOINT02X", "CONTROLPOINT02Y"};
+constexpr RVFC::RVParam<double> kControlPoints[] = {SharedParam::kControlPoint01X, SharedParam::kControlPoint01Y,
+                                                    SharedParam::kControlPoint02X, SharedParam::kControlPoint02Y};
 
 double Width(const RVRect2D& box) { return box.right >= box.left ? box.right - box.left : 0; }
 
@@ -85,23 +88,23 @@ TXString RVClassLegendObj::RowText(int32_t classId) const {
 void RVClassLegendObj::Regenerate() {
     const RVHandle legend = GetHandle();
     if (!IsParametricObject(legend)) return;
-    SetObjectClass(legend, GetParamText("Class"), true);
+    SetObjectClass(legend, Get(SharedParam::kClass), true);
     // The contents are drawn afresh on every recalculation.
     DeleteParametricContents(legend, false, false);
 
     LegendControlPoints read;
     double* coordinates[] = {&read.x1, &read.y1, &read.x2, &read.y2};
-    for (size_t i = 0; i < 4; ++i) *coordinates[i] = GetParamReal(kControlPoints[i]);
+    for (size_t i = 0; i < 4; ++i) *coordinates[i] = Get(kControlPoints[i]);
     LegendControlPoints corrected = CorrectLegendControlPoints(read);
     const double* fixed[] = {&corrected.x1, &corrected.y1, &corrected.x2, &corrected.y2};
     for (size_t i = 0; i < 4; ++i)
-        if (*fixed[i] != *coordinates[i]) SetParamReal(kControlPoints[i], *fixed[i]);
+        if (*fixed[i] != *coordinates[i]) RVFC::IgnoreWriteFailure(Set(kControlPoints[i], *fixed[i]));
     m_margin = LegendMargin(corrected);
     m_rowHeight = LegendRowHeight(corrected);
     m_barLength = LegendBarLength(corrected);
-    SetParamReal("Margin", m_margin);
-    SetParamReal("RowHeight", m_rowHeight);
-    SetParamReal("BarLength", m_barLength);
+    RVFC::IgnoreWriteFailure(Set(ClassLegendParam::kMargin, m_margin));
+    RVFC::IgnoreWriteFailure(Set(ClassLegendParam::kRowHeight, m_rowHeight));
+    RVFC::IgnoreWriteFailure(Set(ClassLegendParam::kBarLength, m_barLength));
     if (m_classes.empty()) return;
 
     const RVHandle texts = gSDK->CreateEmptyGroup();
@@ -167,7 +170,8 @@ StyleParameterList GetClassLegendStyleParameters() {
     for (const char* name : {"Class", "BarLength", "BarHeight", "RowHeight", "Margin", "ShowFrame", "UseDescription",
                              "Filter", "TextPosition", "__ManageClasses"})
         list.push_back({name, RVParameterStyleMode::kFromStyle});
-    for (const char* name : kControlPoints) list.push_back({name, RVParameterStyleMode::kOwnValue});
+    for (const RVFC::RVParam<double>& point : kControlPoints)
+        list.push_back({point.name, RVParameterStyleMode::kOwnValue});
     list.push_back({"__Version", RVParameterStyleMode::kOwnValue});
     return list;
 }

@@ -4,6 +4,7 @@
 
 #include "InternalIndexInterface.h"
 #include "core/host/ObjectCollector.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -46,7 +47,7 @@ namespace {
 bool IsLabelOf(RVHandle object, const TXString& objectName) {
     if (!object || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
     const RVFC::RVObjects::RVParametricObj label(object);
-    return label.GetFormatName().EqualNoCase("NK_MEPLabel") && label.GetParamText("__OnID") == objectName;
+    return label.GetFormatName().EqualNoCase("NK_MEPLabel") && label.Get(SharedParam::kOnID) == objectName;
 }
 
 }  // namespace

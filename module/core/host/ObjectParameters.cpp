@@ -12,7 +12,8 @@ bool IsParametricObject(RVHandle object) {
 int32_t GetPopupChoiceIndex(RVHandle object, const TXString& parameter) {
     const RVFC::RVObjects::RVParametricObj parametric(object);
     if (!parametric || !parametric.HasParam(parameter)) return -1;
-    const TXString value = parametric.GetParamText(parameter);
+    // By the record: the caller names the parameter.
+    const TXString value = parametric.GetParamRecord().GetFieldText(parameter);
     const std::vector<RVParameterChoice> choices = parametric.GetParamChoices(parameter);
     if (choices.empty()) return -1;
     for (size_t i = 0; i < choices.size(); ++i)
@@ -25,7 +26,7 @@ void ApplyTextStyleParameters(RVHandle object, RVHandle text, const TXString& fi
     if (!text || !parametric || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
     // The host takes 16-bit values; the text's integer is cut to them.
     const auto value = [&](const TXString& name) {
-        return static_cast<int16_t>(parametric.GetParamText(name).ToInteger());
+        return static_cast<int16_t>(parametric.GetParamRecord().GetFieldText(name).ToInteger());
     };
     if (parametric.HasParam(first)) gSDK->SetTextObjectValueA(text, value(first));
     if (parametric.HasParam(second)) gSDK->SetTextObjectValueB(text, value(second));

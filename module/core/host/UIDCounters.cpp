@@ -32,10 +32,10 @@ int32_t NextUID(const TXString& counterName) {
     return next;
 }
 
-int32_t AssignUIDIfUnset(const RVParametricObj& object, const TXString& counterName, const TXString& paramName) {
-    if (!object || !object.HasParam(paramName)) return -1;
-    if (object.GetParamInt(paramName) == -1) object.SetParamInt(paramName, NextUID(counterName));
-    return object.GetParamInt(paramName);
+int32_t AssignUIDIfUnset(RVParametricObj object, const TXString& counterName, const RVFC::RVParam<int32_t>& param) {
+    if (!object || !object.Has(param)) return -1;
+    if (object.Get(param) == -1 && !object.Set(param, NextUID(counterName))) return -1;
+    return object.Get(param);
 }
 
 }  // namespace Norvaskel

@@ -18,8 +18,9 @@ RVHandle GetOrCreateUIDCounterFormat(const TXString& name);
 int32_t NextUID(const TXString& counterName);
 
 // Numbers the object's integer parameter from the counter when it holds -1;
-// the parameter's value after the call, -1 for no object or no parameter.
-int32_t AssignUIDIfUnset(const RVFC::RVObjects::RVParametricObj& object, const TXString& counterName,
-                         const TXString& paramName);
+// the parameter's value after the call, -1 for no object, no parameter or a
+// write that fails.
+int32_t AssignUIDIfUnset(RVFC::RVObjects::RVParametricObj object, const TXString& counterName,
+                         const RVFC::RVParam<int32_t>& param);
 
 }  // namespace Norvaskel

@@ -3,7 +3,9 @@
 #include "annotation/legend/RVClassLegendObj.h"
 #include "core/host/ObjectCollector.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "entry/updates/CObjUpdateSupport.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/systems/CMEPSystemConnected.h"
 #include "model/systems/SystemConnections.h"
@@ -53,17 +55,17 @@ bool IsOldSystemVersion(const TXString& version) {
 
 // A connector of an old version names its system but is missing from the
 // system's member list: it joins the system again.
-void RejoinSystem(const RVParametricObj& connector) {
+void RejoinSystem(RVParametricObj connector) {
     const Discipline discipline = ConnectorDiscipline(connector);
-    const int32_t systemIndex = connector.GetParamInt("__SystemIndex");
+    const int32_t systemIndex = connector.Get(Norvaskel::ConnectorParam::kSystemIndex);
     if (systemIndex == -1) return;
     if (!RVFC::PluginSupport::CMEPSystemConnected(connector.GetHandle()).GetIndices().empty()) return;
     Norvaskel::MEPSystemRecord system;
     if (!Norvaskel::FindSystemById(discipline, systemIndex, system)) return;
     const UndoScope recording;
     recording.RecordBeforeModify(connector.GetHandle());
-    connector.SetParamText("__Family", TXString::FromInteger(system.Family));
-    connector.SetParamInt("__SystemIndex", system.Id);
+    RVFC::IgnoreWriteFailure(connector.Set(Norvaskel::ConnectorParam::kFamily, TXString::FromInteger(system.Family)));
+    RVFC::IgnoreWriteFailure(connector.Set(Norvaskel::ConnectorParam::kSystemIndex, system.Id));
     if (system.IsValid()) Norvaskel::AddToSystemConnections(connector.GetHandle(), discipline, system);
 }
 
@@ -78,14 +80,14 @@ void CObjUpdateSupport::ConvertClassLegends() {
     collector.CollectByTypeAndName(legends, RVTraversal::kAllDrawing, RVObjectType::kParametric, "NK_ClassLegend");
     for (const RVHandle handle : legends) {
         step.RecordBeforeModify(handle);
-        const Norvaskel::RVClassLegendObj legend(handle);
-        if (legend.GetParamText("__Version").str().find("2018") != std::string::npos) continue;
+        Norvaskel::RVClassLegendObj legend(handle);
+        if (legend.Get(Norvaskel::SharedParam::kVersion).str().find("2018") != std::string::npos) continue;
         if (const RVHandle record = legend.FindAttachedRecord(kLegacyClassRecord)) {
             Norvaskel::WriteClassLegendClasses(handle, legend.ReadLegacyClassList());
             step.RecordBeforeDelete(record);
             sdk->DeleteObject(record, 1);
         }
-        legend.SetParamText("__Version", kCurrentVersion);
+        RVFC::IgnoreWriteFailure(legend.Set(Norvaskel::SharedParam::kVersion, kCurrentVersion));
     }
     // The old format goes once no legend needs it; an object of that name
     // that is no record format is the user's, and stays.
@@ -109,10 +111,10 @@ void CObjUpdateSupport::UpdateOldSystems() {
     step.SetCommit(true);
     for (const RVHandle handle : equipment) {
         step.RecordBeforeModify(handle);
-        const RVParametricObj object(handle);
-        if (!IsOldSystemVersion(object.GetParamText("__Version"))) continue;
+        RVParametricObj object(handle);
+        if (!IsOldSystemVersion(object.Get(Norvaskel::SharedParam::kVersion))) continue;
         for (const RVHandle connector : ConnectorsOf(handle)) RejoinSystem(RVParametricObj(connector));
-        object.SetParamText("__Version", kCurrentVersion);
+        RVFC::IgnoreWriteFailure(object.Set(Norvaskel::SharedParam::kVersion, kCurrentVersion));
     }
 }
 

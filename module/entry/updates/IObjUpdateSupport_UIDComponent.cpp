@@ -1,6 +1,8 @@
 #include "entry/updates/IObjUpdateSupport_UIDComponent.h"
 
 #include "core/host/UIDCounters.h"
+#include "core/records/SharedParams.h"
+#include "model/voids/VoidParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 
@@ -65,9 +67,9 @@ void IObjUpdateSupport_UIDComponent::Init(IObjUpdateSupportContext* context) {
 }
 
 void IObjUpdateSupport_UIDComponent::AssignVoidId(RVHandle object) const {
-    const RVParametricObj voidObject(object);
-    const int32_t id = Norvaskel::AssignUIDIfUnset(voidObject, kVoidCounter, "ID");
-    voidObject.SetParamText("strID", TXString::FromInteger(id));
+    RVParametricObj voidObject(object);
+    const int32_t id = Norvaskel::AssignUIDIfUnset(voidObject, kVoidCounter, Norvaskel::SharedParam::kID);
+    RVFC::IgnoreWriteFailure(voidObject.Set(Norvaskel::VoidParam::kStrID, TXString::FromInteger(id)));
 }
 
 void IObjUpdateSupport_UIDComponent::OnObjectEvent(IObjUpdateSupportContext* context) {
@@ -76,23 +78,24 @@ void IObjUpdateSupport_UIDComponent::OnObjectEvent(IObjUpdateSupportContext* con
     const RVHandle object = context->GetObject();
     if (sdk->IsObjectInDefinition(object) || sdk->IsObjectNested(object, RVNesting::kInContainer)) return;
     const bool isVoid = m_voidId != -1 && context->GetRegistrationId() == m_voidId;
-    const RVParametricObj parametric(object);
+    RVParametricObj parametric(object);
     switch (context->GetEventKind()) {
         case RVObjectEvent::kReset:
             if (isVoid)
                 AssignVoidId(object);
             else
-                Norvaskel::AssignUIDIfUnset(parametric, kObjectCounter, "UID");
+                Norvaskel::AssignUIDIfUnset(parametric, kObjectCounter, Norvaskel::SharedParam::kUID);
             return;
         case RVObjectEvent::kChanged:
             if (isVoid) {
-                if (parametric.GetParamText("strID").ToInteger() == -1) AssignVoidId(object);
-            } else if (parametric.GetParamInt("UID") == -1) {
-                Norvaskel::AssignUIDIfUnset(parametric, kObjectCounter, "UID");
+                if (parametric.Get(Norvaskel::VoidParam::kStrID).ToInteger() == -1) AssignVoidId(object);
+            } else if (parametric.Get(Norvaskel::SharedParam::kUID) == -1) {
+                Norvaskel::AssignUIDIfUnset(parametric, kObjectCounter, Norvaskel::SharedParam::kUID);
             }
             return;
         case RVObjectEvent::kCreated:
-            parametric.SetParamInt(isVoid ? "ID" : "UID", -1);
+            RVFC::IgnoreWriteFailure(
+                parametric.Set(isVoid ? Norvaskel::SharedParam::kID : Norvaskel::SharedParam::kUID, -1));
             return;
         default:
             return;

@@ -6,6 +6,7 @@
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
 #include "model/circuits/CircuitIndex.h"
+#include "model/circuits/CircuitParams.h"
 #include "model/circuits/LayerViewGuard.h"
 #include "model/circuits/RVCircuitObj.h"
 #include "rvfc/SDKLayer.h"
@@ -45,8 +46,12 @@ RVHandle CreateCircuitObject(int32_t systemId) {
     if (!layer) return nullptr;
     const RVHandle object = sdk->CreateParametricAtPoint(kCircuitObjectName, 0, 0, 0.0, 1);
     if (!object) return nullptr;
-    const RVCircuitObj circuit(object);
-    circuit.SetParamInt("SystemID", systemId);
+    RVCircuitObj circuit(object);
+    // A circuit that does not know its system is found by none.
+    if (!circuit.Set(CircuitParam::kSystemID, systemId)) {
+        sdk->DeleteObject(object, 0);
+        return nullptr;
+    }
     sdk->SetObjectSelected(object, 0);
     sdk->AddObjectToContainer(object, layer);
     circuit.ResetObject();
@@ -63,7 +68,7 @@ void UpdateCircuitObjects(std::vector<int32_t> systemIds) {
         for (MEPSystemRecord& system : GetSystems(Discipline::kElectrical)) systems.try_emplace(system.Id, system);
     std::unordered_map<int32_t, ElectricalFamilyTypeSettings> familyTypes;
     for (const RVHandle object : GetAllCircuitObjects()) {
-        const RVCircuitObj circuit(object);
+        RVCircuitObj circuit(object);
         if (systemIds.empty()) {
             undo.RecordBeforeModify(object);
             gSDK->RegenerateObject(object);
@@ -107,7 +112,7 @@ void UpdateCircuitsOfConnectors(const std::vector<ElectricalConnectorData>& conn
             undo.RecordNewObject(object);
         else
             undo.RecordBeforeModify(object);
-        const RVCircuitObj circuit(object);
+        RVCircuitObj circuit(object);
         circuit.SetRefreshControlPoints(true);
         circuit.ResetObject();
     }

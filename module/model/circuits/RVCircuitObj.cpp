@@ -1,6 +1,8 @@
 #include "model/circuits/RVCircuitObj.h"
 
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
+#include "model/circuits/CircuitParams.h"
 #include "model/circuits/LayerViewGuard.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/MEPSystems.h"
@@ -9,12 +11,14 @@ namespace Norvaskel {
 
 RVCircuitObj::RVCircuitObj(RVHandle object)
     : RVParametricObj(object),
-      m_refreshControlPoints(GetParamBool("RefreshControlpoints")),
-      m_autoAlignTag(GetParamBool("AutoAlignTag")) {
-    m_system.Id = GetParamInt("SystemID");
+      m_refreshControlPoints(Get(CircuitParam::kRefreshControlpoints)),
+      m_autoAlignTag(Get(CircuitParam::kAutoAlignTag)) {
+    m_system.Id = Get(CircuitParam::kSystemID);
 }
 
-void RVCircuitObj::SetRefreshControlPoints(bool refresh) const { SetParamBool("RefreshControlpoints", refresh); }
+void RVCircuitObj::SetRefreshControlPoints(bool refresh) {
+    RVFC::IgnoreWriteFailure(Set(CircuitParam::kRefreshControlpoints, refresh));
+}
 
 int32_t RVCircuitObj::Update(bool regenerate) {
     FindSystemById(Discipline::kElectrical, m_system.Id, m_system);
@@ -23,11 +27,11 @@ int32_t RVCircuitObj::Update(bool regenerate) {
 
     // The family type decides the drawing; "Type" only shows it.
     m_circuitType = settings.CircuitType;
-    SetParamText("Type", TXString::FromInteger(m_circuitType));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kType, TXString::FromInteger(m_circuitType)));
     if (settings.TagAlignment != -1) {
         m_autoAlignTag = true;
-        SetParamBool("AutoAlignTag", true);
-        SetParamInt("TagAlignment", settings.TagAlignment);
+        RVFC::IgnoreWriteFailure(Set(CircuitParam::kAutoAlignTag, true));
+        RVFC::IgnoreWriteFailure(Set(CircuitParam::kTagAlignment, settings.TagAlignment));
     }
     if (!regenerate) return 0;
 

@@ -20,7 +20,7 @@ public:
 
     int64_t GetSystemID() const { return m_system.Id; }
     // Writes "RefreshControlpoints"; the member keeps its value.
-    void SetRefreshControlPoints(bool refresh) const;
+    void SetRefreshControlPoints(bool refresh);
 
     // Loads the system and the family type's settings, shows the circuit type
     // in "Type", forces the family type's tag alignment, and with the flag

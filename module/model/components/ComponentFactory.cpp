@@ -6,6 +6,7 @@
 #include "core/geometry/ParametricContents.h"
 #include "core/host/ObjectCollector.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "model/components/RVMEPElbowObj.h"
 #include "model/components/RVMEPFlexibleSegmentObj.h"
@@ -103,13 +104,13 @@ bool IdentifyMEPComponent(RVHandle object, Discipline& discipline, ComponentType
     // Only parametric objects are components: a record format of the same
     // name is the type's definition, not an object to wrap.
     if (!object || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
-    const RVParametricObj parametric(object);
+    RVParametricObj parametric(object);
     const TXString name = parametric.GetFormatName();
     for (const ComponentObject& each : kComponentObjects) {
         if (name == TXString(each.name)) {
             discipline = each.discipline;
             componentType =
-                StoredComponentType(static_cast<int32_t>(parametric.GetParamText("ComponentType").ToInteger()));
+                StoredComponentType(static_cast<int32_t>(parametric.Get(SharedParam::kComponentType).ToInteger()));
             return true;
         }
     }
@@ -164,23 +165,32 @@ RVHandle CreateMEPComponentOnPath(RVHandle path, Discipline discipline, const ME
     const RVHandle object = gSDK->CreateParametricOnPath(name, path, nullptr);
     // Nothing more to do, and nothing to report as made, without an object.
     if (!object) return nullptr;
-    RVParametricObj(object).SetParamText("ComponentType", TXString::FromInteger(ToCode(properties.ComponentType)));
+    // A new component of our own type has every parameter of its table: one
+    // it lacks is a fault, and the half-made object is not handed out.
+    const auto discard = [object] {
+        gSDK->DeleteObject(object, 0);
+        return nullptr;
+    };
+    if (!RVParametricObj(object).Set(SharedParam::kComponentType,
+                                     TXString::FromInteger(ToCode(properties.ComponentType))))
+        return discard();
     Discipline madeDiscipline = discipline;
     ComponentType type = ComponentType::kUnknown;
     std::unique_ptr<RVMEPComponentObj> wrapper = CreateMEPComponentObj(object, madeDiscipline, type);
     if (!wrapper) return object;
-    wrapper->ApplyProperties(properties);
-    if (discipline == Discipline::kCableCarrier) wrapper->ApplyCableCarrierData(cableCarrier);
+    if (!wrapper->ApplyProperties(properties)) return discard();
+    if (discipline == Discipline::kCableCarrier && !wrapper->ApplyCableCarrierData(cableCarrier)) return discard();
     (void)profileRotation;
     gSDK->ResetObject(object);
     return object;
 }
 
 void SetComponentSize(RVHandle object, const TXString& width, const TXString& height) {
-    const RVParametricObj parametric(object);
+    RVParametricObj parametric(object);
     if (!parametric) return;
-    parametric.SetParamText("Width", width);
-    if (parametric.HasParam("Height")) parametric.SetParamText("Height", height);
+    RVFC::IgnoreWriteFailure(parametric.Set(SharedParam::kWidthText, width));
+    if (parametric.Has(SharedParam::kHeightText))
+        RVFC::IgnoreWriteFailure(parametric.Set(SharedParam::kHeightText, height));
 }
 
 void DeleteComponentContents(RVHandle object) {

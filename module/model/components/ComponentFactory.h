@@ -44,7 +44,8 @@ void ResetAllMEPComponents(Discipline discipline);
 
 // A new component of the discipline drawn along `path`, written from the
 // properties and recalculated; null (and nothing made) for no path, another
-// discipline or when the host makes no object.
+// discipline, when the host makes no object or one that cannot take the
+// properties.
 RVHandle CreateMEPComponentOnPath(RVHandle path, Discipline discipline, const MEPComponentProperties& properties,
                                   double profileRotation, const CableCarrierData& cableCarrier);
 // Writes the nominal sizes of a parametric object; "Height" only where it

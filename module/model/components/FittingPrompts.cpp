@@ -1,6 +1,7 @@
 #include "model/components/FittingPrompts.h"
 
 #include "model/components/ComponentFactory.h"
+#include "model/components/ComponentParams.h"
 #include "model/components/NumberQuestion.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
@@ -50,10 +51,11 @@ bool ChooseTaperAngle(Discipline discipline, double angle, double& chosen) {
 }
 
 void SetTransitionEndSize(RVHandle object, const TXString& width, const TXString& height) {
-    const RVFC::RVObjects::RVParametricObj parametric(object);
+    RVFC::RVObjects::RVParametricObj parametric(object);
     if (!parametric) return;
-    parametric.SetParamText("EndWidth", width);
-    if (parametric.HasParam("EndHeight")) parametric.SetParamText("EndHeight", height);
+    RVFC::IgnoreWriteFailure(parametric.Set(ComponentParam::kEndWidth, width));
+    if (parametric.Has(ComponentParam::kEndHeight))
+        RVFC::IgnoreWriteFailure(parametric.Set(ComponentParam::kEndHeight, height));
 }
 
 }  // namespace Norvaskel

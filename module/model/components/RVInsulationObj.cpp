@@ -8,6 +8,8 @@
 #include "core/geometry/ParametricContents.h"
 #include "core/host/NumericHelpers.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
+#include "model/components/LayerObjectParams.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/InsulationTypes.h"
@@ -32,19 +34,25 @@ RVHandle CreateInsulationObject(RVHandle path, Discipline discipline, const Insu
     const RVHandle copy = gSDK->DuplicateObject(path);
     if (!copy) return nullptr;
     const RVHandle object = gSDK->CreateParametricOnPath(layer.IsLining ? kLiningName : kInsulationName, copy, nullptr);
-    const RVFC::RVObjects::RVParametricObj parametric(object);
+    RVFC::RVObjects::RVParametricObj parametric(object);
     if (!parametric || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return object;
-    parametric.SetParamInt("MaterialID", layer.ID);
-    parametric.SetParamBool("IsTransition", layer.IsTransition);
-    parametric.SetParamReal("Width", layer.Width);
-    parametric.SetParamReal("EndWidth", layer.EndWidth);
-    parametric.SetParamReal("Height", layer.Height);
-    parametric.SetParamReal("EndHeight", layer.EndHeight);
-    parametric.SetParamReal("MaterialThickness", layer.Thickness);
-    parametric.SetParamText("MEPCategory", TXString::FromInteger(ToCode(discipline)));
-    parametric.SetParamText("Shape", TXString::FromInteger(layer.Shape));
-    parametric.SetParamText("EndShape", TXString::FromInteger(layer.EndShape));
-    parametric.SetParamInt("NumSegments", static_cast<int32_t>(layer.NumSegments));
+    // A new object of our own type has every parameter of its table: one it
+    // lacks is a fault, and the half-made object is not handed out.
+    const bool written = parametric.Set(LayerObjectParam::kMaterialID, layer.ID) &&
+                         parametric.Set(LayerObjectParam::kIsTransition, layer.IsTransition) &&
+                         parametric.Set(SharedParam::kWidth, layer.Width) &&
+                         parametric.Set(LayerObjectParam::kEndWidth, layer.EndWidth) &&
+                         parametric.Set(SharedParam::kHeight, layer.Height) &&
+                         parametric.Set(LayerObjectParam::kEndHeight, layer.EndHeight) &&
+                         parametric.Set(LayerObjectParam::kMaterialThickness, layer.Thickness) &&
+                         parametric.Set(LayerObjectParam::kMEPCategory, TXString::FromInteger(ToCode(discipline))) &&
+                         parametric.Set(SharedParam::kShape, TXString::FromInteger(layer.Shape)) &&
+                         parametric.Set(SharedParam::kEndShape, TXString::FromInteger(layer.EndShape)) &&
+                         parametric.Set(LayerObjectParam::kNumSegments, static_cast<int32_t>(layer.NumSegments));
+    if (!written) {
+        gSDK->DeleteObject(object, 0);
+        return nullptr;
+    }
     parametric.ResetObject();
     return object;
 }
@@ -76,31 +84,32 @@ using Norvaskel::Discipline;
 using namespace Norvaskel;
 
 RVInsulationObj::RVInsulationObj(RVHandle object) : RVPathObj(object) {
-    m_layer.ID = GetParamInt("MaterialID");
-    m_layer.Thickness = GetParamReal("MaterialThickness");
+    m_layer.ID = Get(LayerObjectParam::kMaterialID);
+    m_layer.Thickness = Get(LayerObjectParam::kMaterialThickness);
     m_layer.IsLining = GetFormatName() == TXString(kLiningName);
-    m_layer.MEPCategory = static_cast<int32_t>(GetParamText("MEPCategory").ToInteger());
-    m_start.Shape = static_cast<int32_t>(GetParamText("Shape").ToInteger());
-    m_layer.IsTransition = GetParamBool("IsTransition");
-    m_layer.NumSegments = GetParamInt("NumSegments");
+    m_layer.MEPCategory = static_cast<int32_t>(Get(LayerObjectParam::kMEPCategory).ToInteger());
+    m_start.Shape = static_cast<int32_t>(Get(SharedParam::kShape).ToInteger());
+    m_layer.IsTransition = Get(LayerObjectParam::kIsTransition);
+    m_layer.NumSegments = Get(LayerObjectParam::kNumSegments);
     const double t = m_layer.Thickness;
-    const auto size = [&](SectionSize& section, const char* width, const char* height) {
+    const auto size = [&](SectionSize& section, const RVFC::RVParam<double>& width,
+                          const RVFC::RVParam<double>& height) {
         if (m_layer.IsLining) {
-            section.Width.Outer = GetParamReal(width);
-            section.Height.Outer = GetParamReal(height);
+            section.Width.Outer = Get(width);
+            section.Height.Outer = Get(height);
             section.Width.Inner = section.Width.Outer - 2 * t;
             section.Height.Inner = section.Height.Outer - 2 * t;
         } else {
-            section.Width.Inner = GetParamReal(width);
-            section.Height.Inner = GetParamReal(height);
+            section.Width.Inner = Get(width);
+            section.Height.Inner = Get(height);
             section.Width.Outer = section.Width.Inner + 2 * t;
             section.Height.Outer = section.Height.Inner + 2 * t;
         }
     };
-    size(m_start, "Width", "Height");
+    size(m_start, SharedParam::kWidth, SharedParam::kHeight);
     if (m_layer.IsTransition) {
-        m_end.Shape = static_cast<int32_t>(GetParamText("EndShape").ToInteger());
-        size(m_end, "EndWidth", "EndHeight");
+        m_end.Shape = static_cast<int32_t>(Get(SharedParam::kEndShape).ToInteger());
+        size(m_end, LayerObjectParam::kEndWidth, LayerObjectParam::kEndHeight);
     }
 }
 
@@ -112,7 +121,7 @@ int32_t RVInsulationObj::DrawBody() {
     const Discipline category = Norvaskel::DisciplineFromCode(m_layer.MEPCategory).value_or(Discipline::kNone);
     const InsulationRecord type =
         m_layer.IsLining ? InsulationRecord(FindLining(category, m_layer.ID)) : FindInsulation(category, m_layer.ID);
-    if (type.IsValid()) SetParamText("strMaterial", type.Name);
+    if (type.IsValid()) RVFC::IgnoreWriteFailure(Set(LayerObjectParam::kStrMaterial, type.Name));
     if (m_layer.MEPCategory == ToCode(Discipline::kNone)) return 0;
     int32_t classId = -1;
     if (type.ClassId >= 0)
@@ -195,30 +204,31 @@ void RVInsulationObj::DrawBentBody(int32_t classId) const {
     gSDK->DeleteObject(group, 0);
 }
 
-void RVInsulationContainerObject::SetInsulation(const InsulationRecord& record, double thickness) const {
+void RVInsulationContainerObject::SetInsulation(const InsulationRecord& record, double thickness) {
     if (!record.IsValid()) return;
-    SetParamInt("InsulationID", record.ID);
-    SetParamReal("InsulationThickness", thickness);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationID, record.ID));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationThickness, thickness));
 }
 
-void RVInsulationContainerObject::RemoveInsulation() const {
-    SetParamInt("InsulationID", -1);
-    SetParamReal("InsulationThickness", 0);
+void RVInsulationContainerObject::RemoveInsulation() {
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationID, -1));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationThickness, 0));
 }
 
-void RVInsulationContainerObject::SetLining(const LiningRecord& record, double thickness) const {
+void RVInsulationContainerObject::SetLining(const LiningRecord& record, double thickness) {
     if (!record.IsValid()) return;
-    SetParamInt("LiningID", record.ID);
-    SetParamReal("LiningThickness", thickness);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningID, record.ID));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningThickness, thickness));
 }
 
-void RVInsulationContainerObject::RemoveLining() const {
-    SetParamInt("LiningID", -1);
-    SetParamReal("LiningThickness", 0);
+void RVInsulationContainerObject::RemoveLining() {
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningID, -1));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningThickness, 0));
 }
 
-void RVInsulationContainerObject::SetThicknessByRange(bool value, bool lining) const {
-    SetParamBool(lining ? "LiningThicknessByRange" : "InsulationThicknessByRange", value);
+void RVInsulationContainerObject::SetThicknessByRange(bool value, bool lining) {
+    RVFC::IgnoreWriteFailure(
+        Set(lining ? SharedParam::kLiningThicknessByRange : SharedParam::kInsulationThicknessByRange, value));
 }
 
 }  // namespace RVFC::RVObjects

@@ -11,8 +11,8 @@
 namespace Norvaskel {
 
 // An "NK_Insulation" (or "NK_Lining") object along a copy of the path,
-// written from the layer and recalculated; null for no path or a layer no
-// thicker than 0.
+// written from the layer and recalculated; null for no path, a layer no
+// thicker than 0 or an object that cannot take the layer's parameters.
 RVHandle CreateInsulationObject(RVHandle path, Discipline discipline, const InsulationLayer& layer);
 
 // The curve parameters at which a bent body of `segments` pieces is sampled:
@@ -54,11 +54,11 @@ class RVInsulationContainerObject : public RVParametricObj {
 public:
     explicit RVInsulationContainerObject(RVHandle object) : RVParametricObj(object) {}
 
-    void SetInsulation(const Norvaskel::InsulationRecord& record, double thickness) const;
-    void RemoveInsulation() const;
-    void SetLining(const Norvaskel::LiningRecord& record, double thickness) const;
-    void RemoveLining() const;
-    void SetThicknessByRange(bool value, bool lining) const;
+    void SetInsulation(const Norvaskel::InsulationRecord& record, double thickness);
+    void RemoveInsulation();
+    void SetLining(const Norvaskel::LiningRecord& record, double thickness);
+    void RemoveLining();
+    void SetThicknessByRange(bool value, bool lining);
 };
 
 }  // namespace RVFC::RVObjects

@@ -7,7 +7,9 @@
 #include "core/host/ObjectNames.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/RecordOperations.h"
+#include "core/records/SharedParams.h"
 #include "model/components/ComponentFactory.h"
+#include "model/components/ComponentParams.h"
 #include "model/components/ConnectionSearch.h"
 #include "model/components/OwnProfileHull.h"
 #include "model/sizing/CalculationMethods.h"
@@ -102,12 +104,12 @@ double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
 
 }  // namespace
 
-void ComponentFlowSum::Apply(const RVFC::RVObjects::RVParametricObj* owner) {
+void ComponentFlowSum::Apply(RVFC::RVObjects::RVParametricObj* owner) {
     if (!owner) return;
-    if (owner->HasParam("AdditionalFlow")) AdditionalFlow = owner->GetParamReal("AdditionalFlow");
-    CarriedFlow = owner->GetParamReal("__Flow");
+    if (owner->Has(SharedParam::kAdditionalFlow)) AdditionalFlow = owner->Get(SharedParam::kAdditionalFlow);
+    CarriedFlow = owner->Get(SharedParam::kFlowHidden);
     Total = CarriedFlow + AdditionalFlow;
-    owner->SetParamReal("Flow", Total);
+    RVFC::IgnoreWriteFailure(owner->Set(SharedParam::kFlow, Total));
 }
 
 RVMEPComponentObj::RVMEPComponentObj(RVHandle object) : RVParametricObj(object) {
@@ -154,32 +156,32 @@ void RVMEPComponentObj::LoadParameters() {
     m_properties.EndSection.Shape = SectionShape::kUnset;
     m_catalogueLoaded = false;
 
-    if (m_discipline != Discipline::kPiping) m_properties.ProfileRotation = GetParamReal("ProfileRotation");
-    m_properties.StartSection.Shape = TextToInt(GetParamText("Shape"));
+    if (m_discipline != Discipline::kPiping) m_properties.ProfileRotation = Get(SharedParam::kProfileRotation);
+    m_properties.StartSection.Shape = TextToInt(Get(SharedParam::kShape));
     if (m_properties.ComponentType == ComponentType::kTransition)
-        m_properties.EndSection.Shape = TextToInt(GetParamText("EndShape"));
-    m_properties.FamilyType = GetParamText("FamilyType");
-    m_properties.Family = GetParamText("Family");
+        m_properties.EndSection.Shape = TextToInt(Get(SharedParam::kEndShape));
+    m_properties.FamilyType = Get(SharedParam::kFamilyType);
+    m_properties.Family = Get(SharedParam::kFamily);
     if (m_discipline != Discipline::kCableCarrier) {
-        m_properties.Insulation.ID = GetParamInt("InsulationID");
-        m_properties.Insulation.Thickness = GetParamReal("InsulationThickness");
+        m_properties.Insulation.ID = Get(SharedParam::kInsulationID);
+        m_properties.Insulation.Thickness = Get(SharedParam::kInsulationThickness);
         m_properties.Insulation.IsLining = false;
-        m_properties.Lining.ID = GetParamInt("LiningID");
-        m_properties.Lining.Thickness = GetParamReal("LiningThickness");
+        m_properties.Lining.ID = Get(SharedParam::kLiningID);
+        m_properties.Lining.Thickness = Get(SharedParam::kLiningThickness);
         m_properties.Lining.IsLining = true;
     }
     for (InsulationLayer* layer : {&m_properties.Insulation, &m_properties.Lining}) {
         layer->Shape = m_properties.StartSection.Shape;
         layer->EndShape = m_properties.EndSection.Shape;
     }
-    m_properties.Material = GetParamText("Material");
-    m_properties.Width = GetParamText("Width");
-    if (m_discipline != Discipline::kPiping) m_properties.Height = GetParamText("Height");
+    m_properties.Material = Get(SharedParam::kMaterial);
+    m_properties.Width = Get(SharedParam::kWidthText);
+    if (m_discipline != Discipline::kPiping) m_properties.Height = Get(SharedParam::kHeightText);
 
     if (m_settings)
         m_properties.Size = ComposeSizeText(m_properties.StartSection.Shape, m_properties.Width, m_properties.Height);
-    m_properties.Display = TextToInt(GetParamText("Display"));
-    if (m_discipline != Discipline::kCableCarrier) m_properties.ShowDirection = GetParamBool("ShowDirection");
+    m_properties.Display = TextToInt(Get(SharedParam::kDisplay));
+    if (m_discipline != Discipline::kCableCarrier) m_properties.ShowDirection = Get(SharedParam::kShowDirection);
 
     double length = 0;
     const auto& v = m_path.vertices;
@@ -196,8 +198,8 @@ void RVMEPComponentObj::LoadParameters() {
     }
     if (m_properties.Insulation.ID != -1 && !FindInsulation(m_discipline, m_properties.Insulation.ID).IsValid())
         m_properties.Insulation.ID = -1;
-    m_insulationByRange = GetParamBool("InsulationThicknessByRange");
-    m_liningByRange = GetParamBool("LiningThicknessByRange");
+    m_insulationByRange = Get(SharedParam::kInsulationThicknessByRange);
+    m_liningByRange = Get(SharedParam::kLiningThicknessByRange);
     m_properties.Insulation.ThicknessByRange = m_insulationByRange;
     m_properties.Lining.ThicknessByRange = m_liningByRange;
 }
@@ -213,8 +215,8 @@ bool RVMEPComponentObj::GetSection(SectionSize& section, bool end) const {
     return m_catalogueLoaded;
 }
 
-void RVMEPComponentObj::SetComponentType(ComponentType type) const {
-    SetParamText("ComponentType", TXString::FromInteger(ToCode(type)));
+void RVMEPComponentObj::SetComponentType(ComponentType type) {
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kComponentType, TXString::FromInteger(ToCode(type))));
 }
 
 void RVMEPComponentObj::GetPath3D(RVPolygon3D& path, bool world) const {
@@ -232,7 +234,7 @@ RVTransformMatrix RVMEPComponentObj::GetMatrix() const {
 
 int32_t RVMEPComponentObj::Update(bool regenerate) {
     EnsureObjectName(m_handle);
-    const TXString className = GetParamText("Class");
+    const TXString className = Get(SharedParam::kClass);
     // A name that names no class leaves the object where it is: the update
     // makes no classes.
     if (const RVClass found(className); !className.IsEmpty() && found) {
@@ -240,8 +242,10 @@ int32_t RVMEPComponentObj::Update(bool regenerate) {
         SetObjectClass(m_handle, className, false);
     }
     if (m_settings) AttachRecordIfMissing(m_handle, m_settings->AttachedRecord);
-    if (m_properties.Lining.ID == -1 && GetParamInt("LiningID") != -1) SetParamInt("LiningID", -1);
-    if (m_properties.Insulation.ID == -1 && GetParamInt("InsulationID") != -1) SetParamInt("InsulationID", -1);
+    if (m_properties.Lining.ID == -1 && Get(SharedParam::kLiningID) != -1)
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningID, -1));
+    if (m_properties.Insulation.ID == -1 && Get(SharedParam::kInsulationID) != -1)
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationID, -1));
 
     int32_t result = 0;
     if (!m_catalogueLoaded || m_path.vertices.size() < 2) return result;
@@ -250,8 +254,8 @@ int32_t RVMEPComponentObj::Update(bool regenerate) {
     const FamilyTypeRecord familyType = FamilyTypeOf(m_discipline, m_properties);
     m_familyName = GetFamilyName(m_discipline, family);
     m_familyTypeName = familyType.Name;
-    SetParamText("strFamily", m_familyName);
-    SetParamText("strFamilyType", m_familyTypeName);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kStrFamily, m_familyName));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kStrFamilyType, m_familyTypeName));
     if (familyType.ClassIndex >= 0)
         if (const RVClass drawClass(familyType.ClassIndex); drawClass) m_drawClass = drawClass.GetClassId();
     UpdateControlPoints();
@@ -261,8 +265,8 @@ int32_t RVMEPComponentObj::Update(bool regenerate) {
         result = Regenerate();
     }
     ResetNamedLabel();
-    SetParamReal("Length", m_properties.Length);
-    SetParamText("Size", m_properties.Size);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kLength, m_properties.Length));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kSize, m_properties.Size));
     WriteElevations();
     return result;
 }
@@ -289,19 +293,19 @@ int32_t RVMEPComponentObj::UpdateFromCatalogue() {
     m_properties.Lining.Width = start.Width.Inner;
     m_properties.Lining.Height = start.Height.Inner;
 
-    const auto byRange = [&](InsulationLayer& layer, bool lining, double size, const char* parameter) {
+    const auto byRange = [&](InsulationLayer& layer, bool lining, double size, const RVFC::RVParam<double>& parameter) {
         InsulationRangeList ranges;
         if (!ReadInsulationRanges(m_discipline, ranges, lining)) return;
         double thickness = 0;
         if (!LookupRangeThickness(GetRangesOfInsulation(ranges, layer.ID, false), size, thickness)) return;
         if (thickness == layer.Thickness) return;
-        SetParamReal(parameter, thickness);
+        RVFC::IgnoreWriteFailure(Set(parameter, thickness));
         layer.Thickness = thickness;
     };
     if (m_insulationByRange && m_properties.Insulation.ID != -1)
-        byRange(m_properties.Insulation, false, start.Width.Outer, "InsulationThickness");
+        byRange(m_properties.Insulation, false, start.Width.Outer, SharedParam::kInsulationThickness);
     if (m_liningByRange && m_properties.Lining.ID != -1)
-        byRange(m_properties.Lining, true, start.Width.Inner, "LiningThickness");
+        byRange(m_properties.Lining, true, start.Width.Inner, SharedParam::kLiningThickness);
     return 0;
 }
 
@@ -317,7 +321,8 @@ DimensioningSubject RVMEPComponentObj::AsDimensioningSubject() const {
 
 void RVMEPComponentObj::UpdateHydraulicResults() {
     const FamilyTypeRecord familyType = FamilyTypeOf(m_discipline, m_properties);
-    SetParamText("FamilyTypeAbbreviation", familyType.IsValid() ? familyType.Abbreviation : TXString());
+    RVFC::IgnoreWriteFailure(
+        Set(SharedParam::kFamilyTypeAbbreviation, familyType.IsValid() ? familyType.Abbreviation : TXString()));
     const Medium medium = MediumOf(m_discipline, m_properties, m_settings.get());
 
     SectionSize working = m_properties.StartSection;
@@ -340,18 +345,18 @@ void RVMEPComponentObj::UpdateHydraulicResults() {
         }
         const bool piping = m_discipline == Discipline::kPiping;
         const HydraulicResults& r = m_hydraulics;
-        SetParamReal("HydraulicDiameter", Finite(r.HydraulicDiameter));
-        SetParamReal("EquivalentDiameter", Finite(r.EquivalentDiameter));
-        SetParamReal("Section", Finite(r.Section));
-        SetParamReal("FrictionFactor", Finite(r.FrictionFactor));
-        if (piping) SetParamReal("FrictionLoss", Finite(r.FrictionLoss));
-        SetParamReal("PressureDrop", Finite(r.PressureDrop));
-        SetParamReal("ReynoldsNumber", Finite(r.ReynoldsNumber));
-        if (piping) SetParamReal("RelativeRoughness", Finite(r.RelativeRoughness));
-        SetParamReal("Velocity", Finite(r.Velocity));
-        SetParamReal("VelocityPressure", Finite(r.VelocityPressure));
-        SetParamText("FlowState", TXString::FromInteger(r.FlowState));
-        SetParamReal("Area", Finite(r.Area));
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kHydraulicDiameter, Finite(r.HydraulicDiameter)));
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kEquivalentDiameter, Finite(r.EquivalentDiameter)));
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kSection, Finite(r.Section)));
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kFrictionFactor, Finite(r.FrictionFactor)));
+        if (piping) RVFC::IgnoreWriteFailure(Set(ComponentParam::kFrictionLoss, Finite(r.FrictionLoss)));
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kPressureDrop, Finite(r.PressureDrop)));
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kReynoldsNumber, Finite(r.ReynoldsNumber)));
+        if (piping) RVFC::IgnoreWriteFailure(Set(ComponentParam::kRelativeRoughness, Finite(r.RelativeRoughness)));
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kVelocity, Finite(r.Velocity)));
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kVelocityPressure, Finite(r.VelocityPressure)));
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kFlowState, TXString::FromInteger(r.FlowState)));
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kArea, Finite(r.Area)));
     }
     if (m_path.vertices.size() < 2) return;
     const RVPoint3D start = GetMatrix().TransformPoint(m_path.vertices.front());
@@ -362,26 +367,26 @@ void RVMEPComponentObj::UpdateHydraulicResults() {
     m_properties.Rise = m_path.vertices.back().z - m_path.vertices.front().z;
 }
 
-void RVMEPComponentObj::WriteElevations() const {
+void RVMEPComponentObj::WriteElevations() {
     if (m_path.vertices.size() < 2) return;
     const double offset = GetMatrix().offset.z;
     const double z0 = m_path.vertices.front().z + offset;
     const double z1 = m_path.vertices.back().z + offset;
-    SetParamReal("StartOffset", z0);
-    SetParamReal("EndOffset", z1);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kStartOffset, z0));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kEndOffset, z1));
     // A path with all its points in one place has no slope.
-    SetParamReal("Slope", m_properties.Length > 0 ? (z1 - z0) / m_properties.Length : 0.0);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kSlope, m_properties.Length > 0 ? (z1 - z0) / m_properties.Length : 0.0));
     // Measuring the drawn bodies would have the host build every solid.
     if (const std::optional<HeightRange> range = BodyHeights()) {
-        SetParamReal("TopElevation", range->Top + offset);
-        SetParamReal("BottomElevation", range->Bottom + offset);
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kTopElevation, range->Top + offset));
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kBottomElevation, range->Bottom + offset));
         return;
     }
     double top = 0;
     double bottom = 0;
     if (BodyHeightRange(m_handle, bottom, top)) {
-        SetParamReal("TopElevation", top + offset);
-        SetParamReal("BottomElevation", bottom + offset);
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kTopElevation, top + offset));
+        RVFC::IgnoreWriteFailure(Set(SharedParam::kBottomElevation, bottom + offset));
     }
 }
 
@@ -437,65 +442,69 @@ std::vector<ComponentConnection> RVMEPComponentObj::FindConnectedNeighbours(
     return SearchNeighbours(*this, m_materials, candidates);
 }
 
-void RVMEPComponentObj::ApplyProperties(const MEPComponentProperties& properties) {
+bool RVMEPComponentObj::ApplyProperties(const MEPComponentProperties& properties) {
+    bool written = true;
+    const auto write = [&written](bool ok) { written = written && ok; };
     m_properties = properties;
     const bool piping = m_discipline == Discipline::kPiping;
     const bool cable = m_discipline == Discipline::kCableCarrier;
     const ComponentType type = m_properties.ComponentType;
-    SetParamText("Material", m_properties.Material);
-    SetParamText("Shape", TXString::FromInteger(m_properties.StartSection.Shape));
-    SetParamText("Width", m_properties.Width);
-    if (!piping) SetParamText("Height", m_properties.Height);
+    write(Set(SharedParam::kMaterial, m_properties.Material));
+    write(Set(SharedParam::kShape, TXString::FromInteger(m_properties.StartSection.Shape)));
+    write(Set(SharedParam::kWidthText, m_properties.Width));
+    if (!piping) write(Set(SharedParam::kHeightText, m_properties.Height));
     if (m_properties.Class != 0)
-        if (const RVClass found(m_properties.Class); found) SetParamText("Class", found.GetName());
-    SetParamText("FamilyType", m_properties.FamilyType);
-    SetParamText("Family", m_properties.Family);
+        if (const RVClass found(m_properties.Class); found) write(Set(SharedParam::kClass, found.GetName()));
+    write(Set(SharedParam::kFamilyType, m_properties.FamilyType));
+    write(Set(SharedParam::kFamily, m_properties.Family));
     if (!cable) {
-        SetParamReal("InsulationThickness", m_properties.Insulation.Thickness);
-        SetParamInt("InsulationID", m_properties.Insulation.ID);
-        SetParamReal("LiningThickness", m_properties.Lining.Thickness);
-        SetParamInt("LiningID", m_properties.Lining.ID);
-        SetParamBool("ShowDirection", m_properties.ShowDirection);
+        write(Set(SharedParam::kInsulationThickness, m_properties.Insulation.Thickness));
+        write(Set(SharedParam::kInsulationID, m_properties.Insulation.ID));
+        write(Set(SharedParam::kLiningThickness, m_properties.Lining.Thickness));
+        write(Set(SharedParam::kLiningID, m_properties.Lining.ID));
+        write(Set(SharedParam::kShowDirection, m_properties.ShowDirection));
     }
-    if (!piping) SetParamReal("ProfileRotation", m_properties.ProfileRotation);
-    SetParamText("Display", TXString::FromInteger(m_properties.Display));
+    if (!piping) write(Set(SharedParam::kProfileRotation, m_properties.ProfileRotation));
+    write(Set(SharedParam::kDisplay, TXString::FromInteger(m_properties.Display)));
     if (type == ComponentType::kTransition) {
-        SetParamText("EndWidth", m_properties.EndWidth);
-        if (!piping) SetParamText("EndHeight", m_properties.EndHeight);
-        SetParamReal("TaperAngle", m_properties.TaperAngle);
-        SetParamText("EndShape", TXString::FromInteger(m_properties.EndSection.Shape));
+        write(Set(ComponentParam::kEndWidth, m_properties.EndWidth));
+        if (!piping) write(Set(ComponentParam::kEndHeight, m_properties.EndHeight));
+        write(Set(ComponentParam::kTaperAngle, m_properties.TaperAngle));
+        write(Set(SharedParam::kEndShape, TXString::FromInteger(m_properties.EndSection.Shape)));
     }
     if (!cable && type != ComponentType::kTransition) {
-        SetParamBool("LockWidth", m_properties.LockWidth);
-        if (!piping) SetParamBool("LockHeight", m_properties.LockHeight);
+        write(Set(SharedParam::kLockWidth, m_properties.LockWidth));
+        if (!piping) write(Set(SharedParam::kLockHeight, m_properties.LockHeight));
     }
     if (type == ComponentType::kElbow || type == ComponentType::kJunction)
-        SetParamBool("RoundElbow", m_properties.RoundElbow);
+        write(Set(ComponentParam::kRoundElbow, m_properties.RoundElbow));
     if (type == ComponentType::kElbow)
-        SetParamInt("numElbowSegments", static_cast<int32_t>(m_properties.numElbowSegments));
-    if (!cable && type != ComponentType::kJunction) SetParamReal("AdditionalFlow", m_properties.AdditionalFlow);
+        write(Set(ComponentParam::kNumElbowSegments, static_cast<int32_t>(m_properties.numElbowSegments)));
+    if (!cable && type != ComponentType::kJunction)
+        write(Set(SharedParam::kAdditionalFlow, m_properties.AdditionalFlow));
     double length = 0;
     for (size_t i = 1; i < m_path.vertices.size(); ++i) length += Distance(m_path.vertices[i - 1], m_path.vertices[i]);
     m_properties.Length = length;
+    return written;
 }
 
-void RVMEPComponentObj::ApplyCableCarrierData(const CableCarrierData& data) const {
-    SetParamText("Type", TXString::FromInteger(data.Type));
-    SetParamBool("CableTrayHasCover", data.CableTrayHasCover);
-    SetParamInt("NumCompartments", static_cast<int32_t>(data.NumCompartments));
+bool RVMEPComponentObj::ApplyCableCarrierData(const CableCarrierData& data) {
+    return Set(SharedParam::kType, TXString::FromInteger(data.Type)) &&
+           Set(SharedParam::kCableTrayHasCover, data.CableTrayHasCover) &&
+           Set(SharedParam::kNumCompartments, static_cast<int32_t>(data.NumCompartments));
 }
 
 void RVMEPComponentObj::SetWidth(const TXString& width, bool lock) {
-    SetParamText("Width", width);
-    SetParamBool("LockWidth", lock);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kWidthText, width));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kLockWidth, lock));
     m_properties.Width = width;
     m_properties.LockWidth = lock;
 }
 
 void RVMEPComponentObj::SetHeight(const TXString& height, bool lock) {
     if (m_properties.StartSection.Shape == SectionShape::kRound) return;
-    SetParamText("Height", height);
-    SetParamBool("LockHeight", lock);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kHeightText, height));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kLockHeight, lock));
     m_properties.Height = height;
     m_properties.LockHeight = lock;
 }

@@ -47,7 +47,7 @@ struct ComponentFlowSum {
 
     // Reads both parts from the object and writes the total; nothing for no
     // object. Without "AdditionalFlow" the added flow keeps its value.
-    void Apply(const RVFC::RVObjects::RVParametricObj* owner);
+    void Apply(RVFC::RVObjects::RVParametricObj* owner);
 };
 
 class RVMEPComponentObj : public RVFC::RVObjects::RVParametricObj {
@@ -89,7 +89,7 @@ public:
     const CableCarrierData& GetCableCarrierData() const { return m_cableCarrier; }
     const HydraulicResults& GetHydraulicResults() const { return m_hydraulics; }
     const MEPSettings* GetSettings() const { return m_settings.get(); }
-    void SetComponentType(ComponentType type) const;
+    void SetComponentType(ComponentType type);
     bool IsThicknessByRange(bool lining) const { return lining ? m_liningByRange : m_insulationByRange; }
 
     // What the dimensioning criteria know of the component: its properties
@@ -101,13 +101,14 @@ public:
     RVTransformMatrix GetMatrix() const;
 
     // Writing parameter sets and sizes.
-    void ApplyProperties(const MEPComponentProperties& properties);
-    void ApplyCableCarrierData(const CableCarrierData& data) const;
+    // False when the object lacks one of the parameters its kind registers.
+    [[nodiscard]] bool ApplyProperties(const MEPComponentProperties& properties);
+    [[nodiscard]] bool ApplyCableCarrierData(const CableCarrierData& data);
     void SetWidth(const TXString& width, bool lock);
     void SetHeight(const TXString& height, bool lock);
 
     // Five elevation parameters from the path and the drawn body.
-    void WriteElevations() const;
+    void WriteElevations();
     // Redraws the object's segment label (FindCompanionLabel), which shows
     // the object's sizes.
     void ResetNamedLabel() const;

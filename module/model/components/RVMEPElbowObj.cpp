@@ -9,7 +9,9 @@
 #include "core/host/NumericHelpers.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "model/components/ComponentDrawing.h"
+#include "model/components/ComponentParams.h"
 #include "model/components/ControlPoints.h"
 #include "model/components/FittingNeighbours.h"
 #include "model/components/RVInsulationObj.h"
@@ -58,10 +60,10 @@ void RVMEPElbowObj::ReadLegs() {
         if (!std::isfinite(m_angle)) m_angle = 0;
         m_legLength = Length(Minus(p[1], p[0]));
     }
-    m_properties.RoundElbow = HasParam("RoundElbow") && GetParamBool("RoundElbow");
+    m_properties.RoundElbow = Has(ComponentParam::kRoundElbow) && Get(ComponentParam::kRoundElbow);
     // A negative count is read as none, which draws the swept body.
     m_properties.numElbowSegments =
-        std::max<int64_t>(0, HasParam("numElbowSegments") ? GetParamInt("numElbowSegments") : 0);
+        std::max<int64_t>(0, Has(ComponentParam::kNumElbowSegments) ? Get(ComponentParam::kNumElbowSegments) : 0);
 }
 
 double RVMEPElbowObj::GetArcRadius() const {
@@ -94,8 +96,8 @@ int32_t RVMEPElbowObj::Regenerate() {
         result = 0;
     }
     if (m_handle) {
-        if (GetParamReal("Angle") != m_angle) SetParamReal("Angle", m_angle);
-        if (GetParamReal("Radius") != m_legLength) SetParamReal("Radius", m_legLength);
+        if (Get(ComponentParam::kAngle) != m_angle) RVFC::IgnoreWriteFailure(Set(ComponentParam::kAngle, m_angle));
+        if (Get(SharedParam::kRadius) != m_legLength) RVFC::IgnoreWriteFailure(Set(SharedParam::kRadius, m_legLength));
     }
     return result;
 }

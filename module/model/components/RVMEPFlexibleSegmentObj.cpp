@@ -6,6 +6,7 @@
 #include "core/geometry/GeometryHelpers.h"
 #include "core/records/ComponentCodes.h"
 #include "model/components/ComponentDrawing.h"
+#include "model/components/ComponentParams.h"
 #include "rvfc/RVObjectAttr.h"
 #include "rvfc/SDKLayer.h"
 
@@ -63,10 +64,10 @@ RVPoint3D PointAlongPolygon(const std::vector<RVPoint3D>& v, double t) {
 
 RVMEPFlexibleSegmentObj::RVMEPFlexibleSegmentObj(RVHandle object) : RVMEPComponentObj(object) {
     m_properties.ComponentType = ComponentType::kFlexible;
-    LoftSurface = HasParam("LoftSurface") && GetParamBool("LoftSurface");
-    LoftRule = HasParam("LoftRule") && GetParamBool("LoftRule");
-    SegmentDistance = HasParam("SegmentDistance") ? GetParamReal("SegmentDistance") : 0;
-    SegmentDepth = HasParam("SegmentDepth") ? GetParamReal("SegmentDepth") : 0;
+    LoftSurface = Has(ComponentParam::kLoftSurface) && Get(ComponentParam::kLoftSurface);
+    LoftRule = Has(ComponentParam::kLoftRule) && Get(ComponentParam::kLoftRule);
+    SegmentDistance = Has(ComponentParam::kSegmentDistance) ? Get(ComponentParam::kSegmentDistance) : 0;
+    SegmentDepth = Has(ComponentParam::kSegmentDepth) ? Get(ComponentParam::kSegmentDepth) : 0;
 }
 
 int32_t RVMEPFlexibleSegmentObj::Regenerate() {

@@ -8,6 +8,7 @@
 #include "core/geometry/ParametricContents.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "model/components/ComponentDrawing.h"
 #include "model/components/ControlPoints.h"
 #include "model/components/FittingNeighbours.h"
@@ -163,7 +164,7 @@ void RVMEPJunctionObj::UpdateTotalFlow() {
                                                                    : nullptr;
     if (!sum) return;
     for (const JunctionLeg& leg : m_legs) sum->Total += leg.Flow;
-    SetParamReal("Flow", sum->Total);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kFlow, sum->Total));
 }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
@@ -231,7 +232,7 @@ int32_t RVMEPJunctionObj::Regenerate() {
         }
     }
     for (const JunctionLeg& leg : m_legs) DrawLeg(leg, half);
-    SetParamReal("Radius", m_radius);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kRadius, m_radius));
     return 0;
 }
 

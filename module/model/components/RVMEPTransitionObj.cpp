@@ -9,6 +9,7 @@
 #include "core/records/ComponentCodes.h"
 #include "model/components/ComponentDrawing.h"
 #include "model/components/ComponentFactory.h"
+#include "model/components/ComponentParams.h"
 #include "model/components/FittingNeighbours.h"
 #include "model/components/NumberQuestion.h"
 #include "model/path/PathGeometry.h"
@@ -56,8 +57,8 @@ RVMEPTransitionObj::RVMEPTransitionObj(RVHandle object, const std::vector<Materi
 
 void RVMEPTransitionObj::ReadEnd() {
     m_properties.ComponentType = ComponentType::kTransition;
-    m_properties.EndWidth = GetParamText("EndWidth");
-    if (HasParam("EndHeight")) m_properties.EndHeight = GetParamText("EndHeight");
+    m_properties.EndWidth = Get(ComponentParam::kEndWidth);
+    if (Has(ComponentParam::kEndHeight)) m_properties.EndHeight = Get(ComponentParam::kEndHeight);
     const int32_t endShape = m_properties.EndSection.Shape == SectionShape::kUnset ? m_properties.StartSection.Shape
                                                                                    : m_properties.EndSection.Shape;
     m_properties.EndSize = ComposeSizeText(endShape, m_properties.EndWidth, m_properties.EndHeight);
@@ -225,10 +226,10 @@ int32_t RVMEPTransitionObj::Regenerate() {
         if (m_properties.Display != DisplayMode::kModel) DrawPlan();
         m_taperAngle = TaperAngleDegrees(m_properties.StartSection.Width.Outer, m_properties.EndSection.Width.Outer,
                                          Distance(v[0], v[1]));
-        SetParamReal("TaperAngle", m_taperAngle);
+        RVFC::IgnoreWriteFailure(Set(ComponentParam::kTaperAngle, m_taperAngle));
         result = 0;
     }
-    if (!m_properties.EndSize.IsEmpty()) SetParamText("EndSize", m_properties.EndSize);
+    if (!m_properties.EndSize.IsEmpty()) RVFC::IgnoreWriteFailure(Set(ComponentParam::kEndSize, m_properties.EndSize));
     return result;
 }
 

@@ -2,6 +2,7 @@
 // Transitions: a reducer between two sections, a path of two vertices and
 // an end point that marks the centre of the end section (off the axis for an
 // eccentric transition), drawn as a loft from the start to the end section.
+#include "model/components/ComponentParams.h"
 #include "model/components/FittingPrompts.h"
 #include "model/components/RVMEPComponentObj.h"
 
@@ -15,7 +16,7 @@ public:
 
     Norvaskel::SectionSize GetEndSection() const { return m_properties.EndSection; }
     // As stored on the object; 0 when missing.
-    double GetTaperAngle() const { return GetParamReal("TaperAngle"); }
+    double GetTaperAngle() const { return Get(Norvaskel::ComponentParam::kTaperAngle); }
     RVPoint3D GetEndPoint() const { return m_endPoint; }
     // Stores the centre of the end section (object coordinates) and moves
     // control point 0 there; the caller

@@ -7,6 +7,8 @@
 #include "core/host/ObjectNames.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/Units.h"
+#include "core/records/SharedParams.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/systems/SystemConnections.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKNumbers.h"
@@ -34,28 +36,29 @@ TXString NumberText(double value) {
     return text;
 }
 
-int32_t TextAsInteger(const RVParametricObj& object, const char* name) {
-    return static_cast<int32_t>(object.GetParamText(name).ToInteger());
+// A pop-up's choice, stored as its text.
+int32_t TextAsInteger(const RVParametricObj& object, const RVFC::RVParam<TXString>& param) {
+    return static_cast<int32_t>(object.Get(param).ToInteger());
 }
 
 template <class Record>
 void ReadFlowFields(const RVParametricObj& object, Record& record) {
-    record.FlowFactor = object.GetParamReal("FlowFactor");
-    record.LossCoefficient = object.GetParamReal("LossCoefficient");
-    record.FlowConfiguration = TextAsInteger(object, "FlowConfiguration");
-    record.FlowDirection = TextAsInteger(object, "FlowDirection");
-    record.LossMethod = TextAsInteger(object, "LossMethod");
-    record.PressureDrop = object.GetParamReal("PressureDrop");
-    record.MinFlow = object.GetParamReal("MinFlow");
-    record.Flow = object.GetParamReal("Flow");
-    record.MaxFlow = object.GetParamReal("MaxFlow");
+    record.FlowFactor = object.Get(ConnectorParam::kFlowFactor);
+    record.LossCoefficient = object.Get(SharedParam::kLossCoefficient);
+    record.FlowConfiguration = TextAsInteger(object, ConnectorParam::kFlowConfiguration);
+    record.FlowDirection = TextAsInteger(object, ConnectorParam::kFlowDirection);
+    record.LossMethod = TextAsInteger(object, ConnectorParam::kLossMethod);
+    record.PressureDrop = object.Get(SharedParam::kPressureDrop);
+    record.MinFlow = object.Get(ConnectorParam::kMinFlow);
+    record.Flow = object.Get(SharedParam::kFlow);
+    record.MaxFlow = object.Get(ConnectorParam::kMaxFlow);
 }
 
 template <class Record>
-void TakeFlow(const RVParametricObj& connector, Record& record, RVHandle host) {
+void TakeFlow(RVParametricObj& connector, Record& record, RVHandle host) {
     if (record.FlowConfiguration != 0) return;
-    record.Flow = IsParametricObject(host) ? RVParametricObj(host).GetParamReal("Flow") : 0.0;
-    connector.SetParamReal("Flow", record.Flow);
+    record.Flow = IsParametricObject(host) ? RVParametricObj(host).Get(SharedParam::kFlow) : 0.0;
+    RVFC::IgnoreWriteFailure(connector.Set(SharedParam::kFlow, record.Flow));
 }
 
 TXString FlowLabel(const TXString& start, const FlowConnectorFields& flow, const MEPConnectorData& data,
@@ -101,14 +104,14 @@ TXString LabelStart(const MEPConnectorData& data, const TXString& familyAndSyste
 RVMEPConnectorObj::RVMEPConnectorObj(RVHandle object) : RVParametricObj(object) {
     m_data.Object = object;
     m_data.Kind = ConnectorKind::kNone;
-    m_data.Shape = TextAsInteger(*this, "Shape");
-    m_data.Width = GetParamReal("Width");
-    m_data.Height = GetParamReal("Height");
-    m_data.Radius = GetParamReal("Radius");
-    m_data.ConnectorHeight = GetParamReal("ConnectorHeight");
-    m_data.Primary = GetParamBool("Primary");
-    m_data.Description = GetParamText("Description");
-    m_data.HostId = GetParamText("__OnID");
+    m_data.Shape = TextAsInteger(*this, SharedParam::kShape);
+    m_data.Width = Get(SharedParam::kWidth);
+    m_data.Height = Get(SharedParam::kHeight);
+    m_data.Radius = Get(SharedParam::kRadius);
+    m_data.ConnectorHeight = Get(ConnectorParam::kConnectorHeight);
+    m_data.Primary = Get(ConnectorParam::kPrimary);
+    m_data.Description = Get(SharedParam::kDescription);
+    m_data.HostId = Get(SharedParam::kOnID);
 
     RVTransformMatrix matrix = GetTransformMatrix();
     m_data.Position = {matrix.offset.x, matrix.offset.y, matrix.offset.z};
@@ -116,10 +119,10 @@ RVMEPConnectorObj::RVMEPConnectorObj(RVHandle object) : RVParametricObj(object) 
     const RVPoint3D up = matrix.TransformPoint({0, 0, 1});
     m_data.Direction = {up.x, up.y, up.z};
 
-    m_data.Family = TextAsInteger(*this, "__Family");
+    m_data.Family = TextAsInteger(*this, ConnectorParam::kFamily);
     // An unset family reads as the first; the next recalculation stores it.
     if (m_data.Family == -1) m_data.Family = 0;
-    m_data.SystemIndex = GetParamInt("__SystemIndex");
+    m_data.SystemIndex = Get(ConnectorParam::kSystemIndex);
     m_data.Kind = GetConnectorKind(object, m_discipline);
     m_data.FamilyType = SystemFamilyType();
 }
@@ -155,20 +158,20 @@ RVPipeConnectorObj::RVPipeConnectorObj(RVHandle object) : RVMEPConnectorObj(obje
 
 RVElectricalConnectorObj::RVElectricalConnectorObj(RVHandle object) : RVMEPConnectorObj(object) {
     ElectricalConnectorData& e = m_electrical;
-    e.CircuitTagHAlign = TextAsInteger(*this, "__CircuitTag_HAlign");
-    e.CircuitTagVAlign = TextAsInteger(*this, "__CircuitTag_VAlign");
-    e.CircuitTagPosition = {GetParamReal("__CircuitTag_PositionX"), GetParamReal("__CircuitTag_PositionY")};
+    e.CircuitTagHAlign = TextAsInteger(*this, ConnectorParam::kCircuitTagHAlign);
+    e.CircuitTagVAlign = TextAsInteger(*this, ConnectorParam::kCircuitTagVAlign);
+    e.CircuitTagPosition = {Get(ConnectorParam::kCircuitTagPositionX), Get(ConnectorParam::kCircuitTagPositionY)};
     static_cast<MEPConnectorData&>(e) = m_data;
     e.Kind = ConnectorKind::kElectrical;
     e.ElectricalFamily = m_data.Family;
     e.ElectricalSystemIndex = m_data.SystemIndex;
-    e.LoadBalance = TextAsInteger(*this, "ApparentLoad_Balance");
-    e.ApparentLoad = {GetParamReal("ApparentLoad_Phase1"), GetParamReal("ApparentLoad_Phase2"),
-                      GetParamReal("ApparentLoad_Phase3")};
-    e.PowerFactor = GetParamReal("PowerFactor");
-    e.LoadCategory = TextAsInteger(*this, "__LoadCategory");
-    e.NumberOfPoles = TextAsInteger(*this, "NumPoles");
-    e.Voltage = GetParamReal("Voltage");
+    e.LoadBalance = TextAsInteger(*this, ConnectorParam::kApparentLoadBalance);
+    e.ApparentLoad = {Get(ConnectorParam::kApparentLoadPhase1), Get(ConnectorParam::kApparentLoadPhase2),
+                      Get(ConnectorParam::kApparentLoadPhase3)};
+    e.PowerFactor = Get(ConnectorParam::kPowerFactor);
+    e.LoadCategory = TextAsInteger(*this, ConnectorParam::kLoadCategoryHidden);
+    e.NumberOfPoles = TextAsInteger(*this, ConnectorParam::kNumPoles);
+    e.Voltage = Get(ConnectorParam::kVoltage);
     for (size_t i = 0; i < 3; ++i) e.RealLoad[i] = e.ApparentLoad[i] * e.PowerFactor;
     e.PowerFactorState = e.PowerFactor < 0 ? 1 : 0;
     m_discipline = Discipline::kElectrical;
@@ -188,7 +191,7 @@ RVCableCarrierConnectorObj::RVCableCarrierConnectorObj(RVHandle object) : RVMEPC
 
 bool RVMEPConnectorObj::FindHostObject(RVHandle& host) const {
     host = nullptr;
-    const TXString name = GetParamText("__OnID");
+    const TXString name = Get(SharedParam::kOnID);
     if (name.IsEmpty()) return false;
     // The name comes from the document: only another parametric object serves.
     const RVHandle found = gSDK->FindObjectByName(name);
@@ -198,14 +201,15 @@ bool RVMEPConnectorObj::FindHostObject(RVHandle& host) const {
 }
 
 int32_t RVMEPConnectorObj::Recalculate() {
-    SetObjectClass(GetHandle(), GetParamText("Class"), false);
-    if (TextAsInteger(*this, "__Family") == -1) SetParamText("__Family", TXString::FromInteger(m_data.Family));
+    SetObjectClass(GetHandle(), Get(SharedParam::kClass), false);
+    if (TextAsInteger(*this, ConnectorParam::kFamily) == -1)
+        RVFC::IgnoreWriteFailure(Set(ConnectorParam::kFamily, TXString::FromInteger(m_data.Family)));
     m_data.Name = EnsureObjectName(GetHandle());
     if (!m_data.HostId.IsEmpty() && m_data.Primary) {
         RVHandle host = nullptr;
         FindHostObject(host);
         TakeFlowFromHost(host);
-        if (!host) SetParamText("__OnID", "");
+        if (!host) RVFC::IgnoreWriteFailure(Set(SharedParam::kOnID, ""));
     }
     const int32_t result = DrawConnector();
     if (!m_data.HostId.IsEmpty() && !m_data.Primary) {
@@ -213,7 +217,7 @@ int32_t RVMEPConnectorObj::Recalculate() {
         if (FindHostObject(host))
             gSDK->RegenerateObject(host);
         else
-            SetParamText("__OnID", "");
+            RVFC::IgnoreWriteFailure(Set(SharedParam::kOnID, ""));
     }
     return result;
 }
@@ -232,21 +236,23 @@ int32_t RVElectricalConnectorObj::Recalculate() {
     UpdateSystemTexts();
     ElectricalConnectorData& e = m_electrical;
     if (e.LoadBalance == 1) {
-        static constexpr const char* kPhases[] = {"ApparentLoad_Phase2", "ApparentLoad_Phase3"};
+        static constexpr RVFC::RVParam<double> kPhases[] = {ConnectorParam::kApparentLoadPhase2,
+                                                            ConnectorParam::kApparentLoadPhase3};
         for (size_t i = 1; i < 3; ++i) {
             if (std::abs(e.ApparentLoad[i] - e.ApparentLoad[0]) < kBalanceTolerance) continue;
             e.ApparentLoad[i] = e.ApparentLoad[0];
-            SetParamReal(kPhases[i - 1], e.ApparentLoad[i]);
+            RVFC::IgnoreWriteFailure(Set(kPhases[i - 1], e.ApparentLoad[i]));
         }
     }
-    static constexpr const char* kRealLoads[] = {"RealLoad_Phase1", "RealLoad_Phase2", "RealLoad_Phase3"};
+    static constexpr RVFC::RVParam<double> kRealLoads[] = {
+        ConnectorParam::kRealLoadPhase1, ConnectorParam::kRealLoadPhase2, ConnectorParam::kRealLoadPhase3};
     for (size_t i = 0; i < 3; ++i)
-        if (GetParamReal(kRealLoads[i]) != e.RealLoad[i]) SetParamReal(kRealLoads[i], e.RealLoad[i]);
-    SetParamText("PowerFactorState", TXString::FromInteger(e.PowerFactorState));
+        if (Get(kRealLoads[i]) != e.RealLoad[i]) RVFC::IgnoreWriteFailure(Set(kRealLoads[i], e.RealLoad[i]));
+    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kPowerFactorState, TXString::FromInteger(e.PowerFactorState)));
     if (e.LoadCategory != -1) {
         const LoadClassification category = FindLoadClassification(e.LoadCategory, {});
-        if (category.IsValid() && !GetParamText("LoadCategory").EqualNoCase(category.Name))
-            SetParamText("LoadCategory", category.Name);
+        if (category.IsValid() && !Get(ConnectorParam::kLoadCategory).EqualNoCase(category.Name))
+            RVFC::IgnoreWriteFailure(Set(ConnectorParam::kLoadCategory, category.Name));
     }
     return RVMEPConnectorObj::Recalculate();
 }
@@ -264,17 +270,17 @@ void RVMEPConnectorObj::UpdateSystemTexts() {
             typeName = FindFamilyType(m_discipline, system.Family, system.FamilyType).Name;
             m_data.FamilyType = system.FamilyType;
         } else {
-            SetParamInt("__SystemIndex", -1);
+            RVFC::IgnoreWriteFailure(Set(ConnectorParam::kSystemIndex, -1));
         }
     }
-    SetParamText("Family", GetFamilyName(m_discipline, m_data.Family));
-    SetParamText("FamilyType", typeName);
-    SetParamText("System", systemName);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kFamily, GetFamilyName(m_discipline, m_data.Family)));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kFamilyType, typeName));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kSystem, systemName));
 }
 
 // ---- systems ------------------------------------------------------------
 
-bool RVMEPConnectorObj::IsInSystem() const { return GetParamInt("__SystemIndex") != -1; }
+bool RVMEPConnectorObj::IsInSystem() const { return Get(ConnectorParam::kSystemIndex) != -1; }
 
 void RVMEPConnectorObj::JoinSystem(const MEPSystemRecord& system) {
     if (IsInSystem()) {
@@ -282,8 +288,8 @@ void RVMEPConnectorObj::JoinSystem(const MEPSystemRecord& system) {
         if (FindSystemById(m_discipline, m_data.SystemIndex, current))
             RemoveFromSystemConnections(GetHandle(), m_discipline, current);
     }
-    SetParamText("__Family", TXString::FromInteger(system.Family));
-    SetParamInt("__SystemIndex", system.Id);
+    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kFamily, TXString::FromInteger(system.Family)));
+    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kSystemIndex, system.Id));
     m_data.Family = system.Family;
     m_data.SystemIndex = system.Id;
     if (system.IsValid()) AddToSystemConnections(GetHandle(), m_discipline, system);
@@ -293,26 +299,27 @@ void RVMEPConnectorObj::LeaveSystem() {
     MEPSystemRecord current;
     if (FindSystemById(m_discipline, m_data.SystemIndex, current))
         RemoveFromSystemConnections(GetHandle(), m_discipline, current);
-    SetParamInt("__SystemIndex", -1);
-    SetParamText("System", "");
+    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kSystemIndex, -1));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kSystem, ""));
 }
 
 void RVMEPConnectorObj::SetFamily(int32_t family) {
-    SetParamText("__Family", TXString::FromInteger(family));
+    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kFamily, TXString::FromInteger(family)));
     m_data.Family = family;
 }
 
-void RVMEPConnectorObj::SetPrimary(const bool& primary) const { SetParamBool("Primary", primary); }
-
-int32_t RVMEPConnectorObj::GetFlowDirection(const RVParametricObj& object) {
-    return TextAsInteger(object, "FlowDirection");
+void RVMEPConnectorObj::SetPrimary(const bool& primary) {
+    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kPrimary, primary));
 }
 
-void RVElectricalConnectorObj::SetApparentLoads(const double& phase1, const double& phase2,
-                                                const double& phase3) const {
-    SetParamReal("ApparentLoad_Phase1", phase1);
-    SetParamReal("ApparentLoad_Phase2", phase2);
-    SetParamReal("ApparentLoad_Phase3", phase3);
+int32_t RVMEPConnectorObj::GetFlowDirection(const RVParametricObj& object) {
+    return TextAsInteger(object, ConnectorParam::kFlowDirection);
+}
+
+void RVElectricalConnectorObj::SetApparentLoads(const double& phase1, const double& phase2, const double& phase3) {
+    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kApparentLoadPhase1, phase1));
+    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kApparentLoadPhase2, phase2));
+    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kApparentLoadPhase3, phase3));
 }
 
 void RVElectricalConnectorObj::GetCircuitTagPlacement(int32_t& horizontal, int32_t& vertical,
@@ -324,10 +331,10 @@ void RVElectricalConnectorObj::GetCircuitTagPlacement(int32_t& horizontal, int32
 
 void RVElectricalConnectorObj::SetCircuitTagPlacement(const int32_t& horizontal, const int32_t& vertical,
                                                       const RVPoint2D& position) {
-    SetParamText("__CircuitTag_HAlign", TXString::FromInteger(horizontal));
-    SetParamText("__CircuitTag_VAlign", TXString::FromInteger(vertical));
-    SetParamReal("__CircuitTag_PositionX", position.x);
-    SetParamReal("__CircuitTag_PositionY", position.y);
+    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kCircuitTagHAlign, TXString::FromInteger(horizontal)));
+    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kCircuitTagVAlign, TXString::FromInteger(vertical)));
+    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kCircuitTagPositionX, position.x));
+    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kCircuitTagPositionY, position.y));
     m_electrical.CircuitTagHAlign = horizontal;
     m_electrical.CircuitTagVAlign = vertical;
     m_electrical.CircuitTagPosition = position;
@@ -487,7 +494,7 @@ size_t RemoveHandlesOfOtherDiscipline(std::vector<RVHandle>& handles, Discipline
 bool IsConnectorInSystem(RVHandle object) { return GetConnectorSystemIndex(object) != -1; }
 
 int32_t GetConnectorSystemIndex(RVHandle object) {
-    return IsParametricObject(object) ? RVParametricObj(object).GetParamInt("__SystemIndex") : -1;
+    return IsParametricObject(object) ? RVParametricObj(object).Get(ConnectorParam::kSystemIndex) : -1;
 }
 
 bool CheckFlowBounds(const double& minimum, const double& maximum, const double& flow) {

@@ -43,7 +43,7 @@ public:
     void JoinSystem(const MEPSystemRecord& system);
     void LeaveSystem();
     void SetFamily(int32_t family);
-    void SetPrimary(const bool& primary) const;
+    void SetPrimary(const bool& primary);
     // One line naming the connector: description, family or family type and
     // system, flow, flow direction and size, as the flags ask.
     virtual TXString BuildLabelText(bool withSystem, bool withFlow, bool withDirection, bool withSize) const;
@@ -98,7 +98,7 @@ public:
     explicit RVElectricalConnectorObj(RVHandle object);
     int32_t Recalculate() override;
     TXString BuildLabelText(bool withSystem, bool withFlow, bool withDirection, bool withSize) const override;
-    virtual void SetApparentLoads(const double& phase1, const double& phase2, const double& phase3) const;
+    virtual void SetApparentLoads(const double& phase1, const double& phase2, const double& phase3);
     void GetCircuitTagPlacement(int32_t& horizontal, int32_t& vertical, RVPoint2D& position) const;
     void SetCircuitTagPlacement(const int32_t& horizontal, const int32_t& vertical, const RVPoint2D& position);
     ElectricalConnectorData GetData() const { return m_electrical; }

@@ -5,6 +5,8 @@
 
 #include "core/host/ObjectCollector.h"
 #include "core/records/ElectricalDeviceTypes.h"
+#include "core/records/SharedParams.h"
+#include "model/electrical/DeviceParams.h"
 
 namespace Norvaskel {
 namespace {
@@ -16,7 +18,7 @@ int32_t HighestSwitchID() {
                                      {TXString("NK_ElectricalSwitch")});
     int32_t highest = 0;
     for (RVHandle object : switches)
-        highest = std::max(highest, RVFC::RVObjects::RVParametricObj(object).GetParamInt("SwitchID"));
+        highest = std::max(highest, RVFC::RVObjects::RVParametricObj(object).Get(DeviceParam::kSwitchID));
     return highest;
 }
 
@@ -24,19 +26,21 @@ int32_t HighestSwitchID() {
 
 RVElectricalSwitchObj::RVElectricalSwitchObj(RVHandle object)
     : RVDeviceObj(object),
-      m_switchID(GetParamInt("SwitchID")),
-      m_switchType(static_cast<int32_t>(GetParamText("Type").ToInteger())) {
+      m_switchID(Get(DeviceParam::kSwitchID)),
+      m_switchType(static_cast<int32_t>(Get(SharedParam::kType).ToInteger())) {
     m_deviceType = ElectricalDeviceType::kSwitch;
 }
 
 int32_t RVElectricalSwitchObj::Reset() {
     if (m_switchID == -1) {
         m_switchID = HighestSwitchID() + 1;
-        SetParamInt("SwitchID", m_switchID);
+        RVFC::IgnoreWriteFailure(Set(DeviceParam::kSwitchID, m_switchID));
     }
     return RVDeviceObj::Reset();
 }
 
-void ClearSwitchID(RVHandle object) { RVFC::RVObjects::RVParametricObj(object).SetParamInt("SwitchID", -1); }
+void ClearSwitchID(RVHandle object) {
+    RVFC::IgnoreWriteFailure(RVFC::RVObjects::RVParametricObj(object).Set(DeviceParam::kSwitchID, -1));
+}
 
 }  // namespace Norvaskel

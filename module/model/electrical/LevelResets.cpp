@@ -5,6 +5,7 @@
 #include "core/host/ObjectCollector.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ElectricalDeviceTypes.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVParametricObj.h"
 
 namespace Norvaskel {
@@ -17,8 +18,8 @@ void ResetObjectsOnLevels(const std::vector<TXString>& names, const std::vector<
     const UndoScope recording;
     for (const RVHandle object : objects) {
         const RVFC::RVObjects::RVParametricObj parametric(object);
-        if (!parametric.HasParam("ReferenceLevel")) continue;
-        const auto level = static_cast<int32_t>(parametric.GetParamText("ReferenceLevel").ToInteger());
+        if (!parametric.Has(SharedParam::kReferenceLevel)) continue;
+        const auto level = static_cast<int32_t>(parametric.Get(SharedParam::kReferenceLevel).ToInteger());
         if (std::find(levels.begin(), levels.end(), level) == levels.end()) continue;
         recording.RecordBeforeModify(object);
         parametric.ResetObject();

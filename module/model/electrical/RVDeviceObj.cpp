@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/records/ElectricalDeviceTypes.h"
+#include "core/records/SharedParams.h"
 #include "model/circuits/CircuitLookups.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/CustomLevels.h"
@@ -32,8 +33,8 @@ RVDeviceObj::RVDeviceObj(RVHandle object) : RVMEPEquipmentObj(object), m_deviceT
 
 int32_t RVDeviceObj::Reset() {
     // A device on no level has nothing to apply; the level list is not read.
-    if (GetParamText("ReferenceLevel") != "-1") ApplyCustomLevel(GetHandle(), "ReferenceLevel");
-    if (HasParam("SecondarySymbol")) ApplySecondSymbol();
+    if (Get(SharedParam::kReferenceLevel) != "-1") ApplyCustomLevel(GetHandle(), SharedParam::kReferenceLevel);
+    if (Has(SharedParam::kSecondarySymbol)) ApplySecondSymbol();
     std::vector<ElectricalConnectorData> before;
     GetElectricalConnectorData(before, MEPSystemRecord());
     const int32_t result = RVMEPEquipmentObj::Reset();
@@ -50,7 +51,7 @@ int32_t RVDeviceObj::Reset() {
 // symbol to place; without one it goes home, so that a symbol chosen later
 // starts on the device.
 void RVDeviceObj::ApplySecondSymbol() {
-    m_secondSymbol = GetParamText("SecondarySymbol");
+    m_secondSymbol = Get(SharedParam::kSecondarySymbol);
     const bool exists = FindSymbolDefinition(m_secondSymbol) != nullptr;
     gSDK->SetParametricOption(GetHandle(), RVParametricOption::kShowControlPoint1, exists);
     const int32_t controlPoint = GetParamIndex("CONTROLPOINT01X");
@@ -65,7 +66,7 @@ void RVDeviceObj::ApplySecondSymbol() {
 // centred on its insertion point and standing as a symbol would.
 void RVDeviceObj::DrawFallbackBox() const {
     if (FindSymbolDefinition(m_symbol)) return;
-    const double l = GetParamReal("Length"), w = GetParamReal("Width"), h = GetParamReal("Height");
+    const double l = Get(SharedParam::kLength), w = Get(SharedParam::kWidth), h = Get(SharedParam::kHeight);
     if (std::abs(l) < kSmallestSide || std::abs(w) < kSmallestSide || std::abs(h) < kSmallestSide) return;
     RVPolyline2D outline;
     outline.closed = true;

@@ -6,6 +6,7 @@
 #include "core/host/UndoScope.h"
 #include "core/records/ElectricalDeviceTypes.h"
 #include "model/connectors/RVMEPConnectorObj.h"
+#include "model/electrical/PanelParams.h"
 #include "model/systems/SystemConnections.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
@@ -75,7 +76,7 @@ const PanelLookups& Lookups() {
 int32_t HighestPanelID() {
     int32_t highest = 0;
     for (RVHandle panel : CollectPanelObjects())
-        highest = std::max(highest, RVFC::RVObjects::RVParametricObj(panel).GetParamInt("PanelID"));
+        highest = std::max(highest, RVFC::RVObjects::RVParametricObj(panel).Get(PanelParam::kPanelID));
     return highest;
 }
 
@@ -83,17 +84,17 @@ int32_t HighestPanelID() {
 
 RVPanelObj::RVPanelObj(RVHandle object) : RVDeviceObj(object) {
     m_deviceType = ElectricalDeviceType::kOther;
-    m_panelID = GetParamInt("PanelID");
-    m_limitCircuits = GetParamBool("LimitCircuits");
-    m_maxCircuits = std::max(GetParamInt("MaxCircuits"), 1);
-    m_panelName = GetParamText("PanelName");
+    m_panelID = Get(PanelParam::kPanelID);
+    m_limitCircuits = Get(PanelParam::kLimitCircuits);
+    m_maxCircuits = std::max(Get(PanelParam::kMaxCircuits), 1);
+    m_panelName = Get(PanelParam::kPanelName);
 }
 
 void RVPanelObj::AssignNumbers() {
-    if (GetParamInt("MaxCircuits") <= 0) SetParamInt("MaxCircuits", m_maxCircuits);
+    if (Get(PanelParam::kMaxCircuits) <= 0) RVFC::IgnoreWriteFailure(Set(PanelParam::kMaxCircuits, m_maxCircuits));
     if (m_panelID != -1) return;
     m_panelID = HighestPanelID() + 1;
-    SetParamInt("PanelID", m_panelID);
+    RVFC::IgnoreWriteFailure(Set(PanelParam::kPanelID, m_panelID));
 }
 
 RVBranchPanelObj::RVBranchPanelObj(RVHandle object) : RVPanelObj(object) {
@@ -187,7 +188,8 @@ std::vector<PanelInfo> GetPanelsForSystem(MEPSystemRecord system) {
     // voltage that system supplies; a panel without one takes any voltage
     // some distribution system supplies.
     const auto panelTakes = [&](RVHandle panel) {
-        const int64_t feeding = RVFC::RVObjects::RVParametricObj(panel).GetParamText("DistributionSystem").ToInteger();
+        const int64_t feeding =
+            RVFC::RVObjects::RVParametricObj(panel).Get(PanelParam::kDistributionSystem).ToInteger();
         const auto found = std::find_if(distributions.begin(), distributions.end(),
                                         [feeding](const DistributionSystem& d) { return d.Index == feeding; });
         if (feeding == -1 || found == distributions.end()) return true;
@@ -226,6 +228,6 @@ PanelInfo PanelIndex::Find(int32_t panelID) const {
     return found == m_byNumber.end() ? PanelInfo() : m_panels[found->second];
 }
 
-void ClearPanelID(const RVPanelObj& panel) { panel.SetParamInt("PanelID", -1); }
+void ClearPanelID(RVPanelObj panel) { RVFC::IgnoreWriteFailure(panel.Set(PanelParam::kPanelID, -1)); }
 
 }  // namespace Norvaskel

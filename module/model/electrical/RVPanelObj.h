@@ -127,6 +127,6 @@ private:
     std::unordered_map<int32_t, size_t> m_byNumber;
 };
 // The panel is numbered afresh by the next wrapper built on it.
-void ClearPanelID(const RVPanelObj& panel);
+void ClearPanelID(RVPanelObj panel);
 
 }  // namespace Norvaskel

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "core/records/SharedParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
+#include "model/equipment/EquipmentParams.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"
 #include "settings/FamilyTypes.h"
@@ -49,7 +51,7 @@ bool HasFormatName(RVHandle object, const char* name) {
 }
 
 int32_t TypeCode(const RVParametricObj& object) {
-    return static_cast<int32_t>(object.GetParamText("Type").ToInteger());
+    return static_cast<int32_t>(object.Get(SharedParam::kType).ToInteger());
 }
 
 // Flow connectors of the object whose flow is shared out: duct connectors,
@@ -95,24 +97,24 @@ int32_t RVDuctFittingObj::Reset() {
                 const double share = (m_incomingFlow - m_distributedFlow) / calculated;
                 for (const FlowConnector& c : outgoing)
                     if (c.configuration == Configuration::kCalculated)
-                        RVParametricObj(c.object).SetParamReal("Flow", share);
+                        RVFC::IgnoreWriteFailure(RVParametricObj(c.object).Set(SharedParam::kFlow, share));
                 m_distributedFlow = m_incomingFlow;
             }
         }
     }
-    SetParamReal("Flow", m_distributedFlow == 0 ? m_incomingFlow : m_distributedFlow);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kFlow, m_distributedFlow == 0 ? m_incomingFlow : m_distributedFlow));
     return RVMEPEquipmentObj::Reset();
 }
 
 RVDuctAirTerminalObj::RVDuctAirTerminalObj(RVHandle object) : RVDuctFittingObj(object) {
     m_discipline = Discipline::kDucting;
     m_type = TypeCode(*this);
-    m_arrowLeft = GetParamBool("Arrow_Left");
-    m_arrowTop = GetParamBool("Arrow_Top");
-    m_arrowBottom = GetParamBool("Arrow_Bottom");
-    m_arrowRight = GetParamBool("Arrow_Right");
-    m_arrowLength = GetParamReal("Arrow_Length");
-    m_arrowOffset = GetParamReal("Arrow_Offset");
+    m_arrowLeft = Get(EquipmentParam::kArrowLeft);
+    m_arrowTop = Get(EquipmentParam::kArrowTop);
+    m_arrowBottom = Get(EquipmentParam::kArrowBottom);
+    m_arrowRight = Get(EquipmentParam::kArrowRight);
+    m_arrowLength = Get(EquipmentParam::kArrowLength);
+    m_arrowOffset = Get(EquipmentParam::kArrowOffset);
 }
 
 int32_t RVDuctAirTerminalObj::Reset() {
@@ -162,14 +164,14 @@ int32_t RVDuctAirTerminalObj::Reset() {
             gSDK->ResetObject(line);
         }
     }
-    SetParamReal("Flow", m_totalFlow);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kFlow, m_totalFlow));
     TXString airflow = "NOTKNOWN";
     if (const RVHandle primary = FindPrimaryConnector(Discipline::kDucting)) {
         const int32_t family = RVDuctConnectorObj(primary).GetData().Family;
         airflow = family >= 0 && family < 4 ? kAirflowTypes[static_cast<size_t>(family)] : "UNSET";
     }
     // The parameter is declared "AirFlowType"; the object's own spelling is used.
-    SetParamText("AirFlowType", airflow);
+    RVFC::IgnoreWriteFailure(Set(EquipmentParam::kAirFlowType, airflow));
     return result;
 }
 

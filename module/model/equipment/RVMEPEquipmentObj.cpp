@@ -13,10 +13,12 @@
 #include "core/host/ObjectNames.h"
 #include "core/host/ObjectParameters.h"
 #include "core/records/ElectricalDeviceTypes.h"
+#include "core/records/SharedParams.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/ConnectionSearch.h"
 #include "model/components/PointCells.h"
 #include "model/components/RVMEPComponentObj.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentRedraw.h"
 #include "rvfc/RVCOMPtr.h"
@@ -205,22 +207,22 @@ RVHandle FindSymbolDefinition(const TXString& name) {
 }
 
 int32_t ReadUnassignedConnectorCount(RVHandle object) {
-    return IsParametricObject(object) ? RVParametricObj(object).GetParamInt("NumUnassignedConnectors") : 0;
+    return IsParametricObject(object) ? RVParametricObj(object).Get(SharedParam::kNumUnassignedConnectors) : 0;
 }
 
 RVMEPEquipmentObj::RVMEPEquipmentObj(RVHandle object) : RVParametricObj(object) {
     // The wrapper serves every equipment type; not every type has each of
     // these parameters, and a missing one reads empty.
-    m_name = GetOptionalParamText("Name");
+    m_name = GetOptional(SharedParam::kName);
     const int32_t controlPoint = GetParamIndex("CONTROLPOINT01X");
     if (controlPoint >= 0) {
         m_secondSymbolPoint = {GetParamReal(controlPoint), GetParamReal(controlPoint + 1)};
-        m_rotation = GetOptionalParamReal("Rotation");
+        m_rotation = GetOptional(SharedParam::kRotation);
     }
-    m_symbol = GetOptionalParamText("Symbol");
-    m_customType = GetOptionalParamText("CustomType");
-    m_verticalAlignment = static_cast<int32_t>(GetOptionalParamText("Symbol_VAlign").ToInteger());
-    m_showOperatingAreas = GetOptionalParamBool("ShowOperatingareas");
+    m_symbol = GetOptional(SharedParam::kSymbol);
+    m_customType = GetOptional(SharedParam::kCustomType);
+    m_verticalAlignment = static_cast<int32_t>(GetOptional(SharedParam::kSymbolVAlign).ToInteger());
+    m_showOperatingAreas = GetOptional(SharedParam::kShowOperatingareas);
     ReloadConnectorList();
 }
 
@@ -249,7 +251,7 @@ RVHandle RVMEPEquipmentObj::FindPrimaryConnector(Discipline discipline) const {
     for (RVHandle connector : m_connectors) {
         Discipline own = Discipline::kNone;
         if (!DisciplineSelects(discipline, GetConnectorKind(connector, own))) continue;
-        if (RVParametricObj(connector).GetParamBool("Primary")) return connector;
+        if (RVParametricObj(connector).Get(ConnectorParam::kPrimary)) return connector;
         if (!first) first = connector;
     }
     return first;
@@ -301,8 +303,8 @@ void RVMEPEquipmentObj::AlignSymbolVertically(RVHandle placed) const {
 
 int32_t RVMEPEquipmentObj::Regenerate(bool reload) {
     const RVHandle object = GetHandle();
-    SetParamInt("NumUnassignedConnectors", m_unassigned);
-    SetObjectClass(object, GetParamText("Class"), false);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kNumUnassignedConnectors, m_unassigned));
+    SetObjectClass(object, Get(SharedParam::kClass), false);
     if (ReloadNeedsConsent(reload, m_connectors.size()) && !AgreesToReloadConnectors()) reload = false;
     DeleteParametricContents(object, false, reload);
     // The connector group is attached to the object: a reload replaces it.
@@ -332,10 +334,10 @@ int32_t RVMEPEquipmentObj::Regenerate(bool reload) {
 }
 
 int32_t RVMEPEquipmentObj::Reset() {
-    const bool hasReload = HasParam("__ReloadConnectors");
-    const bool reload = hasReload && GetParamBool("__ReloadConnectors");
+    const bool hasReload = Has(SharedParam::kReloadConnectors);
+    const bool reload = hasReload && Get(SharedParam::kReloadConnectors);
     const int32_t result = Regenerate(reload);
-    if (reload) SetParamBool("__ReloadConnectors", false);
+    if (reload) RVFC::IgnoreWriteFailure(Set(SharedParam::kReloadConnectors, false));
     const TXString name = GetName();
     if (!name.IsEmpty()) {
         if (const RVHandle label = FindCompanionLabel(name)) gSDK->RegenerateObject(label);

@@ -13,6 +13,7 @@
 
 #include "core/records/ComponentConnection.h"
 #include "core/records/ConnectorData.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/MEPSystemRecord.h"
 
@@ -36,7 +37,7 @@ public:
     int32_t GetUnassignedConnectorCount() const { return m_unassigned; }
     RVHandle GetConnectorHandle(size_t index) const;
     const std::vector<RVHandle>& Connectors() const { return m_connectors; }
-    bool GetShowConnectors() const { return GetParamBool("__ShowConnectors"); }
+    bool GetShowConnectors() const { return Get(SharedParam::kShowConnectors); }
     TXString GetDisplaySymbolName() const;
     RVHandle FindPrimaryConnector(Discipline discipline) const;
     Discipline GetDiscipline() const { return m_discipline; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/connectors/RVMEPConnectorObj.h"
@@ -34,7 +35,7 @@ bool ConnectorFlow(const RVMEPConnectorObj& connector, double& flow, int32_t& co
 
 // The next component takes the flow as carried into it and is brought up to date.
 void FeedComponent(RVMEPComponentObj& next, double flow) {
-    next.SetParamReal("__Flow", flow);
+    RVFC::IgnoreWriteFailure(next.Set(Norvaskel::SharedParam::kFlowHidden, flow));
     next.UpdateTotalFlow();
     next.UpdateHydraulicResults();
 }
@@ -72,7 +73,7 @@ void IMEPTransferSupport::TransferFlow(RVMEPComponentObj* firstComponent, RVMEPC
          {HandleOf(firstComponent), HandleOf(firstConnector), HandleOf(nextComponent), HandleOf(nextConnector)})
         if (written) recording.RecordBeforeModify(written);
     if (firstComponent && nextComponent) {
-        firstComponent->SetParamText("OnPrevious", nextComponent->GetName());
+        RVFC::IgnoreWriteFailure(firstComponent->Set(Norvaskel::SharedParam::kOnPrevious, nextComponent->GetName()));
         const Norvaskel::ComponentFlowSum* sum = firstComponent->FlowSum(firstComponent->GetDiscipline());
         if (!sum) return;
         if (leg == 0)
@@ -82,31 +83,31 @@ void IMEPTransferSupport::TransferFlow(RVMEPComponentObj* firstComponent, RVMEPC
         return;
     }
     if (firstComponent && nextConnector) {
-        firstComponent->SetParamText("OnPrevious", nextConnector->GetName());
+        RVFC::IgnoreWriteFailure(firstComponent->Set(Norvaskel::SharedParam::kOnPrevious, nextConnector->GetName()));
         const Norvaskel::ComponentFlowSum* sum = firstComponent->FlowSum(firstComponent->GetDiscipline());
         double flow = 0;
         int32_t configuration = -1;
         if (sum && ConnectorFlow(*nextConnector, flow, configuration) && configuration == 1)
-            nextConnector->SetParamReal("Flow", sum->CarriedFlow);
+            RVFC::IgnoreWriteFailure(nextConnector->Set(Norvaskel::SharedParam::kFlow, sum->CarriedFlow));
         return;
     }
     if (firstConnector && nextComponent) {
-        firstConnector->SetParamText("OnPrevious", nextComponent->GetName());
+        RVFC::IgnoreWriteFailure(firstConnector->Set(Norvaskel::SharedParam::kOnPrevious, nextComponent->GetName()));
         double flow = 0;
         int32_t configuration = -1;
         if (ConnectorFlow(*firstConnector, flow, configuration)) FeedComponent(*nextComponent, flow);
         return;
     }
     if (firstConnector && nextConnector) {
-        firstConnector->SetParamText("OnPrevious", nextConnector->GetName());
+        RVFC::IgnoreWriteFailure(firstConnector->Set(Norvaskel::SharedParam::kOnPrevious, nextConnector->GetName()));
         return;
     }
     if (nextComponent) {
-        nextComponent->SetParamReal("__Flow", 0);
+        RVFC::IgnoreWriteFailure(nextComponent->Set(Norvaskel::SharedParam::kFlowHidden, 0));
         return;
     }
     if (nextConnector) {
-        nextConnector->SetParamReal("Flow", 0);
+        RVFC::IgnoreWriteFailure(nextConnector->Set(Norvaskel::SharedParam::kFlow, 0));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/geometry/GeometryHelpers.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "model/placeholders/PlaceholderAssociation.h"
@@ -364,19 +365,19 @@ void SpreadClassification(RVHandle object) {
     UndoScope step =
         gSDK->IsUndoEventOpen() ? UndoScope() : UndoScope::Begin(RVUndoEvent::kCommand, "Spread classification");
     const RVParametricObj source(object);
-    const TXString family = source.GetParamText("Family");
-    const TXString familyType = source.GetParamText("FamilyType");
+    const TXString family = source.Get(SharedParam::kFamily);
+    const TXString familyType = source.Get(SharedParam::kFamilyType);
     std::vector<RVHandle> connected;
     CollectAssociatedObjects(connected, object, true);
     for (RVHandle other : connected) {
         if (other == object || !IsPlaceholder(other)) continue;
-        const RVParametricObj target(other);
-        if (target.GetParamText("Family").EqualNoCase(family) &&
-            target.GetParamText("FamilyType").EqualNoCase(familyType))
+        RVParametricObj target(other);
+        if (target.Get(SharedParam::kFamily).EqualNoCase(family) &&
+            target.Get(SharedParam::kFamilyType).EqualNoCase(familyType))
             continue;
         step.RecordBeforeModify(other);
-        target.SetParamText("Family", family);
-        target.SetParamText("FamilyType", familyType);
+        RVFC::IgnoreWriteFailure(target.Set(SharedParam::kFamily, family));
+        RVFC::IgnoreWriteFailure(target.Set(SharedParam::kFamilyType, familyType));
         gSDK->RegenerateObject(other);
     }
     step.SetCommit(true);

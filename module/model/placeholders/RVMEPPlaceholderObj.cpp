@@ -11,6 +11,7 @@
 #include "core/host/ObjectParameters.h"
 #include "core/host/RecordOperations.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/RVRecordFormatObj.h"
@@ -103,7 +104,7 @@ bool IdentifyMEPPlaceholder(RVHandle object, Discipline& discipline, ComponentTy
         if (name != TXString(each.name)) continue;
         discipline = each.discipline;
         if (type == RVObjectType::kParametric)
-            componentType = StoredComponentType(TextToInt(RVParametricObj(object).GetParamText("ComponentType")));
+            componentType = StoredComponentType(TextToInt(RVParametricObj(object).Get(SharedParam::kComponentType)));
         return true;
     }
     return false;
@@ -120,9 +121,13 @@ RVHandle CreateMEPPlaceholderOnPath(RVHandle path, Discipline discipline) {
     const TXString name = GetMEPPlaceholderObjectName(discipline);
     if (!path || name.IsEmpty()) return nullptr;
     const RVHandle object = gSDK->CreateParametricOnPath(name, path, nullptr);
-    if (object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric)
-        RVParametricObj(object).SetParamText("ComponentType",
-                                             TXString::FromInteger(ToCode(ComponentType::kPlaceholder)));
+    // A placeholder that cannot say it is one is a fault, and is not handed out.
+    if (object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric &&
+        !RVParametricObj(object).Set(SharedParam::kComponentType,
+                                     TXString::FromInteger(ToCode(ComponentType::kPlaceholder)))) {
+        gSDK->DeleteObject(object, 0);
+        return nullptr;
+    }
     return object;
 }
 
@@ -155,11 +160,11 @@ void SetPlaceholderSection(RVHandle object, const TXString& material, const Sect
         return;
     }
     if (gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
-    const RVParametricObj parametric(object);
-    parametric.SetParamText("Material", material);
-    parametric.SetParamText("Width", section.Width.Nominal);
-    parametric.SetParamText("Height", section.Height.Nominal);
-    parametric.SetParamText("Shape", TXString::FromInteger(section.Shape));
+    RVParametricObj parametric(object);
+    RVFC::IgnoreWriteFailure(parametric.Set(SharedParam::kMaterial, material));
+    RVFC::IgnoreWriteFailure(parametric.Set(SharedParam::kWidthText, section.Width.Nominal));
+    RVFC::IgnoreWriteFailure(parametric.Set(SharedParam::kHeightText, section.Height.Nominal));
+    RVFC::IgnoreWriteFailure(parametric.Set(SharedParam::kShape, TXString::FromInteger(section.Shape)));
 }
 
 void GetPlaceholderSection(RVHandle object, TXString& material, int32_t& shape, TXString& width, TXString& height) {
@@ -180,11 +185,11 @@ void GetPlaceholderSection(RVHandle object, TXString& material, int32_t& shape, 
         return;
     }
     if (gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
-    const RVParametricObj parametric(object);
-    material = parametric.GetParamText("Material");
-    width = parametric.GetParamText("Width");
-    height = parametric.GetParamText("Height");
-    shape = TextToInt(parametric.GetParamText("Shape"));
+    RVParametricObj parametric(object);
+    material = parametric.Get(SharedParam::kMaterial);
+    width = parametric.Get(SharedParam::kWidthText);
+    height = parametric.Get(SharedParam::kHeightText);
+    shape = TextToInt(parametric.Get(SharedParam::kShape));
 }
 
 std::vector<RVPoint3D> PlaceholderControlPoints(const RVPolygon3D& path, double markerSize) {
@@ -213,20 +218,20 @@ RVMEPPlaceholderObj::RVMEPPlaceholderObj(RVHandle object, bool light)
         return;
     }
     if (m_fullyLoaded) {
-        const TXString className = GetParamText("Class");
+        const TXString className = Get(SharedParam::kClass);
         if (const RVClass found(className); !className.IsEmpty() && found) {
             m_objectClass = found.GetClassId();
             SetObjectClass(m_handle, className, false);
         }
     }
-    m_display = TextToInt(GetParamText("Display"));
-    m_showDirection = GetParamBool("ShowDirection");
-    m_directionIsReversed = GetParamBool("__DirectionIsReversed");
+    m_display = TextToInt(Get(SharedParam::kDisplay));
+    m_showDirection = Get(SharedParam::kShowDirection);
+    m_directionIsReversed = Get(SharedParam::kDirectionIsReversed);
     const auto& v = m_path3D.vertices;
     for (size_t i = 1; i < v.size(); ++i) m_length += Distance(v[i - 1], v[i]);
     if (m_path3D.closed && v.size() >= 2) m_length += Distance(v.back(), v.front());
-    m_familyType = GetParamText("FamilyType");
-    m_family = GetParamText("Family");
+    m_familyType = Get(SharedParam::kFamilyType);
+    m_family = Get(SharedParam::kFamily);
     if (m_fullyLoaded) LoadFull();
     RVMEPPlaceholderObj::UpdateFromCatalogue();
     if (!m_fullyLoaded || !m_settings) return;
@@ -243,21 +248,21 @@ RVMEPPlaceholderObj::RVMEPPlaceholderObj(RVHandle object, bool light)
 }
 
 void RVMEPPlaceholderObj::LoadFull() {
-    m_insulationByRange = GetParamBool("InsulationThicknessByRange");
-    m_liningByRange = GetParamBool("LiningThicknessByRange");
+    m_insulationByRange = Get(SharedParam::kInsulationThicknessByRange);
+    m_liningByRange = Get(SharedParam::kLiningThicknessByRange);
     m_lining.IsLining = true;
     if (m_discipline != Discipline::kCableCarrier) {
-        m_insulation.ID = GetParamInt("InsulationID");
-        m_insulation.Thickness = GetParamReal("InsulationThickness");
-        m_lining.ID = GetParamInt("LiningID");
-        m_lining.Thickness = GetParamReal("LiningThickness");
+        m_insulation.ID = Get(SharedParam::kInsulationID);
+        m_insulation.Thickness = Get(SharedParam::kInsulationThickness);
+        m_lining.ID = Get(SharedParam::kLiningID);
+        m_lining.Thickness = Get(SharedParam::kLiningThickness);
         if (m_insulation.ID != -1 && !FindInsulation(m_discipline, m_insulation.ID).IsValid()) {
             m_insulation.ID = -1;
-            SetParamInt("InsulationID", -1);
+            RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationID, -1));
         }
         if (m_lining.ID != -1 && !FindLining(m_discipline, m_lining.ID).IsValid()) {
             m_lining.ID = -1;
-            SetParamInt("LiningID", -1);
+            RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningID, -1));
         }
     }
     if (m_settings) AttachRecordIfMissing(m_handle, m_settings->AttachedRecord);
@@ -265,10 +270,10 @@ void RVMEPPlaceholderObj::LoadFull() {
 
 void RVMEPPlaceholderObj::UpdateFromCatalogue() {
     if (m_light || !m_fullyLoaded) return;
-    m_section.Shape = TextToInt(GetParamText("Shape"));
-    m_material = GetParamText("Material");
-    m_section.Width.Nominal = GetParamText("Width");
-    if (m_discipline != Discipline::kPiping) m_section.Height.Nominal = GetParamText("Height");
+    m_section.Shape = TextToInt(Get(SharedParam::kShape));
+    m_material = Get(SharedParam::kMaterial);
+    m_section.Width.Nominal = Get(SharedParam::kWidthText);
+    if (m_discipline != Discipline::kPiping) m_section.Height.Nominal = Get(SharedParam::kHeightText);
     const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> support(
         RerureVidez::Objects::IMEPMaterialSupport::kID);
     if (!support) return;
@@ -279,18 +284,19 @@ void RVMEPPlaceholderObj::UpdateFromCatalogue() {
     const TXString heightNominal = m_section.Height.Nominal;
     m_section.Width = FindDimensionByNominal(material->Dimensions, widthNominal, 0);
     m_section.Height = FindDimensionByNominal(material->Dimensions, heightNominal, 1);
-    const auto byRange = [&](InsulationLayer& layer, bool lining, double size, const char* parameter) {
+    const auto byRange = [&](InsulationLayer& layer, bool lining, double size, const RVFC::RVParam<double>& parameter) {
         InsulationRangeList ranges;
         if (!ReadInsulationRanges(m_discipline, ranges, lining)) return;
         double thickness = 0;
         if (!LookupRangeThickness(GetRangesOfInsulation(ranges, layer.ID, false), size, thickness)) return;
         if (thickness == layer.Thickness) return;
-        SetParamReal(parameter, thickness);
+        RVFC::IgnoreWriteFailure(Set(parameter, thickness));
         layer.Thickness = thickness;
     };
     if (m_insulationByRange && m_insulation.ID != -1)
-        byRange(m_insulation, false, m_section.Width.Outer, "InsulationThickness");
-    if (m_liningByRange && m_lining.ID != -1) byRange(m_lining, true, m_section.Width.Inner, "LiningThickness");
+        byRange(m_insulation, false, m_section.Width.Outer, SharedParam::kInsulationThickness);
+    if (m_liningByRange && m_lining.ID != -1)
+        byRange(m_lining, true, m_section.Width.Inner, SharedParam::kLiningThickness);
 }
 
 void RVMEPPlaceholderObj::CollectConnectionPoints() {
@@ -335,7 +341,7 @@ bool RVMEPPlaceholderObj::GetSection(SectionSize& section) const {
 
 void RVMEPPlaceholderObj::ToggleDirection() {
     m_directionIsReversed = !m_directionIsReversed;
-    SetParamBool("__DirectionIsReversed", m_directionIsReversed);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kDirectionIsReversed, m_directionIsReversed));
 }
 
 bool RVMEPPlaceholderObj::GetFamily(FamilyRecord& family) const {
@@ -355,8 +361,8 @@ int32_t RVMEPPlaceholderObj::Update(bool regenerate) {
     m_drawingClass = m_objectClass;
     const int32_t family = TextToInt(m_family);
     const FamilyTypeRecord type = FindFamilyType(m_discipline, family, TextToInt(m_familyType));
-    SetParamText("strFamily", GetFamilyName(m_discipline, family));
-    SetParamText("strFamilyType", type.Name);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kStrFamily, GetFamilyName(m_discipline, family)));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kStrFamilyType, type.Name));
     if (type.IsValid() && type.ClassIndex >= 0)
         if (const RVClass drawClass(type.ClassIndex); drawClass) m_drawingClass = drawClass.GetClassId();
     int32_t result = 0;
@@ -365,8 +371,8 @@ int32_t RVMEPPlaceholderObj::Update(bool regenerate) {
         result = Regenerate();
     }
     WriteElevations();
-    SetParamReal("Length", m_length);
-    SetParamText("Size", m_sizeText);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kLength, m_length));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kSize, m_sizeText));
     return result;
 }
 
@@ -401,7 +407,7 @@ int32_t RVMEPPlaceholderObj::Regenerate() {
     return 0;
 }
 
-void RVMEPPlaceholderObj::WriteElevations() const {
+void RVMEPPlaceholderObj::WriteElevations() {
     const auto& v = m_path3D.vertices;
     if (v.size() < 2) return;
     RVTransformMatrix matrix;
@@ -409,9 +415,9 @@ void RVMEPPlaceholderObj::WriteElevations() const {
     const double offset = matrix.offset.z;
     const double z0 = v.front().z + offset;
     const double z1 = v.back().z + offset;
-    SetParamReal("StartOffset", z0);
-    SetParamReal("EndOffset", z1);
-    SetParamReal("Slope", m_length > 0 ? (z1 - z0) / m_length : 0.0);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kStartOffset, z0));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kEndOffset, z1));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kSlope, m_length > 0 ? (z1 - z0) / m_length : 0.0));
     double top = 0;
     double bottom = 0;
     for (RVHandle member = gSDK->GetFirstMemberObject(m_handle); member; member = gSDK->GetNextObject(member)) {
@@ -422,8 +428,8 @@ void RVMEPPlaceholderObj::WriteElevations() const {
         top = std::max(top, box.max.z);
         bottom = std::min(bottom, box.min.z);
     }
-    SetParamReal("TopElevation", top + offset);
-    SetParamReal("BottomElevation", bottom + offset);
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kTopElevation, top + offset));
+    RVFC::IgnoreWriteFailure(Set(SharedParam::kBottomElevation, bottom + offset));
 }
 
 }  // namespace Norvaskel

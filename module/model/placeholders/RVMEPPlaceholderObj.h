@@ -47,7 +47,7 @@ public:
     virtual void UpdateControlPoints();
     virtual void UpdateFromCatalogue();
     virtual void CollectConnectionPoints();
-    void WriteElevations() const;
+    void WriteElevations();
 
     // The section; true only for a full wrapper, whose sizes are the catalogue's.
     bool GetSection(SectionSize& section) const;

@@ -68,7 +68,7 @@ bool AskForLayer(RVHandle first, Discipline discipline, ComponentType type, bool
     return true;
 }
 
-void Apply(const RVInsulationContainerObject& object, Variant variant, const Choice& choice) {
+void Apply(RVInsulationContainerObject& object, Variant variant, const Choice& choice) {
     switch (variant) {
         case Variant::kAddInsulation:
             object.SetInsulation(choice.Insulation, choice.Thickness);
@@ -121,7 +121,7 @@ void CMenu_ManageInsulation_EventSink::OnExecute(int32_t chunk) {
     for (const RVHandle object : objects) {
         if (!sdk->IsObjectSelected(object)) continue;
         (void)step.RecordBeforeModify(object);
-        const RVInsulationContainerObject container(object);
+        RVInsulationContainerObject container(object);
         Apply(container, variant, choice);
         container.ResetObject();
     }

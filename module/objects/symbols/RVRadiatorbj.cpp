@@ -12,6 +12,9 @@
 #include "core/host/ObjectCollector.h"
 #include "core/host/ObjectNames.h"
 #include "core/host/ObjectParameters.h"
+#include "core/records/SharedParams.h"
+#include "model/radiators/RadiatorParams.h"
+#include "model/spaces/SpaceParams.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "rvfc/RVGroupObj.h"
 #include "rvfc/RVRecordFormatObj.h"
@@ -126,24 +129,24 @@ using Norvaskel::WholeNumber;
 RVRadiatorbj::RVRadiatorbj(RVHandle object) : RVParametricObj(object) {
     if (!*this) return;
     RadiatorData& d = m_data;
-    d.length = GetParamReal("ModelLength");
-    d.width = GetParamReal("ModelWidth");
-    d.height = GetParamReal("ModelHeight");
+    d.length = Get(Norvaskel::RadiatorParam::kModelLength);
+    d.width = Get(Norvaskel::RadiatorParam::kModelWidth);
+    d.height = Get(Norvaskel::RadiatorParam::kModelHeight);
     d.dimensions = Norvaskel::RadiatorDimensionsText(d.length, d.width, d.height);
-    d.modelPower = GetParamReal("ModelThermalPower");
-    d.requiredPower = GetParamReal("ThermalPower_Request");
+    d.modelPower = Get(Norvaskel::RadiatorParam::kModelThermalPower);
+    d.requiredPower = Get(Norvaskel::RadiatorParam::kThermalPowerRequest);
     d.powerBalance = d.modelPower - d.requiredPower;
-    d.offsetX = GetParamReal("ControlPoint01X");
-    d.offsetY = GetParamReal("ControlPoint01Y");
-    d.offsetZ = GetParamReal("ControlPoint01Z");
-    d.type = GetParamText("Type");
-    d.brand = GetParamText("Brand");
-    d.model = GetParamText("Model");
-    d.subModel = GetParamText("SubModel");
-    d.number = GetParamInt("Number");
-    d.spaceID = GetParamText("__InSpace_ID");
-    d.thermostatPosition = static_cast<int32_t>(GetParamText("Thermostat_Position").ToInteger());
-    m_relativePosition = static_cast<int32_t>(GetParamText("RelativePosition").ToInteger());
+    d.offsetX = Get(Norvaskel::SharedParam::kControlPoint01X);
+    d.offsetY = Get(Norvaskel::SharedParam::kControlPoint01Y);
+    d.offsetZ = Get(Norvaskel::RadiatorParam::kControlPoint01Z);
+    d.type = Get(Norvaskel::SharedParam::kType);
+    d.brand = Get(Norvaskel::RadiatorParam::kBrand);
+    d.model = Get(Norvaskel::RadiatorParam::kModel);
+    d.subModel = Get(Norvaskel::RadiatorParam::kSubModel);
+    d.number = Get(Norvaskel::RadiatorParam::kNumber);
+    d.spaceID = Get(Norvaskel::RadiatorParam::kInSpaceID);
+    d.thermostatPosition = static_cast<int32_t>(Get(Norvaskel::RadiatorParam::kThermostatPosition).ToInteger());
+    m_relativePosition = static_cast<int32_t>(Get(Norvaskel::RadiatorParam::kRelativePosition).ToInteger());
     m_offset = Norvaskel::RadiatorBodyOffset(m_relativePosition, d.length);
 
     const double x0 = CentreX();
@@ -162,7 +165,7 @@ void RVRadiatorbj::Regenerate() {
     bool named = false;
     m_data.objectName = Norvaskel::EnsureObjectNameReport(object, named);
     if (named) {
-        SetParamInt("Number", 0);
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::RadiatorParam::kNumber, 0));
         m_data.number = 0;
     }
     // What the last regeneration drew goes; the records stay.
@@ -170,8 +173,8 @@ void RVRadiatorbj::Regenerate() {
     UpdateSpaceLink();
     EnsureNumber();
 
-    const int32_t shape = static_cast<int32_t>(GetParamText("ModelShape").ToInteger());
-    const double radius = GetParamReal("RectangleRadius");
+    const int32_t shape = static_cast<int32_t>(Get(Norvaskel::RadiatorParam::kModelShape).ToInteger());
+    const double radius = Get(Norvaskel::RadiatorParam::kRectangleRadius);
     const TXString className = gSDK->GetClassName(gSDK->GetObjectClassId(object));
     DrawBody(shape, radius);
     if (m_body) {
@@ -182,14 +185,15 @@ void RVRadiatorbj::Regenerate() {
     } else {
         DrawPlaceholder();
     }
-    SetParamReal("ThermalPower_Balance", m_data.powerBalance);
-    Norvaskel::SetObjectClass(object, GetParamText("Class"), true);
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::RadiatorParam::kThermalPowerBalance, m_data.powerBalance));
+    Norvaskel::SetObjectClass(object, Get(Norvaskel::SharedParam::kClass), true);
 }
 
 void RVRadiatorbj::EnsureNumber() {
     if (m_data.number != 0) return;
     // Read back at once, so that the label of this pass shows the number.
-    if (Norvaskel::AssignNextFreeNumber(GetHandle(), "Number", false)) m_data.number = GetParamInt("Number");
+    if (Norvaskel::AssignNextFreeNumber(GetHandle(), Norvaskel::RadiatorParam::kNumber, false))
+        m_data.number = Get(Norvaskel::RadiatorParam::kNumber);
 }
 
 void RVRadiatorbj::DrawBody(int32_t shape, double radius) {
@@ -277,7 +281,7 @@ RVPoint2D RVRadiatorbj::DrawTag(const TXString& className) {
 }
 
 void RVRadiatorbj::DrawLabel(const RVPoint2D& at) const {
-    const RVHandle definition = EnsureSymbolDefinition(GetParamText("Label_SymbolName"));
+    const RVHandle definition = EnsureSymbolDefinition(Get(Norvaskel::RadiatorParam::kLabelSymbolName));
     const RVHandle label = definition ? gSDK->CreateSymbolInstance(definition, {at.x, at.y, 0}, 0) : nullptr;
     if (!label) return;
     gSDK->AddObjectToContainer(label, GetHandle());
@@ -309,19 +313,23 @@ void RVRadiatorbj::UpdateSpaceLink() {
     RVHandle space = d.spaceID.IsEmpty() ? nullptr : gSDK->FindObjectByName(d.spaceID);
     if (space && IsInSpace(space, point)) {
         const RVParametricObj s(space);
-        d.building = s.GetParamText("11_Building");
-        d.roomName = s.GetParamText("11_Name");
-        if (d.roomName.IsEmpty() || d.roomName == "Custom") d.roomName = s.GetParamText("Name");
-        d.roomNumber = s.GetParamText("Number");
-        SetParamText("InSpace_Building", d.building);
-        SetParamText("InSpace_RoomName", d.roomName);
-        SetParamText("InSpace_RoomNumber", d.roomNumber);
+        d.building = s.Get(Norvaskel::SpaceParam::kBuilding);
+        d.roomName = s.Get(Norvaskel::SpaceParam::kName);
+        if (d.roomName.IsEmpty() || d.roomName == "Custom") d.roomName = s.Get(Norvaskel::SpaceParam::kCustomName);
+        d.roomNumber = s.Get(Norvaskel::SpaceParam::kNumber);
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::RadiatorParam::kInSpaceBuilding, d.building));
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::RadiatorParam::kInSpaceRoomName, d.roomName));
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::RadiatorParam::kInSpaceRoomNumber, d.roomNumber));
         return;
     }
     if (space) {
         d.building = d.roomName = d.roomNumber = d.spaceID = TXString();
-        for (const char* name : {"__InSpace_ID", "InSpace_Building", "InSpace_RoomName", "InSpace_RoomNumber"})
-            SetParamText(name, TXString());
+        // Clearing what the radiator no longer stands in: an old object without
+        // one of these parameters has nothing to clear.
+        for (const RVFC::RVParam<TXString>& param :
+             {Norvaskel::RadiatorParam::kInSpaceID, Norvaskel::RadiatorParam::kInSpaceBuilding,
+              Norvaskel::RadiatorParam::kInSpaceRoomName, Norvaskel::RadiatorParam::kInSpaceRoomNumber})
+            RVFC::IgnoreWriteFailure(Set(param, TXString()));
     }
     Norvaskel::ObjectHandleList spaces;
     Norvaskel::ObjectCollector().CollectByTypeAndName(spaces, RVTraversal::kAllDrawing, RVObjectType::kParametric,
@@ -329,15 +337,15 @@ void RVRadiatorbj::UpdateSpaceLink() {
     for (RVHandle candidate : spaces) {
         if (!IsInSpace(candidate, point)) continue;
         const RVParametricObj s(candidate);
-        d.roomName = s.GetParamText("11_Name");
-        if (d.roomName == "Custom") d.roomName = s.GetParamText("Name");
-        d.roomNumber = s.GetParamText("Number");
-        d.building = s.GetParamText("11_Building");
+        d.roomName = s.Get(Norvaskel::SpaceParam::kName);
+        if (d.roomName == "Custom") d.roomName = s.Get(Norvaskel::SpaceParam::kCustomName);
+        d.roomNumber = s.Get(Norvaskel::SpaceParam::kNumber);
+        d.building = s.Get(Norvaskel::SpaceParam::kBuilding);
         d.spaceID = s.GetName();
-        SetParamText("__InSpace_ID", d.spaceID);
-        SetParamText("InSpace_RoomName", d.roomName);
-        SetParamText("InSpace_RoomNumber", d.roomNumber);
-        SetParamText("InSpace_Building", d.building);
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::RadiatorParam::kInSpaceID, d.spaceID));
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::RadiatorParam::kInSpaceRoomName, d.roomName));
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::RadiatorParam::kInSpaceRoomNumber, d.roomNumber));
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::RadiatorParam::kInSpaceBuilding, d.building));
         return;
     }
 }
@@ -350,7 +358,7 @@ bool RVRadiatorbj::IsInSpace(RVHandle space, const RVPoint3D& point) const {
     if (!Norvaskel::IsInsideObjectBoundary(GetHandle(), turn.TransformPoint(point), space, sameLevel, 0)) return false;
     if (sameLevel) return true;
     const RVParametricObj s(space);
-    const double netHeight = s ? s.GetParamReal("11_Net Height") : 0;
+    const double netHeight = s ? s.Get(Norvaskel::SpaceParam::kNetHeight) : 0;
     if (netHeight <= 0) return false;
     const double height = gSDK->GetObjectLayerElevation(GetHandle()) + point.z + GetTransformMatrix().offset.z;
     const double base = gSDK->GetObjectLayerElevation(space) + RVObject(space).GetTransformMatrix().offset.z;

@@ -11,6 +11,9 @@
 #include "core/host/ObjectParameters.h"
 #include "core/host/RecordOperations.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
+#include "model/spaces/SpaceParams.h"
+#include "model/symbols/SymbolObjectParams.h"
 #include "objects/symbols/DrawingCensus.h"
 #include "rvfc/RVRecordObj.h"
 #include "rvfc/SDKLayer.h"
@@ -52,10 +55,11 @@ void AttachCopy(RVHandle record, RVHandle object) {
 }
 
 // Scale kind 1 takes the x factor for all three axes.
-RVPoint3D ReadScale(const RVParametricObj& object, int32_t kind, const char* x, const char* y, const char* z) {
-    const double fx = object.GetParamReal(x);
+RVPoint3D ReadScale(const RVParametricObj& object, int32_t kind, const RVFC::RVParam<double>& x,
+                    const RVFC::RVParam<double>& y, const RVFC::RVParam<double>& z) {
+    const double fx = object.Get(x);
     if (kind == 1) return {fx, fx, fx};
-    return {fx, object.GetParamReal(y), object.GetParamReal(z)};
+    return {fx, object.Get(y), object.Get(z)};
 }
 
 void ApplyScale(RVHandle instance, int32_t kind, const RVPoint3D& scale) {
@@ -77,33 +81,36 @@ TXString JoinComma(std::initializer_list<TXString> parts) {
 }  // namespace
 
 RVSymbolObjectObj::RVSymbolObjectObj(RVHandle object) : RVParametricObj(object) {
-    m_coordinateReference = static_cast<int32_t>(GetParamText("Reference").ToInteger());
+    m_coordinateReference = static_cast<int32_t>(Get(Norvaskel::SymbolObjectParam::kReference).ToInteger());
     m_position = GetTransformMatrix().offset;
     RVPoint2D origin;
     if (!gSDK->GetUserOrigin(origin)) origin = {0, 0};
     m_relativePosition = {m_position.x - origin.x, m_position.y - origin.y, m_position.z};
-    m_controlPoint = {GetParamReal("ControlPoint01X"), GetParamReal("ControlPoint01Y")};
-    m_shiftLabel = GetParamBool("ShiftLabelSymbol");
-    m_referenceSymbol = GetParamText("ReferenceSymbol");
-    m_labelSymbol = GetParamText("LabelSymbol");
-    m_spaceID = GetParamText("__Space_ID");
-    m_polygonName = GetParamText("Poly_Name");
-    m_showLabel = GetParamBool("ShowLabelSymbol");
-    m_showLeader = GetParamBool("ShowLabelSymbolLeader");
-    m_referenceScaleKind = static_cast<int32_t>(GetParamText("ReferenceSymbolScale").ToInteger());
-    m_labelScaleKind = static_cast<int32_t>(GetParamText("LabelSymbolScale").ToInteger());
-    m_referenceScale = ReadScale(*this, m_referenceScaleKind, "RefSymbolScaleX", "RefSymbolScaleY", "RefSymbolScaleZ");
-    m_labelScale = ReadScale(*this, m_labelScaleKind, "LabelSymbolScaleX", "LabelSymbolScaleY", "LabelSymbolScaleZ");
+    m_controlPoint = {Get(Norvaskel::SharedParam::kControlPoint01X), Get(Norvaskel::SharedParam::kControlPoint01Y)};
+    m_shiftLabel = Get(Norvaskel::SymbolObjectParam::kShiftLabelSymbol);
+    m_referenceSymbol = Get(Norvaskel::SymbolObjectParam::kReferenceSymbol);
+    m_labelSymbol = Get(Norvaskel::SharedParam::kLabelSymbol);
+    m_spaceID = Get(Norvaskel::SymbolObjectParam::kSpaceID);
+    m_polygonName = Get(Norvaskel::SymbolObjectParam::kPolyName);
+    m_showLabel = Get(Norvaskel::SymbolObjectParam::kShowLabelSymbol);
+    m_showLeader = Get(Norvaskel::SymbolObjectParam::kShowLabelSymbolLeader);
+    m_referenceScaleKind = static_cast<int32_t>(Get(Norvaskel::SymbolObjectParam::kReferenceSymbolScale).ToInteger());
+    m_labelScaleKind = static_cast<int32_t>(Get(Norvaskel::SharedParam::kLabelSymbolScale).ToInteger());
+    m_referenceScale =
+        ReadScale(*this, m_referenceScaleKind, Norvaskel::SymbolObjectParam::kRefSymbolScaleX,
+                  Norvaskel::SymbolObjectParam::kRefSymbolScaleY, Norvaskel::SymbolObjectParam::kRefSymbolScaleZ);
+    m_labelScale = ReadScale(*this, m_labelScaleKind, Norvaskel::SharedParam::kLabelSymbolScaleX,
+                             Norvaskel::SharedParam::kLabelSymbolScaleY, Norvaskel::SharedParam::kLabelSymbolScaleZ);
 }
 
 void RVSymbolObjectObj::Update() {
     const RVHandle object = GetHandle();
     Norvaskel::DrawingCensus& census = Norvaskel::DrawingCensus::Instance();
     census.Validate();
-    m_id = GetParamInt("ID");
+    m_id = Get(Norvaskel::SharedParam::kID);
     if (m_id == 0) {
-        Norvaskel::AssignNextFreeNumber(object, "ID", false);
-        m_id = GetParamInt("ID");
+        Norvaskel::AssignNextFreeNumber(object, Norvaskel::SharedParam::kID, false);
+        m_id = Get(Norvaskel::SharedParam::kID);
     }
     CopyDefinitionRecords();
     if (const RVHandle fields = Norvaskel::GetOrCreateSymbolObjectFieldsRecord();
@@ -127,14 +134,14 @@ void RVSymbolObjectObj::Update() {
                                         TXString("Norvaskel") + "/SymbolObject - Symbols/", kLibraryLabel);
     DrawSymbols();
 
-    SetParamReal("Absolute CoordinateX", m_position.x);
-    SetParamReal("Absolute CoordinateY", m_position.y);
-    SetParamReal("Absolute CoordinateZ", m_position.z);
-    SetParamReal("Relative CoordinateX", m_relativePosition.x);
-    SetParamReal("Relative CoordinateY", m_relativePosition.y);
-    SetParamReal("Relative CoordinateZ", m_relativePosition.z);
-    SetParamInt("numReferencedObjects", m_replicaCount);
-    Norvaskel::SetObjectClass(object, GetParamText("Class"), false);
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kAbsoluteCoordinateX, m_position.x));
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kAbsoluteCoordinateY, m_position.y));
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kAbsoluteCoordinateZ, m_position.z));
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kRelativeCoordinateX, m_relativePosition.x));
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kRelativeCoordinateY, m_relativePosition.y));
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kRelativeCoordinateZ, m_relativePosition.z));
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kNumReferencedObjects, m_replicaCount));
+    Norvaskel::SetObjectClass(object, Get(Norvaskel::SharedParam::kClass), false);
     census.Settle();
 }
 
@@ -209,7 +216,7 @@ void RVSymbolObjectObj::DrawSymbols() {
         RVBox3D bounds;
         if (gSDK->GetObjectBounds3D(instance, bounds) && !bounds.IsEmpty() && std::fabs(bounds.max.x) >= 0.1) {
             m_controlPoint.x = bounds.max.x;
-            SetParamReal("ControlPoint01X", m_controlPoint.x);
+            RVFC::IgnoreWriteFailure(Set(Norvaskel::SharedParam::kControlPoint01X, m_controlPoint.x));
         }
     }
     if (m_showLabel) DrawLabel(instance);
@@ -281,32 +288,36 @@ void RVSymbolObjectObj::UpdateSpaceLink() {
     const RVHandle stored = m_spaceID.IsEmpty() ? nullptr : gSDK->FindObjectByName(m_spaceID);
     if (stored && IsInsideSpace(stored, {0, 0, 0})) {
         const RVParametricObj space(stored);
-        m_building = space.GetParamText("11_Building");
-        m_roomName = space.GetParamText("11_NameDisplay");
-        m_roomNumber = space.GetParamText("Number");
-        SetParamText("Space_Building", m_building);
-        SetParamText("Space_RoomName", m_roomName);
-        SetParamText("Space_RoomNumber", m_roomNumber);
+        m_building = space.Get(Norvaskel::SpaceParam::kBuilding);
+        m_roomName = space.Get(Norvaskel::SpaceParam::kNameDisplay);
+        m_roomNumber = space.Get(Norvaskel::SpaceParam::kNumber);
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kSpaceBuilding, m_building));
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kSpaceRoomName, m_roomName));
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kSpaceRoomNumber, m_roomNumber));
         return;
     }
     if (stored) {
         m_building = m_roomName = m_roomNumber = m_spaceID = TXString();
-        for (const char* name : {"__Space_ID", "Space_Building", "Space_RoomName", "Space_RoomNumber"})
-            SetParamText(name, TXString());
+        // Clearing what the object no longer stands in: an old object without
+        // one of these parameters has nothing to clear.
+        for (const RVFC::RVParam<TXString>& param :
+             {Norvaskel::SymbolObjectParam::kSpaceID, Norvaskel::SymbolObjectParam::kSpaceBuilding,
+              Norvaskel::SymbolObjectParam::kSpaceRoomName, Norvaskel::SymbolObjectParam::kSpaceRoomNumber})
+            RVFC::IgnoreWriteFailure(Set(param, TXString()));
     }
     for (const Norvaskel::DrawingCensus::Candidate& found : Norvaskel::DrawingCensus::Instance().Spaces()) {
         const RVHandle candidate = found.object;
         if (!found.MayHold(m_position.x, m_position.y) || !IsInsideSpace(candidate, {0, 0, 0})) continue;
         const RVParametricObj space(candidate);
-        m_roomName = space.GetParamText("11_Name");
-        if (m_roomName == "Custom") m_roomName = space.GetParamText("Name");
-        m_roomNumber = space.GetParamText("Number");
-        m_building = space.GetParamText("11_Building");
+        m_roomName = space.Get(Norvaskel::SpaceParam::kName);
+        if (m_roomName == "Custom") m_roomName = space.Get(Norvaskel::SpaceParam::kCustomName);
+        m_roomNumber = space.Get(Norvaskel::SpaceParam::kNumber);
+        m_building = space.Get(Norvaskel::SpaceParam::kBuilding);
         m_spaceID = space.GetName();
-        SetParamText("__Space_ID", m_spaceID);
-        SetParamText("Space_RoomName", m_roomName);
-        SetParamText("Space_RoomNumber", m_roomNumber);
-        SetParamText("Space_Building", m_building);
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kSpaceID, m_spaceID));
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kSpaceRoomName, m_roomName));
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kSpaceRoomNumber, m_roomNumber));
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kSpaceBuilding, m_building));
         return;
     }
 }
@@ -317,14 +328,14 @@ void RVSymbolObjectObj::UpdatePolygonLink() {
         if (stored && IsInsideSpace(stored, {0, 0, 0})) return;
         if (stored) {
             m_polygonName = TXString();
-            SetParamText("Poly_Name", m_polygonName);
+            RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kPolyName, m_polygonName));
         }
     }
     for (const Norvaskel::DrawingCensus::Candidate& shape : Norvaskel::DrawingCensus::Instance().Shapes()) {
         const RVHandle candidate = shape.object;
         if (!shape.MayHold(m_position.x, m_position.y) || !IsInsideSpace(candidate, {0, 0, 0})) continue;
         m_polygonName = gSDK->GetObjectName(candidate);
-        SetParamText("Poly_Name", m_polygonName);
+        RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kPolyName, m_polygonName));
         return;
     }
 }
@@ -334,7 +345,7 @@ bool RVSymbolObjectObj::IsInsideSpace(RVHandle candidate, const RVPoint3D& offse
     if (!Norvaskel::IsInsideObjectBoundary(GetHandle(), offset, candidate, sameLevel, 0)) return false;
     if (sameLevel) return true;
     const RVParametricObj space(candidate);
-    const double netHeight = space ? space.GetParamReal("11_Net Height") : 0;
+    const double netHeight = space ? space.Get(Norvaskel::SpaceParam::kNetHeight) : 0;
     if (netHeight <= 0) return false;
     const double height = gSDK->GetObjectLayerElevation(GetHandle()) + offset.z + m_position.z;
     const double base = gSDK->GetObjectLayerElevation(candidate) + RVObject(candidate).GetTransformMatrix().offset.z;
@@ -343,29 +354,32 @@ bool RVSymbolObjectObj::IsInsideSpace(RVHandle candidate, const RVPoint3D& offse
 
 void RVSymbolObjectObj::SetReferenceSymbol(const TXString& name) {
     m_referenceSymbol = name;
-    SetParamText("ReferenceSymbol", name);
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kReferenceSymbol, name));
 }
 
-void RVSymbolObjectObj::SetReferenceSymbolScale(int32_t hostKind, double x, double y, double z) const {
-    SetParamText("ReferenceSymbolScale", TXString::FromInteger(hostKind - 1));
-    SetParamReal("RefSymbolScaleX", x);
-    SetParamReal("RefSymbolScaleY", y);
-    SetParamReal("RefSymbolScaleZ", z);
+void RVSymbolObjectObj::SetReferenceSymbolScale(int32_t hostKind, double x, double y, double z) {
+    RVFC::IgnoreWriteFailure(
+        Set(Norvaskel::SymbolObjectParam::kReferenceSymbolScale, TXString::FromInteger(hostKind - 1)));
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kRefSymbolScaleX, x));
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kRefSymbolScaleY, y));
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kRefSymbolScaleZ, z));
 }
 
-void RVSymbolObjectObj::SetClass(const TXString& className) const { SetParamText("Class", className); }
+void RVSymbolObjectObj::SetClass(const TXString& className) {
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SharedParam::kClass, className));
+}
 
-void RVSymbolObjectObj::ResetControlPoint() const {
-    SetParamReal("ControlPoint01X", 0);
-    SetParamReal("ControlPoint01Y", 0);
+void RVSymbolObjectObj::ResetControlPoint() {
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SharedParam::kControlPoint01X, 0));
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SharedParam::kControlPoint01Y, 0));
 }
 
 void RVSymbolObjectObj::TransformControlPoint(RVTransformMatrix matrix) {
     matrix.offset = {0, 0, 0};
     const RVPoint2D p = m_controlPoint;
     m_controlPoint = {p.x * matrix.row1.x + p.y * matrix.row1.y, p.x * matrix.row2.x + p.y * matrix.row2.y};
-    SetParamReal("ControlPoint01X", m_controlPoint.x);
-    SetParamReal("ControlPoint01Y", m_controlPoint.y);
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SharedParam::kControlPoint01X, m_controlPoint.x));
+    RVFC::IgnoreWriteFailure(Set(Norvaskel::SharedParam::kControlPoint01Y, m_controlPoint.y));
 }
 
 void RVSymbolObjectObj::SetReferencedLayers(const std::vector<int32_t>& layers) {
@@ -452,10 +466,10 @@ bool IsInsideObjectBoundary(RVHandle object, const RVPoint3D& offset, RVHandle c
     return true;
 }
 
-bool AssignNextFreeNumber(RVHandle object, const TXString& parameter, bool reset) {
-    const RVFC::RVObjects::RVParametricObj target(object);
-    if (!target || !target.HasParam(parameter)) return false;
-    const int32_t index = target.GetParamIndex(parameter);
+bool AssignNextFreeNumber(RVHandle object, const RVFC::RVParam<int32_t>& parameter, bool reset) {
+    RVFC::RVObjects::RVParametricObj target(object);
+    if (!target || !target.Has(parameter)) return false;
+    const int32_t index = target.GetParamIndex(parameter.name);
     // The numbers in use come from one walk while the drawing stays as the
     // census saw it, so numbering many objects in a row stays linear.
     DrawingCensus& census = DrawingCensus::Instance();
@@ -463,7 +477,7 @@ bool AssignNextFreeNumber(RVHandle object, const TXString& parameter, bool reset
     const TXString type = target.GetFormatName();
     const int32_t own = target.GetParamInt(index);
     const int32_t number = census.LowestFreeNumber(type, index, own);
-    target.SetParamInt(parameter, number);
+    if (!target.Set(parameter, number)) return false;
     census.NoteNumber(type, index, own, number);
     if (reset) target.ResetObject();
     return true;

@@ -24,9 +24,9 @@ public:
     void Update();
     void SetReferenceSymbol(const TXString& name);
     // `hostKind` 1, 2 or 3: no scaling, one factor, a factor per axis.
-    void SetReferenceSymbolScale(int32_t hostKind, double x, double y, double z) const;
-    void SetClass(const TXString& className) const;
-    void ResetControlPoint() const;
+    void SetReferenceSymbolScale(int32_t hostKind, double x, double y, double z);
+    void SetClass(const TXString& className);
+    void ResetControlPoint();
     // Keeps the label where it stood in the drawing when the object turns.
     void TransformControlPoint(RVTransformMatrix matrix);
     std::vector<int32_t> GetReferencedLayers() const { return m_referencedLayers; }
@@ -86,7 +86,7 @@ bool IsSymbolObject(RVHandle object);
 // Writes the lowest number above 0 that no other object of the same universal
 // name holds in that parameter; resets the object when asked. False, writing
 // nothing, for anything but a parametric object with that parameter.
-bool AssignNextFreeNumber(RVHandle object, const TXString& parameter, bool reset);
+bool AssignNextFreeNumber(RVHandle object, const RVFC::RVParam<int32_t>& parameter, bool reset);
 // Whether the object's insertion point (moved by `offset`, raised by its
 // layer's elevation) lies inside the plan outline of the candidate: the path
 // of a parametric object or a polygon or polyline itself, taken in the

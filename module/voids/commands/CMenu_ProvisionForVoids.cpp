@@ -14,6 +14,7 @@
 #include "HostSDK.h"
 #include "core/host/ObjectNames.h"
 #include "core/host/UndoScope.h"
+#include "model/voids/VoidParams.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVWallObj.h"
@@ -338,7 +339,7 @@ void CMenu_ProvisionForVoids_EventSink::UpdateVoid(const VoidProperties &existin
     }
     ++updatedCount;
     m_run->recording.RecordBeforeModify(object);
-    const RVVoidObj wrapper(object);
+    RVVoidObj wrapper(object);
     const RVHandle old = sdk->GetParametricProfileGroup(object);
     const RVHandle group = sdk->CreateEmptyGroup();
     if (group && sdk->AddObjectToContainer(solid, group) && sdk->SetParametricProfileGroup(object, group)) {
@@ -347,8 +348,8 @@ void CMenu_ProvisionForVoids_EventSink::UpdateVoid(const VoidProperties &existin
     sdk->MoveObject3D(solid, -size.x / 2, -size.y / 2, -size.z / 2, false);
     // The void keeps its place, status, number and history; its sizes follow
     // the new crossing.
-    wrapper.SetParamReal("NetWidth", candidate.netWidth);
-    wrapper.SetParamReal("NetHeight", candidate.netHeight);
+    RVFC::IgnoreWriteFailure(wrapper.Set(VoidParam::kNetWidth, candidate.netWidth));
+    RVFC::IgnoreWriteFailure(wrapper.Set(VoidParam::kNetHeight, candidate.netHeight));
     std::vector<VoidOwnerRecord> owners = LoadVoidOwners();
     const VoidOwnerRecord author = GetOrAddVoidOwner(owners, TXString());
     VoidCommentRecord comment;

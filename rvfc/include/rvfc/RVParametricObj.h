@@ -3,7 +3,10 @@
 // record it carries, whose format is named by the object's universal name.
 // Names are matched without regard to ASCII case; names starting with "__"
 // are hidden from the user but read and written like any other.
+#include <type_traits>
+
 #include "rvfc/RVGroupObj.h"
+#include "rvfc/RVParam.h"
 #include "rvfc/RVRecordObj.h"
 
 namespace RVFC::RVObjects {
@@ -31,30 +34,75 @@ public:
     bool HasParam(const TXString& name) const { return GetParamIndex(name) >= 0; }
 
     // A missing parameter reads as 0, false, 0.0 or the empty text, and the
-    // host notes it as a misnamed one: ask HasParam first where it may be
-    // missing.
+    // host notes it as a misnamed one: ask Has first where it may be missing.
+    template <typename T>
+    T Get(const RVParam<T>& param) const {
+        const TXString name(param.name);
+        if constexpr (std::is_same_v<T, int32_t>)
+            return m_record.GetFieldInt(name);
+        else if constexpr (std::is_same_v<T, bool>)
+            return m_record.GetFieldBool(name);
+        else if constexpr (std::is_same_v<T, double>)
+            return m_record.GetFieldReal(name);
+        else
+            return m_record.GetFieldText(name);
+    }
+    // For code that serves several object types, some without the parameter:
+    // the parameter when the object has it, else 0, false, 0.0 or the empty
+    // text, without a note.
+    template <typename T>
+    T GetOptional(const RVParam<T>& param) const {
+        const TXString name(param.name);
+        if constexpr (std::is_same_v<T, int32_t>)
+            return m_record.GetOptionalFieldInt(name);
+        else if constexpr (std::is_same_v<T, bool>)
+            return m_record.GetOptionalFieldBool(name);
+        else if constexpr (std::is_same_v<T, double>)
+            return m_record.GetOptionalFieldReal(name);
+        else
+            return m_record.GetOptionalFieldText(name);
+    }
+    template <typename T>
+    bool Has(const RVParam<T>& param) const {
+        return HasParam(param.name);
+    }
+    // False when the object has no such parameter. A text is written only
+    // when it differs from the stored one.
+    template <typename T>
+    [[nodiscard]] bool Set(const RVParam<T>& param, const std::type_identity_t<T>& value) {
+        const TXString name(param.name);
+        if constexpr (std::is_same_v<T, int32_t>)
+            return m_record.SetFieldInt(name, value);
+        else if constexpr (std::is_same_v<T, bool>)
+            return m_record.SetFieldBool(name, value);
+        else if constexpr (std::is_same_v<T, double>)
+            return m_record.SetFieldReal(name, value);
+        else
+            return SetChangedText(name, value);
+    }
+
+    // Deprecated: by a name in a string, which a typo gets past the compiler.
+    // Kept only until the code outside the converted folders reads and
+    // writes through descriptors; new code uses Get, GetOptional and Set.
     int32_t GetParamInt(const TXString& name) const { return m_record.GetFieldInt(name); }
     bool GetParamBool(const TXString& name) const { return m_record.GetFieldBool(name); }
     double GetParamReal(const TXString& name) const { return m_record.GetFieldReal(name); }
     TXString GetParamText(const TXString& name) const { return m_record.GetFieldText(name); }
-    // For code that serves several object types, some without the parameter:
-    // the parameter when the object has it, else 0, false, 0.0 or the empty
-    // text, without a note.
     int32_t GetOptionalParamInt(const TXString& name) const { return m_record.GetOptionalFieldInt(name); }
     bool GetOptionalParamBool(const TXString& name) const { return m_record.GetOptionalFieldBool(name); }
     double GetOptionalParamReal(const TXString& name) const { return m_record.GetOptionalFieldReal(name); }
     TXString GetOptionalParamText(const TXString& name) const { return m_record.GetOptionalFieldText(name); }
+
     int32_t GetParamInt(int32_t index) const { return m_record.GetFieldInt(index); }
     bool GetParamBool(int32_t index) const { return m_record.GetFieldBool(index); }
     double GetParamReal(int32_t index) const { return m_record.GetFieldReal(index); }
     TXString GetParamText(int32_t index) const { return m_record.GetFieldText(index); }
 
-    // False when the object has no such parameter.
+    // Deprecated, as the string reads above.
     bool SetParamInt(const TXString& name, int32_t value) const { return Record().SetFieldInt(name, value); }
     bool SetParamBool(const TXString& name, bool value) const { return Record().SetFieldBool(name, value); }
     bool SetParamReal(const TXString& name, double value) const { return Record().SetFieldReal(name, value); }
-    // Writes only when the text differs from the stored one.
-    bool SetParamText(const TXString& name, const TXString& value) const;
+    bool SetParamText(const TXString& name, const TXString& value) const { return SetChangedText(name, value); }
     bool SetParamInt(int32_t index, int32_t value) const { return Record().SetFieldInt(index, value); }
     bool SetParamBool(int32_t index, bool value) const { return Record().SetFieldBool(index, value); }
     bool SetParamReal(int32_t index, double value) const { return Record().SetFieldReal(index, value); }
@@ -72,6 +120,7 @@ private:
     // A writable wrapper of the same record: a write changes the document,
     // not this wrapper, so the parameter writers stay const.
     RVRecordObj Record() const { return m_record; }
+    bool SetChangedText(const TXString& name, const TXString& value) const;
 
     RVRecordObj m_record;
 };

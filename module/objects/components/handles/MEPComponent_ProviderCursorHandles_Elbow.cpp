@@ -152,7 +152,7 @@ void MEPComponent_ProviderCursorHandles_Elbow::ConvertIntoJunction(RVHandle obje
     m_elbow = nullptr;
     const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Convert into junction");
     (void)step.RecordBeforeModify(object);
-    const RVMEPElbowObj elbow(object);
+    RVMEPElbowObj elbow(object);
     elbow.SetSelected(false);
     RVPolygon3D path;
     elbow.GetPath3D(path, false);
