@@ -90,7 +90,7 @@ void ApplyCustomLevel(RVHandle object, const TXString& paramName) {
     const RVParametricObj parametric(object);
     if (!parametric || !parametric.HasParam(paramName)) return;
     // By the record: the caller names the parameter.
-    const RVFC::RVObjects::RVRecordObj& record = parametric.GetParamRecord();
+    RVFC::RVObjects::RVRecordObj record = parametric.GetParamRecord();
     const int64_t index = record.GetFieldText(paramName).ToInteger();
     const CustomLevel level = FindCustomLevel(static_cast<int32_t>(index));
     if (level.IsValid()) {

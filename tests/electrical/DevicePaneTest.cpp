@@ -12,7 +12,10 @@
 #include "Filing.h"
 #include "ResourceContent.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "electrical/devices/CPSP_ElectricalDevice.h"
+#include "model/connectors/ConnectorParams.h"
+#include "model/electrical/PanelParams.h"
 #include "model/electrical/RVDeviceObj.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/RVParametricObj.h"
@@ -20,9 +23,6 @@
 #include "settings/FamilyTypes.h"
 #include "systems/IElectricalSystemSupport.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
-#include "core/records/SharedParams.h"
-#include "model/connectors/ConnectorParams.h"
-#include "model/electrical/PanelParams.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
@@ -104,14 +104,14 @@ protected:
         for (const Plug& plug : plugs) {
             const ObjectId connector = StandIn::CreateParametricObject(doc(), kConnector, engine.Resolve(group));
             doc().Edit(connector)->matrix = StandIn::PlacementAt(plug.at, 0);
-            const RVParametricObj object(handle(connector));
+            RVParametricObj object(handle(connector));
             EXPECT_TRUE(object.Set(ConnectorParam::kPrimary, plug.primary));
             EXPECT_TRUE(object.Set(ConnectorParam::kFamily, TXString::FromInteger(plug.family)));
             EXPECT_TRUE(object.Set(ConnectorParam::kApparentLoadBalance, TXString::FromInteger(plug.balance)));
         }
         gSDK->SetParametricProfileGroup(handle(id), group);
-        // Loaded already: a recalculation keeps these EXPECT_TRUE(connectors.
-        RVParametricObj(handle(id)).Set(SharedParam::kReloadConnectors, false));
+        // Loaded already: a recalculation keeps these connectors.
+        EXPECT_TRUE(RVParametricObj(handle(id)).Set(SharedParam::kReloadConnectors, false));
         return handle(id);
     }
     RVHandle ConnectorAt(RVHandle device, size_t index) { return RVDeviceObj(device).GetConnectorHandle(index); }
@@ -348,7 +348,7 @@ TEST_F(DevicePaneTest, RowsFollowTheDevicesOwnValues) {
         CPSP_ElectricalDevice& pane = *PaneOf(c.type);
         const RVHandle device = Device(c.type, {});
         const TXString value = c.value;
-        const RVParametricObj object(device);
+        RVParametricObj object(device);
         if (value == TXString("true") || value == TXString("false"))
             ASSERT_TRUE(object.SetParamBool(c.parameter, value == TXString("true")));
         else
@@ -509,7 +509,7 @@ TEST_F(DevicePaneTest, ChoosingASymbolWritesItsTwoDimensionalPartnerAndReloadsTh
     StandIn::CreateSymbolDefinition(doc(), "Spot");
     CPSP_ElectricalDevice& pane = *PaneOf("NK_LightingFixture");
     const RVHandle device = Device("NK_LightingFixture", {});
-    const RVParametricObj object(device);
+    RVParametricObj object(device);
     EXPECT_TRUE(object.Set(SharedParam::kReloadConnectors, false));
     ASSERT_TRUE(Show(device, pane));
     // The button's event as the host sends it; what it asks to recalculate
@@ -551,8 +551,9 @@ TEST_F(DevicePaneTest, ChoosingASymbolWritesItsTwoDimensionalPartnerAndReloadsTh
         const StandIn::HostCall call(engine.Parametrics());
         press("ButtonSelectSymbol", "Lamp", true);
     }
-    EXPECT_EQ(RVParametricObj(gSDK->CreateParametricAtPoint("NK_LightingFixture", 0, 0, 0, 0)).Get(SharedParam::kSymbol),
-              TXString("Lamp"));
+    EXPECT_EQ(
+        RVParametricObj(gSDK->CreateParametricAtPoint("NK_LightingFixture", 0, 0, 0, 0)).Get(SharedParam::kSymbol),
+        TXString("Lamp"));
     EXPECT_EQ(engine.Journal().Regenerations().size(), regenerations) << "the defaults are not reset";
 }
 

@@ -6,10 +6,10 @@
 
 #include "ComponentDrawingFixture.h"
 #include "DrawingViews.h"
-#include "model/components/RVMEPJunctionObj.h"
-#include "rvfc/RVParametricObj.h"
 #include "core/records/SharedParams.h"
 #include "model/components/ComponentParams.h"
+#include "model/components/RVMEPJunctionObj.h"
+#include "rvfc/RVParametricObj.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
@@ -44,7 +44,7 @@ std::function<void(RVHandle)> Params(std::vector<std::pair<const char*, const ch
 // one `depth` larger.
 std::function<void(RVHandle)> Loft(double spacing, double depth) {
     return [=](RVHandle object) {
-        const RVParametricObj parametric(object);
+        RVParametricObj parametric(object);
         EXPECT_TRUE(parametric.Set(ComponentParam::kLoftSurface, true));
         EXPECT_TRUE(parametric.Set(ComponentParam::kLoftRule, true));
         EXPECT_TRUE(parametric.Set(ComponentParam::kSegmentDistance, spacing));
@@ -104,7 +104,7 @@ protected:
     RVHandle Make(const ElevationCase& shape) {
         const RVHandle object = Run(shape.discipline, shape.path, shape.width, shape.height, shape.type, shape.shape);
         StandIn::HostCall call(engine.Parametrics());
-        const RVParametricObj parametric(object);
+        RVParametricObj parametric(object);
         if (shape.insulation > 0) {
             EXPECT_TRUE(parametric.Set(SharedParam::kInsulationID, 0));
             EXPECT_TRUE(parametric.Set(SharedParam::kInsulationThickness, shape.insulation));
@@ -113,7 +113,9 @@ protected:
             EXPECT_TRUE(parametric.Set(SharedParam::kLiningID, 0));
             EXPECT_TRUE(parametric.Set(SharedParam::kLiningThickness, shape.lining));
         }
-        if (shape.discipline != Discipline::kPiping) EXPECT_TRUE(parametric.Set(SharedParam::kProfileRotation, shape.rotation));
+        if (shape.discipline != Discipline::kPiping) {
+            EXPECT_TRUE(parametric.Set(SharedParam::kProfileRotation, shape.rotation));
+        }
         if (shape.type == ComponentType::kElbow) {
             EXPECT_TRUE(parametric.Set(ComponentParam::kRoundElbow, shape.roundElbow));
             EXPECT_TRUE(parametric.Set(ComponentParam::kNumElbowSegments, shape.elbowSegments));
@@ -459,7 +461,7 @@ TEST_F(ComponentElevationsTest, ElevationsWrittenWithoutASolidEqualTheKernelsBox
         const size_t builds = engine.Solids().Builds();
         const RVHandle object = Make(shape);
         EXPECT_EQ(engine.Solids().Builds(), builds) << "the elevations are written without a solid";
-        const RVParametricObj parametric(object);
+        RVParametricObj parametric(object);
         const auto [bottom, top] = KernelHeights(object);
         ASSERT_TRUE(std::isfinite(top));
         EXPECT_NEAR(parametric.Get(SharedParam::kTopElevation), top, 1e-6);

@@ -8,11 +8,11 @@
 #include "core/host/RecordOperations.h"
 #include "core/host/UIDCounters.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
-#include "core/records/SharedParams.h"
 
 using namespace Norvaskel;
 using namespace RVFC::RVObjects;
@@ -66,7 +66,7 @@ protected:
 
         component = RVParametricObj(gSDK->CreateParametricObject("NK_DuctComponent"));
         component.SetName("Duct-1");
-        AssignUIDIfUnset(component, "MEP_UID", "UID");
+        EXPECT_GE(AssignUIDIfUnset(component, "MEP_UID", SharedParam::kUID), 0);
         EXPECT_TRUE(component.Set(SharedParam::kWidth, 315.0));
         GetOrCreateSymbolObjectLabelRecord();
         AttachRecordIfMissing(component.GetHandle(), "SymbolObject_Label");
@@ -124,7 +124,7 @@ TEST_F(DocumentStorageTest, UndoingAStepAfterReopeningRestoresTheReopenedState) 
     const std::string opened = doc().Dump();
     {
         UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Modify");
-        const RVParametricObj duct(gSDK->FindObjectByName("Duct-1"));
+        RVParametricObj duct(gSDK->FindObjectByName("Duct-1"));
         step.RecordBeforeModify(duct.GetHandle());
         EXPECT_TRUE(duct.Set(SharedParam::kWidth, 400.0));
         RVDataSerializerSimple(duct.GetHandle(), RVTag("NKJU")).Save(false);

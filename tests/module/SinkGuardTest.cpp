@@ -11,6 +11,7 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVExtension.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -40,7 +41,7 @@ class FailingObjectSink : public RVFC::RVParametric_EventSink {
 public:
     using RVParametric_EventSink::RVParametric_EventSink;
     int32_t OnRecalculate() override {
-        gSDK->CreateLine2D({0, 0}, {RVFC::RVObjects::RVParametricObj(GetObject()).GetParamReal("Length"), 0});
+        gSDK->CreateLine2D({0, 0}, {RVFC::RVObjects::RVParametricObj(GetObject()).Get(SharedParam::kLength), 0});
         FailIfAsked();
         return RVRecalculateResult::kDone;
     }
@@ -135,7 +136,7 @@ TEST_F(SinkGuardTest, ARecalculationThatThrowsAlertsAndKeepsTheObjectAsItWas) {
     const StandIn::ObjectId placed = engine.Parametrics().PlaceWithTool("Failing Object", {0, 0, 0});
     ASSERT_NE(placed, 0u);
     const RVHandle object = handle(placed);
-    ASSERT_TRUE(RVFC::RVObjects::RVParametricObj(object).SetParamReal("Length", 250));
+    ASSERT_TRUE(RVFC::RVObjects::RVParametricObj(object).Set(SharedParam::kLength, 250));
     const std::string before = DumpApartFromCounters(doc());
     for (const std::exception_ptr& failure : Failures()) {
         const size_t alerts = engine.Alerts().Entries().size();

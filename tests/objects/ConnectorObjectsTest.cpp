@@ -8,14 +8,14 @@
 #include "ParameterTableReaders.h"
 #include "RecordFormats.h"
 #include "core/host/NameTables.h"
+#include "core/records/SharedParams.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "objects/equipment/ConnectorParameters.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/Families.h"
 #include "settings/MEPSystems.h"
 #include "settings/PipingSettings.h"
-#include "core/records/SharedParams.h"
-#include "model/connectors/ConnectorParams.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
@@ -181,7 +181,7 @@ TEST_F(ConnectorObjectsTest, AHostNameIsFollowedOnlyToAnotherParametricObject) {
 
 TEST_F(ConnectorObjectsTest, ARectangularConnectorDrawsItsOutlineCrossAndAxis) {
     const RVHandle connector = Make(ConnectorKind::kDuct);
-    const RVParametricObj object(connector);
+    RVParametricObj object(connector);
     EXPECT_TRUE(object.Set(SharedParam::kShape, "1"));
     EXPECT_TRUE(object.Set(SharedParam::kWidth, 400));
     EXPECT_TRUE(object.Set(SharedParam::kHeight, 200));
@@ -285,7 +285,7 @@ namespace {
 
 TEST_F(ConnectorObjectsTest, ABalancedLoadCopiesPhaseOneWhereItDiffersByOneOrMore) {
     const RVHandle connector = Make(ConnectorKind::kElectrical);
-    const RVParametricObj object(connector);
+    RVParametricObj object(connector);
     EXPECT_TRUE(object.Set(ConnectorParam::kApparentLoadBalance, "1"));
     EXPECT_TRUE(object.Set(ConnectorParam::kApparentLoadPhase1, 10));
     EXPECT_TRUE(object.Set(ConnectorParam::kApparentLoadPhase2, 10.5));
@@ -308,7 +308,7 @@ namespace {
 
 TEST_F(ConnectorObjectsTest, ALabelStartsWithTheFamilyAndTheFamilyTypeIsNeverReadFromAName) {
     const RVHandle connector = Make(ConnectorKind::kDuct);
-    const RVParametricObj object(connector);
+    RVParametricObj object(connector);
     EXPECT_TRUE(object.Set(ConnectorParam::kFamily, "0"));
     EXPECT_TRUE(object.Set(SharedParam::kFamilyType, "2-pipe"));
     const RVDuctConnectorObj wrapper(connector);

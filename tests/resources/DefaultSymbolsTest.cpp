@@ -22,6 +22,7 @@
 #include "annotation/labels/MEPLabelTexts.h"
 #include "core/records/ComponentCodes.h"
 #include "model/components/ComponentFactory.h"
+#include "model/radiators/RadiatorParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/DocumentSettingsCheck.h"
@@ -185,11 +186,11 @@ protected:
     }
     RVHandle SizedRadiator(const RVPoint3D& at) {
         const RVHandle radiator = handle(engine.Parametrics().PlaceWithTool("NK_Radiator", at));
-        const RVFC::RVObjects::RVParametricObj params(radiator);
-        params.SetParamReal("ModelLength", 1000);
-        params.SetParamReal("ModelWidth", 100);
-        params.SetParamReal("ModelHeight", 600);
-        params.SetParamReal("ModelThermalPower", 980);
+        RVFC::RVObjects::RVParametricObj params(radiator);
+        EXPECT_TRUE(params.Set(Norvaskel::RadiatorParam::kModelLength, 1000));
+        EXPECT_TRUE(params.Set(Norvaskel::RadiatorParam::kModelWidth, 100));
+        EXPECT_TRUE(params.Set(Norvaskel::RadiatorParam::kModelHeight, 600));
+        EXPECT_TRUE(params.Set(Norvaskel::RadiatorParam::kModelThermalPower, 980));
         StandIn::HostCall call(engine.Parametrics());
         sdk.ResetObject(radiator);
         return radiator;

@@ -2,10 +2,10 @@
 
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
-#include "core/records/SharedParams.h"
 
 using namespace RVFC::RVObjects;
 
@@ -135,7 +135,7 @@ TEST_F(RecordWrappersTest, AMisnamedParameterFailsTheTestWithTheCallTheNameAndTh
 }
 
 TEST_F(RecordWrappersTest, WrappersOfDeletedObjectsAnswerEmpty) {
-    const RVParametricObj device(gSDK->CreateParametricObject("NK_ElectricalDevice"));
+    RVParametricObj device(gSDK->CreateParametricObject("NK_ElectricalDevice"));
     EXPECT_TRUE(RVObject(device.GetHandle()).DeleteObject(true));
     EXPECT_EQ(device.GetParamCount(), 0);
     EXPECT_EQ(device.GetFormatName(), TXString());

@@ -71,7 +71,7 @@ protected:
     }
     // Sets a parameter as the user would, then shows the object again.
     void Set(const char* parameter, const char* value) {
-        EXPECT_TRUE(RVParametricObj(object).GetParamRecord().SetFieldText(parameter, value));
+        EXPECT_TRUE(RVRecordObj(RVParametricObj(object).GetParamRecord()).SetFieldText(parameter, value));
         Show(object);
     }
 

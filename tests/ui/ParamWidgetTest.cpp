@@ -3,14 +3,14 @@
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
 #include "ScriptedPane.h"
+#include "core/records/SharedParams.h"
+#include "model/annotation/SegmentLabelParams.h"
+#include "model/symbols/SymbolObjectParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
 #include "ui/widgets/WidgetLookups.h"
-#include "core/records/SharedParams.h"
-#include "model/annotation/SegmentLabelParams.h"
-#include "model/symbols/SymbolObjectParams.h"
 
 using namespace RVFC::PluginSupport;
 using RVFC::RVObjects::RVParametricObj;
@@ -80,7 +80,8 @@ TEST_F(ParamWidgetTest, AnEditWithOthersSelectedReachesEachObjectOfTheShownKindI
     ASSERT_TRUE(engine.Panes().Type(3, "B-7"));
     for (const StandIn::ObjectId id : {connector, twin})
         EXPECT_EQ(RVParametricObj(handle(id)).Get(Norvaskel::SymbolObjectParam::kReference), TXString("B-7"));
-    EXPECT_EQ(RVParametricObj(handle(other)).Get(Norvaskel::SymbolObjectParam::kReference), TXString("O-1")) << "another kind";
+    EXPECT_EQ(RVParametricObj(handle(other)).Get(Norvaskel::SymbolObjectParam::kReference), TXString("O-1"))
+        << "another kind";
     EXPECT_EQ(RVParametricObj(handle(unselected)).Get(Norvaskel::SymbolObjectParam::kReference), TXString("A-1"));
     EXPECT_EQ(engine.Journal().Regenerations(), (std::vector<StandIn::ObjectId>{connector, twin}));
     ASSERT_EQ(engine.Undo().History().size(), steps + 1);
@@ -119,5 +120,6 @@ TEST_F(ParamWidgetTest, MovesTheValueYetAnswersFalseForItsOwnMessage) {
     value.on = true;
     value.text = "False";
     EXPECT_FALSE(leader->OnWidgetChange(change));
-    EXPECT_TRUE(Connector().Get(Norvaskel::SegmentLabelParam::kShowLeader)) << "a check box moves the boolean, not the text";
+    EXPECT_TRUE(Connector().Get(Norvaskel::SegmentLabelParam::kShowLeader))
+        << "a check box moves the boolean, not the text";
 }

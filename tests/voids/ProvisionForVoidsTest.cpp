@@ -7,8 +7,10 @@
 
 #include "ComponentDrawingFixture.h"
 #include "DocumentChecks.h"
+#include "core/records/SharedParams.h"
 #include "geometry/SolidBooleans.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
+#include "model/voids/VoidParams.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "sdk/SDKWalls.h"
@@ -19,8 +21,6 @@
 #include "voids/VoidCrossingIndex.h"
 #include "voids/VoidStorage.h"
 #include "voids/commands/CMenu_ProvisionForVoids.h"
-#include "core/records/SharedParams.h"
-#include "model/voids/VoidParams.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
@@ -98,7 +98,7 @@ TEST_F(ProvisionForVoidsTest, ADuctCrossingAWallAtRightAnglesGivesOneVoidAtTheCe
     EXPECT_EQ(DrawingObjects(), drawing) << "no free-standing void, no temporary object";
     EXPECT_EQ(LooseSolidBodies(), 0u) << "no copy or intersection left";
 
-    const RVParametricObj object(made);
+    RVParametricObj object(made);
     EXPECT_NEAR(object.Get(VoidParam::kNetWidth), 400, 1e-6);
     EXPECT_NEAR(object.Get(VoidParam::kNetHeight), 200, 1e-6);
     EXPECT_EQ(object.Get(VoidParam::kHost), sdk.GetObjectInternalIndex(wall));
@@ -164,7 +164,7 @@ TEST_F(ProvisionForVoidsTest, APlaceholderThroughAWallGetsTheVoidOfTheKernelsCro
     for (const Case& c : cases) {
         const RVHandle placeholder =
             CreateMEPPlaceholderOnPath(sdk.CreatePolygon3D({c.path, false}), Discipline::kDucting);
-        const RVParametricObj object(placeholder);
+        RVParametricObj object(placeholder);
         EXPECT_TRUE(object.Set(SharedParam::kShape, c.shape));
         EXPECT_TRUE(object.Set(SharedParam::kMaterial, "Steel"));
         EXPECT_TRUE(object.Set(SharedParam::kWidthText, "400"));
@@ -191,7 +191,7 @@ TEST_F(ProvisionForVoidsTest, APlaceholderThroughAWallGetsTheVoidOfTheKernelsCro
             return RVParametricObj(v).Get(VoidParam::kSource) == source;
         });
         ASSERT_NE(found, made.end());
-        const RVParametricObj object(*found);
+        RVParametricObj object(*found);
         EXPECT_NEAR(object.Get(VoidParam::kNetWidth), box.max.x - box.min.x, 1e-4);
         EXPECT_NEAR(object.Get(VoidParam::kNetHeight), box.max.z - box.min.z, 1e-4);
         const BoundingCube drawn = BoundingCube::Of(*found);
@@ -227,8 +227,8 @@ TEST_F(ProvisionForVoidsTest, AMovedDuctUpdatesItsVoidWithANewSizeAndAComment) {
     CreateVoids();
     ASSERT_EQ(Voids().size(), 1u);
     // The duct turned to run along the wall's thickness at a slant no more:
-    // made narrower, its crossing is EXPECT_TRUE(smaller.
-    RVParametricObj(duct).Set(SharedParam::kWidthText, "200"));
+    // made narrower, its crossing is smaller.
+    EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kWidthText, "200"));
     sdk.RegenerateObject(duct);
     engine.Parametrics().Drain();
     CreateVoids();

@@ -12,6 +12,7 @@
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
+using RVFC::RVObjects::RVRecordObj;
 using RVFC::RVObjects::RVVoidObj;
 
 namespace void_pane_test {
@@ -34,11 +35,11 @@ protected:
     }
     void Show() { engine.Panes().Show(engine.Resolve(object), &pane); }
     void Set(const char* parameter, const char* value) {
-        EXPECT_TRUE(RVParametricObj(object).GetParamRecord().SetFieldText(parameter, value));
+        EXPECT_TRUE(RVRecordObj(RVParametricObj(object).GetParamRecord()).SetFieldText(parameter, value));
         Show();
     }
     void SetFlag(const char* parameter, bool on) {
-        EXPECT_TRUE(RVParametricObj(object).GetParamRecord().SetFieldBool(parameter, on));
+        EXPECT_TRUE(RVRecordObj(RVParametricObj(object).GetParamRecord()).SetFieldBool(parameter, on));
         Show();
     }
     const StandIn::PaneWidget& Widget(const char* name) { return *engine.Panes().Widget(pane.GetWidgetID(name)); }
