@@ -19,6 +19,7 @@
 #include "ui/dialogs/CAlignmentDialog.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {
@@ -34,7 +35,7 @@ constexpr const char* kTagVAlign = "__CircuitTag_VAlign";
 
 Widget Raw(int32_t type, const TXString& caption) { return std::make_unique<CShapePaneWidgetRaw>(type, caption); }
 Widget Param(const char* name) { return std::make_unique<CShapePaneWidgetParam>(name); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using DialogTexts::Global;
 
 bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
 bool IsRecordFormat(RVHandle object) {

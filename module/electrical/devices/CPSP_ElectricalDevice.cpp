@@ -30,6 +30,7 @@
 #include "ui/widgets/CShapePaneWidgetUnit.h"
 #include "ui/widgets/CShapePaneWidgetWarning.h"
 #include "ui/widgets/WidgetLookups.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {
@@ -41,7 +42,7 @@ using Widget = std::unique_ptr<CAbstractShapePaneWidgetBase>;
 constexpr const char* kSymbolLibrary = "/Electrical - Symbols/Devices";
 
 TXString Text(const char* table, const char* key) { return TXString::LoadLocalized(table, key); }
-TXString Global(const char* key) { return Text("Global", key); }
+using DialogTexts::Global;
 TXString Host(const char* file, const char* key) {
     return RVFC::LoadHostString(TXString("Rerurevidez/Strings/") + file + ".rvstrings", key);
 }

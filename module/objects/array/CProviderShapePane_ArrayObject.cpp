@@ -12,6 +12,7 @@
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
 #include "ui/widgets/WidgetLookups.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {
@@ -25,7 +26,7 @@ constexpr const char* kManageDefault = "Button_ManageDefault";
 
 Widget Param(const char* name) { return std::make_unique<CShapePaneWidgetParam>(name); }
 Widget Raw(int32_t type, const TXString& caption) { return std::make_unique<CShapePaneWidgetRaw>(type, caption); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using DialogTexts::Global;
 
 bool IsRecordFormat(RVHandle object) {
     return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat;

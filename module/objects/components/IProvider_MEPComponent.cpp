@@ -25,6 +25,7 @@
 #include "settings/MaterialRecord.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
 #include "ui/widgets/WidgetLookups.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {
@@ -87,7 +88,7 @@ constexpr auto kLines =
     JoinLines(kHead, kLoft, kCarrierAndOffsets, kEndShift, kElevations, kElbow, kClassification, kFamily, kFamilyType,
               kMechanical, kLosses, kSection, kEndSectionAndLegs, kLength, kFittingShape, kCoverings);
 
-TXString Global(const char* key) { return TXString::LoadLocalized(G, key); }
+using DialogTexts::Global;
 
 using Parameters = PaneParameters;
 

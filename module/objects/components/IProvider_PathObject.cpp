@@ -16,6 +16,7 @@
 #include "ui/widgets/CShapePaneWidgetUnit.h"
 #include "ui/widgets/CatalogueReadout.h"
 #include "ui/widgets/WidgetLookups.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {
@@ -24,7 +25,7 @@ using namespace RVFC::PluginSupport;
 using Popup = CShapePaneWidgetCustomPopup;
 using Kind = PaneLine::Kind;
 
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using DialogTexts::Global;
 
 TXString CaptionOf(const PaneLine& line) {
     return line.key ? TXString::LoadLocalized(line.table, line.key) : TXString();

@@ -26,6 +26,7 @@
 #include "ui/widgets/CShapePaneWidgetUnit.h"
 #include "ui/widgets/CShapePaneWidgetWarning.h"
 #include "ui/widgets/WidgetLookups.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {
@@ -41,7 +42,7 @@ constexpr size_t kPipe = 1;
 constexpr size_t kElectrical = 2;
 
 TXString Text(const char* table, const char* key) { return TXString::LoadLocalized(table, key); }
-TXString Global(const char* key) { return Text("Global", key); }
+using DialogTexts::Global;
 
 Widget Raw(int32_t type, const TXString& caption) { return std::make_unique<CShapePaneWidgetRaw>(type, caption); }
 
