@@ -18,6 +18,7 @@
 #include "systems/IMEPSystemSupport.h"
 #include "ui/dialogs/CAlignmentDialog.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
+#include "ui/widgets/WidgetStepping.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -177,26 +178,7 @@ void CProviderShapePane_ElectricalCircuit::EditSystem() const {
 }
 
 void CProviderShapePane_ElectricalCircuit::Step(const WidgetEventMessage& event) {
-    if (m_members.empty() || !event.stepper) return;
-    switch (event.stepper->GetStepCode()) {
-        case RVStepperAction::kShowCurrent:
-            break;
-        case RVStepperAction::kNext:
-            ++m_tagCounter;  // all ones wrap to 0
-            break;
-        case RVStepperAction::kPrevious:
-            m_tagCounter = m_tagCounter == 0 ? m_members.size() - 1 : m_tagCounter - 1;
-            break;
-        case RVStepperAction::kClose:
-        case RVStepperAction::kCancel:
-        case RVStepperAction::kDone:
-            event.stepper->EndStepping();
-            if (event.access) event.access->SetBoolean(event.value, false);
-            return;
-        default:
-            return;
-    }
-    ShowSelectedTag(event);
+    if (StepThroughPositions(event, m_members.size(), m_tagCounter)) ShowSelectedTag(event);
 }
 
 void CProviderShapePane_ElectricalCircuit::ShowSelectedTag(const WidgetEventMessage& event) const {

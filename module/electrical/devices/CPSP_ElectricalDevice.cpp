@@ -30,6 +30,7 @@
 #include "ui/widgets/CShapePaneWidgetUnit.h"
 #include "ui/widgets/CShapePaneWidgetWarning.h"
 #include "ui/widgets/WidgetLookups.h"
+#include "ui/widgets/WidgetStepping.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
@@ -516,27 +517,9 @@ void CPSP_ElectricalDevice::ModifySymbol(const char* parameter) const {
 
 void CPSP_ElectricalDevice::Step(const WidgetEventMessage& event) {
     if (m_connectors.empty() || !event.stepper) return;
-    const uint64_t count = m_connectors.size();
-    m_currentConnector %= count;
-    switch (event.stepper->GetStepCode()) {
-        case RVStepperAction::kShowCurrent:
-            break;
-        case RVStepperAction::kNext:
-            m_currentConnector = (m_currentConnector + 1) % count;
-            break;
-        case RVStepperAction::kPrevious:
-            m_currentConnector = m_currentConnector == 0 ? count - 1 : m_currentConnector - 1;
-            break;
-        case RVStepperAction::kClose:
-        case RVStepperAction::kCancel:
-        case RVStepperAction::kDone:
-            event.stepper->EndStepping();
-            if (event.access) event.access->SetBoolean(event.value, false);
-            return;
-        default:
-            return;
-    }
-    event.stepper->MarkPoint(m_connectors[m_currentConnector].Position);
+    m_currentConnector %= m_connectors.size();
+    if (StepThroughPositions(event, m_connectors.size(), m_currentConnector))
+        event.stepper->MarkPoint(m_connectors[m_currentConnector].Position);
 }
 
 void CPSP_ElectricalDevice::EditSystem() const {

@@ -1,7 +1,7 @@
 #pragma once
 // Menu command "OEP": opens the panel manager (COEPDialog), whose run is one
 // undo step, "Manage electrical panels".
-#include "shared/SinkExtensions.h"
+#include "rvfc/RVExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 
 namespace Norvaskel {
@@ -13,11 +13,14 @@ public:
     void OnExecute(int32_t chunk) override;
 };
 
-class CMenu_OEP : public SinkMenu<CMenu_OEP_EventSink> {
+class CMenu_OEP : public RVFC::RVExtensionMenu {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{39B7BCE7-1997-44CA-9FDF-939DA6AB4246}");
 
-    explicit CMenu_OEP(HostCallback* callback) : SinkMenu(callback, "OEP", 1) {}
+    explicit CMenu_OEP(HostCallback* callback) : RVExtensionMenu(callback, "OEP", 1) {}
+
+protected:
+    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override { return new CMenu_OEP_EventSink(context); }
 };
 
 }  // namespace Norvaskel

@@ -5,7 +5,7 @@
 // profile group (keeping its height and rotation), and the array makes its
 // copies. The whole conversion, the array's first copies included, is one
 // undo step "Convert to array".
-#include "shared/SinkExtensions.h"
+#include "rvfc/RVExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 
 namespace Norvaskel {
@@ -21,12 +21,17 @@ public:
     void OnExecute(int32_t /*chunk*/) override { ConvertSelectionToArrayObject(); }
 };
 
-class CMenu_ConvertToArrayObject : public SinkMenu<CMenu_ConvertToArrayObject_EventSink> {
+class CMenu_ConvertToArrayObject : public RVFC::RVExtensionMenu {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{54280850-E827-459D-B3A9-F8E19C947FD3}");
 
     explicit CMenu_ConvertToArrayObject(HostCallback* callback)
-        : SinkMenu(callback, "ConvertToArrayObject", 1) {}
+        : RVExtensionMenu(callback, "ConvertToArrayObject", 1) {}
+
+protected:
+    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CMenu_ConvertToArrayObject_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

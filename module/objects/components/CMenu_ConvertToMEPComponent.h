@@ -6,7 +6,7 @@
 
 #include "TXString.h"
 #include "core/records/ComponentCodes.h"
-#include "shared/SinkExtensions.h"
+#include "rvfc/RVExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 
 namespace Norvaskel {
@@ -22,12 +22,17 @@ public:
     void OnExecute(int32_t chunk) override;
 };
 
-class CMenu_ConvertToMEPComponent : public SinkMenu<CMenu_ConvertToMEPComponent_EventSink> {
+class CMenu_ConvertToMEPComponent : public RVFC::RVExtensionMenu {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{743EE048-AC90-4CB7-9338-6C6B34F29D4B}");
 
     explicit CMenu_ConvertToMEPComponent(HostCallback* callback)
-        : SinkMenu(callback, "ConvertToMEPComponent", 0) {}
+        : RVExtensionMenu(callback, "ConvertToMEPComponent", 0) {}
+
+protected:
+    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CMenu_ConvertToMEPComponent_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

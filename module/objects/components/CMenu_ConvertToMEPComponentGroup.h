@@ -1,5 +1,5 @@
 #pragma once
-#include "shared/SinkExtensions.h"
+#include "rvfc/RVExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 
 namespace Norvaskel {
@@ -12,12 +12,17 @@ public:
 };
 
 // Menu command "ConvertToMEPComponentGroup".
-class CMenu_ConvertToMEPComponentGroup : public SinkMenu<CMenu_ConvertToMEPComponentGroup_EventSink> {
+class CMenu_ConvertToMEPComponentGroup : public RVFC::RVExtensionMenu {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9C2CE597-98AC-4239-B033-04646C4CC3FC}");
 
     explicit CMenu_ConvertToMEPComponentGroup(HostCallback* callback)
-        : SinkMenu(callback, "ConvertToMEPComponentGroup", 0) {}
+        : RVExtensionMenu(callback, "ConvertToMEPComponentGroup", 0) {}
+
+protected:
+    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CMenu_ConvertToMEPComponentGroup_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

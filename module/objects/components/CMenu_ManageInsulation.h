@@ -6,7 +6,7 @@
 // A cancelled insulation choice discards the step.
 #include <cstdint>
 
-#include "shared/SinkExtensions.h"
+#include "rvfc/RVExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 
 namespace Norvaskel {
@@ -20,11 +20,16 @@ public:
     void OnExecute(int32_t chunk) override;
 };
 
-class CMenu_ManageInsulation : public SinkMenu<CMenu_ManageInsulation_EventSink> {
+class CMenu_ManageInsulation : public RVFC::RVExtensionMenu {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{10AF9D73-5927-485F-AFA8-7861374D9B8B}");
 
-    explicit CMenu_ManageInsulation(HostCallback* callback) : SinkMenu(callback, "tz_ManageInsulation", 0) {}
+    explicit CMenu_ManageInsulation(HostCallback* callback) : RVExtensionMenu(callback, "tz_ManageInsulation", 0) {}
+
+protected:
+    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CMenu_ManageInsulation_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

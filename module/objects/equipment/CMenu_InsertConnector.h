@@ -1,5 +1,5 @@
 #pragma once
-#include "shared/SinkExtensions.h"
+#include "rvfc/RVExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 
 namespace Norvaskel {
@@ -17,11 +17,16 @@ public:
 };
 
 // Menu command "InsertConnector".
-class CMenu_InsertConnector : public SinkMenu<CMenu_InsertConnector_EventSink> {
+class CMenu_InsertConnector : public RVFC::RVExtensionMenu {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{E39C16D0-785E-4AB2-B68F-F3C89317FAC9}");
 
-    explicit CMenu_InsertConnector(HostCallback* callback) : SinkMenu(callback, "InsertConnector", 0) {}
+    explicit CMenu_InsertConnector(HostCallback* callback) : RVExtensionMenu(callback, "InsertConnector", 0) {}
+
+protected:
+    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CMenu_InsertConnector_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

@@ -26,6 +26,7 @@
 #include "ui/widgets/CShapePaneWidgetUnit.h"
 #include "ui/widgets/CShapePaneWidgetWarning.h"
 #include "ui/widgets/WidgetLookups.h"
+#include "ui/widgets/WidgetStepping.h"
 #include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
@@ -406,24 +407,7 @@ void CProviderShapePane_MEPEquipment::Step(size_t group, const WidgetEventMessag
     if (list.empty() || !event.stepper) return;
     uint64_t& index = m_index[group];
     index %= list.size();
-    switch (event.stepper->GetStepCode()) {
-        case 2:
-            break;
-        case 5:
-            index = (index + 1) % list.size();
-            break;
-        case 3:
-            index = index == 0 ? list.size() - 1 : index - 1;
-            break;
-        case 1:
-        case 4:
-        case 6:
-            event.stepper->EndStepping();
-            if (event.access) event.access->SetBoolean(event.value, false);
-            return;
-        default:
-            return;
-    }
+    if (!StepThroughPositions(event, list.size(), index)) return;
     // The listed positions are world points, which already stand on their
     // layer's elevation.
     event.stepper->MarkPoint(list[index].Position);

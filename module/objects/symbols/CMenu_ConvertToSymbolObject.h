@@ -6,7 +6,7 @@
 // many were converted.
 #include <cstdint>
 
-#include "shared/SinkExtensions.h"
+#include "rvfc/RVExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 
 namespace Norvaskel {
@@ -27,12 +27,17 @@ public:
     void OnExecute(int32_t /*chunk*/) override { ConvertSymbolsToSymbolObjects(); }
 };
 
-class CMenu_ConvertToSymbolObject : public SinkMenu<CMenu_ConvertToSymbolObject_EventSink> {
+class CMenu_ConvertToSymbolObject : public RVFC::RVExtensionMenu {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{9CEAF2B0-5BDC-49EC-9860-27BC7DA6AFCD}");
 
     explicit CMenu_ConvertToSymbolObject(HostCallback* callback)
-        : SinkMenu(callback, "ConvertToSymbolObject", 1) {}
+        : RVExtensionMenu(callback, "ConvertToSymbolObject", 1) {}
+
+protected:
+    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CMenu_ConvertToSymbolObject_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

@@ -1,7 +1,7 @@
 #pragma once
 // Menu command "ReplaceSymbol": replaces the selected symbol instances by
 // instances of another symbol through CReplaceSymbolDialog.
-#include "shared/SinkExtensions.h"
+#include "rvfc/RVExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 
 namespace Norvaskel {
@@ -14,11 +14,16 @@ public:
     void OnExecute(int32_t chunk) override;
 };
 
-class CMenu_ReplaceSymbol : public SinkMenu<CMenu_ReplaceSymbol_EventSink> {
+class CMenu_ReplaceSymbol : public RVFC::RVExtensionMenu {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{B0D1E753-FE28-452D-8997-64B259D4C83C}");
 
-    explicit CMenu_ReplaceSymbol(HostCallback* callback) : SinkMenu(callback, "ReplaceSymbol", 1) {}
+    explicit CMenu_ReplaceSymbol(HostCallback* callback) : RVExtensionMenu(callback, "ReplaceSymbol", 1) {}
+
+protected:
+    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CMenu_ReplaceSymbol_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel

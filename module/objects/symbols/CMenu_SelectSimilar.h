@@ -4,7 +4,7 @@
 // type (or host type) and of its plug-in style, or like it without one.
 #include <cstdint>
 
-#include "shared/SinkExtensions.h"
+#include "rvfc/RVExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 
 namespace Norvaskel {
@@ -21,11 +21,16 @@ public:
     void OnExecute(int32_t chunk) override;
 };
 
-class CMenu_SelectSimilar : public SinkMenu<CMenu_SelectSimilar_EventSink> {
+class CMenu_SelectSimilar : public RVFC::RVExtensionMenu {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{7E6BF3B1-5AC4-4C60-A88C-8C4394EEAD40}");
 
-    explicit CMenu_SelectSimilar(HostCallback* callback) : SinkMenu(callback, "NK_SelectSimilar", 0) {}
+    explicit CMenu_SelectSimilar(HostCallback* callback) : RVExtensionMenu(callback, "NK_SelectSimilar", 0) {}
+
+protected:
+    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
+        return new CMenu_SelectSimilar_EventSink(context);
+    }
 };
 
 }  // namespace Norvaskel
