@@ -1,4 +1,5 @@
 #include "electrical/circuits/CProviderShapePane_ElectricalCircuit.h"
+#include "HostStringTables.h"
 
 #include <memory>
 
@@ -30,7 +31,6 @@ using RerureVidez::Objects::IMEPSystemSupport;
 using Widget = std::unique_ptr<CAbstractShapePaneWidgetBase>;
 
 constexpr const char* kUniversalName = "NK_ElectricalCircuit";
-constexpr const char* kMiscStrings = "Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings";
 constexpr const char* kTagHAlign = "__CircuitTag_HAlign";
 constexpr const char* kTagVAlign = "__CircuitTag_VAlign";
 
@@ -65,14 +65,14 @@ bool CProviderShapePane_ElectricalCircuit::DefineWidgets(int32_t objectTypeCode,
     add(0, "Separator1", Raw(RVWidgetType::kSeparator, TXString()));
     add(0, "Btn_EditSystem", Raw(RVWidgetType::kPushButton, TXString::LoadLocalized("MEPSystem", "EditSystem")));
     add(0, "Separator2", Raw(RVWidgetType::kSeparator, TXString()));
-    add(0, "Btn_SetupDefaults", Raw(RVWidgetType::kPushButton, RVFC::LoadHostString(kMiscStrings, "49")));
+    add(0, "Btn_SetupDefaults", Raw(RVWidgetType::kPushButton, RVFC::LoadHostString(RVHostStrings::kMisc, "49")));
 
     const auto fill = [&](const char* name, const auto& choices) {
         IWidgetDataPopup* popup = m_widgets.GetHostWidget(widgets, name).GetPopupData();
         if (!popup) return;
         popup->ClearChoices();
         for (const TextAlignmentChoice& choice : choices)
-            popup->AddChoice(choice.value, RVFC::LoadHostString(kObjectInfoPaletteStrings, choice.key));
+            popup->AddChoice(choice.value, RVFC::LoadHostString(RVHostStrings::kObjectInfoPalette, choice.key));
     };
     fill(kTagHAlign, kTextHAlignChoices);
     fill(kTagVAlign, kTextVAlignChoices);

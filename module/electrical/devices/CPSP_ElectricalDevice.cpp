@@ -1,4 +1,5 @@
 #include "electrical/devices/CPSP_ElectricalDevice.h"
+#include "HostStringTables.h"
 
 #include <array>
 #include <memory>
@@ -44,9 +45,6 @@ constexpr const char* kSymbolLibrary = "/Electrical - Symbols/Devices";
 
 TXString Text(const char* table, const char* key) { return TXString::LoadLocalized(table, key); }
 using DialogTexts::Global;
-TXString Host(const char* file, const char* key) {
-    return RVFC::LoadHostString(TXString("Rerurevidez/Strings/") + file + ".rvstrings", key);
-}
 
 Widget Param(const char* name) { return std::make_unique<CShapePaneWidgetParam>(name); }
 Widget Raw(int32_t type, const TXString& caption) { return std::make_unique<CShapePaneWidgetRaw>(type, caption); }
@@ -72,7 +70,7 @@ constexpr std::array<Row, 51> kRows{{
     {"UID", 0, Devices::kAll, [] { return Param("UID"); }},
     {"Warning_UnassignedConnectors", 0, Devices::kAll,
      []() -> Widget { return std::make_unique<CShapePaneWidgetWarning>(Global("Alert_UnassignedConnectors")); }},
-    {"DividerSettings", 0, Devices::kAll, [] { return Separator(Host("2103 Misc (for GetMiscStr)", "49")); }},
+    {"DividerSettings", 0, Devices::kAll, [] { return Separator(RVFC::LoadHostString(RVHostStrings::kMisc, "49")); }},
     {"Class", 1, Devices::kAll, [] { return Param("Class"); }},
     {"Name", 1, Devices::kNotPanels, [] { return Param("Name"); }},
     {"Description", 1, Devices::kNotPanels, [] { return Param("Description"); }},
@@ -98,17 +96,17 @@ constexpr std::array<Row, 51> kRows{{
     {"ButtonManageOperatingAreas", 1, Devices::kAll,
      [] { return Button(Text("MEPSettings", "OperatingArea_Manage")); }},
     {"ShowOperatingareas", 1, Devices::kAll, [] { return Param("ShowOperatingareas"); }},
-    {"DividerSymbol", 0, Devices::kAll, [] { return Separator(Host("4501 Localized Object Names", "16")); }},
+    {"DividerSymbol", 0, Devices::kAll, [] { return Separator(RVFC::LoadHostString(RVHostStrings::kObjectNames, "16")); }},
     {"Symbol_VAlign", 1, Devices::kAll, [] { return Param("Symbol_VAlign"); }},
     {"Length", 1, Devices::kAll, [] { return Param("Length"); }},
     {"Width", 1, Devices::kAll, [] { return Param("Width"); }},
     {"Height", 1, Devices::kAll, [] { return Param("Height"); }},
     {"Symbol", 1, Devices::kAll, [] { return Param("Symbol"); }},
-    {"ButtonSelectSymbol", 2, Devices::kAll, [] { return Button(Host("700 ObjInfo Palette", "328")); }},
-    {"ButtonModifySymbol", 2, Devices::kAll, [] { return Button(Host("4003 Edit Symbol", "15")); }},
+    {"ButtonSelectSymbol", 2, Devices::kAll, [] { return Button(RVFC::LoadHostString(RVHostStrings::kObjectInfoPalette, "328")); }},
+    {"ButtonModifySymbol", 2, Devices::kAll, [] { return Button(RVFC::LoadHostString(RVHostStrings::kEditSymbol, "15")); }},
     {"SecondarySymbol", 1, Devices::kAll, [] { return Param("SecondarySymbol"); }},
-    {"ButtonSelectSymbol2D", 2, Devices::kAll, [] { return Button(Host("700 ObjInfo Palette", "328")); }},
-    {"ButtonModifySymbol2D", 2, Devices::kAll, [] { return Button(Host("4003 Edit Symbol", "15")); }},
+    {"ButtonSelectSymbol2D", 2, Devices::kAll, [] { return Button(RVFC::LoadHostString(RVHostStrings::kObjectInfoPalette, "328")); }},
+    {"ButtonModifySymbol2D", 2, Devices::kAll, [] { return Button(RVFC::LoadHostString(RVHostStrings::kEditSymbol, "15")); }},
     {"Rotation", 2, Devices::kAll, [] { return Param("Rotation"); }},
     {"CONTROLPOINT01X", 2, Devices::kAll, [] { return Param("CONTROLPOINT01X"); }},
     {"CONTROLPOINT01Y", 2, Devices::kAll, [] { return Param("CONTROLPOINT01Y"); }},

@@ -1,4 +1,5 @@
 #include "objects/equipment/CProviderShapePane_MEPEquipment.h"
+#include "HostStringTables.h"
 
 #include <memory>
 
@@ -36,8 +37,6 @@ using namespace RVFC::PluginSupport;
 using Popup = CShapePaneWidgetCustomPopup;
 using Widget = std::unique_ptr<CAbstractShapePaneWidgetBase>;
 
-constexpr const char* kMiscStrings = "Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings";
-constexpr const char* kObjectNames = "Rerurevidez/Strings/4501 Localized Object Names.rvstrings";
 constexpr size_t kDuct = 0;
 constexpr size_t kPipe = 1;
 constexpr size_t kElectrical = 2;
@@ -93,7 +92,7 @@ bool CProviderShapePane_MEPEquipment::DefineWidgets(int32_t objectTypeCode, IWid
     add(0, "UID", param("UID"));
     add(0, "Warning_UnassignedConnectors",
         std::make_unique<CShapePaneWidgetWarning>(Global("Alert_UnassignedConnectors")));
-    add(0, "DividerSettings", Raw(RVWidgetType::kSeparator, Text(kMiscStrings, "49")));
+    add(0, "DividerSettings", Raw(RVWidgetType::kSeparator, Text(RVHostStrings::kMisc, "49")));
     add(1, "Class", param("Class"));
     add(1, "Name", param("Name"));
     add(1, "Description", param("Description"));
@@ -112,13 +111,13 @@ bool CProviderShapePane_MEPEquipment::DefineWidgets(int32_t objectTypeCode, IWid
         add(3, "Arrow_Length", param("Arrow_Length"));
     }
     add(1, "Attach Tag", std::make_unique<CShapePaneWidgetAttachTag>(Global("param_AttachTag")));
-    add(0, "DividerSymbol", Raw(RVWidgetType::kSeparator, Text(kObjectNames, "16")));
+    add(0, "DividerSymbol", Raw(RVWidgetType::kSeparator, Text(RVHostStrings::kObjectNames, "16")));
     add(1, "Symbol_VAlign", param("Symbol_VAlign"));
     add(1, "Symbol", param("Symbol"));
     add(2, "ButtonSelectSymbol",
-        Raw(RVWidgetType::kPushButton, Text("Rerurevidez/Strings/700 ObjInfo Palette.rvstrings", "328")));
+        Raw(RVWidgetType::kPushButton, Text(RVHostStrings::kObjectInfoPalette, "328")));
     add(2, "ButtonModifySymbol",
-        Raw(RVWidgetType::kPushButton, Text("Rerurevidez/Strings/4003 Edit Symbol.rvstrings", "15")));
+        Raw(RVWidgetType::kPushButton, Text(RVHostStrings::kEditSymbol, "15")));
     add(0, "DividerConnectors", Raw(RVWidgetType::kSeparator, Global("param_Connectors")));
     add(1, "__ReloadConnectors", check("__ReloadConnectors", TXString()));
     add(1, "ButtonManageConnectors", Raw(RVWidgetType::kPushButton, Global("param_Manage")));
