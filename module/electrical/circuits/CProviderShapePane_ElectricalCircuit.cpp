@@ -1,8 +1,8 @@
 #include "electrical/circuits/CProviderShapePane_ElectricalCircuit.h"
-#include "HostStringTables.h"
 
 #include <memory>
 
+#include "HostStringTables.h"
 #include "core/host/UndoScope.h"
 #include "electrical/circuits/CircuitParameters.h"
 #include "model/circuits/RVCircuitObj.h"
@@ -18,10 +18,10 @@
 #include "settings/MEPSystems.h"
 #include "systems/IMEPSystemSupport.h"
 #include "ui/dialogs/CAlignmentDialog.h"
-#include "ui/widgets/CShapePaneWidgetParam.h"
-#include "ui/widgets/WidgetStepping.h"
-#include "ui/widgets/CShapePaneWidgetRaw.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/widgets/CShapePaneWidgetParam.h"
+#include "ui/widgets/CShapePaneWidgetRaw.h"
+#include "ui/widgets/WidgetStepping.h"
 
 namespace Norvaskel {
 namespace {

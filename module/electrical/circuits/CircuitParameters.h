@@ -3,8 +3,8 @@
 // whose row order is the stored document's, and the text alignment choices
 // that its parameters and the tag rows of its Object Info pane offer alike.
 #include <array>
-#include "HostStringTables.h"
 
+#include "HostStringTables.h"
 #include "ParametricTables.h"
 
 namespace Norvaskel {

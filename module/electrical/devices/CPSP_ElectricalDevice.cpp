@@ -1,10 +1,10 @@
 #include "electrical/devices/CPSP_ElectricalDevice.h"
-#include "HostStringTables.h"
 
 #include <array>
 #include <memory>
 
 #include "Filing.h"
+#include "HostStringTables.h"
 #include "annotation/tags/CShapePaneWidgetAttachTag.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/PluginStyles.h"
@@ -25,6 +25,7 @@
 #include "systems/IElectricalSystemSupport.h"
 #include "systems/IMEPSystemSupport.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
+#include "ui/dialogs/DialogTexts.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
@@ -32,7 +33,6 @@
 #include "ui/widgets/CShapePaneWidgetWarning.h"
 #include "ui/widgets/WidgetLookups.h"
 #include "ui/widgets/WidgetStepping.h"
-#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {

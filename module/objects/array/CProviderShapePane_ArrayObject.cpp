@@ -8,11 +8,11 @@
 #include "objects/array/RVArrayObj.h"
 #include "rvfc/RVFieldListObj.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DialogTexts.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
 #include "ui/widgets/WidgetLookups.h"
-#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {

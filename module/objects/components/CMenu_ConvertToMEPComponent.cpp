@@ -1,9 +1,9 @@
 #include "objects/components/CMenu_ConvertToMEPComponent.h"
-#include "HostStringTables.h"
 
 #include <array>
 #include <cmath>
 
+#include "HostStringTables.h"
 #include "core/host/ObjectCollector.h"
 #include "core/host/StandardAlerts.h"
 #include "core/host/UndoScope.h"

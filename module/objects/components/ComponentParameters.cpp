@@ -1,8 +1,8 @@
 #include "objects/components/ComponentParameters.h"
-#include "HostStringTables.h"
 
 #include <cstdint>
 
+#include "HostStringTables.h"
 #include "core/records/ComponentCodes.h"
 #include "objects/components/PathObjectParameters.h"
 #include "shared/ParameterRows.h"

@@ -23,9 +23,9 @@
 #include "sdk/SDKNumbers.h"
 #include "sdk/SDKUndo.h"
 #include "settings/MaterialRecord.h"
+#include "ui/dialogs/DialogTexts.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
 #include "ui/widgets/WidgetLookups.h"
-#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {

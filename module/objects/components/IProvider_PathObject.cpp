@@ -10,13 +10,13 @@
 #include "settings/FamilyTypes.h"
 #include "settings/InsulationTypes.h"
 #include "settings/MaterialRecord.h"
+#include "ui/dialogs/DialogTexts.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
 #include "ui/widgets/CShapePaneWidgetUnit.h"
 #include "ui/widgets/CatalogueReadout.h"
 #include "ui/widgets/WidgetLookups.h"
-#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {

@@ -1,11 +1,11 @@
 #include "objects/components/MEPComponent_EventSink.h"
-#include "HostStringTables.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
 
+#include "HostStringTables.h"
 #include "core/host/HostPreferenceGuard.h"
 #include "core/host/UndoScope.h"
 #include "model/components/ComponentFactory.h"

@@ -5,8 +5,8 @@
 // PlaceholderParameters.cpp) lists the groups in its own order and says
 // which of its types carry each.
 #include <array>
-#include "HostStringTables.h"
 
+#include "HostStringTables.h"
 #include "ParametricTables.h"
 #include "core/records/ComponentCodes.h"
 #include "shared/ParameterRows.h"

@@ -3,9 +3,9 @@
 // in the order both show them; each pane joins them with its own lines
 // (IProvider_MEPComponent.cpp, IProvider_MEPPlaceholder.cpp).
 #include <array>
-#include "HostStringTables.h"
 #include <cstddef>
 
+#include "HostStringTables.h"
 #include "objects/components/IProvider_PathObject.h"
 #include "objects/components/PathDisciplines.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"

@@ -1,9 +1,9 @@
 #include "objects/equipment/CProviderShapePane_MEPConnector.h"
-#include "HostStringTables.h"
 
 #include <memory>
 #include <vector>
 
+#include "HostStringTables.h"
 #include "core/host/UndoScope.h"
 #include "dialogs/settings/CMEPSettingsDialog_ConnectorAssociations.h"
 #include "model/circuits/CircuitLookups.h"

@@ -1,9 +1,9 @@
 #include "objects/equipment/CProviderShapePane_MEPEquipment.h"
-#include "HostStringTables.h"
 
 #include <memory>
 
 #include "Filing.h"
+#include "HostStringTables.h"
 #include "annotation/tags/CShapePaneWidgetAttachTag.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/PluginStyles.h"
@@ -21,6 +21,7 @@
 #include "settings/MEPSystems.h"
 #include "systems/IMEPSystemSupport.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
+#include "ui/dialogs/DialogTexts.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
@@ -28,7 +29,6 @@
 #include "ui/widgets/CShapePaneWidgetWarning.h"
 #include "ui/widgets/WidgetLookups.h"
 #include "ui/widgets/WidgetStepping.h"
-#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {

@@ -1,8 +1,8 @@
 #include "objects/equipment/ConnectorParameters.h"
-#include "HostStringTables.h"
 
 #include <array>
 
+#include "HostStringTables.h"
 #include "shared/ParameterTables.h"
 
 namespace Norvaskel {

@@ -1,10 +1,10 @@
 #include "objects/equipment/EquipmentParameters.h"
-#include "HostStringTables.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "HostStringTables.h"
 #include "shared/ParameterRows.h"
 #include "shared/ParameterTables.h"
 

@@ -1,9 +1,9 @@
 #include "objects/placeholders/MEPPlaceholder_EventSink.h"
-#include "HostStringTables.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "HostStringTables.h"
 #include "core/host/UndoScope.h"
 #include "core/host/Units.h"
 #include "model/path/RVPathObj.h"

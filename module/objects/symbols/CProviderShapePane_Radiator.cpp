@@ -1,6 +1,6 @@
 #include "objects/symbols/CProviderShapePane_Radiator.h"
-#include "HostStringTables.h"
 
+#include "HostStringTables.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/PluginStyles.h"
 #include "core/host/UndoScope.h"

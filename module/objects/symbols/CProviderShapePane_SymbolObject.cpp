@@ -1,7 +1,7 @@
 #include "objects/symbols/CProviderShapePane_SymbolObject.h"
-#include "HostStringTables.h"
 
 #include "Filing.h"
+#include "HostStringTables.h"
 #include "IResourceContent.h"
 #include "core/host/ModuleRecordFormats.h"
 #include "core/host/ObjectParameters.h"

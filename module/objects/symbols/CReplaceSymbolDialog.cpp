@@ -1,8 +1,8 @@
 #include "objects/symbols/CReplaceSymbolDialog.h"
-#include "HostStringTables.h"
 
 #include <algorithm>
 
+#include "HostStringTables.h"
 #include "core/host/ObjectCollector.h"
 #include "core/host/UndoScope.h"
 #include "rvfc/HostStrings.h"

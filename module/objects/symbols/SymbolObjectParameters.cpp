@@ -1,6 +1,6 @@
 #include "objects/symbols/SymbolObjectParameters.h"
-#include "HostStringTables.h"
 
+#include "HostStringTables.h"
 #include "objects/StyleParameterModes.h"
 #include "shared/ParameterRows.h"
 
