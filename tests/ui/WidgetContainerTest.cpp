@@ -88,6 +88,8 @@ TEST_F(WidgetContainerTest, SameNameInAnyCaseReplacesTheWidgetInItsPlaceWithANew
     EXPECT_TRUE(c.IsWidget(3, "Width"));
     EXPECT_FALSE(c.IsWidget(1, "Width"));
     EXPECT_EQ(c.FindWidget("height")->GetWidgetID(), 2);
+    EXPECT_EQ(c.GetWidgetID("WIDTH"), 3);
+    EXPECT_EQ(c.GetWidgetID("height"), 2);
 
     log.clear();
     c.UpdateWidgets(nullptr, nullptr);
@@ -127,6 +129,7 @@ TEST_F(WidgetContainerTest, UnknownNamesFindNothing) {
     CWidgetsEditProvider editor(&palette(), 86, -1);
     EXPECT_EQ(c.FindWidget("Width"), nullptr);
     EXPECT_FALSE(c.IsWidget(0, "Width"));
+    EXPECT_EQ(c.GetWidgetID("Width"), 0);
     EXPECT_FALSE(c.GetHostWidget(&palette(), "Width"));
     EXPECT_EQ(c.RegisterWidget("Width", nullptr), nullptr);
     EXPECT_EQ(c.GetWidgetCount(), 0u);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "HostStringTables.h"
 #include "core/host/UndoScope.h"
 #include "electrical/circuits/CircuitParameters.h"
 #include "model/circuits/RVCircuitObj.h"
@@ -17,8 +18,10 @@
 #include "settings/MEPSystems.h"
 #include "systems/IMEPSystemSupport.h"
 #include "ui/dialogs/CAlignmentDialog.h"
+#include "ui/dialogs/DialogTexts.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
+#include "ui/widgets/WidgetStepping.h"
 
 namespace Norvaskel {
 namespace {
@@ -28,13 +31,12 @@ using RerureVidez::Objects::IMEPSystemSupport;
 using Widget = std::unique_ptr<CAbstractShapePaneWidgetBase>;
 
 constexpr const char* kUniversalName = "NK_ElectricalCircuit";
-constexpr const char* kMiscStrings = "Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings";
 constexpr const char* kTagHAlign = "__CircuitTag_HAlign";
 constexpr const char* kTagVAlign = "__CircuitTag_VAlign";
 
 Widget Raw(int32_t type, const TXString& caption) { return std::make_unique<CShapePaneWidgetRaw>(type, caption); }
 Widget Param(const char* name) { return std::make_unique<CShapePaneWidgetParam>(name); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using DialogTexts::Global;
 
 bool IsParametric(RVHandle object) { return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric; }
 bool IsRecordFormat(RVHandle object) {
@@ -63,14 +65,14 @@ bool CProviderShapePane_ElectricalCircuit::DefineWidgets(int32_t objectTypeCode,
     add(0, "Separator1", Raw(RVWidgetType::kSeparator, TXString()));
     add(0, "Btn_EditSystem", Raw(RVWidgetType::kPushButton, TXString::LoadLocalized("MEPSystem", "EditSystem")));
     add(0, "Separator2", Raw(RVWidgetType::kSeparator, TXString()));
-    add(0, "Btn_SetupDefaults", Raw(RVWidgetType::kPushButton, RVFC::LoadHostString(kMiscStrings, "49")));
+    add(0, "Btn_SetupDefaults", Raw(RVWidgetType::kPushButton, RVFC::LoadHostString(RVHostStrings::kMisc, "49")));
 
     const auto fill = [&](const char* name, const auto& choices) {
         IWidgetDataPopup* popup = m_widgets.GetHostWidget(widgets, name).GetPopupData();
         if (!popup) return;
         popup->ClearChoices();
         for (const TextAlignmentChoice& choice : choices)
-            popup->AddChoice(choice.value, RVFC::LoadHostString(kObjectInfoPaletteStrings, choice.key));
+            popup->AddChoice(choice.value, RVFC::LoadHostString(RVHostStrings::kObjectInfoPalette, choice.key));
     };
     fill(kTagHAlign, kTextHAlignChoices);
     fill(kTagVAlign, kTextVAlignChoices);
@@ -176,26 +178,7 @@ void CProviderShapePane_ElectricalCircuit::EditSystem() const {
 }
 
 void CProviderShapePane_ElectricalCircuit::Step(const WidgetEventMessage& event) {
-    if (m_members.empty() || !event.stepper) return;
-    switch (event.stepper->GetStepCode()) {
-        case RVStepperAction::kShowCurrent:
-            break;
-        case RVStepperAction::kNext:
-            ++m_tagCounter;  // all ones wrap to 0
-            break;
-        case RVStepperAction::kPrevious:
-            m_tagCounter = m_tagCounter == 0 ? m_members.size() - 1 : m_tagCounter - 1;
-            break;
-        case RVStepperAction::kClose:
-        case RVStepperAction::kCancel:
-        case RVStepperAction::kDone:
-            event.stepper->EndStepping();
-            if (event.access) event.access->SetBoolean(event.value, false);
-            return;
-        default:
-            return;
-    }
-    ShowSelectedTag(event);
+    if (StepThroughPositions(event, m_members.size(), m_tagCounter)) ShowSelectedTag(event);
 }
 
 void CProviderShapePane_ElectricalCircuit::ShowSelectedTag(const WidgetEventMessage& event) const {

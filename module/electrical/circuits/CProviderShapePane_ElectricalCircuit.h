@@ -32,10 +32,7 @@ public:
     bool OnWidgetChange(const WidgetChangeMessage& change) override;
 
     // The id the pane gave the named widget; 0 for a name it did not declare.
-    int32_t GetWidgetID(const TXString& name) const {
-        const auto* widget = m_widgets.FindWidget(name);
-        return widget ? widget->GetWidgetID() : 0;
-    }
+    int32_t GetWidgetID(const TXString& name) const { return m_widgets.GetWidgetID(name); }
     const std::vector<RVHandle>& GetMembers() const { return m_members; }
     // The member connector the stepper stands on; null without members.
     RVHandle GetCurrentMember() const;

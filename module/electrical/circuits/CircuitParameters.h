@@ -4,6 +4,7 @@
 // that its parameters and the tag rows of its Object Info pane offer alike.
 #include <array>
 
+#include "HostStringTables.h"
 #include "ParametricTables.h"
 
 namespace Norvaskel {
@@ -17,7 +18,6 @@ struct TextAlignmentChoice {
     const char* key;
 };
 
-inline constexpr const char* kObjectInfoPaletteStrings = "Rerurevidez/Strings/700 ObjInfo Palette.rvstrings";
 // The host's horizontal (left, centre, right) and vertical (top to bottom)
 // text alignment codes; string 289 is the middle entry of both.
 inline constexpr std::array<TextAlignmentChoice, 3> kTextHAlignChoices{{{"1", "292"}, {"2", "289"}, {"3", "293"}}};

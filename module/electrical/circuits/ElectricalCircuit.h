@@ -13,22 +13,18 @@
 #include "electrical/circuits/ElectricalCircuit_EventSink.h"
 #include "electrical/circuits/ElectricalCircuit_ProviderCursorHandles.h"
 #include "objects/KeptProvider.h"
-#include "rvfc/RVExtension.h"
+#include "shared/SinkExtensions.h"
 
 namespace Norvaskel {
 
-class ElectricalCircuit : public RVFC::RVExtensionParametric {
+class ElectricalCircuit : public SinkParametric<ElectricalCircuit_EventSink> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{5A6C4BE9-F63E-449A-B1D7-E018D86C87F0}");
 
     explicit ElectricalCircuit(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_ElectricalCircuit", 1, ElectricalCircuitTables()) {}
+        : SinkParametric(callback, "NK_ElectricalCircuit", 1, ElectricalCircuitTables()) {}
 
 protected:
-    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
-        return new ElectricalCircuit_EventSink(context);
-    }
-
     IEventSink* OfferProvider(const RVGUID& interfaceID) override {
         if (interfaceID == IProviderShapePane::kID) return m_pane.Get();
         if (interfaceID == CProviderSelectSimilar_ElectricalCircuit::kID) return m_selectSimilar.Get();

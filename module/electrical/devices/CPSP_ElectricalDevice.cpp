@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Filing.h"
+#include "HostStringTables.h"
 #include "annotation/tags/CShapePaneWidgetAttachTag.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/PluginStyles.h"
@@ -24,12 +25,14 @@
 #include "systems/IElectricalSystemSupport.h"
 #include "systems/IMEPSystemSupport.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
+#include "ui/dialogs/DialogTexts.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
 #include "ui/widgets/CShapePaneWidgetUnit.h"
 #include "ui/widgets/CShapePaneWidgetWarning.h"
 #include "ui/widgets/WidgetLookups.h"
+#include "ui/widgets/WidgetStepping.h"
 
 namespace Norvaskel {
 namespace {
@@ -41,10 +44,7 @@ using Widget = std::unique_ptr<CAbstractShapePaneWidgetBase>;
 constexpr const char* kSymbolLibrary = "/Electrical - Symbols/Devices";
 
 TXString Text(const char* table, const char* key) { return TXString::LoadLocalized(table, key); }
-TXString Global(const char* key) { return Text("Global", key); }
-TXString Host(const char* file, const char* key) {
-    return RVFC::LoadHostString(TXString("Rerurevidez/Strings/") + file + ".rvstrings", key);
-}
+using DialogTexts::Global;
 
 Widget Param(const char* name) { return std::make_unique<CShapePaneWidgetParam>(name); }
 Widget Raw(int32_t type, const TXString& caption) { return std::make_unique<CShapePaneWidgetRaw>(type, caption); }
@@ -70,7 +70,7 @@ constexpr std::array<Row, 51> kRows{{
     {"UID", 0, Devices::kAll, [] { return Param("UID"); }},
     {"Warning_UnassignedConnectors", 0, Devices::kAll,
      []() -> Widget { return std::make_unique<CShapePaneWidgetWarning>(Global("Alert_UnassignedConnectors")); }},
-    {"DividerSettings", 0, Devices::kAll, [] { return Separator(Host("2103 Misc (for GetMiscStr)", "49")); }},
+    {"DividerSettings", 0, Devices::kAll, [] { return Separator(RVFC::LoadHostString(RVHostStrings::kMisc, "49")); }},
     {"Class", 1, Devices::kAll, [] { return Param("Class"); }},
     {"Name", 1, Devices::kNotPanels, [] { return Param("Name"); }},
     {"Description", 1, Devices::kNotPanels, [] { return Param("Description"); }},
@@ -96,17 +96,17 @@ constexpr std::array<Row, 51> kRows{{
     {"ButtonManageOperatingAreas", 1, Devices::kAll,
      [] { return Button(Text("MEPSettings", "OperatingArea_Manage")); }},
     {"ShowOperatingareas", 1, Devices::kAll, [] { return Param("ShowOperatingareas"); }},
-    {"DividerSymbol", 0, Devices::kAll, [] { return Separator(Host("4501 Localized Object Names", "16")); }},
+    {"DividerSymbol", 0, Devices::kAll, [] { return Separator(RVFC::LoadHostString(RVHostStrings::kObjectNames, "16")); }},
     {"Symbol_VAlign", 1, Devices::kAll, [] { return Param("Symbol_VAlign"); }},
     {"Length", 1, Devices::kAll, [] { return Param("Length"); }},
     {"Width", 1, Devices::kAll, [] { return Param("Width"); }},
     {"Height", 1, Devices::kAll, [] { return Param("Height"); }},
     {"Symbol", 1, Devices::kAll, [] { return Param("Symbol"); }},
-    {"ButtonSelectSymbol", 2, Devices::kAll, [] { return Button(Host("700 ObjInfo Palette", "328")); }},
-    {"ButtonModifySymbol", 2, Devices::kAll, [] { return Button(Host("4003 Edit Symbol", "15")); }},
+    {"ButtonSelectSymbol", 2, Devices::kAll, [] { return Button(RVFC::LoadHostString(RVHostStrings::kObjectInfoPalette, "328")); }},
+    {"ButtonModifySymbol", 2, Devices::kAll, [] { return Button(RVFC::LoadHostString(RVHostStrings::kEditSymbol, "15")); }},
     {"SecondarySymbol", 1, Devices::kAll, [] { return Param("SecondarySymbol"); }},
-    {"ButtonSelectSymbol2D", 2, Devices::kAll, [] { return Button(Host("700 ObjInfo Palette", "328")); }},
-    {"ButtonModifySymbol2D", 2, Devices::kAll, [] { return Button(Host("4003 Edit Symbol", "15")); }},
+    {"ButtonSelectSymbol2D", 2, Devices::kAll, [] { return Button(RVFC::LoadHostString(RVHostStrings::kObjectInfoPalette, "328")); }},
+    {"ButtonModifySymbol2D", 2, Devices::kAll, [] { return Button(RVFC::LoadHostString(RVHostStrings::kEditSymbol, "15")); }},
     {"Rotation", 2, Devices::kAll, [] { return Param("Rotation"); }},
     {"CONTROLPOINT01X", 2, Devices::kAll, [] { return Param("CONTROLPOINT01X"); }},
     {"CONTROLPOINT01Y", 2, Devices::kAll, [] { return Param("CONTROLPOINT01Y"); }},
@@ -515,27 +515,9 @@ void CPSP_ElectricalDevice::ModifySymbol(const char* parameter) const {
 
 void CPSP_ElectricalDevice::Step(const WidgetEventMessage& event) {
     if (m_connectors.empty() || !event.stepper) return;
-    const uint64_t count = m_connectors.size();
-    m_currentConnector %= count;
-    switch (event.stepper->GetStepCode()) {
-        case RVStepperAction::kShowCurrent:
-            break;
-        case RVStepperAction::kNext:
-            m_currentConnector = (m_currentConnector + 1) % count;
-            break;
-        case RVStepperAction::kPrevious:
-            m_currentConnector = m_currentConnector == 0 ? count - 1 : m_currentConnector - 1;
-            break;
-        case RVStepperAction::kClose:
-        case RVStepperAction::kCancel:
-        case RVStepperAction::kDone:
-            event.stepper->EndStepping();
-            if (event.access) event.access->SetBoolean(event.value, false);
-            return;
-        default:
-            return;
-    }
-    event.stepper->MarkPoint(m_connectors[m_currentConnector].Position);
+    m_currentConnector %= m_connectors.size();
+    if (StepThroughPositions(event, m_connectors.size(), m_currentConnector))
+        event.stepper->MarkPoint(m_connectors[m_currentConnector].Position);
 }
 
 void CPSP_ElectricalDevice::EditSystem() const {

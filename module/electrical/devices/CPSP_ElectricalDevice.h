@@ -45,10 +45,7 @@ public:
 
     int32_t GetDeviceType() const { return m_deviceType; }
     // The id the pane gave the named widget; 0 for a name it did not declare.
-    int32_t GetWidgetID(const TXString& name) const {
-        const auto* widget = m_widgets.FindWidget(name);
-        return widget ? widget->GetWidgetID() : 0;
-    }
+    int32_t GetWidgetID(const TXString& name) const { return m_widgets.GetWidgetID(name); }
     bool GetDetail() const { return m_detail; }
     uint64_t GetCurrentConnectorIndex() const { return m_currentConnector; }
     const std::vector<ElectricalConnectorData>& GetConnectors() const { return m_connectors; }

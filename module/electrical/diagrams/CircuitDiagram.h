@@ -4,21 +4,16 @@
 // offers no providers.
 #include "electrical/diagrams/CircuitDiagram_EventSink.h"
 #include "electrical/diagrams/DiagramParameters.h"
-#include "rvfc/RVExtension.h"
+#include "shared/SinkExtensions.h"
 
 namespace Norvaskel {
 
-class CircuitDiagram : public RVFC::RVExtensionParametric {
+class CircuitDiagram : public SinkParametric<CircuitDiagram_EventSink> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{E02E920B-D17A-4467-9E27-62366B30082F}");
 
     explicit CircuitDiagram(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_CircuitDiagram", 1, CircuitDiagramTables()) {}
-
-protected:
-    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
-        return new CircuitDiagram_EventSink(context);
-    }
+        : SinkParametric(callback, "NK_CircuitDiagram", 1, CircuitDiagramTables()) {}
 };
 
 }  // namespace Norvaskel

@@ -4,21 +4,16 @@
 // offers no providers.
 #include "electrical/diagrams/DiagramParameters.h"
 #include "electrical/diagrams/PanelDiagram_EventSink.h"
-#include "rvfc/RVExtension.h"
+#include "shared/SinkExtensions.h"
 
 namespace Norvaskel {
 
-class PanelDiagram : public RVFC::RVExtensionParametric {
+class PanelDiagram : public SinkParametric<PanelDiagram_EventSink> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{5F0C2196-C095-4CE8-A50D-86BAADC98E8F}");
 
     explicit PanelDiagram(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_PanelDiagram", 1, PanelDiagramTables()) {}
-
-protected:
-    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
-        return new PanelDiagram_EventSink(context);
-    }
+        : SinkParametric(callback, "NK_PanelDiagram", 1, PanelDiagramTables()) {}
 };
 
 }  // namespace Norvaskel

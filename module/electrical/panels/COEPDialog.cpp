@@ -39,7 +39,7 @@ constexpr int32_t kFirstPhaseColumn = 3;
 constexpr int32_t kColumnJustification = 1038;
 constexpr int64_t kRightJustified = 2;
 
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using DialogTexts::Global;
 
 TXString LoadText(double value) {
     TXString text;

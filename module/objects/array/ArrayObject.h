@@ -13,22 +13,18 @@
 #include "objects/array/ArrayParameters.h"
 #include "objects/array/CProviderSelectSimilar_ArrayObject.h"
 #include "objects/array/CProviderShapePane_ArrayObject.h"
-#include "rvfc/RVExtension.h"
+#include "shared/SinkExtensions.h"
 
 namespace Norvaskel {
 
-class ArrayObject : public RVFC::RVExtensionParametric {
+class ArrayObject : public SinkParametric<ArrayObject_EventSink> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{E908EA83-1AD8-4C2A-B946-23065995D59C}");
 
     explicit ArrayObject(HostCallback* callback)
-        : RVExtensionParametric(callback, ArrayParam::kUniversalName, 1, ArrayObjectTables()) {}
+        : SinkParametric(callback, ArrayParam::kUniversalName, 1, ArrayObjectTables()) {}
 
 protected:
-    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
-        return new ArrayObject_EventSink(context);
-    }
-
     IEventSink* OfferProvider(const RVGUID& interfaceID) override {
         if (interfaceID == IProviderShapePane::kID) return m_pane.Get();
         if (interfaceID == RerureVidez::Extension::IProviderCursorHandles::kID) return m_handles.Get();

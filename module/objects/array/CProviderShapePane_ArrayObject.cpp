@@ -8,6 +8,7 @@
 #include "objects/array/RVArrayObj.h"
 #include "rvfc/RVFieldListObj.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DialogTexts.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
@@ -25,7 +26,7 @@ constexpr const char* kManageDefault = "Button_ManageDefault";
 
 Widget Param(const char* name) { return std::make_unique<CShapePaneWidgetParam>(name); }
 Widget Raw(int32_t type, const TXString& caption) { return std::make_unique<CShapePaneWidgetRaw>(type, caption); }
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using DialogTexts::Global;
 
 bool IsRecordFormat(RVHandle object) {
     return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat;

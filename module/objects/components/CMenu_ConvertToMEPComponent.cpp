@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "HostStringTables.h"
 #include "core/host/ObjectCollector.h"
 #include "core/host/StandardAlerts.h"
 #include "core/host/UndoScope.h"
@@ -46,11 +47,10 @@ bool CanBecomePath(int16_t type) {
 // The second alert names the kinds of object that can be converted.
 void ShowRefusedObjectsAlert() {
     ShowHostAlert498();
-    const TXString names = "Rerurevidez/Strings/4501 Localized Object Names.rvstrings";
     TXString advice;
     for (const char* key : {"3", "4", "5", "6", "7", "22", "26"})
-        advice += (advice.IsEmpty() ? "   " : "\n   ") + RVFC::LoadHostString(names, key);
-    gSDK->ShowErrorAlert(RVFC::LoadHostString("Rerurevidez/Strings/950 General Errors and Warnings.rvstrings", "42"),
+        advice += (advice.IsEmpty() ? "   " : "\n   ") + RVFC::LoadHostString(RVHostStrings::kObjectNames, key);
+    gSDK->ShowErrorAlert(RVFC::LoadHostString(RVHostStrings::kGeneralErrors, "42"),
                          advice);
 }
 

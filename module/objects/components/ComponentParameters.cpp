@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "HostStringTables.h"
 #include "core/records/ComponentCodes.h"
 #include "objects/components/PathObjectParameters.h"
 #include "shared/ParameterRows.h"
@@ -40,8 +41,8 @@ constexpr Parameter kShapeEdits[] = {
     {"TaperAngle", "Global", "param_TaperAngle", "20", Type::kAngle},
 };
 constexpr Parameter kLoft[] = {
-    {"LoftSurface", "Rerurevidez/Strings/4353 AppTools.rvstrings", "344", "False", Type::kBoolean},
-    {"LoftRule", "Rerurevidez/Strings/4055 Loft Surface Dlg.rvstrings", "17", "True", Type::kBoolean},
+    {"LoftSurface", RVHostStrings::kAppTools, "344", "False", Type::kBoolean},
+    {"LoftRule", RVHostStrings::kLoftSurfaceDialog, "17", "True", Type::kBoolean},
     {"SegmentDistance", "Global", "param_SegmentDistance", "50", Type::kLength},
     {"SegmentDepth", "Global", "param_SegmentDepth", "-25", Type::kLength},
 };

@@ -23,6 +23,7 @@
 #include "sdk/SDKNumbers.h"
 #include "sdk/SDKUndo.h"
 #include "settings/MaterialRecord.h"
+#include "ui/dialogs/DialogTexts.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
 #include "ui/widgets/WidgetLookups.h"
 
@@ -87,7 +88,7 @@ constexpr auto kLines =
     JoinLines(kHead, kLoft, kCarrierAndOffsets, kEndShift, kElevations, kElbow, kClassification, kFamily, kFamilyType,
               kMechanical, kLosses, kSection, kEndSectionAndLegs, kLength, kFittingShape, kCoverings);
 
-TXString Global(const char* key) { return TXString::LoadLocalized(G, key); }
+using DialogTexts::Global;
 
 using Parameters = PaneParameters;
 

@@ -10,6 +10,7 @@
 #include "settings/FamilyTypes.h"
 #include "settings/InsulationTypes.h"
 #include "settings/MaterialRecord.h"
+#include "ui/dialogs/DialogTexts.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
@@ -24,7 +25,7 @@ using namespace RVFC::PluginSupport;
 using Popup = CShapePaneWidgetCustomPopup;
 using Kind = PaneLine::Kind;
 
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using DialogTexts::Global;
 
 TXString CaptionOf(const PaneLine& line) {
     return line.key ? TXString::LoadLocalized(line.table, line.key) : TXString();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "HostStringTables.h"
 #include "core/host/HostPreferenceGuard.h"
 #include "core/host/UndoScope.h"
 #include "model/components/ComponentFactory.h"
@@ -207,7 +208,7 @@ void MEPComponent_EventSink::OnContextMenuInit(IContextMenuBuilder* builder) {
     const TXString texts[] = {
         TXString::LoadLocalized("Global", "ContextMenu_SelectUpwards"),
         TXString::LoadLocalized("Global", "ContextMenu_SelectDownwards"),
-        RVFC::LoadHostString("Rerurevidez/Strings/700 ObjInfo Palette.rvstrings", "210"),
+        RVFC::LoadHostString(RVHostStrings::kObjectInfoPalette, "210"),
         TXString::LoadLocalized("Global", "ContextMenu_DivideSlope"),
         TXString::LoadLocalized("Global", "ContextMenu_ApplySlope"),
     };

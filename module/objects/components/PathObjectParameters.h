@@ -6,6 +6,7 @@
 // which of its types carry each.
 #include <array>
 
+#include "HostStringTables.h"
 #include "ParametricTables.h"
 #include "core/records/ComponentCodes.h"
 #include "shared/ParameterRows.h"
@@ -102,9 +103,9 @@ inline constexpr Parameter kCoverings[] = {
 // How the object shows.
 inline constexpr Parameter kDisplay[] = {
     {"Class", "Global", "param_Class", "", Type::kClass},
-    {"Display", "Rerurevidez/Strings/5051 Doc Prefs Tab Names.rvstrings", "1", "1", Type::kPopup,
+    {"Display", RVHostStrings::kDocumentPreferenceTabs, "1", "1", Type::kPopup,
      ToCode(ChoiceSet::kDisplayMode)},
-    {"ShowDirection", "Rerurevidez/Strings/700 ObjInfo Palette.rvstrings", "254", "False", Type::kBoolean},
+    {"ShowDirection", RVHostStrings::kObjectInfoPalette, "254", "False", Type::kBoolean},
 };
 
 // The direction, the format's version and the tool's connector settings.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "HostStringTables.h"
 #include "objects/components/IProvider_PathObject.h"
 #include "objects/components/PathDisciplines.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
@@ -16,7 +17,6 @@ using Kind = PaneLine::Kind;
 using Popup = RVFC::PluginSupport::CShapePaneWidgetCustomPopup;
 
 inline constexpr const char* G = "Global";
-inline constexpr const char* kHostTabNames = "Rerurevidez/Strings/5051 Doc Prefs Tab Names.rvstrings";
 
 // The lines joined one group after another.
 template <std::size_t... N>
@@ -37,7 +37,7 @@ inline constexpr PaneLine kHead[] = {
     {"ConstraintConnectorDirection", Kind::Parameter, "ConstraintConnectorDirection", 1, PDC},
     {"UID", Kind::Parameter, "UID", 0, PDC},
     {"ComponentType", Kind::Parameter, "ComponentType", 0, PDC},
-    {"DividerDisplay", Kind::Divider, nullptr, 0, PDC, 0, kHostTabNames, "1"},
+    {"DividerDisplay", Kind::Divider, nullptr, 0, PDC, 0, RVHostStrings::kDocumentPreferenceTabs, "1"},
     {"Class", Kind::Parameter, "Class", 1, PDC},
     {"SchematicView", Kind::Parameter, "Display", 1, PDC},
     {"ShowDirection", Kind::Parameter, "ShowDirection", 2, PDC},

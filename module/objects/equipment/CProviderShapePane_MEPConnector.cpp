@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "HostStringTables.h"
 #include "core/host/UndoScope.h"
 #include "dialogs/settings/CMEPSettingsDialog_ConnectorAssociations.h"
 #include "model/circuits/CircuitLookups.h"
@@ -39,11 +40,10 @@ struct Row {
     int32_t unit = 0;
 };
 
-constexpr const char* kMiscStrings = "Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings";
 
 // The panes' rows in pane order.
 constexpr Row kRows[] = {
-    {"DividerSettings", Kind::Separator, 0, ALL, kMiscStrings, "49"},
+    {"DividerSettings", Kind::Separator, 0, ALL, RVHostStrings::kMisc, "49"},
     {"Class", Kind::Parameter, 1, ALL},
     {"Description", Kind::Parameter, 1, ALL},
     {"Primary", Kind::Parameter, 1, ALL},

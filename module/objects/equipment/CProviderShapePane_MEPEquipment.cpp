@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Filing.h"
+#include "HostStringTables.h"
 #include "annotation/tags/CShapePaneWidgetAttachTag.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/PluginStyles.h"
@@ -20,12 +21,14 @@
 #include "settings/MEPSystems.h"
 #include "systems/IMEPSystemSupport.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
+#include "ui/dialogs/DialogTexts.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
 #include "ui/widgets/CShapePaneWidgetUnit.h"
 #include "ui/widgets/CShapePaneWidgetWarning.h"
 #include "ui/widgets/WidgetLookups.h"
+#include "ui/widgets/WidgetStepping.h"
 
 namespace Norvaskel {
 namespace {
@@ -34,14 +37,12 @@ using namespace RVFC::PluginSupport;
 using Popup = CShapePaneWidgetCustomPopup;
 using Widget = std::unique_ptr<CAbstractShapePaneWidgetBase>;
 
-constexpr const char* kMiscStrings = "Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings";
-constexpr const char* kObjectNames = "Rerurevidez/Strings/4501 Localized Object Names.rvstrings";
 constexpr size_t kDuct = 0;
 constexpr size_t kPipe = 1;
 constexpr size_t kElectrical = 2;
 
 TXString Text(const char* table, const char* key) { return TXString::LoadLocalized(table, key); }
-TXString Global(const char* key) { return Text("Global", key); }
+using DialogTexts::Global;
 
 Widget Raw(int32_t type, const TXString& caption) { return std::make_unique<CShapePaneWidgetRaw>(type, caption); }
 
@@ -91,7 +92,7 @@ bool CProviderShapePane_MEPEquipment::DefineWidgets(int32_t objectTypeCode, IWid
     add(0, "UID", param("UID"));
     add(0, "Warning_UnassignedConnectors",
         std::make_unique<CShapePaneWidgetWarning>(Global("Alert_UnassignedConnectors")));
-    add(0, "DividerSettings", Raw(RVWidgetType::kSeparator, Text(kMiscStrings, "49")));
+    add(0, "DividerSettings", Raw(RVWidgetType::kSeparator, Text(RVHostStrings::kMisc, "49")));
     add(1, "Class", param("Class"));
     add(1, "Name", param("Name"));
     add(1, "Description", param("Description"));
@@ -110,13 +111,13 @@ bool CProviderShapePane_MEPEquipment::DefineWidgets(int32_t objectTypeCode, IWid
         add(3, "Arrow_Length", param("Arrow_Length"));
     }
     add(1, "Attach Tag", std::make_unique<CShapePaneWidgetAttachTag>(Global("param_AttachTag")));
-    add(0, "DividerSymbol", Raw(RVWidgetType::kSeparator, Text(kObjectNames, "16")));
+    add(0, "DividerSymbol", Raw(RVWidgetType::kSeparator, Text(RVHostStrings::kObjectNames, "16")));
     add(1, "Symbol_VAlign", param("Symbol_VAlign"));
     add(1, "Symbol", param("Symbol"));
     add(2, "ButtonSelectSymbol",
-        Raw(RVWidgetType::kPushButton, Text("Rerurevidez/Strings/700 ObjInfo Palette.rvstrings", "328")));
+        Raw(RVWidgetType::kPushButton, Text(RVHostStrings::kObjectInfoPalette, "328")));
     add(2, "ButtonModifySymbol",
-        Raw(RVWidgetType::kPushButton, Text("Rerurevidez/Strings/4003 Edit Symbol.rvstrings", "15")));
+        Raw(RVWidgetType::kPushButton, Text(RVHostStrings::kEditSymbol, "15")));
     add(0, "DividerConnectors", Raw(RVWidgetType::kSeparator, Global("param_Connectors")));
     add(1, "__ReloadConnectors", check("__ReloadConnectors", TXString()));
     add(1, "ButtonManageConnectors", Raw(RVWidgetType::kPushButton, Global("param_Manage")));
@@ -405,24 +406,7 @@ void CProviderShapePane_MEPEquipment::Step(size_t group, const WidgetEventMessag
     if (list.empty() || !event.stepper) return;
     uint64_t& index = m_index[group];
     index %= list.size();
-    switch (event.stepper->GetStepCode()) {
-        case 2:
-            break;
-        case 5:
-            index = (index + 1) % list.size();
-            break;
-        case 3:
-            index = index == 0 ? list.size() - 1 : index - 1;
-            break;
-        case 1:
-        case 4:
-        case 6:
-            event.stepper->EndStepping();
-            if (event.access) event.access->SetBoolean(event.value, false);
-            return;
-        default:
-            return;
-    }
+    if (!StepThroughPositions(event, list.size(), index)) return;
     // The listed positions are world points, which already stand on their
     // layer's elevation.
     event.stepper->MarkPoint(list[index].Position);

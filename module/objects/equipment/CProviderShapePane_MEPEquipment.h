@@ -35,10 +35,7 @@ public:
     // null when the kind's list is empty or for another code.
     const MEPConnectorData* GetCurrentConnectorData(Discipline discipline) const;
     // The id the pane gave the named widget; 0 for a name it did not declare.
-    int32_t GetWidgetID(const TXString& name) const {
-        const auto* widget = m_widgets.FindWidget(name);
-        return widget ? widget->GetWidgetID() : 0;
-    }
+    int32_t GetWidgetID(const TXString& name) const { return m_widgets.GetWidgetID(name); }
     int32_t GetPaneKind() const { return m_paneKind; }
     Discipline GetDiscipline() const { return m_discipline; }
     int32_t GetTypeRows() const { return m_typeRows; }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "HostStringTables.h"
 #include "shared/ParameterTables.h"
 
 namespace Norvaskel {
@@ -120,18 +121,17 @@ constexpr std::array<RVChoiceEntry, 3> kPoles{{
     {131, "2", "Global", "choice_2"},
     {131, "3", "Global", "choice_3"},
 }};
-constexpr const char* kPaletteStrings = "Rerurevidez/Strings/700 ObjInfo Palette.rvstrings";
 constexpr std::array<RVChoiceEntry, 3> kHorizontalAlignments{{
-    {132, "1", kPaletteStrings, "292"},
-    {132, "2", kPaletteStrings, "289"},
-    {132, "3", kPaletteStrings, "293"},
+    {132, "1", RVHostStrings::kObjectInfoPalette, "292"},
+    {132, "2", RVHostStrings::kObjectInfoPalette, "289"},
+    {132, "3", RVHostStrings::kObjectInfoPalette, "293"},
 }};
 constexpr std::array<RVChoiceEntry, 5> kVerticalAlignments{{
-    {133, "1", kPaletteStrings, "287"},
-    {133, "2", kPaletteStrings, "288"},
-    {133, "3", kPaletteStrings, "289"},
-    {133, "4", kPaletteStrings, "290"},
-    {133, "5", kPaletteStrings, "291"},
+    {133, "1", RVHostStrings::kObjectInfoPalette, "287"},
+    {133, "2", RVHostStrings::kObjectInfoPalette, "288"},
+    {133, "3", RVHostStrings::kObjectInfoPalette, "289"},
+    {133, "4", RVHostStrings::kObjectInfoPalette, "290"},
+    {133, "5", RVHostStrings::kObjectInfoPalette, "291"},
 }};
 
 constexpr auto kDuctChoices = JoinChoiceSets(kShapeChoices, kFlowConfigurations, kFlowDirections, kLossMethods);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "HostStringTables.h"
 #include "shared/ParameterRows.h"
 #include "shared/ParameterTables.h"
 
@@ -35,7 +36,7 @@ enum Types : uint32_t {
 constexpr Parameter kAirFlowType{"AirFlowType", "Global", "param_AirFlowType", "", Type::kText};
 constexpr Parameter kReloadConnectors{"__ReloadConnectors", "Global", "param_Reload", "0", Type::kBoolean};
 constexpr Parameter kSymbolAndFlow[] = {
-    {"Symbol", "Rerurevidez/Strings/4501 Localized Object Names.rvstrings", "16", "", Type::kText},
+    {"Symbol", RVHostStrings::kObjectNames, "16", "", Type::kText},
     {"Flow", "Global", "param_Flow", "0", Type::kReal},
 };
 constexpr Parameter kDuctGroup{"DuctGroupID", "Global", "param_DoNotChange", "", Type::kShownText};

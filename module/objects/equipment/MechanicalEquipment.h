@@ -2,22 +2,19 @@
 #include "objects/equipment/EquipmentParameters.h"
 #include "objects/equipment/EquipmentProviders.h"
 #include "objects/equipment/MEPEquipment_EventSink.h"
-#include "rvfc/RVExtension.h"
+#include "shared/SinkExtensions.h"
 
 namespace Norvaskel {
 
 // Parametric object "NK_MechanicalEquipment".
-class MechanicalEquipment : public RVFC::RVExtensionParametric {
+class MechanicalEquipment : public SinkParametric<MechanicalEquipment_EventSink> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{AD84446F-1CE4-4E90-B8F1-CFF8B64425C7}");
 
     explicit MechanicalEquipment(HostCallback* callback)
-        : RVExtensionParametric(callback, "NK_MechanicalEquipment", 1, MechanicalEquipmentTables()) {}
+        : SinkParametric(callback, "NK_MechanicalEquipment", 1, MechanicalEquipmentTables()) {}
 
 protected:
-    RVFC::RVParametric_EventSink* CreateEventSink(HostCallback* context) override {
-        return new MechanicalEquipment_EventSink(context);
-    }
     IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_providers.Offer(interfaceID); }
 
 private:

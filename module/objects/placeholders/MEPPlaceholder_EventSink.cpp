@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "HostStringTables.h"
 #include "core/host/UndoScope.h"
 #include "core/host/Units.h"
 #include "model/path/RVPathObj.h"
@@ -187,7 +188,7 @@ void MEPPlaceholder_EventSink::OnContextMenuInit(IContextMenuBuilder* builder) {
     if (!builder) return;
     m_selectUpwardsId = builder->AddItem(TXString::LoadLocalized("Global", "ContextMenu_SelectUpwards"));
     m_selectDownwardsId = builder->AddItem(TXString::LoadLocalized("Global", "ContextMenu_SelectDownwards"));
-    m_hostItemId = builder->AddItem(RVFC::LoadHostString("Rerurevidez/Strings/700 ObjInfo Palette.rvstrings", "210"));
+    m_hostItemId = builder->AddItem(RVFC::LoadHostString(RVHostStrings::kObjectInfoPalette, "210"));
     m_divideSlopeId = builder->AddItem(TXString::LoadLocalized("Global", "ContextMenu_DivideSlope"));
     m_applySlopeId = builder->AddItem(TXString::LoadLocalized("Global", "ContextMenu_ApplySlope"));
 }

@@ -1,5 +1,6 @@
 #include "objects/symbols/CProviderShapePane_Radiator.h"
 
+#include "HostStringTables.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/PluginStyles.h"
 #include "core/host/UndoScope.h"
@@ -18,7 +19,6 @@ namespace {
 using Editor = RVFC::PluginSupport::CWidgetsEditProvider;
 using Pane = CProviderShapePane_Radiator;
 
-constexpr const char* kPalette = "Rerurevidez/Strings/700 ObjInfo Palette.rvstrings";
 
 // One line of the pane: a parameter's widget, or a separator or a push button
 // with a caption.
@@ -39,7 +39,7 @@ constexpr int32_t kButton = RVWidgetType::kPushButton;
 constexpr WidgetRow kRows[] = {
     {Pane::kUID, "UID", 0, nullptr, nullptr, 0, false, true},
     {Pane::kClass, "Class", 0, nullptr, nullptr, 0, true, true},
-    {Pane::kProductSeparator, nullptr, kSeparator, "Rerurevidez/Strings/4353 AppTools.rvstrings", "240", 0, true, true},
+    {Pane::kProductSeparator, nullptr, kSeparator, RVHostStrings::kAppTools, "240", 0, true, true},
     {Pane::kType, "Type", 0, nullptr, nullptr, 1, true, true},
     {Pane::kBrand, "Brand", 0, nullptr, nullptr, 1, true, true},
     {Pane::kModel, "Model", 0, nullptr, nullptr, 1, true, true},
@@ -70,8 +70,8 @@ constexpr WidgetRow kRows[] = {
     {Pane::kApproachAngle, "Label_ApproachAngle", 0, nullptr, nullptr, 1, true, true},
     {Pane::kShoulderAngle, "Label_ShoulderAngle", 0, nullptr, nullptr, 1, true, true},
     {Pane::kOrientation, "Label_Orientation", 0, nullptr, nullptr, 1, true, true},
-    {Pane::kSelectSymbol, nullptr, kButton, kPalette, "328", 1, true, true},
-    {Pane::kModifySymbol, nullptr, kButton, "Rerurevidez/Strings/4003 Edit Symbol.rvstrings", "15", 1, true, true},
+    {Pane::kSelectSymbol, nullptr, kButton, RVHostStrings::kObjectInfoPalette, "328", 1, true, true},
+    {Pane::kModifySymbol, nullptr, kButton, RVHostStrings::kEditSymbol, "15", 1, true, true},
     {Pane::kVersion, "__Version", 0, nullptr, nullptr, 1, true, false},
 };
 

@@ -1,6 +1,7 @@
 #include "objects/symbols/CProviderShapePane_SymbolObject.h"
 
 #include "Filing.h"
+#include "HostStringTables.h"
 #include "IResourceContent.h"
 #include "core/host/ModuleRecordFormats.h"
 #include "core/host/ObjectParameters.h"
@@ -22,9 +23,6 @@ namespace {
 using Pane = CProviderShapePane_SymbolObject;
 using RVFC::LoadHostString;
 
-constexpr const char* kObjInfo = "Rerurevidez/Strings/700 ObjInfo Palette.rvstrings";
-constexpr const char* kObjectNames = "Rerurevidez/Strings/4501 Localized Object Names.rvstrings";
-constexpr const char* kEditSymbol = "Rerurevidez/Strings/4003 Edit Symbol.rvstrings";
 constexpr const char* kFieldsFormat = "SymbolObject_Fields";
 constexpr const char* kLayersFormat = "SymbolObject_Layers";
 constexpr const char* kUnsupported = "Unsupported widget";
@@ -50,15 +48,15 @@ constexpr Fixed kBefore[] = {
     {Pane::kCustomFieldsSeparator, Kind::Separator, "Global", "param_CustomFields", 0},
 };
 constexpr Fixed kAfter[] = {
-    {Pane::kRefresh, Kind::Button, kObjInfo, "250", 1},
-    {7, Kind::Separator, kObjectNames, "16", 0},
+    {Pane::kRefresh, Kind::Button, RVHostStrings::kObjectInfoPalette, "250", 1},
+    {7, Kind::Separator, RVHostStrings::kObjectNames, "16", 0},
     {Pane::kReferenceSymbol, Kind::Parameter, "ReferenceSymbol", nullptr, 1},
     {Pane::kReferenceScale, Kind::Parameter, "ReferenceSymbolScale", nullptr, 1},
     {Pane::kReferenceScaleX, Kind::Parameter, "RefSymbolScaleX", nullptr, 2},
     {Pane::kReferenceScaleY, Kind::Parameter, "RefSymbolScaleY", nullptr, 2},
     {Pane::kReferenceScaleZ, Kind::Parameter, "RefSymbolScaleZ", nullptr, 2},
-    {Pane::kReplaceReference, Kind::Button, kObjInfo, "328", 1},
-    {Pane::kEditReference, Kind::Button, kEditSymbol, "15", 1},
+    {Pane::kReplaceReference, Kind::Button, RVHostStrings::kObjectInfoPalette, "328", 1},
+    {Pane::kEditReference, Kind::Button, RVHostStrings::kEditSymbol, "15", 1},
     {14, Kind::Separator, "Global", "param_Label", 0},
     {Pane::kShowLabel, Kind::Parameter, "ShowLabelSymbol", nullptr, 1},
     {Pane::kShowLeader, Kind::Parameter, "ShowLabelSymbolLeader", nullptr, 2},
@@ -68,13 +66,13 @@ constexpr Fixed kAfter[] = {
     {Pane::kLabelScaleX, Kind::Parameter, "LabelSymbolScaleX", nullptr, 3},
     {Pane::kLabelScaleY, Kind::Parameter, "LabelSymbolScaleY", nullptr, 3},
     {Pane::kLabelScaleZ, Kind::Parameter, "LabelSymbolScaleZ", nullptr, 3},
-    {Pane::kReplaceLabel, Kind::Button, kObjInfo, "328", 2},
-    {Pane::kEditLabel, Kind::Button, kEditSymbol, "15", 2},
+    {Pane::kReplaceLabel, Kind::Button, RVHostStrings::kObjectInfoPalette, "328", 2},
+    {Pane::kEditLabel, Kind::Button, RVHostStrings::kEditSymbol, "15", 2},
     {Pane::kSpaceSeparator, Kind::Separator, "Global", "param_Space", 0},
     {Pane::kSpaceBuilding, Kind::Parameter, "Space_Building", nullptr, 1},
     {Pane::kSpaceRoomName, Kind::Parameter, "Space_RoomName", nullptr, 1},
     {Pane::kSpaceRoomNumber, Kind::Parameter, "Space_RoomNumber", nullptr, 1},
-    {Pane::kPolygonSeparator, Kind::Separator, kObjectNames, "6", 0},
+    {Pane::kPolygonSeparator, Kind::Separator, RVHostStrings::kObjectNames, "6", 0},
     {Pane::kPolygonName, Kind::Parameter, "Poly_Name", nullptr, 1},
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "HostStringTables.h"
 #include "core/host/ObjectCollector.h"
 #include "core/host/UndoScope.h"
 #include "rvfc/HostStrings.h"
@@ -51,19 +52,19 @@ void CReplaceSymbolDialog::CollectSelectedSymbols() {
 }
 
 bool CReplaceSymbolDialog::CreateDialogLayout() {
-    const TXString replace = LoadHostString("Rerurevidez/Strings/700 ObjInfo Palette.rvstrings", "328");
-    const TXString chooseSymbol = LoadHostString("Rerurevidez/Strings/5300 Dialog Titles.rvstrings", "1");
+    const TXString replace = LoadHostString(RVHostStrings::kObjectInfoPalette, "328");
+    const TXString chooseSymbol = LoadHostString(RVHostStrings::kDialogTitles, "1");
     if (!CreateDialog(Text("menu_title"), replace, Norvaskel::DialogTexts::Cancel(), true, false, false)) return false;
     const bool made =
         m_inputGroup.Create(this, Text("Dialog_GB_Input"), true) && m_list.Create(this, 75, 10) &&
         m_deselect.Create(this, Text("Dialog_PB_DeSelect")) &&
-        m_optionsGroup.Create(this, LoadHostString("Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings", "49"),
+        m_optionsGroup.Create(this, LoadHostString(RVHostStrings::kMisc, "49"),
                               true) &&
         m_recordsGroup.Create(this, Text("Dialog_GB_Records"), true) && m_noRecords.Create(this, replace) &&
         m_mergeRecords.Create(this, Text("Dialog_RB_MergeRecords")) &&
-        m_selectionGroup.Create(this, LoadHostString("Rerurevidez/Strings/4353 AppTools.rvstrings", "240"), true) &&
+        m_selectionGroup.Create(this, LoadHostString(RVHostStrings::kAppTools, "240"), true) &&
         m_keepSelection.Create(this, Text("Dialog_RB_Select")) &&
-        m_dropSelection.Create(this, LoadHostString("Rerurevidez/Strings/4351 AppMenus.rvstrings", "185")) &&
+        m_dropSelection.Create(this, LoadHostString(RVHostStrings::kAppMenus, "185")) &&
         m_classGroup.Create(this, Text("Dialog_GB_ClassSettings"), true) &&
         m_originalClass.Create(this, Text("Dialog_RB_OriginalClass")) &&
         m_newClass.Create(this, Text("Dialog_RB_NewClass")) && m_classPopup.Create(this, 25) &&

@@ -1,5 +1,6 @@
 #include "objects/symbols/RadiatorParameters.h"
 
+#include "HostStringTables.h"
 #include "objects/StyleParameterModes.h"
 #include "shared/ParameterRows.h"
 
@@ -9,11 +10,6 @@ namespace {
 namespace Type = RVParameterType;
 using ParameterTables::Parameter;
 
-constexpr const char* kAxes = "Rerurevidez/Strings/980 3D Axis Labels.rvstrings";
-constexpr const char* kNames = "Rerurevidez/Strings/4501 Localized Object Names.rvstrings";
-constexpr const char* kPalette = "Rerurevidez/Strings/700 ObjInfo Palette.rvstrings";
-constexpr const char* kLayers = "Rerurevidez/Strings/5000 Layers.rvstrings";
-constexpr const char* kLocations = "Rerurevidez/Strings/7102 Location Type.rvstrings";
 // The class default the object has always been stored with.
 constexpr const char kClassDefault[] = "\x02@SFB,56";
 
@@ -35,18 +31,18 @@ constexpr Parameter kParameters[] = {
     {"RectangleRadius", "Global", "param_Radius", "25", Type::kReal},
     {"ModelLength", "Global", "param_Length", "0", Type::kLength},
     {"ModelWidth", "Global", "param_Width", "0", Type::kLength},
-    {"ModelHeight", kPalette, "415", "0", Type::kLength},
+    {"ModelHeight", RVHostStrings::kObjectInfoPalette, "415", "0", Type::kLength},
     {"RelativePosition", "Global", "param_HAlign", "1", Type::kPopup, 129},
-    {"ControlPoint01X", kAxes, "4", "0", Type::kXCoordinate},
-    {"ControlPoint01Y", kAxes, "5", "0", Type::kYCoordinate},
-    {"ControlPoint01Z", kAxes, "6", "0", Type::kLength},
+    {"ControlPoint01X", RVHostStrings::kAxisLabels, "4", "0", Type::kXCoordinate},
+    {"ControlPoint01Y", RVHostStrings::kAxisLabels, "5", "0", Type::kYCoordinate},
+    {"ControlPoint01Z", RVHostStrings::kAxisLabels, "6", "0", Type::kLength},
     {"ControlPoint02X", Type::kHostCaptionTable, "10", "0", Type::kXCoordinate},
     {"ControlPoint02Y", Type::kHostCaptionTable, "11", "0", Type::kYCoordinate},
     {"ControlPoint03X", Type::kHostCaptionTable, "10", "0", Type::kXCoordinate},
     {"ControlPoint03Y", Type::kHostCaptionTable, "11", "0", Type::kYCoordinate},
     {"ControlPoint04X", Type::kHostCaptionTable, "10", "0", Type::kXCoordinate},
     {"ControlPoint04Y", Type::kHostCaptionTable, "11", "0", Type::kYCoordinate},
-    {"Label_SymbolName", kNames, "16", "Radiator_LabelSymbol", Type::kText},
+    {"Label_SymbolName", RVHostStrings::kObjectNames, "16", "Radiator_LabelSymbol", Type::kText},
     {"Label_ApproachAngle", "Radiator", "param16", "45", Type::kReal},
     {"Label_ShoulderAngle", "Radiator", "param17", "0", Type::kReal},
     // "None": the tag the radiator drew when its default named no choice.
@@ -63,11 +59,11 @@ constexpr Parameter kParameters[] = {
 constexpr auto kEntries = ParameterTables::TableOf<kParameters>();
 
 constexpr RVChoiceEntry kChoices[] = {
-    {128, "0", kNames, "4"},        {128, "1", kNames, "14"},        {129, "0", kPalette, "292"},
-    {129, "1", kPalette, "289"},    {129, "2", kPalette, "293"},     {130, "None", "Global", "choice_None"},
-    {130, "Left", kPalette, "292"}, {130, "Right", kPalette, "293"}, {130, "Floating", kPalette, "117"},
-    {131, "0", kLayers, "8"},       {131, "1", kLocations, "13"},    {131, "2", kLocations, "10"},
-    {131, "3", kLocations, "12"},   {131, "4", kLocations, "11"},    {0, "", "", ""},
+    {128, "0", RVHostStrings::kObjectNames, "4"},        {128, "1", RVHostStrings::kObjectNames, "14"},        {129, "0", RVHostStrings::kObjectInfoPalette, "292"},
+    {129, "1", RVHostStrings::kObjectInfoPalette, "289"},    {129, "2", RVHostStrings::kObjectInfoPalette, "293"},     {130, "None", "Global", "choice_None"},
+    {130, "Left", RVHostStrings::kObjectInfoPalette, "292"}, {130, "Right", RVHostStrings::kObjectInfoPalette, "293"}, {130, "Floating", RVHostStrings::kObjectInfoPalette, "117"},
+    {131, "0", RVHostStrings::kLayers, "8"},       {131, "1", RVHostStrings::kLocationTypes, "13"},    {131, "2", RVHostStrings::kLocationTypes, "10"},
+    {131, "3", RVHostStrings::kLocationTypes, "12"},   {131, "4", RVHostStrings::kLocationTypes, "11"},    {0, "", "", ""},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "objects/symbols/SymbolObjectParameters.h"
 
+#include "HostStringTables.h"
 #include "objects/StyleParameterModes.h"
 #include "shared/ParameterRows.h"
 
@@ -9,9 +10,6 @@ namespace {
 namespace Type = RVParameterType;
 using ParameterTables::Parameter;
 
-constexpr const char* kAxes = "Rerurevidez/Strings/980 3D Axis Labels.rvstrings";
-constexpr const char* kNames = "Rerurevidez/Strings/4501 Localized Object Names.rvstrings";
-constexpr const char* kPalette = "Rerurevidez/Strings/700 ObjInfo Palette.rvstrings";
 // The class default the object has always been stored with.
 constexpr const char kClassDefault[] = "\x02@SFB,8";
 
@@ -30,19 +28,19 @@ constexpr Parameter kParameters[] = {
     {"Relative CoordinateX", Type::kHostCaptionTable, "10", "0", Type::kLength},
     {"Relative CoordinateY", Type::kHostCaptionTable, "11", "0", Type::kLength},
     {"Relative CoordinateZ", "Global", "param_DoNotChange", "0", Type::kLength},
-    {"ReferenceSymbol", kNames, "16", "SymbolObject_Symbol", Type::kText},
-    {"ReferenceSymbolScale", kPalette, "379", "0", Type::kPopup, 129},
-    {"RefSymbolScaleX", kAxes, "4", "1", Type::kReal},
-    {"RefSymbolScaleY", kAxes, "5", "1", Type::kReal},
-    {"RefSymbolScaleZ", kAxes, "6", "1", Type::kReal},
+    {"ReferenceSymbol", RVHostStrings::kObjectNames, "16", "SymbolObject_Symbol", Type::kText},
+    {"ReferenceSymbolScale", RVHostStrings::kObjectInfoPalette, "379", "0", Type::kPopup, 129},
+    {"RefSymbolScaleX", RVHostStrings::kAxisLabels, "4", "1", Type::kReal},
+    {"RefSymbolScaleY", RVHostStrings::kAxisLabels, "5", "1", Type::kReal},
+    {"RefSymbolScaleZ", RVHostStrings::kAxisLabels, "6", "1", Type::kReal},
     {"ShowLabelSymbol", "Global", "param_ShowLabel", "true", Type::kBoolean},
     {"ShowLabelSymbolLeader", "Global", "param_ShowLeaderLine", "true", Type::kBoolean},
     {"ShiftLabelSymbol", "Global", "param_ShiftLabel", "false", Type::kBoolean},
-    {"LabelSymbol", kNames, "16", "SymbolObject_LabelSymbol", Type::kText},
-    {"LabelSymbolScale", kPalette, "379", "0", Type::kPopup, 129},
-    {"LabelSymbolScaleX", kAxes, "4", "1", Type::kReal},
-    {"LabelSymbolScaleY", kAxes, "5", "1", Type::kReal},
-    {"LabelSymbolScaleZ", kAxes, "6", "1", Type::kReal},
+    {"LabelSymbol", RVHostStrings::kObjectNames, "16", "SymbolObject_LabelSymbol", Type::kText},
+    {"LabelSymbolScale", RVHostStrings::kObjectInfoPalette, "379", "0", Type::kPopup, 129},
+    {"LabelSymbolScaleX", RVHostStrings::kAxisLabels, "4", "1", Type::kReal},
+    {"LabelSymbolScaleY", RVHostStrings::kAxisLabels, "5", "1", Type::kReal},
+    {"LabelSymbolScaleZ", RVHostStrings::kAxisLabels, "6", "1", Type::kReal},
     {"__Space_ID", "Global", "param_DoNotChange", "0", Type::kShownText},
     {"Space_Building", "Global", "param_Building", "", Type::kText},
     {"Space_RoomName", "Global", "param_SpaceName", "", Type::kText},
@@ -60,8 +58,8 @@ constexpr RVChoiceEntry kChoices[] = {
     {128, "0", "Global", "param_InternalOrigin"},
     {128, "1", "Global", "param_UserOrigin"},
     {129, "0", "Global", "choice_None"},
-    {129, "1", kPalette, "386"},
-    {129, "2", kPalette, "387"},
+    {129, "1", RVHostStrings::kObjectInfoPalette, "386"},
+    {129, "2", RVHostStrings::kObjectInfoPalette, "387"},
     {0, "", "", ""},
 };
 

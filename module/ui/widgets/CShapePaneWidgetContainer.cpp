@@ -40,6 +40,11 @@ CAbstractShapePaneWidgetBase* CShapePaneWidgetContainer::FindWidget(const TXStri
     return it != m_nameIndex.end() && it->second < m_widgets.size() ? m_widgets[it->second].get() : nullptr;
 }
 
+int32_t CShapePaneWidgetContainer::GetWidgetID(const TXString& name) const {
+    const CAbstractShapePaneWidgetBase* widget = FindWidget(name);
+    return widget ? widget->GetWidgetID() : 0;
+}
+
 bool CShapePaneWidgetContainer::IsWidget(int32_t widgetID, const TXString& name) const {
     const CAbstractShapePaneWidgetBase* widget = FindWidget(name);
     return widget && widget->GetWidgetID() == widgetID;

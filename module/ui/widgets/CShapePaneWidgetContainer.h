@@ -25,6 +25,8 @@ public:
     CAbstractShapePaneWidgetBase* RegisterWidget(const TXString& name,
                                                  std::unique_ptr<CAbstractShapePaneWidgetBase> widget);
     CAbstractShapePaneWidgetBase* FindWidget(const TXString& name) const;
+    // The id the container gave the named widget; 0 for a name it does not hold.
+    int32_t GetWidgetID(const TXString& name) const;
     bool IsWidget(int32_t widgetID, const TXString& name) const;
     // The host record of the named widget; an empty record for an unknown name.
     CWidgetsEditProvider::CWidget GetHostWidget(IWidgetsProvider* widgets, const TXString& name) const;
