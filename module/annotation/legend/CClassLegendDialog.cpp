@@ -50,7 +50,7 @@ void CClassLegendDialog::OnSetup() {
     list->SetOption(1075, 0);
     list->SetOption(1266, 1);
     RVFC::RVUI::AddShownColumn(*list);
-    list->AddColumn(TXString::LoadLocalized("Global", "param_Name"), "LBCOL2", 250);
+    list->AddColumn(DialogTexts::Global("param_Name"), "LBCOL2", 250);
     const char* sampleKeys[] = {"5", "6", "7"};
     for (int32_t i = 0; i < 3; ++i) {
         list->AddColumn(LoadHostString(kColumnNames, sampleKeys[i]), "LBCOL" + TXString::FromInteger(i + 3), 100);

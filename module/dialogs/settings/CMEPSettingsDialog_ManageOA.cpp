@@ -7,6 +7,7 @@
 #include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/ListColumns.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -57,11 +58,7 @@ void CMEPSettingsDialog_ManageOA::BuildEventHandlers(CDialogEventHandlerTable<CM
 
 bool CMEPSettingsDialog_ManageOA::CreateDialogLayout() {
     if (!m_object) return false;
-    if (!CreateDialog(TXString::LoadLocalized("MEPSettings", "OperatingArea_Manage"), DialogTexts::Ok(),
-                      DialogTexts::Cancel(), true, false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPSettings", "OperatingArea_Manage"), true, false)) return false;
     LayoutTable rows{{.control = &m_list, .place = First(), .width = 120, .height = 10}};
     AddStackedDefinitionButtons(rows, RightOf(m_list),
                                 {{&m_add, DefinitionAction::kAdd},

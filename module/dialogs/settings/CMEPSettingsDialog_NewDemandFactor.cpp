@@ -23,7 +23,7 @@ bool CMEPSettingsDialog_NewDemandFactor::CreateDialogLayout() {
     const auto settings = [](const char* key) { return TXString::LoadLocalized("MEPSettings", key); };
     return CreateDefinitionDialog(*this, "DemandFactor") &&
            BuildForm(*this,
-                     {TextLine(m_nameCaption, TXString::LoadLocalized("Global", "param_Name"), m_name, m_factor.Name),
+                     {TextLine(m_nameCaption, DialogTexts::Global("param_Name"), m_name, m_factor.Name),
                       NumberLine(m_factorCaption, CaptionWithUnit(settings("DemandFactor"), GetPercentUnitMark(0)),
                                  m_factorField, m_factor.Factor, RVEditRealKind::kNumber),
                       NumberLine(m_additionalLoadCaption,

@@ -38,7 +38,7 @@ bool CMEPSettingsDialog_NewInsulationRange::CreateDialogLayout() {
                                 false) &&
            BuildForm(*this, {NumberLine(m_startLabel, TXString::LoadLocalized("InsulationObject", "StartingFrom"),
                                         m_start, m_range.StartingFrom, RVEditRealKind::kLength),
-                             NumberLine(m_thicknessLabel, TXString::LoadLocalized("Global", "param_Thickness"),
+                             NumberLine(m_thicknessLabel, DialogTexts::Global("param_Thickness"),
                                         m_thickness, m_range.Thickness, RVEditRealKind::kLength)});
 }
 

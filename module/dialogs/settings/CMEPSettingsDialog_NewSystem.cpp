@@ -14,6 +14,7 @@
 #include "settings/MEPSystems.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -93,19 +94,19 @@ LayoutTable CMEPSettingsDialog_NewSystem::Layout() {
     LayoutTable rows{
         {.control = &m_group,
          .place = First(),
-         .text = TXString::LoadLocalized("Global", "param_System"),
+         .text = DialogTexts::Global("param_System"),
          .edges = kTopAcross},
     };
     AddForm(
         rows, FirstIn(m_group),
-        {{caption(m_familyTypeLabel, TXString::LoadLocalized("Global", "param_FamilyType")), pullDown(m_familyType)},
-         {caption(m_nameLabel, TXString::LoadLocalized("Global", "param_Name")),
+        {{caption(m_familyTypeLabel, DialogTexts::Global("param_FamilyType")), pullDown(m_familyType)},
+         {caption(m_nameLabel, DialogTexts::Global("param_Name")),
           {.control = &m_name, .text = m_system.Name, .width = kFieldWidth, .height = 1}}});
 
     LayoutTable circuit{
         {.control = &m_circuitGroup,
          .place = Below(m_group),
-         .text = TXString::LoadLocalized("Global", "param_Circuit"),
+         .text = DialogTexts::Global("param_Circuit"),
          .edges = kTopAcross},
     };
     AddForm(circuit, FirstIn(m_circuitGroup),
@@ -137,9 +138,7 @@ LayoutTable CMEPSettingsDialog_NewSystem::Layout() {
 
 bool CMEPSettingsDialog_NewSystem::CreateDialogLayout() {
     if (m_discipline < Discipline::kPiping || m_discipline > Discipline::kElectrical) return false;
-    if (!CreateDialog(Title(m_discipline), DialogTexts::Ok(), DialogTexts::Cancel(), true, true, true)) return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateOkCancelDialog(*this, Title(m_discipline), true, true)) return false;
     return BuildLayout(*this, Layout());
 }
 

@@ -11,6 +11,7 @@
 #include "sdk/SDKListJustify.h"
 #include "settings/MaterialFolder.h"
 #include "ui/dialogs/CstrDialog.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
 
@@ -48,7 +49,7 @@ void CMepSettingsDialog::FillMaterialChoices(const TXString& name) {
     m_materialChoices.DeleteAllItems();
     for (const MaterialRecord& material : m_materials)
         m_materialChoices.AddItem(material.Name == TXString(kPlaceholderMaterialName)
-                                      ? TXString::LoadLocalized("Global", "choice_None")
+                                      ? DialogTexts::Global("choice_None")
                                       : material.Name);
     if (name.IsEmpty()) return;
     for (size_t i = 0; i < m_materials.size(); ++i)

@@ -38,7 +38,7 @@ void CSelectLayersDialog::OnSetup() {
         list->SetOption(1075, 0);
         list->SetOption(1266, 1);
         AddShownColumn(*list);
-        list->AddColumn(TXString::LoadLocalized("Global", "param_Name"), "LBCOL2", 150);
+        list->AddColumn(DialogTexts::Global("param_Name"), "LBCOL2", 150);
     }
     gSDK->ForEachLayer(&CSelectLayersDialog::AddLayerRow, this);
 }
