@@ -59,7 +59,7 @@ bool CMEPSettingsDialog_ChooseMethod::CreateDialogLayout() {
     LayoutTable rows{
         {.control = &m_group,
          .place = First(),
-         .text = TXString::LoadLocalized("MEPSettings", "SizingMethod"),
+         .text = DialogTexts::Settings("SizingMethod"),
          .edges = kGrows},
         {.control = &m_list, .place = FirstIn(m_group), .width = 45, .height = 10, .edges = kGrows},
         {.control = &m_constraints,

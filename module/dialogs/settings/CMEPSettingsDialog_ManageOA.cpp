@@ -20,13 +20,13 @@ using Norvaskel::DialogTexts::Global;
 TXString ShapeText(int32_t shape) {
     switch (shape) {
         case OperatingAreaShape::kNone:
-            return TXString::LoadLocalized("MEPSettings", "OperatingArea_Type_None");
+            return DialogTexts::Settings("OperatingArea_Type_None");
         case OperatingAreaShape::kCircle:
-            return TXString::LoadLocalized("MEPSettings", "OperatingArea_Type_Circle");
+            return DialogTexts::Settings("OperatingArea_Type_Circle");
         case OperatingAreaShape::kSector:
-            return TXString::LoadLocalized("MEPSettings", "OperatingArea_Type_Sector");
+            return DialogTexts::Settings("OperatingArea_Type_Sector");
         case OperatingAreaShape::kDiamond:
-            return TXString::LoadLocalized("MEPSettings", "OperatingArea_Type_Diamond");
+            return DialogTexts::Settings("OperatingArea_Type_Diamond");
         default:
             return {};
     }
@@ -58,7 +58,7 @@ void CMEPSettingsDialog_ManageOA::BuildEventHandlers(CDialogEventHandlerTable<CM
 
 bool CMEPSettingsDialog_ManageOA::CreateDialogLayout() {
     if (!m_object) return false;
-    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPSettings", "OperatingArea_Manage"), true, false)) return false;
+    if (!CreateOkCancelDialog(*this, DialogTexts::Settings("OperatingArea_Manage"), true, false)) return false;
     LayoutTable rows{{.control = &m_list, .place = First(), .width = 120, .height = 10}};
     AddStackedDefinitionButtons(rows, RightOf(m_list),
                                 {{&m_add, DefinitionAction::kAdd},

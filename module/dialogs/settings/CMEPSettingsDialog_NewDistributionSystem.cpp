@@ -38,16 +38,15 @@ void CMEPSettingsDialog_NewDistributionSystem::BuildEventHandlers(
 }
 
 bool CMEPSettingsDialog_NewDistributionSystem::CreateDialogLayout() {
-    const auto settings = [](const char* key) { return TXString::LoadLocalized("MEPSettings", key); };
     return CreateDefinitionDialog(*this, "DistributionSystem") &&
            BuildForm(*this,
                      {TextLine(m_nameCaption, DialogTexts::Global("param_Name"), m_name, m_system.Name),
-                      ChoiceLine(m_phaseCaption, settings("Phase"), m_phase),
-                      ChoiceLine(m_configurationCaption, settings("PhaseConfiguration"), m_configuration),
-                      ChoiceLine(m_wiresCaption, settings("NumWires"), m_wires),
-                      ChoiceLine(m_lineToLineCaption, CaptionWithUnit(settings("LtoLVoltage"), GetVoltageUnitMark(0)),
+                      ChoiceLine(m_phaseCaption, DialogTexts::Settings("Phase"), m_phase),
+                      ChoiceLine(m_configurationCaption, DialogTexts::Settings("PhaseConfiguration"), m_configuration),
+                      ChoiceLine(m_wiresCaption, DialogTexts::Settings("NumWires"), m_wires),
+                      ChoiceLine(m_lineToLineCaption, CaptionWithUnit(DialogTexts::Settings("LtoLVoltage"), GetVoltageUnitMark(0)),
                                  m_lineToLine),
-                      ChoiceLine(m_lineToGroundCaption, CaptionWithUnit(settings("LToGVoltage"), GetVoltageUnitMark(0)),
+                      ChoiceLine(m_lineToGroundCaption, CaptionWithUnit(DialogTexts::Settings("LToGVoltage"), GetVoltageUnitMark(0)),
                                  m_lineToGround)});
 }
 

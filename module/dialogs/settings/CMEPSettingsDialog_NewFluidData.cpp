@@ -35,7 +35,7 @@ CMEPSettingsDialog_NewFluidData::CMEPSettingsDialog_NewFluidData(int32_t tempera
 }
 
 bool CMEPSettingsDialog_NewFluidData::CreateDialogLayout() {
-    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPSettings", "NewFluidData"), true, false)) return false;
+    if (!CreateOkCancelDialog(*this, DialogTexts::Settings("NewFluidData"), true, false)) return false;
     LayoutTable rows;
     AddForm(rows, First(),
             {{{.control = &m_fluidLabel, .text = DialogTexts::Global("Fluid"), .width = kFieldWidth},

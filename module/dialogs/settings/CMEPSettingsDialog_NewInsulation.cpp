@@ -65,7 +65,7 @@ void CMEPSettingsDialog_NewInsulation::GetLining(LiningRecord& lining, Insulatio
 
 bool CMEPSettingsDialog_NewInsulation::CreateDialogLayout() {
     const char* title = m_lining ? "dialog_NewLiningTitle" : "dialog_NewInsulationTitle";
-    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPSettings", title), true, true)) return false;
+    if (!CreateOkCancelDialog(*this, DialogTexts::Settings(title), true, true)) return false;
     const auto caption = [](RVStaticTextCtrl& control, const char* key) {
         return LayoutRow{.control = &control, .text = DialogTexts::Global(key), .width = kFieldWidth};
     };

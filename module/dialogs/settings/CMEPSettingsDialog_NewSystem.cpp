@@ -44,7 +44,7 @@ TXString Title(Discipline discipline) {
 }
 
 TXString CaptionWithUnit(const char* key, const TXString& mark) {
-    return TXString::LoadLocalized("MEPSettings", key) + " (" + mark + ")";
+    return DialogTexts::Settings(key) + " (" + mark + ")";
 }
 
 }  // namespace
@@ -116,17 +116,17 @@ LayoutTable CMEPSettingsDialog_NewSystem::Layout() {
                .value = m_system.AdditionalLoad,
                .editKind = RVEditRealKind::kNumber}},
              {caption(m_voltageLabel, CaptionWithUnit("Voltage", GetVoltageUnitMark(0))), pullDown(m_voltage)},
-             {caption(m_polesLabel, TXString::LoadLocalized("MEPSettings", "NumberOfPoles")), pullDown(m_poles)}});
+             {caption(m_polesLabel, DialogTexts::Settings("NumberOfPoles")), pullDown(m_poles)}});
     AddStacked(circuit, Below(m_poles),
-               {{.control = &m_neutralWire, .text = TXString::LoadLocalized("MEPSettings", "NeutralWire")},
-                {.control = &m_groundWire, .text = TXString::LoadLocalized("MEPSettings", "GroundWire")}});
+               {{.control = &m_neutralWire, .text = DialogTexts::Settings("NeutralWire")},
+                {.control = &m_groundWire, .text = DialogTexts::Settings("GroundWire")}});
     AddPart(rows, std::move(circuit), IsElectrical());
 
     RVControl& aboveOpen = IsElectrical() ? static_cast<RVControl&>(m_circuitGroup) : m_group;
     AddPart(rows,
             {{.control = &m_open,
               .place = Below(aboveOpen),
-              .text = TXString::LoadLocalized("MEPSettings", "OpenInSystemEditor")}},
+              .text = DialogTexts::Settings("OpenInSystemEditor")}},
             m_offered);
     rows.push_back({.control = &m_systemList,
                     .place = Below(m_offered ? static_cast<RVControl&>(m_open) : aboveOpen),
@@ -170,7 +170,7 @@ void CMEPSettingsDialog_NewSystem::OnSetup() {
     }
 
     m_systemList.EnableSorting(false);
-    const TXString column = TXString::LoadLocalized("MEPSettings", "dialog_GB_Systems");
+    const TXString column = DialogTexts::Settings("dialog_GB_Systems");
     m_systemList.AddColumn(column, column, kColumnWidth);
     FillSystemList();
 }

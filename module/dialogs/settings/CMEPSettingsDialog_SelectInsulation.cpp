@@ -117,7 +117,7 @@ void CMEPSettingsDialog_SelectInsulation::FillTypeList(int32_t selectId) {
     }
     m_type.AddItem("-");
     m_type.AddItem(
-        TXString::LoadLocalized("MEPSettings", m_lining ? "dialog_NewLiningTitle" : "dialog_NewInsulationTitle"));
+        DialogTexts::Settings(m_lining ? "dialog_NewLiningTitle" : "dialog_NewInsulationTitle"));
     m_thicknessField.SetValue(LoadRememberedThickness(), RVEditRealKind::kLength);
 }
 

@@ -106,7 +106,7 @@ void CMepSettingsDialog::OnMaterialButton(int32_t itemId) {
         // for again.
         TXString name = material->Name;
         while (IsMaterialNameTaken(m_materials, name, -1) || !IsStorableMaterialName(name)) {
-            CstrDialog ask(TXString::LoadLocalized("MEPSettings", "dialog_NewMaterialTitle"), name);
+            CstrDialog ask(DialogTexts::Settings("dialog_NewMaterialTitle"), name);
             if (ask.RunDialog({}) != 1) return;
             name = ask.GetText();
         }
