@@ -22,7 +22,7 @@ bool CDialog_AddRecord::CreateDialogLayout() {
 
 void CDialog_AddRecord::OnSetup() {
     RVDialog::OnSetup();
-    m_formats.AddItem(TXString::LoadLocalized("Global", "param_Custom"));
+    m_formats.AddItem(DialogTexts::Global("param_Custom"));
     m_formats.SelectIndex(0);
     const RecordFormatList formats = ListRecordFormats(true, false, false);
     if (formats.empty()) return;

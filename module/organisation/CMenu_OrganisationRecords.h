@@ -1,29 +1,18 @@
 #pragma once
 // Menu command "Organisation - Records": runs the organisation records
 // dialog, which edits the rules by which new objects get records.
-#include "rvfc/RVExtension.h"
-#include "rvfc/RVMenuEventSink.h"
+#include "organisation/COrganisationRecords_Dialog.h"
+#include "ui/dialogs/MenuCommand.h"
 
 namespace Norvaskel {
 
-class CMenu_OrganisationRecords_EventSink : public RVFC::RVMenu_EventSink {
-public:
-    using RVMenu_EventSink::RVMenu_EventSink;
+using CMenu_OrganisationRecords_EventSink = MenuCommand_EventSink<RunDialog<RVFC::RVUI::COrganisationRecords_Dialog>>;
 
-    void OnExecute(int32_t chunk) override;
-};
-
-class CMenu_OrganisationRecords : public RVFC::RVExtensionMenu {
+class CMenu_OrganisationRecords : public MenuCommand<CMenu_OrganisationRecords_EventSink> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{F3D303B0-9785-46B8-982E-5540ABBD1B2B}");
 
-    explicit CMenu_OrganisationRecords(HostCallback* callback)
-        : RVExtensionMenu(callback, "Organisation - Records", 1) {}
-
-protected:
-    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
-        return new CMenu_OrganisationRecords_EventSink(context);
-    }
+    explicit CMenu_OrganisationRecords(HostCallback* callback) : MenuCommand(callback, "Organisation - Records", 1) {}
 };
 
 }  // namespace Norvaskel

@@ -4,7 +4,7 @@
 
 namespace Norvaskel {
 
-void CMenu_WorksheetManager_EventSink::OnExecute(int32_t item) {
+void ExchangeWorksheets(int32_t item) {
     if (item == 1) {
         cWorksheetManager manager;
         manager.ExportWorksheets();

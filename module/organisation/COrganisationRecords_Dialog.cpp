@@ -10,6 +10,7 @@
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/CstrDialog.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -63,9 +64,7 @@ void COrganisationRecords_Dialog::BuildEventHandlers(CDialogEventHandlerTable<CO
 }
 
 bool COrganisationRecords_Dialog::CreateDialogLayout() {
-    if (!CreateDialog(Text("menu_title"), DialogTexts::Ok(), DialogTexts::Cancel(), true, false, false)) return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateOkCancelDialog(*this, Text("menu_title"), true, false)) return false;
     const RVFC::RVCOMPtr<DialogLayoutInterface> layouts(DialogLayoutInterface::kID);
     if (!layouts || layouts->CreateItemsFromLayout(GetHostDialogID(), kLayout) != DialogLayoutInterface::kMade)
         return false;
@@ -84,7 +83,7 @@ void COrganisationRecords_Dialog::OnSetup() {
     // Rows stand in the order of the rules, which the buttons address them by.
     m_list.EnableSorting(false);
     m_objects.EnableSorting(false);
-    const TXString title = TXString::LoadLocalized("Global", "param_Name");
+    const TXString title = DialogTexts::Global("param_Name");
     m_list.AddColumn(title, title, 300);
     m_objects.AddColumn(title, title, 300);
     FillRecordList(-1);

@@ -4,6 +4,6 @@
 
 namespace Norvaskel {
 
-void CMenu_CreateWorkspace_Zultane_EventSink::OnExecute(int32_t) { GenerateWorkspace(); }
+void CreateWorkspace(int32_t /*item*/) { GenerateWorkspace(); }
 
 }  // namespace Norvaskel

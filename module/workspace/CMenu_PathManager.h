@@ -1,27 +1,17 @@
 #pragma once
 // Menu command "NK_PathManager": runs the path manager dialog.
-#include "rvfc/RVExtension.h"
-#include "rvfc/RVMenuEventSink.h"
+#include "workspace/paths/CPathManagerDialog.h"
+#include "ui/dialogs/MenuCommand.h"
 
 namespace Norvaskel {
 
-class CMenu_PathManager_EventSink : public RVFC::RVMenu_EventSink {
-public:
-    using RVMenu_EventSink::RVMenu_EventSink;
+using CMenu_PathManager_EventSink = MenuCommand_EventSink<RunDialog<RVFC::RVUI::CPathManagerDialog>>;
 
-    void OnExecute(int32_t chunk) override;
-};
-
-class CMenu_PathManager : public RVFC::RVExtensionMenu {
+class CMenu_PathManager : public MenuCommand<CMenu_PathManager_EventSink> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{8F871C5B-D1F7-43C9-A9BC-135378A70B8C}");
 
-    explicit CMenu_PathManager(HostCallback* callback) : RVExtensionMenu(callback, "NK_PathManager", 0) {}
-
-protected:
-    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
-        return new CMenu_PathManager_EventSink(context);
-    }
+    explicit CMenu_PathManager(HostCallback* callback) : MenuCommand(callback, "NK_PathManager", 0) {}
 };
 
 }  // namespace Norvaskel

@@ -286,15 +286,30 @@ TXString FormatWithString(const TXString& pattern, const TXString& argument) {
     return TXString(out);
 }
 
+namespace {
+
+// The identifier of the item of `kind` for `universalName`: the one the
+// workspace already holds (found by `find`), else a new one, `isNew` saying so.
+int32_t IdentifyItem(WorkspaceIdService& ids, WorkspaceEditService& edit, int16_t kind,
+                     int32_t (WorkspaceEditService::*find)(const TXString&, WorkspaceMenuItem*&),
+                     const TXString& universalName, TXString& id, bool& isNew) {
+    WorkspaceMenuItem* known = nullptr;
+    int32_t status = ids.ItemIdentifierFor(kind, universalName, id);
+    if (status == kDone) status = (edit.*find)(id, known);
+    isNew = status != kDone;
+    if (isNew) status = ids.NewItemIdentifier(kind, id);
+    return status;
+}
+
+}  // namespace
+
 int32_t AddWorkspaceMenuItem(WorkspaceIdService* ids, const TXString& universalName, WorkspaceEditService* edit,
                              WorkspaceMenu* menu, WorkspaceCounter& counter) {
     if (!ids || !edit || !menu) return kMissing;
     TXString id;
-    WorkspaceMenuItem* known = nullptr;
-    int32_t status = ids->ItemIdentifierFor(RVWorkspaceKind::kMenuItem, universalName, id);
-    if (status == kDone) status = edit->FindMenuItem(id, known);
-    const bool isNew = status != kDone;
-    if (isNew) status = ids->NewItemIdentifier(RVWorkspaceKind::kMenuItem, id);
+    bool isNew = false;
+    int32_t status =
+        IdentifyItem(*ids, *edit, RVWorkspaceKind::kMenuItem, &WorkspaceEditService::FindMenuItem, universalName, id, isNew);
     WorkspaceMenuItem* item = nullptr;
     if (status == kDone) status = edit->NewMenuItem(id, item);
     if (item && isNew) item->SetItemText(universalName);
@@ -308,11 +323,9 @@ int32_t AddWorkspaceChunkItem(WorkspaceIdService* ids, const TXString& universal
                               WorkspaceMenu* menu, WorkspaceCounter& counter) {
     if (!ids || !edit || !menu) return kMissing;
     TXString id;
-    WorkspaceMenuItem* known = nullptr;
-    int32_t status = ids->ItemIdentifierFor(RVWorkspaceKind::kChunkMenuItem, universalName, id);
-    if (status == kDone) status = edit->FindChunkMenuItem(id, known);
-    const bool isNew = status != kDone;
-    if (isNew) status = ids->NewItemIdentifier(RVWorkspaceKind::kChunkMenuItem, id);
+    bool isNew = false;
+    int32_t status = IdentifyItem(*ids, *edit, RVWorkspaceKind::kChunkMenuItem, &WorkspaceEditService::FindChunkMenuItem,
+                                  universalName, id, isNew);
     WorkspaceMenuItem* item = nullptr;
     if (status == kDone) status = edit->NewChunkMenuItem(id, 1, item);
     if (!item) return status;

@@ -16,6 +16,7 @@
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
 #include "ui/widgets/WidgetParameters.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {
@@ -44,11 +45,11 @@ bool CProviderShapePane_MEPSegmentLabel::DefineWidgets(int32_t objectTypeCode, I
     add(0, "DimensionString", Param("DimensionString"));
     add(0, "ShowLeader", Param("ShowLeader"));
     add(0, "Separator_Overwrite",
-        Raw(RVWidgetType::kSeparator, TXString::LoadLocalized("Global", "Widget_OverwriteDefaults")));
+        Raw(RVWidgetType::kSeparator, DialogTexts::Global("Widget_OverwriteDefaults")));
     add(1, "Prefix", Param("Prefix"));
     add(1, "Separator", Param("Separator"));
     add(1, "Suffix", Param("Suffix"));
-    add(0, "Separator_Label", Raw(RVWidgetType::kSeparator, TXString::LoadLocalized("Global", "param_Label")));
+    add(0, "Separator_Label", Raw(RVWidgetType::kSeparator, DialogTexts::Global("param_Label")));
     add(2, "LabelSymbol", Param("LabelSymbol"));
     add(2, "LabelSymbolScale", Param("LabelSymbolScale"));
     for (const char* name : kScaleNames) add(3, name, Param(name));

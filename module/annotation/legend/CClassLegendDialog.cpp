@@ -50,7 +50,7 @@ void CClassLegendDialog::OnSetup() {
     list->SetOption(1075, 0);
     list->SetOption(1266, 1);
     RVFC::RVUI::AddShownColumn(*list);
-    list->AddColumn(TXString::LoadLocalized("Global", "param_Name"), "LBCOL2", 250);
+    list->AddColumn(DialogTexts::Global("param_Name"), "LBCOL2", 250);
     const char* sampleKeys[] = {"5", "6", "7"};
     for (int32_t i = 0; i < 3; ++i) {
         list->AddColumn(LoadHostString(kColumnNames, sampleKeys[i]), "LBCOL" + TXString::FromInteger(i + 3), 100);
@@ -63,11 +63,8 @@ void CClassLegendDialog::OnSetup() {
 }
 
 void CClassLegendDialog::AddClassRow(RVListBrowserCtrl& list, int32_t classId) const {
-    const int32_t row = list.AddRow({}, classId);
-    list.GetCell(row, kShownColumn).SetIndexValue(kNotShown);
-    list.GetCell(row, kNameColumn).SetText(gSDK->GetClassName(classId));
-    if (std::find(m_chosen.begin(), m_chosen.end(), classId) != m_chosen.end())
-        list.GetCell(row, kShownColumn).SetIndexValue(kShown);
+    const bool chosen = std::find(m_chosen.begin(), m_chosen.end(), classId) != m_chosen.end();
+    const int32_t row = RVFC::RVUI::AddShownRow(list, gSDK->GetClassName(classId), chosen, classId);
     RVClassAttributes look;
     if (!gSDK->GetClassFillAttributes(classId, look)) return;
     if (look.fillPattern != RVFillStyle::kNone) {
@@ -92,10 +89,9 @@ void CClassLegendDialog::AddClassRow(RVListBrowserCtrl& list, int32_t classId) c
 void CClassLegendDialog::OnDefaultButton() {
     m_chosen.clear();
     if (RVListBrowserCtrl* list = GetListBrowserByID(kList)) {
-        for (int32_t row = 0; row < list->GetRowCount(); ++row) {
-            if (list->GetCell(row, kShownColumn).GetIndexValue() != kShown) continue;
+        for (const TXString& name : RVFC::RVUI::ShownRowNames(*list)) {
             // A name that no longer names a class gives nothing.
-            const int32_t classId = gSDK->FindClassByName(list->GetCell(row, kNameColumn).GetText());
+            const int32_t classId = gSDK->FindClassByName(name);
             if (classId >= 0) m_chosen.push_back(classId);
         }
     }

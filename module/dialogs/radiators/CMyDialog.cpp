@@ -2,6 +2,7 @@
 
 #include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
 using namespace RVFC::RVUI;
@@ -42,10 +43,7 @@ void CMyDialog::BuildEventHandlers(CDialogEventHandlerTable<CMyDialog>& table) {
 }
 
 bool CMyDialog::CreateDialogLayout() {
-    using namespace Norvaskel::DialogTexts;
-    if (!CreateDialog(Text("dialog_Title"), Ok(), Cancel(), true, true, true)) return false;
-    SetDefaultButtonHelpText(OkHelp());
-    SetCancelButtonHelpText(CancelHelp());
+    if (!CreateOkCancelDialog(*this, Text("dialog_Title"), true, true)) return false;
     constexpr int32_t kNumber = RVEditRealKind::kNumber;
     const bool made = m_productsGroup.Create(this, AppTools240(), true) && m_grid.Create(this, 80, 30) &&
                       m_powerGroup.Create(this, Text("dialog_FilterGroup"), true) &&

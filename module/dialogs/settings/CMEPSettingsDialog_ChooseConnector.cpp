@@ -11,6 +11,7 @@
 #include "settings/MEPSystems.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/ListColumns.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -66,11 +67,7 @@ CMEPSettingsDialog_ChooseConnector::CMEPSettingsDialog_ChooseConnector(std::vect
 }
 
 bool CMEPSettingsDialog_ChooseConnector::CreateDialogLayout() {
-    if (!CreateDialog(TXString::LoadLocalized("MEPConnector", "SelectConnectors"), DialogTexts::Ok(),
-                      DialogTexts::Cancel(), true, true, true))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPConnector", "SelectConnectors"), true, true)) return false;
     if (!m_list.Create(this, 100, 10)) return false;
     PlaceFirst(m_list);
     m_list.SetEdgeBinding(true, true, true, true);

@@ -18,7 +18,7 @@ RVFC::RVCOMPtr<IMEPCalculationSupport> CalculationSupport() {
     return RVFC::RVCOMPtr<IMEPCalculationSupport>(IMEPCalculationSupport::kID);
 }
 
-TXString Caption(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 
 TXString Title(Discipline discipline) {
     switch (discipline) {
@@ -59,24 +59,24 @@ bool CMEPSettingsDialog_ChooseMethod::CreateDialogLayout() {
     LayoutTable rows{
         {.control = &m_group,
          .place = First(),
-         .text = TXString::LoadLocalized("MEPSettings", "SizingMethod"),
+         .text = DialogTexts::Settings("SizingMethod"),
          .edges = kGrows},
         {.control = &m_list, .place = FirstIn(m_group), .width = 45, .height = 10, .edges = kGrows},
         {.control = &m_constraints,
          .place = Below(m_group),
-         .text = Caption("param_Constraints"),
+         .text = Global("param_Constraints"),
          .edges = kBottomLeft},
     };
     AddStacked(rows, RightOf(m_list),
-               {{.control = &m_and, .text = Caption("param_And"), .edges = kTopRight},
-                {.control = &m_or, .text = Caption("param_Or"), .edges = kTopRight}});
+               {{.control = &m_and, .text = Global("param_And"), .edges = kTopRight},
+                {.control = &m_or, .text = Global("param_Or"), .edges = kTopRight}});
     AddForm(rows, Below(m_list),
-            {limit(m_velocityLabel, Caption("param_MaxVelocity") + " (" + velocityMark + ")", m_velocity),
-             limit(m_pressureDropLabel, Caption("param_MaxPressureDrop") + " (" + dropMark + ")", m_pressureDrop)});
+            {limit(m_velocityLabel, Global("param_MaxVelocity") + " (" + velocityMark + ")", m_velocity),
+             limit(m_pressureDropLabel, Global("param_MaxPressureDrop") + " (" + dropMark + ")", m_pressureDrop)});
     AddForm(
         rows, FirstIn(m_constraints),
-        {{{.control = &m_lockWidth, .text = Caption("param_LockWidth")}, {.control = &m_widthSizes, .width = 30}},
-         {{.control = &m_lockHeight, .text = Caption("param_LockHeight")}, {.control = &m_heightSizes, .width = 30}}});
+        {{{.control = &m_lockWidth, .text = Global("param_LockWidth")}, {.control = &m_widthSizes, .width = 30}},
+         {{.control = &m_lockHeight, .text = Global("param_LockHeight")}, {.control = &m_heightSizes, .width = 30}}});
     return BuildLayout(*this, rows);
 }
 
@@ -105,8 +105,8 @@ void CMEPSettingsDialog_ChooseMethod::OnSetup() {
     m_list.SetOption(1266, 1);
     m_noImage = m_list.AddImage("Rerurevidez/Standard Images/Invisible.png");
     m_yesImage = m_list.AddImage("Rerurevidez/Standard Images/Checkmark.png");
-    const TXString useTitle = Caption("param_Use");
-    const TXString nameTitle = Caption("param_Name");
+    const TXString useTitle = Global("param_Use");
+    const TXString nameTitle = Global("param_Name");
     m_list.AddColumn(useTitle, useTitle, 100);
     RVFC::RVUI::ListBrowserColumn use = m_list.GetColumn(kUseColumn);
     use.SetColumnKind(3);

@@ -10,6 +10,7 @@
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -22,11 +23,7 @@ CMEPSettingsDialog_ConnectorAssociations::CMEPSettingsDialog_ConnectorAssociatio
 
 bool CMEPSettingsDialog_ConnectorAssociations::CreateDialogLayout() {
     if (!m_object) return false;
-    if (!CreateDialog(TXString::LoadLocalized("MEPConnector", "ManageAssociations"), DialogTexts::Ok(),
-                      DialogTexts::Cancel(), true, false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPConnector", "ManageAssociations"), true, false)) return false;
     LayoutTable rows{{.control = &m_list, .place = First(), .width = 80, .height = 10}};
     AddStackedDefinitionButtons(
         rows, RightOf(m_list),
@@ -49,7 +46,7 @@ void CMEPSettingsDialog_ConnectorAssociations::OnSetup() {
         m_list.SetOption(selector, value);
     m_list.EnableSorting(false);
     for (const char* key : {"param_From", "param_To"}) {
-        const TXString title = TXString::LoadLocalized("Global", key);
+        const TXString title = DialogTexts::Global(key);
         m_list.AddColumn(title, title, 250);
     }
     m_connectors.clear();

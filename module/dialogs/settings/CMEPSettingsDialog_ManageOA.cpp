@@ -7,6 +7,7 @@
 #include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/ListColumns.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -19,13 +20,13 @@ using Norvaskel::DialogTexts::Global;
 TXString ShapeText(int32_t shape) {
     switch (shape) {
         case OperatingAreaShape::kNone:
-            return TXString::LoadLocalized("MEPSettings", "OperatingArea_Type_None");
+            return DialogTexts::Settings("OperatingArea_Type_None");
         case OperatingAreaShape::kCircle:
-            return TXString::LoadLocalized("MEPSettings", "OperatingArea_Type_Circle");
+            return DialogTexts::Settings("OperatingArea_Type_Circle");
         case OperatingAreaShape::kSector:
-            return TXString::LoadLocalized("MEPSettings", "OperatingArea_Type_Sector");
+            return DialogTexts::Settings("OperatingArea_Type_Sector");
         case OperatingAreaShape::kDiamond:
-            return TXString::LoadLocalized("MEPSettings", "OperatingArea_Type_Diamond");
+            return DialogTexts::Settings("OperatingArea_Type_Diamond");
         default:
             return {};
     }
@@ -57,11 +58,7 @@ void CMEPSettingsDialog_ManageOA::BuildEventHandlers(CDialogEventHandlerTable<CM
 
 bool CMEPSettingsDialog_ManageOA::CreateDialogLayout() {
     if (!m_object) return false;
-    if (!CreateDialog(TXString::LoadLocalized("MEPSettings", "OperatingArea_Manage"), DialogTexts::Ok(),
-                      DialogTexts::Cancel(), true, false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateOkCancelDialog(*this, DialogTexts::Settings("OperatingArea_Manage"), true, false)) return false;
     LayoutTable rows{{.control = &m_list, .place = First(), .width = 120, .height = 10}};
     AddStackedDefinitionButtons(rows, RightOf(m_list),
                                 {{&m_add, DefinitionAction::kAdd},

@@ -26,12 +26,11 @@ CMEPSettingsDialog_NewCorrectionFactor::CMEPSettingsDialog_NewCorrectionFactor(C
 }
 
 bool CMEPSettingsDialog_NewCorrectionFactor::CreateDialogLayout() {
-    const auto global = [](const char* key) { return TXString::LoadLocalized("Global", key); };
-    return CreateOkCancelDialog(*this, global("param_Factor"), true, false) &&
-           BuildForm(*this, {TextLine(m_nameLabel, global("param_Name"), m_name, m_factor.Name),
-                             TextLine(m_descriptionLabel, global("param_Description"), m_description,
+    return CreateOkCancelDialog(*this, DialogTexts::Global("param_Factor"), true, false) &&
+           BuildForm(*this, {TextLine(m_nameLabel, DialogTexts::Global("param_Name"), m_name, m_factor.Name),
+                             TextLine(m_descriptionLabel, DialogTexts::Global("param_Description"), m_description,
                                       m_factor.Description, kDescriptionLines),
-                             NumberLine(m_factorLabel, global("param_Factor"), m_factorField, m_factor.Factor,
+                             NumberLine(m_factorLabel, DialogTexts::Global("param_Factor"), m_factorField, m_factor.Factor,
                                         RVEditRealKind::kNumber)});
 }
 

@@ -20,14 +20,13 @@ CMEPSettingsDialog_NewDemandFactor::CMEPSettingsDialog_NewDemandFactor(DemandFac
 }
 
 bool CMEPSettingsDialog_NewDemandFactor::CreateDialogLayout() {
-    const auto settings = [](const char* key) { return TXString::LoadLocalized("MEPSettings", key); };
     return CreateDefinitionDialog(*this, "DemandFactor") &&
            BuildForm(*this,
-                     {TextLine(m_nameCaption, TXString::LoadLocalized("Global", "param_Name"), m_name, m_factor.Name),
-                      NumberLine(m_factorCaption, CaptionWithUnit(settings("DemandFactor"), GetPercentUnitMark(0)),
+                     {TextLine(m_nameCaption, DialogTexts::Global("param_Name"), m_name, m_factor.Name),
+                      NumberLine(m_factorCaption, CaptionWithUnit(DialogTexts::Settings("DemandFactor"), GetPercentUnitMark(0)),
                                  m_factorField, m_factor.Factor, RVEditRealKind::kNumber),
                       NumberLine(m_additionalLoadCaption,
-                                 CaptionWithUnit(settings("AdditionalLoad"), GetApparentPowerUnitMark(0)),
+                                 CaptionWithUnit(DialogTexts::Settings("AdditionalLoad"), GetApparentPowerUnitMark(0)),
                                  m_additionalLoad, m_factor.AdditionalLoad, RVEditRealKind::kNumber)});
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 using Norvaskel::DialogSizes::kFieldWidth;
 
-TXString Text(const char* key) { return TXString::LoadLocalized("MEPSettings", key); }
 
 // The first check the size fails, as the key of its alert; null when it passes.
 const char* FirstFailedCheck(const DimensionRecord& size) {
@@ -43,11 +42,11 @@ void CMEPSettingsDialog_NewDimension::BuildEventHandlers(
 }
 
 bool CMEPSettingsDialog_NewDimension::CreateDialogLayout() {
-    if (!CreateOkCancelDialog(*this, Text("dimensiondialog_Title"), true, false)) return false;
+    if (!CreateOkCancelDialog(*this, DialogTexts::Settings("dimensiondialog_Title"), true, false)) return false;
     const auto line = [](RVRightStaticTextCtrl& label, const char* caption, LayoutRow field, const char* help) {
         field.width = kFieldWidth;
-        field.help = Text(help);
-        return FormLine{{.control = &label, .text = Text(caption), .width = kFieldWidth}, field};
+        field.help = DialogTexts::Settings(help);
+        return FormLine{{.control = &label, .text = DialogTexts::Settings(caption), .width = kFieldWidth}, field};
     };
     const auto text = [](RVEditTextCtrl& field, const TXString& value) {
         return LayoutRow{.control = &field, .text = value, .height = 1};
@@ -98,7 +97,7 @@ void CMEPSettingsDialog_NewDimension::OnSizeEdited(int32_t item) {
 void CMEPSettingsDialog_NewDimension::OnDefaultButton() {
     UpdateData(false);
     if (const char* failed = FirstFailedCheck(m_dimension)) {
-        gSDK->ShowInformationAlert(Text(failed), "", 0);
+        gSDK->ShowInformationAlert(DialogTexts::Settings(failed), "", 0);
         return;
     }
     RVDialog::OnDefaultButton();

@@ -38,22 +38,21 @@ void CMEPSettingsDialog_NewDistributionSystem::BuildEventHandlers(
 }
 
 bool CMEPSettingsDialog_NewDistributionSystem::CreateDialogLayout() {
-    const auto settings = [](const char* key) { return TXString::LoadLocalized("MEPSettings", key); };
     return CreateDefinitionDialog(*this, "DistributionSystem") &&
            BuildForm(*this,
-                     {TextLine(m_nameCaption, TXString::LoadLocalized("Global", "param_Name"), m_name, m_system.Name),
-                      ChoiceLine(m_phaseCaption, settings("Phase"), m_phase),
-                      ChoiceLine(m_configurationCaption, settings("PhaseConfiguration"), m_configuration),
-                      ChoiceLine(m_wiresCaption, settings("NumWires"), m_wires),
-                      ChoiceLine(m_lineToLineCaption, CaptionWithUnit(settings("LtoLVoltage"), GetVoltageUnitMark(0)),
+                     {TextLine(m_nameCaption, DialogTexts::Global("param_Name"), m_name, m_system.Name),
+                      ChoiceLine(m_phaseCaption, DialogTexts::Settings("Phase"), m_phase),
+                      ChoiceLine(m_configurationCaption, DialogTexts::Settings("PhaseConfiguration"), m_configuration),
+                      ChoiceLine(m_wiresCaption, DialogTexts::Settings("NumWires"), m_wires),
+                      ChoiceLine(m_lineToLineCaption, CaptionWithUnit(DialogTexts::Settings("LtoLVoltage"), GetVoltageUnitMark(0)),
                                  m_lineToLine),
-                      ChoiceLine(m_lineToGroundCaption, CaptionWithUnit(settings("LToGVoltage"), GetVoltageUnitMark(0)),
+                      ChoiceLine(m_lineToGroundCaption, CaptionWithUnit(DialogTexts::Settings("LToGVoltage"), GetVoltageUnitMark(0)),
                                  m_lineToGround)});
 }
 
 void CMEPSettingsDialog_NewDistributionSystem::OnSetup() {
     for (RVPullDownMenuCtrl* menu : {&m_lineToLine, &m_lineToGround}) {
-        menu->AddItem(TXString::LoadLocalized("Global", "choice_None"));
+        menu->AddItem(DialogTexts::Global("choice_None"));
         for (const VoltageDefinition& voltage : m_voltages) menu->AddItem(voltage.Name);
     }
     SelectVoltage(m_lineToLine, m_system.LToL);
@@ -86,7 +85,7 @@ void CMEPSettingsDialog_NewDistributionSystem::FillWireCounts(int32_t phase) {
 void CMEPSettingsDialog_NewDistributionSystem::FillPhaseConfigurations(int32_t phase) {
     m_configuration.DeleteAllItems();
     if (phase == kSinglePhase) {
-        m_configuration.AddItem(TXString::LoadLocalized("Global", "choice_None"));
+        m_configuration.AddItem(DialogTexts::Global("choice_None"));
         m_configuration.SelectIndex(0);
     } else if (phase == kThreePhase) {
         for (const int32_t configuration : {0, 1}) m_configuration.AddItem(GetPhaseConfigurationName(configuration));

@@ -14,6 +14,7 @@
 #include "ui/dialogs/CAlignmentDialog.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace Norvaskel {
 
@@ -150,11 +151,7 @@ LayoutTable CMEPSettingsDialog_NewFamilyType::Layout() {
 
 bool CMEPSettingsDialog_NewFamilyType::CreateDialogLayout() {
     if (m_discipline < Discipline::kPiping || m_discipline > Discipline::kElectrical) return false;
-    if (!CreateDialog(Settings("dialog_NewFamilyTypeTitle"), DialogTexts::Ok(), DialogTexts::Cancel(), true, false,
-                      false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateOkCancelDialog(*this, Settings("dialog_NewFamilyTypeTitle"), true, false)) return false;
     return BuildLayout(*this, Layout());
 }
 

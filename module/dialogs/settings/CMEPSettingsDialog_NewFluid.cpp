@@ -22,11 +22,11 @@ CMEPSettingsDialog_NewFluid::CMEPSettingsDialog_NewFluid(Fluid fluid) {
 }
 
 bool CMEPSettingsDialog_NewFluid::CreateDialogLayout() {
-    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPSettings", "NewFluid"), true, false)) return false;
+    if (!CreateOkCancelDialog(*this, DialogTexts::Settings("NewFluid"), true, false)) return false;
     LayoutTable rows;
     AddForm(rows, First(),
-            {TextLine(m_nameLabel, TXString::LoadLocalized("Global", "param_Name"), m_name, m_fluid.Name),
-             {{.control = &m_copyExisting, .text = TXString::LoadLocalized("MEPSettings", "dialog_CB_ExistingFluid")},
+            {TextLine(m_nameLabel, DialogTexts::Global("param_Name"), m_name, m_fluid.Name),
+             {{.control = &m_copyExisting, .text = DialogTexts::Settings("dialog_CB_ExistingFluid")},
               {.control = &m_existingChoices, .width = kFieldWidth}}});
     return BuildLayout(*this, rows);
 }

@@ -22,7 +22,7 @@ constexpr int32_t kCubicMetre = 7;
 constexpr int32_t kUncut = -1;
 
 TXString WithUnit(const char* key, const TXString& mark) {
-    return TXString::LoadLocalized("Global", key) + " (" + mark + ")";
+    return DialogTexts::Global(key) + " (" + mark + ")";
 }
 
 }  // namespace
@@ -35,10 +35,10 @@ CMEPSettingsDialog_NewFluidData::CMEPSettingsDialog_NewFluidData(int32_t tempera
 }
 
 bool CMEPSettingsDialog_NewFluidData::CreateDialogLayout() {
-    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPSettings", "NewFluidData"), true, false)) return false;
+    if (!CreateOkCancelDialog(*this, DialogTexts::Settings("NewFluidData"), true, false)) return false;
     LayoutTable rows;
     AddForm(rows, First(),
-            {{{.control = &m_fluidLabel, .text = TXString::LoadLocalized("Global", "Fluid"), .width = kFieldWidth},
+            {{{.control = &m_fluidLabel, .text = DialogTexts::Global("Fluid"), .width = kFieldWidth},
               {.control = &m_fluidName, .text = m_fluid.Name, .width = -1}},
              NumberLine(m_temperatureLabel, WithUnit("param_Temperature", GetTemperatureUnitMark(m_temperatureUnit)),
                         m_temperature, ConvertTemperatureFromBase(m_temperatureUnit, m_row.Temperature, kUncut),

@@ -11,6 +11,7 @@
 #include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -64,13 +65,9 @@ void CMEPSettingsDialog_NewInsulation::GetLining(LiningRecord& lining, Insulatio
 
 bool CMEPSettingsDialog_NewInsulation::CreateDialogLayout() {
     const char* title = m_lining ? "dialog_NewLiningTitle" : "dialog_NewInsulationTitle";
-    if (!CreateDialog(TXString::LoadLocalized("MEPSettings", title), DialogTexts::Ok(), DialogTexts::Cancel(), true,
-                      true, true))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateOkCancelDialog(*this, DialogTexts::Settings(title), true, true)) return false;
     const auto caption = [](RVStaticTextCtrl& control, const char* key) {
-        return LayoutRow{.control = &control, .text = TXString::LoadLocalized("Global", key), .width = kFieldWidth};
+        return LayoutRow{.control = &control, .text = DialogTexts::Global(key), .width = kFieldWidth};
     };
     LayoutTable rows{{.control = &m_group, .place = First()}};
     AddForm(rows, FirstIn(m_group),

@@ -34,11 +34,11 @@ CMEPSettingsDialog_NewInsulationRange::CMEPSettingsDialog_NewInsulationRange(Ins
 }
 
 bool CMEPSettingsDialog_NewInsulationRange::CreateDialogLayout() {
-    return CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPSettings", "dialog_NewInsulationRangeTitle"), true,
+    return CreateOkCancelDialog(*this, DialogTexts::Settings("dialog_NewInsulationRangeTitle"), true,
                                 false) &&
            BuildForm(*this, {NumberLine(m_startLabel, TXString::LoadLocalized("InsulationObject", "StartingFrom"),
                                         m_start, m_range.StartingFrom, RVEditRealKind::kLength),
-                             NumberLine(m_thicknessLabel, TXString::LoadLocalized("Global", "param_Thickness"),
+                             NumberLine(m_thicknessLabel, DialogTexts::Global("param_Thickness"),
                                         m_thickness, m_range.Thickness, RVEditRealKind::kLength)});
 }
 

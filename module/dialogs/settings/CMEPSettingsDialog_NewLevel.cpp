@@ -16,10 +16,10 @@ CMEPSettingsDialog_NewLevel::CMEPSettingsDialog_NewLevel(CustomLevel level) : m_
 }
 
 bool CMEPSettingsDialog_NewLevel::CreateDialogLayout() {
-    return CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPSettings", "NewReferenceLevel"), true, false) &&
+    return CreateOkCancelDialog(*this, DialogTexts::Settings("NewReferenceLevel"), true, false) &&
            BuildForm(*this,
-                     {TextLine(m_nameLabel, TXString::LoadLocalized("Global", "param_Name"), m_name, m_level.Name),
-                      NumberLine(m_heightLabel, TXString::LoadLocalized("Global", "param_Height"), m_height,
+                     {TextLine(m_nameLabel, DialogTexts::Global("param_Name"), m_name, m_level.Name),
+                      NumberLine(m_heightLabel, DialogTexts::Global("param_Height"), m_height,
                                  m_level.Offset, RVEditRealKind::kLength)});
 }
 

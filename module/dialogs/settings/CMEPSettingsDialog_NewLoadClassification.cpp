@@ -22,12 +22,11 @@ CMEPSettingsDialog_NewLoadClassification::CMEPSettingsDialog_NewLoadClassificati
 }
 
 bool CMEPSettingsDialog_NewLoadClassification::CreateDialogLayout() {
-    const auto settings = [](const char* key) { return TXString::LoadLocalized("MEPSettings", key); };
     return CreateDefinitionDialog(*this, "LoadClassification") &&
-           BuildForm(*this, {TextLine(m_nameCaption, TXString::LoadLocalized("Global", "param_Name"), m_name,
+           BuildForm(*this, {TextLine(m_nameCaption, DialogTexts::Global("param_Name"), m_name,
                                       m_classification.Name),
-                             ChoiceLine(m_demandFactorCaption, settings("DemandFactor"), m_demandFactor),
-                             ChoiceLine(m_loadTypeCaption, settings("LoadClassificationType"), m_loadType)});
+                             ChoiceLine(m_demandFactorCaption, DialogTexts::Settings("DemandFactor"), m_demandFactor),
+                             ChoiceLine(m_loadTypeCaption, DialogTexts::Settings("LoadClassificationType"), m_loadType)});
 }
 
 void CMEPSettingsDialog_NewLoadClassification::OnSetup() {

@@ -25,11 +25,11 @@ CMEPSettingsDialog_NewMaterial::CMEPSettingsDialog_NewMaterial(MaterialRecord ma
 }
 
 bool CMEPSettingsDialog_NewMaterial::CreateDialogLayout() {
-    return CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPSettings", "dialog_NewMaterialTitle"), true,
+    return CreateOkCancelDialog(*this, DialogTexts::Settings("dialog_NewMaterialTitle"), true,
                                 false) &&
            BuildForm(*this,
-                     {TextLine(m_nameLabel, TXString::LoadLocalized("Global", "param_Name"), m_name, m_material.Name),
-                      NumberLine(m_roughnessLabel, TXString::LoadLocalized("Global", "param_Roughness"), m_roughness,
+                     {TextLine(m_nameLabel, DialogTexts::Global("param_Name"), m_name, m_material.Name),
+                      NumberLine(m_roughnessLabel, DialogTexts::Global("param_Roughness"), m_roughness,
                                  m_material.Roughness, RVEditRealKind::kLength)});
 }
 

@@ -14,6 +14,7 @@
 #include "settings/MEPSystems.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -43,7 +44,7 @@ TXString Title(Discipline discipline) {
 }
 
 TXString CaptionWithUnit(const char* key, const TXString& mark) {
-    return TXString::LoadLocalized("MEPSettings", key) + " (" + mark + ")";
+    return DialogTexts::Settings(key) + " (" + mark + ")";
 }
 
 }  // namespace
@@ -93,19 +94,19 @@ LayoutTable CMEPSettingsDialog_NewSystem::Layout() {
     LayoutTable rows{
         {.control = &m_group,
          .place = First(),
-         .text = TXString::LoadLocalized("Global", "param_System"),
+         .text = DialogTexts::Global("param_System"),
          .edges = kTopAcross},
     };
     AddForm(
         rows, FirstIn(m_group),
-        {{caption(m_familyTypeLabel, TXString::LoadLocalized("Global", "param_FamilyType")), pullDown(m_familyType)},
-         {caption(m_nameLabel, TXString::LoadLocalized("Global", "param_Name")),
+        {{caption(m_familyTypeLabel, DialogTexts::Global("param_FamilyType")), pullDown(m_familyType)},
+         {caption(m_nameLabel, DialogTexts::Global("param_Name")),
           {.control = &m_name, .text = m_system.Name, .width = kFieldWidth, .height = 1}}});
 
     LayoutTable circuit{
         {.control = &m_circuitGroup,
          .place = Below(m_group),
-         .text = TXString::LoadLocalized("Global", "param_Circuit"),
+         .text = DialogTexts::Global("param_Circuit"),
          .edges = kTopAcross},
     };
     AddForm(circuit, FirstIn(m_circuitGroup),
@@ -115,17 +116,17 @@ LayoutTable CMEPSettingsDialog_NewSystem::Layout() {
                .value = m_system.AdditionalLoad,
                .editKind = RVEditRealKind::kNumber}},
              {caption(m_voltageLabel, CaptionWithUnit("Voltage", GetVoltageUnitMark(0))), pullDown(m_voltage)},
-             {caption(m_polesLabel, TXString::LoadLocalized("MEPSettings", "NumberOfPoles")), pullDown(m_poles)}});
+             {caption(m_polesLabel, DialogTexts::Settings("NumberOfPoles")), pullDown(m_poles)}});
     AddStacked(circuit, Below(m_poles),
-               {{.control = &m_neutralWire, .text = TXString::LoadLocalized("MEPSettings", "NeutralWire")},
-                {.control = &m_groundWire, .text = TXString::LoadLocalized("MEPSettings", "GroundWire")}});
+               {{.control = &m_neutralWire, .text = DialogTexts::Settings("NeutralWire")},
+                {.control = &m_groundWire, .text = DialogTexts::Settings("GroundWire")}});
     AddPart(rows, std::move(circuit), IsElectrical());
 
     RVControl& aboveOpen = IsElectrical() ? static_cast<RVControl&>(m_circuitGroup) : m_group;
     AddPart(rows,
             {{.control = &m_open,
               .place = Below(aboveOpen),
-              .text = TXString::LoadLocalized("MEPSettings", "OpenInSystemEditor")}},
+              .text = DialogTexts::Settings("OpenInSystemEditor")}},
             m_offered);
     rows.push_back({.control = &m_systemList,
                     .place = Below(m_offered ? static_cast<RVControl&>(m_open) : aboveOpen),
@@ -137,9 +138,7 @@ LayoutTable CMEPSettingsDialog_NewSystem::Layout() {
 
 bool CMEPSettingsDialog_NewSystem::CreateDialogLayout() {
     if (m_discipline < Discipline::kPiping || m_discipline > Discipline::kElectrical) return false;
-    if (!CreateDialog(Title(m_discipline), DialogTexts::Ok(), DialogTexts::Cancel(), true, true, true)) return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateOkCancelDialog(*this, Title(m_discipline), true, true)) return false;
     return BuildLayout(*this, Layout());
 }
 
@@ -171,7 +170,7 @@ void CMEPSettingsDialog_NewSystem::OnSetup() {
     }
 
     m_systemList.EnableSorting(false);
-    const TXString column = TXString::LoadLocalized("MEPSettings", "dialog_GB_Systems");
+    const TXString column = DialogTexts::Settings("dialog_GB_Systems");
     m_systemList.AddColumn(column, column, kColumnWidth);
     FillSystemList();
 }

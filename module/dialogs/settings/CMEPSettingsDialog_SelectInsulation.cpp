@@ -19,7 +19,7 @@ namespace {
 constexpr double kLeastRemembered = 0.001;
 const TXString kThicknessKey = "Thickness";
 
-TXString Caption(const char* key) { return TXString::LoadLocalized("Global", key); }
+using Norvaskel::DialogTexts::Global;
 
 TXString LengthText(double value) {
     TXString text;
@@ -70,12 +70,12 @@ bool CMEPSettingsDialog_SelectInsulation::CreateDialogLayout() {
         {.control = &m_ranges, .place = Below(m_group), .width = 60, .height = 15, .edges = kGrows},
     };
     AddForm(rows, FirstIn(m_group),
-            {ChoiceLine(m_typeLabel, Caption("param_Type"), m_type),
-             NumberLine(m_materialSizeLabel, Caption("param_MaterialSize"), m_materialSizeField, m_materialSize,
+            {ChoiceLine(m_typeLabel, Global("param_Type"), m_type),
+             NumberLine(m_materialSizeLabel, Global("param_MaterialSize"), m_materialSizeField, m_materialSize,
                         RVEditRealKind::kLength),
-             NumberLine(m_thicknessLabel, Caption("param_Thickness"), m_thicknessField, 0, RVEditRealKind::kLength)});
+             NumberLine(m_thicknessLabel, Global("param_Thickness"), m_thicknessField, 0, RVEditRealKind::kLength)});
     rows.push_back(
-        {.control = &m_byRangeBox, .place = Below(m_thicknessField), .text = Caption("param_ThicknessByRange")});
+        {.control = &m_byRangeBox, .place = Below(m_thicknessField), .text = Global("param_ThicknessByRange")});
     return BuildLayout(*this, rows);
 }
 
@@ -117,7 +117,7 @@ void CMEPSettingsDialog_SelectInsulation::FillTypeList(int32_t selectId) {
     }
     m_type.AddItem("-");
     m_type.AddItem(
-        TXString::LoadLocalized("MEPSettings", m_lining ? "dialog_NewLiningTitle" : "dialog_NewInsulationTitle"));
+        DialogTexts::Settings(m_lining ? "dialog_NewLiningTitle" : "dialog_NewInsulationTitle"));
     m_thicknessField.SetValue(LoadRememberedThickness(), RVEditRealKind::kLength);
 }
 

@@ -49,11 +49,10 @@ void CMEPSettingsDialog_SelectSystem::BuildEventHandlers(
 }
 
 bool CMEPSettingsDialog_SelectSystem::CreateDialogLayout() {
-    const auto global = [](const char* key) { return TXString::LoadLocalized("Global", key); };
     return CreateOkCancelDialog(*this, SelectSystemPrompt(m_discipline), true, false) &&
-           BuildForm(*this, {ChoiceLine(m_familyLabel, global("param_Family"), m_family),
-                             ChoiceLine(m_familyTypeLabel, global("param_FamilyType"), m_familyType),
-                             ChoiceLine(m_systemLabel, global("param_System"), m_systemChoice)});
+           BuildForm(*this, {ChoiceLine(m_familyLabel, DialogTexts::Global("param_Family"), m_family),
+                             ChoiceLine(m_familyTypeLabel, DialogTexts::Global("param_FamilyType"), m_familyType),
+                             ChoiceLine(m_systemLabel, DialogTexts::Global("param_System"), m_systemChoice)});
 }
 
 void CMEPSettingsDialog_SelectSystem::OnSetup() {
@@ -103,7 +102,7 @@ void CMEPSettingsDialog_SelectSystem::FillSystems() {
         if (m_systems[i].Id == m_system.Id) m_systemChoice.SelectIndex(static_cast<int32_t>(i));
     }
     m_systemChoice.AddItem("-");
-    m_systemChoice.AddItem(TXString::LoadLocalized("Global", "choice_CreateNew"));
+    m_systemChoice.AddItem(DialogTexts::Global("choice_CreateNew"));
 }
 
 void CMEPSettingsDialog_SelectSystem::OnSystemChosen() {

@@ -20,6 +20,7 @@
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/ListColumns.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -88,11 +89,7 @@ CMepSettingsDialog::~CMepSettingsDialog() = default;
 // ---- Layout ----
 
 bool CMepSettingsDialog::CreateDialogLayout() {
-    if (!CreateDialog(TXString::LoadLocalized(CommandTable(m_discipline), "menu_title"), DialogTexts::Ok(),
-                      DialogTexts::Cancel(), true, true, true))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized(CommandTable(m_discipline), "menu_title"), true, true)) return false;
     return m_settings && BuildLayout(*this, FrameLayout());
 }
 

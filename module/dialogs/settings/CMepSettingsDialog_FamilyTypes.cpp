@@ -20,6 +20,7 @@
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
 
@@ -165,7 +166,7 @@ void CMepSettingsDialog::FillFamilyTypeCells() {
         ListBrowserCell classCell = m_familyTypeList.GetCell(row, kClassColumn);
         classCell.SetText(className);
         if (hasClass && typeClass.GetPenForeColor(classColour)) classCell.SetTextColor(classColour);
-        TXString method = TXString::LoadLocalized("Global", "choice_None");
+        TXString method = DialogTexts::Global("choice_None");
         for (const SizingMethodInfo& candidate : m_calculationMethods)
             if (NamesCalculationMethod(type->CalculationMethod, candidate)) {
                 method = candidate.Name;

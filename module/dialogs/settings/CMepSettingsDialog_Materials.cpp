@@ -11,6 +11,7 @@
 #include "sdk/SDKListJustify.h"
 #include "settings/MaterialFolder.h"
 #include "ui/dialogs/CstrDialog.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
 
@@ -48,7 +49,7 @@ void CMepSettingsDialog::FillMaterialChoices(const TXString& name) {
     m_materialChoices.DeleteAllItems();
     for (const MaterialRecord& material : m_materials)
         m_materialChoices.AddItem(material.Name == TXString(kPlaceholderMaterialName)
-                                      ? TXString::LoadLocalized("Global", "choice_None")
+                                      ? DialogTexts::Global("choice_None")
                                       : material.Name);
     if (name.IsEmpty()) return;
     for (size_t i = 0; i < m_materials.size(); ++i)
@@ -105,7 +106,7 @@ void CMepSettingsDialog::OnMaterialButton(int32_t itemId) {
         // for again.
         TXString name = material->Name;
         while (IsMaterialNameTaken(m_materials, name, -1) || !IsStorableMaterialName(name)) {
-            CstrDialog ask(TXString::LoadLocalized("MEPSettings", "dialog_NewMaterialTitle"), name);
+            CstrDialog ask(DialogTexts::Settings("dialog_NewMaterialTitle"), name);
             if (ask.RunDialog({}) != 1) return;
             name = ask.GetText();
         }

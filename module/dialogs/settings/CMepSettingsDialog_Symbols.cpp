@@ -9,6 +9,7 @@
 #include "sdk/SDKResourceLists.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
 #include "ui/dialogs/CstrDialog.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
 
@@ -128,7 +129,7 @@ void CMepSettingsDialog::OnSymbolButton(int32_t itemId) {
 
 void CMepSettingsDialog::OnAngleButton(int32_t itemId) {
     if (itemId == kAddAngle) {
-        CstrDialog ask(TXString::LoadLocalized("Global", "param_Angle"), "0");
+        CstrDialog ask(DialogTexts::Global("param_Angle"), "0");
         if (ask.RunDialog({}) != RVDialogEvent::kOK || ask.GetText().IsEmpty()) return;
         double angle = 0;
         gSDK->TextToNumber(RVNumberFormat::kPlain, ask.GetText(), angle);

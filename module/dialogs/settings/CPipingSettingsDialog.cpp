@@ -23,12 +23,6 @@ constexpr int32_t kPercent = 0;
 
 using Norvaskel::DialogTexts::Settings;
 
-void SetCell(const RVListBrowserCtrl& list, int32_t row, int32_t column, const TXString& text, int64_t justify) {
-    ListBrowserCell cell = list.GetCell(row, column);
-    cell.SetText(text);
-    cell.SetOption(RVListJustify::kCellOption, justify);
-}
-
 }  // namespace
 
 CPipingSettingsDialog::CPipingSettingsDialog() : RVHandlerTableDialog(Discipline::kPiping) {
@@ -109,7 +103,7 @@ void CPipingSettingsDialog::OnDefineDataExchange() {
 void CPipingSettingsDialog::AddFamilyTypeColumns() {
     for (const auto& [key, width] :
          {std::pair{"Fluid", 150}, std::pair{"param_Temperature", 100}, std::pair{"param_DegreeOfFilling", 100}}) {
-        const TXString title = TXString::LoadLocalized("Global", key);
+        const TXString title = DialogTexts::Global(key);
         m_familyTypeList.AddColumn(title, title, static_cast<int16_t>(width));
     }
 }
@@ -139,6 +133,13 @@ void CPipingSettingsDialog::FillFamilyTypeColumns(int32_t row, int32_t familyTyp
 
 int32_t CPipingSettingsDialog::ShownTemperatureUnit() const {
     return m_units.ChosenTemperatureUnit(m_pipingSettings.Unit_Temperature);
+}
+
+void CPipingSettingsDialog::SetCell(const RVListBrowserCtrl& list, int32_t row, int32_t column, const TXString& text,
+                                    int64_t justify) {
+    ListBrowserCell cell = list.GetCell(row, column);
+    cell.SetText(text);
+    cell.SetOption(RVListJustify::kCellOption, justify);
 }
 
 TXString CPipingSettingsDialog::NumberWithMark(double value, const TXString& mark) {

@@ -104,6 +104,9 @@ private:
     int32_t ShownTemperatureUnit() const;
     // The host's plain-number text of `value`, a blank and `mark`.
     static TXString NumberWithMark(double value, const TXString& mark);
+    // Writes `text` into a cell of one of the dialog's lists, justified so.
+    static void SetCell(const RVFC::RVUI::RVListBrowserCtrl& list, int32_t row, int32_t column, const TXString& text,
+                        int64_t justify);
 
     // Working copies: the document's fluids as last loaded, and the
     // correction factors as the user left them.

@@ -32,12 +32,6 @@ constexpr int32_t kListColumnWidth = 150;
 using Norvaskel::DialogTexts::Global;
 using Norvaskel::DialogTexts::Settings;
 
-void SetCell(const RVListBrowserCtrl& list, int32_t row, int32_t column, const TXString& text, int64_t justify) {
-    ListBrowserCell cell = list.GetCell(row, column);
-    cell.SetText(text);
-    cell.SetOption(RVListJustify::kCellOption, justify);
-}
-
 }  // namespace
 
 // ---- Layout ----

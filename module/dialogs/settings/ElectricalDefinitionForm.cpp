@@ -8,7 +8,7 @@
 namespace RVFC::RVUI {
 
 bool CreateDefinitionDialog(RVDialog& dialog, const char* titleKey) {
-    return CreateOkCancelDialog(dialog, TXString::LoadLocalized("MEPSettings", titleKey), true, false);
+    return CreateOkCancelDialog(dialog, Norvaskel::DialogTexts::Settings(titleKey), true, false);
 }
 
 TXString CaptionWithUnit(const TXString& caption, const TXString& unitMark) { return caption + " (" + unitMark + ")"; }

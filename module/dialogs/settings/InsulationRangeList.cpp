@@ -5,6 +5,7 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKListJustify.h"
 #include "sdk/SDKMeasureTexts.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 
@@ -18,7 +19,7 @@ void SetupInsulationRangeColumns(RVFC::RVUI::RVListBrowserCtrl& list) {
     list.EnableSingleLineSelection(true);
     list.EnableSorting(false);
     list.SetOption(939, 1);
-    const TXString thickness = TXString::LoadLocalized("Global", "param_Thickness");
+    const TXString thickness = DialogTexts::Global("param_Thickness");
     list.AddColumn(TXString::LoadLocalized("InsulationObject", "StartingFrom"), "StartingFrom", kColumnWidth);
     list.AddColumn(thickness, thickness, kColumnWidth);
 }

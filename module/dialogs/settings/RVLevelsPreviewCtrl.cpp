@@ -5,6 +5,7 @@
 #include "ImageInterface.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
 
@@ -36,7 +37,7 @@ void RVLevelsPreviewCtrl::Reload() {
     m_levels = Norvaskel::LoadCustomLevels();
     CustomLevel reference;
     reference.Index = kReferenceIndex;
-    reference.Name = TXString::LoadLocalized("MEPSettings", "ReferenceLayer");
+    reference.Name = Norvaskel::DialogTexts::Settings("ReferenceLayer");
     reference.Offset = 0;
     m_levels.push_back(reference);
     // Highest first; a level at 0 keeps its place above the reference row.

@@ -133,7 +133,7 @@ UnitGroup::UnitGroup(UnitQuantity quantity, const UnitGroupIds& ids)
 bool UnitGroup::Create(RVDialog* dialog) {
     const QuantityTable& table = TableOf(m_quantity);
     const bool made = m_box.Create(dialog, Global(table.groupKey), true) &&
-                      m_box.SetHelpText(TXString::LoadLocalized("MEPSettings", "dialog_GB_SetupUnit")) &&
+                      m_box.SetHelpText(Norvaskel::DialogTexts::Settings("dialog_GB_SetupUnit")) &&
                       m_firstCaption.Create(dialog, table.firstCaption(), kUnitCaptionWidth) &&
                       m_first.Create(dialog, kPullDownWidth, true);
     if (!made) return false;

@@ -1,6 +1,7 @@
 #include "dialogs/settings/SizeTextsGroup.h"
 
 #include "ui/dialogs/DialogSizes.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
 
@@ -26,7 +27,7 @@ void SizeTextsGroup::AddLayout(LayoutTable& rows, RVTabPaneCtrl& pane) {
     for (size_t i = 0; i < m_captions.size(); ++i) {
         rows.push_back({.control = &m_captions[i],
                         .place = i == 0 ? FirstIn(m_group) : Below(m_captions[i - 1]),
-                        .text = TXString::LoadLocalized("MEPSettings", kCaptionKeys[i]),
+                        .text = Norvaskel::DialogTexts::Settings(kCaptionKeys[i]),
                         .width = kCaptionWidth});
         rows.push_back({.control = &m_fields[i], .place = RightOf(m_captions[i]), .width = kFieldWidth, .height = 1});
     }

@@ -10,6 +10,7 @@
 #include "rvfc/SDKLayer.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace Norvaskel {
 
@@ -133,10 +134,7 @@ void AOE_EditDialog::MakeFieldControl(Entry& entry) const {
 
 bool AOE_EditDialog::CreateDialogLayout() {
     MakeEntries();
-    if (!CreateDialog(Org("AEDialog_Title"), DialogTexts::Ok(), DialogTexts::Cancel(), false, false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!RVFC::RVUI::CreateOkCancelDialog(*this, Org("AEDialog_Title"), false, false)) return false;
     return BuildLayout(*this, Layout());
 }
 

@@ -8,6 +8,7 @@
 #include "rvfc/RVClass.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 
@@ -88,9 +89,9 @@ void CAOE_Dialog::FillRecordList() {
 }
 
 void CAOE_Dialog::AddObjectColumns() {
-    m_objectList.AddColumn(TXString::LoadLocalized("Global", "param_Nr"), "LB_Objects/Col.1", 50);
-    m_objectList.AddColumn(TXString::LoadLocalized("Global", "param_Layer"), "LB_Objects/Col.2", 50);
-    m_objectList.AddColumn(TXString::LoadLocalized("Global", "param_Class"), "LB_Objects/Col.3", 50);
+    m_objectList.AddColumn(DialogTexts::Global("param_Nr"), "LB_Objects/Col.1", 50);
+    m_objectList.AddColumn(DialogTexts::Global("param_Layer"), "LB_Objects/Col.2", 50);
+    m_objectList.AddColumn(DialogTexts::Global("param_Class"), "LB_Objects/Col.3", 50);
     for (const auto& list : m_fields)
         for (const AOE_FieldInfo& field : list)
             if (field.isVisible) m_objectList.AddColumn(field.displayName, ColumnWidthKey(field.name), 50);

@@ -9,6 +9,7 @@
 #include "organisation/reports/ReportColumnSets.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {
@@ -79,7 +80,7 @@ bool HoldsReport(RVHandle worksheet, const ReportDefinition& report) {
     return true;
 }
 
-TXString Global(const char* key) { return TXString::LoadLocalized("Global", key); }
+using DialogTexts::Global;
 
 // The template could not be written: what was built is gone with it.
 void ShowNotSavedAlert() {

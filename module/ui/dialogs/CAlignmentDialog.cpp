@@ -11,7 +11,7 @@ CAlignmentDialog::CAlignmentDialog(int32_t alignment) : m_alignment(alignment) {
 }
 
 bool CAlignmentDialog::CreateDialogLayout() {
-    if (!CreateDialog(TXString::LoadLocalized("Global", "param_Alignment"), DialogTexts::Ok(), DialogTexts::Cancel(),
+    if (!CreateDialog(DialogTexts::Global("param_Alignment"), DialogTexts::Ok(), DialogTexts::Cancel(),
                       false, false, false))
         return false;
     if (!m_frame.Create(this, {}, true)) return false;

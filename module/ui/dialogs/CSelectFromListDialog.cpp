@@ -24,7 +24,7 @@ void CSelectFromListDialog::OnSetup() {
     list->SetOption(939, 0);
     list->SetOption(1075, 0);
     list->SetOption(1266, 1);
-    list->AddColumn(TXString::LoadLocalized("Global", "param_Name"), "LBCOL1", 300);
+    list->AddColumn(DialogTexts::Global("param_Name"), "LBCOL1", 300);
     for (const TXString& entry : m_entries) list->AddRow(entry, 0);
 }
 

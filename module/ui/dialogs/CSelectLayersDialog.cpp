@@ -14,11 +14,6 @@ namespace RVFC::RVUI {
 using namespace Norvaskel;
 using RVFC::RVObjects::RVLayerObj;
 
-namespace {
-constexpr int32_t kTickColumn = 0;
-constexpr int32_t kNameColumn = 1;
-}  // namespace
-
 CSelectLayersDialog::CSelectLayersDialog(int32_t layerTypeFilter) : m_layerTypeFilter(layerTypeFilter) {
     SetSavedSettingsCategory(DialogTexts::SettingsCategory("/SelectLayers"));
 }
@@ -38,7 +33,7 @@ void CSelectLayersDialog::OnSetup() {
         list->SetOption(1075, 0);
         list->SetOption(1266, 1);
         AddShownColumn(*list);
-        list->AddColumn(TXString::LoadLocalized("Global", "param_Name"), "LBCOL2", 150);
+        list->AddColumn(DialogTexts::Global("param_Name"), "LBCOL2", 150);
     }
     gSDK->ForEachLayer(&CSelectLayersDialog::AddLayerRow, this);
 }
@@ -50,21 +45,17 @@ void CSelectLayersDialog::AddLayerRow(RVHandle layer, void* context) {
     const RVLayerObj layerObj(layer);
     if (dialog->m_layerTypeFilter != kAllLayers && dialog->m_layerTypeFilter != layerObj.GetLayerType()) return;
 
-    const int32_t row = list->AddRow({}, 0);
-    list->GetCell(row, kTickColumn).SetIndexValue(kNotTicked);
-    list->GetCell(row, kNameColumn).SetText(layerObj.GetName());
     const auto& ticked = dialog->m_tickedLayers;
-    if (std::find(ticked.begin(), ticked.end(), layerObj.GetInternalIndex()) != ticked.end())
-        list->GetCell(row, kTickColumn).SetIndexValue(kTicked);
+    AddShownRow(*list, layerObj.GetName(),
+                std::find(ticked.begin(), ticked.end(), layerObj.GetInternalIndex()) != ticked.end());
 }
 
 void CSelectLayersDialog::OnDefaultButton() {
     m_tickedLayers.clear();
     if (RVListBrowserCtrl* list = GetListBrowserByID(kList)) {
-        for (int32_t row = 0; row < list->GetRowCount(); ++row) {
-            if (list->GetCell(row, kTickColumn).GetIndexValue() != kTicked) continue;
+        for (const TXString& name : ShownRowNames(*list)) {
             // A row whose name no longer names a layer gives nothing, never index 0.
-            const RVLayerObj layer(list->GetCell(row, kNameColumn).GetText());
+            const RVLayerObj layer(name);
             if (layer) m_tickedLayers.push_back(layer.GetInternalIndex());
         }
     }

@@ -4,6 +4,7 @@
 // not ticked and ticked, as the settings dialogs' lists of things in use.
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "rvfc/ui/RVListBrowserCtrl.h"
 
@@ -35,5 +36,10 @@ void MakeTickColumn(const RVListBrowserCtrl& list, int32_t column, const TickIma
 // layer lists show it: adds the images Visible then Invisible (0 and 1 in a
 // list without images yet) and column 0 showing them as "yes" and "no".
 void AddShownColumn(RVListBrowserCtrl& list);
+// A row of such a list naming `name` in column 1, its tick on when `shown`;
+// `data` is the row's own value.
+int32_t AddShownRow(RVListBrowserCtrl& list, const TXString& name, bool shown, int32_t data = 0);
+// The names in column 1 of the rows ticked in column 0, top to bottom.
+std::vector<TXString> ShownRowNames(const RVListBrowserCtrl& list);
 
 }  // namespace RVFC::RVUI

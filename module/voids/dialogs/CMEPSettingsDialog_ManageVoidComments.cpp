@@ -5,6 +5,7 @@
 #include "voids/VoidNames.h"
 #include "voids/VoidStorage.h"
 #include "voids/dialogs/CMEPSettingsDialog_NewComment.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -24,11 +25,7 @@ void CMEPSettingsDialog_ManageVoidComments::BuildEventHandlers(
 }
 
 bool CMEPSettingsDialog_ManageVoidComments::CreateDialogLayout() {
-    if (!CreateDialog(TXString::LoadLocalized("Global", "param_ManageComments"), DialogTexts::Ok(),
-                      DialogTexts::Cancel(), true, false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateOkCancelDialog(*this, DialogTexts::Global("param_ManageComments"), true, false)) return false;
     LayoutTable rows{{.control = &m_list, .place = First(), .width = 75, .height = 15}};
     AddDefinitionButtons(
         rows, Below(m_list),
@@ -43,7 +40,7 @@ void CMEPSettingsDialog_ManageVoidComments::OnSetup() {
     RVDialog::OnSetup();
     m_list.EnableSorting(false);
     const auto column = [&](const char* key, int16_t width) {
-        const TXString title = TXString::LoadLocalized("Global", key);
+        const TXString title = DialogTexts::Global(key);
         m_list.AddColumn(title, title, width);
     };
     column("param_Date", 100);

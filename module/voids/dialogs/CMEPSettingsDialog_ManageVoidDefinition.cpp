@@ -13,6 +13,7 @@
 #include "voids/VoidRecords.h"
 #include "voids/VoidTypeProviders.h"
 #include "voids/dialogs/VoidMappingRules.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -95,10 +96,7 @@ void CMEPSettingsDialog_ManageVoidDefinition::BuildEventHandlers(CDialogEventHan
 }
 
 bool CMEPSettingsDialog_ManageVoidDefinition::CreateDialogLayout() {
-    if (!CreateDialog(Voids("DefineFilter"), DialogTexts::Ok(), DialogTexts::Cancel(), true, false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateOkCancelDialog(*this, Voids("DefineFilter"), true, false)) return false;
     return BuildLayout(*this, Layout());
 }
 

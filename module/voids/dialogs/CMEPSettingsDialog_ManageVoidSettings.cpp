@@ -6,6 +6,7 @@
 #include "ui/dialogs/DialogTexts.h"
 #include "voids/VoidSettingsChecks.h"
 #include "voids/VoidStorage.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -32,9 +33,7 @@ CMEPSettingsDialog_ManageVoidSettings::CMEPSettingsDialog_ManageVoidSettings(RVH
 }
 
 bool CMEPSettingsDialog_ManageVoidSettings::CreateDialogLayout() {
-    if (!CreateDialog(Text("menu_title"), DialogTexts::Ok(), DialogTexts::Cancel(), false, false, false)) return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateOkCancelDialog(*this, Text("menu_title"), false, false)) return false;
 
     return BuildLayout(*this, Layout());
 }

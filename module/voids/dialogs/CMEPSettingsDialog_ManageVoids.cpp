@@ -16,6 +16,7 @@
 #include "voids/dialogs/CMEPSettingsDialog_ManageVoidDefinition.h"
 #include "voids/dialogs/ManageVoidsLinks.h"
 #include "voids/dialogs/VoidMappingRules.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -105,9 +106,7 @@ void CMEPSettingsDialog_ManageVoids::BuildEventHandlers(CDialogEventHandlerTable
 // ---- Layout ----
 
 bool CMEPSettingsDialog_ManageVoids::CreateDialogLayout() {
-    if (!CreateDialog(Voids("menu_title"), DialogTexts::Ok(), DialogTexts::Cancel(), true, true, true)) return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateOkCancelDialog(*this, Voids("menu_title"), true, true)) return false;
     return BuildLayout(*this, Layout());
 }
 

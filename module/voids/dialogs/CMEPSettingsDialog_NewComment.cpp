@@ -5,6 +5,7 @@
 #include "voids/VoidExchange.h"
 #include "voids/VoidNames.h"
 #include "voids/VoidStorage.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -17,14 +18,10 @@ CMEPSettingsDialog_NewComment::CMEPSettingsDialog_NewComment(const VoidOwnerReco
 }
 
 bool CMEPSettingsDialog_NewComment::CreateDialogLayout() {
-    if (!CreateDialog(TXString::LoadLocalized("Global", "param_Comment"), DialogTexts::Ok(), DialogTexts::Cancel(),
-                      true, false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
-    const bool made = m_authorLabel.Create(this, TXString::LoadLocalized("Global", "param_owner"), 25) &&
+    if (!CreateOkCancelDialog(*this, DialogTexts::Global("param_Comment"), true, false)) return false;
+    const bool made = m_authorLabel.Create(this, DialogTexts::Global("param_owner"), 25) &&
                       m_authorField.Create(this, GetVoidOwnerDisplayName(m_author), 50, 1) &&
-                      m_textLabel.Create(this, TXString::LoadLocalized("Global", "param_Comment"), 25) &&
+                      m_textLabel.Create(this, DialogTexts::Global("param_Comment"), 25) &&
                       m_text.Create(this, m_comment.text, 50, 6);
     if (!made) return false;
     PlaceFirst(m_authorLabel);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -14,11 +15,7 @@ CMEPSettingsDialog_SelectVoidMappings::CMEPSettingsDialog_SelectVoidMappings(std
 }
 
 bool CMEPSettingsDialog_SelectVoidMappings::CreateDialogLayout() {
-    if (!CreateDialog(TXString::LoadLocalized("ProvisionForVoids", "SelectMappings"), DialogTexts::Ok(),
-                      DialogTexts::Cancel(), false, false, false))
-        return false;
-    SetDefaultButtonHelpText(DialogTexts::OkHelp());
-    SetCancelButtonHelpText(DialogTexts::CancelHelp());
+    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("ProvisionForVoids", "SelectMappings"), false, false)) return false;
     if (!m_list.Create(this, 60, 20) ||
         !m_selectAll.Create(this, TXString::LoadLocalized("ProvisionForVoids", "SelectAll")))
         return false;
@@ -29,7 +26,7 @@ bool CMEPSettingsDialog_SelectVoidMappings::CreateDialogLayout() {
 
 void CMEPSettingsDialog_SelectVoidMappings::OnSetup() {
     RVDialog::OnSetup();
-    const TXString title = TXString::LoadLocalized("Global", "param_Description");
+    const TXString title = DialogTexts::Global("param_Description");
     m_list.AddColumn(title, title, 300);
     for (const VoidMappingRecord& mapping : m_offered) m_list.AddRow(mapping.name, 0);
     m_selectAll.SetState(false);
