@@ -9,8 +9,8 @@
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/CstrDialog.h"
-#include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
 

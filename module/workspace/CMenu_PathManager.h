@@ -1,7 +1,7 @@
 #pragma once
 // Menu command "NK_PathManager": runs the path manager dialog.
-#include "workspace/paths/CPathManagerDialog.h"
 #include "ui/dialogs/MenuCommand.h"
+#include "workspace/paths/CPathManagerDialog.h"
 
 namespace Norvaskel {
 

@@ -308,8 +308,8 @@ int32_t AddWorkspaceMenuItem(WorkspaceIdService* ids, const TXString& universalN
     if (!ids || !edit || !menu) return kMissing;
     TXString id;
     bool isNew = false;
-    int32_t status =
-        IdentifyItem(*ids, *edit, RVWorkspaceKind::kMenuItem, &WorkspaceEditService::FindMenuItem, universalName, id, isNew);
+    int32_t status = IdentifyItem(*ids, *edit, RVWorkspaceKind::kMenuItem, &WorkspaceEditService::FindMenuItem,
+                                  universalName, id, isNew);
     WorkspaceMenuItem* item = nullptr;
     if (status == kDone) status = edit->NewMenuItem(id, item);
     if (item && isNew) item->SetItemText(universalName);
@@ -324,8 +324,8 @@ int32_t AddWorkspaceChunkItem(WorkspaceIdService* ids, const TXString& universal
     if (!ids || !edit || !menu) return kMissing;
     TXString id;
     bool isNew = false;
-    int32_t status = IdentifyItem(*ids, *edit, RVWorkspaceKind::kChunkMenuItem, &WorkspaceEditService::FindChunkMenuItem,
-                                  universalName, id, isNew);
+    int32_t status = IdentifyItem(*ids, *edit, RVWorkspaceKind::kChunkMenuItem,
+                                  &WorkspaceEditService::FindChunkMenuItem, universalName, id, isNew);
     WorkspaceMenuItem* item = nullptr;
     if (status == kDone) status = edit->NewChunkMenuItem(id, 1, item);
     if (!item) return status;

@@ -13,10 +13,10 @@
 #include "sdk/SDKResourceLists.h"
 #include "sdk/SDKUndo.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
+#include "ui/dialogs/DialogTexts.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
 #include "ui/widgets/CShapePaneWidgetRaw.h"
 #include "ui/widgets/WidgetParameters.h"
-#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 namespace {
@@ -44,8 +44,7 @@ bool CProviderShapePane_MEPSegmentLabel::DefineWidgets(int32_t objectTypeCode, I
     add(0, "Class", Param("Class"));
     add(0, "DimensionString", Param("DimensionString"));
     add(0, "ShowLeader", Param("ShowLeader"));
-    add(0, "Separator_Overwrite",
-        Raw(RVWidgetType::kSeparator, DialogTexts::Global("Widget_OverwriteDefaults")));
+    add(0, "Separator_Overwrite", Raw(RVWidgetType::kSeparator, DialogTexts::Global("Widget_OverwriteDefaults")));
     add(1, "Prefix", Param("Prefix"));
     add(1, "Separator", Param("Separator"));
     add(1, "Suffix", Param("Suffix"));

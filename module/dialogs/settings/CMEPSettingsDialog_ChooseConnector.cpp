@@ -9,9 +9,9 @@
 #include "settings/Families.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/ListColumns.h"
-#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -67,7 +67,8 @@ CMEPSettingsDialog_ChooseConnector::CMEPSettingsDialog_ChooseConnector(std::vect
 }
 
 bool CMEPSettingsDialog_ChooseConnector::CreateDialogLayout() {
-    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPConnector", "SelectConnectors"), true, true)) return false;
+    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPConnector", "SelectConnectors"), true, true))
+        return false;
     if (!m_list.Create(this, 100, 10)) return false;
     PlaceFirst(m_list);
     m_list.SetEdgeBinding(true, true, true, true);

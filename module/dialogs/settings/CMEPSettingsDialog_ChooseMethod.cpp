@@ -57,15 +57,9 @@ bool CMEPSettingsDialog_ChooseMethod::CreateDialogLayout() {
                         {.control = &field, .width = 30, .editKind = RVEditRealKind::kNumber, .edges = kBottomLeft}};
     };
     LayoutTable rows{
-        {.control = &m_group,
-         .place = First(),
-         .text = DialogTexts::Settings("SizingMethod"),
-         .edges = kGrows},
+        {.control = &m_group, .place = First(), .text = DialogTexts::Settings("SizingMethod"), .edges = kGrows},
         {.control = &m_list, .place = FirstIn(m_group), .width = 45, .height = 10, .edges = kGrows},
-        {.control = &m_constraints,
-         .place = Below(m_group),
-         .text = Global("param_Constraints"),
-         .edges = kBottomLeft},
+        {.control = &m_constraints, .place = Below(m_group), .text = Global("param_Constraints"), .edges = kBottomLeft},
     };
     AddStacked(rows, RightOf(m_list),
                {{.control = &m_and, .text = Global("param_And"), .edges = kTopRight},

@@ -9,8 +9,8 @@
 #include "model/systems/ObjectAssociation.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/DefinitionTable.h"
-#include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
 
@@ -23,7 +23,8 @@ CMEPSettingsDialog_ConnectorAssociations::CMEPSettingsDialog_ConnectorAssociatio
 
 bool CMEPSettingsDialog_ConnectorAssociations::CreateDialogLayout() {
     if (!m_object) return false;
-    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPConnector", "ManageAssociations"), true, false)) return false;
+    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("MEPConnector", "ManageAssociations"), true, false))
+        return false;
     LayoutTable rows{{.control = &m_list, .place = First(), .width = 80, .height = 10}};
     AddStackedDefinitionButtons(
         rows, RightOf(m_list),

@@ -5,9 +5,9 @@
 #include "dialogs/settings/CMEPSettingsDialog_NewOperatingArea.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/DefinitionTable.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/ListColumns.h"
-#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 

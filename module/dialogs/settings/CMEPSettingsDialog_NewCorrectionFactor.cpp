@@ -30,8 +30,8 @@ bool CMEPSettingsDialog_NewCorrectionFactor::CreateDialogLayout() {
            BuildForm(*this, {TextLine(m_nameLabel, DialogTexts::Global("param_Name"), m_name, m_factor.Name),
                              TextLine(m_descriptionLabel, DialogTexts::Global("param_Description"), m_description,
                                       m_factor.Description, kDescriptionLines),
-                             NumberLine(m_factorLabel, DialogTexts::Global("param_Factor"), m_factorField, m_factor.Factor,
-                                        RVEditRealKind::kNumber)});
+                             NumberLine(m_factorLabel, DialogTexts::Global("param_Factor"), m_factorField,
+                                        m_factor.Factor, RVEditRealKind::kNumber)});
 }
 
 void CMEPSettingsDialog_NewCorrectionFactor::OnDefaultButton() {

@@ -23,7 +23,8 @@ bool CMEPSettingsDialog_NewDemandFactor::CreateDialogLayout() {
     return CreateDefinitionDialog(*this, "DemandFactor") &&
            BuildForm(*this,
                      {TextLine(m_nameCaption, DialogTexts::Global("param_Name"), m_name, m_factor.Name),
-                      NumberLine(m_factorCaption, CaptionWithUnit(DialogTexts::Settings("DemandFactor"), GetPercentUnitMark(0)),
+                      NumberLine(m_factorCaption,
+                                 CaptionWithUnit(DialogTexts::Settings("DemandFactor"), GetPercentUnitMark(0)),
                                  m_factorField, m_factor.Factor, RVEditRealKind::kNumber),
                       NumberLine(m_additionalLoadCaption,
                                  CaptionWithUnit(DialogTexts::Settings("AdditionalLoad"), GetApparentPowerUnitMark(0)),

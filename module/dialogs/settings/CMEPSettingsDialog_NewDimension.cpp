@@ -15,7 +15,6 @@ namespace {
 
 using Norvaskel::DialogSizes::kFieldWidth;
 
-
 // The first check the size fails, as the key of its alert; null when it passes.
 const char* FirstFailedCheck(const DimensionRecord& size) {
     if (size.Nominal.IsEmpty()) return "dimensionDialog_Alert_NominalDiameter";

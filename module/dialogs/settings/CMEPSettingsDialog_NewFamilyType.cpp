@@ -12,9 +12,9 @@
 #include "settings/Families.h"
 #include "settings/PipingSettings.h"
 #include "ui/dialogs/CAlignmentDialog.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
-#include "ui/dialogs/DialogLayout.h"
 
 namespace Norvaskel {
 

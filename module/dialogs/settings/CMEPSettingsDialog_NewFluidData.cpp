@@ -21,9 +21,7 @@ constexpr int32_t kCubicMetre = 7;
 // Converted values are shown whole, not cut to a number of decimals.
 constexpr int32_t kUncut = -1;
 
-TXString WithUnit(const char* key, const TXString& mark) {
-    return DialogTexts::Global(key) + " (" + mark + ")";
-}
+TXString WithUnit(const char* key, const TXString& mark) { return DialogTexts::Global(key) + " (" + mark + ")"; }
 
 }  // namespace
 

@@ -9,9 +9,9 @@
 #include "rvfc/RVClass.h"
 #include "sdk/SDKDialogs.h"
 #include "ui/dialogs/DefinitionTable.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
-#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 

@@ -34,12 +34,11 @@ CMEPSettingsDialog_NewInsulationRange::CMEPSettingsDialog_NewInsulationRange(Ins
 }
 
 bool CMEPSettingsDialog_NewInsulationRange::CreateDialogLayout() {
-    return CreateOkCancelDialog(*this, DialogTexts::Settings("dialog_NewInsulationRangeTitle"), true,
-                                false) &&
+    return CreateOkCancelDialog(*this, DialogTexts::Settings("dialog_NewInsulationRangeTitle"), true, false) &&
            BuildForm(*this, {NumberLine(m_startLabel, TXString::LoadLocalized("InsulationObject", "StartingFrom"),
                                         m_start, m_range.StartingFrom, RVEditRealKind::kLength),
-                             NumberLine(m_thicknessLabel, DialogTexts::Global("param_Thickness"),
-                                        m_thickness, m_range.Thickness, RVEditRealKind::kLength)});
+                             NumberLine(m_thicknessLabel, DialogTexts::Global("param_Thickness"), m_thickness,
+                                        m_range.Thickness, RVEditRealKind::kLength)});
 }
 
 void CMEPSettingsDialog_NewInsulationRange::OnUpdateUI() {

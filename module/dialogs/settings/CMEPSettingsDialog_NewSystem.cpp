@@ -12,9 +12,9 @@
 #include "sdk/SDKDialogs.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
-#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -92,16 +92,12 @@ LayoutTable CMEPSettingsDialog_NewSystem::Layout() {
     };
     constexpr EdgeBinding kTopAcross{true, true, true, false};
     LayoutTable rows{
-        {.control = &m_group,
-         .place = First(),
-         .text = DialogTexts::Global("param_System"),
-         .edges = kTopAcross},
+        {.control = &m_group, .place = First(), .text = DialogTexts::Global("param_System"), .edges = kTopAcross},
     };
-    AddForm(
-        rows, FirstIn(m_group),
-        {{caption(m_familyTypeLabel, DialogTexts::Global("param_FamilyType")), pullDown(m_familyType)},
-         {caption(m_nameLabel, DialogTexts::Global("param_Name")),
-          {.control = &m_name, .text = m_system.Name, .width = kFieldWidth, .height = 1}}});
+    AddForm(rows, FirstIn(m_group),
+            {{caption(m_familyTypeLabel, DialogTexts::Global("param_FamilyType")), pullDown(m_familyType)},
+             {caption(m_nameLabel, DialogTexts::Global("param_Name")),
+              {.control = &m_name, .text = m_system.Name, .width = kFieldWidth, .height = 1}}});
 
     LayoutTable circuit{
         {.control = &m_circuitGroup,
@@ -124,9 +120,7 @@ LayoutTable CMEPSettingsDialog_NewSystem::Layout() {
 
     RVControl& aboveOpen = IsElectrical() ? static_cast<RVControl&>(m_circuitGroup) : m_group;
     AddPart(rows,
-            {{.control = &m_open,
-              .place = Below(aboveOpen),
-              .text = DialogTexts::Settings("OpenInSystemEditor")}},
+            {{.control = &m_open, .place = Below(aboveOpen), .text = DialogTexts::Settings("OpenInSystemEditor")}},
             m_offered);
     rows.push_back({.control = &m_systemList,
                     .place = Below(m_offered ? static_cast<RVControl&>(m_open) : aboveOpen),

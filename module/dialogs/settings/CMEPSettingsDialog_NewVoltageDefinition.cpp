@@ -19,9 +19,7 @@ CMEPSettingsDialog_NewVoltageDefinition::CMEPSettingsDialog_NewVoltageDefinition
 }
 
 bool CMEPSettingsDialog_NewVoltageDefinition::CreateDialogLayout() {
-    const auto volts = [](const char* key) {
-        return CaptionWithUnit(DialogTexts::Global(key), GetVoltageUnitMark(0));
-    };
+    const auto volts = [](const char* key) { return CaptionWithUnit(DialogTexts::Global(key), GetVoltageUnitMark(0)); };
     return CreateDefinitionDialog(*this, "VoltageDefinition") &&
            BuildForm(
                *this,

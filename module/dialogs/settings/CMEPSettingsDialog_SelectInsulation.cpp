@@ -116,8 +116,7 @@ void CMEPSettingsDialog_SelectInsulation::FillTypeList(int32_t selectId) {
         if (selectId == -1 ? i == 0 : type.ID == selectId) m_type.SelectIndex(i);
     }
     m_type.AddItem("-");
-    m_type.AddItem(
-        DialogTexts::Settings(m_lining ? "dialog_NewLiningTitle" : "dialog_NewInsulationTitle"));
+    m_type.AddItem(DialogTexts::Settings(m_lining ? "dialog_NewLiningTitle" : "dialog_NewInsulationTitle"));
     m_thicknessField.SetValue(LoadRememberedThickness(), RVEditRealKind::kLength);
 }
 

@@ -17,10 +17,10 @@
 #include "settings/MEPSystems.h"
 #include "settings/MaterialFolder.h"
 #include "ui/dialogs/DefinitionTable.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/ListColumns.h"
-#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -89,7 +89,8 @@ CMepSettingsDialog::~CMepSettingsDialog() = default;
 // ---- Layout ----
 
 bool CMepSettingsDialog::CreateDialogLayout() {
-    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized(CommandTable(m_discipline), "menu_title"), true, true)) return false;
+    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized(CommandTable(m_discipline), "menu_title"), true, true))
+        return false;
     return m_settings && BuildLayout(*this, FrameLayout());
 }
 

@@ -48,9 +48,8 @@ int32_t SingleSelectedRow(const RVListBrowserCtrl& list) {
 void CMepSettingsDialog::FillMaterialChoices(const TXString& name) {
     m_materialChoices.DeleteAllItems();
     for (const MaterialRecord& material : m_materials)
-        m_materialChoices.AddItem(material.Name == TXString(kPlaceholderMaterialName)
-                                      ? DialogTexts::Global("choice_None")
-                                      : material.Name);
+        m_materialChoices.AddItem(
+            material.Name == TXString(kPlaceholderMaterialName) ? DialogTexts::Global("choice_None") : material.Name);
     if (name.IsEmpty()) return;
     for (size_t i = 0; i < m_materials.size(); ++i)
         if (m_materials[i].Name.EqualNoCase(name)) {

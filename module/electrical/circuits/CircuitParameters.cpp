@@ -40,7 +40,8 @@ static_assert(CountParameters(kParameters) == 11);
 template <std::size_t N>
 constexpr std::array<RVChoiceEntry, N> AlignmentSet(int16_t set, const std::array<TextAlignmentChoice, N>& choices) {
     std::array<RVChoiceEntry, N> entries{};
-    for (std::size_t i = 0; i < N; ++i) entries[i] = {set, choices[i].value, RVHostStrings::kObjectInfoPalette, choices[i].key};
+    for (std::size_t i = 0; i < N; ++i)
+        entries[i] = {set, choices[i].value, RVHostStrings::kObjectInfoPalette, choices[i].key};
     return entries;
 }
 

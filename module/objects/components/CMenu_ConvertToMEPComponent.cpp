@@ -50,8 +50,7 @@ void ShowRefusedObjectsAlert() {
     TXString advice;
     for (const char* key : {"3", "4", "5", "6", "7", "22", "26"})
         advice += (advice.IsEmpty() ? "   " : "\n   ") + RVFC::LoadHostString(RVHostStrings::kObjectNames, key);
-    gSDK->ShowErrorAlert(RVFC::LoadHostString(RVHostStrings::kGeneralErrors, "42"),
-                         advice);
+    gSDK->ShowErrorAlert(RVFC::LoadHostString(RVHostStrings::kGeneralErrors, "42"), advice);
 }
 
 }  // namespace

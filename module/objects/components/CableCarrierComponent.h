@@ -12,8 +12,7 @@ public:
     static constexpr RVGUID kID = RVGUID::Parse("{91B3538A-5580-4CE7-BE2B-4BA39CF86D0C}");
 
     explicit CableCarrierComponent(HostCallback* callback)
-        : SinkParametric(callback, "NK_CablecarrierComponent", 1, CableCarrierComponentTables()),
-          m_providers(this) {}
+        : SinkParametric(callback, "NK_CablecarrierComponent", 1, CableCarrierComponentTables()), m_providers(this) {}
 
     // The Object Info pane, select-similar, the tag label and the cursor handles.
     IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_providers.Offer(interfaceID); }

@@ -10,8 +10,7 @@ class LiningObject : public SinkParametric<LiningObject_EventSink> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{F55AEADC-5C6A-4243-AFC8-8407009A07CD}");
 
-    explicit LiningObject(HostCallback* callback)
-        : SinkParametric(callback, "NK_Lining", 0, LiningObjectTables()) {}
+    explicit LiningObject(HostCallback* callback) : SinkParametric(callback, "NK_Lining", 0, LiningObjectTables()) {}
 };
 
 }  // namespace Norvaskel

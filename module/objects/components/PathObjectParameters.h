@@ -103,8 +103,7 @@ inline constexpr Parameter kCoverings[] = {
 // How the object shows.
 inline constexpr Parameter kDisplay[] = {
     {"Class", "Global", "param_Class", "", Type::kClass},
-    {"Display", RVHostStrings::kDocumentPreferenceTabs, "1", "1", Type::kPopup,
-     ToCode(ChoiceSet::kDisplayMode)},
+    {"Display", RVHostStrings::kDocumentPreferenceTabs, "1", "1", Type::kPopup, ToCode(ChoiceSet::kDisplayMode)},
     {"ShowDirection", RVHostStrings::kObjectInfoPalette, "254", "False", Type::kBoolean},
 };
 

@@ -40,7 +40,6 @@ struct Row {
     int32_t unit = 0;
 };
 
-
 // The panes' rows in pane order.
 constexpr Row kRows[] = {
     {"DividerSettings", Kind::Separator, 0, ALL, RVHostStrings::kMisc, "49"},

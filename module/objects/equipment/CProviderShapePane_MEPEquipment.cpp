@@ -114,10 +114,8 @@ bool CProviderShapePane_MEPEquipment::DefineWidgets(int32_t objectTypeCode, IWid
     add(0, "DividerSymbol", Raw(RVWidgetType::kSeparator, Text(RVHostStrings::kObjectNames, "16")));
     add(1, "Symbol_VAlign", param("Symbol_VAlign"));
     add(1, "Symbol", param("Symbol"));
-    add(2, "ButtonSelectSymbol",
-        Raw(RVWidgetType::kPushButton, Text(RVHostStrings::kObjectInfoPalette, "328")));
-    add(2, "ButtonModifySymbol",
-        Raw(RVWidgetType::kPushButton, Text(RVHostStrings::kEditSymbol, "15")));
+    add(2, "ButtonSelectSymbol", Raw(RVWidgetType::kPushButton, Text(RVHostStrings::kObjectInfoPalette, "328")));
+    add(2, "ButtonModifySymbol", Raw(RVWidgetType::kPushButton, Text(RVHostStrings::kEditSymbol, "15")));
     add(0, "DividerConnectors", Raw(RVWidgetType::kSeparator, Global("param_Connectors")));
     add(1, "__ReloadConnectors", check("__ReloadConnectors", TXString()));
     add(1, "ButtonManageConnectors", Raw(RVWidgetType::kPushButton, Global("param_Manage")));

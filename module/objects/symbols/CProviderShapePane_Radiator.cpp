@@ -19,7 +19,6 @@ namespace {
 using Editor = RVFC::PluginSupport::CWidgetsEditProvider;
 using Pane = CProviderShapePane_Radiator;
 
-
 // One line of the pane: a parameter's widget, or a separator or a push button
 // with a caption.
 struct WidgetRow {

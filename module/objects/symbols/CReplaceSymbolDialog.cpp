@@ -55,21 +55,20 @@ bool CReplaceSymbolDialog::CreateDialogLayout() {
     const TXString replace = LoadHostString(RVHostStrings::kObjectInfoPalette, "328");
     const TXString chooseSymbol = LoadHostString(RVHostStrings::kDialogTitles, "1");
     if (!CreateDialog(Text("menu_title"), replace, Norvaskel::DialogTexts::Cancel(), true, false, false)) return false;
-    const bool made =
-        m_inputGroup.Create(this, Text("Dialog_GB_Input"), true) && m_list.Create(this, 75, 10) &&
-        m_deselect.Create(this, Text("Dialog_PB_DeSelect")) &&
-        m_optionsGroup.Create(this, LoadHostString(RVHostStrings::kMisc, "49"),
-                              true) &&
-        m_recordsGroup.Create(this, Text("Dialog_GB_Records"), true) && m_noRecords.Create(this, replace) &&
-        m_mergeRecords.Create(this, Text("Dialog_RB_MergeRecords")) &&
-        m_selectionGroup.Create(this, LoadHostString(RVHostStrings::kAppTools, "240"), true) &&
-        m_keepSelection.Create(this, Text("Dialog_RB_Select")) &&
-        m_dropSelection.Create(this, LoadHostString(RVHostStrings::kAppMenus, "185")) &&
-        m_classGroup.Create(this, Text("Dialog_GB_ClassSettings"), true) &&
-        m_originalClass.Create(this, Text("Dialog_RB_OriginalClass")) &&
-        m_newClass.Create(this, Text("Dialog_RB_NewClass")) && m_classPopup.Create(this, 25) &&
-        m_outputGroup.Create(this, Text("Dialog_GB_Output"), true) && m_symbol.Create(this, 0) &&
-        m_chooseSymbol.Create(this, chooseSymbol);
+    const bool made = m_inputGroup.Create(this, Text("Dialog_GB_Input"), true) && m_list.Create(this, 75, 10) &&
+                      m_deselect.Create(this, Text("Dialog_PB_DeSelect")) &&
+                      m_optionsGroup.Create(this, LoadHostString(RVHostStrings::kMisc, "49"), true) &&
+                      m_recordsGroup.Create(this, Text("Dialog_GB_Records"), true) &&
+                      m_noRecords.Create(this, replace) &&
+                      m_mergeRecords.Create(this, Text("Dialog_RB_MergeRecords")) &&
+                      m_selectionGroup.Create(this, LoadHostString(RVHostStrings::kAppTools, "240"), true) &&
+                      m_keepSelection.Create(this, Text("Dialog_RB_Select")) &&
+                      m_dropSelection.Create(this, LoadHostString(RVHostStrings::kAppMenus, "185")) &&
+                      m_classGroup.Create(this, Text("Dialog_GB_ClassSettings"), true) &&
+                      m_originalClass.Create(this, Text("Dialog_RB_OriginalClass")) &&
+                      m_newClass.Create(this, Text("Dialog_RB_NewClass")) && m_classPopup.Create(this, 25) &&
+                      m_outputGroup.Create(this, Text("Dialog_GB_Output"), true) && m_symbol.Create(this, 0) &&
+                      m_chooseSymbol.Create(this, chooseSymbol);
     if (!made) return false;
 
     SetFirstLayoutItem(kInputGroup);

@@ -59,11 +59,21 @@ constexpr Parameter kParameters[] = {
 constexpr auto kEntries = ParameterTables::TableOf<kParameters>();
 
 constexpr RVChoiceEntry kChoices[] = {
-    {128, "0", RVHostStrings::kObjectNames, "4"},        {128, "1", RVHostStrings::kObjectNames, "14"},        {129, "0", RVHostStrings::kObjectInfoPalette, "292"},
-    {129, "1", RVHostStrings::kObjectInfoPalette, "289"},    {129, "2", RVHostStrings::kObjectInfoPalette, "293"},     {130, "None", "Global", "choice_None"},
-    {130, "Left", RVHostStrings::kObjectInfoPalette, "292"}, {130, "Right", RVHostStrings::kObjectInfoPalette, "293"}, {130, "Floating", RVHostStrings::kObjectInfoPalette, "117"},
-    {131, "0", RVHostStrings::kLayers, "8"},       {131, "1", RVHostStrings::kLocationTypes, "13"},    {131, "2", RVHostStrings::kLocationTypes, "10"},
-    {131, "3", RVHostStrings::kLocationTypes, "12"},   {131, "4", RVHostStrings::kLocationTypes, "11"},    {0, "", "", ""},
+    {128, "0", RVHostStrings::kObjectNames, "4"},
+    {128, "1", RVHostStrings::kObjectNames, "14"},
+    {129, "0", RVHostStrings::kObjectInfoPalette, "292"},
+    {129, "1", RVHostStrings::kObjectInfoPalette, "289"},
+    {129, "2", RVHostStrings::kObjectInfoPalette, "293"},
+    {130, "None", "Global", "choice_None"},
+    {130, "Left", RVHostStrings::kObjectInfoPalette, "292"},
+    {130, "Right", RVHostStrings::kObjectInfoPalette, "293"},
+    {130, "Floating", RVHostStrings::kObjectInfoPalette, "117"},
+    {131, "0", RVHostStrings::kLayers, "8"},
+    {131, "1", RVHostStrings::kLocationTypes, "13"},
+    {131, "2", RVHostStrings::kLocationTypes, "10"},
+    {131, "3", RVHostStrings::kLocationTypes, "12"},
+    {131, "4", RVHostStrings::kLocationTypes, "11"},
+    {0, "", "", ""},
 };
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "rvfc/RVRecordObj.h"
 #include "rvfc/SDKLayer.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
-#include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace Norvaskel {
 

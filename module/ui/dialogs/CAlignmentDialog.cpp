@@ -11,8 +11,8 @@ CAlignmentDialog::CAlignmentDialog(int32_t alignment) : m_alignment(alignment) {
 }
 
 bool CAlignmentDialog::CreateDialogLayout() {
-    if (!CreateDialog(DialogTexts::Global("param_Alignment"), DialogTexts::Ok(), DialogTexts::Cancel(),
-                      false, false, false))
+    if (!CreateDialog(DialogTexts::Global("param_Alignment"), DialogTexts::Ok(), DialogTexts::Cancel(), false, false,
+                      false))
         return false;
     if (!m_frame.Create(this, {}, true)) return false;
     for (RVRadioButtonCtrl& button : m_buttons)

@@ -1,11 +1,11 @@
 #include "voids/dialogs/CMEPSettingsDialog_ManageVoidComments.h"
 
 #include "ui/dialogs/DefinitionTable.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "voids/VoidNames.h"
 #include "voids/VoidStorage.h"
 #include "voids/dialogs/CMEPSettingsDialog_NewComment.h"
-#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 

@@ -8,12 +8,12 @@
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "voids/INRSK_VoidTypeDefinition.h"
 #include "voids/VoidRecords.h"
 #include "voids/VoidTypeProviders.h"
 #include "voids/dialogs/VoidMappingRules.h"
-#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 

@@ -9,6 +9,7 @@
 #include "rvfc/ui/CStandardEditTextBoxDlg.h"
 #include "settings/FeedbackColors.h"
 #include "ui/dialogs/DefinitionTable.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "voids/RVVoidObj.h"
 #include "voids/VoidNames.h"
@@ -16,7 +17,6 @@
 #include "voids/dialogs/CMEPSettingsDialog_ManageVoidDefinition.h"
 #include "voids/dialogs/ManageVoidsLinks.h"
 #include "voids/dialogs/VoidMappingRules.h"
-#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 

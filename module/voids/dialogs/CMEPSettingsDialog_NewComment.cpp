@@ -1,11 +1,11 @@
 #include "voids/dialogs/CMEPSettingsDialog_NewComment.h"
 
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "voids/VoidExchange.h"
 #include "voids/VoidNames.h"
 #include "voids/VoidStorage.h"
-#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/DialogTexts.h"
 
 namespace RVFC::RVUI {
 
@@ -15,7 +15,8 @@ CMEPSettingsDialog_SelectVoidMappings::CMEPSettingsDialog_SelectVoidMappings(std
 }
 
 bool CMEPSettingsDialog_SelectVoidMappings::CreateDialogLayout() {
-    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("ProvisionForVoids", "SelectMappings"), false, false)) return false;
+    if (!CreateOkCancelDialog(*this, TXString::LoadLocalized("ProvisionForVoids", "SelectMappings"), false, false))
+        return false;
     if (!m_list.Create(this, 60, 20) ||
         !m_selectAll.Create(this, TXString::LoadLocalized("ProvisionForVoids", "SelectAll")))
         return false;
