@@ -28,7 +28,7 @@ class HostSDK;
 namespace StandIn {
 
 class CurrentDocument;
-class LayerViews;
+struct LayerViews;
 class MenuHost;
 
 class HostCommands {

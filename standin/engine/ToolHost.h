@@ -45,7 +45,7 @@ namespace StandIn {
 class CurrentDocument;
 class ParametricHost;
 class ComponentRegistry;
-class HostSession;
+struct HostSession;
 
 enum class ModeBarKind { kButton, kRadio, kEditField, kPullDown };
 

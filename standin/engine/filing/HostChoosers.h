@@ -30,7 +30,7 @@
 namespace StandIn {
 
 class DialogHost;
-class HostSession;
+struct HostSession;
 struct HostConfig;
 
 // What a chooser works with: the dialogs it runs, the session that

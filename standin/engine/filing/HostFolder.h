@@ -6,7 +6,7 @@
 
 namespace StandIn {
 
-class HostSession;
+struct HostSession;
 struct HostConfig;
 
 class HostFolder final : public RVCOMImpl<FolderInterface> {

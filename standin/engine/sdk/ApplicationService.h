@@ -3,7 +3,7 @@
 
 namespace StandIn {
 
-class HostSession;
+struct HostSession;
 
 class ApplicationService : public virtual SDKApplication {
 public:

@@ -4,7 +4,7 @@
 namespace StandIn {
 
 class CurrentDocument;
-class HostSession;
+struct HostSession;
 
 class DocumentContextService : public virtual SDKDocumentContext {
 public:

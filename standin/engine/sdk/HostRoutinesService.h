@@ -6,7 +6,7 @@ namespace StandIn {
 class ToolHost;
 class UpdateSupports;
 class ComponentRegistry;
-class HostSession;
+struct HostSession;
 
 class HostRoutinesService : public virtual SDKHostRoutines {
 public:

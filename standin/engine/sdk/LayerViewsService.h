@@ -4,7 +4,7 @@
 namespace StandIn {
 
 class CurrentDocument;
-class LayerViews;
+struct LayerViews;
 struct LayerView;
 
 class LayerViewsService : public virtual SDKLayerViews {
