@@ -16,6 +16,7 @@
 #include "model/sizing/ComputeHydraulicResults.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/DisciplineSettings.h"
 #include "settings/DuctSettings.h"
 #include "settings/ElectricalSettings.h"
 #include "settings/Families.h"
@@ -32,19 +33,6 @@ using RVFC::RVObjects::RVClass;
 
 constexpr const char* kDiameterMark = "Ø";
 
-std::unique_ptr<MEPSettings> CreateSettings(Discipline discipline) {
-    switch (discipline) {
-        case Discipline::kPiping:
-            return std::make_unique<PipingSettings>();
-        case Discipline::kDucting:
-            return std::make_unique<DuctSettings>();
-        case Discipline::kCableCarrier:
-            return std::make_unique<ElectricalSettings>();
-        default:
-            return nullptr;
-    }
-}
-
 // The discipline's settings, read again only when the document changed:
 // every wrapper of a search or a drag reads the same record.
 std::shared_ptr<const MEPSettings> SharedSettings(Discipline discipline) {
@@ -56,7 +44,7 @@ std::shared_ptr<const MEPSettings> SharedSettings(Discipline discipline) {
     if (discipline < Discipline::kPiping || discipline > Discipline::kCableCarrier) return nullptr;
     Loaded& entry = loaded[static_cast<size_t>(discipline)];
     if (!entry.settings || entry.mark != gSDK->GetDocumentChangeMark()) {
-        entry.settings = CreateSettings(discipline);
+        entry.settings = CreateDisciplineSettings(discipline);
         // Reading may have completed the settings format.
         entry.mark = gSDK->GetDocumentChangeMark();
     }

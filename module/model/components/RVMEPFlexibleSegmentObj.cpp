@@ -119,48 +119,16 @@ void RVMEPFlexibleSegmentObj::LoftAlongPath() {
     keep(p.back());
     const RVHandle group = gSDK->CreateEmptyGroup();
     KeepInside(m_handle, group);
-    const SectionSize& section = m_properties.StartSection;
-    const size_t n = samples.size();
-    for (size_t i = 0; i < n; ++i) {
-        const RVVector3D tangent = i + 1 == n ? Minus(samples[i], p[p.size() - 2])
-                                   : i == 0   ? Minus(p[1], samples[0])
-                                              : Minus(samples[i + 1], samples[i]);
-        double hw = section.Width.Outer / 2 + m_properties.Insulation.Thickness;
-        double hh = section.Height.Outer / 2 + m_properties.Insulation.Thickness;
-        if (i % 2 == 1) {
-            if (std::abs(hw + SegmentDepth) >= kZeroSize) hw += SegmentDepth;
-            if (std::abs(hh + SegmentDepth) >= kZeroSize) hh += SegmentDepth;
-        }
-        RVHandle outline = nullptr;
-        switch (section.Shape) {
-            case SectionShape::kRound:
-                outline = gSDK->CreateOval({hw, -hw, -hw, hw});
-                break;
-            case SectionShape::kRectangular:
-                outline = gSDK->CreateRectangle({hh, -hw, -hh, hw});
-                break;
-            case SectionShape::kOval:
-                outline = gSDK->CreateOval({hh, -hw, -hh, hw});
-                break;
-            default:
-                break;
-        }
+    for (const LoftOutline& placed : LoftOutlines(samples)) {
+        const RVHandle outline = placed.outline.kind == ProfileOutlineKind::kRectangle
+                                     ? gSDK->CreateRectangle(placed.outline.box)
+                                     : gSDK->CreateOval(placed.outline.box);
         if (!outline) continue;
         gSDK->SetObjectPropertyByCode(outline, RVPropertyCode::kCurvePlaneFlag, false);
         const RVHandle converted = gSDK->ConvertToNurbsCurve(outline, 0);
         gSDK->DeleteObject(outline, 0);
         if (!converted) continue;
-        // The outline stands across the tangent, its width level where it
-        // can be.
-        const RVVector3D m = Unit(tangent);
-        RVVector3D up{0, -1, 0};
-        if (NearlyParallel(m, up)) up = {-1, -1, -1};
-        const RVVector3D xAxis = Unit(Cross(m, Unit(up)));
-        const RVVector3D yAxis = Unit(Cross(xAxis, m));
-        RVTransformMatrix placement = MatrixFromAxes(
-            {RVPoint3D{xAxis.x, xAxis.y, xAxis.z}, RVPoint3D{yAxis.x, yAxis.y, yAxis.z}, RVPoint3D{m.x, m.y, m.z}});
-        placement.SetOffset(samples[i]);
-        gSDK->TransformObject(converted, placement, true, false);
+        gSDK->TransformObject(converted, placed.placement, true, false);
         gSDK->SetObjectClassId(converted, m_drawClass);
         gSDK->RegenerateObject(converted);
         gSDK->AddObjectToContainer(converted, group);
@@ -175,6 +143,52 @@ void RVMEPFlexibleSegmentObj::LoftAlongPath() {
 }  // namespace RVFC::RVObjects
 
 namespace RVFC::RVObjects {
+
+std::vector<RVMEPFlexibleSegmentObj::LoftOutline> RVMEPFlexibleSegmentObj::LoftOutlines(
+    const std::vector<RVPoint3D>& samples) const {
+    const std::vector<RVPoint3D>& v = m_path.vertices;
+    const SectionSize& section = m_properties.StartSection;
+    const size_t n = samples.size();
+    std::vector<LoftOutline> outlines;
+    for (size_t i = 0; i < n; ++i) {
+        const RVVector3D tangent = i + 1 == n ? Minus(samples[i], v[v.size() - 2])
+                                   : i == 0   ? Minus(v[1], samples[0])
+                                              : Minus(samples[i + 1], samples[i]);
+        double hw = section.Width.Outer / 2 + m_properties.Insulation.Thickness;
+        double hh = section.Height.Outer / 2 + m_properties.Insulation.Thickness;
+        if (i % 2 == 1) {
+            if (std::abs(hw + SegmentDepth) >= kZeroSize) hw += SegmentDepth;
+            if (std::abs(hh + SegmentDepth) >= kZeroSize) hh += SegmentDepth;
+        }
+        LoftOutline placed;
+        switch (section.Shape) {
+            case SectionShape::kRound:
+                placed.outline = {ProfileOutlineKind::kOval, {hw, -hw, -hw, hw}};
+                break;
+            case SectionShape::kRectangular:
+                placed.outline = {ProfileOutlineKind::kRectangle, {hh, -hw, -hh, hw}};
+                break;
+            case SectionShape::kOval:
+                placed.outline = {ProfileOutlineKind::kOval, {hh, -hw, -hh, hw}};
+                break;
+            default:
+                continue;
+        }
+        // The outline stands across the tangent, its width level where it
+        // can be.
+        const RVVector3D m = Unit(tangent);
+        RVVector3D up{0, -1, 0};
+        if (NearlyParallel(m, up)) up = {-1, -1, -1};
+        const RVVector3D xAxis = Unit(Cross(m, Unit(up)));
+        const RVVector3D yAxis = Unit(Cross(xAxis, m));
+        placed.placement.row1 = xAxis;
+        placed.placement.row2 = yAxis;
+        placed.placement.row3 = m;
+        placed.placement.offset = samples[i];
+        outlines.push_back(placed);
+    }
+    return outlines;
+}
 
 std::optional<HeightRange> RVMEPFlexibleSegmentObj::BodyHeights() const {
     const auto& p = m_path.vertices;
@@ -209,47 +223,12 @@ std::optional<HeightRange> RVMEPFlexibleSegmentObj::LoftedOutlineHeights() const
     };
     for (double t : FlexibleOutlineParameters(SegmentDistance, m_properties.Length)) keep(PointAlongPolygon(p, t));
     keep(m_path.vertices.back());
-    const SectionSize& section = m_properties.StartSection;
-    const size_t n = samples.size();
     std::optional<HeightRange> range;
-    for (size_t i = 0; i < n; ++i) {
-        const std::vector<RVPoint3D>& v = m_path.vertices;
-        const RVVector3D tangent = i + 1 == n ? Minus(samples[i], v[v.size() - 2])
-                                   : i == 0   ? Minus(v[1], samples[0])
-                                              : Minus(samples[i + 1], samples[i]);
-        double hw = section.Width.Outer / 2 + m_properties.Insulation.Thickness;
-        double hh = section.Height.Outer / 2 + m_properties.Insulation.Thickness;
-        if (i % 2 == 1) {
-            if (std::abs(hw + SegmentDepth) >= kZeroSize) hw += SegmentDepth;
-            if (std::abs(hh + SegmentDepth) >= kZeroSize) hh += SegmentDepth;
-        }
-        ProfileOutline outline;
-        switch (section.Shape) {
-            case SectionShape::kRound:
-                outline = {ProfileOutlineKind::kOval, {hw, -hw, -hw, hw}};
-                break;
-            case SectionShape::kRectangular:
-                outline = {ProfileOutlineKind::kRectangle, {hh, -hw, -hh, hw}};
-                break;
-            case SectionShape::kOval:
-                outline = {ProfileOutlineKind::kOval, {hh, -hw, -hh, hw}};
-                break;
-            default:
-                continue;
-        }
-        const RVVector3D m = Unit(tangent);
-        RVVector3D up{0, -1, 0};
-        if (NearlyParallel(m, up)) up = {-1, -1, -1};
-        const RVVector3D xAxis = Unit(Cross(m, Unit(up)));
-        const RVVector3D yAxis = Unit(Cross(xAxis, m));
-        RVTransformMatrix placement;
-        placement.row1 = xAxis;
-        placement.row2 = yAxis;
-        placement.row3 = m;
-        placement.offset = samples[i];
+    for (const LoftOutline& placed : LoftOutlines(samples)) {
         // Drawn as shapes and turned straight into curves, the outlines keep
         // their exact ellipses.
-        const std::optional<HeightRange> here = PlacedOutlineHeights(outline, 0, placement, OutlineForm::kCurve);
+        const std::optional<HeightRange> here =
+            PlacedOutlineHeights(placed.outline, 0, placed.placement, OutlineForm::kCurve);
         if (!here) continue;
         if (range)
             range->Include(*here);

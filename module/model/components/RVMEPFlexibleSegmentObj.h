@@ -29,6 +29,15 @@ protected:
     [[nodiscard]] std::optional<Norvaskel::HeightRange> BodyHeights() const override;
 
 private:
+    // One outline of the corrugated loft: its shape across the path and where
+    // it stands, turned across the path there.
+    struct LoftOutline {
+        Norvaskel::ProfileOutline outline;
+        RVTransformMatrix placement;
+    };
+    // The outlines at the samples along the path, every second one grown by
+    // the segment depth.
+    [[nodiscard]] std::vector<LoftOutline> LoftOutlines(const std::vector<RVPoint3D>& samples) const;
     // The heights of the outlines LoftAlongPath places along the polygon.
     [[nodiscard]] std::optional<Norvaskel::HeightRange> LoftedOutlineHeights() const;
 };

@@ -18,6 +18,7 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKAttributes.h"
 #include "sdk/SDKHostSettings.h"
+#include "settings/DisciplineSettings.h"
 #include "settings/DuctSettings.h"
 #include "settings/ElectricalSettings.h"
 #include "settings/FamilyTypes.h"
@@ -51,19 +52,6 @@ const PlaceholderObject* PlaceholderObjectOf(Discipline discipline) {
 }
 constexpr double kTolerance = 0.1;
 constexpr const char* kDiameterMark = "Ø";
-
-std::shared_ptr<MEPSettings> CreateSettings(Discipline discipline) {
-    switch (discipline) {
-        case Discipline::kPiping:
-            return std::make_shared<PipingSettings>();
-        case Discipline::kDucting:
-            return std::make_shared<DuctSettings>();
-        case Discipline::kCableCarrier:
-            return std::make_shared<ElectricalSettings>();
-        default:
-            return nullptr;
-    }
-}
 
 int32_t TextToInt(const TXString& text) { return static_cast<int32_t>(text.ToInteger()); }
 
@@ -211,7 +199,7 @@ RVMEPPlaceholderObj::RVMEPPlaceholderObj(RVHandle object, bool light)
     : RVPathObj(object), m_light(light), m_fullyLoaded(!light) {
     IdentifyMEPPlaceholder(m_handle, m_discipline, m_componentType);
     RVMEPPlaceholderObj::CollectConnectionPoints();
-    m_settings = CreateSettings(m_discipline);
+    m_settings = CreateDisciplineSettings(m_discipline);
     if (m_discipline == Discipline::kNone || !m_handle ||
         gSDK->GetObjectTypeCode(m_handle) != RVObjectType::kParametric) {
         m_fullyLoaded = false;
