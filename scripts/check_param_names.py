@@ -7,8 +7,7 @@ or core/records/SharedParams.h), so that the compiler checks its name and the
 type of its value. A file fails the check when it
 
 1. calls GetParamInt/Bool/Real/Text, GetOptionalParam..., SetParam... or
-   HasParam with a string literal as the parameter's name, unless it lies in a folder still
-   listed under NOT_YET_CONVERTED below;
+   HasParam with a string literal as the parameter's name;
 2. (descriptor headers) declares a descriptor of a kind of ours that
    tests/model/ParamDescriptorsTest.cpp does not list: that test checks each
    listed one against its kind's table. The host's own kinds (HOST_KINDS) are
@@ -21,28 +20,6 @@ import os
 import re
 import sys
 
-# Folders and files that still name parameters by text, until they are
-# converted; the check covers all other module code, the tests, the benchmarks
-# and the fuzz targets.
-NOT_YET_CONVERTED = (
-    'module/objects/',
-    'module/electrical/',
-    'module/dialogs/',
-    'module/ui/',
-    'module/shared/',
-    'module/organisation/',
-    'module/workspace/',
-    'module/annotation/',
-    'module/systems/tools/',
-    'module/voids/dialogs/',
-    'module/voids/object/VoidParameters.cpp',
-)
-# Converted files inside the folders above.
-CONVERTED = (
-    'module/objects/symbols/RVSymbolObjectObj.cpp',
-    'module/objects/symbols/RVRadiatorbj.cpp',
-)
-CONVERTED_PATTERN = re.compile(r'module/annotation/[^/]+/RV\w*Obj\.cpp$')
 CHECKED_ROOTS = ('module', 'tests', 'bench', 'fuzz')
 HOST_KINDS = ('SpaceParam', 'TagLabelParam')
 TEXT_NAME = re.compile(r'\b(?:(?:GetOptional|Get|Set)Param(?:Int|Bool|Real|Text)|HasParam)\(\s*"([^"]*)"')
@@ -56,11 +33,7 @@ PLANTED = 'tests/paramnames/'
 
 
 def converted(rel):
-    if rel.startswith(PLANTED):
-        return False
-    if rel in CONVERTED or CONVERTED_PATTERN.search(rel):
-        return True
-    return not rel.startswith(NOT_YET_CONVERTED)
+    return not rel.startswith(PLANTED)
 
 
 def sources(root, folder):

@@ -6,6 +6,7 @@
 #include "core/host/ObjectParameters.h"
 #include "core/host/PluginStyles.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVFieldListObj.h"
 #include "rvfc/RVParametricObj.h"
@@ -114,11 +115,11 @@ void CProviderShapePane_MEPSegmentLabel::ChooseSymbol(const TXString& current) c
     RVFC::RVUI::CChooseResourceDialog dialog({}, current, {}, {}, RVFolderSelector::kResources, kSymbolFolder);
     if (dialog.RunDialog({}) != 1 || !IsParametricObject(m_object)) return;
     const TXString chosen = dialog.GetSelectedResourceName();
-    const RVFC::RVObjects::RVParametricObj label(m_object);
-    if (chosen.IsEmpty() || label.GetParamText("LabelSymbol") == chosen) return;
+    RVFC::RVObjects::RVParametricObj label(m_object);
+    if (chosen.IsEmpty() || label.Get(SharedParam::kLabelSymbol) == chosen) return;
     step.SetCommit(true);
     step.RecordBeforeModify(m_object);
-    label.SetParamText("LabelSymbol", chosen);
+    RVFC::IgnoreWriteFailure(label.Set(SharedParam::kLabelSymbol, chosen));
     gSDK->ResetObject(m_object);
 }
 

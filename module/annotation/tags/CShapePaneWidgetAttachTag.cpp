@@ -9,6 +9,8 @@
 #include "annotation/tags/CDocumentTagLabelFormat.h"
 #include "annotation/tags/CObjTagLabelAssoc.h"
 #include "annotation/tags/TagLabelPlacement.h"
+#include "core/records/SharedParams.h"
+#include "model/annotation/TagLabelParams.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -113,7 +115,7 @@ void LoadTagLabelDefinition(HostCallback& callback) {
 TXString TagTypeOf(RVHandle object) {
     const RVParametricObj parametric(object);
     TXString tagType = parametric.GetFormatName();
-    if (ObjectNumber(object) == RVObjectNumber::kDrip) tagType += parametric.GetParamText("Type");
+    if (ObjectNumber(object) == RVObjectNumber::kDrip) tagType += parametric.Get(Norvaskel::SharedParam::kType);
     return tagType;
 }
 
@@ -198,7 +200,7 @@ void CShapePaneWidgetAttachTag::AttachTagLabel(RVHandle object) {
         defaults.SetIsForUpdate(true);
         return;
     }
-    const RVParametricObj tagLabel(tag);
+    RVParametricObj tagLabel(tag);
     defaults.ApplyToParametric(tagLabel);
     Irrigation::Data::AssociateTagLabel(object, tag);
 
@@ -208,8 +210,10 @@ void CShapePaneWidgetAttachTag::AttachTagLabel(RVHandle object) {
 
     defaults.SetIsForUpdate(true);
     if (container.Inside && container.Layer) {
-        tagLabel.SetParamReal("AssociationOffX", container.Placement.offset.x);
-        tagLabel.SetParamReal("AssociationOffY", container.Placement.offset.y);
+        RVFC::IgnoreWriteFailure(
+            tagLabel.Set(Norvaskel::TagLabelParam::kAssociationOffX, container.Placement.offset.x));
+        RVFC::IgnoreWriteFailure(
+            tagLabel.Set(Norvaskel::TagLabelParam::kAssociationOffY, container.Placement.offset.y));
     }
     tagLabel.ResetObject();
     gSDK->SetObjectSelected(tag, 0);
@@ -222,8 +226,9 @@ TXString CShapePaneWidgetAttachTag::GetTagSymbolFileName(RVHandle object) {
             key = "Controllers File";
             break;
         case RVObjectNumber::kDrip:
-            key = RVParametricObj(object).GetParamText("Type") == TXString("Drip Area") ? "Drip Areas File"
-                                                                                        : "Drip Lines File";
+            key = RVParametricObj(object).Get(Norvaskel::SharedParam::kType) == TXString("Drip Area")
+                      ? "Drip Areas File"
+                      : "Drip Lines File";
             break;
         case RVObjectNumber::kOutlet:
             key = "Outlets File";

@@ -9,6 +9,7 @@
 #include "dialogs/settings/CMEPSettingsDialog_NewFamilyType.h"
 #include "dialogs/settings/CMepSettingsDialog.h"
 #include "model/circuits/CircuitLookups.h"
+#include "model/circuits/CircuitParams.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "model/systems/SystemConnections.h"
 #include "rvfc/Assert.h"
@@ -95,7 +96,7 @@ void DeleteFamilyTypeSettings(Discipline discipline, int32_t id) {
 void RemoveSystemOfDeletedType(Discipline discipline, const MEPSystemRecord& system, const UndoScope& step) {
     if (discipline == Discipline::kElectrical)
         for (const RVHandle circuit : GetAllCircuitObjects()) {
-            if (RVObjects::RVParametricObj(circuit).GetParamInt("SystemID") != system.Id) continue;
+            if (RVObjects::RVParametricObj(circuit).Get(CircuitParam::kSystemID) != system.Id) continue;
             (void)step.RecordBeforeDelete(circuit);
             gSDK->DeleteObject(circuit, 1);
         }

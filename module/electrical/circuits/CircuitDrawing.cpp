@@ -13,6 +13,7 @@
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/ElectricalDeviceTypes.h"
+#include "model/circuits/CircuitParams.h"
 #include "model/circuits/CircuitTags.h"
 #include "model/circuits/CircuitWires.h"
 #include "model/circuits/RVCircuitObj.h"
@@ -53,7 +54,7 @@ public:
         : m_circuit(circuit),
           m_object(circuit.GetHandle()),
           m_attached(attached),
-          m_tagAlignment(circuit.GetParamInt("TagAlignment")),
+          m_tagAlignment(circuit.Get(CircuitParam::kTagAlignment)),
           m_frame(circuit.GetTransformMatrix()) {
         const MEPSystemRecord& system = circuit.GetSystem();
         ReadElectricalFamilyTypeSettings(system.FamilyType, m_settings);

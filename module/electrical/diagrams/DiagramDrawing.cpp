@@ -1,6 +1,7 @@
 #include "electrical/diagrams/DiagramDrawing.h"
 
 #include "core/geometry/ParametricContents.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"
@@ -18,15 +19,15 @@ DiagramParameters BeginDiagram(RVHandle diagram) {
     sdk->SetObjectPropertyByCode(diagram, RVPropertyCode::k800, true);
     DeleteParametricContents(diagram, false, false);
     const RVFC::RVObjects::RVParametricObj object(diagram);
-    const TXString className = object.GetParamText("Class");
+    const TXString className = object.Get(SharedParam::kClass);
     if (!className.IsEmpty()) {
         const int32_t id = sdk->FindClassByName(className);
         if (id >= 0 && id != sdk->GetObjectClassId(diagram)) sdk->SetObjectClassId(diagram, id);
     }
     DiagramParameters read;
-    read.family = static_cast<int32_t>(object.GetParamText("Type").ToInteger());
-    read.width = object.GetParamReal("Width");
-    read.height = object.GetParamReal("Height");
+    read.family = static_cast<int32_t>(object.Get(SharedParam::kType).ToInteger());
+    read.width = object.Get(SharedParam::kWidth);
+    read.height = object.Get(SharedParam::kHeight);
     return read;
 }
 

@@ -7,6 +7,7 @@
 #include "core/host/ObjectCollector.h"
 #include "core/host/StandardAlerts.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVLayerObj.h"
 #include "rvfc/RVParametricObj.h"
@@ -88,7 +89,8 @@ void ConvertSelectionToMEPComponents(const TXString& universalName, ComponentTyp
             if (!curve) continue;
             const RVHandle component = sdk->CreateParametricOnPath(universalName, curve, nullptr);
             if (!component) continue;
-            RVParametricObj(component).SetParamText("ComponentType", TXString::FromInteger(ToCode(componentType)));
+            RVFC::IgnoreWriteFailure(RVParametricObj(component).Set(SharedParam::kComponentType,
+                                                                    TXString::FromInteger(ToCode(componentType))));
             sdk->AddObjectToContainer(component, layer);
             // A host whose curve keeps the source's height already placed the
             // component there: raise it only by what the curve left out.

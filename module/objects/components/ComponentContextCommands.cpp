@@ -1,6 +1,7 @@
 #include "objects/components/ComponentContextCommands.h"
 
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "model/components/ConnectionSearch.h"
 #include "model/path/RVPathObj.h"
 #include "rvfc/SDKLayer.h"
@@ -18,7 +19,7 @@ constexpr double kPercent = 100;
 void ApplySlopeFromDialog(RVHandle component) {
     const RVPathObj path(component);
     RVFC::RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "dialog_ChooseSlope"),
-                                   -(path.GetParamReal("Slope") * kPercent), RVEditRealKind::kNumber);
+                                   -(path.Get(SharedParam::kSlope) * kPercent), RVEditRealKind::kNumber);
     if (dialog.RunDialog({}) != 1) return;
     const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Apply Slope");
     (void)step.RecordBeforeModify(component);

@@ -1,6 +1,7 @@
 #include "objects/components/LayerObject_EventSink.h"
 
 #include "core/geometry/ParametricContents.h"
+#include "model/components/LayerObjectParams.h"
 #include "model/components/RVInsulationObj.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/InsulationTypes.h"
@@ -20,18 +21,18 @@ constexpr ExtendedProperty kLayerChanges[] = {
 }  // namespace
 
 int32_t LayerObject_EventSink::OnRecalculate() {
-    const RVFC::RVObjects::RVParametricObj layer(GetObject());
+    RVFC::RVObjects::RVParametricObj layer(GetObject());
     if (!layer) return RVRecalculateResult::kDone;
     // The type's name as the insulation or lining list of the object's
     // discipline holds it.
     const bool lining = layer.GetFormatName() == TXString("NK_Lining");
     // A category that names no discipline finds no type, as kNone.
     const Discipline discipline =
-        DisciplineFromCode(static_cast<int32_t>(layer.GetParamText("MEPCategory").ToInteger()))
+        DisciplineFromCode(static_cast<int32_t>(layer.Get(LayerObjectParam::kMEPCategory).ToInteger()))
             .value_or(Discipline::kNone);
-    const int32_t id = layer.GetParamInt("MaterialID");
+    const int32_t id = layer.Get(LayerObjectParam::kMaterialID);
     const TXString name = lining ? FindLining(discipline, id).Name : FindInsulation(discipline, id).Name;
-    layer.SetParamText("strMaterial", name);
+    RVFC::IgnoreWriteFailure(layer.Set(LayerObjectParam::kStrMaterial, name));
     // One body: what an earlier recalculation drew goes first.
     DeleteParametricContents(GetObject(), false, false);
     RVFC::RVObjects::RVInsulationObj(GetObject()).Draw();

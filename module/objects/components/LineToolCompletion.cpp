@@ -12,6 +12,7 @@
 #include "core/host/Selection.h"
 #include "core/host/StandardAlerts.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/ConnectionSearch.h"
 #include "model/components/FittingPrompts.h"
@@ -355,8 +356,8 @@ bool RVToolDefault3DLine_EventSink::ConnectEndToEnd(const ComponentConnection& c
     FollowNeighbourProfile(c, neighbour, join);
 
     // Ids read "0" when missing, on both sides.
-    const bool sameFamily = SameId(neighbour.GetParamText("Family"), m_properties.Family) &&
-                            SameId(neighbour.GetParamText("FamilyType"), m_properties.FamilyType);
+    const bool sameFamily = SameId(neighbour.Get(SharedParam::kFamily), m_properties.Family) &&
+                            SameId(neighbour.Get(SharedParam::kFamilyType), m_properties.FamilyType);
     const bool turn = !SameDirection(m_runDirection, m_neighbourDirection) &&
                       !SameDirection(m_runDirection, Neg(m_neighbourDirection));
     const EndJoinPlan plan = PlanEndJoin({.NeighbourIsTransition = c.OtherComponentType == ComponentType::kTransition,
@@ -426,7 +427,8 @@ void RVToolDefault3DLine_EventSink::FollowNeighbourProfile(const ComponentConnec
     bool runDown = false;
     join.RunNotHorizontal = CheckVerticalDirection(m_runDirection, runUp, runDown, 1);
 
-    if (neighbour.HasParam("ProfileRotation")) join.CarriedRotation = neighbour.GetParamReal("ProfileRotation");
+    if (neighbour.Has(SharedParam::kProfileRotation))
+        join.CarriedRotation = neighbour.Get(SharedParam::kProfileRotation);
     if (join.RunNotHorizontal) join.StartAngle = SignedAngleToX(m_neighbourDirection);
     if (!neighbourNotHorizontal || join.RunNotHorizontal || SameDirection(m_neighbourDirection, m_runDirection)) return;
     if (const std::optional<bool> clockwise = ProfileTurnClockwise(c.Matrix, neighbourDown, m_runDirection)) {

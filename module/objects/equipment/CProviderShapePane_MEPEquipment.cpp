@@ -8,6 +8,7 @@
 #include "core/host/ObjectParameters.h"
 #include "core/host/PluginStyles.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "model/circuits/CircuitLookups.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
@@ -184,7 +185,7 @@ void CProviderShapePane_MEPEquipment::AttachObject(RVHandle object, const ShapeP
     m_electrical.clear();
     m_sections = flags[1] != 0;
     if (!object || !m_sections || !IsParametricObject(object)) return;
-    const RVMEPEquipmentObj equipment(object);
+    RVMEPEquipmentObj equipment(object);
     const MEPSystemRecord any;
     const bool duct = equipment.GetDuctConnectorData(m_duct, any);
     const bool pipe = equipment.GetPipeConnectorData(m_pipe, any);
@@ -390,8 +391,8 @@ void CProviderShapePane_MEPEquipment::ChooseSymbol(const WidgetEventMessage& eve
             return;
         recording.RecordBeforeModify(object);
         RVMEPEquipmentObj equipment(object);
-        equipment.SetParamText("Symbol", chosen);
-        equipment.SetParamBool("__ReloadConnectors", true);
+        RVFC::IgnoreWriteFailure(equipment.Set(SharedParam::kSymbol, chosen));
+        RVFC::IgnoreWriteFailure(equipment.Set(SharedParam::kReloadConnectors, true));
         gSDK->ResetObject(object);
     });
     recalculate = true;

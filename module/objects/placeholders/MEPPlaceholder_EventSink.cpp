@@ -6,6 +6,7 @@
 #include "HostStringTables.h"
 #include "core/host/UndoScope.h"
 #include "core/host/Units.h"
+#include "core/records/SharedParams.h"
 #include "model/path/RVPathObj.h"
 #include "model/placeholders/PlaceholderAssociation.h"
 #include "model/placeholders/PlaceholderRuns.h"
@@ -222,7 +223,7 @@ void MEPPlaceholder_EventSink::OnContextMenuCommand(const RVContextMenuEvent& ev
         return;
     }
     if (id != m_applySlopeId) return;
-    const double slope = RVFC::RVObjects::RVParametricObj(object).GetParamReal("Slope");
+    const double slope = RVFC::RVObjects::RVParametricObj(object).Get(SharedParam::kSlope);
     // A falling run shows a positive percentage.
     RVFC::RVUI::CRealDialog dialog(TXString::LoadLocalized("Global", "dialog_ChooseSlope"),
                                    -ConvertPercentFromBase(0, slope, -1), RVEditRealKind::kNumber);

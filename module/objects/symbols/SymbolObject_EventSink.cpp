@@ -1,6 +1,7 @@
 #include "objects/symbols/SymbolObject_EventSink.h"
 
 #include "core/geometry/ParametricContents.h"
+#include "core/records/SharedParams.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "objects/symbols/SymbolObjectParameters.h"
 #include "rvfc/SDKLayer.h"
@@ -47,8 +48,8 @@ int32_t SymbolObject_EventSink::OnObjectStateChange(const RVObjectStateEvent& ev
         RVFC::RVObjects::RVSymbolObjectObj symbolObject(object);
         if (symbolObject) symbolObject.TransformControlPoint(event.transform);
     } else if (event.kind == RVObjectStateKind::kCopied) {
-        const RVFC::RVObjects::RVParametricObj copy(object);
-        if (copy) copy.SetParamInt("ID", 0);
+        RVFC::RVObjects::RVParametricObj copy(object);
+        if (copy) RVFC::IgnoreWriteFailure(copy.Set(SharedParam::kID, 0));
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "dialogs/settings/CMEPSettingsDialog_ChooseConnector.h"
 #include "model/circuits/CircuitLoadDevices.h"
 #include "model/circuits/CircuitLookups.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentKinds.h"
 #include "model/equipment/EquipmentSystems.h"
@@ -120,7 +121,7 @@ bool CMEPSystemToolDef_EventSink::HasFreeConnector(RVHandle object) const {
     RVMEPEquipmentObj(object).GetConnectorHandles(connectors, Discipline::kNone);
     RemoveHandlesOfOtherDiscipline(connectors, m_discipline);
     return std::any_of(connectors.begin(), connectors.end(), [](RVHandle connector) {
-        return RVFC::RVObjects::RVParametricObj(connector).GetParamInt("__SystemIndex") == -1;
+        return RVFC::RVObjects::RVParametricObj(connector).Get(ConnectorParam::kSystemIndex) == -1;
     });
 }
 
