@@ -69,7 +69,8 @@ int32_t NK_ISelectSimilarProvider::BuildSimilarityText(RVHandle object, TXString
     if (StyleName(object, text)) return 0;
     const RVFC::RVObjects::RVParametricObj parametric(object);
     for (const TXString& name : GetTextParameterNames())
-        text += "P" + TXString::FromInteger(parametric.GetParamIndex(name)) + parametric.GetParamText(name);
+        text += "P" + TXString::FromInteger(parametric.GetParamIndex(name)) +
+                parametric.GetParamRecord().GetFieldText(name);
     return 0;
 }
 

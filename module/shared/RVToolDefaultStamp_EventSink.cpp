@@ -4,6 +4,7 @@
 #include "core/host/ObjectParameters.h"
 #include "core/host/Selection.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "rvfc/RVLayerObj.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr const char* kLabelName = "NK_MEPLabel";
 constexpr const char* kLabelSuffix = "LABEL";
-constexpr const char* kLabelTarget = "__OnID";
 constexpr int32_t kModeGroup = 0;
 constexpr int32_t kOptionsGroup = 1;
 
@@ -141,8 +141,9 @@ void RVToolDefaultStamp_EventSink::PlaceLabel() {
             step.RecordBeforeDelete(old);
             gSDK->DeleteObject(old, 1);
         }
-        const RVParametricObj labelObj(label);
-        labelObj.SetParamText(kLabelTarget, name);
+        RVParametricObj labelObj(label);
+        // A new label of the stamp's own kind has the parameter.
+        RVFC::IgnoreWriteFailure(labelObj.Set(Norvaskel::SharedParam::kOnID, name));
         if (!gSDK->FindObjectByName(labelName)) labelObj.SetName(labelName);
         RVTransformMatrix matrix = labelObj.GetTransformMatrix();
         RVPoint3D offset = matrix.GetOffset();

@@ -14,13 +14,13 @@ void CProviderTagLabel_ParametricNode::AttachObject(RVHandle object) {
 TXString CProviderTagLabel_ParametricNode::NumberText(const TXString& parameter, bool withUnitMarks) {
     const auto& table = GetTagLabelUnitTable();
     const auto row = table.find({m_object.GetFormatName(), parameter});
-    if (row == table.end()) return m_object.GetParamText(parameter);
+    if (row == table.end()) return m_object.GetParamRecord().GetFieldText(parameter);
     // Without the units service the quantity stays empty.
     TXString text;
     RVCOMPtr<RerureVidez::Objects::ICustomUnitsSupport> units(RerureVidez::Objects::ICustomUnitsSupport::kID);
     if (units)
         units->FormatValue(Norvaskel::MakeCustomUnitKey(ToCode(row->second.discipline), row->second.quantity),
-                           m_object.GetParamReal(parameter), text, withUnitMarks);
+                           m_object.GetParamRecord().GetFieldReal(parameter), text, withUnitMarks);
     return text;
 }
 

@@ -13,7 +13,7 @@ TXString CObjTagLabelAssoc::CProvider_ParametricNode::NumberText(const TXString&
     if (!gSDK->GetObjectPropertyByCode(m_object.GetHandle(), RVPropertyCode::kObjectNumber, number)) number = 0;
     // How the irrigation quantities are written is not settled: they stay empty.
     if (GetIrrigationQuantityTable().count({static_cast<int16_t>(number), parameter})) return {};
-    return m_object.GetParamText(parameter);
+    return m_object.GetParamRecord().GetFieldText(parameter);
 }
 
 }  // namespace Irrigation::Data

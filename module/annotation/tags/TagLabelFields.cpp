@@ -33,21 +33,21 @@ TXString HostParameterText(const RVParametricObj& object, const TXString& name, 
         case RVFieldType::kLength:
         case 10:  // x and y coordinates
         case 11:
-            return sdk->LengthToText(object.GetParamReal(name));
+            return sdk->LengthToText(object.GetParamRecord().GetFieldReal(name));
         case RVFieldType::kPopup: {
-            TXString stored = object.GetParamText(name);
+            TXString stored = object.GetParamRecord().GetFieldText(name);
             for (const RVParameterChoice& choice : object.GetParamChoices(name))
                 if (choice.value == stored) return choice.text;
             return stored;
         }
         case RVFieldType::kAngle:
-            return sdk->AngleToText(object.GetParamReal(name));
+            return sdk->AngleToText(object.GetParamRecord().GetFieldReal(name));
         case RVFieldType::kArea:
-            return sdk->AreaToText(object.GetParamReal(name));
+            return sdk->AreaToText(object.GetParamRecord().GetFieldReal(name));
         case RVFieldType::kVolume:
-            return sdk->VolumeToText(object.GetParamReal(name));
+            return sdk->VolumeToText(object.GetParamRecord().GetFieldReal(name));
         default:
-            return object.GetParamText(name);
+            return object.GetParamRecord().GetFieldText(name);
     }
 }
 

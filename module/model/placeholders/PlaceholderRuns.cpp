@@ -275,11 +275,12 @@ RVHandle RVMEPPlaceholderObj::SplitAtPoint(const RVPoint3D& worldPoint) {
     if (made) {
         // The new half is the same run: it takes every parameter but the
         // derived ones, which its recalculation writes.
-        const RVParametricObj copy(made);
+        RVFC::RVObjects::RVRecordObj copy = RVParametricObj(made).GetParamRecord();
         for (int32_t i = 0; i < GetParamCount(); ++i) {
             const TXString name = GetParamName(i);
-            if (name == TXString("UID")) continue;
-            copy.SetParamText(name, GetParamText(i));
+            if (name == TXString(SharedParam::kUID.name)) continue;
+            // Both are placeholders of one kind: the copy has every parameter.
+            RVFC::IgnoreWriteFailure(copy.SetFieldText(name, GetParamText(i)));
         }
         gSDK->SetObjectClassId(made, gSDK->GetObjectClassId(m_handle));
         gSDK->SetObjectSelected(made, false);

@@ -82,8 +82,10 @@ public:
     }
 
     // Deprecated: by a name in a string, which a typo gets past the compiler.
-    // Kept only until the code outside the converted folders reads and
-    // writes through descriptors; new code uses Get, GetOptional and Set.
+    // Kept only until the last callers that pass a name in a variable (the
+    // array object's per-axis parameters) move to descriptors; new code uses
+    // Get, GetOptional and Set, and code that works from names held in data
+    // goes through the record.
     int32_t GetParamInt(const TXString& name) const { return m_record.GetFieldInt(name); }
     bool GetParamBool(const TXString& name) const { return m_record.GetFieldBool(name); }
     double GetParamReal(const TXString& name) const { return m_record.GetFieldReal(name); }
