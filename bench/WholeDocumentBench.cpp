@@ -116,45 +116,10 @@ struct SavedDrawing {
     bool made = false;
 };
 
-void BM_OpenRegenerateSaveDocument(benchmark::State& state) {
-    const int64_t count = state.range(0);
-    SavedDrawing files(count);
-    if (!files.made) {
-        state.SkipWithError("the drawing could not be made");
-        return;
-    }
-    StandIn::Engine& engine = files.engine;
-    const std::filesystem::path& drawing = files.drawing;
-    const std::filesystem::path& saved = files.saved;
-    for (auto _ : state) {
-        std::string error;
-        if (!engine.OpenDocument(drawing, error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        {
-            // Every object on a layer is recalculated once, when the call ends.
-            StandIn::Document& doc = engine.GetDocument();
-            StandIn::HostCall call(engine.Parametrics());
-            for (StandIn::ObjectId id = 1; id < doc.SlotCount(); ++id) {
-                const StandIn::ObjectData* object = doc.Get(id);
-                if (object && object->type == RVObjectType::kParametric &&
-                    doc.Get(object->parent)->type == RVObjectType::kLayer)
-                    engine.Parametrics().Request(id);
-            }
-        }
-        if (!engine.SaveDocument(saved, error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-    }
-    ReportGrowth(state, count);
-}
-BENCHMARK(BM_OpenRegenerateSaveDocument)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
-
-// Open, a new fitting-line length confirmed in the ducting settings dialog
-// (every duct component draws its fitting lines from it), save.
-void BM_OpenChangeDuctSettingSave(benchmark::State& state) {
+// Opens the saved drawing of `state.range(0)` components, applies `change`
+// (an error text, empty when it went as it should) and saves, once per run.
+template <class Change>
+void OpenChangeSave(benchmark::State& state, Change change) {
     const int64_t count = state.range(0);
     SavedDrawing files(count);
     if (!files.made) {
@@ -168,15 +133,8 @@ void BM_OpenChangeDuctSettingSave(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
-        engine.Journal().Regenerations().clear();
-        engine.Dialogs().Script(
-            StandIn::DialogScript().SetReal(RVFC::RVUI::CMepSettingsDialog::kFittingLineLength, 12).OK());
-        if (!engine.Menus().Run("DuctingSettings") || engine.Dialogs().LastRun()->result != 1) {
-            state.SkipWithError("the settings dialog was not confirmed");
-            return;
-        }
-        if (std::cmp_less(engine.Journal().Regenerations().size(), count - count / kComponentsPerRun)) {
-            state.SkipWithError("not every duct component was regenerated");
+        if (const std::string failed = change(engine, count); !failed.empty()) {
+            state.SkipWithError(failed.c_str());
             return;
         }
         if (!engine.SaveDocument(files.saved, error)) {
@@ -185,6 +143,37 @@ void BM_OpenChangeDuctSettingSave(benchmark::State& state) {
         }
     }
     ReportGrowth(state, count);
+}
+
+void BM_OpenRegenerateSaveDocument(benchmark::State& state) {
+    OpenChangeSave(state, [](StandIn::Engine& engine, int64_t) {
+        // Every object on a layer is recalculated once, when the call ends.
+        StandIn::Document& doc = engine.GetDocument();
+        StandIn::HostCall call(engine.Parametrics());
+        for (StandIn::ObjectId id = 1; id < doc.SlotCount(); ++id) {
+            const StandIn::ObjectData* object = doc.Get(id);
+            if (object && object->type == RVObjectType::kParametric &&
+                doc.Get(object->parent)->type == RVObjectType::kLayer)
+                engine.Parametrics().Request(id);
+        }
+        return std::string();
+    });
+}
+BENCHMARK(BM_OpenRegenerateSaveDocument)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Open, a new fitting-line length confirmed in the ducting settings dialog
+// (every duct component draws its fitting lines from it), save.
+void BM_OpenChangeDuctSettingSave(benchmark::State& state) {
+    OpenChangeSave(state, [](StandIn::Engine& engine, int64_t count) {
+        engine.Journal().Regenerations().clear();
+        engine.Dialogs().Script(
+            StandIn::DialogScript().SetReal(RVFC::RVUI::CMepSettingsDialog::kFittingLineLength, 12).OK());
+        if (!engine.Menus().Run("DuctingSettings") || engine.Dialogs().LastRun()->result != 1)
+            return std::string("the settings dialog was not confirmed");
+        if (std::cmp_less(engine.Journal().Regenerations().size(), count - count / kComponentsPerRun))
+            return std::string("not every duct component was regenerated");
+        return std::string();
+    });
 }
 BENCHMARK(BM_OpenChangeDuctSettingSave)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
 
