@@ -87,7 +87,7 @@ private:
 
 // The pane of one device type.
 template <int32_t Code>
-class DevicePane : public RVCOMImpl<CPSP_ElectricalDevice> {
+class DevicePane final : public RVCOMImpl<CPSP_ElectricalDevice> {
 public:
     DevicePane() { m_deviceType = Code; }
 };
