@@ -1,14 +1,15 @@
 #pragma once
 // The parameters that every electrical device, panels included, declares
 // alike, in the groups that stand together in the device, switch and panel
-// tables (DeviceParameters.cpp, PanelParameters.cpp).
+// tables (DeviceParameters.cpp, PanelParameters.cpp), beside the building
+// blocks those tables are made of.
 #include "ParametricTables.h"
 #include "core/records/ComponentCodes.h"
 #include "shared/ParameterRows.h"
 
 namespace Norvaskel::ElectricalDeviceParameters {
 
-using ParameterTables::Parameter;
+using namespace ParameterTables;
 using namespace ParameterTables::CommonParameter;
 namespace Type = RVParameterType;
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "shared/ParameterRows.h"
 #include "shared/ParameterTables.h"
 
 namespace Norvaskel {
@@ -15,27 +16,25 @@ constexpr int16_t kCircuitTypeSet = 128;
 constexpr int16_t kTextHAlignSet = 129;
 constexpr int16_t kTextVAlignSet = 130;
 
-constexpr RVParameterEntry Row(const char* name, const char* key, const char* defaultValue, int32_t type,
-                               int16_t choiceSet = 0) {
-    return {name, "Global", key, defaultValue, defaultValue, type, choiceSet};
-}
+using ParameterTables::Parameter;
+using namespace ParameterTables::CommonParameter;
 
-constexpr RVParameterEntry kParameters[] = {
-    Row("Class", "param_Class", "", Type::kClass),
-    Row("UID", "param_UID", "-1", Type::kInteger),
-    Row("Type", "param_Type", "0", Type::kPopup, kCircuitTypeSet),
+constexpr Parameter kParameters[] = {
+    kClass,
+    kUID,
+    {"Type", "Global", "param_Type", "0", Type::kPopup, kCircuitTypeSet},
     // Set 0: the module writes the level itself.
-    Row("ReferenceLevel", "param_Height", "-1", Type::kPopup),
-    Row("AutoAlignTag", "param_AutoAlignTag", "0", Type::kBoolean),
-    Row("TagAlignment", "param_Alignment", "22", Type::kInteger),
-    Row("TextHAlign", "param_HAlign", "2", Type::kPopup, kTextHAlignSet),
-    Row("TextVAlign", "param_VAlign", "3", Type::kPopup, kTextVAlignSet),
-    Row("SystemID", "param_SystemID", "-1", Type::kInteger),
-    Row("RefreshControlpoints", "param_DoNotChange", "false", Type::kBoolean),
-    Row("__Version", "param_DoNotChange", "2023.04.01", Type::kText),
-    {"", "", "", "", "", 0, 0},
+    {"ReferenceLevel", "Global", "param_Height", "-1", Type::kPopup},
+    {"AutoAlignTag", "Global", "param_AutoAlignTag", "0", Type::kBoolean},
+    {"TagAlignment", "Global", "param_Alignment", "22", Type::kInteger},
+    {"TextHAlign", "Global", "param_HAlign", "2", Type::kPopup, kTextHAlignSet},
+    {"TextVAlign", "Global", "param_VAlign", "3", Type::kPopup, kTextVAlignSet},
+    {"SystemID", "Global", "param_SystemID", "-1", Type::kInteger},
+    {"RefreshControlpoints", "Global", "param_DoNotChange", "false", Type::kBoolean},
+    kVersion,
 };
-static_assert(CountParameters(kParameters) == 11);
+
+constexpr auto kEntries = ParameterTables::TableOf<kParameters>();
 
 template <std::size_t N>
 constexpr std::array<RVChoiceEntry, N> AlignmentSet(int16_t set, const std::array<TextAlignmentChoice, N>& choices) {
@@ -59,7 +58,7 @@ constexpr auto kChoices =
 constexpr RVParametricDefinition kDefinition{
     "ElectricalDevices/Circuit", "localized_name", RVObjectKind::kOther, {1, 1, 0, 0, 0, 0}};
 
-constexpr RVParametricTables kTables{&kDefinition, kParameters, kChoices.data()};
+constexpr RVParametricTables kTables{&kDefinition, kEntries.data(), kChoices.data()};
 
 }  // namespace
 

@@ -11,13 +11,6 @@ namespace Norvaskel {
 namespace {
 
 using namespace ElectricalDeviceParameters;
-using ParameterTables::JoinChoiceSets;
-using ParameterTables::JoinRows;
-using ParameterTables::kAlignmentChoices;
-using ParameterTables::ParametersOf;
-using ParameterTables::Rows;
-using ParameterTables::SubTypeChoices;
-using ParameterTables::SymbolObjectDefinition;
 
 // The tables a parameter belongs to: the generic electrical device's, the
 // typed devices' and the switch's.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shared/ParameterRows.h"
+
 namespace Norvaskel {
 namespace {
 
@@ -9,20 +11,18 @@ namespace Type = RVParameterType;
 
 constexpr int16_t kFamilySet = 128;
 
-constexpr RVParameterEntry Row(const char* name, const char* key, const char* value, int32_t type,
-                               int16_t choiceSet = 0) {
-    return {name, "Global", key, value, value, type, choiceSet};
-}
+using ParameterTables::Parameter;
+using namespace ParameterTables::CommonParameter;
 
-constexpr RVParameterEntry kParameters[] = {
-    Row("Class", "param_Class", "", Type::kClass),
-    Row("Type", "param_Type", "0", Type::kPopup, kFamilySet),
-    Row("Width", "param_Width", "1000", Type::kLength),
-    Row("Height", "param_Height", "100", Type::kLength),
-    Row("__Version", "param_DoNotChange", "2023.04.01", Type::kText),
-    {"", "", "", "", "", 0, 0},
+constexpr Parameter kParameters[] = {
+    kClass,
+    {"Type", "Global", "param_Type", "0", Type::kPopup, kFamilySet},
+    {"Width", "Global", "param_Width", "1000", Type::kLength},
+    {"Height", "Global", "param_Height", "100", Type::kLength},
+    kVersion,
 };
-static_assert(CountParameters(kParameters) == 5);
+
+constexpr auto kEntries = ParameterTables::TableOf<kParameters>();
 
 constexpr RVChoiceEntry kChoices[] = {
     {kFamilySet, "0", "Global", "ElectricalFamily_Power"},
@@ -35,8 +35,8 @@ constexpr RVParametricDefinition kCircuitDefinition{
 constexpr RVParametricDefinition kPanelDefinition{
     "ElectricalDevices/PanelDiagram", "localized_name", RVObjectKind::kOther, {1, 0, 0, 0, 0, 0}};
 
-constexpr RVParametricTables kCircuitTables{&kCircuitDefinition, kParameters, kChoices};
-constexpr RVParametricTables kPanelTables{&kPanelDefinition, kParameters, kChoices};
+constexpr RVParametricTables kCircuitTables{&kCircuitDefinition, kEntries.data(), kChoices};
+constexpr RVParametricTables kPanelTables{&kPanelDefinition, kEntries.data(), kChoices};
 
 }  // namespace
 

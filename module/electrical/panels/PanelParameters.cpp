@@ -12,12 +12,6 @@ namespace Norvaskel {
 namespace {
 
 using namespace ElectricalDeviceParameters;
-using ParameterTables::JoinChoiceSets;
-using ParameterTables::JoinRows;
-using ParameterTables::kAlignmentChoices;
-using ParameterTables::ParametersOf;
-using ParameterTables::Rows;
-using ParameterTables::SymbolObjectDefinition;
 
 // The tables a parameter belongs to: power panels (branch panels and
 // switchboards) and data panels.
