@@ -21,23 +21,15 @@ constexpr int16_t kTop = RVTextVAlign::kTop, kMiddle = RVTextVAlign::kCenter;
 
 }  // namespace
 
-int32_t CircuitDiagram_EventSink::OnRecalculate() {
-    const RVHandle diagram = GetObject();
-    if (!diagram) return RVRecalculateResult::kDone;
-    const DiagramParameters parameters = BeginDiagram(diagram);
-    RVFC::RVCOMPtr<IElectricalSystemSupport> support(IElectricalSystemSupport::kID);
-    if (!support) return RVRecalculateResult::kDone;
-    m_width = parameters.width;
+void CircuitDiagram_EventSink::Draw(RVHandle diagram, const IElectricalSystemSupport& support,
+                                    const std::vector<RVHandle>& /*fed*/) {
     const double w = m_width;
-    std::vector<RVHandle> fed;
-    if (support->BuildPanelHierarchy(m_panels, fed, parameters.family) != IElectricalSystemSupport::kDone)
-        return RVRecalculateResult::kDone;
     RVPoint2D start{0, 0};
     RVPoint2D cursor{0, 0};
     for (const PanelInfo& panel : m_panels) {
         std::vector<MEPSystemRecord> circuits;
         // An unnumbered panel feeds no circuit, not the circuits on none.
-        if (panel.PanelID != -1) support->GetPanelCircuits(circuits, panel.PanelID);
+        if (panel.PanelID != -1) support.GetPanelCircuits(circuits, panel.PanelID);
         std::stable_sort(circuits.begin(), circuits.end(), [](const MEPSystemRecord& a, const MEPSystemRecord& b) {
             return a.PanelPosition != b.PanelPosition ? a.PanelPosition < b.PanelPosition : a.Number < b.Number;
         });
@@ -58,7 +50,6 @@ int32_t CircuitDiagram_EventSink::OnRecalculate() {
         start = {0, start.y - kRowPitch};
         cursor = {0, cursor.y - kRowPitch};
     }
-    return RVRecalculateResult::kDone;
 }
 
 void CircuitDiagram_EventSink::DrawCircuitBranch(RVHandle diagram, const MEPSystemRecord& circuit,

@@ -8,25 +8,20 @@
 //
 // The circuits carry no breaker rating and no cable, so the branches show
 // neither: a fixed rating or cable text would be wrong for most circuits.
-#include <vector>
-
-#include "model/electrical/RVPanelObj.h"
-#include "rvfc/RVParametricEventSink.h"
+#include "electrical/diagrams/Diagram_EventSink.h"
 
 namespace Norvaskel {
 
-class CircuitDiagram_EventSink : public RVFC::RVParametric_EventSink {
+class CircuitDiagram_EventSink final : public Diagram_EventSink {
 public:
-    using RVParametric_EventSink::RVParametric_EventSink;
+    using Diagram_EventSink::Diagram_EventSink;
 
-    int32_t OnRecalculate() override;
     TXString GetToolUniversalName() override { return "tz_CircuitDiagram Tool"; }
 
 private:
+    void Draw(RVHandle diagram, const RerureVidez::Objects::IElectricalSystemSupport& support,
+              const std::vector<RVHandle>& fed) override;
     void DrawCircuitBranch(RVHandle diagram, const MEPSystemRecord& circuit, const RVPoint2D& at) const;
-
-    double m_width = 0;
-    std::vector<PanelInfo> m_panels;
 };
 
 }  // namespace Norvaskel

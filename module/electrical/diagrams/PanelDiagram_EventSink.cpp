@@ -6,7 +6,6 @@
 #include "core/geometry/GeometryHelpers.h"
 #include "core/host/NumericHelpers.h"
 #include "electrical/diagrams/DiagramDrawing.h"
-#include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
 #include "systems/IElectricalSystemSupport.h"
 
@@ -37,17 +36,8 @@ TXString FeedLengthText(double length) {
     return sdk->LengthToText(length);
 }
 
-int32_t PanelDiagram_EventSink::OnRecalculate() {
-    const RVHandle diagram = GetObject();
-    if (!diagram) return RVRecalculateResult::kDone;
-    const DiagramParameters parameters = BeginDiagram(diagram);
-    RVFC::RVCOMPtr<IElectricalSystemSupport> support(IElectricalSystemSupport::kID);
-    if (!support) return RVRecalculateResult::kDone;
-    m_height = parameters.height;
-    m_width = parameters.width;
-    std::vector<RVHandle> fed;
-    if (support->BuildPanelHierarchy(m_panels, fed, parameters.family) != IElectricalSystemSupport::kDone)
-        return RVRecalculateResult::kDone;
+void PanelDiagram_EventSink::Draw(RVHandle diagram, const IElectricalSystemSupport& /*support*/,
+                                  const std::vector<RVHandle>& fed) {
     m_byObject.clear();
     for (size_t i = 0; i < m_panels.size(); ++i) m_byObject.try_emplace(m_panels[i].Object, i);
     const std::unordered_set<RVHandle> fedSet(fed.begin(), fed.end());
@@ -60,7 +50,6 @@ int32_t PanelDiagram_EventSink::OnRecalculate() {
         DrawPanelFeeds(diagram, root.FedPanels, at, rootAt, root);
         at.y -= m_height;
     }
-    return RVRecalculateResult::kDone;
 }
 
 void PanelDiagram_EventSink::DrawPanelFeeds(RVHandle diagram, const std::vector<RVHandle>& fed, RVPoint2D& at,

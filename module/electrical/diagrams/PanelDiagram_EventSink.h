@@ -9,16 +9,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/electrical/RVPanelObj.h"
-#include "rvfc/RVParametricEventSink.h"
+#include "electrical/diagrams/Diagram_EventSink.h"
 
 namespace Norvaskel {
 
-class PanelDiagram_EventSink : public RVFC::RVParametric_EventSink {
+class PanelDiagram_EventSink final : public Diagram_EventSink {
 public:
-    using RVParametric_EventSink::RVParametric_EventSink;
+    using Diagram_EventSink::Diagram_EventSink;
 
-    int32_t OnRecalculate() override;
     TXString GetToolUniversalName() override { return "tz_PanelDiagram Tool"; }
 
     // Draws the panels of `fed` and, depth first, the panels they feed,
@@ -27,9 +25,9 @@ public:
                         const PanelInfo& parent);
 
 private:
-    double m_height = 0;
-    double m_width = 0;
-    std::vector<PanelInfo> m_panels;
+    void Draw(RVHandle diagram, const RerureVidez::Objects::IElectricalSystemSupport& support,
+              const std::vector<RVHandle>& fed) override;
+
     std::unordered_map<RVHandle, size_t> m_byObject;
 };
 
