@@ -12,7 +12,7 @@
 #include "electrical/circuits/CircuitParameters.h"
 #include "electrical/circuits/ElectricalCircuit_EventSink.h"
 #include "electrical/circuits/ElectricalCircuit_ProviderCursorHandles.h"
-#include "objects/KeptProvider.h"
+#include "shared/KeptProvider.h"
 #include "shared/SinkExtensions.h"
 
 namespace Norvaskel {

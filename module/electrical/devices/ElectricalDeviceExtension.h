@@ -3,7 +3,7 @@
 // extension hands the host its tables, its event sink and five providers
 // (the Object Info pane, select similar, the connector group's presentation,
 // the connector handles and the tag label), each made on the first request
-// and kept. The tools are point tools (objects/PointTool.h).
+// and kept. The tools are point tools (shared/PointTool.h).
 //
 // Sixteen device families build on it, each binding only its device type code.
 #include "IProviderTagLabel.h"
@@ -12,10 +12,10 @@
 #include "electrical/devices/CProviderSelectSimilar_Device.h"
 #include "electrical/devices/DeviceParameters.h"
 #include "electrical/devices/ElectricalDevice_EventSink.h"
-#include "objects/KeptProvider.h"
 #include "objects/equipment/ConnectorGroupObject_ProviderSpecialGroups.h"
 #include "objects/equipment/MEPEquipment_ProviderCursorHandles.h"
 #include "rvfc/RVExtension.h"
+#include "shared/KeptProvider.h"
 
 namespace Norvaskel {
 
