@@ -3,7 +3,7 @@
 // the kind names its sink, GUID, universal name and tables, and adds any
 // providers it offers.
 #include "ParametricTables.h"
-#include "objects/ObjectTool.h"
+#include "shared/ObjectName.h"
 #include "shared/SinkExtensions.h"
 
 namespace Norvaskel {

@@ -68,9 +68,4 @@ int32_t Guideline_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
     return 0;
 }
 
-int32_t Guideline_EventSink::OnInitStyleParameters(RVHandle definition) {
-    RegisterStyleParameters(definition, GetGuidelineStyleParameters());
-    return InitStyleParametersResult(0);
-}
-
 }  // namespace Norvaskel

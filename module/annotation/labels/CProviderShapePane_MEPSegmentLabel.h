@@ -22,10 +22,7 @@ public:
     bool OnWidgetChange(const WidgetChangeMessage& change) override { return m_widgets.OnWidgetChange(change); }
 
     // The id the pane gave the named widget; 0 for a name it did not declare.
-    int32_t GetWidgetID(const TXString& name) const {
-        const auto* widget = m_widgets.FindWidget(name);
-        return widget ? widget->GetWidgetID() : 0;
-    }
+    int32_t GetWidgetID(const TXString& name) const { return m_widgets.GetWidgetID(name); }
 
 private:
     void ShowScaleWidgets(IWidgetsProvider* widgets, int32_t scaleMode) const;

@@ -1,7 +1,6 @@
 #pragma once
-#include "HostCallback.h"
-#include "IObjUpdateSupport.h"
 #include "IParametricEventSink.h"
+#include "shared/UpdateSupport.h"
 
 namespace Norvaskel {
 
@@ -16,11 +15,9 @@ void UpdateCompanionLabel(RVHandle object, const RVObjectStateEvent& state);
 namespace RerureVidez::Extension {
 
 // Refreshes labels when the labelled objects change.
-class IObjUpdateSupport_Labels : public RVCOMImpl<IObjUpdateSupport> {
+class IObjUpdateSupport_Labels : public UpdateSupport<RVGUID::Parse("{C80483FA-89C3-4A1F-A424-B505DF243837}")> {
 public:
-    static constexpr RVGUID kID = RVGUID::Parse("{C80483FA-89C3-4A1F-A424-B505DF243837}");
-
-    explicit IObjUpdateSupport_Labels(HostCallback*) {}
+    using UpdateSupport::UpdateSupport;
 
     void Init(IObjUpdateSupportContext* context) override;
     void OnObjectEvent(IObjUpdateSupportContext* context) override;

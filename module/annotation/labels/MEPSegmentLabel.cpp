@@ -8,7 +8,7 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"
 #include "sdk/SDKStyles.h"
-#include "shared/ExtendedProperties.h"
+#include "shared/ConnectorExtendedProperties.h"
 
 namespace Norvaskel {
 
@@ -52,24 +52,10 @@ constexpr RVParametricDefinition kDefinition{
 
 constexpr RVParametricTables kTables{&kDefinition, kParameters.data(), kChoices.data()};
 
-// In the order the host is told them.
-constexpr ExtendedProperty kExtendedProperties[] = {
-    Flag(RVExtendedProperty::k49, true),  Flag(RVExtendedProperty::k54, false), Flag(RVExtendedProperty::k55, false),
-    Flag(RVExtendedProperty::k2, false),  Byte(RVExtendedProperty::k3, 0),      Flag(RVExtendedProperty::k4, false),
-    Flag(RVExtendedProperty::k5, false),  Flag(RVExtendedProperty::k6, false),  Flag(RVExtendedProperty::k7, true),
-    Flag(RVExtendedProperty::k8, false),  Flag(RVExtendedProperty::k9, false),  Byte(RVExtendedProperty::k10, 3),
-    Byte(RVExtendedProperty::k11, 8),     Flag(RVExtendedProperty::k14, false), Flag(RVExtendedProperty::k15, false),
-    Flag(RVExtendedProperty::k17, true),  Flag(RVExtendedProperty::k18, false), Flag(RVExtendedProperty::k19, false),
-    Flag(RVExtendedProperty::k20, false), Flag(RVExtendedProperty::k21, false), Flag(RVExtendedProperty::k22, false),
-    Flag(RVExtendedProperty::k23, false), Byte(RVExtendedProperty::k24, 3),     Flag(RVExtendedProperty::k25, true),
-    Flag(RVExtendedProperty::k26, false), Flag(RVExtendedProperty::k27, false), Flag(RVExtendedProperty::k28, false),
-    Flag(RVExtendedProperty::k29, false), Flag(RVExtendedProperty::k30, false), Flag(RVExtendedProperty::k31, false),
-    Byte(RVExtendedProperty::k32, 0),     Flag(RVExtendedProperty::k35, false), Flag(RVExtendedProperty::k36, false),
-    Flag(RVExtendedProperty::k38, false), Flag(RVExtendedProperty::k39, false), Flag(RVExtendedProperty::k40, true),
-    Flag(RVExtendedProperty::k41, false), Flag(RVExtendedProperty::k42, false), Flag(RVExtendedProperty::k44, true),
-    Flag(RVExtendedProperty::k45, false), Byte(RVExtendedProperty::k46, 1),     Flag(RVExtendedProperty::k47, false),
-    Flag(RVExtendedProperty::k53, true),  Byte(RVExtendedProperty::k81, 2),
-};
+// The label declares these first, then the connectors' table without them.
+constexpr ExtendedProperty kFirstExtendedProperties[] = {
+    Flag(RVExtendedProperty::k49, true), Flag(RVExtendedProperty::k54, false), Flag(RVExtendedProperty::k55, false)};
+constexpr ExtendedProperty kConnectorChanges[] = {Omitted(RVExtendedProperty::k54), Omitted(RVExtendedProperty::k55)};
 
 constexpr double kProperty17Threshold = 3.5;
 constexpr double kProperty17Value = 30;
@@ -86,7 +72,8 @@ int32_t MEPSegmentLabel_EventSink::OnRecalculate() {
 }
 
 int32_t MEPSegmentLabel_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
-    DeclareExtendedProperties(objectCodeId, kExtendedProperties);
+    DeclareExtendedProperties(objectCodeId, kFirstExtendedProperties);
+    DeclareExtendedProperties(objectCodeId, kConnectorExtendedProperties, kConnectorChanges);
     return 0;
 }
 
@@ -99,20 +86,5 @@ StyleParameterList GetMEPLabelStyleParameters() {
     for (const char* name : {"UID", "__OnID", "__Version"}) list.push_back({name, RVParameterStyleMode::kOwnValue});
     return list;
 }
-
-int32_t MEPSegmentLabel_EventSink::OnCreatePluginStyle(intptr_t argument) { return CreatePluginStyleResult(argument); }
-
-int32_t MEPSegmentLabel_EventSink::OnInitStyleParameters(RVHandle definition) {
-    RegisterStyleParameters(definition, GetMEPLabelStyleParameters());
-    return InitStyleParametersResult(0);
-}
-
-int32_t MEPSegmentLabel_EventSink::OnEditPluginStyle(intptr_t argument) { return EditPluginStyleResult(argument); }
-
-int32_t MEPSegmentLabel_EventSink::OnUpdatePluginStyleObject(intptr_t argument) {
-    return UpdatePluginStyleObjectResult(argument);
-}
-
-int32_t MEPSegmentLabel_EventSink::OnStyleMessage64(intptr_t argument) { return StyleMessage64Result(argument); }
 
 }  // namespace Norvaskel

@@ -66,7 +66,7 @@ int32_t ClassLegend_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {
 }
 
 int32_t ClassLegend_EventSink::OnInitStyleParameters(RVHandle definition) {
-    return RegisterStyleParameters(definition, GetClassLegendStyleParameters());
+    return RegisterStyleParameters(definition, StyleParameters());
 }
 
 int32_t ClassLegend_EventSink::OnUpdatePluginStyleObject(intptr_t argument) {
@@ -76,7 +76,7 @@ int32_t ClassLegend_EventSink::OnUpdatePluginStyleObject(intptr_t argument) {
         const RVHandle first = style ? gSDK->GetFirstMemberObject(style) : nullptr;
         if (IsClassLegend(first)) WriteClassLegendClasses(object, RVClassLegendObj(first).ReadClassList());
     }
-    return UpdatePluginStyleObjectResult(argument);
+    return StyledKind_EventSink::OnUpdatePluginStyleObject(argument);
 }
 
 }  // namespace Norvaskel

@@ -3,23 +3,20 @@
 // legend whose class list follows its plug-in style takes the style's list
 // when the host updates it from the style.
 #include "ParametricTables.h"
-#include "core/host/PluginStyles.h"
-#include "rvfc/RVParametricEventSink.h"
+#include "annotation/legend/RVClassLegendObj.h"
+#include "shared/StyledObject_EventSink.h"
 
 namespace Norvaskel {
 
-class ClassLegend_EventSink : public RVFC::RVParametric_EventSink {
+class ClassLegend_EventSink : public StyledKind_EventSink<"tz_ClassLegend Tool", GetClassLegendStyleParameters> {
 public:
-    using RVParametric_EventSink::RVParametric_EventSink;
+    using StyledKind_EventSink::StyledKind_EventSink;
 
     int32_t OnRecalculate() override;
     int32_t OnInitExtendedProperties(int32_t objectCodeId) override;
-    TXString GetToolUniversalName() override { return "tz_ClassLegend Tool"; }
-    int32_t OnCreatePluginStyle(intptr_t argument) override { return CreatePluginStyleResult(argument); }
+    // Answers what the registration answers, not the other kinds' fixed reply.
     int32_t OnInitStyleParameters(RVHandle definition) override;
-    int32_t OnEditPluginStyle(intptr_t argument) override { return EditPluginStyleResult(argument); }
     int32_t OnUpdatePluginStyleObject(intptr_t argument) override;
-    int32_t OnStyleMessage64(intptr_t argument) override { return StyleMessage64Result(argument); }
 };
 
 // The declaration tables of "NK_ClassLegend".

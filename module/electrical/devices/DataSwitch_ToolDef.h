@@ -1,14 +1,9 @@
 #pragma once
-#include "objects/PointTool.h"
+#include "shared/PointTool.h"
 
 namespace Norvaskel {
 
-// Tool "tz_DataSwitch Tool".
-class DataSwitch_ToolDef : public PointTool<"NK_DataSwitch"> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{761CF0B7-21FF-4A52-8D62-7D1B0A4F25CD}");
-
-    explicit DataSwitch_ToolDef(HostCallback* callback) : PointTool(callback, "tz_DataSwitch Tool") {}
-};
+using DataSwitch_ToolDef =
+    PointTool<RVGUID::Parse("{761CF0B7-21FF-4A52-8D62-7D1B0A4F25CD}"), "tz_DataSwitch Tool", "NK_DataSwitch">;
 
 }  // namespace Norvaskel

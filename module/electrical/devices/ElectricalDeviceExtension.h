@@ -3,7 +3,7 @@
 // extension hands the host its tables, its event sink and five providers
 // (the Object Info pane, select similar, the connector group's presentation,
 // the connector handles and the tag label), each made on the first request
-// and kept. The tools are point tools (objects/PointTool.h).
+// and kept. The tools are point tools (shared/PointTool.h).
 //
 // Each of the sixteen device kinds is this template with what is its own: its
 // device type code (which the sink, the pane and select similar carry), its

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "objects/StyledObject_EventSink.h"
+#include "shared/StyledObject_EventSink.h"
 
 namespace Norvaskel {
 class RVDeviceObj;

@@ -1,14 +1,9 @@
 #pragma once
-#include "objects/PointTool.h"
+#include "shared/PointTool.h"
 
 namespace Norvaskel {
 
-// Tool "tz_ElectricalSwitch Tool".
-class ElectricalSwitch_ToolDef : public PointTool<"NK_ElectricalSwitch"> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{4D50F0FD-1060-4D10-8C9C-AF31F910D151}");
-
-    explicit ElectricalSwitch_ToolDef(HostCallback* callback) : PointTool(callback, "tz_ElectricalSwitch Tool") {}
-};
+using ElectricalSwitch_ToolDef = PointTool<RVGUID::Parse("{4D50F0FD-1060-4D10-8C9C-AF31F910D151}"),
+                                           "tz_ElectricalSwitch Tool", "NK_ElectricalSwitch">;
 
 }  // namespace Norvaskel

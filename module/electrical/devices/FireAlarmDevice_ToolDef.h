@@ -1,14 +1,9 @@
 #pragma once
-#include "objects/PointTool.h"
+#include "shared/PointTool.h"
 
 namespace Norvaskel {
 
-// Tool "tz_FireAlarmDevice Tool".
-class FireAlarmDevice_ToolDef : public PointTool<"NK_FireAlarmDevice"> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{8B04A40A-F4AF-4678-84AF-CF2F10CBEC61}");
-
-    explicit FireAlarmDevice_ToolDef(HostCallback* callback) : PointTool(callback, "tz_FireAlarmDevice Tool") {}
-};
+using FireAlarmDevice_ToolDef =
+    PointTool<RVGUID::Parse("{8B04A40A-F4AF-4678-84AF-CF2F10CBEC61}"), "tz_FireAlarmDevice Tool", "NK_FireAlarmDevice">;
 
 }  // namespace Norvaskel

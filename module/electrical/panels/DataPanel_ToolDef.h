@@ -1,14 +1,9 @@
 #pragma once
-#include "objects/PointTool.h"
+#include "shared/PointTool.h"
 
 namespace Norvaskel {
 
-// Tool "tz_DataPanel Tool".
-class DataPanel_ToolDef : public PointTool<"NK_DataPanel"> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{98332F62-C098-4523-B798-2064D2A84E3E}");
-
-    explicit DataPanel_ToolDef(HostCallback* callback) : PointTool(callback, "tz_DataPanel Tool") {}
-};
+using DataPanel_ToolDef =
+    PointTool<RVGUID::Parse("{98332F62-C098-4523-B798-2064D2A84E3E}"), "tz_DataPanel Tool", "NK_DataPanel">;
 
 }  // namespace Norvaskel

@@ -6,13 +6,13 @@
 #include "IProviderCursorHandles.h"
 #include "IProviderShapePane.h"
 #include "IProviderSpecialGroups.h"
-#include "objects/KeptProvider.h"
 #include "objects/array/ArrayObject_EventSink.h"
 #include "objects/array/ArrayObject_ProviderCursorHandles.h"
 #include "objects/array/ArrayObject_ProviderSpecialGroups.h"
 #include "objects/array/ArrayParameters.h"
 #include "objects/array/CProviderSelectSimilar_ArrayObject.h"
 #include "objects/array/CProviderShapePane_ArrayObject.h"
+#include "shared/KeptProvider.h"
 #include "shared/SinkExtensions.h"
 
 namespace Norvaskel {

@@ -5,11 +5,11 @@
 #include "IProviderShapePane.h"
 #include "IProviderTagLabel.h"
 #include "annotation/tags/CProviderTagLabel_ParametricNode.h"
-#include "objects/KeptProvider.h"
 #include "objects/components/CProviderSelectSimilar_MEPComponent.h"
 #include "objects/components/IProvider_MEPComponent.h"
 #include "objects/components/MEPComponent_ProviderCursorHandles.h"
 #include "rvfc/RVExtension.h"
+#include "shared/KeptProvider.h"
 
 namespace Norvaskel {
 

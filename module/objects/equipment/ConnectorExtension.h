@@ -6,10 +6,10 @@
 
 #include "IProviderCursorHandles.h"
 #include "IProviderShapePane.h"
-#include "objects/KeptProvider.h"
 #include "objects/equipment/CProviderShapePane_MEPConnector.h"
 #include "objects/equipment/MEPConnector_ProviderCursorHandles.h"
 #include "rvfc/RVExtension.h"
+#include "shared/KeptProvider.h"
 
 namespace Norvaskel {
 

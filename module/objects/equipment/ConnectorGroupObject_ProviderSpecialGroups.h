@@ -3,7 +3,7 @@
 // the texts of the commands that enter and leave it, and the host's
 // yes-or-no questions about it.
 #include "IProviderSpecialGroups.h"
-#include "objects/KeptProvider.h"
+#include "shared/KeptProvider.h"
 
 namespace Norvaskel {
 

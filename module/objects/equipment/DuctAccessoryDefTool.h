@@ -1,14 +1,9 @@
 #pragma once
-#include "objects/PointTool.h"
+#include "shared/PointTool.h"
 
 namespace Norvaskel {
 
-// Tool "tz_DuctAccessory TOOL".
-class DuctAccessoryDefTool : public PointTool<"NK_DuctAccessory"> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{12A8FBDC-97F0-4B77-AE8D-C2D6BFDF67EC}");
-
-    explicit DuctAccessoryDefTool(HostCallback* callback) : PointTool(callback, "tz_DuctAccessory TOOL") {}
-};
+using DuctAccessoryDefTool =
+    PointTool<RVGUID::Parse("{12A8FBDC-97F0-4B77-AE8D-C2D6BFDF67EC}"), "tz_DuctAccessory TOOL", "NK_DuctAccessory">;
 
 }  // namespace Norvaskel

@@ -1,14 +1,9 @@
 #pragma once
-#include "objects/PointTool.h"
+#include "shared/PointTool.h"
 
 namespace Norvaskel {
 
-// Tool "tz_Air Terminal Tool".
-class DuctAirTerminalDefTool : public PointTool<"NK_AirTerminal"> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{7D6FB0EB-C532-4071-BF18-B86CB284F242}");
-
-    explicit DuctAirTerminalDefTool(HostCallback* callback) : PointTool(callback, "tz_Air Terminal Tool") {}
-};
+using DuctAirTerminalDefTool =
+    PointTool<RVGUID::Parse("{7D6FB0EB-C532-4071-BF18-B86CB284F242}"), "tz_Air Terminal Tool", "NK_AirTerminal">;
 
 }  // namespace Norvaskel

@@ -1,14 +1,9 @@
 #pragma once
-#include "rvfc/RVExtension.h"
+#include "shared/ObjectTool.h"
 
 namespace Norvaskel {
 
-// Tool "tz_DuctConnector Tool".
-class DuctConnector_ToolDef : public RVFC::RVExtensionTool {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{67C6B128-5CF8-4CAB-AC5C-5B45E010B5A5}");
-
-    explicit DuctConnector_ToolDef(HostCallback* callback) : RVExtensionTool(callback, "tz_DuctConnector Tool", 1) {}
-};
+using DuctConnector_ToolDef =
+    ObjectTool<RVGUID::Parse("{67C6B128-5CF8-4CAB-AC5C-5B45E010B5A5}"), "tz_DuctConnector Tool">;
 
 }  // namespace Norvaskel

@@ -3,11 +3,11 @@
 // request for its interface and kept: the Object Info pane, the
 // select-similar provider, the connector handles and the connector group's presentation.
 #include "IProviderShapePane.h"
-#include "objects/KeptProvider.h"
 #include "objects/equipment/CProviderSelectSimilar_MEPEquipment.h"
 #include "objects/equipment/CProviderShapePane_MEPEquipment.h"
 #include "objects/equipment/ConnectorGroupObject_ProviderSpecialGroups.h"
 #include "objects/equipment/MEPEquipment_ProviderCursorHandles.h"
+#include "shared/KeptProvider.h"
 
 namespace Norvaskel {
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "core/records/ComponentCodes.h"
-#include "objects/StyledObject_EventSink.h"
+#include "shared/StyledObject_EventSink.h"
 
 namespace Norvaskel {
 

@@ -1,14 +1,9 @@
 #pragma once
-#include "objects/PointTool.h"
+#include "shared/PointTool.h"
 
 namespace Norvaskel {
 
-// Tool "tz_MechanicalEquipment TOOL".
-class MechanicalEquipmentDefTool : public PointTool<"NK_MechanicalEquipment"> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{C308D815-9330-441D-A97D-573A24DA6FE0}");
-
-    explicit MechanicalEquipmentDefTool(HostCallback* callback) : PointTool(callback, "tz_MechanicalEquipment TOOL") {}
-};
+using MechanicalEquipmentDefTool = PointTool<RVGUID::Parse("{C308D815-9330-441D-A97D-573A24DA6FE0}"),
+                                             "tz_MechanicalEquipment TOOL", "NK_MechanicalEquipment">;
 
 }  // namespace Norvaskel

@@ -1,14 +1,9 @@
 #pragma once
-#include "objects/PointTool.h"
+#include "shared/PointTool.h"
 
 namespace Norvaskel {
 
-// Tool "tz_PlumbingFixture TOOL".
-class PlumbingFixtureDefTool : public PointTool<"NK_PlumbingFixture"> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{D5006FA4-7877-42EA-97C2-7C079064EB33}");
-
-    explicit PlumbingFixtureDefTool(HostCallback* callback) : PointTool(callback, "tz_PlumbingFixture TOOL") {}
-};
+using PlumbingFixtureDefTool =
+    PointTool<RVGUID::Parse("{D5006FA4-7877-42EA-97C2-7C079064EB33}"), "tz_PlumbingFixture TOOL", "NK_PlumbingFixture">;
 
 }  // namespace Norvaskel

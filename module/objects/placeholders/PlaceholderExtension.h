@@ -3,11 +3,11 @@
 // tables and event sink, and the select-similar provider, cursor handles
 // and Object Info pane, each made on its first request and kept for the
 // extension's life.
-#include "objects/KeptProvider.h"
 #include "objects/placeholders/CProviderSelectSimilar_MEPPlaceholder.h"
 #include "objects/placeholders/IProvider_MEPPlaceholder.h"
 #include "objects/placeholders/MEPPlaceholder_ProviderCursorHandles.h"
 #include "rvfc/RVExtension.h"
+#include "shared/KeptProvider.h"
 
 namespace Norvaskel {
 

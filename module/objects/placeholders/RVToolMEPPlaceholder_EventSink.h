@@ -29,6 +29,7 @@
 #include "rvfc/RVToolEventSink.h"
 #include "sdk/SDKHostSettings.h"
 #include "settings/MaterialRecord.h"
+#include "shared/ObjectTool.h"
 
 namespace Norvaskel {
 class UndoScope;
@@ -152,3 +153,12 @@ private:
 };
 
 }  // namespace RVFC::PluginSupport
+
+namespace Norvaskel {
+
+// The placeholder tool of one discipline: it draws `objectName`.
+template <RVGUID id, ObjectName universalName, ObjectName objectName, Discipline discipline>
+using PlaceholderTool =
+    DisciplineTool<RVFC::PluginSupport::RVToolMEPPlaceholder_EventSink, id, universalName, objectName, discipline>;
+
+}  // namespace Norvaskel

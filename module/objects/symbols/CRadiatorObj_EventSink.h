@@ -3,8 +3,8 @@
 // through its wrapper; the style events take the fixed answers.
 #include <cstdint>
 
-#include "objects/StyledObject_EventSink.h"
 #include "objects/symbols/RadiatorParameters.h"
+#include "shared/StyledObject_EventSink.h"
 
 namespace Norvaskel {
 

@@ -4,8 +4,8 @@
 // select-similar provider, each made on its first request and kept for the
 // extension's life.
 #include "IProviderShapePane.h"
-#include "objects/KeptProvider.h"
 #include "rvfc/RVExtension.h"
+#include "shared/KeptProvider.h"
 
 namespace Norvaskel {
 

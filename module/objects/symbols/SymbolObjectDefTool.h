@@ -1,14 +1,9 @@
 #pragma once
-#include "objects/PointTool.h"
+#include "shared/PointTool.h"
 
 namespace Norvaskel {
 
-// Tool "tz_SymbolObject Tool".
-class SymbolObjectDefTool : public PointTool<"NK_SymbolObject"> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{41131A71-E87D-40FA-A19F-D7E3C7CABA20}");
-
-    explicit SymbolObjectDefTool(HostCallback* callback) : PointTool(callback, "tz_SymbolObject Tool") {}
-};
+using SymbolObjectDefTool =
+    PointTool<RVGUID::Parse("{41131A71-E87D-40FA-A19F-D7E3C7CABA20}"), "tz_SymbolObject Tool", "NK_SymbolObject">;
 
 }  // namespace Norvaskel

@@ -5,8 +5,8 @@
 // replica layers taken over from a style.
 #include <cstdint>
 
-#include "objects/StyledObject_EventSink.h"
 #include "objects/symbols/SymbolObjectParameters.h"
+#include "shared/StyledObject_EventSink.h"
 
 namespace Norvaskel {
 

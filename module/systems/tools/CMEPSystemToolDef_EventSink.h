@@ -81,20 +81,4 @@ private:
     Discipline m_discipline;
 };
 
-class CPipeSystemToolDef_EventSink : public CMEPSystemToolDef_EventSink {
-public:
-    explicit CPipeSystemToolDef_EventSink(HostCallback* context)
-        : CMEPSystemToolDef_EventSink(context, Discipline::kPiping) {}
-};
-class CDuctSystemToolDef_EventSink : public CMEPSystemToolDef_EventSink {
-public:
-    explicit CDuctSystemToolDef_EventSink(HostCallback* context)
-        : CMEPSystemToolDef_EventSink(context, Discipline::kDucting) {}
-};
-class CElectricalSystemToolDef_EventSink : public CMEPSystemToolDef_EventSink {
-public:
-    explicit CElectricalSystemToolDef_EventSink(HostCallback* context)
-        : CMEPSystemToolDef_EventSink(context, Discipline::kElectrical) {}
-};
-
 }  // namespace Norvaskel

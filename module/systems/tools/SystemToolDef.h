@@ -1,21 +1,19 @@
 #pragma once
 // The tool of one discipline's systems, version 0: one click adds or removes
 // one piece of equipment, through the discipline's event sink.
-#include <cstdint>
-
-#include "rvfc/RVExtension.h"
+#include "core/records/ComponentCodes.h"
+#include "shared/ObjectTool.h"
+#include "systems/tools/CMEPSystemToolDef_EventSink.h"
 
 namespace Norvaskel {
 
-template <class EventSink>
-class SystemToolDef : public RVFC::RVExtensionTool {
+template <Discipline discipline>
+class SystemTool_EventSink final : public CMEPSystemToolDef_EventSink {
 public:
-    SystemToolDef(HostCallback* callback, const char* universalName) : RVExtensionTool(callback, universalName, 0) {}
-
-    int32_t GetPointsPerAction() override { return 1; }
-
-protected:
-    RVFC::RVTool_EventSink* CreateEventSink(HostCallback* context) override { return new EventSink(context); }
+    explicit SystemTool_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, discipline) {}
 };
+
+template <RVGUID id, ObjectName universalName, Discipline discipline>
+using SystemToolDef = OneClickTool<id, universalName, SystemTool_EventSink<discipline>, 0>;
 
 }  // namespace Norvaskel

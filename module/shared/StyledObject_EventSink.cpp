@@ -1,4 +1,4 @@
-#include "objects/StyledObject_EventSink.h"
+#include "shared/StyledObject_EventSink.h"
 
 namespace Norvaskel {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The base of the event sinks of the object kinds that have plug-in styles
-// (symbols, radiators, equipment, electrical devices): the host's style
+// (symbols, radiators, equipment, electrical devices, guidelines, class
+// legends, segment labels): the host's style
 // requests are answered alike, with the parameters and the way a styled
 // object takes each from the kind's own list. A kind that brings more over
 // from its style when a styled object is updated overrides
@@ -9,6 +10,7 @@
 
 #include "core/host/PluginStyles.h"
 #include "rvfc/RVParametricEventSink.h"
+#include "shared/ObjectName.h"
 
 namespace Norvaskel {
 
@@ -25,6 +27,19 @@ public:
 protected:
     // The kind's parameters a style may hold, each with its style mode.
     virtual StyleParameterList StyleParameters() const = 0;
+};
+
+// The sink of a styled kind that the tool `toolName` places and whose style
+// may hold the parameters `styleParameters` lists.
+template <ObjectName toolName, StyleParameterList (*styleParameters)()>
+class StyledKind_EventSink : public StyledObject_EventSink {
+public:
+    using StyledObject_EventSink::StyledObject_EventSink;
+
+    TXString GetToolUniversalName() override { return toolName.text; }
+
+protected:
+    StyleParameterList StyleParameters() const override { return styleParameters(); }
 };
 
 }  // namespace Norvaskel

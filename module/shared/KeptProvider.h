@@ -4,6 +4,9 @@
 #include <memory>
 #include <utility>
 
+#include "IEventSink.h"
+#include "RVGUID.h"
+
 namespace Norvaskel {
 
 template <class Provider>
@@ -18,6 +21,17 @@ public:
 
 private:
     std::unique_ptr<Provider> m_provider;
+};
+
+// A kept provider that answers the host's request for `interfaceID`.
+template <RVGUID interfaceID, class Provider>
+class Offer {
+public:
+    // The provider for a request of its interface; null for any other.
+    IEventSink* For(const RVGUID& requested) { return requested == interfaceID ? m_provider.Get() : nullptr; }
+
+private:
+    KeptProvider<Provider> m_provider;
 };
 
 }  // namespace Norvaskel

@@ -1,0 +1,37 @@
+#pragma once
+// A parametric object kind as the host registers it: its GUID, universal
+// name, version and declaration tables, its event sink, and the providers it
+// offers, each made on the host's first request for its interface and kept
+// (`Offer`). A kind is one alias of this template with its own values.
+#include <cstdint>
+#include <tuple>
+
+#include "ParametricTables.h"
+#include "shared/KeptProvider.h"
+#include "shared/ObjectName.h"
+#include "shared/SinkExtensions.h"
+
+namespace Norvaskel {
+
+template <RVGUID id, ObjectName universalName, int32_t version, const RVParametricTables& (*tables)(), class EventSink,
+          class... Offers>
+class ParametricKind : public SinkParametric<EventSink> {
+public:
+    static constexpr RVGUID kID = id;
+
+    explicit ParametricKind(HostCallback* callback)
+        : SinkParametric<EventSink>(callback, universalName.text, version, tables()) {}
+
+protected:
+    IEventSink* OfferProvider(const RVGUID& interfaceID) override {
+        IEventSink* provider = nullptr;
+        std::apply([&](auto&... offers) { ((provider = provider ? provider : offers.For(interfaceID)), ...); },
+                   m_offers);
+        return provider;
+    }
+
+private:
+    std::tuple<Offers...> m_offers;
+};
+
+}  // namespace Norvaskel
