@@ -7,7 +7,7 @@
 #include "IProviderShapePane.h"
 #include "IProviderTagLabel.h"
 #include "annotation/tags/CProviderTagLabel_ParametricNode.h"
-#include "objects/KeptProvider.h"
+#include "shared/KeptProvider.h"
 
 namespace Norvaskel {
 
