@@ -1,4 +1,5 @@
 #pragma once
+#include "objects/ParametricKind.h"
 #include "objects/components/LayerObjectParameters.h"
 #include "objects/components/LayerObject_EventSink.h"
 #include "shared/SinkExtensions.h"
@@ -6,12 +7,8 @@
 namespace Norvaskel {
 
 // Parametric object "NK_Insulation".
-class InsulationObject : public SinkParametric<InsulationObject_EventSink> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{FFAD6B5F-9C9C-4956-A0B1-56A1FCFF0A1A}");
-
-    explicit InsulationObject(HostCallback* callback)
-        : SinkParametric(callback, "NK_Insulation", 0, InsulationObjectTables()) {}
-};
+using InsulationObject =
+    ParametricKind<SinkParametric<LayerObject_EventSink>, RVGUID::Parse("{FFAD6B5F-9C9C-4956-A0B1-56A1FCFF0A1A}"),
+                   "NK_Insulation", 0, InsulationObjectTables>;
 
 }  // namespace Norvaskel

@@ -1,4 +1,5 @@
 #pragma once
+#include "objects/ParametricKind.h"
 #include "objects/symbols/CProviderSelectSimilar_SymbolObject.h"
 #include "objects/symbols/CProviderShapePane_SymbolObject.h"
 #include "objects/symbols/SymbolKindExtension.h"
@@ -8,13 +9,8 @@
 namespace Norvaskel {
 
 // Parametric object "NK_SymbolObject".
-class SymbolObject : public SymbolKindExtension<SymbolObject_EventSink, CProviderShapePane_SymbolObject,
-                                                CProviderSelectSimilar_SymbolObject> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{9CC54FE5-67A6-4248-8E2A-5070EB5436BD}");
-
-    explicit SymbolObject(HostCallback* callback)
-        : SymbolKindExtension(callback, "NK_SymbolObject", SymbolObjectTables()) {}
-};
+using SymbolObject = ParametricKind<
+    SymbolKindExtension<SymbolObject_EventSink, CProviderShapePane_SymbolObject, CProviderSelectSimilar_SymbolObject>,
+    RVGUID::Parse("{9CC54FE5-67A6-4248-8E2A-5070EB5436BD}"), "NK_SymbolObject", 1, SymbolObjectTables>;
 
 }  // namespace Norvaskel
