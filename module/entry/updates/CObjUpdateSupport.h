@@ -12,7 +12,7 @@ class CObjUpdateSupport : public RVCOMImmediateImpl<IObjUpdateSupport> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{67E9CD36-4296-406C-8A91-2716841CF003}");
 
-    explicit CObjUpdateSupport(HostCallback* callback) : m_callback(callback) {}
+    explicit CObjUpdateSupport(HostCallback*) {}
 
     void Init(IObjUpdateSupportContext* context) override;
     void OnNotification(IObjUpdateSupportContext* context) override;
@@ -39,7 +39,6 @@ private:
     void OnDocumentObjects();
     static bool ActiveDocumentHasFile();
 
-    HostCallback* m_callback;
     bool m_activated = false;
 };
 

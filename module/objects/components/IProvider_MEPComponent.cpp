@@ -31,10 +31,7 @@ namespace Norvaskel {
 namespace {
 
 using namespace RVFC::PluginSupport;
-using Popup = CShapePaneWidgetCustomPopup;
-
-using Kind = PaneLine::Kind;
-using namespace PathDisciplines;
+// The pane-line groups with their vocabulary (Kind, Popup, the disciplines).
 using namespace PathPaneLines;
 
 constexpr const char* M = "MEPSettings";

@@ -5,7 +5,7 @@
 
 namespace Norvaskel {
 
-class LayerObject_EventSink : public RVFC::RVParametric_EventSink {
+class LayerObject_EventSink final : public RVFC::RVParametric_EventSink {
 public:
     using RVParametric_EventSink::RVParametric_EventSink;
 
@@ -17,15 +17,6 @@ public:
 
 private:
     int32_t m_lastStateKind = -1;
-};
-
-class InsulationObject_EventSink final : public LayerObject_EventSink {
-public:
-    using LayerObject_EventSink::LayerObject_EventSink;
-};
-class LiningObject_EventSink final : public LayerObject_EventSink {
-public:
-    using LayerObject_EventSink::LayerObject_EventSink;
 };
 
 }  // namespace Norvaskel

@@ -57,20 +57,6 @@ private:
     std::vector<RVHandle> m_componentCache;
 };
 
-class DuctComponent_EventSink final : public MEPComponent_EventSink {
-public:
-    explicit DuctComponent_EventSink(HostCallback* context) : MEPComponent_EventSink(context, Discipline::kDucting) {}
-};
-class PipeComponent_EventSink final : public MEPComponent_EventSink {
-public:
-    explicit PipeComponent_EventSink(HostCallback* context) : MEPComponent_EventSink(context, Discipline::kPiping) {}
-};
-class CableCarrierComponent_EventSink final : public MEPComponent_EventSink {
-public:
-    explicit CableCarrierComponent_EventSink(HostCallback* context)
-        : MEPComponent_EventSink(context, Discipline::kCableCarrier) {}
-};
-
 // Moving a connection's object along its run: v has a component of at least
 // 1.0 along the run's unit direction (its own path, first to last vertex).
 // `forward` tells whether v points the run's way.

@@ -14,10 +14,6 @@ public:
     std::vector<TXString> GetCompareParameterNames() override { return {"Name", "Symbol"}; }
 };
 
-class CProviderSelectSimilar_DuctAirTerminal final : public RVCOMImpl<CProviderSelectSimilar_MEPEquipment> {};
-class CProviderSelectSimilar_DuctAccessory final : public RVCOMImpl<CProviderSelectSimilar_MEPEquipment> {};
-class CProviderSelectSimilar_PipeAccessory final : public RVCOMImpl<CProviderSelectSimilar_MEPEquipment> {};
-class CProviderSelectSimilar_PlumbingFixture final : public RVCOMImpl<CProviderSelectSimilar_MEPEquipment> {};
-class CProviderSelectSimilar_MechanicalEquipment final : public RVCOMImpl<CProviderSelectSimilar_MEPEquipment> {};
+class CProviderSelectSimilar_Equipment final : public RVCOMImpl<CProviderSelectSimilar_MEPEquipment> {};
 
 }  // namespace Norvaskel

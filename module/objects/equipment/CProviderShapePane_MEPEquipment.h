@@ -5,7 +5,7 @@
 // connector of its kind, the current one, which the group's stepper moves;
 // the group's rows read and write that connector object, not the equipment.
 //
-// Five leaves, one per type, set by their constructors. Walks that write
+// Five leaves, one per type, made with its own settings. Walks that write
 // "Symbol" reach only equipment of the pane's type.
 #include <array>
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include "RVCOM.h"
 #include "core/records/ConnectorData.h"
+#include "shared/ObjectName.h"
 #include "ui/widgets/CShapePaneWidgetContainer.h"
 #include "ui/widgets/IProviderShapePane_MEP.h"
 
@@ -86,40 +87,28 @@ private:
     std::array<uint64_t, 3> m_index{};
 };
 
-// The five panes differ only in what their constructors set.
-template <int32_t paneKind, Discipline discipline, int32_t typeRows>
-class CProviderShapePane_Equipment : public RVCOMImpl<CProviderShapePane_MEPEquipment> {
+// The five panes differ only in what they are made with.
+template <int32_t paneKind, Discipline discipline, int32_t typeRows, ObjectName objectName, ObjectName symbolFolder>
+class CProviderShapePane_Equipment final : public RVCOMImpl<CProviderShapePane_MEPEquipment> {
 public:
-    CProviderShapePane_Equipment(const char* objectName, const char* symbolFolder) {
+    CProviderShapePane_Equipment() {
         m_paneKind = paneKind;
         m_discipline = discipline;
         m_typeRows = typeRows;
-        m_objectName = objectName;
-        m_symbolFolder = symbolFolder;
+        m_objectName = objectName.text;
+        m_symbolFolder = symbolFolder.text;
     }
 };
 
-class CProviderShapePane_DuctAirTerminal final : public CProviderShapePane_Equipment<0, Discipline::kDucting, 0> {
-public:
-    CProviderShapePane_DuctAirTerminal() : CProviderShapePane_Equipment("NK_AirTerminal", "Duct - Air Terminals") {}
-};
-class CProviderShapePane_DuctAccessory final : public CProviderShapePane_Equipment<1, Discipline::kDucting, 3> {
-public:
-    CProviderShapePane_DuctAccessory() : CProviderShapePane_Equipment("NK_DuctAccessory", "Duct - Accessories") {}
-};
-class CProviderShapePane_PipeAccessory final : public CProviderShapePane_Equipment<2, Discipline::kPiping, 3> {
-public:
-    CProviderShapePane_PipeAccessory() : CProviderShapePane_Equipment("NK_PipeAccessory", "Pipe - Accessories") {}
-};
-class CProviderShapePane_PlumbingFixture final : public CProviderShapePane_Equipment<2, Discipline::kPiping, 0> {
-public:
-    CProviderShapePane_PlumbingFixture()
-        : CProviderShapePane_Equipment("NK_PlumbingFixture", "Pipe - Plumbing Fixtures") {}
-};
-class CProviderShapePane_MechanicalEquipment final : public CProviderShapePane_Equipment<2, Discipline::kDucting, 2> {
-public:
-    CProviderShapePane_MechanicalEquipment()
-        : CProviderShapePane_Equipment("NK_MechanicalEquipment", "Mechanical Equipment") {}
-};
+using CProviderShapePane_DuctAirTerminal =
+    CProviderShapePane_Equipment<0, Discipline::kDucting, 0, "NK_AirTerminal", "Duct - Air Terminals">;
+using CProviderShapePane_DuctAccessory =
+    CProviderShapePane_Equipment<1, Discipline::kDucting, 3, "NK_DuctAccessory", "Duct - Accessories">;
+using CProviderShapePane_PipeAccessory =
+    CProviderShapePane_Equipment<2, Discipline::kPiping, 3, "NK_PipeAccessory", "Pipe - Accessories">;
+using CProviderShapePane_PlumbingFixture =
+    CProviderShapePane_Equipment<2, Discipline::kPiping, 0, "NK_PlumbingFixture", "Pipe - Plumbing Fixtures">;
+using CProviderShapePane_MechanicalEquipment =
+    CProviderShapePane_Equipment<2, Discipline::kDucting, 2, "NK_MechanicalEquipment", "Mechanical Equipment">;
 
 }  // namespace Norvaskel

@@ -1,7 +1,7 @@
 #pragma once
-// The event sinks of the four connector object types: a recalculation runs
-// through the connector wrapper of the kind; each declares its type's
-// extended properties and names its tool.
+// The event sink of the connector object types, bound to each kind by its
+// extension: a recalculation runs through the connector wrapper of the kind;
+// each declares its type's extended properties and names its tool.
 #include <cstdint>
 
 #include "core/records/ComponentCodes.h"
@@ -19,25 +19,6 @@ public:
 
 private:
     ConnectorKind m_kind;
-};
-
-class DuctConnector_EventSink final : public MEPConnector_EventSink {
-public:
-    explicit DuctConnector_EventSink(HostCallback* context) : MEPConnector_EventSink(context, ConnectorKind::kDuct) {}
-};
-class PipeConnector_EventSink final : public MEPConnector_EventSink {
-public:
-    explicit PipeConnector_EventSink(HostCallback* context) : MEPConnector_EventSink(context, ConnectorKind::kPipe) {}
-};
-class ElectricalConnector_EventSink final : public MEPConnector_EventSink {
-public:
-    explicit ElectricalConnector_EventSink(HostCallback* context)
-        : MEPConnector_EventSink(context, ConnectorKind::kElectrical) {}
-};
-class CableCarrierConnector_EventSink final : public MEPConnector_EventSink {
-public:
-    explicit CableCarrierConnector_EventSink(HostCallback* context)
-        : MEPConnector_EventSink(context, ConnectorKind::kCableCarrier) {}
 };
 
 }  // namespace Norvaskel

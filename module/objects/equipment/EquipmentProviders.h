@@ -11,7 +11,7 @@
 
 namespace Norvaskel {
 
-template <class Pane, class SelectSimilar>
+template <class Pane>
 class EquipmentProviders {
 public:
     IEventSink* Offer(const RVGUID& interfaceID) {
@@ -23,7 +23,7 @@ public:
 
 private:
     KeptProvider<Pane> m_pane;
-    KeptProvider<SelectSimilar> m_selectSimilar;
+    KeptProvider<CProviderSelectSimilar_Equipment> m_selectSimilar;
     KeptProvider<MEPEquipment_ProviderCursorHandles> m_handles;
     ConnectorGroupOffer m_connectorGroup;
 };

@@ -11,13 +11,10 @@ class IObjUpdateSupport_MEPConnector : public RVCOMImpl<IObjUpdateSupport> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{3A0AEBC8-3270-4A74-96B3-507B8A30F35F}");
 
-    explicit IObjUpdateSupport_MEPConnector(HostCallback* callback) : m_callback(callback) {}
+    explicit IObjUpdateSupport_MEPConnector(HostCallback*) {}
 
     void Init(IObjUpdateSupportContext* context) override;
     void OnObjectEvent(IObjUpdateSupportContext* context) override;
-
-private:
-    HostCallback* m_callback;
 };
 
 }  // namespace RerureVidez::Extension

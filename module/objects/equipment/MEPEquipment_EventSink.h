@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/records/ComponentCodes.h"
+#include "objects/BoundEventSink.h"
 #include "shared/StyledObject_EventSink.h"
 
 namespace Norvaskel {
@@ -68,14 +69,8 @@ private:
     bool m_aligned = false;
 };
 
-class PipeAccessory_EventSink final : public MEPAccessory_EventSink {
-public:
-    explicit PipeAccessory_EventSink(HostCallback* context) : MEPAccessory_EventSink(context, Discipline::kPiping) {}
-};
-class DuctAccessory_EventSink final : public MEPAccessory_EventSink {
-public:
-    explicit DuctAccessory_EventSink(HostCallback* context) : MEPAccessory_EventSink(context, Discipline::kDucting) {}
-};
+using PipeAccessory_EventSink = BoundEventSink<MEPAccessory_EventSink, Discipline::kPiping>;
+using DuctAccessory_EventSink = BoundEventSink<MEPAccessory_EventSink, Discipline::kDucting>;
 
 // Kind: the discipline, piping for plumbing fixtures.
 class MEPFixture_EventSink : public MEPEquipment_EventSink {
@@ -90,10 +85,7 @@ private:
     Discipline m_kind;
 };
 
-class PlumbingFixture_EventSink final : public MEPFixture_EventSink {
-public:
-    explicit PlumbingFixture_EventSink(HostCallback* context) : MEPFixture_EventSink(context, Discipline::kPiping) {}
-};
+using PlumbingFixture_EventSink = BoundEventSink<MEPFixture_EventSink, Discipline::kPiping>;
 
 class MechanicalEquipment_EventSink final : public MEPEquipment_EventSink {
 public:

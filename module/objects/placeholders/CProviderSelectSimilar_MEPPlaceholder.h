@@ -28,8 +28,5 @@ class CProviderSelectSimilar_Placeholder final : public RVCOMImpl<CProviderSelec
 public:
     CProviderSelectSimilar_Placeholder() { m_discipline = discipline; }
 };
-using CProviderSelectSimilar_PipePlaceholder = CProviderSelectSimilar_Placeholder<Discipline::kPiping>;
-using CProviderSelectSimilar_DuctPlaceholder = CProviderSelectSimilar_Placeholder<Discipline::kDucting>;
-using CProviderSelectSimilar_CableCarrierPlaceholder = CProviderSelectSimilar_Placeholder<Discipline::kCableCarrier>;
 
 }  // namespace Norvaskel

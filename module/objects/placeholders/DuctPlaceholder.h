@@ -1,18 +1,13 @@
 #pragma once
-#include "objects/placeholders/MEPPlaceholder_EventSink.h"
 #include "objects/placeholders/PlaceholderExtension.h"
 #include "objects/placeholders/PlaceholderParameters.h"
+#include "shared/FamilyKind.h"
 
 namespace Norvaskel {
 
 // Parametric object "NK_DuctPlaceholder".
-class DuctPlaceholder : public PlaceholderExtension<DuctPlaceholder_EventSink, CProviderSelectSimilar_DuctPlaceholder,
-                                                    CProvider_DuctPlaceholder> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{0C37B224-97DF-453C-86C9-A027AC7988A6}");
-
-    explicit DuctPlaceholder(HostCallback* callback)
-        : PlaceholderExtension(callback, "NK_DuctPlaceholder", DuctPlaceholderTables()) {}
-};
+using DuctPlaceholder =
+    FamilyKind<PlaceholderExtension<Discipline::kDucting>, RVGUID::Parse("{0C37B224-97DF-453C-86C9-A027AC7988A6}"),
+               "NK_DuctPlaceholder", 1, DuctPlaceholderTables>;
 
 }  // namespace Norvaskel

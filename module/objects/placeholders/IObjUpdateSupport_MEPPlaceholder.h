@@ -16,7 +16,7 @@ class IObjUpdateSupport_MEPPlaceholder : public RVCOMImpl<IObjUpdateSupport> {
 public:
     static constexpr RVGUID kID = RVGUID::Parse("{C79BD73B-8939-4879-8A4E-77DAB5A2D5FD}");
 
-    explicit IObjUpdateSupport_MEPPlaceholder(HostCallback* callback) : m_callback(callback) {}
+    explicit IObjUpdateSupport_MEPPlaceholder(HostCallback*) {}
 
     void Init(IObjUpdateSupportContext* context) override;
     void OnObjectEvent(IObjUpdateSupportContext* context) override;
@@ -27,7 +27,6 @@ private:
     // stops at a placeholder that follows already, and at anything else.
     void PropagateFlowDirection(RVHandle previous, RVHandle next, bool previousFlag);
 
-    HostCallback* m_callback;
     std::unordered_set<RVHandle> m_visited;
 };
 

@@ -71,20 +71,4 @@ private:
     PlaceholderDragState m_dragState;
 };
 
-class PipePlaceholder_EventSink final : public MEPPlaceholder_EventSink {
-public:
-    explicit PipePlaceholder_EventSink(HostCallback* context)
-        : MEPPlaceholder_EventSink(context, Discipline::kPiping) {}
-};
-class DuctPlaceholder_EventSink final : public MEPPlaceholder_EventSink {
-public:
-    explicit DuctPlaceholder_EventSink(HostCallback* context)
-        : MEPPlaceholder_EventSink(context, Discipline::kDucting) {}
-};
-class CableCarrierPlaceholder_EventSink final : public MEPPlaceholder_EventSink {
-public:
-    explicit CableCarrierPlaceholder_EventSink(HostCallback* context)
-        : MEPPlaceholder_EventSink(context, Discipline::kCableCarrier) {}
-};
-
 }  // namespace Norvaskel

@@ -1,18 +1,13 @@
 #pragma once
-#include "objects/placeholders/MEPPlaceholder_EventSink.h"
 #include "objects/placeholders/PlaceholderExtension.h"
 #include "objects/placeholders/PlaceholderParameters.h"
+#include "shared/FamilyKind.h"
 
 namespace Norvaskel {
 
 // Parametric object "NK_PipePlaceholder".
-class PipePlaceholder : public PlaceholderExtension<PipePlaceholder_EventSink, CProviderSelectSimilar_PipePlaceholder,
-                                                    CProvider_PipePlaceholder> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{CAD43811-47DE-4A44-901B-1F431CB721CC}");
-
-    explicit PipePlaceholder(HostCallback* callback)
-        : PlaceholderExtension(callback, "NK_PipePlaceholder", PipePlaceholderTables()) {}
-};
+using PipePlaceholder =
+    FamilyKind<PlaceholderExtension<Discipline::kPiping>, RVGUID::Parse("{CAD43811-47DE-4A44-901B-1F431CB721CC}"),
+               "NK_PipePlaceholder", 1, PipePlaceholderTables>;
 
 }  // namespace Norvaskel

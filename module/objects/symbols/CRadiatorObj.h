@@ -4,16 +4,13 @@
 #include "objects/symbols/CRadiatorObj_EventSink.h"
 #include "objects/symbols/RadiatorParameters.h"
 #include "objects/symbols/SymbolKindExtension.h"
+#include "shared/FamilyKind.h"
 
 namespace Norvaskel {
 
 // Parametric object "NK_Radiator".
-class CRadiatorObj
-    : public SymbolKindExtension<CRadiatorObj_EventSink, CProviderShapePane_Radiator, CProviderSelectSimilar_Radiator> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{DF8D0358-7998-4F26-89E4-DAC521F57527}");
-
-    explicit CRadiatorObj(HostCallback* callback) : SymbolKindExtension(callback, "NK_Radiator", RadiatorTables()) {}
-};
+using CRadiatorObj = FamilyKind<
+    SymbolKindExtension<CRadiatorObj_EventSink, CProviderShapePane_Radiator, CProviderSelectSimilar_Radiator>,
+    RVGUID::Parse("{DF8D0358-7998-4F26-89E4-DAC521F57527}"), "NK_Radiator", 1, RadiatorTables>;
 
 }  // namespace Norvaskel
