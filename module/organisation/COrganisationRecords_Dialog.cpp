@@ -45,7 +45,7 @@ bool IsAcceptableFormatName(const TXString& name) {
 }  // namespace
 
 COrganisationRecords_Dialog::COrganisationRecords_Dialog()
-    : RVHandlerTableDialog(RVUndoEvent::kCommand, "Organisation Records") {
+    : EntryDialog(RVUndoEvent::kCommand, "Organisation Records") {
     SetSavedSettingsKey(DialogTexts::SettingsCategory(""), "OrganisationRecords_Dialog");
     if (std::optional<RecordMappingList> rules = ReadRecordRules()) {
         m_hasStore = true;

@@ -45,7 +45,7 @@ bool CDuctSettingsDialog::CreateDialogLayout() {
     };
     m_sizeTexts.AddLayout(rows, m_generalPane);
     AddForm(rows, FirstIn(m_reportingGroup),
-            {{caption(m_maxRatioCaption, "dialog_ST_MaxDimensionRatio"),
+            {{caption(m_maxRatio.caption, "dialog_ST_MaxDimensionRatio"),
               number(m_maxRatio, "dialog_ER_MaxDimensionRatio_Help")}});
     // The air's properties stay under the calculation methods as the window grows.
     const auto air = [](LayoutRow row) {
@@ -53,9 +53,9 @@ bool CDuctSettingsDialog::CreateDialogLayout() {
         return row;
     };
     AddForm(rows, Below(m_calculationMethodList),
-            {{air(caption(m_airDensityCaption, "dialog_ST_AirDensity")),
+            {{air(caption(m_airDensity.caption, "dialog_ST_AirDensity")),
               air(number(m_airDensity, "dialog_ST_AirDensity_Help"))},
-             {air(caption(m_airViscosityCaption, "dialog_ST_AirViscosity")),
+             {air(caption(m_airViscosity.caption, "dialog_ST_AirViscosity")),
               air(number(m_airViscosity, "dialog_ST_AirViscosity_Help"))}});
     if (!BuildLayout(*this, rows) || !m_units.Create(this)) return false;
     PlaceRight(m_sizeTexts.Group(), m_fittingLinesGroup, 0, 0);

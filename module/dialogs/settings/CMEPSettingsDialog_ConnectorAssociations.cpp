@@ -41,7 +41,7 @@ void CMEPSettingsDialog_ConnectorAssociations::BuildEventHandlers(
 }
 
 void CMEPSettingsDialog_ConnectorAssociations::OnSetup() {
-    RVHandlerTableDialog::OnSetup();
+    EntryDialog::OnSetup();
     ShowItem(RVDialogEvent::kCancel, false);
     for (const auto& [selector, value] : {std::pair{934, 0}, {1093, 1}, {939, 1}, {1091, 0}, {1075, 0}, {1266, 1}})
         m_list.SetOption(selector, value);
@@ -112,7 +112,7 @@ void CMEPSettingsDialog_ConnectorAssociations::OnButton(int32_t itemId) {
 }
 
 void CMEPSettingsDialog_ConnectorAssociations::OnUpdateUI() {
-    RVHandlerTableDialog::OnUpdateUI();
+    EntryDialog::OnUpdateUI();
     const bool one = !m_pairs.empty() && m_list.GetSelectedCount() == 1;
     m_edit.Enable(one);
     m_remove.Enable(one);

@@ -39,17 +39,14 @@ void CMEPSettingsDialog_NewDistributionSystem::BuildEventHandlers(
 
 bool CMEPSettingsDialog_NewDistributionSystem::CreateDialogLayout() {
     return CreateDefinitionDialog(*this, "DistributionSystem") &&
-           BuildForm(
-               *this,
-               {TextLine(m_nameCaption, DialogTexts::Global("param_Name"), m_name, m_system.Name),
-                ChoiceLine(m_phaseCaption, DialogTexts::Settings("Phase"), m_phase),
-                ChoiceLine(m_configurationCaption, DialogTexts::Settings("PhaseConfiguration"), m_configuration),
-                ChoiceLine(m_wiresCaption, DialogTexts::Settings("NumWires"), m_wires),
-                ChoiceLine(m_lineToLineCaption,
-                           CaptionWithUnit(DialogTexts::Settings("LtoLVoltage"), GetVoltageUnitMark(0)), m_lineToLine),
-                ChoiceLine(m_lineToGroundCaption,
-                           CaptionWithUnit(DialogTexts::Settings("LToGVoltage"), GetVoltageUnitMark(0)),
-                           m_lineToGround)});
+           BuildForm(*this, {TextLine(m_name, DialogTexts::Global("param_Name"), m_system.Name),
+                             ChoiceLine(m_phase, DialogTexts::Settings("Phase")),
+                             ChoiceLine(m_configuration, DialogTexts::Settings("PhaseConfiguration")),
+                             ChoiceLine(m_wires, DialogTexts::Settings("NumWires")),
+                             ChoiceLine(m_lineToLine,
+                                        CaptionWithUnit(DialogTexts::Settings("LtoLVoltage"), GetVoltageUnitMark(0))),
+                             ChoiceLine(m_lineToGround,
+                                        CaptionWithUnit(DialogTexts::Settings("LToGVoltage"), GetVoltageUnitMark(0)))});
 }
 
 void CMEPSettingsDialog_NewDistributionSystem::OnSetup() {

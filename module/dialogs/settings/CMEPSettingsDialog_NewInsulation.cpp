@@ -71,13 +71,13 @@ bool CMEPSettingsDialog_NewInsulation::CreateDialogLayout() {
     };
     LayoutTable rows{{.control = &m_group, .place = First()}};
     AddForm(rows, FirstIn(m_group),
-            {{caption(m_nameLabel, "param_Name"),
+            {{caption(m_name.caption, "param_Name"),
               {.control = &m_name, .text = m_record.Name, .width = kFieldWidth, .height = 1}},
              {caption(m_classLabel, "param_Class"), {.control = &m_class, .width = kFieldWidth}}});
     // An insulation has no roughness: its row is not made at all.
     if (m_lining)
         AddForm(rows, Below(m_classLabel),
-                {{caption(m_roughnessLabel, "param_Roughness"),
+                {{caption(m_roughness.caption, "param_Roughness"),
                   {.control = &m_roughness, .width = kFieldWidth, .value = m_record.Roughness}}});
     rows.push_back({.control = &m_rangeList,
                     .place = Below(m_group),

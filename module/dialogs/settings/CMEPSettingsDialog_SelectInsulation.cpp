@@ -70,10 +70,9 @@ bool CMEPSettingsDialog_SelectInsulation::CreateDialogLayout() {
         {.control = &m_ranges, .place = Below(m_group), .width = 60, .height = 15, .edges = kGrows},
     };
     AddForm(rows, FirstIn(m_group),
-            {ChoiceLine(m_typeLabel, Global("param_Type"), m_type),
-             NumberLine(m_materialSizeLabel, Global("param_MaterialSize"), m_materialSizeField, m_materialSize,
-                        RVEditRealKind::kLength),
-             NumberLine(m_thicknessLabel, Global("param_Thickness"), m_thicknessField, 0, RVEditRealKind::kLength)});
+            {ChoiceLine(m_type, Global("param_Type")),
+             NumberLine(m_materialSizeField, Global("param_MaterialSize"), m_materialSize, RVEditRealKind::kLength),
+             NumberLine(m_thicknessField, Global("param_Thickness"), 0, RVEditRealKind::kLength)});
     rows.push_back(
         {.control = &m_byRangeBox, .place = Below(m_thicknessField), .text = Global("param_ThicknessByRange")});
     return BuildLayout(*this, rows);
@@ -150,7 +149,7 @@ void CMEPSettingsDialog_SelectInsulation::OnSetup() {
     SetupInsulationRangeColumns(m_ranges);
     FillTypeList(-1);
     FillRangeList();
-    m_materialSizeLabel.Enable(false);
+    m_materialSizeField.caption.Enable(false);
     m_materialSizeField.Enable(false);
     m_byRangeBox.SetState(m_byRange);
 }

@@ -50,9 +50,9 @@ void CMEPSettingsDialog_SelectSystem::BuildEventHandlers(
 
 bool CMEPSettingsDialog_SelectSystem::CreateDialogLayout() {
     return CreateOkCancelDialog(*this, SelectSystemPrompt(m_discipline), true, false) &&
-           BuildForm(*this, {ChoiceLine(m_familyLabel, DialogTexts::Global("param_Family"), m_family),
-                             ChoiceLine(m_familyTypeLabel, DialogTexts::Global("param_FamilyType"), m_familyType),
-                             ChoiceLine(m_systemLabel, DialogTexts::Global("param_System"), m_systemChoice)});
+           BuildForm(*this, {ChoiceLine(m_family, DialogTexts::Global("param_Family")),
+                             ChoiceLine(m_familyType, DialogTexts::Global("param_FamilyType")),
+                             ChoiceLine(m_systemChoice, DialogTexts::Global("param_System"))});
 }
 
 void CMEPSettingsDialog_SelectSystem::OnSetup() {

@@ -118,7 +118,6 @@ public:
         kLiningPane = 95,
         kMaterialGroup = 96,
         kEditMaterial = 99,
-        kRoughnessCaption = 100,
         kRoughness = 101,
         kClearSymbol = 102,
         kResponsiveDragging = 103,
@@ -135,7 +134,6 @@ public:
     // the discipline dialog named no settings object.
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnAfterSetup() override { RVUndoDialog::OnAfterSetup(); }
     void OnUpdateUI() override;
     void OnDefineDataExchange() override;
     // Saves, stores and refreshes; a save or store that fails is reported
@@ -313,8 +311,7 @@ protected:
     RVTabPaneCtrl m_materialsPane{kMaterialsPane};
     RVGroupBoxCtrl m_materialGroup{kMaterialGroup};
     RVPullDownMenuCtrl m_materialChoices{kMaterials};
-    RVStaticTextCtrl m_roughnessCaption{kRoughnessCaption};
-    RVEditRealCtrl m_roughness{kRoughness};
+    Captioned<RVEditRealCtrl> m_roughness{kRoughness};
     RVImageButtonCtrl m_newMaterial{kNewMaterial};
     RVImageButtonCtrl m_editMaterial{kEditMaterial};
     RVImageButtonCtrl m_duplicateMaterial{kDuplicateMaterial};

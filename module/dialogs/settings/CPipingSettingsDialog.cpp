@@ -56,13 +56,13 @@ bool CPipingSettingsDialog::CreateDialogLayout() {
     LayoutTable rows{
         {.control = &m_labelGroup, .place = FirstIn(m_generalPane), .text = "NK_MEPLabel"},
         {.control = &m_diameterSymbol,
-         .place = Below(m_suffixCaption),
+         .place = Below(m_suffix.caption),
          .text = Settings("dialog_CB_ShowDiameterSymbol")},
     };
     AddForm(rows, FirstIn(m_labelGroup),
-            {{{.control = &m_prefixCaption, .text = Settings("dialog_ST_RoundPipeSizePrefix"), .width = kCaptionWidth},
+            {{{.control = &m_prefix.caption, .text = Settings("dialog_ST_RoundPipeSizePrefix"), .width = kCaptionWidth},
               {.control = &m_prefix, .width = kFieldWidth, .height = 1}},
-             {{.control = &m_suffixCaption, .text = Settings("dialog_ST_RoundPipeSizeSuffix"), .width = kCaptionWidth},
+             {{.control = &m_suffix.caption, .text = Settings("dialog_ST_RoundPipeSizeSuffix"), .width = kCaptionWidth},
               {.control = &m_suffix, .width = kFieldWidth, .height = 1}}});
     AddFluidLayout(rows);
     if (!m_units.Create(this) || !BuildLayout(*this, rows)) return false;

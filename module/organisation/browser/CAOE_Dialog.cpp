@@ -103,7 +103,7 @@ void CAOE_Dialog::AddObjectPaneLayout(RVFC::RVUI::LayoutTable& rows) {
         rows, Below(m_recordList),
         {Labelled(&m_showAll, {}, LoadHostString("Rerurevidez/Strings/MacAppMenu.rvstrings", "ShowAll")),
          Labelled(&m_hideAll, {}, Org("Dialog_PB_DeSelectAllRecords"), Org("Dialog_PB_DeSelectAllRecords_Help")),
-         Labelled(&m_filterLabel, {}, Global("param_Filter") + ":"),
+         Labelled(&m_filter.caption, {}, Global("param_Filter") + ":"),
          Sized(&m_filter, {}, kFieldWidth, 1, Org("Dialog_ET_Filter_Help"))});
     AddStacked(rows, Below(m_showAll),
                {Labelled(&m_objectsLabel, {}, Org("Dialog_GB_Objects")),
@@ -163,7 +163,7 @@ void CAOE_Dialog::OnSetup() {
     m_settingsPane.SetEdgeBinding(true, true, true, true);
     m_recordList.SetEdgeBinding(true, true, true, true);
     for (RVFC::RVUI::RVControl* control : std::initializer_list<RVFC::RVUI::RVControl*>{
-             &m_showAll, &m_hideAll, &m_filterLabel, &m_filter, &m_objectsLabel, &m_selectorMenu, &m_descentMenu,
+             &m_showAll, &m_hideAll, &m_filter.caption, &m_filter, &m_objectsLabel, &m_selectorMenu, &m_descentMenu,
              &m_selectAllRows, &m_deselectAllRows, &m_edit, &m_report, &m_selectInDrawing})
         control->SetEdgeBinding(true, false, false, true);
     m_objectList.SetEdgeBinding(true, true, false, true);

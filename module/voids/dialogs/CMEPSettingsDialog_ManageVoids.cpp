@@ -69,8 +69,7 @@ TXString SizeText(const VoidProperties& v) {
 
 }  // namespace
 
-CMEPSettingsDialog_ManageVoids::CMEPSettingsDialog_ManageVoids()
-    : RVHandlerTableDialog(RVUndoEvent::kCommand, "Void Settings") {
+CMEPSettingsDialog_ManageVoids::CMEPSettingsDialog_ManageVoids() : EntryDialog(RVUndoEvent::kCommand, "Void Settings") {
     m_undoScope.RecordBeforeModify(GetVoidSettingsStore());
     SetSavedSettingsKey(DialogTexts::SettingsCategory("/MEPSettings"), "Voids");
     for (RVTabPaneCtrl* pane : {&m_voidsPane, &m_mappingPane, &m_settingsPane}) AddChildContainer(*pane);
@@ -160,9 +159,9 @@ LayoutTable CMEPSettingsDialog_ManageVoids::Layout() {
                     .text = Global("param_Comment"),
                     .edges = kGrows});
     AddForm(rows, FirstIn(m_commentGroup),
-            {{{.control = &m_ownerLabel, .text = Global("param_owner"), .width = 20},
+            {{{.control = &m_ownerName.caption, .text = Global("param_owner"), .width = 20},
               {.control = &m_ownerName, .text = m_currentOwner.ownerName, .width = 50, .height = 1}},
-             {{.control = &m_companyLabel, .text = Global("param_Company"), .width = 20},
+             {{.control = &m_company.caption, .text = Global("param_Company"), .width = 20},
               {.control = &m_company, .text = m_currentOwner.company, .width = 50, .height = 1}}});
     rows.push_back({.control = &m_voidSettings,
                     .place = Below(m_commentGroup),
