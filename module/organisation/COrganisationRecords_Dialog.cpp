@@ -8,6 +8,7 @@
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/CstrDialog.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -55,9 +56,7 @@ COrganisationRecords_Dialog::COrganisationRecords_Dialog()
 
 void COrganisationRecords_Dialog::BuildEventHandlers(CDialogEventHandlerTable<COrganisationRecords_Dialog>& table) {
     for (const int32_t button : {kAddRule, kRemoveRule, kAddObject, kRemoveObject})
-        table[button].controlHandler = [](COrganisationRecords_Dialog* dialog, int32_t item, RVDialogEventArgs&) {
-            dialog->OnButton(item);
-        };
+        CallOnControl<&COrganisationRecords_Dialog::OnButton>(table, button);
     table[kRules].listBrowserHandler = [](COrganisationRecords_Dialog* dialog, int32_t, RVListBrowserEventArgs& args) {
         dialog->OnRecordListEvent(args);
     };

@@ -2,6 +2,7 @@
 
 #include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -38,8 +39,8 @@ void CMyDialog::BuildEventHandlers(CDialogEventHandlerTable<CMyDialog>& table) {
     table[kProducts].listBrowserHandler = [](CMyDialog* d, int32_t, RVListBrowserEventArgs& args) {
         d->OnProductListEvent(args);
     };
-    table[kRequired].controlHandler = [](CMyDialog* d, int32_t, RVDialogEventArgs&) { d->OnRequiredPowerChanged(); };
-    table[kMargin].controlHandler = [](CMyDialog* d, int32_t, RVDialogEventArgs&) { d->OnMarginChanged(); };
+    CallOnControl<&CMyDialog::OnRequiredPowerChanged>(table, kRequired);
+    CallOnControl<&CMyDialog::OnMarginChanged>(table, kMargin);
 }
 
 bool CMyDialog::CreateDialogLayout() {

@@ -1,5 +1,6 @@
 #include "dialogs/settings/CDuctSettingsDialog.h"
 
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -23,9 +24,7 @@ CDuctSettingsDialog::CDuctSettingsDialog() : RVHandlerTableDialog(Discipline::kD
 void CDuctSettingsDialog::BuildEventHandlers(CDialogEventHandlerTable<CDuctSettingsDialog>& table) {
     BindFrameItems(table, false);
     for (const int32_t unit : {155, 157, 161, 163, 173})
-        table[unit].controlHandler = [](CDuctSettingsDialog* dialog, int32_t itemId, RVDialogEventArgs& args) {
-            dialog->OnPullDownChanged(itemId, args);
-        };
+        CallOnControl<&CDuctSettingsDialog::OnPullDownChanged>(table, unit);
 }
 
 bool CDuctSettingsDialog::CreateDialogLayout() {

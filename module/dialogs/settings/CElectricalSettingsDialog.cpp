@@ -9,6 +9,7 @@
 #include "settings/ElectricalNames.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/SystemNumbering.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -45,9 +46,7 @@ CElectricalSettingsDialog::CElectricalSettingsDialog()
 void CElectricalSettingsDialog::BuildEventHandlers(CDialogEventHandlerTable<CElectricalSettingsDialog>& table) {
     BindFrameItems(table, true);
     for (const int32_t button : {kAddRow, kDuplicateRow, kEditRow, kRemoveRow})
-        table[button].controlHandler = [](CElectricalSettingsDialog* dialog, int32_t itemId, RVDialogEventArgs& args) {
-            dialog->OnButtonClicked(itemId, args);
-        };
+        CallOnControl<&CElectricalSettingsDialog::OnButtonClicked>(table, button);
 }
 
 // ---- Layout ----

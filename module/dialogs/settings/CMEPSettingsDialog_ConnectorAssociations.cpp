@@ -8,6 +8,7 @@
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/systems/ObjectAssociation.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -36,8 +37,7 @@ bool CMEPSettingsDialog_ConnectorAssociations::CreateDialogLayout() {
 void CMEPSettingsDialog_ConnectorAssociations::BuildEventHandlers(
     CDialogEventHandlerTable<CMEPSettingsDialog_ConnectorAssociations>& table) {
     for (const int32_t button : {kAdd, kEdit, kRemove})
-        table[button].controlHandler = [](CMEPSettingsDialog_ConnectorAssociations* dialog, int32_t itemId,
-                                          RVDialogEventArgs&) { dialog->OnButton(itemId); };
+        CallOnControl<&CMEPSettingsDialog_ConnectorAssociations::OnButton>(table, button);
 }
 
 void CMEPSettingsDialog_ConnectorAssociations::OnSetup() {

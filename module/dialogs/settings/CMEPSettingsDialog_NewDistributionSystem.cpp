@@ -5,6 +5,7 @@
 #include "core/host/Units.h"
 #include "dialogs/settings/ElectricalDefinitionForm.h"
 #include "settings/ElectricalNames.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -33,8 +34,7 @@ CMEPSettingsDialog_NewDistributionSystem::CMEPSettingsDialog_NewDistributionSyst
 void CMEPSettingsDialog_NewDistributionSystem::BuildEventHandlers(
     CDialogEventHandlerTable<CMEPSettingsDialog_NewDistributionSystem>& table) {
     for (const int32_t item : {kPhase, kWires})
-        table[item].controlHandler = [](CMEPSettingsDialog_NewDistributionSystem* dialog, int32_t itemId,
-                                        RVDialogEventArgs&) { dialog->OnChoiceChanged(itemId); };
+        CallOnControl<&CMEPSettingsDialog_NewDistributionSystem::OnChoiceChanged>(table, item);
 }
 
 bool CMEPSettingsDialog_NewDistributionSystem::CreateDialogLayout() {

@@ -12,6 +12,7 @@
 #include "settings/Families.h"
 #include "settings/PipingSettings.h"
 #include "ui/dialogs/CAlignmentDialog.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -77,12 +78,8 @@ CMEPSettingsDialog_NewFamilyType::CMEPSettingsDialog_NewFamilyType(Discipline di
 
 void CMEPSettingsDialog_NewFamilyType::BuildEventHandlers(
     CDialogEventHandlerTable<CMEPSettingsDialog_NewFamilyType>& table) {
-    table[kFluid].controlHandler = [](CMEPSettingsDialog_NewFamilyType* dialog, int32_t, RVDialogEventArgs&) {
-        dialog->FillTemperatures();
-    };
-    table[kAlignment].controlHandler = [](CMEPSettingsDialog_NewFamilyType* dialog, int32_t, RVDialogEventArgs&) {
-        dialog->OnAlignmentButton();
-    };
+    CallOnControl<&CMEPSettingsDialog_NewFamilyType::FillTemperatures>(table, kFluid);
+    CallOnControl<&CMEPSettingsDialog_NewFamilyType::OnAlignmentButton>(table, kAlignment);
 }
 
 LayoutTable CMEPSettingsDialog_NewFamilyType::Layout() {

@@ -8,6 +8,7 @@
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVClass.h"
 #include "sdk/SDKDialogs.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogSizes.h"
@@ -48,9 +49,7 @@ CMEPSettingsDialog_NewInsulation::CMEPSettingsDialog_NewInsulation(Discipline di
 void CMEPSettingsDialog_NewInsulation::BuildEventHandlers(
     CDialogEventHandlerTable<CMEPSettingsDialog_NewInsulation>& table) {
     for (const int32_t item : {kAddRange, kEditRange, kRemoveRange})
-        table[item].controlHandler = [](CMEPSettingsDialog_NewInsulation* dialog, int32_t itemId, RVDialogEventArgs&) {
-            dialog->OnRangeButton(itemId);
-        };
+        CallOnControl<&CMEPSettingsDialog_NewInsulation::OnRangeButton>(table, item);
 }
 
 void CMEPSettingsDialog_NewInsulation::GetInsulation(InsulationRecord& insulation, InsulationRangeList& ranges) const {

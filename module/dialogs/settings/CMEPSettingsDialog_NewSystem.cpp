@@ -12,6 +12,7 @@
 #include "sdk/SDKDialogs.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -72,9 +73,7 @@ CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(Discipline discipline
     : CMEPSettingsDialog_NewSystem(discipline, system, system.FamilyType, true, false) {}
 
 void CMEPSettingsDialog_NewSystem::BuildEventHandlers(CDialogEventHandlerTable<CMEPSettingsDialog_NewSystem>& table) {
-    table[kFamilyType].controlHandler = [](CMEPSettingsDialog_NewSystem* dialog, int32_t, RVDialogEventArgs&) {
-        dialog->OnFamilyTypeChanged();
-    };
+    CallOnControl<&CMEPSettingsDialog_NewSystem::OnFamilyTypeChanged>(table, kFamilyType);
     // Another number of poles offers other voltages; none is chosen for the user.
     table[kPoles].controlHandler = [](CMEPSettingsDialog_NewSystem* dialog, int32_t, RVDialogEventArgs&) {
         dialog->FillVoltages(-1);

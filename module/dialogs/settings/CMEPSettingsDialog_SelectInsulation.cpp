@@ -10,6 +10,7 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKDialogs.h"
 #include "sdk/SDKNumbers.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -37,10 +38,8 @@ CMEPSettingsDialog_SelectInsulation::CMEPSettingsDialog_SelectInsulation(Discipl
 
 void CMEPSettingsDialog_SelectInsulation::BuildEventHandlers(
     RVFC::RVUI::CDialogEventHandlerTable<CMEPSettingsDialog_SelectInsulation>& table) {
-    table[kType].controlHandler = [](CMEPSettingsDialog_SelectInsulation* dialog, int32_t,
-                                     RVFC::RVUI::RVDialogEventArgs&) { dialog->OnTypeChosen(); };
-    table[kByRange].controlHandler = [](CMEPSettingsDialog_SelectInsulation* dialog, int32_t,
-                                        RVFC::RVUI::RVDialogEventArgs&) { dialog->ApplyRangeForMaterialSize(); };
+    CallOnControl<&CMEPSettingsDialog_SelectInsulation::OnTypeChosen>(table, kType);
+    CallOnControl<&CMEPSettingsDialog_SelectInsulation::ApplyRangeForMaterialSize>(table, kByRange);
 }
 
 InsulationRecord CMEPSettingsDialog_SelectInsulation::GetSelectedInsulation(double& thickness, bool& byRange) const {

@@ -11,6 +11,7 @@
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -37,15 +38,9 @@ CMEPSettingsDialog_SelectSystem::CMEPSettingsDialog_SelectSystem(Discipline disc
 
 void CMEPSettingsDialog_SelectSystem::BuildEventHandlers(
     CDialogEventHandlerTable<CMEPSettingsDialog_SelectSystem>& table) {
-    table[kFamily].controlHandler = [](CMEPSettingsDialog_SelectSystem* dialog, int32_t, RVDialogEventArgs&) {
-        dialog->FillFamilyTypes();
-    };
-    table[kFamilyType].controlHandler = [](CMEPSettingsDialog_SelectSystem* dialog, int32_t, RVDialogEventArgs&) {
-        dialog->FillSystems();
-    };
-    table[kSystem].controlHandler = [](CMEPSettingsDialog_SelectSystem* dialog, int32_t, RVDialogEventArgs&) {
-        dialog->OnSystemChosen();
-    };
+    CallOnControl<&CMEPSettingsDialog_SelectSystem::FillFamilyTypes>(table, kFamily);
+    CallOnControl<&CMEPSettingsDialog_SelectSystem::FillSystems>(table, kFamilyType);
+    CallOnControl<&CMEPSettingsDialog_SelectSystem::OnSystemChosen>(table, kSystem);
 }
 
 bool CMEPSettingsDialog_SelectSystem::CreateDialogLayout() {

@@ -38,6 +38,7 @@
 #include "settings/InsulationRecords.h"
 #include "settings/MaterialRecord.h"
 #include "settings/PipingSettings.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/RVUndoDialog.h"
 
@@ -179,13 +180,8 @@ public:
         else
             buttons.insert(buttons.end(), {kNewInsulation, kEditInsulation, kRemoveInsulation, kNewLining, kEditLining,
                                            kRemoveLining});
-        for (const int32_t button : buttons)
-            table[button].controlHandler = [](TDialog* dialog, int32_t itemId, RVDialogEventArgs& args) {
-                dialog->OnButtonClicked(itemId, args);
-            };
-        table[kMaterials].controlHandler = [](TDialog* dialog, int32_t itemId, RVDialogEventArgs& args) {
-            dialog->OnPullDownChanged(itemId, args);
-        };
+        for (const int32_t button : buttons) CallOnControl<&TDialog::OnButtonClicked>(table, button);
+        CallOnControl<&TDialog::OnPullDownChanged>(table, kMaterials);
         std::vector<int32_t> lists{kGeneralDimensions, kFamilyTypes, kSymbols};
         if (electrical) lists.push_back(kLevels);
         for (const int32_t list : lists)

@@ -6,6 +6,7 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKListJustify.h"
 #include "settings/FamilyTypeSettings.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -43,10 +44,7 @@ void CPipingSettingsDialog::BuildEventHandlers(CDialogEventHandlerTable<CPipingS
                                kAddCorrectionFactor, kEditCorrectionFactor, kRemoveCorrectionFactor})
         table[item].controlHandler = button;
     for (const int32_t item : {155, 157, 161, 163, 178, 191, int32_t{kFluids}}) table[item].controlHandler = pullDown;
-    for (const int32_t item : {kPrefix, kSuffix})
-        table[item].controlHandler = [](CPipingSettingsDialog* dialog, int32_t itemId, RVDialogEventArgs& args) {
-            dialog->OnEditTextChanged(itemId, args);
-        };
+    for (const int32_t item : {kPrefix, kSuffix}) CallOnControl<&CPipingSettingsDialog::OnEditTextChanged>(table, item);
 }
 
 // ---- Layout ----

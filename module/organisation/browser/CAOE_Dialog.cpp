@@ -14,6 +14,7 @@
 #include "rvfc/ui/CStandardEditTextBoxDlg.h"
 #include "sdk/SDKUndo.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -22,7 +23,6 @@ namespace Norvaskel {
 
 using RVFC::LoadHostString;
 using RVFC::RVUI::CDialogEventHandlerTable;
-using RVFC::RVUI::RVDialogEventArgs;
 using RVFC::RVUI::RVListBrowserEventArgs;
 
 namespace {
@@ -131,18 +131,16 @@ void CAOE_Dialog::OnDefineDataExchange() {
 
 void CAOE_Dialog::BuildEventHandlers(CDialogEventHandlerTable<CAOE_Dialog>& table) {
     for (const int32_t item : {kTypeChoice, kSymbol, kSelector, kDescent})
-        table[item].controlHandler = [](CAOE_Dialog* dialog, int32_t id, RVDialogEventArgs&) {
-            dialog->OnPullDownChanged(id);
-        };
+        CallOnControl<&CAOE_Dialog::OnPullDownChanged>(table, item);
     for (const int32_t item : {kRecordList, kObjectList})
         table[item].listBrowserHandler = [](CAOE_Dialog* dialog, int32_t id, RVListBrowserEventArgs& args) {
             dialog->OnListEvent(id, args);
         };
     for (const int32_t item :
          {kShowAll, kHideAll, kSelectAllRows, kDeselectAllRows, kEdit, kReport, kSelectInDrawing, kAddSymbol})
-        table[item].controlHandler = [](CAOE_Dialog* dialog, int32_t id, RVDialogEventArgs&) { dialog->OnButton(id); };
+        CallOnControl<&CAOE_Dialog::OnButton>(table, item);
     for (const int32_t item : {kShowHiddenRecords, kShowIfcRecords, kShowRedFields, kShowOrangeFields, kFilter})
-        table[item].controlHandler = [](CAOE_Dialog* dialog, int32_t, RVDialogEventArgs&) { dialog->FillRecordList(); };
+        CallOnControl<&CAOE_Dialog::FillRecordList>(table, item);
 }
 
 void CAOE_Dialog::OnSetup() {

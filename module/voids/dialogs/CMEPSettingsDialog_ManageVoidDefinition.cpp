@@ -8,6 +8,7 @@
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "voids/INRSK_VoidTypeDefinition.h"
@@ -90,9 +91,7 @@ CMEPSettingsDialog_ManageVoidDefinition::CMEPSettingsDialog_ManageVoidDefinition
 }
 
 void CMEPSettingsDialog_ManageVoidDefinition::BuildEventHandlers(CDialogEventHandlerTable<Dialog>& table) {
-    table[kObjectChoice].controlHandler = [](Dialog* dialog, int32_t itemId, RVDialogEventArgs&) {
-        dialog->OnObjectChosen(itemId);
-    };
+    CallOnControl<&Dialog::OnObjectChosen>(table, kObjectChoice);
 }
 
 bool CMEPSettingsDialog_ManageVoidDefinition::CreateDialogLayout() {

@@ -8,6 +8,7 @@
 #include "rvfc/SDKLayer.h"
 #include "rvfc/ui/CStandardEditTextBoxDlg.h"
 #include "settings/FeedbackColors.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -92,14 +93,10 @@ void CMEPSettingsDialog_ManageVoids::BuildEventHandlers(CDialogEventHandlerTable
             dialog->OnListEvent(itemId, args);
         };
     for (const int32_t button : {kDeleteVoid, kVoidSettings, kComments, kExport, kImport})
-        table[button].controlHandler = [](Dialog* dialog, int32_t itemId, RVDialogEventArgs&) {
-            dialog->OnButton(itemId);
-        };
+        CallOnControl<&Dialog::OnButton>(table, button);
     for (const int32_t button :
          {kAddDefinition, kEditDefinition, kDuplicateDefinition, kRemoveDefinition, kAddMapping, kRemoveMapping})
-        table[button].controlHandler = [](Dialog* dialog, int32_t itemId, RVDialogEventArgs&) {
-            dialog->OnMappingButton(itemId);
-        };
+        CallOnControl<&Dialog::OnMappingButton>(table, button);
 }
 
 // ---- Layout ----
