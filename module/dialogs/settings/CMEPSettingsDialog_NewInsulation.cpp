@@ -30,6 +30,19 @@ LiningRecord AsLining(const InsulationRecord& insulation) {
     return lining;
 }
 
+template <class TRecord>
+std::optional<int32_t> AddType(Discipline discipline,
+                               void (CMEPSettingsDialog_NewInsulation::*read)(TRecord&, InsulationRangeList&) const,
+                               bool (*store)(Discipline, TRecord&, InsulationRangeList&)) {
+    CMEPSettingsDialog_NewInsulation dialog(discipline, TRecord{});
+    if (dialog.RunDialog({}) != RVDialogEvent::kOK) return std::nullopt;
+    TRecord record;
+    InsulationRangeList ranges;
+    (dialog.*read)(record, ranges);
+    store(discipline, record, ranges);
+    return record.ID;
+}
+
 }  // namespace
 
 CMEPSettingsDialog_NewInsulation::CMEPSettingsDialog_NewInsulation(Discipline discipline, const LiningRecord& record,
@@ -146,6 +159,11 @@ void CMEPSettingsDialog_NewInsulation::OnDefaultButton() {
     if (m_lining) m_record.Roughness = m_roughness.GetValue(RVEditRealKind::kLength);
     if (const RVObjects::RVClass chosen(m_class.GetSelectedText()); chosen) m_record.ClassId = chosen.GetClassId();
     RVDialog::OnDefaultButton();
+}
+
+std::optional<int32_t> AddInsulationType(Discipline discipline, bool lining) {
+    if (lining) return AddType<LiningRecord>(discipline, &CMEPSettingsDialog_NewInsulation::GetLining, &AddLining);
+    return AddType<InsulationRecord>(discipline, &CMEPSettingsDialog_NewInsulation::GetInsulation, &AddInsulation);
 }
 
 }  // namespace RVFC::RVUI

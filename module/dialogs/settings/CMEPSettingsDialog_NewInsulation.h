@@ -5,6 +5,7 @@
 // into the document: the caller stores the record and the ranges; ranges
 // added in the run carry no type id until the store gives them the type's.
 #include <cstdint>
+#include <optional>
 
 #include "core/records/ComponentCodes.h"
 #include "rvfc/ui/RVButtonControls.h"
@@ -72,5 +73,9 @@ private:
     RVImageButtonCtrl m_edit{kEditRange};
     RVImageButtonCtrl m_remove{kRemoveRange};
 };
+
+// Runs the dialog for a new insulation type, or lining type, and stores
+// what OK gives; the new type's id, none when cancelled.
+std::optional<int32_t> AddInsulationType(Norvaskel::Discipline discipline, bool lining);
 
 }  // namespace RVFC::RVUI

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/host/NameTables.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewInsulation.h"
@@ -162,24 +163,9 @@ void CMEPSettingsDialog_SelectInsulation::OnTypeChosen() {
     }
     // The divider changes nothing; the last entry creates a type.
     if (entry + 1 != m_type.GetItemCount()) return;
-    InsulationRangeList ranges;
-    int32_t id = -1;
-    if (m_lining) {
-        RVFC::RVUI::CMEPSettingsDialog_NewInsulation dialog(m_discipline, LiningRecord{});
-        if (dialog.RunDialog({}) != 1) return;
-        LiningRecord lining;
-        dialog.GetLining(lining, ranges);
-        AddLining(m_discipline, lining, ranges);
-        id = lining.ID;
-    } else {
-        RVFC::RVUI::CMEPSettingsDialog_NewInsulation dialog(m_discipline, InsulationRecord{});
-        if (dialog.RunDialog({}) != 1) return;
-        InsulationRecord insulation;
-        dialog.GetInsulation(insulation, ranges);
-        AddInsulation(m_discipline, insulation, ranges);
-        id = insulation.ID;
-    }
-    FillTypeList(id);
+    const std::optional<int32_t> id = RVFC::RVUI::AddInsulationType(m_discipline, m_lining);
+    if (!id) return;
+    FillTypeList(*id);
     FillRangeList();
 }
 
