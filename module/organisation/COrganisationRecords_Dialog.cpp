@@ -8,6 +8,7 @@
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/CstrDialog.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -45,7 +46,7 @@ bool IsAcceptableFormatName(const TXString& name) {
 }  // namespace
 
 COrganisationRecords_Dialog::COrganisationRecords_Dialog()
-    : RVHandlerTableDialog(RVUndoEvent::kCommand, "Organisation Records") {
+    : EntryDialog(RVUndoEvent::kCommand, "Organisation Records") {
     SetSavedSettingsKey(DialogTexts::SettingsCategory(""), "OrganisationRecords_Dialog");
     if (std::optional<RecordMappingList> rules = ReadRecordRules()) {
         m_hasStore = true;
@@ -55,9 +56,7 @@ COrganisationRecords_Dialog::COrganisationRecords_Dialog()
 
 void COrganisationRecords_Dialog::BuildEventHandlers(CDialogEventHandlerTable<COrganisationRecords_Dialog>& table) {
     for (const int32_t button : {kAddRule, kRemoveRule, kAddObject, kRemoveObject})
-        table[button].controlHandler = [](COrganisationRecords_Dialog* dialog, int32_t item, RVDialogEventArgs&) {
-            dialog->OnButton(item);
-        };
+        CallOnControl<&COrganisationRecords_Dialog::OnButton>(table, button);
     table[kRules].listBrowserHandler = [](COrganisationRecords_Dialog* dialog, int32_t, RVListBrowserEventArgs& args) {
         dialog->OnRecordListEvent(args);
     };

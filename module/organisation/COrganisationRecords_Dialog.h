@@ -15,8 +15,8 @@
 // rule (case ignored); an empty one is added like any other.
 #include "organisation/RecordMapping.h"
 #include "rvfc/ui/RVButtonControls.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
+#include "ui/dialogs/EntryDialog.h"
 #include "ui/dialogs/RVUndoDialog.h"
 
 namespace RVFC::RVUI {
@@ -32,14 +32,13 @@ public:
     }
 };
 
-class COrganisationRecords_Dialog : public RVHandlerTableDialog<COrganisationRecords_Dialog, RVUndoDialog> {
+class COrganisationRecords_Dialog : public EntryDialog<COrganisationRecords_Dialog, RVUndoDialog> {
 public:
     COrganisationRecords_Dialog();
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
     void OnUpdateUI() override;
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
 
     static void BuildEventHandlers(CDialogEventHandlerTable<COrganisationRecords_Dialog>& table);

@@ -5,12 +5,12 @@
 // which becomes the legend's row order.
 #include <vector>
 
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace Norvaskel {
 
-class CClassLegendDialog : public RVFC::RVUI::RVHandlerTableDialog<CClassLegendDialog> {
+class CClassLegendDialog : public RVFC::RVUI::EntryDialog<CClassLegendDialog> {
 public:
     CClassLegendDialog();
 
@@ -19,7 +19,6 @@ public:
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
 
     static constexpr int32_t kList = 3;

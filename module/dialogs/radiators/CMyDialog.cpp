@@ -2,6 +2,7 @@
 
 #include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -38,8 +39,8 @@ void CMyDialog::BuildEventHandlers(CDialogEventHandlerTable<CMyDialog>& table) {
     table[kProducts].listBrowserHandler = [](CMyDialog* d, int32_t, RVListBrowserEventArgs& args) {
         d->OnProductListEvent(args);
     };
-    table[kRequired].controlHandler = [](CMyDialog* d, int32_t, RVDialogEventArgs&) { d->OnRequiredPowerChanged(); };
-    table[kMargin].controlHandler = [](CMyDialog* d, int32_t, RVDialogEventArgs&) { d->OnMarginChanged(); };
+    CallOnControl<&CMyDialog::OnRequiredPowerChanged>(table, kRequired);
+    CallOnControl<&CMyDialog::OnMarginChanged>(table, kMargin);
 }
 
 bool CMyDialog::CreateDialogLayout() {
@@ -47,13 +48,13 @@ bool CMyDialog::CreateDialogLayout() {
     constexpr int32_t kNumber = RVEditRealKind::kNumber;
     const bool made = m_productsGroup.Create(this, AppTools240(), true) && m_grid.Create(this, 80, 30) &&
                       m_powerGroup.Create(this, Text("dialog_FilterGroup"), true) &&
-                      m_requiredLabel.Create(this, Text("dialog_ThermalPower"), 25) &&
+                      m_requiredEdit.caption.Create(this, Text("dialog_ThermalPower"), 25) &&
                       m_requiredEdit.Create(this, m_data.requiredPower, 25, kNumber) &&
                       m_marginLabel.Create(this, Text("dialog_TPMarging") + " (10%)", 25) &&
                       m_slider.Create(this, 100) && m_resultGroup.Create(this, AppTools240(), true) &&
-                      m_selectedLabel.Create(this, Text("dialog_TP_Selected"), 25) &&
+                      m_selectedEdit.caption.Create(this, Text("dialog_TP_Selected"), 25) &&
                       m_selectedEdit.Create(this, m_data.modelPower, 25, kNumber) &&
-                      m_balanceLabel.Create(this, Text("dialog_TP_Balance"), 25) &&
+                      m_balanceEdit.caption.Create(this, Text("dialog_TP_Balance"), 25) &&
                       m_balanceEdit.Create(this, 0, 25, kNumber);
     if (!made) return false;
     m_selectedEdit.SetHelpText(Text("dialog_TP_Selected_Help"));
@@ -65,15 +66,15 @@ bool CMyDialog::CreateDialogLayout() {
     m_productsGroup.PlaceFirst(m_products);
     PlaceRight(m_products, m_grid, 0, 0);
     PlaceBelow(m_productsGroup, m_powerGroup, 0, 0);
-    m_powerGroup.PlaceFirst(m_requiredLabel);
-    PlaceRight(m_requiredLabel, m_requiredEdit, 0, 0);
-    PlaceBelow(m_requiredLabel, m_marginLabel, 0, 0);
+    m_powerGroup.PlaceFirst(m_requiredEdit.caption);
+    PlaceRight(m_requiredEdit.caption, m_requiredEdit, 0, 0);
+    PlaceBelow(m_requiredEdit.caption, m_marginLabel, 0, 0);
     PlaceRight(m_marginLabel, m_slider, 0, 0);
     PlaceBelow(m_powerGroup, m_resultGroup, 0, 0);
-    m_resultGroup.PlaceFirst(m_selectedLabel);
-    PlaceRight(m_selectedLabel, m_selectedEdit, 0, 0);
-    PlaceBelow(m_selectedLabel, m_balanceLabel, 0, 0);
-    PlaceRight(m_balanceLabel, m_balanceEdit, 0, 0);
+    m_resultGroup.PlaceFirst(m_selectedEdit.caption);
+    PlaceRight(m_selectedEdit.caption, m_selectedEdit, 0, 0);
+    PlaceBelow(m_selectedEdit.caption, m_balanceEdit.caption, 0, 0);
+    PlaceRight(m_balanceEdit.caption, m_balanceEdit, 0, 0);
     return true;
 }
 

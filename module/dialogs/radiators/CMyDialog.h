@@ -19,6 +19,7 @@
 #include "rvfc/ui/RVListBrowserCtrl.h"
 #include "rvfc/ui/RVSliderCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
+#include "ui/dialogs/DialogLayout.h"
 
 class CMyDialog : public RVFC::RVUI::RVHandlerTableDialog<CMyDialog> {
 public:
@@ -26,14 +27,11 @@ public:
         kProductsGroup = 3,
         kGrid = 8,
         kPowerGroup = 14,
-        kRequiredLabel = 15,
         kRequired = 16,
         kMarginLabel = 17,
         kMargin = 18,
         kResultGroup = 20,
-        kSelectedLabel = 21,
         kSelected = 22,
-        kBalanceLabel = 23,
         kBalance = 24,
         kProducts = 27,
     };
@@ -90,15 +88,12 @@ private:
     RVFC::RVUI::RVGroupBoxCtrl m_productsGroup{kProductsGroup};
     RVFC::RVUI::RVListBrowserCtrl m_grid{kGrid};
     RVFC::RVUI::RVGroupBoxCtrl m_powerGroup{kPowerGroup};
-    RVFC::RVUI::RVStaticTextCtrl m_requiredLabel{kRequiredLabel};
-    RVFC::RVUI::RVEditRealCtrl m_requiredEdit{kRequired};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditRealCtrl> m_requiredEdit{kRequired};
     RVFC::RVUI::RVStaticTextCtrl m_marginLabel{kMarginLabel};
     RVFC::RVUI::RVSliderCtrl m_slider{kMargin};
     RVFC::RVUI::RVGroupBoxCtrl m_resultGroup{kResultGroup};
-    RVFC::RVUI::RVStaticTextCtrl m_selectedLabel{kSelectedLabel};
-    RVFC::RVUI::RVEditRealCtrl m_selectedEdit{kSelected};
-    RVFC::RVUI::RVStaticTextCtrl m_balanceLabel{kBalanceLabel};
-    RVFC::RVUI::RVEditRealCtrl m_balanceEdit{kBalance};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditRealCtrl> m_selectedEdit{kSelected};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditRealCtrl> m_balanceEdit{kBalance};
     RVFC::RVUI::RVListBrowserCtrl m_products{kProducts};
 
     TXString m_type;

@@ -1,5 +1,6 @@
 #include "dialogs/settings/CDuctSettingsDialog.h"
 
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -23,9 +24,7 @@ CDuctSettingsDialog::CDuctSettingsDialog() : RVHandlerTableDialog(Discipline::kD
 void CDuctSettingsDialog::BuildEventHandlers(CDialogEventHandlerTable<CDuctSettingsDialog>& table) {
     BindFrameItems(table, false);
     for (const int32_t unit : {155, 157, 161, 163, 173})
-        table[unit].controlHandler = [](CDuctSettingsDialog* dialog, int32_t itemId, RVDialogEventArgs& args) {
-            dialog->OnPullDownChanged(itemId, args);
-        };
+        CallOnControl<&CDuctSettingsDialog::OnPullDownChanged>(table, unit);
 }
 
 bool CDuctSettingsDialog::CreateDialogLayout() {
@@ -45,7 +44,7 @@ bool CDuctSettingsDialog::CreateDialogLayout() {
     };
     m_sizeTexts.AddLayout(rows, m_generalPane);
     AddForm(rows, FirstIn(m_reportingGroup),
-            {{caption(m_maxRatioCaption, "dialog_ST_MaxDimensionRatio"),
+            {{caption(m_maxRatio.caption, "dialog_ST_MaxDimensionRatio"),
               number(m_maxRatio, "dialog_ER_MaxDimensionRatio_Help")}});
     // The air's properties stay under the calculation methods as the window grows.
     const auto air = [](LayoutRow row) {
@@ -53,9 +52,9 @@ bool CDuctSettingsDialog::CreateDialogLayout() {
         return row;
     };
     AddForm(rows, Below(m_calculationMethodList),
-            {{air(caption(m_airDensityCaption, "dialog_ST_AirDensity")),
+            {{air(caption(m_airDensity.caption, "dialog_ST_AirDensity")),
               air(number(m_airDensity, "dialog_ST_AirDensity_Help"))},
-             {air(caption(m_airViscosityCaption, "dialog_ST_AirViscosity")),
+             {air(caption(m_airViscosity.caption, "dialog_ST_AirViscosity")),
               air(number(m_airViscosity, "dialog_ST_AirViscosity_Help"))}});
     if (!BuildLayout(*this, rows) || !m_units.Create(this)) return false;
     PlaceRight(m_sizeTexts.Group(), m_fittingLinesGroup, 0, 0);

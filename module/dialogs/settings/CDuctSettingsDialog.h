@@ -8,6 +8,7 @@
 #include "dialogs/settings/SettingsUnitsTab.h"
 #include "dialogs/settings/SizeTextsGroup.h"
 #include "rvfc/ui/RVHandlerTableDialog.h"
+#include "ui/dialogs/DialogLayout.h"
 
 class CDuctSettingsDialog
     : public RVFC::RVUI::RVHandlerTableDialog<CDuctSettingsDialog, RVFC::RVUI::CMepSettingsDialog> {
@@ -16,7 +17,6 @@ public:
         kDiameterSymbol = 125,
         kAirDensityCaption = 128,
         kAirDensity = 129,
-        kAirViscosityCaption = 130,
         kAirViscosity = 131,
         kRectPrefixCaption = 132,
         kRectPrefix = 133,
@@ -28,7 +28,6 @@ public:
         kRoundPrefix = 139,
         kRoundSuffixCaption = 140,
         kRoundSuffix = 141,
-        kMaxRatioCaption = 145,
         kMaxRatio = 146,
         kLabelGroup = 147,
         kReportingGroup = 152,
@@ -50,11 +49,8 @@ private:
     RVFC::RVUI::SizeTextsGroup m_sizeTexts{kLabelGroup, kRectPrefixCaption};
     RVFC::RVUI::RVGroupBoxCtrl m_reportingGroup{kReportingGroup};
     RVFC::RVUI::RVCheckButtonCtrl m_diameterSymbol{kDiameterSymbol};
-    RVFC::RVUI::RVStaticTextCtrl m_airDensityCaption{kAirDensityCaption};
-    RVFC::RVUI::RVEditRealCtrl m_airDensity{kAirDensity};
-    RVFC::RVUI::RVStaticTextCtrl m_airViscosityCaption{kAirViscosityCaption};
-    RVFC::RVUI::RVEditRealCtrl m_airViscosity{kAirViscosity};
-    RVFC::RVUI::RVStaticTextCtrl m_maxRatioCaption{kMaxRatioCaption};
-    RVFC::RVUI::RVEditRealCtrl m_maxRatio{kMaxRatio};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditRealCtrl> m_airDensity{kAirDensity};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditRealCtrl> m_airViscosity{kAirViscosity};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditRealCtrl> m_maxRatio{kMaxRatio};
     RVFC::RVUI::SettingsUnitsTab m_units{RVFC::RVUI::kDuctUnitsTabIds};
 };

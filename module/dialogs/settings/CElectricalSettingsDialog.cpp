@@ -9,6 +9,7 @@
 #include "settings/ElectricalNames.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/SystemNumbering.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -45,9 +46,7 @@ CElectricalSettingsDialog::CElectricalSettingsDialog()
 void CElectricalSettingsDialog::BuildEventHandlers(CDialogEventHandlerTable<CElectricalSettingsDialog>& table) {
     BindFrameItems(table, true);
     for (const int32_t button : {kAddRow, kDuplicateRow, kEditRow, kRemoveRow})
-        table[button].controlHandler = [](CElectricalSettingsDialog* dialog, int32_t itemId, RVDialogEventArgs& args) {
-            dialog->OnButtonClicked(itemId, args);
-        };
+        CallOnControl<&CElectricalSettingsDialog::OnButtonClicked>(table, button);
 }
 
 // ---- Layout ----
@@ -107,25 +106,25 @@ void CElectricalSettingsDialog::AddCircuitOptionsLayout(LayoutTable& rows) {
     };
     rows.push_back(Labelled(&m_circuitGroup, FirstIn(m_circuitsPane), Global("param_Circuit")));
     AddForm(rows, FirstIn(m_circuitGroup),
-            {{caption(m_circuitRangeCaption, Settings("CircuitRange")),
+            {{caption(m_circuitRange.caption, Settings("CircuitRange")),
               Sized(&m_circuitRange, {}, DialogSizes::kFieldWidth)}});
-    rows.push_back(Labelled(&m_showTickMarks, Below(m_circuitRangeCaption), Settings("ShowTickmarks")));
+    rows.push_back(Labelled(&m_showTickMarks, Below(m_circuitRange.caption), Settings("ShowTickmarks")));
     AddForm(rows, FirstIn(m_showTickMarks),
-            {{caption(m_tickMarkOrderCaption, Settings("TickMarkOrder")), text(m_tickMarkOrder, kOrderWidth)}});
+            {{caption(m_tickMarkOrder.caption, Settings("TickMarkOrder")), text(m_tickMarkOrder, kOrderWidth)}});
     AddStacked(
-        rows, Below(m_tickMarkOrderCaption),
+        rows, Below(m_tickMarkOrder.caption),
         {wire(m_hotWireCaption, "TickMark_HotWire", " (1)"), wire(m_neutralWireCaption, "TickMark_NeutralWire", " (2)"),
          wire(m_groundWireCaption, "TickMark_GroundWire", " (3)")});
     AddForm(rows, Below(m_groundWireCaption),
-            {{caption(m_spacingCaption, Global("param_Spacing")),
+            {{caption(m_spacing.caption, Global("param_Spacing")),
               {.control = &m_spacing, .width = kCaptionWidth, .editKind = RVEditRealKind::kNumber}}});
-    rows.push_back(Labelled(&m_slantedLine, Below(m_spacingCaption), Settings("SlantedLineAcrossTickMarks")));
+    rows.push_back(Labelled(&m_slantedLine, Below(m_spacing.caption), Settings("SlantedLineAcrossTickMarks")));
 
     rows.push_back(Labelled(&m_phaseLabelGroup, RightOf(m_circuitGroup), Settings("PhaseLabels")));
     AddForm(rows, FirstIn(m_phaseLabelGroup),
-            {{caption(m_phase1Caption, Global("param_Phase1Label")), text(m_phase1, kPhaseLabelWidth)},
-             {caption(m_phase2Caption, Global("param_Phase2Label")), text(m_phase2, kPhaseLabelWidth)},
-             {caption(m_phase3Caption, Global("param_Phase3Label")), text(m_phase3, kPhaseLabelWidth)}});
+            {{caption(m_phase1.caption, Global("param_Phase1Label")), text(m_phase1, kPhaseLabelWidth)},
+             {caption(m_phase2.caption, Global("param_Phase2Label")), text(m_phase2, kPhaseLabelWidth)},
+             {caption(m_phase3.caption, Global("param_Phase3Label")), text(m_phase3, kPhaseLabelWidth)}});
 }
 
 // ---- Setup ----

@@ -53,16 +53,11 @@ public:
         kDistributionSystemsPane = 148,
         kDistributionSystems = 149,
         kPhaseLabelGroup = 150,
-        kPhase1Caption = 151,
         kPhase1 = 152,
-        kPhase2Caption = 153,
         kPhase2 = 154,
-        kPhase3Caption = 155,
         kPhase3 = 156,
         kCircuitGroup = 157,
-        kCircuitRangeCaption = 158,
         kCircuitRange = 159,
-        kTickMarkOrderCaption = 160,
         kTickMarkOrder = 161,
         kSlantedLine = 162,
         kHotWireCaption = 163,
@@ -71,7 +66,6 @@ public:
         kBreakerSizesPane = 166,
         kBreakerSizes = 167,
         kShowTickMarks = 168,
-        kSpacingCaption = 170,
         kSpacing = 171,
         kCircuitsPane = 172,
     };
@@ -172,23 +166,17 @@ private:
     RVFC::RVUI::RVImageButtonCtrl m_removeRow{kRemoveRow};
 
     RVFC::RVUI::RVGroupBoxCtrl m_phaseLabelGroup{kPhaseLabelGroup};
-    RVFC::RVUI::RVStaticTextCtrl m_phase1Caption{kPhase1Caption};
-    RVFC::RVUI::RVEditTextCtrl m_phase1{kPhase1};
-    RVFC::RVUI::RVStaticTextCtrl m_phase2Caption{kPhase2Caption};
-    RVFC::RVUI::RVEditTextCtrl m_phase2{kPhase2};
-    RVFC::RVUI::RVStaticTextCtrl m_phase3Caption{kPhase3Caption};
-    RVFC::RVUI::RVEditTextCtrl m_phase3{kPhase3};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditTextCtrl> m_phase1{kPhase1};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditTextCtrl> m_phase2{kPhase2};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditTextCtrl> m_phase3{kPhase3};
     RVFC::RVUI::RVGroupBoxCtrl m_circuitGroup{kCircuitGroup};
-    RVFC::RVUI::RVStaticTextCtrl m_circuitRangeCaption{kCircuitRangeCaption};
-    RVFC::RVUI::RVPullDownMenuCtrl m_circuitRange{kCircuitRange};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVPullDownMenuCtrl> m_circuitRange{kCircuitRange};
     RVFC::RVUI::RVCheckGroupBoxCtrl m_showTickMarks{kShowTickMarks};
-    RVFC::RVUI::RVStaticTextCtrl m_tickMarkOrderCaption{kTickMarkOrderCaption};
-    RVFC::RVUI::RVEditTextCtrl m_tickMarkOrder{kTickMarkOrder};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditTextCtrl> m_tickMarkOrder{kTickMarkOrder};
     RVFC::RVUI::RVRightStaticTextCtrl m_hotWireCaption{kHotWireCaption};
     RVFC::RVUI::RVRightStaticTextCtrl m_neutralWireCaption{kNeutralWireCaption};
     RVFC::RVUI::RVRightStaticTextCtrl m_groundWireCaption{kGroundWireCaption};
-    RVFC::RVUI::RVStaticTextCtrl m_spacingCaption{kSpacingCaption};
-    RVFC::RVUI::RVEditRealCtrl m_spacing{kSpacing};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditRealCtrl> m_spacing{kSpacing};
     RVFC::RVUI::RVCheckButtonCtrl m_slantedLine{kSlantedLine};
 
     // The tables over their lists (hooks in CElectricalSettingsDialog_Tables.cpp).

@@ -3,6 +3,7 @@
 // saving on OK. Row i of a list shows element i of its table (no sorting,
 // one selected row), and rows refer to each other by index.
 #include <algorithm>
+#include <vector>
 
 #include "core/host/StandardAlerts.h"
 #include "core/host/Units.h"
@@ -32,6 +33,19 @@ void SetRightAlignedCell(const RVListBrowserCtrl& list, int32_t row, int32_t col
     ListBrowserCell cell = list.GetCell(row, column);
     cell.SetText(text);
     cell.SetJustification(RVListJustify::kRight);
+}
+
+// Fills a table's list: row i shows the name of rows[i], left-aligned, then
+// the texts `cells` gives for it, right-aligned, from column 1 on.
+template <class Row, class Cells>
+void FillNamedRows(RVListBrowserCtrl& list, const std::vector<Row>& rows, Cells cells) {
+    list.DeleteAllRows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int32_t row = list.AddRow(rows[i].Name, static_cast<int64_t>(i));
+        list.GetCell(row, 0).SetJustification(RVListJustify::kLeft);
+        int32_t column = 1;
+        for (const TXString& text : cells(rows[i])) SetRightAlignedCell(list, row, column++, text);
+    }
 }
 
 // A number in the document's plain format, a space and the unit mark.
@@ -83,59 +97,40 @@ void CElectricalSettingsDialog::LoadTables() {
 // ---- Fills ----
 
 void CElectricalSettingsDialog::FillDemandFactorList() {
-    m_demandFactorList.DeleteAllRows();
-    for (size_t i = 0; i < m_demandFactors.size(); ++i) {
-        const DemandFactor& factor = m_demandFactors[i];
-        const int32_t row = m_demandFactorList.AddRow(factor.Name, static_cast<int64_t>(i));
-        m_demandFactorList.GetCell(row, 0).SetJustification(RVListJustify::kLeft);
-        SetRightAlignedCell(m_demandFactorList, row, 1, WithUnit(factor.Factor, GetPercentUnitMark(0)));
-        SetRightAlignedCell(m_demandFactorList, row, 2, WithUnit(factor.AdditionalLoad, GetApparentPowerUnitMark(0)));
-    }
+    FillNamedRows(m_demandFactorList, m_demandFactors, [](const DemandFactor& factor) {
+        return std::vector<TXString>{WithUnit(factor.Factor, GetPercentUnitMark(0)),
+                                     WithUnit(factor.AdditionalLoad, GetApparentPowerUnitMark(0))};
+    });
     FillLoadClassificationList();
 }
 
 void CElectricalSettingsDialog::FillLoadClassificationList() {
-    m_loadClassificationList.DeleteAllRows();
-    for (size_t i = 0; i < m_loadClassifications.size(); ++i) {
-        const LoadClassification& classification = m_loadClassifications[i];
-        const int32_t row = m_loadClassificationList.AddRow(classification.Name, static_cast<int64_t>(i));
-        m_loadClassificationList.GetCell(row, 0).SetJustification(RVListJustify::kLeft);
+    FillNamedRows(m_loadClassificationList, m_loadClassifications, [this](const LoadClassification& classification) {
         const DemandFactor factor = classification.GetDemandFactor(m_demandFactors);
-        SetRightAlignedCell(m_loadClassificationList, row, 1, factor.IsValid() ? factor.Name : TXString());
-        SetRightAlignedCell(m_loadClassificationList, row, 2, GetLoadTypeName(classification.LoadType));
-    }
+        return std::vector<TXString>{factor.IsValid() ? factor.Name : TXString(),
+                                     GetLoadTypeName(classification.LoadType)};
+    });
 }
 
 void CElectricalSettingsDialog::FillVoltageDefinitionList() {
-    m_voltageDefinitionList.DeleteAllRows();
     const TXString volts = GetVoltageUnitMark(0);
-    for (size_t i = 0; i < m_voltageDefinitions.size(); ++i) {
-        const VoltageDefinition& voltage = m_voltageDefinitions[i];
-        const int32_t row = m_voltageDefinitionList.AddRow(voltage.Name, static_cast<int64_t>(i));
-        m_voltageDefinitionList.GetCell(row, 0).SetJustification(RVListJustify::kLeft);
-        SetRightAlignedCell(m_voltageDefinitionList, row, 1, WithUnit(voltage.Min, volts));
-        SetRightAlignedCell(m_voltageDefinitionList, row, 2, WithUnit(voltage.Value, volts));
-        SetRightAlignedCell(m_voltageDefinitionList, row, 3, WithUnit(voltage.Max, volts));
-    }
+    FillNamedRows(m_voltageDefinitionList, m_voltageDefinitions, [&volts](const VoltageDefinition& voltage) {
+        return std::vector<TXString>{WithUnit(voltage.Min, volts), WithUnit(voltage.Value, volts),
+                                     WithUnit(voltage.Max, volts)};
+    });
 }
 
 void CElectricalSettingsDialog::FillDistributionSystemList() {
-    m_distributionSystemList.DeleteAllRows();
     const TXString volts = GetVoltageUnitMark(0);
     const auto voltageName = [&](int32_t index) {
         const VoltageDefinition voltage = FindVoltageDefinition(index, m_voltageDefinitions);
         return (voltage.IsValid() ? voltage.Name : Global("choice_None")) + " " + volts;
     };
-    for (size_t i = 0; i < m_distributionSystems.size(); ++i) {
-        const DistributionSystem& system = m_distributionSystems[i];
-        const int32_t row = m_distributionSystemList.AddRow(system.Name, static_cast<int64_t>(i));
-        m_distributionSystemList.GetCell(row, 0).SetJustification(RVListJustify::kLeft);
-        SetRightAlignedCell(m_distributionSystemList, row, 1, GetPhaseName(system.Phase));
-        SetRightAlignedCell(m_distributionSystemList, row, 2, GetPhaseConfigurationName(system.PhaseConfiguration));
-        SetRightAlignedCell(m_distributionSystemList, row, 3, TXString::FromInteger(system.NumWires));
-        SetRightAlignedCell(m_distributionSystemList, row, 4, voltageName(system.LToL));
-        SetRightAlignedCell(m_distributionSystemList, row, 5, voltageName(system.LToG));
-    }
+    FillNamedRows(m_distributionSystemList, m_distributionSystems, [&](const DistributionSystem& system) {
+        return std::vector<TXString>{GetPhaseName(system.Phase), GetPhaseConfigurationName(system.PhaseConfiguration),
+                                     TXString::FromInteger(system.NumWires), voltageName(system.LToL),
+                                     voltageName(system.LToG)};
+    });
 }
 
 void CElectricalSettingsDialog::FillBreakerSizeList() {
@@ -150,35 +145,25 @@ void CElectricalSettingsDialog::FillBreakerSizeList() {
 // ---- Buttons ----
 
 DefinitionTable<DemandFactor>::Hooks CElectricalSettingsDialog::DemandFactorHooks() {
-    return {.edit =
-                [this](const DemandFactor& row) {
-                    CMEPSettingsDialog_NewDemandFactor dialog(row, m_demandFactors, m_issuedDemandFactor);
-                    return RowFromDialog(dialog, [](const auto& d) { return d.GetDemandFactor(); });
-                },
-            .fill = [this] { FillDemandFactorList(); },
-            .inUse =
-                [this](int32_t index) {
-                    return std::any_of(m_loadClassifications.begin(), m_loadClassifications.end(),
-                                       [index](const LoadClassification& c) { return c.DemandFactorIndex == index; });
-                },
-            .inUseAlert = &ShowDemandFactorInUseAlert};
+    return {
+        .edit = EditWith(&CMEPSettingsDialog_NewDemandFactor::GetDemandFactor, m_demandFactors, m_issuedDemandFactor),
+        .fill = [this] { FillDemandFactorList(); },
+        .inUse =
+            [this](int32_t index) {
+                return std::any_of(m_loadClassifications.begin(), m_loadClassifications.end(),
+                                   [index](const LoadClassification& c) { return c.DemandFactorIndex == index; });
+            },
+        .inUseAlert = &ShowDemandFactorInUseAlert};
 }
 
 DefinitionTable<LoadClassification>::Hooks CElectricalSettingsDialog::LoadClassificationHooks() {
-    return {.edit =
-                [this](const LoadClassification& row) {
-                    CMEPSettingsDialog_NewLoadClassification dialog(row, m_demandFactors);
-                    return RowFromDialog(dialog, [](const auto& d) { return d.GetLoadClassification(); });
-                },
+    return {.edit = EditWith(&CMEPSettingsDialog_NewLoadClassification::GetLoadClassification, m_demandFactors),
             .fill = [this] { FillLoadClassificationList(); }};
 }
 
 DefinitionTable<VoltageDefinition>::Hooks CElectricalSettingsDialog::VoltageDefinitionHooks() {
-    return {.edit =
-                [this](const VoltageDefinition& row) {
-                    CMEPSettingsDialog_NewVoltageDefinition dialog(row, m_voltageDefinitions, m_issuedVoltage);
-                    return RowFromDialog(dialog, [](const auto& d) { return d.GetVoltageDefinition(); });
-                },
+    return {.edit = EditWith(&CMEPSettingsDialog_NewVoltageDefinition::GetVoltageDefinition, m_voltageDefinitions,
+                             m_issuedVoltage),
             .fill = [this] { FillVoltageDefinitionList(); },
             .inUse =
                 [this](int32_t index) {
@@ -190,20 +175,13 @@ DefinitionTable<VoltageDefinition>::Hooks CElectricalSettingsDialog::VoltageDefi
 }
 
 DefinitionTable<DistributionSystem>::Hooks CElectricalSettingsDialog::DistributionSystemHooks() {
-    return {.edit =
-                [this](const DistributionSystem& row) {
-                    CMEPSettingsDialog_NewDistributionSystem dialog(row, m_voltageDefinitions);
-                    return RowFromDialog(dialog, [](const auto& d) { return d.GetDistributionSystem(); });
-                },
+    return {.edit = EditWith(&CMEPSettingsDialog_NewDistributionSystem::GetDistributionSystem, m_voltageDefinitions),
             .fill = [this] { FillDistributionSystemList(); }};
 }
 
 DefinitionTable<CircuitBreakerSize>::Hooks CElectricalSettingsDialog::BreakerSizeHooks() {
-    return {.edit =
-                [this](const CircuitBreakerSize& row) {
-                    CMEPSettingsDialog_NewCircuitBreakerSize dialog(row, m_breakerSizes, m_issuedBreakerSize);
-                    return RowFromDialog(dialog, [](const auto& d) { return d.GetCircuitBreakerSize(); });
-                },
+    return {.edit = EditWith(&CMEPSettingsDialog_NewCircuitBreakerSize::GetCircuitBreakerSize, m_breakerSizes,
+                             m_issuedBreakerSize),
             .fill = [this] { FillBreakerSizeList(); }};
 }
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "core/records/ComponentCodes.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
 #include "settings/MEPSystemRecord.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_ChooseConnector : public RVHandlerTableDialog<CMEPSettingsDialog_ChooseConnector> {
+class CMEPSettingsDialog_ChooseConnector : public EntryDialog<CMEPSettingsDialog_ChooseConnector> {
 public:
     CMEPSettingsDialog_ChooseConnector(std::vector<RVHandle> connectors, Norvaskel::Discipline discipline,
                                        Norvaskel::MEPSystemRecord system);
@@ -25,7 +25,6 @@ public:
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnUpdateUI() override;
     void OnDefaultButton() override;
 

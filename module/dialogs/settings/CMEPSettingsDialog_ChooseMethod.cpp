@@ -65,8 +65,8 @@ bool CMEPSettingsDialog_ChooseMethod::CreateDialogLayout() {
                {{.control = &m_and, .text = Global("param_And"), .edges = kTopRight},
                 {.control = &m_or, .text = Global("param_Or"), .edges = kTopRight}});
     AddForm(rows, Below(m_list),
-            {limit(m_velocityLabel, Global("param_MaxVelocity") + " (" + velocityMark + ")", m_velocity),
-             limit(m_pressureDropLabel, Global("param_MaxPressureDrop") + " (" + dropMark + ")", m_pressureDrop)});
+            {limit(m_velocity.caption, Global("param_MaxVelocity") + " (" + velocityMark + ")", m_velocity),
+             limit(m_pressureDrop.caption, Global("param_MaxPressureDrop") + " (" + dropMark + ")", m_pressureDrop)});
     AddForm(
         rows, FirstIn(m_constraints),
         {{{.control = &m_lockWidth, .text = Global("param_LockWidth")}, {.control = &m_widthSizes, .width = 30}},

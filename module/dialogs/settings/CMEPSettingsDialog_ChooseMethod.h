@@ -10,16 +10,17 @@
 #include "model/sizing/SizingMethods.h"
 #include "rvfc/ui/RVButtonControls.h"
 #include "rvfc/ui/RVGroupControls.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/MEPSettings.h"
 #include "settings/MaterialRecord.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace Norvaskel {
 
-class CMEPSettingsDialog_ChooseMethod : public RVFC::RVUI::RVHandlerTableDialog<CMEPSettingsDialog_ChooseMethod> {
+class CMEPSettingsDialog_ChooseMethod : public RVFC::RVUI::EntryDialog<CMEPSettingsDialog_ChooseMethod> {
 public:
     // `settings` must outlive the dialog; only its units are read.
     CMEPSettingsDialog_ChooseMethod(Discipline discipline, int64_t familyType, MaterialRecord material,
@@ -32,7 +33,6 @@ public:
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnUpdateUI() override;
     void OnDefaultButton() override;
 
@@ -41,9 +41,7 @@ public:
         kList = 4,
         kAnd = 5,
         kOr = 6,
-        kVelocityLabel = 7,
         kVelocity = 8,
-        kPressureDropLabel = 9,
         kPressureDrop = 10,
         kConstraints = 11,
         kLockWidth = 12,
@@ -69,10 +67,8 @@ private:
     RVFC::RVUI::RVListBrowserCtrl m_list{kList};
     RVFC::RVUI::RVRadioButtonCtrl m_and{kAnd};
     RVFC::RVUI::RVRadioButtonCtrl m_or{kOr};
-    RVFC::RVUI::RVStaticTextCtrl m_velocityLabel{kVelocityLabel};
-    RVFC::RVUI::RVEditRealCtrl m_velocity{kVelocity};
-    RVFC::RVUI::RVStaticTextCtrl m_pressureDropLabel{kPressureDropLabel};
-    RVFC::RVUI::RVEditRealCtrl m_pressureDrop{kPressureDrop};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditRealCtrl> m_velocity{kVelocity};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditRealCtrl> m_pressureDrop{kPressureDrop};
     RVFC::RVUI::RVCheckGroupBoxCtrl m_constraints{kConstraints};
     RVFC::RVUI::RVCheckButtonCtrl m_lockWidth{kLockWidth};
     RVFC::RVUI::RVPullDownMenuCtrl m_widthSizes{kWidthSizes};

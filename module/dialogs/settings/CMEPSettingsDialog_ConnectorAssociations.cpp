@@ -8,6 +8,7 @@
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/systems/ObjectAssociation.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -36,12 +37,11 @@ bool CMEPSettingsDialog_ConnectorAssociations::CreateDialogLayout() {
 void CMEPSettingsDialog_ConnectorAssociations::BuildEventHandlers(
     CDialogEventHandlerTable<CMEPSettingsDialog_ConnectorAssociations>& table) {
     for (const int32_t button : {kAdd, kEdit, kRemove})
-        table[button].controlHandler = [](CMEPSettingsDialog_ConnectorAssociations* dialog, int32_t itemId,
-                                          RVDialogEventArgs&) { dialog->OnButton(itemId); };
+        CallOnControl<&CMEPSettingsDialog_ConnectorAssociations::OnButton>(table, button);
 }
 
 void CMEPSettingsDialog_ConnectorAssociations::OnSetup() {
-    RVHandlerTableDialog::OnSetup();
+    EntryDialog::OnSetup();
     ShowItem(RVDialogEvent::kCancel, false);
     for (const auto& [selector, value] : {std::pair{934, 0}, {1093, 1}, {939, 1}, {1091, 0}, {1075, 0}, {1266, 1}})
         m_list.SetOption(selector, value);
@@ -112,7 +112,7 @@ void CMEPSettingsDialog_ConnectorAssociations::OnButton(int32_t itemId) {
 }
 
 void CMEPSettingsDialog_ConnectorAssociations::OnUpdateUI() {
-    RVHandlerTableDialog::OnUpdateUI();
+    EntryDialog::OnUpdateUI();
     const bool one = !m_pairs.empty() && m_list.GetSelectedCount() == 1;
     m_edit.Enable(one);
     m_remove.Enable(one);

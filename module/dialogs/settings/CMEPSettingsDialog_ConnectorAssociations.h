@@ -9,18 +9,17 @@
 
 #include "dialogs/settings/ConnectorAssociationPair.h"
 #include "rvfc/ui/RVButtonControls.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_ConnectorAssociations : public RVHandlerTableDialog<CMEPSettingsDialog_ConnectorAssociations> {
+class CMEPSettingsDialog_ConnectorAssociations : public EntryDialog<CMEPSettingsDialog_ConnectorAssociations> {
 public:
     explicit CMEPSettingsDialog_ConnectorAssociations(RVHandle object);
 
     // Fails for a null object.
     bool CreateDialogLayout() override;
-    void OnDefineDataExchange() override {}
     void OnSetup() override;
     void OnUpdateUI() override;
     static void BuildEventHandlers(CDialogEventHandlerTable<CMEPSettingsDialog_ConnectorAssociations>& table);

@@ -4,6 +4,7 @@
 
 #include "dialogs/settings/CMEPSettingsDialog_NewOperatingArea.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -51,9 +52,7 @@ void CMEPSettingsDialog_ManageOA::BuildEventHandlers(CDialogEventHandlerTable<CM
         dialog->OnListEvent(args);
     };
     for (const int32_t button : {kAdd, kEdit, kDuplicate, kRemove})
-        table[button].controlHandler = [](CMEPSettingsDialog_ManageOA* dialog, int32_t itemId, RVDialogEventArgs&) {
-            dialog->OnButton(itemId);
-        };
+        CallOnControl<&CMEPSettingsDialog_ManageOA::OnButton>(table, button);
 }
 
 bool CMEPSettingsDialog_ManageOA::CreateDialogLayout() {

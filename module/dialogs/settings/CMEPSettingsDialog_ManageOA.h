@@ -5,20 +5,19 @@
 #include <cstdint>
 
 #include "rvfc/ui/RVButtonControls.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
 #include "settings/OperatingAreas.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_ManageOA : public RVHandlerTableDialog<CMEPSettingsDialog_ManageOA> {
+class CMEPSettingsDialog_ManageOA : public EntryDialog<CMEPSettingsDialog_ManageOA> {
 public:
     // A null object makes no dialog: RunDialog answers 0.
     explicit CMEPSettingsDialog_ManageOA(RVHandle object);
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnUpdateUI() override;
     void OnDefaultButton() override;
 

@@ -30,10 +30,10 @@ bool CMEPSettingsDialog_NewAssociation::CreateDialogLayout() {
     // Each caption above its pull-down, the two side by side.
     LayoutTable rows;
     AddSideBySide(rows, First(),
-                  {{.control = &m_fromLabel, .text = "From", .width = kFieldWidth},
-                   {.control = &m_toLabel, .text = "To", .width = kFieldWidth}});
-    rows.push_back(Sized(&m_from, Below(m_fromLabel), kFieldWidth));
-    rows.push_back(Sized(&m_to, Below(m_toLabel), kFieldWidth));
+                  {{.control = &m_from.caption, .text = "From", .width = kFieldWidth},
+                   {.control = &m_to.caption, .text = "To", .width = kFieldWidth}});
+    rows.push_back(Sized(&m_from, Below(m_from.caption), kFieldWidth));
+    rows.push_back(Sized(&m_to, Below(m_to.caption), kFieldWidth));
     return BuildLayout(*this, rows);
 }
 
@@ -45,7 +45,7 @@ void CMEPSettingsDialog_NewAssociation::BuildEventHandlers(
 }
 
 void CMEPSettingsDialog_NewAssociation::OnSetup() {
-    RVHandlerTableDialog::OnSetup();
+    EntryDialog::OnSetup();
     FillConnectorChoices(true);
 }
 
@@ -72,7 +72,7 @@ void CMEPSettingsDialog_NewAssociation::FillConnectorChoices(bool withFrom) {
 }
 
 void CMEPSettingsDialog_NewAssociation::OnUpdateUI() {
-    RVHandlerTableDialog::OnUpdateUI();
+    EntryDialog::OnUpdateUI();
     const int32_t from = CandidateAt(m_from.GetSelectedIndex(), m_fromCandidates.size());
     const int32_t to = CandidateAt(m_to.GetSelectedIndex(), m_toCandidates.size());
     m_from.Enable(!m_fromCandidates.empty());
@@ -87,7 +87,7 @@ void CMEPSettingsDialog_NewAssociation::OnDefaultButton() {
     m_chosen = {};
     if (from >= 0) m_chosen.from = m_fromCandidates[static_cast<size_t>(from)];
     if (to >= 0) m_chosen.to = m_toCandidates[static_cast<size_t>(to)];
-    RVHandlerTableDialog::OnDefaultButton();
+    EntryDialog::OnDefaultButton();
 }
 
 }  // namespace RVFC::RVUI

@@ -7,13 +7,14 @@
 
 #include "core/records/ComponentCodes.h"
 #include "dialogs/settings/ConnectorAssociationPair.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewAssociation : public RVHandlerTableDialog<CMEPSettingsDialog_NewAssociation> {
+class CMEPSettingsDialog_NewAssociation : public EntryDialog<CMEPSettingsDialog_NewAssociation> {
 public:
     CMEPSettingsDialog_NewAssociation(std::vector<RVHandle> connectors,
                                       std::vector<Norvaskel::AssociationPair> existing);
@@ -22,7 +23,6 @@ public:
     Norvaskel::AssociationPair GetAssociation() const { return m_chosen; }
 
     bool CreateDialogLayout() override;
-    void OnDefineDataExchange() override {}
     void OnSetup() override;
     void OnUpdateUI() override;
     void OnDefaultButton() override;
@@ -43,10 +43,8 @@ private:
     std::vector<Norvaskel::AssociationPair> m_existing;
     Norvaskel::AssociationPair m_chosen;
 
-    RVStaticTextCtrl m_fromLabel{kFromLabel};
-    RVPullDownMenuCtrl m_from{kFrom};
-    RVStaticTextCtrl m_toLabel{kToLabel};
-    RVPullDownMenuCtrl m_to{kTo};
+    Captioned<RVPullDownMenuCtrl> m_from{kFrom};
+    Captioned<RVPullDownMenuCtrl> m_to{kTo};
 };
 
 }  // namespace RVFC::RVUI

@@ -21,7 +21,7 @@ CMEPSettingsDialog_NewCircuitBreakerSize::CMEPSettingsDialog_NewCircuitBreakerSi
 bool CMEPSettingsDialog_NewCircuitBreakerSize::CreateDialogLayout() {
     const TXString caption = CaptionWithUnit(DialogTexts::Global("param_Value"), GetCurrentUnitMark(0));
     return CreateDefinitionDialog(*this, "CircuitBreakerSize") &&
-           BuildForm(*this, {NumberLine(m_valueCaption, caption, m_value, m_size.Value, RVEditRealKind::kNumber)});
+           BuildForm(*this, {NumberLine(m_value, caption, m_size.Value, RVEditRealKind::kNumber)});
 }
 
 void CMEPSettingsDialog_NewCircuitBreakerSize::OnDefaultButton() {

@@ -6,15 +6,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/ElectricalTables.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewCircuitBreakerSize : public RVHandlerTableDialog<CMEPSettingsDialog_NewCircuitBreakerSize> {
+class CMEPSettingsDialog_NewCircuitBreakerSize : public EntryDialog<CMEPSettingsDialog_NewCircuitBreakerSize> {
 public:
-    enum Item : int32_t { kValueCaption = 7, kValue = 8 };
+    enum Item : int32_t { kValue = 8 };
 
     // `issued`: the highest index the table ever handed out.
     CMEPSettingsDialog_NewCircuitBreakerSize(Norvaskel::CircuitBreakerSize size,
@@ -24,7 +25,6 @@ public:
     Norvaskel::CircuitBreakerSize GetCircuitBreakerSize() const { return m_size; }
 
     bool CreateDialogLayout() override;
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
 
 private:
@@ -32,8 +32,7 @@ private:
     std::vector<Norvaskel::CircuitBreakerSize> m_sizes;
     int32_t m_issued;
 
-    RVStaticTextCtrl m_valueCaption{kValueCaption};
-    RVEditRealCtrl m_value{kValue};
+    Captioned<RVEditRealCtrl> m_value{kValue};
 };
 
 }  // namespace RVFC::RVUI

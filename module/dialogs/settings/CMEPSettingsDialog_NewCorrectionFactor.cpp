@@ -27,11 +27,11 @@ CMEPSettingsDialog_NewCorrectionFactor::CMEPSettingsDialog_NewCorrectionFactor(C
 
 bool CMEPSettingsDialog_NewCorrectionFactor::CreateDialogLayout() {
     return CreateOkCancelDialog(*this, DialogTexts::Global("param_Factor"), true, false) &&
-           BuildForm(*this, {TextLine(m_nameLabel, DialogTexts::Global("param_Name"), m_name, m_factor.Name),
-                             TextLine(m_descriptionLabel, DialogTexts::Global("param_Description"), m_description,
-                                      m_factor.Description, kDescriptionLines),
-                             NumberLine(m_factorLabel, DialogTexts::Global("param_Factor"), m_factorField,
-                                        m_factor.Factor, RVEditRealKind::kNumber)});
+           BuildForm(*this, {TextLine(m_name, DialogTexts::Global("param_Name"), m_factor.Name),
+                             TextLine(m_description, DialogTexts::Global("param_Description"), m_factor.Description,
+                                      kDescriptionLines),
+                             NumberLine(m_factorField, DialogTexts::Global("param_Factor"), m_factor.Factor,
+                                        RVEditRealKind::kNumber)});
 }
 
 void CMEPSettingsDialog_NewCorrectionFactor::OnDefaultButton() {

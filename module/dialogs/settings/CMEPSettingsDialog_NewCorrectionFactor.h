@@ -8,20 +8,18 @@
 // such a row, so it would vanish at the next load).
 #include <cstdint>
 
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/FloorHeating.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewCorrectionFactor : public RVHandlerTableDialog<CMEPSettingsDialog_NewCorrectionFactor> {
+class CMEPSettingsDialog_NewCorrectionFactor : public EntryDialog<CMEPSettingsDialog_NewCorrectionFactor> {
 public:
     enum Item : int32_t {
-        kNameLabel = 3,
         kName = 4,
-        kDescriptionLabel = 5,
         kDescription = 6,
-        kFactorLabel = 7,
         kFactor = 8,
     };
 
@@ -32,21 +30,14 @@ public:
     Norvaskel::CorrectionFactor GetCorrectionFactor() const { return m_factor; }
 
     bool CreateDialogLayout() override;
-    void OnSetup() override { RVDialog::OnSetup(); }
-    void OnAfterSetup() override { RVDialog::OnAfterSetup(); }
-    void OnUpdateUI() override { RVDialog::OnUpdateUI(); }
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
 
 private:
     Norvaskel::CorrectionFactor m_factor;
 
-    RVStaticTextCtrl m_nameLabel{kNameLabel};
-    RVEditTextCtrl m_name{kName};
-    RVStaticTextCtrl m_descriptionLabel{kDescriptionLabel};
-    RVEditTextCtrl m_description{kDescription};
-    RVStaticTextCtrl m_factorLabel{kFactorLabel};
-    RVEditRealCtrl m_factorField{kFactor};
+    Captioned<RVEditTextCtrl> m_name{kName};
+    Captioned<RVEditTextCtrl> m_description{kDescription};
+    Captioned<RVEditRealCtrl> m_factorField{kFactor};
 };
 
 }  // namespace RVFC::RVUI

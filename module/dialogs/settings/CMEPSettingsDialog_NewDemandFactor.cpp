@@ -21,14 +21,14 @@ CMEPSettingsDialog_NewDemandFactor::CMEPSettingsDialog_NewDemandFactor(DemandFac
 
 bool CMEPSettingsDialog_NewDemandFactor::CreateDialogLayout() {
     return CreateDefinitionDialog(*this, "DemandFactor") &&
-           BuildForm(*this,
-                     {TextLine(m_nameCaption, DialogTexts::Global("param_Name"), m_name, m_factor.Name),
-                      NumberLine(m_factorCaption,
-                                 CaptionWithUnit(DialogTexts::Settings("DemandFactor"), GetPercentUnitMark(0)),
-                                 m_factorField, m_factor.Factor, RVEditRealKind::kNumber),
-                      NumberLine(m_additionalLoadCaption,
-                                 CaptionWithUnit(DialogTexts::Settings("AdditionalLoad"), GetApparentPowerUnitMark(0)),
-                                 m_additionalLoad, m_factor.AdditionalLoad, RVEditRealKind::kNumber)});
+           BuildForm(
+               *this,
+               {TextLine(m_name, DialogTexts::Global("param_Name"), m_factor.Name),
+                NumberLine(m_factorField, CaptionWithUnit(DialogTexts::Settings("DemandFactor"), GetPercentUnitMark(0)),
+                           m_factor.Factor, RVEditRealKind::kNumber),
+                NumberLine(m_additionalLoad,
+                           CaptionWithUnit(DialogTexts::Settings("AdditionalLoad"), GetApparentPowerUnitMark(0)),
+                           m_factor.AdditionalLoad, RVEditRealKind::kNumber)});
 }
 
 void CMEPSettingsDialog_NewDemandFactor::OnDefaultButton() {

@@ -5,20 +5,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/ElectricalTables.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewDemandFactor : public RVHandlerTableDialog<CMEPSettingsDialog_NewDemandFactor> {
+class CMEPSettingsDialog_NewDemandFactor : public EntryDialog<CMEPSettingsDialog_NewDemandFactor> {
 public:
     enum Item : int32_t {
-        kNameCaption = 3,
         kName = 4,
         kFactorCaption = 5,
         kFactor = 6,
-        kAdditionalLoadCaption = 7,
         kAdditionalLoad = 8,
     };
 
@@ -30,7 +29,6 @@ public:
     Norvaskel::DemandFactor GetDemandFactor() const { return m_factor; }
 
     bool CreateDialogLayout() override;
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
 
 private:
@@ -38,12 +36,9 @@ private:
     std::vector<Norvaskel::DemandFactor> m_factors;
     int32_t m_issued;
 
-    RVStaticTextCtrl m_nameCaption{kNameCaption};
-    RVEditTextCtrl m_name{kName};
-    RVStaticTextCtrl m_factorCaption{kFactorCaption};
-    RVEditRealCtrl m_factorField{kFactor};
-    RVStaticTextCtrl m_additionalLoadCaption{kAdditionalLoadCaption};
-    RVEditRealCtrl m_additionalLoad{kAdditionalLoad};
+    Captioned<RVEditTextCtrl> m_name{kName};
+    Captioned<RVEditRealCtrl> m_factorField{kFactor};
+    Captioned<RVEditRealCtrl> m_additionalLoad{kAdditionalLoad};
 };
 
 }  // namespace RVFC::RVUI

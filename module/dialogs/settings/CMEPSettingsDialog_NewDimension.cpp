@@ -3,6 +3,7 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKDialogs.h"
 #include "settings/DataTables.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -35,9 +36,7 @@ CMEPSettingsDialog_NewDimension::CMEPSettingsDialog_NewDimension() {
 void CMEPSettingsDialog_NewDimension::BuildEventHandlers(
     CDialogEventHandlerTable<CMEPSettingsDialog_NewDimension>& table) {
     for (const int32_t item : {kOuter, kInner, kThickness})
-        table[item].controlHandler = [](CMEPSettingsDialog_NewDimension* dialog, int32_t itemId, RVDialogEventArgs&) {
-            dialog->OnSizeEdited(itemId);
-        };
+        CallOnControl<&CMEPSettingsDialog_NewDimension::OnSizeEdited>(table, item);
 }
 
 bool CMEPSettingsDialog_NewDimension::CreateDialogLayout() {

@@ -5,6 +5,7 @@
 #include "core/host/Units.h"
 #include "dialogs/settings/ElectricalDefinitionForm.h"
 #include "settings/ElectricalNames.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -33,23 +34,19 @@ CMEPSettingsDialog_NewDistributionSystem::CMEPSettingsDialog_NewDistributionSyst
 void CMEPSettingsDialog_NewDistributionSystem::BuildEventHandlers(
     CDialogEventHandlerTable<CMEPSettingsDialog_NewDistributionSystem>& table) {
     for (const int32_t item : {kPhase, kWires})
-        table[item].controlHandler = [](CMEPSettingsDialog_NewDistributionSystem* dialog, int32_t itemId,
-                                        RVDialogEventArgs&) { dialog->OnChoiceChanged(itemId); };
+        CallOnControl<&CMEPSettingsDialog_NewDistributionSystem::OnChoiceChanged>(table, item);
 }
 
 bool CMEPSettingsDialog_NewDistributionSystem::CreateDialogLayout() {
     return CreateDefinitionDialog(*this, "DistributionSystem") &&
-           BuildForm(
-               *this,
-               {TextLine(m_nameCaption, DialogTexts::Global("param_Name"), m_name, m_system.Name),
-                ChoiceLine(m_phaseCaption, DialogTexts::Settings("Phase"), m_phase),
-                ChoiceLine(m_configurationCaption, DialogTexts::Settings("PhaseConfiguration"), m_configuration),
-                ChoiceLine(m_wiresCaption, DialogTexts::Settings("NumWires"), m_wires),
-                ChoiceLine(m_lineToLineCaption,
-                           CaptionWithUnit(DialogTexts::Settings("LtoLVoltage"), GetVoltageUnitMark(0)), m_lineToLine),
-                ChoiceLine(m_lineToGroundCaption,
-                           CaptionWithUnit(DialogTexts::Settings("LToGVoltage"), GetVoltageUnitMark(0)),
-                           m_lineToGround)});
+           BuildForm(*this, {TextLine(m_name, DialogTexts::Global("param_Name"), m_system.Name),
+                             ChoiceLine(m_phase, DialogTexts::Settings("Phase")),
+                             ChoiceLine(m_configuration, DialogTexts::Settings("PhaseConfiguration")),
+                             ChoiceLine(m_wires, DialogTexts::Settings("NumWires")),
+                             ChoiceLine(m_lineToLine,
+                                        CaptionWithUnit(DialogTexts::Settings("LtoLVoltage"), GetVoltageUnitMark(0))),
+                             ChoiceLine(m_lineToGround,
+                                        CaptionWithUnit(DialogTexts::Settings("LToGVoltage"), GetVoltageUnitMark(0)))});
 }
 
 void CMEPSettingsDialog_NewDistributionSystem::OnSetup() {

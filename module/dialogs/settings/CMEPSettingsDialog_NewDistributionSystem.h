@@ -13,27 +13,22 @@
 #include <cstdint>
 #include <vector>
 
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/ElectricalTables.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewDistributionSystem : public RVHandlerTableDialog<CMEPSettingsDialog_NewDistributionSystem> {
+class CMEPSettingsDialog_NewDistributionSystem : public EntryDialog<CMEPSettingsDialog_NewDistributionSystem> {
 public:
     enum Item : int32_t {
-        kNameCaption = 3,
         kName = 4,
-        kPhaseCaption = 5,
         kPhase = 6,
-        kConfigurationCaption = 7,
         kConfiguration = 8,
-        kWiresCaption = 9,
         kWires = 10,
-        kLineToLineCaption = 11,
         kLineToLine = 12,
-        kLineToGroundCaption = 13,
         kLineToGround = 14,
     };
 
@@ -46,7 +41,6 @@ public:
     bool CreateDialogLayout() override;
     void OnSetup() override;
     void OnUpdateUI() override;
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
     // The phase (6) or the wire count (10) changed.
     void OnChoiceChanged(int32_t itemId);
@@ -69,18 +63,12 @@ private:
     Norvaskel::DistributionSystem m_system;
     std::vector<Norvaskel::VoltageDefinition> m_voltages;
 
-    RVStaticTextCtrl m_nameCaption{kNameCaption};
-    RVEditTextCtrl m_name{kName};
-    RVStaticTextCtrl m_phaseCaption{kPhaseCaption};
-    RVPullDownMenuCtrl m_phase{kPhase};
-    RVStaticTextCtrl m_configurationCaption{kConfigurationCaption};
-    RVPullDownMenuCtrl m_configuration{kConfiguration};
-    RVStaticTextCtrl m_wiresCaption{kWiresCaption};
-    RVPullDownMenuCtrl m_wires{kWires};
-    RVStaticTextCtrl m_lineToLineCaption{kLineToLineCaption};
-    RVPullDownMenuCtrl m_lineToLine{kLineToLine};
-    RVStaticTextCtrl m_lineToGroundCaption{kLineToGroundCaption};
-    RVPullDownMenuCtrl m_lineToGround{kLineToGround};
+    Captioned<RVEditTextCtrl> m_name{kName};
+    Captioned<RVPullDownMenuCtrl> m_phase{kPhase};
+    Captioned<RVPullDownMenuCtrl> m_configuration{kConfiguration};
+    Captioned<RVPullDownMenuCtrl> m_wires{kWires};
+    Captioned<RVPullDownMenuCtrl> m_lineToLine{kLineToLine};
+    Captioned<RVPullDownMenuCtrl> m_lineToGround{kLineToGround};
 };
 
 }  // namespace RVFC::RVUI

@@ -12,6 +12,7 @@
 #include "settings/Families.h"
 #include "settings/PipingSettings.h"
 #include "ui/dialogs/CAlignmentDialog.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -77,12 +78,8 @@ CMEPSettingsDialog_NewFamilyType::CMEPSettingsDialog_NewFamilyType(Discipline di
 
 void CMEPSettingsDialog_NewFamilyType::BuildEventHandlers(
     CDialogEventHandlerTable<CMEPSettingsDialog_NewFamilyType>& table) {
-    table[kFluid].controlHandler = [](CMEPSettingsDialog_NewFamilyType* dialog, int32_t, RVDialogEventArgs&) {
-        dialog->FillTemperatures();
-    };
-    table[kAlignment].controlHandler = [](CMEPSettingsDialog_NewFamilyType* dialog, int32_t, RVDialogEventArgs&) {
-        dialog->OnAlignmentButton();
-    };
+    CallOnControl<&CMEPSettingsDialog_NewFamilyType::FillTemperatures>(table, kFluid);
+    CallOnControl<&CMEPSettingsDialog_NewFamilyType::OnAlignmentButton>(table, kAlignment);
 }
 
 LayoutTable CMEPSettingsDialog_NewFamilyType::Layout() {
@@ -104,22 +101,22 @@ LayoutTable CMEPSettingsDialog_NewFamilyType::Layout() {
 
     LayoutTable rows{{.control = &m_commonGroup, .place = First()}};
     AddForm(rows, FirstIn(m_commonGroup),
-            {{caption(m_familyLabel, Global("param_Family")), field(&m_family)},
-             {caption(m_nameLabel, Global("param_Name")), text(m_name, m_familyType.Name)},
-             {caption(m_abbreviationLabel, Global("param_SystemAbbreviation")),
+            {{caption(m_family.caption, Global("param_Family")), field(&m_family)},
+             {caption(m_name.caption, Global("param_Name")), text(m_name, m_familyType.Name)},
+             {caption(m_abbreviation.caption, Global("param_SystemAbbreviation")),
               text(m_abbreviation, m_familyType.Abbreviation)},
              {caption(m_classLabel, Global("param_Class")), field(&m_class)},
-             {caption(m_methodLabel, Settings("CalculationMethod")), field(&m_method)}});
+             {caption(m_method.caption, Settings("CalculationMethod")), field(&m_method)}});
 
     LayoutTable electrical{
         {.control = &m_circuitGroup, .place = Below(m_commonGroup), .text = Global("param_Circuit")},
     };
-    AddForm(
-        electrical, FirstIn(m_circuitGroup),
-        {{caption(m_prefixLabel, Settings("CircuitPrefix")), text(m_prefix, e.CircuitPrefix)},
-         {caption(m_separatorLabel, Settings("CircuitSeparator")), text(m_separator, e.CircuitSeparator)},
-         {caption(m_circuitTypeLabel, Settings("CircuitType")), field(&m_circuitType)},
-         {caption(m_maxComponentsLabel, Settings("CircuitMaxComponents")), integer(m_maxComponents, e.MaxComponents)}});
+    AddForm(electrical, FirstIn(m_circuitGroup),
+            {{caption(m_prefix.caption, Settings("CircuitPrefix")), text(m_prefix, e.CircuitPrefix)},
+             {caption(m_separator.caption, Settings("CircuitSeparator")), text(m_separator, e.CircuitSeparator)},
+             {caption(m_circuitType.caption, Settings("CircuitType")), field(&m_circuitType)},
+             {caption(m_maxComponents.caption, Settings("CircuitMaxComponents")),
+              integer(m_maxComponents, e.MaxComponents)}});
     electrical.insert(
         electrical.end(),
         {
@@ -129,18 +126,18 @@ LayoutTable CMEPSettingsDialog_NewFamilyType::Layout() {
             {.control = &m_breakerGroup, .place = Below(m_circuitGroup), .text = Global("param_CircuitBreaker")},
         });
     AddForm(electrical, FirstIn(m_breakerGroup),
-            {{caption(m_maxCircuitsLabel, Settings("MaxCircuitsPerCircuitBreaker")),
+            {{caption(m_maxCircuits.caption, Settings("MaxCircuitsPerCircuitBreaker")),
               integer(m_maxCircuits, e.MaxCircuitsPerCircuitBreaker)},
-             {caption(m_minBreakerLabel, Settings("MinCircuitBreakerSize") + " (" + GetCurrentUnitMark(0) + ")"),
+             {caption(m_minBreaker.caption, Settings("MinCircuitBreakerSize") + " (" + GetCurrentUnitMark(0) + ")"),
               number(m_minBreaker, e.MinCircuitBreakerSize)},
-             {caption(m_spareFactorLabel, Settings("CircuitBreakerSpareFactor")),
+             {caption(m_spareFactor.caption, Settings("CircuitBreakerSpareFactor")),
               number(m_spareFactor, e.CircuitBreakerSpareFactor)}});
 
     LayoutTable piping{{.control = &m_fluidGroup, .place = Below(m_commonGroup), .text = Global("Fluid")}};
     AddForm(piping, FirstIn(m_fluidGroup),
-            {{caption(m_fluidLabel, Global("param_Type")), field(&m_fluid)},
-             {caption(m_temperatureLabel, Global("param_Temperature")), field(&m_temperature)},
-             {caption(m_fillingLabel, Global("param_DegreeOfFilling") + " (" + GetPercentUnitMark(0) + ")"),
+            {{caption(m_fluid.caption, Global("param_Type")), field(&m_fluid)},
+             {caption(m_temperature.caption, Global("param_Temperature")), field(&m_temperature)},
+             {caption(m_filling.caption, Global("param_DegreeOfFilling") + " (" + GetPercentUnitMark(0) + ")"),
               number(m_filling, ConvertPercentFromBase(0, m_piping.DegreeOfFilling, -1))}});
 
     // Every discipline's controls are made; only the dialog's own are placed.
@@ -223,7 +220,7 @@ void CMEPSettingsDialog_NewFamilyType::OnUpdateUI() {
         m_breakerGroup.Enable(family == kPowerFamily);
     } else if (m_discipline == Discipline::kPiping) {
         const bool gas = family == kGasFamily;
-        m_fillingLabel.Enable(!gas);
+        m_filling.caption.Enable(!gas);
         m_filling.Enable(!gas);
         if (gas) m_filling.SetValue(ConvertPercentFromBase(0, 1.0, -1), RVEditRealKind::kNumber);
     }

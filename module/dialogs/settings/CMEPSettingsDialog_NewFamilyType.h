@@ -12,13 +12,13 @@
 #include "model/sizing/SizingMethods.h"
 #include "rvfc/ui/RVButtonControls.h"
 #include "rvfc/ui/RVGroupControls.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/FamilyTypeRecord.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/Fluids.h"
 #include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace Norvaskel {
 
@@ -34,7 +34,7 @@ bool NamesCalculationMethod(const TXString& stored, const SizingMethodInfo& meth
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewFamilyType : public RVHandlerTableDialog<CMEPSettingsDialog_NewFamilyType> {
+class CMEPSettingsDialog_NewFamilyType : public EntryDialog<CMEPSettingsDialog_NewFamilyType> {
 public:
     // `methods`: the calculation methods of the discipline; `familyType`: a
     // default record (id -1) for a new type, a copy of the stored one to edit.
@@ -49,49 +49,35 @@ public:
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnUpdateUI() override;
     void OnDefaultButton() override;
 
     static void BuildEventHandlers(CDialogEventHandlerTable<CMEPSettingsDialog_NewFamilyType>& table);
 
     enum Item : int32_t {
-        kFamilyLabel = 3,
         kFamily = 4,
-        kNameLabel = 5,
         kName = 6,
-        kAbbreviationLabel = 7,
         kAbbreviation = 8,
         kClassLabel = 9,
         kClass = 10,
-        kPrefixLabel = 11,
         kPrefix = 12,
-        kSeparatorLabel = 13,
         kSeparator = 14,
-        kMaxComponentsLabel = 15,
         kMaxComponents = 16,
         kCreateCircuits = 17,
-        kCircuitTypeLabel = 18,
         kCircuitType = 19,
         kFluidGroup = 21,
-        kFluidLabel = 22,
         kFluid = 23,
         kTemperatureLabel = 24,
         kTemperature = 25,
         kAlignTags = 26,
         kAlignment = 27,
         kCircuitGroup = 28,
-        kMaxCircuitsLabel = 29,
         kMaxCircuits = 30,
-        kMinBreakerLabel = 31,
         kMinBreaker = 32,
-        kSpareFactorLabel = 33,
         kSpareFactor = 34,
         kBreakerGroup = 35,
         kCommonGroup = 36,
-        kMethodLabel = 37,
         kMethod = 38,
-        kFillingLabel = 39,
         kFilling = 40,
     };
 
@@ -115,44 +101,30 @@ private:
     std::vector<Norvaskel::Fluid> m_fluids;
 
     RVGroupBoxCtrl m_commonGroup{kCommonGroup};
-    RVStaticTextCtrl m_familyLabel{kFamilyLabel};
-    RVPullDownMenuCtrl m_family{kFamily};
-    RVStaticTextCtrl m_nameLabel{kNameLabel};
-    RVEditTextCtrl m_name{kName};
-    RVStaticTextCtrl m_abbreviationLabel{kAbbreviationLabel};
-    RVEditTextCtrl m_abbreviation{kAbbreviation};
+    Captioned<RVPullDownMenuCtrl> m_family{kFamily};
+    Captioned<RVEditTextCtrl> m_name{kName};
+    Captioned<RVEditTextCtrl> m_abbreviation{kAbbreviation};
     RVStaticTextCtrl m_classLabel{kClassLabel};
     RVChooseClassPopupCtrl m_class{kClass};
-    RVStaticTextCtrl m_methodLabel{kMethodLabel};
-    RVPullDownMenuCtrl m_method{kMethod};
+    Captioned<RVPullDownMenuCtrl> m_method{kMethod};
 
     RVGroupBoxCtrl m_circuitGroup{kCircuitGroup};
-    RVStaticTextCtrl m_prefixLabel{kPrefixLabel};
-    RVEditTextCtrl m_prefix{kPrefix};
-    RVStaticTextCtrl m_separatorLabel{kSeparatorLabel};
-    RVEditTextCtrl m_separator{kSeparator};
-    RVStaticTextCtrl m_circuitTypeLabel{kCircuitTypeLabel};
-    RVPullDownMenuCtrl m_circuitType{kCircuitType};
-    RVStaticTextCtrl m_maxComponentsLabel{kMaxComponentsLabel};
-    RVEditIntegerCtrl m_maxComponents{kMaxComponents};
+    Captioned<RVEditTextCtrl> m_prefix{kPrefix};
+    Captioned<RVEditTextCtrl> m_separator{kSeparator};
+    Captioned<RVPullDownMenuCtrl> m_circuitType{kCircuitType};
+    Captioned<RVEditIntegerCtrl> m_maxComponents{kMaxComponents};
     RVCheckButtonCtrl m_createCircuits{kCreateCircuits};
     RVCheckButtonCtrl m_alignTags{kAlignTags};
     RVPushButtonCtrl m_alignment{kAlignment};
     RVGroupBoxCtrl m_breakerGroup{kBreakerGroup};
-    RVStaticTextCtrl m_maxCircuitsLabel{kMaxCircuitsLabel};
-    RVEditIntegerCtrl m_maxCircuits{kMaxCircuits};
-    RVStaticTextCtrl m_minBreakerLabel{kMinBreakerLabel};
-    RVEditRealCtrl m_minBreaker{kMinBreaker};
-    RVStaticTextCtrl m_spareFactorLabel{kSpareFactorLabel};
-    RVEditRealCtrl m_spareFactor{kSpareFactor};
+    Captioned<RVEditIntegerCtrl> m_maxCircuits{kMaxCircuits};
+    Captioned<RVEditRealCtrl> m_minBreaker{kMinBreaker};
+    Captioned<RVEditRealCtrl> m_spareFactor{kSpareFactor};
 
     RVGroupBoxCtrl m_fluidGroup{kFluidGroup};
-    RVStaticTextCtrl m_fluidLabel{kFluidLabel};
-    RVPullDownMenuCtrl m_fluid{kFluid};
-    RVStaticTextCtrl m_temperatureLabel{kTemperatureLabel};
-    RVPullDownMenuCtrl m_temperature{kTemperature};
-    RVStaticTextCtrl m_fillingLabel{kFillingLabel};
-    RVEditRealCtrl m_filling{kFilling};
+    Captioned<RVPullDownMenuCtrl> m_fluid{kFluid};
+    Captioned<RVPullDownMenuCtrl> m_temperature{kTemperature};
+    Captioned<RVEditRealCtrl> m_filling{kFilling};
 };
 
 }  // namespace RVFC::RVUI

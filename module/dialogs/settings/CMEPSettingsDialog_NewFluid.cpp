@@ -25,7 +25,7 @@ bool CMEPSettingsDialog_NewFluid::CreateDialogLayout() {
     if (!CreateOkCancelDialog(*this, DialogTexts::Settings("NewFluid"), true, false)) return false;
     LayoutTable rows;
     AddForm(rows, First(),
-            {TextLine(m_nameLabel, DialogTexts::Global("param_Name"), m_name, m_fluid.Name),
+            {TextLine(m_name, DialogTexts::Global("param_Name"), m_fluid.Name),
              {{.control = &m_copyExisting, .text = DialogTexts::Settings("dialog_CB_ExistingFluid")},
               {.control = &m_existingChoices, .width = kFieldWidth}}});
     return BuildLayout(*this, rows);

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "rvfc/ui/RVButtonControls.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/Fluids.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewFluid : public RVHandlerTableDialog<CMEPSettingsDialog_NewFluid> {
+class CMEPSettingsDialog_NewFluid : public EntryDialog<CMEPSettingsDialog_NewFluid> {
 public:
     enum Item : int32_t {
-        kNameLabel = 3,
         kName = 4,
         kCopyExisting = 5,
         kExisting = 6,
@@ -31,9 +31,7 @@ public:
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnAfterSetup() override { RVDialog::OnAfterSetup(); }
     void OnUpdateUI() override;
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
 
 private:
@@ -41,8 +39,7 @@ private:
     // The stored fluids the pull-down lists, in its order; a new fluid's only.
     std::vector<Norvaskel::Fluid> m_existing;
 
-    RVStaticTextCtrl m_nameLabel{kNameLabel};
-    RVEditTextCtrl m_name{kName};
+    Captioned<RVEditTextCtrl> m_name{kName};
     RVCheckButtonCtrl m_copyExisting{kCopyExisting};
     RVPullDownMenuCtrl m_existingChoices{kExisting};
 };

@@ -35,16 +35,16 @@ CMEPSettingsDialog_NewFluidData::CMEPSettingsDialog_NewFluidData(int32_t tempera
 bool CMEPSettingsDialog_NewFluidData::CreateDialogLayout() {
     if (!CreateOkCancelDialog(*this, DialogTexts::Settings("NewFluidData"), true, false)) return false;
     LayoutTable rows;
-    AddForm(rows, First(),
-            {{{.control = &m_fluidLabel, .text = DialogTexts::Global("Fluid"), .width = kFieldWidth},
-              {.control = &m_fluidName, .text = m_fluid.Name, .width = -1}},
-             NumberLine(m_temperatureLabel, WithUnit("param_Temperature", GetTemperatureUnitMark(m_temperatureUnit)),
-                        m_temperature, ConvertTemperatureFromBase(m_temperatureUnit, m_row.Temperature, kUncut),
-                        RVEditRealKind::kNumber),
-             NumberLine(m_viscosityLabel, WithUnit("param_DynamicViscosity", GetViscosityUnitMark(kPascal, kSecond)),
-                        m_viscosity, m_row.DynamicViscosity, RVEditRealKind::kNumber),
-             NumberLine(m_densityLabel, WithUnit("param_Density", GetDensityUnitMark(kKilogram, kCubicMetre)),
-                        m_density, m_row.Density, RVEditRealKind::kNumber)});
+    AddForm(
+        rows, First(),
+        {{{.control = &m_fluidLabel, .text = DialogTexts::Global("Fluid"), .width = kFieldWidth},
+          {.control = &m_fluidName, .text = m_fluid.Name, .width = -1}},
+         NumberLine(m_temperature, WithUnit("param_Temperature", GetTemperatureUnitMark(m_temperatureUnit)),
+                    ConvertTemperatureFromBase(m_temperatureUnit, m_row.Temperature, kUncut), RVEditRealKind::kNumber),
+         NumberLine(m_viscosity, WithUnit("param_DynamicViscosity", GetViscosityUnitMark(kPascal, kSecond)),
+                    m_row.DynamicViscosity, RVEditRealKind::kNumber),
+         NumberLine(m_density, WithUnit("param_Density", GetDensityUnitMark(kKilogram, kCubicMetre)), m_row.Density,
+                    RVEditRealKind::kNumber)});
     return BuildLayout(*this, rows);
 }
 

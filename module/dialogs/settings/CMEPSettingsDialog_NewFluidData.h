@@ -5,20 +5,19 @@
 // fixed units their captions name. Any numbers are taken.
 #include <cstdint>
 
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/Fluids.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewFluidData : public RVHandlerTableDialog<CMEPSettingsDialog_NewFluidData> {
+class CMEPSettingsDialog_NewFluidData : public EntryDialog<CMEPSettingsDialog_NewFluidData> {
 public:
     enum Item : int32_t {
         kTemperatureLabel = 3,
         kTemperature = 4,
-        kViscosityLabel = 5,
         kViscosity = 6,
-        kDensityLabel = 7,
         kDensity = 8,
         kFluidLabel = 9,
         kFluidName = 10,
@@ -33,9 +32,6 @@ public:
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnAfterSetup() override { RVDialog::OnAfterSetup(); }
-    void OnUpdateUI() override { RVDialog::OnUpdateUI(); }
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
 
 private:
@@ -45,12 +41,9 @@ private:
 
     RVStaticTextCtrl m_fluidLabel{kFluidLabel};
     RVStaticTextCtrl m_fluidName{kFluidName};
-    RVStaticTextCtrl m_temperatureLabel{kTemperatureLabel};
-    RVEditRealCtrl m_temperature{kTemperature};
-    RVStaticTextCtrl m_viscosityLabel{kViscosityLabel};
-    RVEditRealCtrl m_viscosity{kViscosity};
-    RVStaticTextCtrl m_densityLabel{kDensityLabel};
-    RVEditRealCtrl m_density{kDensity};
+    Captioned<RVEditRealCtrl> m_temperature{kTemperature};
+    Captioned<RVEditRealCtrl> m_viscosity{kViscosity};
+    Captioned<RVEditRealCtrl> m_density{kDensity};
 };
 
 }  // namespace RVFC::RVUI

@@ -8,6 +8,7 @@
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVClass.h"
 #include "sdk/SDKDialogs.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogSizes.h"
@@ -29,6 +30,19 @@ LiningRecord AsLining(const InsulationRecord& insulation) {
     return lining;
 }
 
+template <class TRecord>
+std::optional<int32_t> AddType(Discipline discipline,
+                               void (CMEPSettingsDialog_NewInsulation::*read)(TRecord&, InsulationRangeList&) const,
+                               bool (*store)(Discipline, TRecord&, InsulationRangeList&)) {
+    CMEPSettingsDialog_NewInsulation dialog(discipline, TRecord{});
+    if (dialog.RunDialog({}) != RVDialogEvent::kOK) return std::nullopt;
+    TRecord record;
+    InsulationRangeList ranges;
+    (dialog.*read)(record, ranges);
+    store(discipline, record, ranges);
+    return record.ID;
+}
+
 }  // namespace
 
 CMEPSettingsDialog_NewInsulation::CMEPSettingsDialog_NewInsulation(Discipline discipline, const LiningRecord& record,
@@ -48,9 +62,7 @@ CMEPSettingsDialog_NewInsulation::CMEPSettingsDialog_NewInsulation(Discipline di
 void CMEPSettingsDialog_NewInsulation::BuildEventHandlers(
     CDialogEventHandlerTable<CMEPSettingsDialog_NewInsulation>& table) {
     for (const int32_t item : {kAddRange, kEditRange, kRemoveRange})
-        table[item].controlHandler = [](CMEPSettingsDialog_NewInsulation* dialog, int32_t itemId, RVDialogEventArgs&) {
-            dialog->OnRangeButton(itemId);
-        };
+        CallOnControl<&CMEPSettingsDialog_NewInsulation::OnRangeButton>(table, item);
 }
 
 void CMEPSettingsDialog_NewInsulation::GetInsulation(InsulationRecord& insulation, InsulationRangeList& ranges) const {
@@ -71,13 +83,13 @@ bool CMEPSettingsDialog_NewInsulation::CreateDialogLayout() {
     };
     LayoutTable rows{{.control = &m_group, .place = First()}};
     AddForm(rows, FirstIn(m_group),
-            {{caption(m_nameLabel, "param_Name"),
+            {{caption(m_name.caption, "param_Name"),
               {.control = &m_name, .text = m_record.Name, .width = kFieldWidth, .height = 1}},
              {caption(m_classLabel, "param_Class"), {.control = &m_class, .width = kFieldWidth}}});
     // An insulation has no roughness: its row is not made at all.
     if (m_lining)
         AddForm(rows, Below(m_classLabel),
-                {{caption(m_roughnessLabel, "param_Roughness"),
+                {{caption(m_roughness.caption, "param_Roughness"),
                   {.control = &m_roughness, .width = kFieldWidth, .value = m_record.Roughness}}});
     rows.push_back({.control = &m_rangeList,
                     .place = Below(m_group),
@@ -147,6 +159,11 @@ void CMEPSettingsDialog_NewInsulation::OnDefaultButton() {
     if (m_lining) m_record.Roughness = m_roughness.GetValue(RVEditRealKind::kLength);
     if (const RVObjects::RVClass chosen(m_class.GetSelectedText()); chosen) m_record.ClassId = chosen.GetClassId();
     RVDialog::OnDefaultButton();
+}
+
+std::optional<int32_t> AddInsulationType(Discipline discipline, bool lining) {
+    if (lining) return AddType<LiningRecord>(discipline, &CMEPSettingsDialog_NewInsulation::GetLining, &AddLining);
+    return AddType<InsulationRecord>(discipline, &CMEPSettingsDialog_NewInsulation::GetInsulation, &AddInsulation);
 }
 
 }  // namespace RVFC::RVUI

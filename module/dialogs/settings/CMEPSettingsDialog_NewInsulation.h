@@ -5,19 +5,21 @@
 // into the document: the caller stores the record and the ranges; ranges
 // added in the run carry no type id until the store gives them the type's.
 #include <cstdint>
+#include <optional>
 
 #include "core/records/ComponentCodes.h"
 #include "rvfc/ui/RVButtonControls.h"
 #include "rvfc/ui/RVGroupControls.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/InsulationTypes.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewInsulation : public RVHandlerTableDialog<CMEPSettingsDialog_NewInsulation> {
+class CMEPSettingsDialog_NewInsulation : public EntryDialog<CMEPSettingsDialog_NewInsulation> {
 public:
     // An insulation type; an invalid record starts a new, empty one.
     CMEPSettingsDialog_NewInsulation(Norvaskel::Discipline discipline, const Norvaskel::InsulationRecord& insulation);
@@ -30,14 +32,12 @@ public:
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnUpdateUI() override;
     void OnDefaultButton() override;
 
     static void BuildEventHandlers(CDialogEventHandlerTable<CMEPSettingsDialog_NewInsulation>& table);
 
     enum Item : int32_t {
-        kNameLabel = 3,
         kName = 4,
         kRoughnessLabel = 5,
         kRoughness = 6,
@@ -64,16 +64,18 @@ private:
     Norvaskel::InsulationRangeList m_ranges;
 
     RVGroupBoxCtrl m_group{kGroup};
-    RVStaticTextCtrl m_nameLabel{kNameLabel};
-    RVEditTextCtrl m_name{kName};
+    Captioned<RVEditTextCtrl> m_name{kName};
     RVStaticTextCtrl m_classLabel{kClassLabel};
     RVChooseClassPopupCtrl m_class{kClass};
-    RVStaticTextCtrl m_roughnessLabel{kRoughnessLabel};
-    RVEditRealCtrl m_roughness{kRoughness};
+    Captioned<RVEditRealCtrl> m_roughness{kRoughness};
     RVListBrowserCtrl m_rangeList{kRanges};
     RVImageButtonCtrl m_add{kAddRange};
     RVImageButtonCtrl m_edit{kEditRange};
     RVImageButtonCtrl m_remove{kRemoveRange};
 };
+
+// Runs the dialog for a new insulation type, or lining type, and stores
+// what OK gives; the new type's id, none when cancelled.
+std::optional<int32_t> AddInsulationType(Norvaskel::Discipline discipline, bool lining);
 
 }  // namespace RVFC::RVUI

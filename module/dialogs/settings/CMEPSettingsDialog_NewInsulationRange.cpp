@@ -35,10 +35,10 @@ CMEPSettingsDialog_NewInsulationRange::CMEPSettingsDialog_NewInsulationRange(Ins
 
 bool CMEPSettingsDialog_NewInsulationRange::CreateDialogLayout() {
     return CreateOkCancelDialog(*this, DialogTexts::Settings("dialog_NewInsulationRangeTitle"), true, false) &&
-           BuildForm(*this, {NumberLine(m_startLabel, TXString::LoadLocalized("InsulationObject", "StartingFrom"),
-                                        m_start, m_range.StartingFrom, RVEditRealKind::kLength),
-                             NumberLine(m_thicknessLabel, DialogTexts::Global("param_Thickness"), m_thickness,
-                                        m_range.Thickness, RVEditRealKind::kLength)});
+           BuildForm(*this, {NumberLine(m_start, TXString::LoadLocalized("InsulationObject", "StartingFrom"),
+                                        m_range.StartingFrom, RVEditRealKind::kLength),
+                             NumberLine(m_thickness, DialogTexts::Global("param_Thickness"), m_range.Thickness,
+                                        RVEditRealKind::kLength)});
 }
 
 void CMEPSettingsDialog_NewInsulationRange::OnUpdateUI() {

@@ -5,13 +5,14 @@
 // thickness must be above 0.
 #include <cstdint>
 
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/InsulationTypes.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewInsulationRange : public RVHandlerTableDialog<CMEPSettingsDialog_NewInsulationRange> {
+class CMEPSettingsDialog_NewInsulationRange : public EntryDialog<CMEPSettingsDialog_NewInsulationRange> {
 public:
     // `position`: where the edited range stands in `ranges`, skipped by the
     // in-use test; -1 for a new range. The dialog opens with the range's
@@ -23,14 +24,11 @@ public:
     Norvaskel::InsulationRange GetRange() const { return m_range; }
 
     bool CreateDialogLayout() override;
-    void OnDefineDataExchange() override {}
     void OnUpdateUI() override;
     void OnDefaultButton() override;
 
     enum Item : int32_t {
-        kStartLabel = 3,
         kStart = 4,
-        kThicknessLabel = 5,
         kThickness = 6,
     };
 
@@ -39,10 +37,8 @@ private:
     Norvaskel::InsulationRange m_range;
     int64_t m_position;
 
-    RVStaticTextCtrl m_startLabel{kStartLabel};
-    RVEditRealCtrl m_start{kStart};
-    RVStaticTextCtrl m_thicknessLabel{kThicknessLabel};
-    RVEditRealCtrl m_thickness{kThickness};
+    Captioned<RVEditRealCtrl> m_start{kStart};
+    Captioned<RVEditRealCtrl> m_thickness{kThickness};
 };
 
 // Whether another range than the one at `position` starts within 0.01 of

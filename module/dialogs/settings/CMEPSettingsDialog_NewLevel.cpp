@@ -17,8 +17,8 @@ CMEPSettingsDialog_NewLevel::CMEPSettingsDialog_NewLevel(CustomLevel level) : m_
 
 bool CMEPSettingsDialog_NewLevel::CreateDialogLayout() {
     return CreateOkCancelDialog(*this, DialogTexts::Settings("NewReferenceLevel"), true, false) &&
-           BuildForm(*this, {TextLine(m_nameLabel, DialogTexts::Global("param_Name"), m_name, m_level.Name),
-                             NumberLine(m_heightLabel, DialogTexts::Global("param_Height"), m_height, m_level.Offset,
+           BuildForm(*this, {TextLine(m_name, DialogTexts::Global("param_Name"), m_level.Name),
+                             NumberLine(m_height, DialogTexts::Global("param_Height"), m_level.Offset,
                                         RVEditRealKind::kLength)});
 }
 

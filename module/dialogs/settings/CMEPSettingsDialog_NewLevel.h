@@ -4,13 +4,14 @@
 // level; the caller writes the result into the document.
 #include <cstdint>
 
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/CustomLevels.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewLevel : public RVHandlerTableDialog<CMEPSettingsDialog_NewLevel> {
+class CMEPSettingsDialog_NewLevel : public EntryDialog<CMEPSettingsDialog_NewLevel> {
 public:
     explicit CMEPSettingsDialog_NewLevel(Norvaskel::CustomLevel level);
 
@@ -18,25 +19,20 @@ public:
     Norvaskel::CustomLevel GetLevel() const { return m_level; }
 
     bool CreateDialogLayout() override;
-    void OnDefineDataExchange() override {}
     // An empty name is refused; a name of blanks and any height, negative
     // included, are taken.
     void OnDefaultButton() override;
 
     enum Item : int32_t {
-        kNameLabel = 3,
         kName = 4,
-        kHeightLabel = 5,
         kHeight = 6,
     };
 
 private:
     Norvaskel::CustomLevel m_level;
 
-    RVStaticTextCtrl m_nameLabel{kNameLabel};
-    RVEditTextCtrl m_name{kName};
-    RVStaticTextCtrl m_heightLabel{kHeightLabel};
-    RVEditRealCtrl m_height{kHeight};
+    Captioned<RVEditTextCtrl> m_name{kName};
+    Captioned<RVEditRealCtrl> m_height{kHeight};
 };
 
 }  // namespace RVFC::RVUI

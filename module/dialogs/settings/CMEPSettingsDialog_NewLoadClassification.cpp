@@ -23,10 +23,9 @@ CMEPSettingsDialog_NewLoadClassification::CMEPSettingsDialog_NewLoadClassificati
 
 bool CMEPSettingsDialog_NewLoadClassification::CreateDialogLayout() {
     return CreateDefinitionDialog(*this, "LoadClassification") &&
-           BuildForm(*this,
-                     {TextLine(m_nameCaption, DialogTexts::Global("param_Name"), m_name, m_classification.Name),
-                      ChoiceLine(m_demandFactorCaption, DialogTexts::Settings("DemandFactor"), m_demandFactor),
-                      ChoiceLine(m_loadTypeCaption, DialogTexts::Settings("LoadClassificationType"), m_loadType)});
+           BuildForm(*this, {TextLine(m_name, DialogTexts::Global("param_Name"), m_classification.Name),
+                             ChoiceLine(m_demandFactor, DialogTexts::Settings("DemandFactor")),
+                             ChoiceLine(m_loadType, DialogTexts::Settings("LoadClassificationType"))});
 }
 
 void CMEPSettingsDialog_NewLoadClassification::OnSetup() {

@@ -6,21 +6,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/ElectricalTables.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewLoadClassification : public RVHandlerTableDialog<CMEPSettingsDialog_NewLoadClassification> {
+class CMEPSettingsDialog_NewLoadClassification : public EntryDialog<CMEPSettingsDialog_NewLoadClassification> {
 public:
     enum Item : int32_t {
-        kNameCaption = 3,
         kName = 4,
-        kDemandFactorCaption = 5,
         kDemandFactor = 6,
-        kLoadTypeCaption = 7,
         kLoadType = 8,
     };
 
@@ -32,19 +30,15 @@ public:
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
 
 private:
     Norvaskel::LoadClassification m_classification;
     std::vector<Norvaskel::DemandFactor> m_demandFactors;
 
-    RVStaticTextCtrl m_nameCaption{kNameCaption};
-    RVEditTextCtrl m_name{kName};
-    RVStaticTextCtrl m_demandFactorCaption{kDemandFactorCaption};
-    RVPullDownMenuCtrl m_demandFactor{kDemandFactor};
-    RVStaticTextCtrl m_loadTypeCaption{kLoadTypeCaption};
-    RVPullDownMenuCtrl m_loadType{kLoadType};
+    Captioned<RVEditTextCtrl> m_name{kName};
+    Captioned<RVPullDownMenuCtrl> m_demandFactor{kDemandFactor};
+    Captioned<RVPullDownMenuCtrl> m_loadType{kLoadType};
 };
 
 }  // namespace RVFC::RVUI

@@ -26,9 +26,9 @@ CMEPSettingsDialog_NewMaterial::CMEPSettingsDialog_NewMaterial(MaterialRecord ma
 
 bool CMEPSettingsDialog_NewMaterial::CreateDialogLayout() {
     return CreateOkCancelDialog(*this, DialogTexts::Settings("dialog_NewMaterialTitle"), true, false) &&
-           BuildForm(*this, {TextLine(m_nameLabel, DialogTexts::Global("param_Name"), m_name, m_material.Name),
-                             NumberLine(m_roughnessLabel, DialogTexts::Global("param_Roughness"), m_roughness,
-                                        m_material.Roughness, RVEditRealKind::kLength)});
+           BuildForm(*this, {TextLine(m_name, DialogTexts::Global("param_Name"), m_material.Name),
+                             NumberLine(m_roughness, DialogTexts::Global("param_Roughness"), m_material.Roughness,
+                                        RVEditRealKind::kLength)});
 }
 
 void CMEPSettingsDialog_NewMaterial::OnDefaultButton() {

@@ -10,13 +10,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/MaterialRecord.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewMaterial : public RVHandlerTableDialog<CMEPSettingsDialog_NewMaterial> {
+class CMEPSettingsDialog_NewMaterial : public EntryDialog<CMEPSettingsDialog_NewMaterial> {
 public:
     // `namesInUse`: the names of the list's other materials.
     explicit CMEPSettingsDialog_NewMaterial(Norvaskel::MaterialRecord material, std::vector<TXString> namesInUse = {});
@@ -25,13 +26,10 @@ public:
     Norvaskel::MaterialRecord GetMaterial() const { return m_material; }
 
     bool CreateDialogLayout() override;
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
 
     enum Item : int32_t {
-        kNameLabel = 3,
         kName = 4,
-        kRoughnessLabel = 5,
         kRoughness = 6,
     };
 
@@ -39,10 +37,8 @@ private:
     Norvaskel::MaterialRecord m_material;
     std::vector<TXString> m_namesInUse;
 
-    RVStaticTextCtrl m_nameLabel{kNameLabel};
-    RVEditTextCtrl m_name{kName};
-    RVStaticTextCtrl m_roughnessLabel{kRoughnessLabel};
-    RVEditRealCtrl m_roughness{kRoughness};
+    Captioned<RVEditTextCtrl> m_name{kName};
+    Captioned<RVEditRealCtrl> m_roughness{kRoughness};
 };
 
 }  // namespace RVFC::RVUI

@@ -45,19 +45,21 @@ bool CMEPSettingsDialog_NewOperatingArea::CreateDialogLayout() {
                    {.control = &m_diamond, .text = Settings("OperatingArea_Type_Diamond")}});
     // The captions stand in one row, each with its field below it.
     AddSideBySide(rows, FirstIn(m_valuesGroup),
-                  {caption(m_nameLabel, "param_Name"), caption(m_classLabel, "param_Class"),
-                   caption(m_radiusLabel, "param_Radius"), caption(m_angleLabel, "param_Angle"),
-                   caption(m_directionLabel, "param_Direction")});
-    rows.insert(
-        rows.end(),
-        {
-            {.control = &m_name, .place = Below(m_nameLabel), .text = m_area.Name, .width = kFieldWidth, .height = 1},
-            {.control = &m_class, .place = Below(m_classLabel), .width = kFieldWidth},
-        });
+                  {caption(m_name.caption, "param_Name"), caption(m_classLabel, "param_Class"),
+                   caption(m_radius.caption, "param_Radius"), caption(m_angle.caption, "param_Angle"),
+                   caption(m_direction.caption, "param_Direction")});
+    rows.insert(rows.end(), {
+                                {.control = &m_name,
+                                 .place = Below(m_name.caption),
+                                 .text = m_area.Name,
+                                 .width = kFieldWidth,
+                                 .height = 1},
+                                {.control = &m_class, .place = Below(m_classLabel), .width = kFieldWidth},
+                            });
     for (auto [field, label, value, editKind] :
-         {std::tuple{&m_radius, &m_radiusLabel, m_area.Radius, RVEditRealKind::kLength},
-          std::tuple{&m_angle, &m_angleLabel, m_area.Angle, RVEditRealKind::kAngle},
-          std::tuple{&m_direction, &m_directionLabel, m_area.Direction, RVEditRealKind::kAngle}}) {
+         {std::tuple{&m_radius, &m_radius.caption, m_area.Radius, RVEditRealKind::kLength},
+          std::tuple{&m_angle, &m_angle.caption, m_area.Angle, RVEditRealKind::kAngle},
+          std::tuple{&m_direction, &m_direction.caption, m_area.Direction, RVEditRealKind::kAngle}}) {
         rows.push_back(number(*field, value, editKind));
         rows.back().place = Below(*label);
     }

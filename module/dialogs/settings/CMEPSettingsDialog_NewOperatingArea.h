@@ -8,6 +8,7 @@
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/OperatingAreas.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace RVFC::RVUI {
 
@@ -30,15 +31,11 @@ public:
         kSector = 6,
         kDiamond = 7,
         kValuesGroup = 8,
-        kNameLabel = 9,
         kName = 10,
         kClassLabel = 11,
         kClass = 12,
-        kRadiusLabel = 13,
         kRadius = 14,
-        kAngleLabel = 15,
         kAngle = 16,
-        kDirectionLabel = 17,
         kDirection = 18,
         kActive = 19,
     };
@@ -54,16 +51,12 @@ private:
     RVRadioButtonCtrl m_sector{kSector};
     RVRadioButtonCtrl m_diamond{kDiamond};
     RVGroupBoxCtrl m_valuesGroup{kValuesGroup};
-    RVStaticTextCtrl m_nameLabel{kNameLabel};
-    RVEditTextCtrl m_name{kName};
+    Captioned<RVEditTextCtrl> m_name{kName};
     RVStaticTextCtrl m_classLabel{kClassLabel};
     RVChooseClassPopupCtrl m_class{kClass};
-    RVStaticTextCtrl m_radiusLabel{kRadiusLabel};
-    RVEditRealCtrl m_radius{kRadius};
-    RVStaticTextCtrl m_angleLabel{kAngleLabel};
-    RVEditRealCtrl m_angle{kAngle};
-    RVStaticTextCtrl m_directionLabel{kDirectionLabel};
-    RVEditRealCtrl m_direction{kDirection};
+    Captioned<RVEditRealCtrl> m_radius{kRadius};
+    Captioned<RVEditRealCtrl> m_angle{kAngle};
+    Captioned<RVEditRealCtrl> m_direction{kDirection};
     RVCheckButtonCtrl m_active{kActive};
 };
 

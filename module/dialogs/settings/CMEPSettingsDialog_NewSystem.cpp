@@ -12,6 +12,7 @@
 #include "sdk/SDKDialogs.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -72,9 +73,7 @@ CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(Discipline discipline
     : CMEPSettingsDialog_NewSystem(discipline, system, system.FamilyType, true, false) {}
 
 void CMEPSettingsDialog_NewSystem::BuildEventHandlers(CDialogEventHandlerTable<CMEPSettingsDialog_NewSystem>& table) {
-    table[kFamilyType].controlHandler = [](CMEPSettingsDialog_NewSystem* dialog, int32_t, RVDialogEventArgs&) {
-        dialog->OnFamilyTypeChanged();
-    };
+    CallOnControl<&CMEPSettingsDialog_NewSystem::OnFamilyTypeChanged>(table, kFamilyType);
     // Another number of poles offers other voltages; none is chosen for the user.
     table[kPoles].controlHandler = [](CMEPSettingsDialog_NewSystem* dialog, int32_t, RVDialogEventArgs&) {
         dialog->FillVoltages(-1);
@@ -95,8 +94,8 @@ LayoutTable CMEPSettingsDialog_NewSystem::Layout() {
         {.control = &m_group, .place = First(), .text = DialogTexts::Global("param_System"), .edges = kTopAcross},
     };
     AddForm(rows, FirstIn(m_group),
-            {{caption(m_familyTypeLabel, DialogTexts::Global("param_FamilyType")), pullDown(m_familyType)},
-             {caption(m_nameLabel, DialogTexts::Global("param_Name")),
+            {{caption(m_familyType.caption, DialogTexts::Global("param_FamilyType")), pullDown(m_familyType)},
+             {caption(m_name.caption, DialogTexts::Global("param_Name")),
               {.control = &m_name, .text = m_system.Name, .width = kFieldWidth, .height = 1}}});
 
     LayoutTable circuit{
@@ -106,13 +105,13 @@ LayoutTable CMEPSettingsDialog_NewSystem::Layout() {
          .edges = kTopAcross},
     };
     AddForm(circuit, FirstIn(m_circuitGroup),
-            {{caption(m_additionalLoadLabel, CaptionWithUnit("AdditionalLoad", GetApparentPowerUnitMark(0))),
+            {{caption(m_additionalLoad.caption, CaptionWithUnit("AdditionalLoad", GetApparentPowerUnitMark(0))),
               {.control = &m_additionalLoad,
                .width = kFieldWidth,
                .value = m_system.AdditionalLoad,
                .editKind = RVEditRealKind::kNumber}},
-             {caption(m_voltageLabel, CaptionWithUnit("Voltage", GetVoltageUnitMark(0))), pullDown(m_voltage)},
-             {caption(m_polesLabel, DialogTexts::Settings("NumberOfPoles")), pullDown(m_poles)}});
+             {caption(m_voltage.caption, CaptionWithUnit("Voltage", GetVoltageUnitMark(0))), pullDown(m_voltage)},
+             {caption(m_poles.caption, DialogTexts::Settings("NumberOfPoles")), pullDown(m_poles)}});
     AddStacked(circuit, Below(m_poles),
                {{.control = &m_neutralWire, .text = DialogTexts::Settings("NeutralWire")},
                 {.control = &m_groundWire, .text = DialogTexts::Settings("GroundWire")}});

@@ -14,7 +14,6 @@
 #include "core/records/ComponentCodes.h"
 #include "rvfc/ui/RVButtonControls.h"
 #include "rvfc/ui/RVGroupControls.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
@@ -22,10 +21,11 @@
 #include "settings/FamilyTypeRecord.h"
 #include "settings/MEPSystemRecord.h"
 #include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewSystem : public RVHandlerTableDialog<CMEPSettingsDialog_NewSystem> {
+class CMEPSettingsDialog_NewSystem : public EntryDialog<CMEPSettingsDialog_NewSystem> {
 public:
     // A new system; the check box "OpenInSystemEditor" is offered when asked.
     CMEPSettingsDialog_NewSystem(Norvaskel::Discipline discipline, bool offerOpenInSystemEditor);
@@ -40,25 +40,19 @@ public:
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnUpdateUI() override;
     void OnDefaultButton() override;
 
     static void BuildEventHandlers(CDialogEventHandlerTable<CMEPSettingsDialog_NewSystem>& table);
 
     enum Item : int32_t {
-        kFamilyTypeLabel = 3,
         kFamilyType = 4,
-        kNameLabel = 5,
         kName = 6,
         kOpenInSystemEditor = 7,
         kCircuitGroup = 8,
-        kAdditionalLoadLabel = 9,
         kAdditionalLoad = 10,
         kGroup = 11,
-        kPolesLabel = 12,
         kPoles = 13,
-        kVoltageLabel = 14,
         kVoltage = 15,
         kNeutralWire = 16,
         kGroundWire = 17,
@@ -93,17 +87,12 @@ private:
     std::vector<Norvaskel::VoltageDefinition> m_lineToLine;
 
     RVGroupBoxCtrl m_group{kGroup};
-    RVStaticTextCtrl m_familyTypeLabel{kFamilyTypeLabel};
-    RVPullDownMenuCtrl m_familyType{kFamilyType};
-    RVStaticTextCtrl m_nameLabel{kNameLabel};
-    RVEditTextCtrl m_name{kName};
+    Captioned<RVPullDownMenuCtrl> m_familyType{kFamilyType};
+    Captioned<RVEditTextCtrl> m_name{kName};
     RVGroupBoxCtrl m_circuitGroup{kCircuitGroup};
-    RVStaticTextCtrl m_additionalLoadLabel{kAdditionalLoadLabel};
-    RVEditRealCtrl m_additionalLoad{kAdditionalLoad};
-    RVStaticTextCtrl m_voltageLabel{kVoltageLabel};
-    RVPullDownMenuCtrl m_voltage{kVoltage};
-    RVStaticTextCtrl m_polesLabel{kPolesLabel};
-    RVPullDownMenuCtrl m_poles{kPoles};
+    Captioned<RVEditRealCtrl> m_additionalLoad{kAdditionalLoad};
+    Captioned<RVPullDownMenuCtrl> m_voltage{kVoltage};
+    Captioned<RVPullDownMenuCtrl> m_poles{kPoles};
     RVCheckButtonCtrl m_neutralWire{kNeutralWire};
     RVCheckButtonCtrl m_groundWire{kGroundWire};
     RVCheckButtonCtrl m_open{kOpenInSystemEditor};

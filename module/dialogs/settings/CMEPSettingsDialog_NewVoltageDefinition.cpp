@@ -21,13 +21,10 @@ CMEPSettingsDialog_NewVoltageDefinition::CMEPSettingsDialog_NewVoltageDefinition
 bool CMEPSettingsDialog_NewVoltageDefinition::CreateDialogLayout() {
     const auto volts = [](const char* key) { return CaptionWithUnit(DialogTexts::Global(key), GetVoltageUnitMark(0)); };
     return CreateDefinitionDialog(*this, "VoltageDefinition") &&
-           BuildForm(
-               *this,
-               {TextLine(m_nameCaption, DialogTexts::Global("param_Name"), m_name, m_voltage.Name),
-                NumberLine(m_minimumCaption, volts("param_Minimum"), m_minimum, m_voltage.Min, RVEditRealKind::kNumber),
-                NumberLine(m_valueCaption, volts("param_Value"), m_value, m_voltage.Value, RVEditRealKind::kNumber),
-                NumberLine(m_maximumCaption, volts("param_Maximum"), m_maximum, m_voltage.Max,
-                           RVEditRealKind::kNumber)});
+           BuildForm(*this, {TextLine(m_name, DialogTexts::Global("param_Name"), m_voltage.Name),
+                             NumberLine(m_minimum, volts("param_Minimum"), m_voltage.Min, RVEditRealKind::kNumber),
+                             NumberLine(m_value, volts("param_Value"), m_voltage.Value, RVEditRealKind::kNumber),
+                             NumberLine(m_maximum, volts("param_Maximum"), m_voltage.Max, RVEditRealKind::kNumber)});
 }
 
 void CMEPSettingsDialog_NewVoltageDefinition::OnDefaultButton() {

@@ -7,22 +7,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/ElectricalTables.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewVoltageDefinition : public RVHandlerTableDialog<CMEPSettingsDialog_NewVoltageDefinition> {
+class CMEPSettingsDialog_NewVoltageDefinition : public EntryDialog<CMEPSettingsDialog_NewVoltageDefinition> {
 public:
     enum Item : int32_t {
-        kNameCaption = 3,
         kName = 4,
-        kMinimumCaption = 5,
         kMinimum = 6,
-        kValueCaption = 7,
         kValue = 8,
-        kMaximumCaption = 9,
         kMaximum = 10,
     };
 
@@ -34,7 +31,6 @@ public:
     Norvaskel::VoltageDefinition GetVoltageDefinition() const { return m_voltage; }
 
     bool CreateDialogLayout() override;
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
 
 private:
@@ -42,14 +38,10 @@ private:
     std::vector<Norvaskel::VoltageDefinition> m_voltages;
     int32_t m_issued;
 
-    RVStaticTextCtrl m_nameCaption{kNameCaption};
-    RVEditTextCtrl m_name{kName};
-    RVStaticTextCtrl m_minimumCaption{kMinimumCaption};
-    RVEditRealCtrl m_minimum{kMinimum};
-    RVStaticTextCtrl m_valueCaption{kValueCaption};
-    RVEditRealCtrl m_value{kValue};
-    RVStaticTextCtrl m_maximumCaption{kMaximumCaption};
-    RVEditRealCtrl m_maximum{kMaximum};
+    Captioned<RVEditTextCtrl> m_name{kName};
+    Captioned<RVEditRealCtrl> m_minimum{kMinimum};
+    Captioned<RVEditRealCtrl> m_value{kValue};
+    Captioned<RVEditRealCtrl> m_maximum{kMaximum};
 };
 
 }  // namespace RVFC::RVUI

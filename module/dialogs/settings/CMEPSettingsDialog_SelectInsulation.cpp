@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/host/NameTables.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewInsulation.h"
@@ -10,6 +11,7 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKDialogs.h"
 #include "sdk/SDKNumbers.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -37,10 +39,8 @@ CMEPSettingsDialog_SelectInsulation::CMEPSettingsDialog_SelectInsulation(Discipl
 
 void CMEPSettingsDialog_SelectInsulation::BuildEventHandlers(
     RVFC::RVUI::CDialogEventHandlerTable<CMEPSettingsDialog_SelectInsulation>& table) {
-    table[kType].controlHandler = [](CMEPSettingsDialog_SelectInsulation* dialog, int32_t,
-                                     RVFC::RVUI::RVDialogEventArgs&) { dialog->OnTypeChosen(); };
-    table[kByRange].controlHandler = [](CMEPSettingsDialog_SelectInsulation* dialog, int32_t,
-                                        RVFC::RVUI::RVDialogEventArgs&) { dialog->ApplyRangeForMaterialSize(); };
+    CallOnControl<&CMEPSettingsDialog_SelectInsulation::OnTypeChosen>(table, kType);
+    CallOnControl<&CMEPSettingsDialog_SelectInsulation::ApplyRangeForMaterialSize>(table, kByRange);
 }
 
 InsulationRecord CMEPSettingsDialog_SelectInsulation::GetSelectedInsulation(double& thickness, bool& byRange) const {
@@ -70,10 +70,9 @@ bool CMEPSettingsDialog_SelectInsulation::CreateDialogLayout() {
         {.control = &m_ranges, .place = Below(m_group), .width = 60, .height = 15, .edges = kGrows},
     };
     AddForm(rows, FirstIn(m_group),
-            {ChoiceLine(m_typeLabel, Global("param_Type"), m_type),
-             NumberLine(m_materialSizeLabel, Global("param_MaterialSize"), m_materialSizeField, m_materialSize,
-                        RVEditRealKind::kLength),
-             NumberLine(m_thicknessLabel, Global("param_Thickness"), m_thicknessField, 0, RVEditRealKind::kLength)});
+            {ChoiceLine(m_type, Global("param_Type")),
+             NumberLine(m_materialSizeField, Global("param_MaterialSize"), m_materialSize, RVEditRealKind::kLength),
+             NumberLine(m_thicknessField, Global("param_Thickness"), 0, RVEditRealKind::kLength)});
     rows.push_back(
         {.control = &m_byRangeBox, .place = Below(m_thicknessField), .text = Global("param_ThicknessByRange")});
     return BuildLayout(*this, rows);
@@ -150,7 +149,7 @@ void CMEPSettingsDialog_SelectInsulation::OnSetup() {
     SetupInsulationRangeColumns(m_ranges);
     FillTypeList(-1);
     FillRangeList();
-    m_materialSizeLabel.Enable(false);
+    m_materialSizeField.caption.Enable(false);
     m_materialSizeField.Enable(false);
     m_byRangeBox.SetState(m_byRange);
 }
@@ -164,24 +163,9 @@ void CMEPSettingsDialog_SelectInsulation::OnTypeChosen() {
     }
     // The divider changes nothing; the last entry creates a type.
     if (entry + 1 != m_type.GetItemCount()) return;
-    InsulationRangeList ranges;
-    int32_t id = -1;
-    if (m_lining) {
-        RVFC::RVUI::CMEPSettingsDialog_NewInsulation dialog(m_discipline, LiningRecord{});
-        if (dialog.RunDialog({}) != 1) return;
-        LiningRecord lining;
-        dialog.GetLining(lining, ranges);
-        AddLining(m_discipline, lining, ranges);
-        id = lining.ID;
-    } else {
-        RVFC::RVUI::CMEPSettingsDialog_NewInsulation dialog(m_discipline, InsulationRecord{});
-        if (dialog.RunDialog({}) != 1) return;
-        InsulationRecord insulation;
-        dialog.GetInsulation(insulation, ranges);
-        AddInsulation(m_discipline, insulation, ranges);
-        id = insulation.ID;
-    }
-    FillTypeList(id);
+    const std::optional<int32_t> id = RVFC::RVUI::AddInsulationType(m_discipline, m_lining);
+    if (!id) return;
+    FillTypeList(*id);
     FillRangeList();
 }
 

@@ -9,16 +9,16 @@
 
 #include "rvfc/ui/RVButtonControls.h"
 #include "rvfc/ui/RVGroupControls.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/InsulationTypes.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace Norvaskel {
 
-class CMEPSettingsDialog_SelectInsulation
-    : public RVFC::RVUI::RVHandlerTableDialog<CMEPSettingsDialog_SelectInsulation> {
+class CMEPSettingsDialog_SelectInsulation : public RVFC::RVUI::EntryDialog<CMEPSettingsDialog_SelectInsulation> {
 public:
     CMEPSettingsDialog_SelectInsulation(Discipline discipline, double materialSize, bool lining, bool byRange);
 
@@ -29,20 +29,16 @@ public:
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnUpdateUI() override;
     void OnDefaultButton() override;
 
     static void BuildEventHandlers(RVFC::RVUI::CDialogEventHandlerTable<CMEPSettingsDialog_SelectInsulation>& table);
 
     enum Item : int32_t {
-        kTypeLabel = 3,
         kType = 4,
-        kThicknessLabel = 5,
         kThickness = 6,
         kRanges = 7,
         kGroup = 8,
-        kMaterialSizeLabel = 9,
         kMaterialSize = 10,
         kByRange = 11,
     };
@@ -71,12 +67,9 @@ private:
     bool m_byRange;
 
     RVFC::RVUI::RVGroupBoxCtrl m_group{kGroup};
-    RVFC::RVUI::RVStaticTextCtrl m_typeLabel{kTypeLabel};
-    RVFC::RVUI::RVPullDownMenuCtrl m_type{kType};
-    RVFC::RVUI::RVStaticTextCtrl m_materialSizeLabel{kMaterialSizeLabel};
-    RVFC::RVUI::RVEditRealCtrl m_materialSizeField{kMaterialSize};
-    RVFC::RVUI::RVStaticTextCtrl m_thicknessLabel{kThicknessLabel};
-    RVFC::RVUI::RVEditRealCtrl m_thicknessField{kThickness};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVPullDownMenuCtrl> m_type{kType};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditRealCtrl> m_materialSizeField{kMaterialSize};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditRealCtrl> m_thicknessField{kThickness};
     RVFC::RVUI::RVCheckButtonCtrl m_byRangeBox{kByRange};
     RVFC::RVUI::RVListBrowserCtrl m_ranges{kRanges};
 };

@@ -11,6 +11,7 @@
 #include "settings/FamilyTypeSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/MEPSystems.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -37,22 +38,16 @@ CMEPSettingsDialog_SelectSystem::CMEPSettingsDialog_SelectSystem(Discipline disc
 
 void CMEPSettingsDialog_SelectSystem::BuildEventHandlers(
     CDialogEventHandlerTable<CMEPSettingsDialog_SelectSystem>& table) {
-    table[kFamily].controlHandler = [](CMEPSettingsDialog_SelectSystem* dialog, int32_t, RVDialogEventArgs&) {
-        dialog->FillFamilyTypes();
-    };
-    table[kFamilyType].controlHandler = [](CMEPSettingsDialog_SelectSystem* dialog, int32_t, RVDialogEventArgs&) {
-        dialog->FillSystems();
-    };
-    table[kSystem].controlHandler = [](CMEPSettingsDialog_SelectSystem* dialog, int32_t, RVDialogEventArgs&) {
-        dialog->OnSystemChosen();
-    };
+    CallOnControl<&CMEPSettingsDialog_SelectSystem::FillFamilyTypes>(table, kFamily);
+    CallOnControl<&CMEPSettingsDialog_SelectSystem::FillSystems>(table, kFamilyType);
+    CallOnControl<&CMEPSettingsDialog_SelectSystem::OnSystemChosen>(table, kSystem);
 }
 
 bool CMEPSettingsDialog_SelectSystem::CreateDialogLayout() {
     return CreateOkCancelDialog(*this, SelectSystemPrompt(m_discipline), true, false) &&
-           BuildForm(*this, {ChoiceLine(m_familyLabel, DialogTexts::Global("param_Family"), m_family),
-                             ChoiceLine(m_familyTypeLabel, DialogTexts::Global("param_FamilyType"), m_familyType),
-                             ChoiceLine(m_systemLabel, DialogTexts::Global("param_System"), m_systemChoice)});
+           BuildForm(*this, {ChoiceLine(m_family, DialogTexts::Global("param_Family")),
+                             ChoiceLine(m_familyType, DialogTexts::Global("param_FamilyType")),
+                             ChoiceLine(m_systemChoice, DialogTexts::Global("param_System"))});
 }
 
 void CMEPSettingsDialog_SelectSystem::OnSetup() {

@@ -9,16 +9,17 @@
 #include <vector>
 
 #include "core/records/ComponentCodes.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "settings/Families.h"
 #include "settings/FamilyTypeRecord.h"
 #include "settings/MEPSystemRecord.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_SelectSystem : public RVHandlerTableDialog<CMEPSettingsDialog_SelectSystem> {
+class CMEPSettingsDialog_SelectSystem : public EntryDialog<CMEPSettingsDialog_SelectSystem> {
 public:
     CMEPSettingsDialog_SelectSystem(Norvaskel::Discipline discipline, Norvaskel::MEPSystemRecord system);
 
@@ -26,18 +27,14 @@ public:
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnUpdateUI() override;
     void OnDefaultButton() override;
 
     static void BuildEventHandlers(CDialogEventHandlerTable<CMEPSettingsDialog_SelectSystem>& table);
 
     enum Item : int32_t {
-        kFamilyLabel = 3,
         kFamily = 4,
-        kFamilyTypeLabel = 5,
         kFamilyType = 6,
-        kSystemLabel = 7,
         kSystem = 8,
     };
 
@@ -57,12 +54,9 @@ private:
     std::vector<Norvaskel::FamilyTypeRecord> m_familyTypes;
     std::vector<Norvaskel::MEPSystemRecord> m_systems;
 
-    RVStaticTextCtrl m_familyLabel{kFamilyLabel};
-    RVPullDownMenuCtrl m_family{kFamily};
-    RVStaticTextCtrl m_familyTypeLabel{kFamilyTypeLabel};
-    RVPullDownMenuCtrl m_familyType{kFamilyType};
-    RVStaticTextCtrl m_systemLabel{kSystemLabel};
-    RVPullDownMenuCtrl m_systemChoice{kSystem};
+    Captioned<RVPullDownMenuCtrl> m_family{kFamily};
+    Captioned<RVPullDownMenuCtrl> m_familyType{kFamilyType};
+    Captioned<RVPullDownMenuCtrl> m_systemChoice{kSystem};
 };
 
 }  // namespace RVFC::RVUI

@@ -171,7 +171,7 @@ void CMepSettingsDialog::AddCatalogueLayout(LayoutTable& rows) {
                           {&m_deleteMaterial, kRemove, Settings("dialog_Btn_DeleteMaterial_Help")}},
                          std::nullopt);
     AddForm(rows, Below(m_materialChoices),
-            {{{.control = &m_roughnessCaption, .text = Global("param_Roughness"), .width = -1},
+            {{{.control = &m_roughness.caption, .text = Global("param_Roughness"), .width = -1},
               {.control = &m_roughness, .width = DialogSizes::kFieldWidth}}});
     LayoutRow generalDimensions = list(m_generalDimensions, FirstIn(m_generalComponentPane), kDefinitionListWidth,
                                        kDefinitionListHeight, std::nullopt);

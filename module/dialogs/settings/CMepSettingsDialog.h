@@ -38,6 +38,7 @@
 #include "settings/InsulationRecords.h"
 #include "settings/MaterialRecord.h"
 #include "settings/PipingSettings.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/RVUndoDialog.h"
 
@@ -118,7 +119,6 @@ public:
         kLiningPane = 95,
         kMaterialGroup = 96,
         kEditMaterial = 99,
-        kRoughnessCaption = 100,
         kRoughness = 101,
         kClearSymbol = 102,
         kResponsiveDragging = 103,
@@ -135,7 +135,6 @@ public:
     // the discipline dialog named no settings object.
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnAfterSetup() override { RVUndoDialog::OnAfterSetup(); }
     void OnUpdateUI() override;
     void OnDefineDataExchange() override;
     // Saves, stores and refreshes; a save or store that fails is reported
@@ -181,13 +180,8 @@ public:
         else
             buttons.insert(buttons.end(), {kNewInsulation, kEditInsulation, kRemoveInsulation, kNewLining, kEditLining,
                                            kRemoveLining});
-        for (const int32_t button : buttons)
-            table[button].controlHandler = [](TDialog* dialog, int32_t itemId, RVDialogEventArgs& args) {
-                dialog->OnButtonClicked(itemId, args);
-            };
-        table[kMaterials].controlHandler = [](TDialog* dialog, int32_t itemId, RVDialogEventArgs& args) {
-            dialog->OnPullDownChanged(itemId, args);
-        };
+        for (const int32_t button : buttons) CallOnControl<&TDialog::OnButtonClicked>(table, button);
+        CallOnControl<&TDialog::OnPullDownChanged>(table, kMaterials);
         std::vector<int32_t> lists{kGeneralDimensions, kFamilyTypes, kSymbols};
         if (electrical) lists.push_back(kLevels);
         for (const int32_t list : lists)
@@ -313,8 +307,7 @@ protected:
     RVTabPaneCtrl m_materialsPane{kMaterialsPane};
     RVGroupBoxCtrl m_materialGroup{kMaterialGroup};
     RVPullDownMenuCtrl m_materialChoices{kMaterials};
-    RVStaticTextCtrl m_roughnessCaption{kRoughnessCaption};
-    RVEditRealCtrl m_roughness{kRoughness};
+    Captioned<RVEditRealCtrl> m_roughness{kRoughness};
     RVImageButtonCtrl m_newMaterial{kNewMaterial};
     RVImageButtonCtrl m_editMaterial{kEditMaterial};
     RVImageButtonCtrl m_duplicateMaterial{kDuplicateMaterial};

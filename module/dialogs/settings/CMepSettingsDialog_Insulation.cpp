@@ -59,6 +59,19 @@ void Read(const CMEPSettingsDialog_NewInsulation& dialog, LiningRecord& record, 
     dialog.GetLining(record, ranges);
 }
 
+// Shows the types, one row each, named and keyed by id; a lining also shows
+// its roughness.
+template <class TRecord>
+void FillTypeRows(RVListBrowserCtrl& list, const std::vector<TRecord>& types) {
+    list.DeleteAllRows();
+    for (const TRecord& type : types) {
+        const int32_t row = list.AddRow(type.Name, type.ID);
+        list.GetCell(row, kClassColumn).SetText(ClassName(type.ClassId));
+        if constexpr (std::is_same_v<TRecord, LiningRecord>)
+            list.GetCell(row, kRoughnessColumn).SetText(gSDK->LengthToText(type.Roughness));
+    }
+}
+
 // Add, Edit or Remove on an insulation or lining list, written into the
 // document at once; false when nothing was done.
 template <class TRecord>
@@ -88,22 +101,13 @@ bool ActOnTypes(Discipline discipline, DefinitionAction action, const RVListBrow
 }  // namespace
 
 void CMepSettingsDialog::FillInsulationList() {
-    m_insulationList.DeleteAllRows();
     m_insulations = LoadInsulations(m_discipline);
-    for (const InsulationRecord& type : m_insulations) {
-        const int32_t row = m_insulationList.AddRow(type.Name, type.ID);
-        m_insulationList.GetCell(row, kClassColumn).SetText(ClassName(type.ClassId));
-    }
+    FillTypeRows(m_insulationList, m_insulations);
 }
 
 void CMepSettingsDialog::FillLiningList() {
-    m_liningList.DeleteAllRows();
     m_linings = LoadLinings(m_discipline);
-    for (const LiningRecord& type : m_linings) {
-        const int32_t row = m_liningList.AddRow(type.Name, type.ID);
-        m_liningList.GetCell(row, kClassColumn).SetText(ClassName(type.ClassId));
-        m_liningList.GetCell(row, kRoughnessColumn).SetText(gSDK->LengthToText(type.Roughness));
-    }
+    FillTypeRows(m_liningList, m_linings);
 }
 
 void CMepSettingsDialog::OnInsulationButton(int32_t itemId) {

@@ -6,6 +6,7 @@
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKListJustify.h"
 #include "settings/FamilyTypeSettings.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -43,10 +44,7 @@ void CPipingSettingsDialog::BuildEventHandlers(CDialogEventHandlerTable<CPipingS
                                kAddCorrectionFactor, kEditCorrectionFactor, kRemoveCorrectionFactor})
         table[item].controlHandler = button;
     for (const int32_t item : {155, 157, 161, 163, 178, 191, int32_t{kFluids}}) table[item].controlHandler = pullDown;
-    for (const int32_t item : {kPrefix, kSuffix})
-        table[item].controlHandler = [](CPipingSettingsDialog* dialog, int32_t itemId, RVDialogEventArgs& args) {
-            dialog->OnEditTextChanged(itemId, args);
-        };
+    for (const int32_t item : {kPrefix, kSuffix}) CallOnControl<&CPipingSettingsDialog::OnEditTextChanged>(table, item);
 }
 
 // ---- Layout ----
@@ -56,13 +54,13 @@ bool CPipingSettingsDialog::CreateDialogLayout() {
     LayoutTable rows{
         {.control = &m_labelGroup, .place = FirstIn(m_generalPane), .text = "NK_MEPLabel"},
         {.control = &m_diameterSymbol,
-         .place = Below(m_suffixCaption),
+         .place = Below(m_suffix.caption),
          .text = Settings("dialog_CB_ShowDiameterSymbol")},
     };
     AddForm(rows, FirstIn(m_labelGroup),
-            {{{.control = &m_prefixCaption, .text = Settings("dialog_ST_RoundPipeSizePrefix"), .width = kCaptionWidth},
+            {{{.control = &m_prefix.caption, .text = Settings("dialog_ST_RoundPipeSizePrefix"), .width = kCaptionWidth},
               {.control = &m_prefix, .width = kFieldWidth, .height = 1}},
-             {{.control = &m_suffixCaption, .text = Settings("dialog_ST_RoundPipeSizeSuffix"), .width = kCaptionWidth},
+             {{.control = &m_suffix.caption, .text = Settings("dialog_ST_RoundPipeSizeSuffix"), .width = kCaptionWidth},
               {.control = &m_suffix, .width = kFieldWidth, .height = 1}}});
     AddFluidLayout(rows);
     if (!m_units.Create(this) || !BuildLayout(*this, rows)) return false;

@@ -26,13 +26,13 @@
 #include "rvfc/ui/RVHandlerTableDialog.h"
 #include "settings/FloorHeating.h"
 #include "settings/Fluids.h"
+#include "ui/dialogs/DialogLayout.h"
 
 class CPipingSettingsDialog
     : public RVFC::RVUI::RVHandlerTableDialog<CPipingSettingsDialog, RVFC::RVUI::CMepSettingsDialog> {
 public:
     enum Item : int32_t {
         kDiameterSymbol = 125,
-        kPrefixCaption = 126,
         kPrefix = 127,
         kSuffixCaption = 128,
         kSuffix = 129,
@@ -116,10 +116,8 @@ private:
 
     RVFC::RVUI::RVGroupBoxCtrl m_labelGroup{kLabelGroup};
     RVFC::RVUI::RVCheckButtonCtrl m_diameterSymbol{kDiameterSymbol};
-    RVFC::RVUI::RVStaticTextCtrl m_prefixCaption{kPrefixCaption};
-    RVFC::RVUI::RVEditTextCtrl m_prefix{kPrefix};
-    RVFC::RVUI::RVStaticTextCtrl m_suffixCaption{kSuffixCaption};
-    RVFC::RVUI::RVEditTextCtrl m_suffix{kSuffix};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditTextCtrl> m_prefix{kPrefix};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditTextCtrl> m_suffix{kSuffix};
     RVFC::RVUI::SettingsUnitsTab m_units{RVFC::RVUI::kPipingUnitsTabIds};
 
     RVFC::RVUI::RVTabPaneCtrl m_fluidsPane{kFluidsPane};

@@ -86,7 +86,7 @@ bool FeedsPanel(const MEPSystemRecord& circuit) {
 
 }  // namespace
 
-COEPDialog::COEPDialog() : RVHandlerTableDialog(RVUndoEvent::kCommand, "Manage electrical panels") {
+COEPDialog::COEPDialog() : EntryDialog(RVUndoEvent::kCommand, "Manage electrical panels") {
     SetSavedSettingsCategory(DialogTexts::SettingsCategory("/OEP"));
 }
 

@@ -17,22 +17,21 @@
 #include "model/electrical/RVPanelObj.h"
 #include "rvfc/ui/RVButtonControls.h"
 #include "rvfc/ui/RVGroupControls.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "settings/MEPSystemRecord.h"
+#include "ui/dialogs/EntryDialog.h"
 #include "ui/dialogs/RVUndoDialog.h"
 
 namespace Norvaskel {
 
-class COEPDialog : public RVFC::RVUI::RVHandlerTableDialog<COEPDialog, RVFC::RVUI::RVUndoDialog> {
+class COEPDialog : public RVFC::RVUI::EntryDialog<COEPDialog, RVFC::RVUI::RVUndoDialog> {
 public:
     COEPDialog();
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
     void OnUpdateUI() override;
-    void OnDefineDataExchange() override {}
 
     static void BuildEventHandlers(RVFC::RVUI::CDialogEventHandlerTable<COEPDialog>& table);
 

@@ -9,6 +9,7 @@
 #include "rvfc/RVObject.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogTexts.h"
 
 using namespace RVFC::RVUI;
@@ -187,12 +188,8 @@ void CReplaceSymbolDialog::OnUpdateUI() {
 }
 
 void CReplaceSymbolDialog::BuildEventHandlers(CDialogEventHandlerTable<CReplaceSymbolDialog>& table) {
-    table[kDeselect].controlHandler = [](CReplaceSymbolDialog* dialog, int32_t, RVDialogEventArgs&) {
-        dialog->OnDeselect();
-    };
-    table[kChooseSymbol].controlHandler = [](CReplaceSymbolDialog* dialog, int32_t itemId, RVDialogEventArgs&) {
-        dialog->OnChooseSymbol(itemId);
-    };
+    CallOnControl<&CReplaceSymbolDialog::OnDeselect>(table, kDeselect);
+    CallOnControl<&CReplaceSymbolDialog::OnChooseSymbol>(table, kChooseSymbol);
 }
 
 void CReplaceSymbolDialog::OnDeselect() {

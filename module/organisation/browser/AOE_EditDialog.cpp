@@ -9,6 +9,7 @@
 #include "rvfc/RVRecordObj.h"
 #include "rvfc/SDKLayer.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -18,7 +19,6 @@ using RVFC::RVObjects::RVRecordObj;
 using RVFC::RVUI::CDialogEventHandlerTable;
 using RVFC::RVUI::RVCheckButtonCtrl;
 using RVFC::RVUI::RVChooseClassPopupCtrl;
-using RVFC::RVUI::RVDialogEventArgs;
 using RVFC::RVUI::RVEditIntegerCtrl;
 using RVFC::RVUI::RVEditRealCtrl;
 using RVFC::RVUI::RVEditTextCtrl;
@@ -61,7 +61,7 @@ void AOE_EditDialog::SetModel(AOE_RecordList records, AOE_FieldLists fields) {
 }
 
 void AOE_EditDialog::BuildEventHandlers(CDialogEventHandlerTable<AOE_EditDialog>& table) {
-    table[kUnlock].controlHandler = [](AOE_EditDialog* dialog, int32_t, RVDialogEventArgs&) { dialog->OnUnlock(); };
+    CallOnControl<&AOE_EditDialog::OnUnlock>(table, kUnlock);
 }
 
 void AOE_EditDialog::MakeEntries() {

@@ -15,13 +15,13 @@
 #include "rvfc/RVRecordObj.h"
 #include "rvfc/ui/RVButtonControls.h"
 #include "rvfc/ui/RVGroupControls.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace Norvaskel {
 
-class AOE_EditDialog : public RVFC::RVUI::RVHandlerTableDialog<AOE_EditDialog> {
+class AOE_EditDialog : public RVFC::RVUI::EntryDialog<AOE_EditDialog> {
 public:
     AOE_EditDialog() = default;
 
@@ -35,7 +35,6 @@ public:
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
     static void BuildEventHandlers(RVFC::RVUI::CDialogEventHandlerTable<AOE_EditDialog>& table);
 

@@ -14,6 +14,7 @@
 #include "rvfc/ui/CStandardEditTextBoxDlg.h"
 #include "sdk/SDKUndo.h"
 #include "ui/dialogs/CChooseResourceDialog.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -22,7 +23,6 @@ namespace Norvaskel {
 
 using RVFC::LoadHostString;
 using RVFC::RVUI::CDialogEventHandlerTable;
-using RVFC::RVUI::RVDialogEventArgs;
 using RVFC::RVUI::RVListBrowserEventArgs;
 
 namespace {
@@ -103,7 +103,7 @@ void CAOE_Dialog::AddObjectPaneLayout(RVFC::RVUI::LayoutTable& rows) {
         rows, Below(m_recordList),
         {Labelled(&m_showAll, {}, LoadHostString("Rerurevidez/Strings/MacAppMenu.rvstrings", "ShowAll")),
          Labelled(&m_hideAll, {}, Org("Dialog_PB_DeSelectAllRecords"), Org("Dialog_PB_DeSelectAllRecords_Help")),
-         Labelled(&m_filterLabel, {}, Global("param_Filter") + ":"),
+         Labelled(&m_filter.caption, {}, Global("param_Filter") + ":"),
          Sized(&m_filter, {}, kFieldWidth, 1, Org("Dialog_ET_Filter_Help"))});
     AddStacked(rows, Below(m_showAll),
                {Labelled(&m_objectsLabel, {}, Org("Dialog_GB_Objects")),
@@ -131,18 +131,16 @@ void CAOE_Dialog::OnDefineDataExchange() {
 
 void CAOE_Dialog::BuildEventHandlers(CDialogEventHandlerTable<CAOE_Dialog>& table) {
     for (const int32_t item : {kTypeChoice, kSymbol, kSelector, kDescent})
-        table[item].controlHandler = [](CAOE_Dialog* dialog, int32_t id, RVDialogEventArgs&) {
-            dialog->OnPullDownChanged(id);
-        };
+        CallOnControl<&CAOE_Dialog::OnPullDownChanged>(table, item);
     for (const int32_t item : {kRecordList, kObjectList})
         table[item].listBrowserHandler = [](CAOE_Dialog* dialog, int32_t id, RVListBrowserEventArgs& args) {
             dialog->OnListEvent(id, args);
         };
     for (const int32_t item :
          {kShowAll, kHideAll, kSelectAllRows, kDeselectAllRows, kEdit, kReport, kSelectInDrawing, kAddSymbol})
-        table[item].controlHandler = [](CAOE_Dialog* dialog, int32_t id, RVDialogEventArgs&) { dialog->OnButton(id); };
+        CallOnControl<&CAOE_Dialog::OnButton>(table, item);
     for (const int32_t item : {kShowHiddenRecords, kShowIfcRecords, kShowRedFields, kShowOrangeFields, kFilter})
-        table[item].controlHandler = [](CAOE_Dialog* dialog, int32_t, RVDialogEventArgs&) { dialog->FillRecordList(); };
+        CallOnControl<&CAOE_Dialog::FillRecordList>(table, item);
 }
 
 void CAOE_Dialog::OnSetup() {
@@ -163,7 +161,7 @@ void CAOE_Dialog::OnSetup() {
     m_settingsPane.SetEdgeBinding(true, true, true, true);
     m_recordList.SetEdgeBinding(true, true, true, true);
     for (RVFC::RVUI::RVControl* control : std::initializer_list<RVFC::RVUI::RVControl*>{
-             &m_showAll, &m_hideAll, &m_filterLabel, &m_filter, &m_objectsLabel, &m_selectorMenu, &m_descentMenu,
+             &m_showAll, &m_hideAll, &m_filter.caption, &m_filter, &m_objectsLabel, &m_selectorMenu, &m_descentMenu,
              &m_selectAllRows, &m_deselectAllRows, &m_edit, &m_report, &m_selectInDrawing})
         control->SetEdgeBinding(true, false, false, true);
     m_objectList.SetEdgeBinding(true, true, false, true);

@@ -69,7 +69,6 @@ public:
         kFieldSettings = 29,
         kShowRedFields = 30,
         kShowOrangeFields = 31,
-        kFilterLabel = 32,
         kFilter = 33,
         kSymbolLabel = 34,
         kSymbol = 35,
@@ -160,8 +159,7 @@ private:
     RVFC::RVUI::RVListBrowserCtrl m_recordList{kRecordList};
     RVFC::RVUI::RVPushButtonCtrl m_showAll{kShowAll};
     RVFC::RVUI::RVPushButtonCtrl m_hideAll{kHideAll};
-    RVFC::RVUI::RVStaticTextCtrl m_filterLabel{kFilterLabel};
-    RVFC::RVUI::RVEditTextCtrl m_filter{kFilter};
+    RVFC::RVUI::Captioned<RVFC::RVUI::RVEditTextCtrl> m_filter{kFilter};
     RVFC::RVUI::RVStaticTextCtrl m_objectsLabel{kObjectsLabel};
     RVFC::RVUI::RVPullDownMenuCtrl m_selectorMenu{kSelector};
     RVFC::RVUI::RVPullDownMenuCtrl m_descentMenu{kDescent};

@@ -6,6 +6,7 @@
 #include "ListBrowserOptions.h"
 #include "core/host/NameTables.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -82,9 +83,7 @@ CValidateImportWSDialog::CValidateImportWSDialog(Norvaskel::WorksheetBlock block
 
 void CValidateImportWSDialog::BuildEventHandlers(CDialogEventHandlerTable<CValidateImportWSDialog>& table) {
     for (const int32_t item : {kHideUnchangedRows, kHideUnchangedColumns, kHideReadOnlyColumns})
-        table[item].controlHandler = [](CValidateImportWSDialog* dialog, int32_t, RVDialogEventArgs&) {
-            dialog->OnFilterChanged();
-        };
+        CallOnControl<&CValidateImportWSDialog::OnFilterChanged>(table, item);
 }
 
 bool CValidateImportWSDialog::CreateDialogLayout() {

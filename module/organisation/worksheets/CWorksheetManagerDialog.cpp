@@ -8,6 +8,7 @@
 #include "organisation/worksheets/cWorksheetManager.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -52,11 +53,9 @@ CWorksheetManagerDialog::CWorksheetManagerDialog()
 }
 
 void CWorksheetManagerDialog::BuildEventHandlers(CDialogEventHandlerTable<Dialog>& table) {
-    table[kChooseTarget].controlHandler = [](Dialog* dialog, int32_t, RVDialogEventArgs&) { dialog->OnChooseTarget(); };
+    CallOnControl<&Dialog::OnChooseTarget>(table, kChooseTarget);
     for (const int32_t item : {kExportAsTabs, kExportAsFiles, kBoolAsText, kBoolAsInteger})
-        table[item].controlHandler = [](Dialog* dialog, int32_t itemId, RVDialogEventArgs&) {
-            dialog->OnExportModeChanged(itemId);
-        };
+        CallOnControl<&Dialog::OnExportModeChanged>(table, item);
 }
 
 bool CWorksheetManagerDialog::CreateDialogLayout() {

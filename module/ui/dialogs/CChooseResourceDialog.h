@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "IResourceContent.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVThumbnailPopupCtrl.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CChooseResourceDialog : public RVHandlerTableDialog<CChooseResourceDialog> {
+class CChooseResourceDialog : public EntryDialog<CChooseResourceDialog> {
 public:
     using Folder = std::pair<int32_t, TXString>;
 
@@ -28,7 +28,6 @@ public:
     TXString GetSelectedResourceName() const;
 
     bool CreateDialogLayout() override;
-    void OnDefineDataExchange() override {}
     void OnAfterSetup() override;
     void OnUpdateUI() override;
     void OnDefaultButton() override;

@@ -3,12 +3,12 @@
 // that add their own items after the list.
 #include <vector>
 
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CSelectFromListDialog : public RVHandlerTableDialog<CSelectFromListDialog> {
+class CSelectFromListDialog : public EntryDialog<CSelectFromListDialog> {
 public:
     CSelectFromListDialog(const std::vector<TXString>& entries, TXString title);
 
@@ -17,7 +17,6 @@ public:
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
 
     static constexpr int32_t kList = 3;

@@ -4,12 +4,12 @@
 // internal indices; the list follows the host's layer order.
 #include <vector>
 
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
+#include "ui/dialogs/EntryDialog.h"
 
 namespace RVFC::RVUI {
 
-class CSelectLayersDialog : public RVHandlerTableDialog<CSelectLayersDialog> {
+class CSelectLayersDialog : public EntryDialog<CSelectLayersDialog> {
 public:
     // Filter kAllLayers lists every layer; any other value only the layers of
     // that type.
@@ -20,7 +20,6 @@ public:
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
 
     static constexpr int32_t kAllLayers = 4;

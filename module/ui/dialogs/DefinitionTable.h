@@ -144,11 +144,17 @@ private:
     Hooks m_hooks;
 };
 
-// The row a definition dialog gives on OK; none when it is cancelled.
-template <class RowDialog, class Read>
-auto RowFromDialog(RowDialog& dialog, Read read) -> std::optional<decltype(read(dialog))> {
-    if (dialog.RunDialog({}) != RVDialogEvent::kOK) return std::nullopt;
-    return read(dialog);
+// The edit hook of a table whose rows `Dialog` edits: runs a `Dialog` made
+// from the row and `context` and gives the row `get` reads on OK, none when
+// it is cancelled. The context is held by reference, so each run sees it as
+// it is then; it must outlive the hook, as the owning dialog's members do.
+template <class Dialog, class Row, class... Context>
+std::function<std::optional<Row>(const Row&)> EditWith(Row (Dialog::*get)() const, const Context&... context) {
+    return [get, &context...](const Row& row) -> std::optional<Row> {
+        Dialog dialog(row, context...);
+        if (dialog.RunDialog({}) != RVDialogEvent::kOK) return std::nullopt;
+        return (dialog.*get)();
+    };
 }
 
 }  // namespace RVFC::RVUI

@@ -124,23 +124,24 @@ LayoutRow Sized(LayoutControl control, LayoutPlace place, int16_t width, int16_t
     return {.control = control, .place = place, .width = width, .height = height, .help = help};
 }
 
-FormLine TextLine(RVStaticTextCtrl& caption, const TXString& text, RVEditTextCtrl& field, const TXString& value,
-                  int16_t lines) {
+FormLine TextLine(Captioned<RVEditTextCtrl>& field, const TXString& text, const TXString& value, int16_t lines) {
     using Norvaskel::DialogSizes::kFieldWidth;
-    return {{.control = &caption, .text = text, .width = kFieldWidth},
-            {.control = &field, .text = value, .width = kFieldWidth, .height = lines}};
+    RVEditTextCtrl& edit = field;
+    return {{.control = &field.caption, .text = text, .width = kFieldWidth},
+            {.control = &edit, .text = value, .width = kFieldWidth, .height = lines}};
 }
 
-FormLine NumberLine(RVStaticTextCtrl& caption, const TXString& text, RVEditRealCtrl& field, double value,
-                    int32_t editKind) {
+FormLine NumberLine(Captioned<RVEditRealCtrl>& field, const TXString& text, double value, int32_t editKind) {
     using Norvaskel::DialogSizes::kFieldWidth;
-    return {{.control = &caption, .text = text, .width = kFieldWidth},
-            {.control = &field, .width = kFieldWidth, .value = value, .editKind = editKind}};
+    RVEditRealCtrl& edit = field;
+    return {{.control = &field.caption, .text = text, .width = kFieldWidth},
+            {.control = &edit, .width = kFieldWidth, .value = value, .editKind = editKind}};
 }
 
-FormLine ChoiceLine(RVStaticTextCtrl& caption, const TXString& text, RVPullDownMenuCtrl& field) {
+FormLine ChoiceLine(Captioned<RVPullDownMenuCtrl>& field, const TXString& text) {
     using Norvaskel::DialogSizes::kFieldWidth;
-    return {{.control = &caption, .text = text, .width = kFieldWidth}, {.control = &field, .width = kFieldWidth}};
+    RVPullDownMenuCtrl& menu = field;
+    return {{.control = &field.caption, .text = text, .width = kFieldWidth}, {.control = &menu, .width = kFieldWidth}};
 }
 
 bool BuildForm(RVDialog& dialog, std::initializer_list<FormLine> lines) {

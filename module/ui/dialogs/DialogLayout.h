@@ -113,12 +113,19 @@ struct FormLine {
 // below the one before, each field right of its caption (the lines' own
 // places are not read).
 void AddForm(LayoutTable& rows, LayoutPlace first, std::initializer_list<FormLine> lines);
+// A form's field with the caption left of it. The caption is the item just
+// before its field, so a dialog numbers its fields only.
+template <class Field>
+class Captioned : public Field {
+public:
+    explicit Captioned(int32_t fieldId) : Field(fieldId), caption(fieldId - 1) {}
+
+    RVStaticTextCtrl caption;
+};
 // Lines of a form whose captions and fields are DialogSizes::kFieldWidth wide.
-FormLine TextLine(RVStaticTextCtrl& caption, const TXString& text, RVEditTextCtrl& field, const TXString& value,
-                  int16_t lines = 1);
-FormLine NumberLine(RVStaticTextCtrl& caption, const TXString& text, RVEditRealCtrl& field, double value,
-                    int32_t editKind);
-FormLine ChoiceLine(RVStaticTextCtrl& caption, const TXString& text, RVPullDownMenuCtrl& field);
+FormLine TextLine(Captioned<RVEditTextCtrl>& field, const TXString& text, const TXString& value, int16_t lines = 1);
+FormLine NumberLine(Captioned<RVEditRealCtrl>& field, const TXString& text, double value, int32_t editKind);
+FormLine ChoiceLine(Captioned<RVPullDownMenuCtrl>& field, const TXString& text);
 // A dialog that is one form: makes the lines' controls and places them, the
 // first caption first in the window.
 bool BuildForm(RVDialog& dialog, std::initializer_list<FormLine> lines);

@@ -1,5 +1,6 @@
 #include "voids/dialogs/CMEPSettingsDialog_ManageVoidComments.h"
 
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -20,8 +21,7 @@ CMEPSettingsDialog_ManageVoidComments::CMEPSettingsDialog_ManageVoidComments(RVH
 void CMEPSettingsDialog_ManageVoidComments::BuildEventHandlers(
     CDialogEventHandlerTable<CMEPSettingsDialog_ManageVoidComments>& table) {
     for (const int32_t button : {kAdd, kEdit, kDuplicate, kRemove})
-        table[button].controlHandler = [](CMEPSettingsDialog_ManageVoidComments* dialog, int32_t itemId,
-                                          RVDialogEventArgs&) { dialog->OnButton(itemId); };
+        CallOnControl<&CMEPSettingsDialog_ManageVoidComments::OnButton>(table, button);
 }
 
 bool CMEPSettingsDialog_ManageVoidComments::CreateDialogLayout() {

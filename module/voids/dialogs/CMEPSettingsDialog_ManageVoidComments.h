@@ -10,19 +10,18 @@
 #include <vector>
 
 #include "rvfc/ui/RVButtonControls.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
+#include "ui/dialogs/EntryDialog.h"
 #include "voids/VoidRecords.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_ManageVoidComments : public RVHandlerTableDialog<CMEPSettingsDialog_ManageVoidComments> {
+class CMEPSettingsDialog_ManageVoidComments : public EntryDialog<CMEPSettingsDialog_ManageVoidComments> {
 public:
     explicit CMEPSettingsDialog_ManageVoidComments(RVHandle voidObject);
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnUpdateUI() override;
 
     static void BuildEventHandlers(CDialogEventHandlerTable<CMEPSettingsDialog_ManageVoidComments>& table);

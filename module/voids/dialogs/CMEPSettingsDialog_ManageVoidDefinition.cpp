@@ -8,6 +8,7 @@
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "voids/INRSK_VoidTypeDefinition.h"
@@ -90,9 +91,7 @@ CMEPSettingsDialog_ManageVoidDefinition::CMEPSettingsDialog_ManageVoidDefinition
 }
 
 void CMEPSettingsDialog_ManageVoidDefinition::BuildEventHandlers(CDialogEventHandlerTable<Dialog>& table) {
-    table[kObjectChoice].controlHandler = [](Dialog* dialog, int32_t itemId, RVDialogEventArgs&) {
-        dialog->OnObjectChosen(itemId);
-    };
+    CallOnControl<&Dialog::OnObjectChosen>(table, kObjectChoice);
 }
 
 bool CMEPSettingsDialog_ManageVoidDefinition::CreateDialogLayout() {
@@ -113,11 +112,11 @@ LayoutTable CMEPSettingsDialog_ManageVoidDefinition::Layout() {
         return LayoutRow{.control = &control, .place = place, .text = Voids(key)};
     };
     LayoutTable rows;
-    AddForm(rows, First(), {{caption(m_nameLabel, Global("param_Description")), text(m_name, d.name)}});
+    AddForm(rows, First(), {{caption(m_name.caption, Global("param_Description")), text(m_name, d.name)}});
     rows.insert(rows.end(),
                 {
                     // The discipline: three in a row, plumbing and electrical under mechanical.
-                    {.control = &m_disciplineGroup, .place = Below(m_nameLabel), .text = Global("param_Discipline")},
+                    {.control = &m_disciplineGroup, .place = Below(m_name.caption), .text = Global("param_Discipline")},
                     radio(m_architectural, FirstIn(m_disciplineGroup), "Discipline_Architectural"),
                     radio(m_structural, RightOf(m_architectural), "Discipline_Structural"),
                     radio(m_mechanical, RightOf(m_structural), "Discipline_Mechanical"),
@@ -133,14 +132,14 @@ LayoutTable CMEPSettingsDialog_ManageVoidDefinition::Layout() {
     AddForm(rows, FirstIn(m_filterGroup),
             {{caption(m_fieldLabel, Voids("Field")), pullDown(m_fieldChoice)},
              {caption(m_customFieldLabel, {}), text(m_customField, d.fieldName)},
-             {caption(m_valueLabel, Voids("Value")), text(m_value, d.value)}});
+             {caption(m_value.caption, Voids("Value")), text(m_value, d.value)}});
     rows.push_back(pullDown(m_ifcEntity));
     rows.back().place = Below(m_value);
 
     // By script.
     rows.push_back({.control = &m_byScript, .place = Below(m_byObject), .text = "By Script"});
     AddForm(rows, FirstIn(m_byScript),
-            {{caption(m_scriptLabel, Global("param_Name")), text(m_scriptName, d.scriptName)}});
+            {{caption(m_scriptName.caption, Global("param_Name")), text(m_scriptName, d.scriptName)}});
     // The custom record is kept with the definition but not offered.
     AddPart(rows, {{.control = &m_recordGroup, .text = "By custom record"}, text(m_recordName, d.recordName, 20)},
             false);

@@ -13,16 +13,16 @@
 
 #include "rvfc/ui/RVButtonControls.h"
 #include "rvfc/ui/RVGroupControls.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVPullDownMenuCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "ui/NamedGuid.h"
 #include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 #include "voids/VoidDefinitionRecord.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_ManageVoidDefinition : public RVHandlerTableDialog<CMEPSettingsDialog_ManageVoidDefinition> {
+class CMEPSettingsDialog_ManageVoidDefinition : public EntryDialog<CMEPSettingsDialog_ManageVoidDefinition> {
 public:
     // A value and the text a pull-down shows for it.
     struct ChoiceEntry {
@@ -38,7 +38,6 @@ public:
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnUpdateUI() override;
     void OnDefaultButton() override;
 
@@ -52,7 +51,6 @@ public:
         kRecordGroup = 9,
         kCustomObject = 10,
         kRecordName = 11,
-        kValueLabel = 12,
         kValue = 13,
         kIfcEntity = 14,
         kFieldLabel = 15,
@@ -64,11 +62,9 @@ public:
         kElectrical = 21,
         kOther = 22,
         kDisciplineGroup = 23,
-        kNameLabel = 24,
         kName = 25,
         kByObject = 26,
         kByScript = 27,
-        kScriptLabel = 28,
         kScriptName = 29,
     };
     // The first choice of pull-downs 5 and 7 stands at this index.
@@ -101,8 +97,7 @@ private:
     std::vector<ChoiceEntry> m_fieldChoices;
     std::vector<Norvaskel::NamedGuid> m_voidTypeObjects;
 
-    RVStaticTextCtrl m_nameLabel{kNameLabel};
-    RVEditTextCtrl m_name{kName};
+    Captioned<RVEditTextCtrl> m_name{kName};
     RVGroupBoxCtrl m_disciplineGroup{kDisciplineGroup};
     RVRadioButtonCtrl m_architectural{kArchitectural};
     RVRadioButtonCtrl m_structural{kStructural};
@@ -118,12 +113,10 @@ private:
     RVPullDownMenuCtrl m_fieldChoice{kFieldChoice};
     RVStaticTextCtrl m_customFieldLabel{kCustomFieldLabel};
     RVEditTextCtrl m_customField{kCustomField};
-    RVStaticTextCtrl m_valueLabel{kValueLabel};
-    RVEditTextCtrl m_value{kValue};
+    Captioned<RVEditTextCtrl> m_value{kValue};
     RVPullDownMenuCtrl m_ifcEntity{kIfcEntity};
     RVRadioGroupBoxCtrl m_byScript{kByScript};
-    RVStaticTextCtrl m_scriptLabel{kScriptLabel};
-    RVEditTextCtrl m_scriptName{kScriptName};
+    Captioned<RVEditTextCtrl> m_scriptName{kScriptName};
     RVCheckGroupBoxCtrl m_recordGroup{kRecordGroup};
     RVEditTextCtrl m_recordName{kRecordName};
 };

@@ -8,6 +8,7 @@
 #include "rvfc/SDKLayer.h"
 #include "rvfc/ui/CStandardEditTextBoxDlg.h"
 #include "settings/FeedbackColors.h"
+#include "ui/dialogs/ControlHandlers.h"
 #include "ui/dialogs/DefinitionTable.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogTexts.h"
@@ -69,8 +70,7 @@ TXString SizeText(const VoidProperties& v) {
 
 }  // namespace
 
-CMEPSettingsDialog_ManageVoids::CMEPSettingsDialog_ManageVoids()
-    : RVHandlerTableDialog(RVUndoEvent::kCommand, "Void Settings") {
+CMEPSettingsDialog_ManageVoids::CMEPSettingsDialog_ManageVoids() : EntryDialog(RVUndoEvent::kCommand, "Void Settings") {
     m_undoScope.RecordBeforeModify(GetVoidSettingsStore());
     SetSavedSettingsKey(DialogTexts::SettingsCategory("/MEPSettings"), "Voids");
     for (RVTabPaneCtrl* pane : {&m_voidsPane, &m_mappingPane, &m_settingsPane}) AddChildContainer(*pane);
@@ -93,14 +93,10 @@ void CMEPSettingsDialog_ManageVoids::BuildEventHandlers(CDialogEventHandlerTable
             dialog->OnListEvent(itemId, args);
         };
     for (const int32_t button : {kDeleteVoid, kVoidSettings, kComments, kExport, kImport})
-        table[button].controlHandler = [](Dialog* dialog, int32_t itemId, RVDialogEventArgs&) {
-            dialog->OnButton(itemId);
-        };
+        CallOnControl<&Dialog::OnButton>(table, button);
     for (const int32_t button :
          {kAddDefinition, kEditDefinition, kDuplicateDefinition, kRemoveDefinition, kAddMapping, kRemoveMapping})
-        table[button].controlHandler = [](Dialog* dialog, int32_t itemId, RVDialogEventArgs&) {
-            dialog->OnMappingButton(itemId);
-        };
+        CallOnControl<&Dialog::OnMappingButton>(table, button);
 }
 
 // ---- Layout ----
@@ -160,9 +156,9 @@ LayoutTable CMEPSettingsDialog_ManageVoids::Layout() {
                     .text = Global("param_Comment"),
                     .edges = kGrows});
     AddForm(rows, FirstIn(m_commentGroup),
-            {{{.control = &m_ownerLabel, .text = Global("param_owner"), .width = 20},
+            {{{.control = &m_ownerName.caption, .text = Global("param_owner"), .width = 20},
               {.control = &m_ownerName, .text = m_currentOwner.ownerName, .width = 50, .height = 1}},
-             {{.control = &m_companyLabel, .text = Global("param_Company"), .width = 20},
+             {{.control = &m_company.caption, .text = Global("param_Company"), .width = 20},
               {.control = &m_company, .text = m_currentOwner.company, .width = 50, .height = 1}}});
     rows.push_back({.control = &m_voidSettings,
                     .place = Below(m_commentGroup),

@@ -19,10 +19,10 @@
 #include "core/host/HostPreferenceGuard.h"
 #include "rvfc/ui/RVButtonControls.h"
 #include "rvfc/ui/RVGroupControls.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
 #include "rvfc/ui/RVTextControls.h"
 #include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 #include "ui/dialogs/RVUndoDialog.h"
 #include "voids/VoidDefinitionRecord.h"
 #include "voids/VoidProperties.h"
@@ -30,13 +30,12 @@
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_ManageVoids : public RVHandlerTableDialog<CMEPSettingsDialog_ManageVoids, RVUndoDialog> {
+class CMEPSettingsDialog_ManageVoids : public EntryDialog<CMEPSettingsDialog_ManageVoids, RVUndoDialog> {
 public:
     CMEPSettingsDialog_ManageVoids();
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnUpdateUI() override;
     void OnDefaultButton() override;
     // The highlighted void stays highlighted no longer than the dialog.
@@ -62,9 +61,7 @@ public:
         kExport = 21,
         kImport = 22,
         kMappingPane = 23,
-        kOwnerLabel = 24,
         kOwnerName = 25,
-        kCompanyLabel = 26,
         kCompany = 27,
         kSettingsPane = 28,
         kCommentGroup = 29,
@@ -142,10 +139,8 @@ private:
     RVImageButtonCtrl m_import{kImport};
     RVTabPaneCtrl m_settingsPane{kSettingsPane};
     RVGroupBoxCtrl m_commentGroup{kCommentGroup};
-    RVStaticTextCtrl m_ownerLabel{kOwnerLabel};
-    RVEditTextCtrl m_ownerName{kOwnerName};
-    RVStaticTextCtrl m_companyLabel{kCompanyLabel};
-    RVEditTextCtrl m_company{kCompany};
+    Captioned<RVEditTextCtrl> m_ownerName{kOwnerName};
+    Captioned<RVEditTextCtrl> m_company{kCompany};
 
     std::vector<Norvaskel::VoidProperties> m_voids;
     std::vector<Norvaskel::VoidDefinitionRecord> m_definitions;

@@ -19,15 +19,15 @@ CMEPSettingsDialog_NewComment::CMEPSettingsDialog_NewComment(const VoidOwnerReco
 
 bool CMEPSettingsDialog_NewComment::CreateDialogLayout() {
     if (!CreateOkCancelDialog(*this, DialogTexts::Global("param_Comment"), true, false)) return false;
-    const bool made = m_authorLabel.Create(this, DialogTexts::Global("param_owner"), 25) &&
+    const bool made = m_authorField.caption.Create(this, DialogTexts::Global("param_owner"), 25) &&
                       m_authorField.Create(this, GetVoidOwnerDisplayName(m_author), 50, 1) &&
-                      m_textLabel.Create(this, DialogTexts::Global("param_Comment"), 25) &&
+                      m_text.caption.Create(this, DialogTexts::Global("param_Comment"), 25) &&
                       m_text.Create(this, m_comment.text, 50, 6);
     if (!made) return false;
-    PlaceFirst(m_authorLabel);
-    PlaceRight(m_authorLabel, m_authorField, 0, 0);
-    PlaceBelow(m_authorLabel, m_textLabel, 0, 0);
-    PlaceRight(m_textLabel, m_text, 0, 0);
+    PlaceFirst(m_authorField.caption);
+    PlaceRight(m_authorField.caption, m_authorField, 0, 0);
+    PlaceBelow(m_authorField.caption, m_text.caption, 0, 0);
+    PlaceRight(m_text.caption, m_text, 0, 0);
     return true;
 }
 

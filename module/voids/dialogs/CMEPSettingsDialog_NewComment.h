@@ -4,20 +4,20 @@
 // new comment (never dated) takes the time of OK as its date; an edited one
 // keeps its date, by which the exchange file matches it, and takes the time
 // of OK as its edit date. Either takes the author's present name and company.
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVTextControls.h"
+#include "ui/dialogs/DialogLayout.h"
+#include "ui/dialogs/EntryDialog.h"
 #include "voids/VoidRecords.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_NewComment : public RVHandlerTableDialog<CMEPSettingsDialog_NewComment> {
+class CMEPSettingsDialog_NewComment : public EntryDialog<CMEPSettingsDialog_NewComment> {
 public:
     CMEPSettingsDialog_NewComment(const Norvaskel::VoidOwnerRecord& author,
                                   const Norvaskel::VoidCommentRecord& comment);
 
     bool CreateDialogLayout() override;
     void OnSetup() override;
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
 
     static void BuildEventHandlers(CDialogEventHandlerTable<CMEPSettingsDialog_NewComment>& /*table*/) {}
@@ -30,10 +30,8 @@ private:
     Norvaskel::VoidCommentRecord m_comment;
     Norvaskel::VoidOwnerRecord m_author;
 
-    RVStaticTextCtrl m_authorLabel{kAuthorLabel};
-    RVEditTextCtrl m_authorField{kAuthor};
-    RVStaticTextCtrl m_textLabel{kTextLabel};
-    RVEditTextCtrl m_text{kText};
+    Captioned<RVEditTextCtrl> m_authorField{kAuthor};
+    Captioned<RVEditTextCtrl> m_text{kText};
 };
 
 }  // namespace RVFC::RVUI

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "rvfc/ui/RVButtonControls.h"
-#include "rvfc/ui/RVHandlerTableDialog.h"
 #include "rvfc/ui/RVListBrowserCtrl.h"
+#include "ui/dialogs/EntryDialog.h"
 #include "voids/VoidRecords.h"
 
 namespace RVFC::RVUI {
 
-class CMEPSettingsDialog_SelectVoidMappings : public RVHandlerTableDialog<CMEPSettingsDialog_SelectVoidMappings> {
+class CMEPSettingsDialog_SelectVoidMappings : public EntryDialog<CMEPSettingsDialog_SelectVoidMappings> {
 public:
     static constexpr int32_t kList = 5;
     static constexpr int32_t kSelectAll = 6;
@@ -25,7 +25,6 @@ public:
     bool CreateDialogLayout() override;
     void OnSetup() override;
     void OnUpdateUI() override;
-    void OnDefineDataExchange() override {}
     void OnDefaultButton() override;
 
 private:
