@@ -4,20 +4,11 @@
 // is this template with its own GUID and universal name; the line tools of
 // the path objects bind their sink to the object and discipline they draw
 // (`DisciplineTool_EventSink`).
-#include <algorithm>
-#include <cstddef>
-
+#include "core/host/UniversalName.h"
 #include "core/records/ComponentCodes.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
-
-// A universal name as a template argument.
-template <std::size_t N>
-struct ObjectName {
-    constexpr ObjectName(const char (&name)[N]) { std::copy_n(name, N, text); }  // NOLINT(google-explicit-constructor)
-    char text[N];
-};
 
 template <class EventSink>
 class ObjectTool : public RVFC::RVExtensionTool {
@@ -29,7 +20,7 @@ protected:
 };
 
 // A tool sink of the family `Base` that draws `objectName` for `discipline`.
-template <class Base, ObjectName objectName, Discipline discipline>
+template <class Base, UniversalName objectName, Discipline discipline>
 class DisciplineTool_EventSink final : public Base {
 public:
     explicit DisciplineTool_EventSink(HostCallback* context) : Base(context, objectName.text, discipline) {}

@@ -9,13 +9,13 @@
 
 namespace Norvaskel {
 
-template <ObjectName objectName>
+template <UniversalName objectName>
 class PointTool_EventSink final : public RVFC::RVToolDefaultPoint_EventSink {
 public:
     explicit PointTool_EventSink(HostCallback* context) : RVToolDefaultPoint_EventSink(context, objectName.text) {}
 };
 
-template <ObjectName objectName, class EventSink = PointTool_EventSink<objectName>>
+template <UniversalName objectName, class EventSink = PointTool_EventSink<objectName>>
 class PointTool : public ObjectTool<EventSink> {
 public:
     using ObjectTool<EventSink>::ObjectTool;
