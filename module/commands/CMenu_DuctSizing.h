@@ -16,8 +16,9 @@
 #include "model/sizing/IMEPCalculationSupport.h"
 #include "model/sizing/SizingMethods.h"
 #include "rvfc/RVCOMPtr.h"
-#include "rvfc/RVExtension.h"
+#include "rvfc/RVMenuEventSink.h"
 #include "settings/MEPSettings.h"
+#include "ui/dialogs/MenuCommand.h"
 
 namespace Norvaskel {
 
@@ -42,16 +43,7 @@ private:
         RerureVidez::Objects::IMEPCalculationSupport::kID};
 };
 
-class CMenu_DuctSizing : public RVFC::RVExtensionMenu {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{096A39F9-5B7F-466B-B817-D62D29707324}");
-
-    explicit CMenu_DuctSizing(HostCallback* callback) : RVExtensionMenu(callback, "MEPSizing", 0) {}
-
-protected:
-    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
-        return new CMenu_DuctSizing_EventSink(context);
-    }
-};
+using CMenu_DuctSizing = MenuCommandWithSink<RVGUID::Parse("{096A39F9-5B7F-466B-B817-D62D29707324}"), "MEPSizing", 0,
+                                             CMenu_DuctSizing_EventSink>;
 
 }  // namespace Norvaskel

@@ -9,7 +9,7 @@
 
 namespace Norvaskel {
 
-void CMenu_ManageOA_EventSink::OnExecute(int32_t /*chunk*/) {
+void ManageOperatingAreas(int32_t /*item*/) {
     HostSDK* sdk = gSDK;
     const RVHandle first = sdk->GetFirstSelectedObject();
     if (!first) {

@@ -3,12 +3,12 @@
 // the kind names its sink, GUID, universal name and tables, and adds any
 // providers it offers.
 #include "ParametricTables.h"
-#include "shared/ObjectName.h"
+#include "core/host/UniversalName.h"
 #include "shared/SinkExtensions.h"
 
 namespace Norvaskel {
 
-template <class EventSink, RVGUID ID, ObjectName universalName, const RVParametricTables& (*Tables)()>
+template <class EventSink, RVGUID ID, UniversalName universalName, const RVParametricTables& (*Tables)()>
 class SinkParametricKind : public SinkParametric<EventSink> {
 public:
     static constexpr RVGUID kID = ID;

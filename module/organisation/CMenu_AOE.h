@@ -5,13 +5,7 @@
 
 namespace Norvaskel {
 
-using CMenu_AOE_EventSink = MenuCommand_EventSink<RunDialog<CAOE_Dialog>>;
-
-class CMenu_AOE : public MenuCommand<CMenu_AOE_EventSink> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{DCB140CD-5D69-4782-80A4-F7AB54F0B2E6}");
-
-    explicit CMenu_AOE(HostCallback* callback) : MenuCommand(callback, "Organisation - Objects", 1) {}
-};
+using CMenu_AOE = MenuCommand<RVGUID::Parse("{DCB140CD-5D69-4782-80A4-F7AB54F0B2E6}"), "Organisation - Objects", 1,
+                              RunDialog<CAOE_Dialog>>;
 
 }  // namespace Norvaskel

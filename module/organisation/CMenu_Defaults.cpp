@@ -5,10 +5,10 @@
 
 namespace Norvaskel {
 
-void CMenu_Defaults_EventSink::OnExecute(int32_t chunk) {
-    if (chunk == kDefaultReports)
+void PutDefaults(int32_t item) {
+    if (item == DefaultsItem::kReports)
         DefaultReportBuilder().CreateDefaultReports(true);
-    else if (chunk == kDefaultIfcMapping)
+    else if (item == DefaultsItem::kIfcMapping)
         ApplyDefaultIfcDataMapping(true);
 }
 

@@ -6,13 +6,8 @@
 
 namespace Norvaskel {
 
-using CMenu_OrganisationRecords_EventSink = MenuCommand_EventSink<RunDialog<RVFC::RVUI::COrganisationRecords_Dialog>>;
-
-class CMenu_OrganisationRecords : public MenuCommand<CMenu_OrganisationRecords_EventSink> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{F3D303B0-9785-46B8-982E-5540ABBD1B2B}");
-
-    explicit CMenu_OrganisationRecords(HostCallback* callback) : MenuCommand(callback, "Organisation - Records", 1) {}
-};
+using CMenu_OrganisationRecords =
+    MenuCommand<RVGUID::Parse("{F3D303B0-9785-46B8-982E-5540ABBD1B2B}"), "Organisation - Records", 1,
+                RunDialog<RVFC::RVUI::COrganisationRecords_Dialog>>;
 
 }  // namespace Norvaskel

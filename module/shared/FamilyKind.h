@@ -5,12 +5,12 @@
 // declaration tables; the family states everything the kinds share.
 #include <cstdint>
 
+#include "core/host/UniversalName.h"
 #include "rvfc/RVExtension.h"
-#include "shared/ObjectName.h"
 
 namespace Norvaskel {
 
-template <class Family, RVGUID id, ObjectName universalName, int32_t version, const RVParametricTables& (*tables)()>
+template <class Family, RVGUID id, UniversalName universalName, int32_t version, const RVParametricTables& (*tables)()>
 class FamilyKind final : public Family {
 public:
     static constexpr RVGUID kID = id;

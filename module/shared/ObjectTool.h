@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "core/host/UniversalName.h"
 #include "core/records/ComponentCodes.h"
 #include "rvfc/RVExtension.h"
-#include "shared/ObjectName.h"
 
 namespace Norvaskel {
 
-template <RVGUID id, ObjectName universalName, class EventSink = void, int32_t version = 1>
+template <RVGUID id, UniversalName universalName, class EventSink = void, int32_t version = 1>
 class ObjectTool : public RVFC::RVExtensionTool {
 public:
     static constexpr RVGUID kID = id;
@@ -30,7 +30,7 @@ protected:
 };
 
 // A tool whose every action is one click.
-template <RVGUID id, ObjectName universalName, class EventSink, int32_t version = 1>
+template <RVGUID id, UniversalName universalName, class EventSink, int32_t version = 1>
 class OneClickTool : public ObjectTool<id, universalName, EventSink, version> {
 public:
     using ObjectTool<id, universalName, EventSink, version>::ObjectTool;
@@ -39,20 +39,20 @@ public:
 };
 
 // A tool sink of the family `Base` that draws `objectName`.
-template <class Base, ObjectName objectName>
+template <class Base, UniversalName objectName>
 class ObjectTool_EventSink final : public Base {
 public:
     explicit ObjectTool_EventSink(HostCallback* context) : Base(context, objectName.text) {}
 };
 
 // A tool sink of the family `Base` that draws `objectName` for `discipline`.
-template <class Base, ObjectName objectName, Discipline discipline>
+template <class Base, UniversalName objectName, Discipline discipline>
 class DisciplineTool_EventSink final : public Base {
 public:
     explicit DisciplineTool_EventSink(HostCallback* context) : Base(context, objectName.text, discipline) {}
 };
 
-template <class Base, RVGUID id, ObjectName universalName, ObjectName objectName, Discipline discipline>
+template <class Base, RVGUID id, UniversalName universalName, UniversalName objectName, Discipline discipline>
 using DisciplineTool = ObjectTool<id, universalName, DisciplineTool_EventSink<Base, objectName, discipline>>;
 
 }  // namespace Norvaskel

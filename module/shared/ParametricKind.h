@@ -7,14 +7,14 @@
 #include <tuple>
 
 #include "ParametricTables.h"
+#include "core/host/UniversalName.h"
 #include "shared/KeptProvider.h"
-#include "shared/ObjectName.h"
 #include "shared/SinkExtensions.h"
 
 namespace Norvaskel {
 
-template <RVGUID id, ObjectName universalName, int32_t version, const RVParametricTables& (*tables)(), class EventSink,
-          class... Offers>
+template <RVGUID id, UniversalName universalName, int32_t version, const RVParametricTables& (*tables)(),
+          class EventSink, class... Offers>
 class ParametricKind : public SinkParametric<EventSink> {
 public:
     static constexpr RVGUID kID = id;

@@ -6,7 +6,7 @@
 
 namespace Norvaskel {
 
-template <RVGUID id, ObjectName universalName, ObjectName objectName>
+template <RVGUID id, UniversalName universalName, UniversalName objectName>
 using PointTool = OneClickTool<id, universalName, ObjectTool_EventSink<RVFC::RVToolDefaultPoint_EventSink, objectName>>;
 
 }  // namespace Norvaskel

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "core/host/PluginStyles.h"
+#include "core/host/UniversalName.h"
 #include "rvfc/RVParametricEventSink.h"
-#include "shared/ObjectName.h"
 
 namespace Norvaskel {
 
@@ -31,7 +31,7 @@ protected:
 
 // The sink of a styled kind that the tool `toolName` places and whose style
 // may hold the parameters `styleParameters` lists.
-template <ObjectName toolName, StyleParameterList (*styleParameters)()>
+template <UniversalName toolName, StyleParameterList (*styleParameters)()>
 class StyledKind_EventSink : public StyledObject_EventSink {
 public:
     using StyledObject_EventSink::StyledObject_EventSink;

@@ -51,9 +51,9 @@ TXString Describe(RVHandle object) {
 
 }  // namespace
 
-void CMenu_AddSystem_EventSink::OnExecute(int32_t chunk) {
+void CreateSystemForItem(int32_t item) {
     // The menu's items are the discipline codes; any other names none.
-    const Discipline discipline = DisciplineFromCode(chunk).value_or(Discipline::kNone);
+    const Discipline discipline = DisciplineFromCode(item).value_or(Discipline::kNone);
     RVFC::RVUI::CMEPSettingsDialog_NewSystem dialog(discipline, true);
     if (dialog.RunDialog({}) != 1) return;
     UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Create System");

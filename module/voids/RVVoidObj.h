@@ -39,6 +39,8 @@ public:
     virtual int32_t Draw(const Norvaskel::VoidSettingsRecord& settings);
 
     void SetStatus(int32_t status, bool addComment);
+    // A comment of the current user (an owner from now on), written now.
+    void AddCommentByCurrentUser(const TXString& text, bool statusChange, int16_t status) const;
     // Cuts the void's opening out of its host when the host is a slab with a
     // surface: the outline of MakeSlabOutline centred on the void, through
     // the host's "Clip Surface". A clip the void made before goes first, so
@@ -82,7 +84,6 @@ private:
     // Deletes the clip the void cut out of its host, and draws the host again.
     void RemoveSlabClip();
     Norvaskel::VoidSettingsRecord LoadOwnSettings() const;
-    void AddCommentByCurrentUser(const TXString& text, bool statusChange, int16_t status) const;
 
     Norvaskel::VoidProperties m_properties;
 };

@@ -255,7 +255,7 @@ TEST_F(DefaultReportsTest, ARebuildNamesTheWorksheetsWhoseOwnChangesItReplaces) 
     });
     engine.Alerts().Clear();
 
-    engine.Menus().Run("NK_Defaults", CMenu_Defaults_EventSink::kDefaultReports);
+    engine.Menus().Run("NK_Defaults", DefaultsItem::kReports);
     ASSERT_EQ(AlertTitles(), std::vector<std::string>{Global("Alert_DefaultReports_Title")});
     const std::string advice = engine.Alerts().Entries()[0].advice.str();
     EXPECT_EQ(advice, Global("Alert_DefaultReports_Advice") + "\n" + Global("Alert_DefaultReports_Replaced") +
@@ -271,7 +271,7 @@ TEST_F(DefaultReportsTest, ARebuildNamesTheWorksheetsWhoseOwnChangesItReplaces) 
     });
     // Run again, the rebuild replaces nothing of the user's.
     engine.Alerts().Clear();
-    engine.Menus().Run("NK_Defaults", CMenu_Defaults_EventSink::kDefaultReports);
+    engine.Menus().Run("NK_Defaults", DefaultsItem::kReports);
     ASSERT_EQ(engine.Alerts().Entries().size(), 1u);
     EXPECT_EQ(engine.Alerts().Entries()[0].advice, Global("Alert_DefaultReports_Advice"));
 }
@@ -301,7 +301,7 @@ TEST_F(DefaultReportsTest, TheReportsBroughtIntoTheDrawingListTheObjectsPlacedTh
         {"Norvaskel_Data Panel Report", 1},
     };
 
-    engine.Menus().Run("NK_Defaults", CMenu_Defaults_EventSink::kDefaultReports);
+    engine.Menus().Run("NK_Defaults", DefaultsItem::kReports);
     const auto items = engine.Library().FileResources(RVObjectType::kWorksheet, TemplateFile());
     ASSERT_EQ(items.size(), 30u);
     for (const StandIn::ResourceItem& item : items) {
@@ -338,7 +338,7 @@ TEST_F(DefaultReportsTest, ATemplateThatCannotBeWrittenIsReportedAsSuch) {
 TEST(DefaultReportsWithoutTemplateFolder, NothingIsBuiltWhereTheTemplateCannotBeKept) {
     StandIn::Engine engine;
     engine.AddModule({&plugin_module_ver, &plugin_module_main, &plugin_module_deinit}, "Norvaskel");
-    engine.Menus().Run("NK_Defaults", CMenu_Defaults_EventSink::kDefaultReports);
+    engine.Menus().Run("NK_Defaults", DefaultsItem::kReports);
     EXPECT_TRUE(engine.References().Calls().empty());
     ASSERT_EQ(engine.Alerts().Entries().size(), 1u);
     EXPECT_EQ(engine.Alerts().Entries()[0].kind, StandIn::AlertLog::Kind::Error);

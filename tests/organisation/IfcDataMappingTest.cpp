@@ -195,10 +195,10 @@ TEST_F(IfcDataMappingTest, TheDefaultMappingIsWrittenInOrderSavedAndAnnouncedOnc
 }
 
 TEST_F(IfcDataMappingTest, TheDefaultsCommandRunTwiceLeavesTheSameMappingAsOnce) {
-    engine.Menus().Run("NK_Defaults", CMenu_Defaults_EventSink::kDefaultIfcMapping);
+    engine.Menus().Run("NK_Defaults", DefaultsItem::kIfcMapping);
     const IfcTypeMappings once = Mappings();
     EXPECT_EQ(once.types.size(), BuildDefaultIfcDataMapping().size());
-    engine.Menus().Run("NK_Defaults", CMenu_Defaults_EventSink::kDefaultIfcMapping);
+    engine.Menus().Run("NK_Defaults", DefaultsItem::kIfcMapping);
     EXPECT_EQ(Mappings(), once);
     EXPECT_EQ(Alerts(), 2U);
 }

@@ -263,7 +263,7 @@ TEST_F(PathManagerDialogTest, CancelAfterEditsLeavesTheDocumentAndTheSettingsAlo
 TEST_F(PathManagerDialogTest, TheMenuCommandRunsTheDialog) {
     ManageThree();
     engine.Dialogs().Script(DialogScript().OK());
-    CMenu_PathManager_EventSink sink(RVFC::GetHostCallback());
+    CMenu_PathManager::Sink sink(RVFC::GetHostCallback());
     sink.OnExecute(0);
     ASSERT_NE(engine.Dialogs().LastRun(), nullptr);
     EXPECT_EQ(engine.Dialogs().LastRun()->title, Localised("menu_title"));

@@ -140,7 +140,7 @@ TEST_F(ScriptRoutinesTest, TheDataMappingRoutineWritesTheDefaultMappingAsItsMenu
     Call("NK_DataMapping");
     const StandIn::IfcTypeMappings byRoutine = doc().IfcMappings();
     EXPECT_EQ(byRoutine.types.size(), Norvaskel::BuildDefaultIfcDataMapping().size());
-    engine.Menus().Run("NK_Defaults", Norvaskel::CMenu_Defaults_EventSink::kDefaultIfcMapping);
+    engine.Menus().Run("NK_Defaults", Norvaskel::DefaultsItem::kIfcMapping);
     EXPECT_EQ(doc().IfcMappings(), byRoutine);
 }
 

@@ -6,13 +6,7 @@
 
 namespace Norvaskel {
 
-using CMenu_DuctSettings_EventSink = MenuCommand_EventSink<RunDialog<CDuctSettingsDialog>>;
-
-class CMenu_DuctSettings : public MenuCommand<CMenu_DuctSettings_EventSink> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{D622E296-72E3-4E16-AB80-B3CDD7D63556}");
-
-    explicit CMenu_DuctSettings(HostCallback* callback) : MenuCommand(callback, "DuctingSettings", 4) {}
-};
+using CMenu_DuctSettings = MenuCommand<RVGUID::Parse("{D622E296-72E3-4E16-AB80-B3CDD7D63556}"), "DuctingSettings", 4,
+                                       RunDialog<CDuctSettingsDialog>>;
 
 }  // namespace Norvaskel

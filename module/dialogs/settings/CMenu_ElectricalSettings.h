@@ -6,13 +6,7 @@
 
 namespace Norvaskel {
 
-using CMenu_ElectricalSettings_EventSink = MenuCommand_EventSink<RunDialog<CElectricalSettingsDialog>>;
-
-class CMenu_ElectricalSettings : public MenuCommand<CMenu_ElectricalSettings_EventSink> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{72B0F334-CFC1-4A13-BA27-B7E5B01DC9B8}");
-
-    explicit CMenu_ElectricalSettings(HostCallback* callback) : MenuCommand(callback, "ElectricalSettings", 4) {}
-};
+using CMenu_ElectricalSettings = MenuCommand<RVGUID::Parse("{72B0F334-CFC1-4A13-BA27-B7E5B01DC9B8}"),
+                                             "ElectricalSettings", 4, RunDialog<CElectricalSettingsDialog>>;
 
 }  // namespace Norvaskel

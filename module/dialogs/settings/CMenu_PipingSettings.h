@@ -6,13 +6,7 @@
 
 namespace Norvaskel {
 
-using CMenu_PipingSettings_EventSink = MenuCommand_EventSink<RunDialog<CPipingSettingsDialog>>;
-
-class CMenu_PipingSettings : public MenuCommand<CMenu_PipingSettings_EventSink> {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{722D8A7B-71BE-4E7B-81BD-165EE7FC68A3}");
-
-    explicit CMenu_PipingSettings(HostCallback* callback) : MenuCommand(callback, "PipingSettings", 4) {}
-};
+using CMenu_PipingSettings = MenuCommand<RVGUID::Parse("{722D8A7B-71BE-4E7B-81BD-165EE7FC68A3}"), "PipingSettings", 4,
+                                         RunDialog<CPipingSettingsDialog>>;
 
 }  // namespace Norvaskel

@@ -39,7 +39,7 @@ const RVParametricTables& TypedDeviceTables() {
     return *DeviceTables(Code);
 }
 
-template <int32_t Code, RVGUID ID, ObjectName universalName,
+template <int32_t Code, RVGUID ID, UniversalName universalName,
           const RVParametricTables& (*Tables)() = TypedDeviceTables<Code>>
 class ElectricalDeviceExtension final : public SinkParametricKind<DeviceEventSink<Code>, ID, universalName, Tables> {
 public:

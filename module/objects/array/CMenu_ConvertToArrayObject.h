@@ -5,8 +5,7 @@
 // profile group (keeping its height and rotation), and the array makes its
 // copies. The whole conversion, the array's first copies included, is one
 // undo step "Convert to array".
-#include "rvfc/RVExtension.h"
-#include "rvfc/RVMenuEventSink.h"
+#include "ui/dialogs/MenuCommand.h"
 
 namespace Norvaskel {
 
@@ -14,24 +13,7 @@ namespace Norvaskel {
 // no-objects alert. Only arrays selected: nothing happens.
 void ConvertSelectionToArrayObject();
 
-class CMenu_ConvertToArrayObject_EventSink : public RVFC::RVMenu_EventSink {
-public:
-    using RVMenu_EventSink::RVMenu_EventSink;
-
-    void OnExecute(int32_t /*chunk*/) override { ConvertSelectionToArrayObject(); }
-};
-
-class CMenu_ConvertToArrayObject : public RVFC::RVExtensionMenu {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{54280850-E827-459D-B3A9-F8E19C947FD3}");
-
-    explicit CMenu_ConvertToArrayObject(HostCallback* callback)
-        : RVExtensionMenu(callback, "ConvertToArrayObject", 1) {}
-
-protected:
-    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
-        return new CMenu_ConvertToArrayObject_EventSink(context);
-    }
-};
+using CMenu_ConvertToArrayObject = MenuCommand<RVGUID::Parse("{54280850-E827-459D-B3A9-F8E19C947FD3}"),
+                                               "ConvertToArrayObject", 1, ForAnyItem<ConvertSelectionToArrayObject>>;
 
 }  // namespace Norvaskel

@@ -56,10 +56,10 @@ void ShowRefusedObjectsAlert() {
 
 }  // namespace
 
-void CMenu_ConvertToMEPComponent_EventSink::OnExecute(int32_t chunk) {
-    if (chunk < 1 || chunk > static_cast<int32_t>(kItems.size())) return;
-    const ConversionItem& item = kItems[static_cast<size_t>(chunk - 1)];
-    ConvertSelectionToMEPComponents(item.universalName, item.componentType);
+void ConvertToMEPComponentByItem(int32_t item) {
+    if (item < 1 || item > static_cast<int32_t>(kItems.size())) return;
+    const ConversionItem& conversion = kItems[static_cast<size_t>(item - 1)];
+    ConvertSelectionToMEPComponents(conversion.universalName, conversion.componentType);
 }
 
 void ConvertSelectionToMEPComponents(const TXString& universalName, ComponentType componentType) {

@@ -6,8 +6,7 @@
 
 #include "TXString.h"
 #include "core/records/ComponentCodes.h"
-#include "rvfc/RVExtension.h"
-#include "rvfc/RVMenuEventSink.h"
+#include "ui/dialogs/MenuCommand.h"
 
 namespace Norvaskel {
 
@@ -15,24 +14,10 @@ namespace Norvaskel {
 // `universalName` whose "ComponentType" is `componentType`.
 void ConvertSelectionToMEPComponents(const TXString& universalName, ComponentType componentType);
 
-class CMenu_ConvertToMEPComponent_EventSink : public RVFC::RVMenu_EventSink {
-public:
-    using RVMenu_EventSink::RVMenu_EventSink;
-
-    void OnExecute(int32_t chunk) override;
-};
-
-class CMenu_ConvertToMEPComponent : public RVFC::RVExtensionMenu {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{743EE048-AC90-4CB7-9338-6C6B34F29D4B}");
-
-    explicit CMenu_ConvertToMEPComponent(HostCallback* callback)
-        : RVExtensionMenu(callback, "ConvertToMEPComponent", 0) {}
-
-protected:
-    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
-        return new CMenu_ConvertToMEPComponent_EventSink(context);
-    }
-};
+// The menu's items 1 to 5: pipe segment group, pipe flexible segment, duct
+// segment group, duct flexible segment, cable carrier segment group.
+void ConvertToMEPComponentByItem(int32_t item);
+using CMenu_ConvertToMEPComponent = MenuCommand<RVGUID::Parse("{743EE048-AC90-4CB7-9338-6C6B34F29D4B}"),
+                                                "ConvertToMEPComponent", 0, ConvertToMEPComponentByItem>;
 
 }  // namespace Norvaskel

@@ -89,9 +89,9 @@ void Apply(RVInsulationContainerObject& object, Variant variant, const Choice& c
 
 }  // namespace
 
-void CMenu_ManageInsulation_EventSink::OnExecute(int32_t chunk) {
-    if (chunk < 1 || chunk > 4) return;
-    const auto variant = static_cast<Variant>(chunk - 1);
+void ManageInsulation(int32_t item) {
+    if (item < 1 || item > 4) return;
+    const auto variant = static_cast<Variant>(item - 1);
     HostSDK* sdk = gSDK;
     const RVHandle first = sdk->GetFirstSelectedObject();
     Discipline discipline = Discipline::kNone;

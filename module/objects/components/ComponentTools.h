@@ -8,11 +8,11 @@
 
 namespace Norvaskel {
 
-template <RVGUID id, ObjectName universalName, ObjectName objectName, Discipline discipline>
+template <RVGUID id, UniversalName universalName, UniversalName objectName, Discipline discipline>
 using RunTool =
     DisciplineTool<RVFC::PluginSupport::RVToolDefault3DLine_EventSink, id, universalName, objectName, discipline>;
 
-template <RVGUID id, ObjectName universalName, ObjectName objectName, Discipline discipline>
+template <RVGUID id, UniversalName universalName, UniversalName objectName, Discipline discipline>
 using FlexibleSegmentTool =
     DisciplineTool<RVFC::PluginSupport::RVMEPFlexibleTool_EventSink, id, universalName, objectName, discipline>;
 

@@ -65,7 +65,7 @@ bool InsertInto(RVHandle object, ConnectorKind kind, const UndoScope& step) {
 
 }  // namespace
 
-void CMenu_InsertConnector_EventSink::OnExecute(int32_t item) {
+void InsertConnectors(int32_t item) {
     const RVHandle first = gSDK->GetFirstSelectedObject();
     if (!first) return;
     if (item < 1 || item > static_cast<int32_t>(kItemKinds.size())) return;

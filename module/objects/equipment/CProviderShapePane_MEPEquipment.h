@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "RVCOM.h"
+#include "core/host/UniversalName.h"
 #include "core/records/ConnectorData.h"
-#include "shared/ObjectName.h"
 #include "ui/widgets/CShapePaneWidgetContainer.h"
 #include "ui/widgets/IProviderShapePane_MEP.h"
 
@@ -88,7 +88,8 @@ private:
 };
 
 // The five panes differ only in what they are made with.
-template <int32_t paneKind, Discipline discipline, int32_t typeRows, ObjectName objectName, ObjectName symbolFolder>
+template <int32_t paneKind, Discipline discipline, int32_t typeRows, UniversalName objectName,
+          UniversalName symbolFolder>
 class CProviderShapePane_Equipment final : public RVCOMImpl<CProviderShapePane_MEPEquipment> {
 public:
     CProviderShapePane_Equipment() {

@@ -157,7 +157,7 @@ private:
 namespace Norvaskel {
 
 // The placeholder tool of one discipline: it draws `objectName`.
-template <RVGUID id, ObjectName universalName, ObjectName objectName, Discipline discipline>
+template <RVGUID id, UniversalName universalName, UniversalName objectName, Discipline discipline>
 using PlaceholderTool =
     DisciplineTool<RVFC::PluginSupport::RVToolMEPPlaceholder_EventSink, id, universalName, objectName, discipline>;
 

@@ -6,8 +6,8 @@
 // many were converted.
 #include <cstdint>
 
-#include "rvfc/RVExtension.h"
-#include "rvfc/RVMenuEventSink.h"
+#include "TXString.h"
+#include "ui/dialogs/MenuCommand.h"
 
 namespace Norvaskel {
 
@@ -20,24 +20,7 @@ int32_t ConvertSymbolsToSymbolObjects();
 // handed to a formatter.
 TXString FormatWithCount(const TXString& pattern, uint64_t count);
 
-class CMenu_ConvertToSymbolObject_EventSink : public RVFC::RVMenu_EventSink {
-public:
-    using RVMenu_EventSink::RVMenu_EventSink;
-
-    void OnExecute(int32_t /*chunk*/) override { ConvertSymbolsToSymbolObjects(); }
-};
-
-class CMenu_ConvertToSymbolObject : public RVFC::RVExtensionMenu {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{9CEAF2B0-5BDC-49EC-9860-27BC7DA6AFCD}");
-
-    explicit CMenu_ConvertToSymbolObject(HostCallback* callback)
-        : RVExtensionMenu(callback, "ConvertToSymbolObject", 1) {}
-
-protected:
-    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
-        return new CMenu_ConvertToSymbolObject_EventSink(context);
-    }
-};
+using CMenu_ConvertToSymbolObject = MenuCommand<RVGUID::Parse("{9CEAF2B0-5BDC-49EC-9860-27BC7DA6AFCD}"),
+                                                "ConvertToSymbolObject", 1, ForAnyItem<ConvertSymbolsToSymbolObjects>>;
 
 }  // namespace Norvaskel

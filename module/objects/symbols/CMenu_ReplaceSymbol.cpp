@@ -6,7 +6,7 @@
 
 namespace Norvaskel {
 
-void CMenu_ReplaceSymbol_EventSink::OnExecute(int32_t /*chunk*/) {
+void ReplaceSelectedSymbols(int32_t /*item*/) {
     if (!gSDK->GetFirstSelectedObject()) {
         ShowNoObjectsSelectedAlert();
         return;

@@ -55,10 +55,10 @@ void SelectSimilarObjects(int16_t traversal) {
     }
 }
 
-void CMenu_SelectSimilar_EventSink::OnExecute(int32_t chunk) {
+void SelectSimilarByItem(int32_t item) {
     int16_t traversal = -1;
-    if (chunk == 1) traversal = RVTraversal::kAllDrawing;
-    if (chunk == 2) traversal = RVTraversal::kAllEditable;
+    if (item == 1) traversal = RVTraversal::kAllDrawing;
+    if (item == 2) traversal = RVTraversal::kAllEditable;
     SelectSimilarObjects(traversal);
 }
 

@@ -13,7 +13,7 @@ public:
     explicit SystemTool_EventSink(HostCallback* context) : CMEPSystemToolDef_EventSink(context, discipline) {}
 };
 
-template <RVGUID id, ObjectName universalName, Discipline discipline>
+template <RVGUID id, UniversalName universalName, Discipline discipline>
 using SystemToolDef = OneClickTool<id, universalName, SystemTool_EventSink<discipline>, 0>;
 
 }  // namespace Norvaskel

@@ -1,19 +1,23 @@
 #pragma once
-// The menu commands: an extension that makes the command's event sink on the
-// host's first request, and a sink that hands the chosen item to a function.
-// A command is `MenuCommand` with its own GUID, universal name and version.
+// The menu commands. A command is `MenuCommand` with its own GUID, universal
+// name and version and the function that does its work on the chosen item; a
+// command whose sink holds state or offers more is `MenuCommandWithSink` with
+// its own sink. The extension makes the sink on the host's first request.
 #include <cstdint>
 
+#include "core/host/UniversalName.h"
 #include "rvfc/RVExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 
 namespace Norvaskel {
 
-template <class EventSink>
-class MenuCommand : public RVFC::RVExtensionMenu {
+template <RVGUID id, UniversalName universalName, int32_t version, class EventSink>
+class MenuCommandWithSink : public RVFC::RVExtensionMenu {
 public:
-    MenuCommand(HostCallback* callback, const char* universalName, int32_t version)
-        : RVExtensionMenu(callback, universalName, version) {}
+    static constexpr RVGUID kID = id;
+    using Sink = EventSink;
+
+    explicit MenuCommandWithSink(HostCallback* callback) : RVExtensionMenu(callback, universalName.text, version) {}
 
 protected:
     RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override { return new EventSink(context); }
@@ -28,12 +32,22 @@ public:
     void OnExecute(int32_t item) override { execute(item); }
 };
 
+template <RVGUID id, UniversalName universalName, int32_t version, void (*execute)(int32_t item)>
+using MenuCommand = MenuCommandWithSink<id, universalName, version, MenuCommand_EventSink<execute>>;
+
 // Runs `Dialog`, whichever item was chosen. Everything the dialog does
 // happens while it runs; its answer tells the command nothing more.
 template <class Dialog>
 void RunDialog(int32_t /*item*/) {
     Dialog dialog;
     dialog.RunDialog({});
+}
+
+// Does `work`, whichever item was chosen; what it answers, if anything, is
+// for its other callers (a script routine), not for the menu.
+template <auto work>
+void ForAnyItem(int32_t /*item*/) {
+    (void)work();
 }
 
 }  // namespace Norvaskel

@@ -350,15 +350,7 @@ void CMenu_ProvisionForVoids_EventSink::UpdateVoid(const VoidProperties &existin
     // the new crossing.
     RVFC::IgnoreWriteFailure(wrapper.Set(VoidParam::kNetWidth, candidate.netWidth));
     RVFC::IgnoreWriteFailure(wrapper.Set(VoidParam::kNetHeight, candidate.netHeight));
-    std::vector<VoidOwnerRecord> owners = LoadVoidOwners();
-    const VoidOwnerRecord author = GetOrAddVoidOwner(owners, TXString());
-    VoidCommentRecord comment;
-    comment.identity = author.identity;
-    comment.ownerName = author.ownerName;
-    comment.company = author.company;
-    comment.text = Text("Message_UpdatedDimensions");
-    comment.timestamp = GetCurrentTimestamp();
-    AddVoidComment(object, comment);
+    wrapper.AddCommentByCurrentUser(Text("Message_UpdatedDimensions"), false, kVoidNoStatus);
     sdk->RegenerateObject(object);
 }
 

@@ -26,9 +26,9 @@
 #include <utility>
 #include <vector>
 
-#include "rvfc/RVExtension.h"
 #include "rvfc/RVMenuEventSink.h"
 #include "ui/NamedGuid.h"
+#include "ui/dialogs/MenuCommand.h"
 #include "voids/BoundingCube.h"
 #include "voids/VoidDefinitionRecord.h"
 #include "voids/VoidProperties.h"
@@ -91,17 +91,8 @@ private:
     RunState* m_run = nullptr;  // while a run goes on
 };
 
-class CMenu_ProvisionForVoids : public RVFC::RVExtensionMenu {
-public:
-    static constexpr RVGUID kID = RVGUID::Parse("{0CD95554-9CD6-4737-A3DD-9B3C06BA2DA2}");
-
-    explicit CMenu_ProvisionForVoids(HostCallback* callback) : RVExtensionMenu(callback, "ProvisionForVoids", 1) {}
-
-protected:
-    RVFC::RVMenu_EventSink* CreateEventSink(HostCallback* context) override {
-        return new CMenu_ProvisionForVoids_EventSink(context);
-    }
-};
+using CMenu_ProvisionForVoids = MenuCommandWithSink<RVGUID::Parse("{0CD95554-9CD6-4737-A3DD-9B3C06BA2DA2}"),
+                                                    "ProvisionForVoids", 1, CMenu_ProvisionForVoids_EventSink>;
 
 // The definitions of one side of a mapping (true: hosts) in stored order;
 // true when there is any.
