@@ -185,12 +185,11 @@ RVHandle CreateMEPComponentOnPath(RVHandle path, Discipline discipline, const ME
     return object;
 }
 
-void SetComponentSize(RVHandle object, const TXString& width, const TXString& height) {
+bool SetComponentSize(RVHandle object, const TXString& width, const TXString& height) {
     RVParametricObj parametric(object);
-    if (!parametric) return;
-    RVFC::IgnoreWriteFailure(parametric.Set(SharedParam::kWidthText, width));
-    if (parametric.Has(SharedParam::kHeightText))
-        RVFC::IgnoreWriteFailure(parametric.Set(SharedParam::kHeightText, height));
+    if (!parametric) return true;
+    if (!parametric.Set(SharedParam::kWidthText, width)) return false;
+    return !parametric.Has(SharedParam::kHeightText) || parametric.Set(SharedParam::kHeightText, height);
 }
 
 void DeleteComponentContents(RVHandle object) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "IParametricEventSink.h"
 #include "core/geometry/GeometryHelpers.h"
 #include "core/geometry/ParametricContents.h"
 #include "core/host/NumericHelpers.h"
@@ -121,7 +122,7 @@ int32_t RVInsulationObj::DrawBody() {
     const Discipline category = Norvaskel::DisciplineFromCode(m_layer.MEPCategory).value_or(Discipline::kNone);
     const InsulationRecord type =
         m_layer.IsLining ? InsulationRecord(FindLining(category, m_layer.ID)) : FindInsulation(category, m_layer.ID);
-    if (type.IsValid()) RVFC::IgnoreWriteFailure(Set(LayerObjectParam::kStrMaterial, type.Name));
+    if (type.IsValid() && !Set(LayerObjectParam::kStrMaterial, type.Name)) return RVRecalculateResult::kFailed;
     if (m_layer.MEPCategory == ToCode(Discipline::kNone)) return 0;
     int32_t classId = -1;
     if (type.ClassId >= 0)
@@ -204,31 +205,26 @@ void RVInsulationObj::DrawBentBody(int32_t classId) const {
     gSDK->DeleteObject(group, 0);
 }
 
-void RVInsulationContainerObject::SetInsulation(const InsulationRecord& record, double thickness) {
-    if (!record.IsValid()) return;
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationID, record.ID));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationThickness, thickness));
+bool RVInsulationContainerObject::SetInsulation(const InsulationRecord& record, double thickness) {
+    if (!record.IsValid()) return true;
+    return Set(SharedParam::kInsulationID, record.ID) && Set(SharedParam::kInsulationThickness, thickness);
 }
 
-void RVInsulationContainerObject::RemoveInsulation() {
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationID, -1));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationThickness, 0));
+bool RVInsulationContainerObject::RemoveInsulation() {
+    return Set(SharedParam::kInsulationID, -1) && Set(SharedParam::kInsulationThickness, 0);
 }
 
-void RVInsulationContainerObject::SetLining(const LiningRecord& record, double thickness) {
-    if (!record.IsValid()) return;
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningID, record.ID));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningThickness, thickness));
+bool RVInsulationContainerObject::SetLining(const LiningRecord& record, double thickness) {
+    if (!record.IsValid()) return true;
+    return Set(SharedParam::kLiningID, record.ID) && Set(SharedParam::kLiningThickness, thickness);
 }
 
-void RVInsulationContainerObject::RemoveLining() {
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningID, -1));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningThickness, 0));
+bool RVInsulationContainerObject::RemoveLining() {
+    return Set(SharedParam::kLiningID, -1) && Set(SharedParam::kLiningThickness, 0);
 }
 
-void RVInsulationContainerObject::SetThicknessByRange(bool value, bool lining) {
-    RVFC::IgnoreWriteFailure(
-        Set(lining ? SharedParam::kLiningThicknessByRange : SharedParam::kInsulationThicknessByRange, value));
+bool RVInsulationContainerObject::SetThicknessByRange(bool value, bool lining) {
+    return Set(lining ? SharedParam::kLiningThicknessByRange : SharedParam::kInsulationThicknessByRange, value);
 }
 
 }  // namespace RVFC::RVObjects

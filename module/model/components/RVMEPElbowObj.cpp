@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "IParametricEventSink.h"
 #include "core/geometry/GeometryHelpers.h"
 #include "core/geometry/OffsetPointPerpendicular.h"
 #include "core/geometry/ParametricContents.h"
@@ -10,6 +11,7 @@
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/SharedParams.h"
+#include "model/WriteTally.h"
 #include "model/components/ComponentDrawing.h"
 #include "model/components/ComponentParams.h"
 #include "model/components/ControlPoints.h"
@@ -96,8 +98,10 @@ int32_t RVMEPElbowObj::Regenerate() {
         result = 0;
     }
     if (m_handle) {
-        if (Get(ComponentParam::kAngle) != m_angle) RVFC::IgnoreWriteFailure(Set(ComponentParam::kAngle, m_angle));
-        if (Get(SharedParam::kRadius) != m_legLength) RVFC::IgnoreWriteFailure(Set(SharedParam::kRadius, m_legLength));
+        WriteTally written;
+        if (Get(ComponentParam::kAngle) != m_angle) written(Set(ComponentParam::kAngle, m_angle));
+        if (Get(SharedParam::kRadius) != m_legLength) written(Set(SharedParam::kRadius, m_legLength));
+        if (!written.AllWritten()) return RVRecalculateResult::kFailed;
     }
     return result;
 }

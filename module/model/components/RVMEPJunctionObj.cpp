@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "IParametricEventSink.h"
 #include "core/geometry/GeometryHelpers.h"
 #include "core/geometry/OffsetPointPerpendicular.h"
 #include "core/geometry/ParametricContents.h"
@@ -55,7 +56,8 @@ RVMEPJunctionObj::RVMEPJunctionObj(RVHandle object) : RVMEPComponentObj(object) 
 RVMEPJunctionObj::RVMEPJunctionObj(RVHandle object, const std::vector<MaterialRecord>& materials)
     : RVMEPComponentObj(object, materials) {
     ReadRun();
-    RVMEPJunctionObj::UpdateTotalFlow();
+    // Only the sum is wanted here; the update writes it again and checks it.
+    RVFC::IgnoreWriteFailure(RVMEPJunctionObj::UpdateTotalFlow());
 }
 
 void RVMEPJunctionObj::ReadRun() {
@@ -157,14 +159,14 @@ void RVMEPJunctionObj::UpdateControlPoints() {
     PlaceControlPoint(m_handle, 1, OffsetPointSideways(c, d, m_radius), false);
 }
 
-void RVMEPJunctionObj::UpdateTotalFlow() {
-    RVMEPComponentObj::UpdateTotalFlow();
+bool RVMEPJunctionObj::UpdateTotalFlow() {
+    const bool carried = RVMEPComponentObj::UpdateTotalFlow();
     ComponentFlowSum* sum = m_discipline == Discipline::kPiping    ? &m_pipingFlow
                             : m_discipline == Discipline::kDucting ? &m_ductingFlow
                                                                    : nullptr;
-    if (!sum) return;
+    if (!sum) return carried;
     for (const JunctionLeg& leg : m_legs) sum->Total += leg.Flow;
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kFlow, sum->Total));
+    return Set(SharedParam::kFlow, sum->Total) && carried;
 }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
@@ -232,8 +234,7 @@ int32_t RVMEPJunctionObj::Regenerate() {
         }
     }
     for (const JunctionLeg& leg : m_legs) DrawLeg(leg, half);
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kRadius, m_radius));
-    return 0;
+    return Set(SharedParam::kRadius, m_radius) ? RVRecalculateResult::kDone : RVRecalculateResult::kFailed;
 }
 
 void RVMEPJunctionObj::DrawLeg(const JunctionLeg& leg, double fittingLine) {
