@@ -14,6 +14,7 @@
 #include "model/components/ComponentParams.h"
 #include "model/components/ConnectionSearch.h"
 #include "model/components/OwnProfileHull.h"
+#include "model/components/ThicknessByRange.h"
 #include "model/sizing/CalculationMethods.h"
 #include "model/sizing/ComputeHydraulicResults.h"
 #include "rvfc/RVClass.h"
@@ -284,20 +285,8 @@ int32_t RVMEPComponentObj::UpdateFromCatalogue() {
     m_properties.Lining.Width = start.Width.Inner;
     m_properties.Lining.Height = start.Height.Inner;
 
-    const auto byRange = [&](InsulationLayer& layer, bool lining, double size, const RVFC::RVParam<double>& parameter) {
-        InsulationRangeList ranges;
-        if (!ReadInsulationRanges(m_discipline, ranges, lining)) return;
-        double thickness = 0;
-        if (!LookupRangeThickness(GetRangesOfInsulation(ranges, layer.ID, false), size, thickness)) return;
-        if (thickness == layer.Thickness) return;
-        // Unwritten, the layer keeps the thickness the object holds, so what
-        // is worked out from it matches what is shown.
-        if (Set(parameter, thickness)) layer.Thickness = thickness;
-    };
-    if (m_insulationByRange && m_properties.Insulation.ID != -1)
-        byRange(m_properties.Insulation, false, start.Width.Outer, SharedParam::kInsulationThickness);
-    if (m_liningByRange && m_properties.Lining.ID != -1)
-        byRange(m_properties.Lining, true, start.Width.Inner, SharedParam::kLiningThickness);
+    ApplyThicknessByRange(*this, m_discipline, start.Width, m_properties.Insulation, m_insulationByRange,
+                          m_properties.Lining, m_liningByRange);
     return 0;
 }
 

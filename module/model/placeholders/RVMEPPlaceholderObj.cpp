@@ -14,6 +14,7 @@
 #include "core/records/ComponentCodes.h"
 #include "core/records/SharedParams.h"
 #include "model/WriteTally.h"
+#include "model/components/ThicknessByRange.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/RVRecordFormatObj.h"
@@ -278,20 +279,8 @@ void RVMEPPlaceholderObj::UpdateFromCatalogue() {
     const TXString heightNominal = m_section.Height.Nominal;
     m_section.Width = FindDimensionByNominal(material->Dimensions, widthNominal, 0);
     m_section.Height = FindDimensionByNominal(material->Dimensions, heightNominal, 1);
-    const auto byRange = [&](InsulationLayer& layer, bool lining, double size, const RVFC::RVParam<double>& parameter) {
-        InsulationRangeList ranges;
-        if (!ReadInsulationRanges(m_discipline, ranges, lining)) return;
-        double thickness = 0;
-        if (!LookupRangeThickness(GetRangesOfInsulation(ranges, layer.ID, false), size, thickness)) return;
-        if (thickness == layer.Thickness) return;
-        // Unwritten, the layer keeps the thickness the object holds, so what
-        // is worked out from it matches what is shown.
-        if (Set(parameter, thickness)) layer.Thickness = thickness;
-    };
-    if (m_insulationByRange && m_insulation.ID != -1)
-        byRange(m_insulation, false, m_section.Width.Outer, SharedParam::kInsulationThickness);
-    if (m_liningByRange && m_lining.ID != -1)
-        byRange(m_lining, true, m_section.Width.Inner, SharedParam::kLiningThickness);
+    ApplyThicknessByRange(*this, m_discipline, m_section.Width, m_insulation, m_insulationByRange, m_lining,
+                          m_liningByRange);
 }
 
 void RVMEPPlaceholderObj::CollectConnectionPoints() {
