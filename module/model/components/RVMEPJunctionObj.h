@@ -65,21 +65,6 @@ private:
     std::vector<Norvaskel::JunctionLeg> m_legs;
 };
 
-class RVPipeJunctionObj : public RVMEPJunctionObj {
-public:
-    using RVMEPJunctionObj::RVMEPJunctionObj;
-};
-
-class RVDuctJunctionObj : public RVMEPJunctionObj {
-public:
-    using RVMEPJunctionObj::RVMEPJunctionObj;
-};
-
-class RVCableCarrierJunctionObj : public RVMEPJunctionObj {
-public:
-    using RVMEPJunctionObj::RVMEPJunctionObj;
-};
-
 }  // namespace RVFC::RVObjects
 
 namespace Norvaskel {}  // namespace Norvaskel

@@ -47,12 +47,8 @@ constexpr uint64_t kFirstLeg = 2;
 
 // The junction's leg takes the flow; the legs are written back and the
 // junction's total formed again, also when there is no such leg.
-bool FeedJunctionLeg(RVHandle object, Norvaskel::Discipline discipline, uint64_t leg, double flow) {
-    std::unique_ptr<RVFC::RVObjects::RVMEPJunctionObj> junction;
-    if (discipline == Norvaskel::Discipline::kPiping)
-        junction = std::make_unique<RVFC::RVObjects::RVPipeJunctionObj>(object);
-    else
-        junction = std::make_unique<RVFC::RVObjects::RVDuctJunctionObj>(object);
+bool FeedJunctionLeg(RVHandle object, uint64_t leg, double flow) {
+    const auto junction = std::make_unique<RVFC::RVObjects::RVMEPJunctionObj>(object);
     std::vector<Norvaskel::JunctionLeg> legs;
     (void)junction->ReadLegs(legs);
     if (leg >= kFirstLeg && leg - kFirstLeg < legs.size()) legs[leg - kFirstLeg].Flow = flow;
@@ -76,7 +72,7 @@ bool IMEPTransferSupport::TransferFlow(RVMEPComponentObj* firstComponent, RVMEPC
         const Norvaskel::ComponentFlowSum* sum = firstComponent->FlowSum(firstComponent->GetDiscipline());
         if (!sum) return true;
         if (leg == 0) return FeedComponent(*nextComponent, sum->Total);
-        return FeedJunctionLeg(nextComponent->GetHandle(), firstComponent->GetDiscipline(), leg, sum->Total);
+        return FeedJunctionLeg(nextComponent->GetHandle(), leg, sum->Total);
     }
     if (firstComponent && nextConnector) {
         if (!firstComponent->Set(Norvaskel::SharedParam::kOnPrevious, nextConnector->GetName())) return false;
