@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "IParametricEventSink.h"
 #include "core/geometry/GeometryHelpers.h"
@@ -10,6 +9,7 @@
 #include "core/host/NumericHelpers.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/SharedParams.h"
+#include "model/components/ComponentDrawing.h"
 #include "model/components/LayerObjectParams.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/SDKLayer.h"
@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kInsulationName = "NK_Insulation";
 constexpr const char* kLiningName = "NK_Lining";
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 RVVector3D Unit(const RVPoint3D& from, const RVPoint3D& to) {
     const RVVector3D v{to.x - from.x, to.y - from.y, to.z - from.z};
@@ -173,36 +172,13 @@ void RVInsulationObj::DrawBentBody(int32_t classId) const {
     if (section.Shape != SectionShape::kRound) std::swap(section.Width, section.Height);
     section.Width.Inner = section.Height.Inner = 0;
     for (size_t j = 0; j < samples.size(); ++j) {
-        const RVHandle profile = CreateSectionProfile(section, false, false, 0, false, ComponentType::kUnknown);
-        if (!profile) continue;
-        gSDK->SetObjectPropertyByCode(profile, RVPropertyCode::kCurvePlaneFlag, false);
-        const RVHandle outline = gSDK->ConvertToNurbsCurve(profile, 0);
-        gSDK->DeleteObject(profile, 0);
+        const RVHandle outline =
+            BendOutline(CreateSectionProfile(section, false, false, 0, false, ComponentType::kUnknown));
         if (!outline) continue;
-        RVVector3D g = j == 0 ? d : j + 1 == samples.size() ? e : Unit(samples[j - 1], samples[j + 1]);
-        const RVPoint3D& q = samples[j];
-        gSDK->MoveObject3D(outline, q.x, q.y, q.z, false);
-        const double tilt = AngleBetweenVectorsDegrees(g, {0, 0, 1});
-        bool up = false;
-        bool down = false;
-        CheckVerticalDirection(g, up, down, 0.1);
-        if (up || down) g = std::abs(p[0].z - p[1].z) < 0.01 ? d : e;
-        const double heading = std::atan2(g.y, g.x) * kDegreesPerRadian;
-        gSDK->SetObjectClassId(outline, classId);
-        RVTransformMatrix matrix;
-        gSDK->GetObjectMatrix(outline, matrix);
-        matrix.RotateAboutPoint(0, tilt, heading, q);
-        gSDK->SetObjectMatrix(outline, matrix);
-        gSDK->RegenerateObject(outline);
-        gSDK->AddObjectToContainer(outline, group);
+        const RVVector3D run = j == 0 ? d : j + 1 == samples.size() ? e : Unit(samples[j - 1], samples[j + 1]);
+        PlaceBendOutline(outline, samples[j], run, d, e, std::abs(p[0].z - p[1].z) < 0.01, classId, group);
     }
-    gSDK->RegenerateObject(group);
-    const RVHandle solid = gSDK->CreateSolidFromObject(group, 1, 1, 0);
-    if (solid) {
-        gSDK->SetObjectClassId(solid, classId);
-        if (gSDK->GetParentObject(solid) != m_handle) gSDK->AddObjectToContainer(solid, m_handle);
-    }
-    gSDK->DeleteObject(group, 0);
+    LoftBendSolid(group, classId, m_handle);
 }
 
 bool RVInsulationContainerObject::SetInsulation(const InsulationRecord& record, double thickness) {

@@ -184,38 +184,17 @@ void RVMEPElbowObj::DrawSegmentedBody(RVHandle curve, int64_t segments) {
     const RVPathObj shape(m_handle);
     const RVHandle group = gSDK->CreateEmptyGroup();
     for (size_t j = 0; j < samples.size(); ++j) {
-        RVHandle profile =
+        const RVHandle profile =
             shape.CreateSectionProfile(m_properties.StartSection, false, false, 0, false, ComponentType::kUnknown);
         if (!profile) continue;
-        profile = gSDK->RotateObjectAboutPoint(profile, {0, 0}, 90 - m_properties.ProfileRotation);
-        if (!profile) continue;
-        gSDK->SetObjectPropertyByCode(profile, RVPropertyCode::kCurvePlaneFlag, false);
-        const RVHandle outline = gSDK->ConvertToNurbsCurve(profile, 0);
-        gSDK->DeleteObject(profile, 0);
+        const RVHandle outline =
+            BendOutline(gSDK->RotateObjectAboutPoint(profile, {0, 0}, 90 - m_properties.ProfileRotation));
         if (!outline) continue;
-        RVVector3D w = j == 0 ? u1 : j + 1 == samples.size() ? u2 : Unit(Minus(samples[j + 1], samples[j - 1]));
-        const RVPoint3D& q = samples[j];
-        gSDK->MoveObject3D(outline, q.x, q.y, q.z, false);
-        const double tilt = AngleBetweenVectorsDegrees(w, {0, 0, 1});
-        bool up = false;
-        bool down = false;
-        CheckVerticalDirection(w, up, down, 0.1);
-        if (up || down) w = std::abs(p[0].z - p[1].z) < kLevelTolerance ? u1 : u2;
-        gSDK->SetObjectClassId(outline, m_drawClass);
-        RVTransformMatrix matrix;
-        gSDK->GetObjectMatrix(outline, matrix);
-        matrix.RotateAboutPoint(0, tilt, std::atan2(w.y, w.x) * kDegreesPerRadian, q);
-        gSDK->SetObjectMatrix(outline, matrix);
-        gSDK->RegenerateObject(outline);
-        gSDK->AddObjectToContainer(outline, group);
+        const RVVector3D run = j == 0 ? u1 : j + 1 == samples.size() ? u2 : Unit(Minus(samples[j + 1], samples[j - 1]));
+        PlaceBendOutline(outline, samples[j], run, u1, u2, std::abs(p[0].z - p[1].z) < kLevelTolerance, m_drawClass,
+                         group);
     }
-    gSDK->RegenerateObject(group);
-    const RVHandle solid = gSDK->CreateSolidFromObject(group, 1, 1, 0);
-    if (solid) {
-        gSDK->SetObjectClassId(solid, m_drawClass);
-        KeepInside(m_handle, solid);
-    }
-    gSDK->DeleteObject(group, 0);
+    LoftBendSolid(group, m_drawClass, m_handle);
 }
 
 void RVMEPElbowObj::DrawPlan(const RVPolygon3D& path) {
