@@ -250,16 +250,10 @@ bool RVMEPElbowObj::SetRadius(double radius) {
     const RVTransformMatrix matrix = GetTransformMatrix();
     const RVVector3D startShift = WorldDirection(matrix, {-u1.x * delta, -u1.y * delta, -u1.z * delta});
     const RVVector3D endShift = WorldDirection(matrix, {u2.x * delta, u2.y * delta, u2.z * delta});
-    std::vector<NeighbourShift> shifts;
+    const auto shiftOf = [&](int32_t index) { return index == 0 ? startShift : index == 1 ? endShift : RVVector3D{}; };
     m_connectionPoints.clear();
     CollectConnectionPoints();
-    for (const ComponentConnection& c : FindConnectedNeighbours()) {
-        if (c.OwnPointIndex != 0 && c.OwnPointIndex != 1) continue;
-        shifts.push_back({c, c.OwnPointIndex == 0 ? startShift : endShift});
-        if (JudgeNeighbourShift(shifts.back()) == NeighbourFollow::Blocked) return false;
-    }
-    if (!ConfirmNeighbourRemoval(shifts)) return false;
-    ApplyNeighbourShifts(shifts);
+    if (!ShiftNeighbours(FindConnectedNeighbours(), shiftOf)) return false;
 
     RVPolygon3D path = m_path;
     path.vertices[0] = {p[0].x - u1.x * delta, p[0].y - u1.y * delta, p[0].z - u1.z * delta};

@@ -340,17 +340,9 @@ bool RVMEPJunctionObj::SetRadius(double radius) {
         const RVVector3D& d = m_legs[leg].Direction;
         return WorldDirection(matrix, {d.x * delta, d.y * delta, d.z * delta});
     };
-    std::vector<NeighbourShift> shifts;
     m_connectionPoints.clear();
     CollectConnectionPoints();
-    for (const ComponentConnection& c : FindConnectedNeighbours()) {
-        const RVVector3D shift = shiftOf(c.OwnPointIndex);
-        if (shift.x == 0 && shift.y == 0 && shift.z == 0) continue;
-        shifts.push_back({c, shift});
-        if (JudgeNeighbourShift(shifts.back()) == NeighbourFollow::Blocked) return false;
-    }
-    if (!ConfirmNeighbourRemoval(shifts)) return false;
-    ApplyNeighbourShifts(shifts);
+    if (!ShiftNeighbours(FindConnectedNeighbours(), shiftOf)) return false;
 
     RVPolygon3D run = m_path;
     run.vertices[0] = {v[0].x - u.x * delta, v[0].y - u.y * delta, v[0].z - u.z * delta};
