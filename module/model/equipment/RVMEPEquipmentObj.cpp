@@ -176,13 +176,8 @@ std::vector<RVHandle> AirTerminalsNearPoints(const std::vector<RVPoint3D>& point
         index.built = true;
         index.mark = gSDK->GetDocumentChangeMark();
     }
-    std::vector<uint32_t> positions;
-    for (const RVPoint3D& p : points) index.cells.Near(p, positions);
-    std::ranges::sort(positions);
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     std::vector<RVHandle> near;
-    near.reserve(positions.size());
-    for (uint32_t at : positions) near.push_back(index.terminals[at]);
+    for (uint32_t at : index.cells.NearAny(points)) near.push_back(index.terminals[at]);
     return near;
 }
 
