@@ -329,6 +329,8 @@ void RVSymbolObjectObj::UpdateSpaceLink() {
     }
 }
 
+// The polygon is looked for again at every recalculation, the stored name
+// first: a name left unwritten is harmless.
 void RVSymbolObjectObj::UpdatePolygonLink() {
     if (!m_polygonName.IsEmpty()) {
         const RVHandle stored = gSDK->FindObjectByName(m_polygonName);
