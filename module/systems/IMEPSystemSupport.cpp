@@ -216,6 +216,8 @@ void TakeMembersOutOfSystem(Discipline discipline, const MEPSystemRecord& system
         // membership lists, no system index, no system name.
         RemoveFromSystemConnections(member, discipline, system);
         RVFC::RVObjects::RVParametricObj connector(member);
+        // Harmless unwritten: the system goes next, and a connector whose
+        // index names no system clears it at its recalculation.
         RVFC::IgnoreWriteFailure(connector.Set(ConnectorParam::kSystemIndex, -1));
         RVFC::IgnoreWriteFailure(connector.Set(SharedParam::kSystem, ""));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "IParametricEventSink.h"
 #include "IfcDataInterface.h"
 #include "core/geometry/ParametricContents.h"
 #include "core/host/HostRoutines.h"
@@ -158,7 +159,7 @@ int32_t RVVoidObj::Recalculate() {
     VoidProperties& p = m_properties;
     if (p.id == -1 && p.strId != "-1") {
         p.id = static_cast<int32_t>(p.strId.ToInteger());
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kID, p.id));
+        if (!Set(SharedParam::kID, p.id)) return RVRecalculateResult::kFailed;
     }
     VoidSettingsRecord settings = LoadOwnSettings();
     if (p.shape == 0) {
@@ -176,8 +177,8 @@ int32_t RVVoidObj::Recalculate() {
         p.grossHeight = below + above;
     }
     const int32_t result = Draw(settings);
-    RVFC::IgnoreWriteFailure(Set(VoidParam::kGrossWidth, p.grossWidth));
-    RVFC::IgnoreWriteFailure(Set(VoidParam::kGrossHeight, p.grossHeight));
+    if (!Set(VoidParam::kGrossWidth, p.grossWidth) || !Set(VoidParam::kGrossHeight, p.grossHeight))
+        return RVRecalculateResult::kFailed;
 
     if (p.status == kVoidPending || p.status == kVoidAccepted) {
         SetObjectIfcEntity(m_handle, "IfcOpeningElement", {{"Name", p.strId}}, true);
@@ -351,8 +352,10 @@ void RVVoidObj::SetStatus(int32_t status, bool addComment) {
     const int32_t old = p.status;
     p.status = status;
     p.previousStatus = old;
-    RVFC::IgnoreWriteFailure(Set(VoidParam::kStatus, TXString::FromInteger(status)));
-    RVFC::IgnoreWriteFailure(Set(VoidParam::kPrevStatus, TXString::FromInteger(old)));
+    // A void that refuses its status keeps the one it has, and nothing follows.
+    if (!Set(VoidParam::kStatus, TXString::FromInteger(status)) ||
+        !Set(VoidParam::kPrevStatus, TXString::FromInteger(old)))
+        return;
     if (addComment)
         AddCommentByCurrentUser(TXString::LoadLocalized("Global", "param_Status") + ": " + GetVoidStatusName(status),
                                 true, static_cast<int16_t>(status));
@@ -406,6 +409,7 @@ bool RVVoidObj::ClipHostSlab() {
         return false;
     }
     p.clipperIndex = sdk->GetObjectInternalIndex(clip);
+    // A void has every parameter of its table (its making checks them).
     RVFC::IgnoreWriteFailure(Set(VoidParam::kClipper, p.clipperIndex));
     AddObjectAssociation(m_handle, clip);
     return true;
@@ -450,6 +454,7 @@ RVHandle RVVoidObj::CreateVoid(RVHandle path, RVHandle solid, const VoidProperti
     if (solid) sdk->AddAuxObject(created, solid);
     sdk->RegenerateObject(created);
     settings = LoadVoidSettings(nullptr);
+    // Its table's parameters were all written above: this one is there too.
     RVFC::IgnoreWriteFailure(object.Set(VoidParam::kDocumentIdentifier, settings.documentIdentifier));
     if (settings.commentOnCreation)
         RVVoidObj(created).AddCommentByCurrentUser(TXString::LoadLocalized("ProvisionForVoids", "Message_Created"),

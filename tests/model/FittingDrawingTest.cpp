@@ -106,7 +106,6 @@ TEST_F(FittingDrawingTest, FittingWrappersBuiltDirectlyKnowTheConnectionPointsTh
     };
     EXPECT_EQ(points(RVMEPJunctionObj(junction)), (std::vector<RVPoint3D>{{0, 0, 0}, {600, 0, 0}, {300, 300, 0}}));
     EXPECT_EQ(points(RVMEPJunctionObj(junction)), viaFactory(junction));
-    EXPECT_EQ(points(RVFC::RVObjects::RVDuctJunctionObj(junction)), viaFactory(junction));
     EXPECT_EQ(points(RVMEPTransitionObj(transition)).size(), 2u);
     EXPECT_EQ(points(RVMEPTransitionObj(transition)), viaFactory(transition));
 }

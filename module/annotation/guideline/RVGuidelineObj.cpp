@@ -39,6 +39,7 @@ void RVGuidelineObj::Regenerate() {
     gSDK->CreateLocus3D({0, 0, 0});
     if (!(m_length > 0)) {
         m_length = kDefaultGuidelineLength;
+        // Harmless unwritten: the default is drawn, and taken again next time.
         RVFC::IgnoreWriteFailure(Set(GuidelineParam::kAxisLength, m_length));
     }
     // The plan lines come first, then the 3D polygons, as the host lists

@@ -119,7 +119,10 @@ void CProviderShapePane_MEPSegmentLabel::ChooseSymbol(const TXString& current) c
     if (chosen.IsEmpty() || label.Get(SharedParam::kLabelSymbol) == chosen) return;
     step.SetCommit(true);
     step.RecordBeforeModify(m_object);
-    RVFC::IgnoreWriteFailure(label.Set(SharedParam::kLabelSymbol, chosen));
+    if (!label.Set(SharedParam::kLabelSymbol, chosen)) {
+        step.SetCommit(false);  // the label keeps its symbol: nothing to keep
+        return;
+    }
     gSDK->ResetObject(m_object);
 }
 

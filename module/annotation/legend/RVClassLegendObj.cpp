@@ -98,10 +98,13 @@ void RVClassLegendObj::Regenerate() {
     LegendControlPoints corrected = CorrectLegendControlPoints(read);
     const double* fixed[] = {&corrected.x1, &corrected.y1, &corrected.x2, &corrected.y2};
     for (size_t i = 0; i < 4; ++i)
+        // Harmless unwritten: the points are corrected again at every
+        // regeneration, and the drawing uses the corrected ones.
         if (*fixed[i] != *coordinates[i]) RVFC::IgnoreWriteFailure(Set(kControlPoints[i], *fixed[i]));
     m_margin = LegendMargin(corrected);
     m_rowHeight = LegendRowHeight(corrected);
     m_barLength = LegendBarLength(corrected);
+    // Only shown, and derived again at every regeneration: harmless unwritten.
     RVFC::IgnoreWriteFailure(Set(ClassLegendParam::kMargin, m_margin));
     RVFC::IgnoreWriteFailure(Set(ClassLegendParam::kRowHeight, m_rowHeight));
     RVFC::IgnoreWriteFailure(Set(ClassLegendParam::kBarLength, m_barLength));

@@ -73,6 +73,7 @@ RVHandle CDocumentTagLabelFormat::CreateFormat() const {
     // Every reader takes a field as optional, as in a format the document
     // already held, so a field that could not be added costs only its value.
     RVFC::IgnoreWriteFailure(std::ranges::all_of(added, [](int32_t index) { return index >= 0; }));
+    // A format made just now is no parametric format already.
     RVFC::IgnoreWriteFailure(format.SetParametricFormat(false));
     gSDK->SetObjectPropertyByCode(format.GetHandle(), RVPropertyCode::kShownInFormatLists, false);
     const RVHandle found = gSDK->FindObjectByName(m_name);

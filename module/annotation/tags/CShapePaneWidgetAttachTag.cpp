@@ -210,6 +210,7 @@ void CShapePaneWidgetAttachTag::AttachTagLabel(RVHandle object) {
 
     defaults.SetIsForUpdate(true);
     if (container.Inside && container.Layer) {
+        // A tag label just made of the module's own kind has both parameters.
         RVFC::IgnoreWriteFailure(
             tagLabel.Set(Norvaskel::TagLabelParam::kAssociationOffX, container.Placement.offset.x));
         RVFC::IgnoreWriteFailure(

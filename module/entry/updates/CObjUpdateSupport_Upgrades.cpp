@@ -64,8 +64,10 @@ void RejoinSystem(RVParametricObj connector) {
     if (!Norvaskel::FindSystemById(discipline, systemIndex, system)) return;
     const UndoScope recording;
     recording.RecordBeforeModify(connector.GetHandle());
-    RVFC::IgnoreWriteFailure(connector.Set(Norvaskel::ConnectorParam::kFamily, TXString::FromInteger(system.Family)));
-    RVFC::IgnoreWriteFailure(connector.Set(Norvaskel::ConnectorParam::kSystemIndex, system.Id));
+    // A connector that refuses stays out of the system's list, as it was.
+    if (!connector.Set(Norvaskel::ConnectorParam::kFamily, TXString::FromInteger(system.Family)) ||
+        !connector.Set(Norvaskel::ConnectorParam::kSystemIndex, system.Id))
+        return;
     if (system.IsValid()) Norvaskel::AddToSystemConnections(connector.GetHandle(), discipline, system);
 }
 
@@ -87,6 +89,8 @@ void CObjUpdateSupport::ConvertClassLegends() {
             step.RecordBeforeDelete(record);
             sdk->DeleteObject(record, 1);
         }
+        // Harmless unwritten: the legend is looked at again at the next
+        // opening, with nothing left to convert.
         RVFC::IgnoreWriteFailure(legend.Set(Norvaskel::SharedParam::kVersion, kCurrentVersion));
     }
     // The old format goes once no legend needs it; an object of that name
@@ -114,6 +118,7 @@ void CObjUpdateSupport::UpdateOldSystems() {
         RVParametricObj object(handle);
         if (!IsOldSystemVersion(object.Get(Norvaskel::SharedParam::kVersion))) continue;
         for (const RVHandle connector : ConnectorsOf(handle)) RejoinSystem(RVParametricObj(connector));
+        // Harmless unwritten: rejoining again finds every connector listed.
         RVFC::IgnoreWriteFailure(object.Set(Norvaskel::SharedParam::kVersion, kCurrentVersion));
     }
 }

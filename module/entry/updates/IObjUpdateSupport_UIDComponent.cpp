@@ -69,6 +69,7 @@ void IObjUpdateSupport_UIDComponent::Init(IObjUpdateSupportContext* context) {
 void IObjUpdateSupport_UIDComponent::AssignVoidId(RVHandle object) const {
     RVParametricObj voidObject(object);
     const int32_t id = Norvaskel::AssignUIDIfUnset(voidObject, kVoidCounter, Norvaskel::SharedParam::kID);
+    // A void has every parameter of its table (its making checks them).
     RVFC::IgnoreWriteFailure(voidObject.Set(Norvaskel::VoidParam::kStrID, TXString::FromInteger(id)));
 }
 
@@ -94,6 +95,8 @@ void IObjUpdateSupport_UIDComponent::OnObjectEvent(IObjUpdateSupportContext* con
             }
             return;
         case RVObjectEvent::kCreated:
+            // Harmless unwritten: an object without the parameter has no
+            // number to copy.
             RVFC::IgnoreWriteFailure(
                 parametric.Set(isVoid ? Norvaskel::SharedParam::kID : Norvaskel::SharedParam::kUID, -1));
             return;

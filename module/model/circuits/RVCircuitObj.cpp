@@ -1,5 +1,6 @@
 #include "model/circuits/RVCircuitObj.h"
 
+#include "IParametricEventSink.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/SharedParams.h"
 #include "model/circuits/CircuitParams.h"
@@ -16,9 +17,7 @@ RVCircuitObj::RVCircuitObj(RVHandle object)
     m_system.Id = Get(CircuitParam::kSystemID);
 }
 
-void RVCircuitObj::SetRefreshControlPoints(bool refresh) {
-    RVFC::IgnoreWriteFailure(Set(CircuitParam::kRefreshControlpoints, refresh));
-}
+bool RVCircuitObj::SetRefreshControlPoints(bool refresh) { return Set(CircuitParam::kRefreshControlpoints, refresh); }
 
 int32_t RVCircuitObj::Update(bool regenerate) {
     FindSystemById(Discipline::kElectrical, m_system.Id, m_system);
@@ -27,11 +26,11 @@ int32_t RVCircuitObj::Update(bool regenerate) {
 
     // The family type decides the drawing; "Type" only shows it.
     m_circuitType = settings.CircuitType;
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kType, TXString::FromInteger(m_circuitType)));
+    if (!Set(SharedParam::kType, TXString::FromInteger(m_circuitType))) return RVRecalculateResult::kFailed;
     if (settings.TagAlignment != -1) {
         m_autoAlignTag = true;
-        RVFC::IgnoreWriteFailure(Set(CircuitParam::kAutoAlignTag, true));
-        RVFC::IgnoreWriteFailure(Set(CircuitParam::kTagAlignment, settings.TagAlignment));
+        if (!Set(CircuitParam::kAutoAlignTag, true) || !Set(CircuitParam::kTagAlignment, settings.TagAlignment))
+            return RVRecalculateResult::kFailed;
     }
     if (!regenerate) return 0;
 

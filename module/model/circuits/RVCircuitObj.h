@@ -19,8 +19,9 @@ public:
     virtual ~RVCircuitObj() = default;
 
     int64_t GetSystemID() const { return m_system.Id; }
-    // Writes "RefreshControlpoints"; the member keeps its value.
-    void SetRefreshControlPoints(bool refresh);
+    // Writes "RefreshControlpoints"; the member keeps its value. False when
+    // the write did not take.
+    bool SetRefreshControlPoints(bool refresh);
 
     // Loads the system and the family type's settings, shows the circuit type
     // in "Type", forces the family type's tag alignment, and with the flag

@@ -5,6 +5,7 @@
 
 #include "core/geometry/GeometryHelpers.h"
 #include "core/geometry/ParametricContents.h"
+#include "core/host/NumericHelpers.h"
 #include "core/records/ComponentCodes.h"
 #include "model/components/RVInsulationObj.h"
 #include "model/components/RVMEPComponentObj.h"
@@ -44,6 +45,41 @@ double SymbolReferenceWidth(RVHandle definition) {
 void KeepInside(RVHandle container, RVHandle object) {
     if (object && container && gSDK->GetParentObject(object) != container)
         gSDK->AddObjectToContainer(object, container);
+}
+
+RVHandle BendOutline(RVHandle profile) {
+    if (!profile) return nullptr;
+    gSDK->SetObjectPropertyByCode(profile, RVPropertyCode::kCurvePlaneFlag, false);
+    const RVHandle outline = gSDK->ConvertToNurbsCurve(profile, 0);
+    gSDK->DeleteObject(profile, 0);
+    return outline;
+}
+
+void PlaceBendOutline(RVHandle outline, const RVPoint3D& at, const RVVector3D& run, const RVVector3D& firstLeg,
+                      const RVVector3D& secondLeg, bool firstLegLevel, int32_t classId, RVHandle group) {
+    gSDK->MoveObject3D(outline, at.x, at.y, at.z, false);
+    const double tilt = AngleBetweenVectorsDegrees(run, {0, 0, 1});
+    bool up = false;
+    bool down = false;
+    CheckVerticalDirection(run, up, down, 0.1);
+    const RVVector3D heading = up || down ? (firstLegLevel ? firstLeg : secondLeg) : run;
+    gSDK->SetObjectClassId(outline, classId);
+    RVTransformMatrix matrix;
+    gSDK->GetObjectMatrix(outline, matrix);
+    matrix.RotateAboutPoint(0, tilt, std::atan2(heading.y, heading.x) * kDegreesPerRadian, at);
+    gSDK->SetObjectMatrix(outline, matrix);
+    gSDK->RegenerateObject(outline);
+    gSDK->AddObjectToContainer(outline, group);
+}
+
+void LoftBendSolid(RVHandle group, int32_t classId, RVHandle container) {
+    gSDK->RegenerateObject(group);
+    const RVHandle solid = gSDK->CreateSolidFromObject(group, 1, 1, 0);
+    if (solid) {
+        gSDK->SetObjectClassId(solid, classId);
+        KeepInside(container, solid);
+    }
+    gSDK->DeleteObject(group, 0);
 }
 
 void PlaceRiseDropSymbol(RVHandle container, const MEPSettingsSymbol& symbol, const RVVector2D& direction,

@@ -27,6 +27,18 @@ void PlaceRiseDropSymbol(RVHandle container, const MEPSettingsSymbol& symbol, co
 // Moves an object the host made elsewhere into the container.
 void KeepInside(RVHandle container, RVHandle object);
 
+// A bend drawn as a solid lofted through its section outlines. The outline
+// of a section profile, which goes; null when none is made.
+RVHandle BendOutline(RVHandle profile);
+// Places the outline at `at`, turned to the run there (tilted from the
+// vertical by the run, headed along it, or where the run is vertical along
+// the first leg when that lies level, else the second), into the group.
+void PlaceBendOutline(RVHandle outline, const RVPoint3D& at, const RVVector3D& run, const RVVector3D& firstLeg,
+                      const RVVector3D& secondLeg, bool firstLegLevel, int32_t classId, RVHandle group);
+// The group's outlines lofted into a solid of the class inside the
+// container; the group goes.
+void LoftBendSolid(RVHandle group, int32_t classId, RVHandle container);
+
 // The plan outline of the component's path (none for a vertical run) and the
 // rise or drop symbol of a run whose last edge is vertical.
 void DrawPlanPath(const RVMEPComponentObj& component, int32_t drawClass);

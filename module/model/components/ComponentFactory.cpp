@@ -34,61 +34,24 @@ constexpr std::array<ComponentObject, 3> kComponentObjects{{{Discipline::kPiping
 // for kinds whose class is not drawn by a class of its own.
 std::unique_ptr<RVMEPComponentObj> MakeLeaf(RVHandle object, Discipline discipline, ComponentType type) {
     using namespace RVFC::RVObjects;
-    if (type == ComponentType::kSegment) {
-        switch (discipline) {
-            case Discipline::kPiping:
-                return std::make_unique<RVPipeSegmentObj>(object);
-            case Discipline::kDucting:
-                return std::make_unique<RVDuctSegmentObj>(object);
-            default:
-                return std::make_unique<RVCableCarrierSegmentObj>(object);
-        }
+    switch (type) {
+        case ComponentType::kSegment:
+            if (discipline == Discipline::kPiping || discipline == Discipline::kDucting)
+                return std::make_unique<RVMEPSegmentObj>(object);
+            return std::make_unique<RVCableCarrierSegmentObj>(object);
+        case ComponentType::kSegmentGroup:
+            return std::make_unique<RVMEPSegmentGroupObj>(object);
+        case ComponentType::kFlexible:
+            return std::make_unique<RVMEPFlexibleSegmentObj>(object);
+        case ComponentType::kElbow:
+            return std::make_unique<RVMEPElbowObj>(object);
+        case ComponentType::kJunction:
+            return std::make_unique<RVMEPJunctionObj>(object);
+        case ComponentType::kTransition:
+            return std::make_unique<RVMEPTransitionObj>(object);
+        default:
+            return std::make_unique<RVMEPComponentObj>(object);
     }
-    if (type == ComponentType::kSegmentGroup) {
-        switch (discipline) {
-            case Discipline::kPiping:
-                return std::make_unique<RVPipeSegmentGroupObj>(object);
-            case Discipline::kDucting:
-                return std::make_unique<RVDuctSegmentGroupObj>(object);
-            default:
-                return std::make_unique<RVCableCarrierSegmentGroupObj>(object);
-        }
-    }
-    if (type == ComponentType::kFlexible) {
-        if (discipline == Discipline::kPiping) return std::make_unique<RVPipeFlexibleSegmentObj>(object);
-        return std::make_unique<RVDuctFlexibleSegmentObj>(object);
-    }
-    if (type == ComponentType::kElbow) {
-        switch (discipline) {
-            case Discipline::kPiping:
-                return std::make_unique<RVPipeElbowObj>(object);
-            case Discipline::kDucting:
-                return std::make_unique<RVDuctElbowObj>(object);
-            default:
-                return std::make_unique<RVCableCarrierElbowObj>(object);
-        }
-    }
-    if (type == ComponentType::kJunction) {
-        switch (discipline) {
-            case Discipline::kPiping:
-                return std::make_unique<RVPipeJunctionObj>(object);
-            case Discipline::kDucting:
-                return std::make_unique<RVDuctJunctionObj>(object);
-            default:
-                return std::make_unique<RVCableCarrierJunctionObj>(object);
-        }
-    }
-    if (type == ComponentType::kTransition) {
-        switch (discipline) {
-            case Discipline::kPiping:
-                return std::make_unique<RVPipeTransitionObj>(object);
-            case Discipline::kDucting:
-                return std::make_unique<RVDuctTransitionObj>(object);
-            default:
-                return std::make_unique<RVCableCarrierTransitionObj>(object);
-        }
-    }
-    return std::make_unique<RVMEPComponentObj>(object);
 }
 
 }  // namespace
@@ -185,12 +148,11 @@ RVHandle CreateMEPComponentOnPath(RVHandle path, Discipline discipline, const ME
     return object;
 }
 
-void SetComponentSize(RVHandle object, const TXString& width, const TXString& height) {
+bool SetComponentSize(RVHandle object, const TXString& width, const TXString& height) {
     RVParametricObj parametric(object);
-    if (!parametric) return;
-    RVFC::IgnoreWriteFailure(parametric.Set(SharedParam::kWidthText, width));
-    if (parametric.Has(SharedParam::kHeightText))
-        RVFC::IgnoreWriteFailure(parametric.Set(SharedParam::kHeightText, height));
+    if (!parametric) return true;
+    if (!parametric.Set(SharedParam::kWidthText, width)) return false;
+    return !parametric.Has(SharedParam::kHeightText) || parametric.Set(SharedParam::kHeightText, height);
 }
 
 void DeleteComponentContents(RVHandle object) {

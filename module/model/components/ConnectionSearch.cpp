@@ -324,13 +324,8 @@ std::vector<ComponentConnection> SearchNeighbours(const RVMEPComponentObj& own,
 std::vector<RVHandle> ComponentsNearPoints(const std::vector<RVPoint3D>& points, Discipline discipline) {
     if (points.empty()) return {};
     const ConnectionIndex& index = IndexOf(discipline);
-    std::vector<uint32_t> positions;
-    for (const RVPoint3D& p : points) index.cells.Near(p, positions);
-    std::ranges::sort(positions);
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     std::vector<RVHandle> near;
-    near.reserve(positions.size());
-    for (uint32_t at : positions) near.push_back(index.entries[at].component);
+    for (uint32_t at : index.cells.NearAny(points)) near.push_back(index.entries[at].component);
     return near;
 }
 

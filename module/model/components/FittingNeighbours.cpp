@@ -93,4 +93,18 @@ void ApplyNeighbourShifts(const std::vector<NeighbourShift>& shifts) {
     }
 }
 
+bool ShiftNeighbours(const std::vector<ComponentConnection>& connections,
+                     const std::function<RVVector3D(int32_t)>& shiftOf) {
+    std::vector<NeighbourShift> shifts;
+    for (const ComponentConnection& c : connections) {
+        const RVVector3D shift = shiftOf(c.OwnPointIndex);
+        if (shift.x == 0 && shift.y == 0 && shift.z == 0) continue;
+        shifts.push_back({c, shift});
+        if (JudgeNeighbourShift(shifts.back()) == NeighbourFollow::Blocked) return false;
+    }
+    if (!ConfirmNeighbourRemoval(shifts)) return false;
+    ApplyNeighbourShifts(shifts);
+    return true;
+}
+
 }  // namespace Norvaskel

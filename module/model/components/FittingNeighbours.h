@@ -8,6 +8,7 @@
 // neighbour that would turn round, or is no run, refuses the edit before
 // anything changes.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "RVGeometry.h"
@@ -38,6 +39,13 @@ enum class NeighbourFollow {
 // Moves (or removes) every neighbour as judged, keeping each one's other
 // vertices; each is recorded in the caller's undo step first and reset.
 void ApplyNeighbourShifts(const std::vector<NeighbourShift>& shifts);
+
+// The three steps over the fitting's connections: `shiftOf` gives how far
+// each of the fitting's own connection points moves, by index (nothing for
+// one that stays). False, nothing moved, when a neighbour cannot follow or
+// the user keeps the ones that would go.
+[[nodiscard]] bool ShiftNeighbours(const std::vector<ComponentConnection>& connections,
+                                   const std::function<RVVector3D(int32_t)>& shiftOf);
 
 // A direction of an object's own coordinates in world coordinates.
 [[nodiscard]] RVVector3D WorldDirection(const RVTransformMatrix& matrix, const RVVector3D& direction);

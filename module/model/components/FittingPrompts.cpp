@@ -50,12 +50,11 @@ bool ChooseTaperAngle(Discipline discipline, double angle, double& chosen) {
                     [angle](double a) { return a >= angle && a > 0 && a < 90; });
 }
 
-void SetTransitionEndSize(RVHandle object, const TXString& width, const TXString& height) {
+bool SetTransitionEndSize(RVHandle object, const TXString& width, const TXString& height) {
     RVFC::RVObjects::RVParametricObj parametric(object);
-    if (!parametric) return;
-    RVFC::IgnoreWriteFailure(parametric.Set(ComponentParam::kEndWidth, width));
-    if (parametric.Has(ComponentParam::kEndHeight))
-        RVFC::IgnoreWriteFailure(parametric.Set(ComponentParam::kEndHeight, height));
+    if (!parametric) return true;
+    if (!parametric.Set(ComponentParam::kEndWidth, width)) return false;
+    return !parametric.Has(ComponentParam::kEndHeight) || parametric.Set(ComponentParam::kEndHeight, height);
 }
 
 }  // namespace Norvaskel

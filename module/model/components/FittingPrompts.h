@@ -19,7 +19,8 @@ namespace Norvaskel {
 // "param_TaperAngle" while it is below `angle`, not above 0 or not below 90
 // degrees. True when the user cancelled.
 [[nodiscard]] bool ChooseTaperAngle(Discipline discipline, double angle, double& chosen);
-// Writes "EndWidth" and, where the object has it, "EndHeight".
-void SetTransitionEndSize(RVHandle object, const TXString& width, const TXString& height);
+// Writes "EndWidth" and, where the object has it, "EndHeight"; false when
+// one could not be written.
+bool SetTransitionEndSize(RVHandle object, const TXString& width, const TXString& height);
 
 }  // namespace Norvaskel

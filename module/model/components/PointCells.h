@@ -3,6 +3,7 @@
 // position of the entry it belongs to, so that a search looks only at the
 // entries with a point in the cells round its own point: any point within
 // the tolerance lies there.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -36,6 +37,16 @@ public:
                     const auto it = m_cells.find({c[0] + dx, c[1] + dy, c[2] + dz});
                     if (it != m_cells.end()) out.insert(out.end(), it->second.begin(), it->second.end());
                 }
+    }
+
+    // The positions of the entries with a point in the cells round any of
+    // the points, each once, in order.
+    std::vector<uint32_t> NearAny(const std::vector<RVPoint3D>& points) const {
+        std::vector<uint32_t> positions;
+        for (const RVPoint3D& p : points) Near(p, positions);
+        std::ranges::sort(positions);
+        positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+        return positions;
     }
 
 private:

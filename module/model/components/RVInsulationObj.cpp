@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "IParametricEventSink.h"
 #include "core/geometry/GeometryHelpers.h"
 #include "core/geometry/ParametricContents.h"
 #include "core/host/NumericHelpers.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/SharedParams.h"
+#include "model/components/ComponentDrawing.h"
 #include "model/components/LayerObjectParams.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/SDKLayer.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr const char* kInsulationName = "NK_Insulation";
 constexpr const char* kLiningName = "NK_Lining";
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 RVVector3D Unit(const RVPoint3D& from, const RVPoint3D& to) {
     const RVVector3D v{to.x - from.x, to.y - from.y, to.z - from.z};
@@ -121,7 +121,7 @@ int32_t RVInsulationObj::DrawBody() {
     const Discipline category = Norvaskel::DisciplineFromCode(m_layer.MEPCategory).value_or(Discipline::kNone);
     const InsulationRecord type =
         m_layer.IsLining ? InsulationRecord(FindLining(category, m_layer.ID)) : FindInsulation(category, m_layer.ID);
-    if (type.IsValid()) RVFC::IgnoreWriteFailure(Set(LayerObjectParam::kStrMaterial, type.Name));
+    if (type.IsValid() && !Set(LayerObjectParam::kStrMaterial, type.Name)) return RVRecalculateResult::kFailed;
     if (m_layer.MEPCategory == ToCode(Discipline::kNone)) return 0;
     int32_t classId = -1;
     if (type.ClassId >= 0)
@@ -172,63 +172,35 @@ void RVInsulationObj::DrawBentBody(int32_t classId) const {
     if (section.Shape != SectionShape::kRound) std::swap(section.Width, section.Height);
     section.Width.Inner = section.Height.Inner = 0;
     for (size_t j = 0; j < samples.size(); ++j) {
-        const RVHandle profile = CreateSectionProfile(section, false, false, 0, false, ComponentType::kUnknown);
-        if (!profile) continue;
-        gSDK->SetObjectPropertyByCode(profile, RVPropertyCode::kCurvePlaneFlag, false);
-        const RVHandle outline = gSDK->ConvertToNurbsCurve(profile, 0);
-        gSDK->DeleteObject(profile, 0);
+        const RVHandle outline =
+            BendOutline(CreateSectionProfile(section, false, false, 0, false, ComponentType::kUnknown));
         if (!outline) continue;
-        RVVector3D g = j == 0 ? d : j + 1 == samples.size() ? e : Unit(samples[j - 1], samples[j + 1]);
-        const RVPoint3D& q = samples[j];
-        gSDK->MoveObject3D(outline, q.x, q.y, q.z, false);
-        const double tilt = AngleBetweenVectorsDegrees(g, {0, 0, 1});
-        bool up = false;
-        bool down = false;
-        CheckVerticalDirection(g, up, down, 0.1);
-        if (up || down) g = std::abs(p[0].z - p[1].z) < 0.01 ? d : e;
-        const double heading = std::atan2(g.y, g.x) * kDegreesPerRadian;
-        gSDK->SetObjectClassId(outline, classId);
-        RVTransformMatrix matrix;
-        gSDK->GetObjectMatrix(outline, matrix);
-        matrix.RotateAboutPoint(0, tilt, heading, q);
-        gSDK->SetObjectMatrix(outline, matrix);
-        gSDK->RegenerateObject(outline);
-        gSDK->AddObjectToContainer(outline, group);
+        const RVVector3D run = j == 0 ? d : j + 1 == samples.size() ? e : Unit(samples[j - 1], samples[j + 1]);
+        PlaceBendOutline(outline, samples[j], run, d, e, std::abs(p[0].z - p[1].z) < 0.01, classId, group);
     }
-    gSDK->RegenerateObject(group);
-    const RVHandle solid = gSDK->CreateSolidFromObject(group, 1, 1, 0);
-    if (solid) {
-        gSDK->SetObjectClassId(solid, classId);
-        if (gSDK->GetParentObject(solid) != m_handle) gSDK->AddObjectToContainer(solid, m_handle);
-    }
-    gSDK->DeleteObject(group, 0);
+    LoftBendSolid(group, classId, m_handle);
 }
 
-void RVInsulationContainerObject::SetInsulation(const InsulationRecord& record, double thickness) {
-    if (!record.IsValid()) return;
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationID, record.ID));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationThickness, thickness));
+bool RVInsulationContainerObject::SetInsulation(const InsulationRecord& record, double thickness) {
+    if (!record.IsValid()) return true;
+    return Set(SharedParam::kInsulationID, record.ID) && Set(SharedParam::kInsulationThickness, thickness);
 }
 
-void RVInsulationContainerObject::RemoveInsulation() {
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationID, -1));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationThickness, 0));
+bool RVInsulationContainerObject::RemoveInsulation() {
+    return Set(SharedParam::kInsulationID, -1) && Set(SharedParam::kInsulationThickness, 0);
 }
 
-void RVInsulationContainerObject::SetLining(const LiningRecord& record, double thickness) {
-    if (!record.IsValid()) return;
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningID, record.ID));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningThickness, thickness));
+bool RVInsulationContainerObject::SetLining(const LiningRecord& record, double thickness) {
+    if (!record.IsValid()) return true;
+    return Set(SharedParam::kLiningID, record.ID) && Set(SharedParam::kLiningThickness, thickness);
 }
 
-void RVInsulationContainerObject::RemoveLining() {
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningID, -1));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningThickness, 0));
+bool RVInsulationContainerObject::RemoveLining() {
+    return Set(SharedParam::kLiningID, -1) && Set(SharedParam::kLiningThickness, 0);
 }
 
-void RVInsulationContainerObject::SetThicknessByRange(bool value, bool lining) {
-    RVFC::IgnoreWriteFailure(
-        Set(lining ? SharedParam::kLiningThicknessByRange : SharedParam::kInsulationThicknessByRange, value));
+bool RVInsulationContainerObject::SetThicknessByRange(bool value, bool lining) {
+    return Set(lining ? SharedParam::kLiningThicknessByRange : SharedParam::kInsulationThicknessByRange, value);
 }
 
 }  // namespace RVFC::RVObjects

@@ -49,16 +49,17 @@ private:
 };
 
 // The insulation and lining parameters of a component or placeholder; the
-// caller resets the object afterwards.
+// caller resets the object afterwards. Each write answers false when the
+// object lacks a parameter it writes.
 class RVInsulationContainerObject : public RVParametricObj {
 public:
     explicit RVInsulationContainerObject(RVHandle object) : RVParametricObj(object) {}
 
-    void SetInsulation(const Norvaskel::InsulationRecord& record, double thickness);
-    void RemoveInsulation();
-    void SetLining(const Norvaskel::LiningRecord& record, double thickness);
-    void RemoveLining();
-    void SetThicknessByRange(bool value, bool lining);
+    bool SetInsulation(const Norvaskel::InsulationRecord& record, double thickness);
+    bool RemoveInsulation();
+    bool SetLining(const Norvaskel::LiningRecord& record, double thickness);
+    bool RemoveLining();
+    bool SetThicknessByRange(bool value, bool lining);
 };
 
 }  // namespace RVFC::RVObjects

@@ -3,15 +3,18 @@
 #include <array>
 #include <cmath>
 
+#include "IParametricEventSink.h"
 #include "core/host/ClassAttributes.h"
 #include "core/host/ObjectNames.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/RecordOperations.h"
 #include "core/records/SharedParams.h"
+#include "model/WriteTally.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/ComponentParams.h"
 #include "model/components/ConnectionSearch.h"
 #include "model/components/OwnProfileHull.h"
+#include "model/components/ThicknessByRange.h"
 #include "model/sizing/CalculationMethods.h"
 #include "model/sizing/ComputeHydraulicResults.h"
 #include "rvfc/RVClass.h"
@@ -92,12 +95,12 @@ double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
 
 }  // namespace
 
-void ComponentFlowSum::Apply(RVFC::RVObjects::RVParametricObj* owner) {
-    if (!owner) return;
+bool ComponentFlowSum::Apply(RVFC::RVObjects::RVParametricObj* owner) {
+    if (!owner) return true;
     if (owner->Has(SharedParam::kAdditionalFlow)) AdditionalFlow = owner->Get(SharedParam::kAdditionalFlow);
     CarriedFlow = owner->Get(SharedParam::kFlowHidden);
     Total = CarriedFlow + AdditionalFlow;
-    RVFC::IgnoreWriteFailure(owner->Set(SharedParam::kFlow, Total));
+    return owner->Set(SharedParam::kFlow, Total);
 }
 
 RVMEPComponentObj::RVMEPComponentObj(RVHandle object) : RVParametricObj(object) {
@@ -203,8 +206,8 @@ bool RVMEPComponentObj::GetSection(SectionSize& section, bool end) const {
     return m_catalogueLoaded;
 }
 
-void RVMEPComponentObj::SetComponentType(ComponentType type) {
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kComponentType, TXString::FromInteger(ToCode(type))));
+bool RVMEPComponentObj::SetComponentType(ComponentType type) {
+    return Set(SharedParam::kComponentType, TXString::FromInteger(ToCode(type)));
 }
 
 void RVMEPComponentObj::GetPath3D(RVPolygon3D& path, bool world) const {
@@ -230,33 +233,34 @@ int32_t RVMEPComponentObj::Update(bool regenerate) {
         SetObjectClass(m_handle, className, false);
     }
     if (m_settings) AttachRecordIfMissing(m_handle, m_settings->AttachedRecord);
-    if (m_properties.Lining.ID == -1 && Get(SharedParam::kLiningID) != -1)
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningID, -1));
+    WriteTally written;
+    if (m_properties.Lining.ID == -1 && Get(SharedParam::kLiningID) != -1) written(Set(SharedParam::kLiningID, -1));
     if (m_properties.Insulation.ID == -1 && Get(SharedParam::kInsulationID) != -1)
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationID, -1));
+        written(Set(SharedParam::kInsulationID, -1));
 
     int32_t result = 0;
-    if (!m_catalogueLoaded || m_path.vertices.size() < 2) return result;
+    if (!m_catalogueLoaded || m_path.vertices.size() < 2)
+        return written.AllWritten() ? result : RVRecalculateResult::kFailed;
     const int32_t family = TextToInt(m_properties.Family);
     m_drawClass = m_properties.Class;
     const FamilyTypeRecord familyType = FamilyTypeOf(m_discipline, m_properties);
     m_familyName = GetFamilyName(m_discipline, family);
     m_familyTypeName = familyType.Name;
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kStrFamily, m_familyName));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kStrFamilyType, m_familyTypeName));
+    written(Set(SharedParam::kStrFamily, m_familyName));
+    written(Set(SharedParam::kStrFamilyType, m_familyTypeName));
     if (familyType.ClassIndex >= 0)
         if (const RVClass drawClass(familyType.ClassIndex); drawClass) m_drawClass = drawClass.GetClassId();
     UpdateControlPoints();
-    UpdateHydraulicResults();
+    written(UpdateHydraulicResults());
     if (regenerate) {
         DeleteComponentContents(m_handle);
         result = Regenerate();
     }
     ResetNamedLabel();
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kLength, m_properties.Length));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kSize, m_properties.Size));
-    WriteElevations();
-    return result;
+    written(Set(SharedParam::kLength, m_properties.Length));
+    written(Set(SharedParam::kSize, m_properties.Size));
+    written(WriteElevations());
+    return written.AllWritten() ? result : RVRecalculateResult::kFailed;
 }
 
 void RVMEPComponentObj::DrawDirectionMarker(RVHandle outline) const {
@@ -281,25 +285,15 @@ int32_t RVMEPComponentObj::UpdateFromCatalogue() {
     m_properties.Lining.Width = start.Width.Inner;
     m_properties.Lining.Height = start.Height.Inner;
 
-    const auto byRange = [&](InsulationLayer& layer, bool lining, double size, const RVFC::RVParam<double>& parameter) {
-        InsulationRangeList ranges;
-        if (!ReadInsulationRanges(m_discipline, ranges, lining)) return;
-        double thickness = 0;
-        if (!LookupRangeThickness(GetRangesOfInsulation(ranges, layer.ID, false), size, thickness)) return;
-        if (thickness == layer.Thickness) return;
-        RVFC::IgnoreWriteFailure(Set(parameter, thickness));
-        layer.Thickness = thickness;
-    };
-    if (m_insulationByRange && m_properties.Insulation.ID != -1)
-        byRange(m_properties.Insulation, false, start.Width.Outer, SharedParam::kInsulationThickness);
-    if (m_liningByRange && m_properties.Lining.ID != -1)
-        byRange(m_properties.Lining, true, start.Width.Inner, SharedParam::kLiningThickness);
+    ApplyThicknessByRange(*this, m_discipline, start.Width, m_properties.Insulation, m_insulationByRange,
+                          m_properties.Lining, m_liningByRange);
     return 0;
 }
 
-void RVMEPComponentObj::UpdateTotalFlow() {
-    if (m_discipline == Discipline::kPiping) m_pipingFlow.Apply(this);
-    if (m_discipline == Discipline::kDucting) m_ductingFlow.Apply(this);
+bool RVMEPComponentObj::UpdateTotalFlow() {
+    if (m_discipline == Discipline::kPiping) return m_pipingFlow.Apply(this);
+    if (m_discipline == Discipline::kDucting) return m_ductingFlow.Apply(this);
+    return true;
 }
 
 DimensioningSubject RVMEPComponentObj::AsDimensioningSubject() const {
@@ -307,10 +301,10 @@ DimensioningSubject RVMEPComponentObj::AsDimensioningSubject() const {
     return {m_discipline, m_properties, medium.DynamicViscosity, medium.Density};
 }
 
-void RVMEPComponentObj::UpdateHydraulicResults() {
+bool RVMEPComponentObj::UpdateHydraulicResults() {
     const FamilyTypeRecord familyType = FamilyTypeOf(m_discipline, m_properties);
-    RVFC::IgnoreWriteFailure(
-        Set(SharedParam::kFamilyTypeAbbreviation, familyType.IsValid() ? familyType.Abbreviation : TXString()));
+    WriteTally written;
+    written(Set(SharedParam::kFamilyTypeAbbreviation, familyType.IsValid() ? familyType.Abbreviation : TXString()));
     const Medium medium = MediumOf(m_discipline, m_properties, m_settings.get());
 
     SectionSize working = m_properties.StartSection;
@@ -321,7 +315,7 @@ void RVMEPComponentObj::UpdateHydraulicResults() {
         working.Height.Inner -= 2 * m_properties.Lining.Thickness;
     }
     const SizingMethodInfo* chosen = FindCalculationMethod(familyType.CalculationMethod);
-    UpdateTotalFlow();
+    written(UpdateTotalFlow());
     const double flow = m_discipline == Discipline::kPiping    ? m_pipingFlow.Total
                         : m_discipline == Discipline::kDucting ? m_ductingFlow.Total
                                                                : 0.0;
@@ -333,49 +327,52 @@ void RVMEPComponentObj::UpdateHydraulicResults() {
         }
         const bool piping = m_discipline == Discipline::kPiping;
         const HydraulicResults& r = m_hydraulics;
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kHydraulicDiameter, Finite(r.HydraulicDiameter)));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kEquivalentDiameter, Finite(r.EquivalentDiameter)));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kSection, Finite(r.Section)));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kFrictionFactor, Finite(r.FrictionFactor)));
-        if (piping) RVFC::IgnoreWriteFailure(Set(ComponentParam::kFrictionLoss, Finite(r.FrictionLoss)));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kPressureDrop, Finite(r.PressureDrop)));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kReynoldsNumber, Finite(r.ReynoldsNumber)));
-        if (piping) RVFC::IgnoreWriteFailure(Set(ComponentParam::kRelativeRoughness, Finite(r.RelativeRoughness)));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kVelocity, Finite(r.Velocity)));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kVelocityPressure, Finite(r.VelocityPressure)));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kFlowState, TXString::FromInteger(r.FlowState)));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kArea, Finite(r.Area)));
+        written(Set(SharedParam::kHydraulicDiameter, Finite(r.HydraulicDiameter)));
+        written(Set(SharedParam::kEquivalentDiameter, Finite(r.EquivalentDiameter)));
+        written(Set(SharedParam::kSection, Finite(r.Section)));
+        written(Set(SharedParam::kFrictionFactor, Finite(r.FrictionFactor)));
+        if (piping) written(Set(ComponentParam::kFrictionLoss, Finite(r.FrictionLoss)));
+        written(Set(SharedParam::kPressureDrop, Finite(r.PressureDrop)));
+        written(Set(SharedParam::kReynoldsNumber, Finite(r.ReynoldsNumber)));
+        if (piping) written(Set(ComponentParam::kRelativeRoughness, Finite(r.RelativeRoughness)));
+        written(Set(SharedParam::kVelocity, Finite(r.Velocity)));
+        written(Set(SharedParam::kVelocityPressure, Finite(r.VelocityPressure)));
+        written(Set(SharedParam::kFlowState, TXString::FromInteger(r.FlowState)));
+        written(Set(SharedParam::kArea, Finite(r.Area)));
     }
-    if (m_path.vertices.size() < 2) return;
+    if (m_path.vertices.size() < 2) return written.AllWritten();
     const RVPoint3D start = GetMatrix().TransformPoint(m_path.vertices.front());
     const SectionSize& section = m_properties.StartSection;
     const DimensionRecord& vertical = section.Shape == SectionShape::kRound ? section.Width : section.Height;
     const double size = section.Width.Thickness != 0 ? vertical.Inner : vertical.Outer;
     m_properties.InvertElevation = start.z - size / 2 + gSDK->GetObjectLayerElevation(m_handle);
     m_properties.Rise = m_path.vertices.back().z - m_path.vertices.front().z;
+    return written.AllWritten();
 }
 
-void RVMEPComponentObj::WriteElevations() {
-    if (m_path.vertices.size() < 2) return;
+bool RVMEPComponentObj::WriteElevations() {
+    if (m_path.vertices.size() < 2) return true;
     const double offset = GetMatrix().offset.z;
     const double z0 = m_path.vertices.front().z + offset;
     const double z1 = m_path.vertices.back().z + offset;
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kStartOffset, z0));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kEndOffset, z1));
+    WriteTally written;
+    written(Set(SharedParam::kStartOffset, z0));
+    written(Set(SharedParam::kEndOffset, z1));
     // A path with all its points in one place has no slope.
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kSlope, m_properties.Length > 0 ? (z1 - z0) / m_properties.Length : 0.0));
+    written(Set(SharedParam::kSlope, m_properties.Length > 0 ? (z1 - z0) / m_properties.Length : 0.0));
     // Measuring the drawn bodies would have the host build every solid.
     if (const std::optional<HeightRange> range = BodyHeights()) {
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kTopElevation, range->Top + offset));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kBottomElevation, range->Bottom + offset));
-        return;
+        written(Set(SharedParam::kTopElevation, range->Top + offset));
+        written(Set(SharedParam::kBottomElevation, range->Bottom + offset));
+        return written.AllWritten();
     }
     double top = 0;
     double bottom = 0;
     if (BodyHeightRange(m_handle, bottom, top)) {
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kTopElevation, top + offset));
-        RVFC::IgnoreWriteFailure(Set(SharedParam::kBottomElevation, bottom + offset));
+        written(Set(SharedParam::kTopElevation, top + offset));
+        written(Set(SharedParam::kBottomElevation, bottom + offset));
     }
+    return written.AllWritten();
 }
 
 std::optional<HeightRange> RVMEPComponentObj::SweptBodyHeights(double rotation, const SweepHeights& sweep,
@@ -482,19 +479,19 @@ bool RVMEPComponentObj::ApplyCableCarrierData(const CableCarrierData& data) {
            Set(SharedParam::kNumCompartments, static_cast<int32_t>(data.NumCompartments));
 }
 
-void RVMEPComponentObj::SetWidth(const TXString& width, bool lock) {
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kWidthText, width));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kLockWidth, lock));
+bool RVMEPComponentObj::SetWidth(const TXString& width, bool lock) {
+    if (!Set(SharedParam::kWidthText, width) || !Set(SharedParam::kLockWidth, lock)) return false;
     m_properties.Width = width;
     m_properties.LockWidth = lock;
+    return true;
 }
 
-void RVMEPComponentObj::SetHeight(const TXString& height, bool lock) {
-    if (m_properties.StartSection.Shape == SectionShape::kRound) return;
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kHeightText, height));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kLockHeight, lock));
+bool RVMEPComponentObj::SetHeight(const TXString& height, bool lock) {
+    if (m_properties.StartSection.Shape == SectionShape::kRound) return true;
+    if (!Set(SharedParam::kHeightText, height) || !Set(SharedParam::kLockHeight, lock)) return false;
     m_properties.Height = height;
     m_properties.LockHeight = lock;
+    return true;
 }
 
 }  // namespace Norvaskel

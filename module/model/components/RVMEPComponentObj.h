@@ -46,8 +46,9 @@ struct ComponentFlowSum {
     double Total = 0;
 
     // Reads both parts from the object and writes the total; nothing for no
-    // object. Without "AdditionalFlow" the added flow keeps its value.
-    void Apply(RVFC::RVObjects::RVParametricObj* owner);
+    // object. Without "AdditionalFlow" the added flow keeps its value. False
+    // when the total could not be written.
+    [[nodiscard]] bool Apply(RVFC::RVObjects::RVParametricObj* owner);
 };
 
 class RVMEPComponentObj : public RVFC::RVObjects::RVParametricObj {
@@ -59,13 +60,16 @@ public:
     RVMEPComponentObj(const RVMEPComponentObj&) = delete;
     RVMEPComponentObj& operator=(const RVMEPComponentObj&) = delete;
 
-    // The whole update; the regeneration's result when it ran, else 0.
+    // The whole update; the regeneration's result when it ran, else 0, and
+    // RVRecalculateResult::kFailed when a value it works out could not be
+    // written.
     virtual int32_t Update(bool regenerate);
     // Draws the component's geometry; the kinds of component draw their own.
     virtual int32_t Regenerate() { return 0; }
     virtual void UpdateControlPoints() {}
-    virtual void UpdateHydraulicResults();
-    virtual void UpdateTotalFlow();
+    // Both write what they work out; false when a value could not be written.
+    virtual bool UpdateHydraulicResults();
+    virtual bool UpdateTotalFlow();
     virtual int32_t UpdateFromCatalogue();
     // Appends the start and end of the path, in world coordinates.
     virtual void CollectConnectionPoints();
@@ -89,7 +93,8 @@ public:
     const CableCarrierData& GetCableCarrierData() const { return m_cableCarrier; }
     const HydraulicResults& GetHydraulicResults() const { return m_hydraulics; }
     const MEPSettings* GetSettings() const { return m_settings.get(); }
-    void SetComponentType(ComponentType type);
+    // False when the type could not be written.
+    bool SetComponentType(ComponentType type);
     bool IsThicknessByRange(bool lining) const { return lining ? m_liningByRange : m_insulationByRange; }
 
     // What the dimensioning criteria know of the component: its properties
@@ -104,11 +109,13 @@ public:
     // False when the object lacks one of the parameters its kind registers.
     [[nodiscard]] bool ApplyProperties(const MEPComponentProperties& properties);
     [[nodiscard]] bool ApplyCableCarrierData(const CableCarrierData& data);
-    void SetWidth(const TXString& width, bool lock);
-    void SetHeight(const TXString& height, bool lock);
+    // False, the properties as they were, when a write did not take.
+    bool SetWidth(const TXString& width, bool lock);
+    bool SetHeight(const TXString& height, bool lock);
 
-    // Five elevation parameters from the path and the drawn body.
-    void WriteElevations();
+    // Five elevation parameters from the path and the drawn body; false when
+    // one could not be written.
+    [[nodiscard]] bool WriteElevations();
     // Redraws the object's segment label (FindCompanionLabel), which shows
     // the object's sizes.
     void ResetNamedLabel() const;

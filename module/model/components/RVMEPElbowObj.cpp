@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "IParametricEventSink.h"
 #include "core/geometry/GeometryHelpers.h"
 #include "core/geometry/OffsetPointPerpendicular.h"
 #include "core/geometry/ParametricContents.h"
@@ -10,6 +11,7 @@
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/SharedParams.h"
+#include "model/WriteTally.h"
 #include "model/components/ComponentDrawing.h"
 #include "model/components/ComponentParams.h"
 #include "model/components/ControlPoints.h"
@@ -96,8 +98,10 @@ int32_t RVMEPElbowObj::Regenerate() {
         result = 0;
     }
     if (m_handle) {
-        if (Get(ComponentParam::kAngle) != m_angle) RVFC::IgnoreWriteFailure(Set(ComponentParam::kAngle, m_angle));
-        if (Get(SharedParam::kRadius) != m_legLength) RVFC::IgnoreWriteFailure(Set(SharedParam::kRadius, m_legLength));
+        WriteTally written;
+        if (Get(ComponentParam::kAngle) != m_angle) written(Set(ComponentParam::kAngle, m_angle));
+        if (Get(SharedParam::kRadius) != m_legLength) written(Set(SharedParam::kRadius, m_legLength));
+        if (!written.AllWritten()) return RVRecalculateResult::kFailed;
     }
     return result;
 }
@@ -180,38 +184,17 @@ void RVMEPElbowObj::DrawSegmentedBody(RVHandle curve, int64_t segments) {
     const RVPathObj shape(m_handle);
     const RVHandle group = gSDK->CreateEmptyGroup();
     for (size_t j = 0; j < samples.size(); ++j) {
-        RVHandle profile =
+        const RVHandle profile =
             shape.CreateSectionProfile(m_properties.StartSection, false, false, 0, false, ComponentType::kUnknown);
         if (!profile) continue;
-        profile = gSDK->RotateObjectAboutPoint(profile, {0, 0}, 90 - m_properties.ProfileRotation);
-        if (!profile) continue;
-        gSDK->SetObjectPropertyByCode(profile, RVPropertyCode::kCurvePlaneFlag, false);
-        const RVHandle outline = gSDK->ConvertToNurbsCurve(profile, 0);
-        gSDK->DeleteObject(profile, 0);
+        const RVHandle outline =
+            BendOutline(gSDK->RotateObjectAboutPoint(profile, {0, 0}, 90 - m_properties.ProfileRotation));
         if (!outline) continue;
-        RVVector3D w = j == 0 ? u1 : j + 1 == samples.size() ? u2 : Unit(Minus(samples[j + 1], samples[j - 1]));
-        const RVPoint3D& q = samples[j];
-        gSDK->MoveObject3D(outline, q.x, q.y, q.z, false);
-        const double tilt = AngleBetweenVectorsDegrees(w, {0, 0, 1});
-        bool up = false;
-        bool down = false;
-        CheckVerticalDirection(w, up, down, 0.1);
-        if (up || down) w = std::abs(p[0].z - p[1].z) < kLevelTolerance ? u1 : u2;
-        gSDK->SetObjectClassId(outline, m_drawClass);
-        RVTransformMatrix matrix;
-        gSDK->GetObjectMatrix(outline, matrix);
-        matrix.RotateAboutPoint(0, tilt, std::atan2(w.y, w.x) * kDegreesPerRadian, q);
-        gSDK->SetObjectMatrix(outline, matrix);
-        gSDK->RegenerateObject(outline);
-        gSDK->AddObjectToContainer(outline, group);
+        const RVVector3D run = j == 0 ? u1 : j + 1 == samples.size() ? u2 : Unit(Minus(samples[j + 1], samples[j - 1]));
+        PlaceBendOutline(outline, samples[j], run, u1, u2, std::abs(p[0].z - p[1].z) < kLevelTolerance, m_drawClass,
+                         group);
     }
-    gSDK->RegenerateObject(group);
-    const RVHandle solid = gSDK->CreateSolidFromObject(group, 1, 1, 0);
-    if (solid) {
-        gSDK->SetObjectClassId(solid, m_drawClass);
-        KeepInside(m_handle, solid);
-    }
-    gSDK->DeleteObject(group, 0);
+    LoftBendSolid(group, m_drawClass, m_handle);
 }
 
 void RVMEPElbowObj::DrawPlan(const RVPolygon3D& path) {
@@ -267,16 +250,10 @@ bool RVMEPElbowObj::SetRadius(double radius) {
     const RVTransformMatrix matrix = GetTransformMatrix();
     const RVVector3D startShift = WorldDirection(matrix, {-u1.x * delta, -u1.y * delta, -u1.z * delta});
     const RVVector3D endShift = WorldDirection(matrix, {u2.x * delta, u2.y * delta, u2.z * delta});
-    std::vector<NeighbourShift> shifts;
+    const auto shiftOf = [&](int32_t index) { return index == 0 ? startShift : index == 1 ? endShift : RVVector3D{}; };
     m_connectionPoints.clear();
     CollectConnectionPoints();
-    for (const ComponentConnection& c : FindConnectedNeighbours()) {
-        if (c.OwnPointIndex != 0 && c.OwnPointIndex != 1) continue;
-        shifts.push_back({c, c.OwnPointIndex == 0 ? startShift : endShift});
-        if (JudgeNeighbourShift(shifts.back()) == NeighbourFollow::Blocked) return false;
-    }
-    if (!ConfirmNeighbourRemoval(shifts)) return false;
-    ApplyNeighbourShifts(shifts);
+    if (!ShiftNeighbours(FindConnectedNeighbours(), shiftOf)) return false;
 
     RVPolygon3D path = m_path;
     path.vertices[0] = {p[0].x - u1.x * delta, p[0].y - u1.y * delta, p[0].z - u1.z * delta};

@@ -56,21 +56,6 @@ private:
     double m_legLength = 0;
 };
 
-class RVPipeElbowObj : public RVMEPElbowObj {
-public:
-    using RVMEPElbowObj::RVMEPElbowObj;
-};
-
-class RVDuctElbowObj : public RVMEPElbowObj {
-public:
-    using RVMEPElbowObj::RVMEPElbowObj;
-};
-
-class RVCableCarrierElbowObj : public RVMEPElbowObj {
-public:
-    using RVMEPElbowObj::RVMEPElbowObj;
-};
-
 }  // namespace RVFC::RVObjects
 
 namespace Norvaskel {}  // namespace Norvaskel

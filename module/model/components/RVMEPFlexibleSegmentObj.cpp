@@ -35,6 +35,15 @@ constexpr double kParallelTolerance = 0.2;
 
 RVVector3D Minus(const RVPoint3D& a, const RVPoint3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 double Length(const RVVector3D& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+// Appends the sample; one on the one before it would have no direction: it
+// replaces it.
+void KeepSample(std::vector<RVPoint3D>& samples, const RVPoint3D& q) {
+    if (!samples.empty() && Length(Minus(q, samples.back())) < kZeroSize)
+        samples.back() = q;
+    else
+        samples.push_back(q);
+}
 RVVector3D Unit(const RVVector3D& v) {
     const double length = Length(v);
     return length > 0 ? RVVector3D{v.x / length, v.y / length, v.z / length} : RVVector3D{};
@@ -103,13 +112,7 @@ void RVMEPFlexibleSegmentObj::LoftAlongPath() {
     if (p.size() < 2) return;
     const RVHandle curve = gSDK->GetObjectPathCurve(m_handle);
     std::vector<RVPoint3D> samples;
-    // A sample on the one before it would have no direction: it replaces it.
-    const auto keep = [&](const RVPoint3D& q) {
-        if (!samples.empty() && Length(Minus(q, samples.back())) < kZeroSize)
-            samples.back() = q;
-        else
-            samples.push_back(q);
-    };
+    const auto keep = [&](const RVPoint3D& q) { KeepSample(samples, q); };
     if (curve) {
         for (double t : FlexibleOutlineParameters(SegmentDistance, m_properties.Length)) {
             RVPoint3D q;
@@ -215,12 +218,7 @@ std::optional<HeightRange> RVMEPFlexibleSegmentObj::LoftedOutlineHeights() const
     // The host's curve of a closed polygon returns to its start.
     if (m_path.closed && !(p.front() == p.back())) p.push_back(p.front());
     std::vector<RVPoint3D> samples;
-    const auto keep = [&](const RVPoint3D& q) {
-        if (!samples.empty() && Length(Minus(q, samples.back())) < kZeroSize)
-            samples.back() = q;
-        else
-            samples.push_back(q);
-    };
+    const auto keep = [&](const RVPoint3D& q) { KeepSample(samples, q); };
     for (double t : FlexibleOutlineParameters(SegmentDistance, m_properties.Length)) keep(PointAlongPolygon(p, t));
     keep(m_path.vertices.back());
     std::optional<HeightRange> range;

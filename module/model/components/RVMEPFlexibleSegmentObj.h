@@ -42,16 +42,6 @@ private:
     [[nodiscard]] std::optional<Norvaskel::HeightRange> LoftedOutlineHeights() const;
 };
 
-class RVPipeFlexibleSegmentObj : public RVMEPFlexibleSegmentObj {
-public:
-    using RVMEPFlexibleSegmentObj::RVMEPFlexibleSegmentObj;
-};
-
-class RVDuctFlexibleSegmentObj : public RVMEPFlexibleSegmentObj {
-public:
-    using RVMEPFlexibleSegmentObj::RVMEPFlexibleSegmentObj;
-};
-
 }  // namespace RVFC::RVObjects
 
 namespace Norvaskel {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "IParametricEventSink.h"
 #include "core/geometry/GeometryHelpers.h"
 #include "core/geometry/OffsetPointPerpendicular.h"
 #include "core/geometry/ParametricContents.h"
@@ -55,7 +56,8 @@ RVMEPJunctionObj::RVMEPJunctionObj(RVHandle object) : RVMEPComponentObj(object) 
 RVMEPJunctionObj::RVMEPJunctionObj(RVHandle object, const std::vector<MaterialRecord>& materials)
     : RVMEPComponentObj(object, materials) {
     ReadRun();
-    RVMEPJunctionObj::UpdateTotalFlow();
+    // Only the sum is wanted here; the update writes it again and checks it.
+    RVFC::IgnoreWriteFailure(RVMEPJunctionObj::UpdateTotalFlow());
 }
 
 void RVMEPJunctionObj::ReadRun() {
@@ -157,14 +159,14 @@ void RVMEPJunctionObj::UpdateControlPoints() {
     PlaceControlPoint(m_handle, 1, OffsetPointSideways(c, d, m_radius), false);
 }
 
-void RVMEPJunctionObj::UpdateTotalFlow() {
-    RVMEPComponentObj::UpdateTotalFlow();
+bool RVMEPJunctionObj::UpdateTotalFlow() {
+    const bool carried = RVMEPComponentObj::UpdateTotalFlow();
     ComponentFlowSum* sum = m_discipline == Discipline::kPiping    ? &m_pipingFlow
                             : m_discipline == Discipline::kDucting ? &m_ductingFlow
                                                                    : nullptr;
-    if (!sum) return;
+    if (!sum) return carried;
     for (const JunctionLeg& leg : m_legs) sum->Total += leg.Flow;
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kFlow, sum->Total));
+    return Set(SharedParam::kFlow, sum->Total) && carried;
 }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
@@ -232,8 +234,7 @@ int32_t RVMEPJunctionObj::Regenerate() {
         }
     }
     for (const JunctionLeg& leg : m_legs) DrawLeg(leg, half);
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kRadius, m_radius));
-    return 0;
+    return Set(SharedParam::kRadius, m_radius) ? RVRecalculateResult::kDone : RVRecalculateResult::kFailed;
 }
 
 void RVMEPJunctionObj::DrawLeg(const JunctionLeg& leg, double fittingLine) {
@@ -339,17 +340,9 @@ bool RVMEPJunctionObj::SetRadius(double radius) {
         const RVVector3D& d = m_legs[leg].Direction;
         return WorldDirection(matrix, {d.x * delta, d.y * delta, d.z * delta});
     };
-    std::vector<NeighbourShift> shifts;
     m_connectionPoints.clear();
     CollectConnectionPoints();
-    for (const ComponentConnection& c : FindConnectedNeighbours()) {
-        const RVVector3D shift = shiftOf(c.OwnPointIndex);
-        if (shift.x == 0 && shift.y == 0 && shift.z == 0) continue;
-        shifts.push_back({c, shift});
-        if (JudgeNeighbourShift(shifts.back()) == NeighbourFollow::Blocked) return false;
-    }
-    if (!ConfirmNeighbourRemoval(shifts)) return false;
-    ApplyNeighbourShifts(shifts);
+    if (!ShiftNeighbours(FindConnectedNeighbours(), shiftOf)) return false;
 
     RVPolygon3D run = m_path;
     run.vertices[0] = {v[0].x - u.x * delta, v[0].y - u.y * delta, v[0].z - u.z * delta};

@@ -38,7 +38,7 @@ public:
     void UpdateControlPoints() override;
     // The run's start and end, then each leg's end, in world coordinates.
     void CollectConnectionPoints() override;
-    void UpdateTotalFlow() override;
+    bool UpdateTotalFlow() override;
     // 0, or -2 when the run has not two vertices.
     int32_t Regenerate() override;
     // Makes the run's half length the radius (asking while it is below half
@@ -63,21 +63,6 @@ private:
 
     double m_radius = 0;
     std::vector<Norvaskel::JunctionLeg> m_legs;
-};
-
-class RVPipeJunctionObj : public RVMEPJunctionObj {
-public:
-    using RVMEPJunctionObj::RVMEPJunctionObj;
-};
-
-class RVDuctJunctionObj : public RVMEPJunctionObj {
-public:
-    using RVMEPJunctionObj::RVMEPJunctionObj;
-};
-
-class RVCableCarrierJunctionObj : public RVMEPJunctionObj {
-public:
-    using RVMEPJunctionObj::RVMEPJunctionObj;
 };
 
 }  // namespace RVFC::RVObjects

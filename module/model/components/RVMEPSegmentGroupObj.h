@@ -21,19 +21,4 @@ public:
     [[nodiscard]] bool ExtendEnd(double distance, bool atEnd);
 };
 
-class RVPipeSegmentGroupObj : public RVMEPSegmentGroupObj {
-public:
-    explicit RVPipeSegmentGroupObj(RVHandle object) : RVMEPSegmentGroupObj(object) {}
-};
-
-class RVDuctSegmentGroupObj : public RVMEPSegmentGroupObj {
-public:
-    explicit RVDuctSegmentGroupObj(RVHandle object) : RVMEPSegmentGroupObj(object) {}
-};
-
-class RVCableCarrierSegmentGroupObj : public RVMEPSegmentGroupObj {
-public:
-    explicit RVCableCarrierSegmentGroupObj(RVHandle object) : RVMEPSegmentGroupObj(object) {}
-};
-
 }  // namespace RVFC::RVObjects

@@ -16,16 +16,6 @@ protected:
     [[nodiscard]] std::optional<Norvaskel::HeightRange> BodyHeights() const override;
 };
 
-class RVPipeSegmentObj : public RVMEPSegmentObj {
-public:
-    using RVMEPSegmentObj::RVMEPSegmentObj;
-};
-
-class RVDuctSegmentObj : public RVMEPSegmentObj {
-public:
-    using RVMEPSegmentObj::RVMEPSegmentObj;
-};
-
 class RVCableCarrierSegmentObj : public RVMEPSegmentObj {
 public:
     using RVMEPSegmentObj::RVMEPSegmentObj;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "IParametricEventSink.h"
 #include "core/geometry/GeometryHelpers.h"
 #include "core/geometry/OffsetPointPerpendicular.h"
 #include "core/host/UndoScope.h"
@@ -226,10 +227,11 @@ int32_t RVMEPTransitionObj::Regenerate() {
         if (m_properties.Display != DisplayMode::kModel) DrawPlan();
         m_taperAngle = TaperAngleDegrees(m_properties.StartSection.Width.Outer, m_properties.EndSection.Width.Outer,
                                          Distance(v[0], v[1]));
-        RVFC::IgnoreWriteFailure(Set(ComponentParam::kTaperAngle, m_taperAngle));
+        if (!Set(ComponentParam::kTaperAngle, m_taperAngle)) return RVRecalculateResult::kFailed;
         result = 0;
     }
-    if (!m_properties.EndSize.IsEmpty()) RVFC::IgnoreWriteFailure(Set(ComponentParam::kEndSize, m_properties.EndSize));
+    if (!m_properties.EndSize.IsEmpty() && !Set(ComponentParam::kEndSize, m_properties.EndSize))
+        return RVRecalculateResult::kFailed;
     return result;
 }
 

@@ -55,21 +55,6 @@ private:
     RVPoint3D m_endPoint;
 };
 
-class RVPipeTransitionObj : public RVMEPTransitionObj {
-public:
-    using RVMEPTransitionObj::RVMEPTransitionObj;
-};
-
-class RVDuctTransitionObj : public RVMEPTransitionObj {
-public:
-    using RVMEPTransitionObj::RVMEPTransitionObj;
-};
-
-class RVCableCarrierTransitionObj : public RVMEPTransitionObj {
-public:
-    using RVMEPTransitionObj::RVMEPTransitionObj;
-};
-
 }  // namespace RVFC::RVObjects
 
 namespace Norvaskel {

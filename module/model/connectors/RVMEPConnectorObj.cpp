@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "IParametricEventSink.h"
 #include "core/host/NameTables.h"
 #include "core/host/ObjectNames.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/Units.h"
 #include "core/records/SharedParams.h"
+#include "model/WriteTally.h"
 #include "model/connectors/ConnectorParams.h"
 #include "model/systems/SystemConnections.h"
 #include "rvfc/SDKLayer.h"
@@ -55,10 +57,10 @@ void ReadFlowFields(const RVParametricObj& object, Record& record) {
 }
 
 template <class Record>
-void TakeFlow(RVParametricObj& connector, Record& record, RVHandle host) {
-    if (record.FlowConfiguration != 0) return;
+bool TakeFlow(RVParametricObj& connector, Record& record, RVHandle host) {
+    if (record.FlowConfiguration != 0) return true;
     record.Flow = IsParametricObject(host) ? RVParametricObj(host).Get(SharedParam::kFlow) : 0.0;
-    RVFC::IgnoreWriteFailure(connector.Set(SharedParam::kFlow, record.Flow));
+    return connector.Set(SharedParam::kFlow, record.Flow);
 }
 
 TXString FlowLabel(const TXString& start, const FlowConnectorFields& flow, const MEPConnectorData& data,
@@ -202,38 +204,37 @@ bool RVMEPConnectorObj::FindHostObject(RVHandle& host) const {
 
 int32_t RVMEPConnectorObj::Recalculate() {
     SetObjectClass(GetHandle(), Get(SharedParam::kClass), false);
-    if (TextAsInteger(*this, ConnectorParam::kFamily) == -1)
-        RVFC::IgnoreWriteFailure(Set(ConnectorParam::kFamily, TXString::FromInteger(m_data.Family)));
+    if (TextAsInteger(*this, ConnectorParam::kFamily) == -1 &&
+        !Set(ConnectorParam::kFamily, TXString::FromInteger(m_data.Family)))
+        return RVRecalculateResult::kFailed;
     m_data.Name = EnsureObjectName(GetHandle());
     if (!m_data.HostId.IsEmpty() && m_data.Primary) {
         RVHandle host = nullptr;
         FindHostObject(host);
-        TakeFlowFromHost(host);
-        if (!host) RVFC::IgnoreWriteFailure(Set(SharedParam::kOnID, ""));
+        if (!TakeFlowFromHost(host) || (!host && !Set(SharedParam::kOnID, ""))) return RVRecalculateResult::kFailed;
     }
     const int32_t result = DrawConnector();
     if (!m_data.HostId.IsEmpty() && !m_data.Primary) {
         RVHandle host = nullptr;
         if (FindHostObject(host))
             gSDK->RegenerateObject(host);
-        else
-            RVFC::IgnoreWriteFailure(Set(SharedParam::kOnID, ""));
+        else if (!Set(SharedParam::kOnID, ""))
+            return RVRecalculateResult::kFailed;
     }
     return result;
 }
 
 int32_t RVDuctConnectorObj::Recalculate() {
-    UpdateSystemTexts();
-    return RVMEPConnectorObj::Recalculate();
+    return UpdateSystemTexts() ? RVMEPConnectorObj::Recalculate() : RVRecalculateResult::kFailed;
 }
 
 int32_t RVPipeConnectorObj::Recalculate() {
-    UpdateSystemTexts();
-    return RVMEPConnectorObj::Recalculate();
+    return UpdateSystemTexts() ? RVMEPConnectorObj::Recalculate() : RVRecalculateResult::kFailed;
 }
 
 int32_t RVElectricalConnectorObj::Recalculate() {
-    UpdateSystemTexts();
+    WriteTally written;
+    written(UpdateSystemTexts());
     ElectricalConnectorData& e = m_electrical;
     if (e.LoadBalance == 1) {
         static constexpr RVFC::RVParam<double> kPhases[] = {ConnectorParam::kApparentLoadPhase2,
@@ -241,26 +242,27 @@ int32_t RVElectricalConnectorObj::Recalculate() {
         for (size_t i = 1; i < 3; ++i) {
             if (std::abs(e.ApparentLoad[i] - e.ApparentLoad[0]) < kBalanceTolerance) continue;
             e.ApparentLoad[i] = e.ApparentLoad[0];
-            RVFC::IgnoreWriteFailure(Set(kPhases[i - 1], e.ApparentLoad[i]));
+            written(Set(kPhases[i - 1], e.ApparentLoad[i]));
         }
     }
     static constexpr RVFC::RVParam<double> kRealLoads[] = {
         ConnectorParam::kRealLoadPhase1, ConnectorParam::kRealLoadPhase2, ConnectorParam::kRealLoadPhase3};
     for (size_t i = 0; i < 3; ++i)
-        if (Get(kRealLoads[i]) != e.RealLoad[i]) RVFC::IgnoreWriteFailure(Set(kRealLoads[i], e.RealLoad[i]));
-    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kPowerFactorState, TXString::FromInteger(e.PowerFactorState)));
+        if (Get(kRealLoads[i]) != e.RealLoad[i]) written(Set(kRealLoads[i], e.RealLoad[i]));
+    written(Set(ConnectorParam::kPowerFactorState, TXString::FromInteger(e.PowerFactorState)));
     if (e.LoadCategory != -1) {
         const LoadClassification category = FindLoadClassification(e.LoadCategory, {});
         if (category.IsValid() && !Get(ConnectorParam::kLoadCategory).EqualNoCase(category.Name))
-            RVFC::IgnoreWriteFailure(Set(ConnectorParam::kLoadCategory, category.Name));
+            written(Set(ConnectorParam::kLoadCategory, category.Name));
     }
-    return RVMEPConnectorObj::Recalculate();
+    return written.AllWritten() ? RVMEPConnectorObj::Recalculate() : RVRecalculateResult::kFailed;
 }
 
-void RVDuctConnectorObj::TakeFlowFromHost(RVHandle host) { TakeFlow(*this, m_duct, host); }
-void RVPipeConnectorObj::TakeFlowFromHost(RVHandle host) { TakeFlow(*this, m_pipe, host); }
+bool RVDuctConnectorObj::TakeFlowFromHost(RVHandle host) { return TakeFlow(*this, m_duct, host); }
+bool RVPipeConnectorObj::TakeFlowFromHost(RVHandle host) { return TakeFlow(*this, m_pipe, host); }
 
-void RVMEPConnectorObj::UpdateSystemTexts() {
+bool RVMEPConnectorObj::UpdateSystemTexts() {
+    WriteTally written;
     TXString typeName;
     TXString systemName;
     if (m_data.SystemIndex != -1) {
@@ -270,56 +272,61 @@ void RVMEPConnectorObj::UpdateSystemTexts() {
             typeName = FindFamilyType(m_discipline, system.Family, system.FamilyType).Name;
             m_data.FamilyType = system.FamilyType;
         } else {
-            RVFC::IgnoreWriteFailure(Set(ConnectorParam::kSystemIndex, -1));
+            written(Set(ConnectorParam::kSystemIndex, -1));
         }
     }
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kFamily, GetFamilyName(m_discipline, m_data.Family)));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kFamilyType, typeName));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kSystem, systemName));
+    written(Set(SharedParam::kFamily, GetFamilyName(m_discipline, m_data.Family)));
+    written(Set(SharedParam::kFamilyType, typeName));
+    written(Set(SharedParam::kSystem, systemName));
+    return written.AllWritten();
 }
 
 // ---- systems ------------------------------------------------------------
 
 bool RVMEPConnectorObj::IsInSystem() const { return Get(ConnectorParam::kSystemIndex) != -1; }
 
-void RVMEPConnectorObj::JoinSystem(const MEPSystemRecord& system) {
+bool RVMEPConnectorObj::JoinSystem(const MEPSystemRecord& system) {
     if (IsInSystem()) {
         MEPSystemRecord current;
         if (FindSystemById(m_discipline, m_data.SystemIndex, current))
             RemoveFromSystemConnections(GetHandle(), m_discipline, current);
     }
-    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kFamily, TXString::FromInteger(system.Family)));
-    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kSystemIndex, system.Id));
+    // Unwritten, the connector is in no system: its system's list must not
+    // name it.
+    if (!Set(ConnectorParam::kFamily, TXString::FromInteger(system.Family)) ||
+        !Set(ConnectorParam::kSystemIndex, system.Id))
+        return false;
     m_data.Family = system.Family;
     m_data.SystemIndex = system.Id;
     if (system.IsValid()) AddToSystemConnections(GetHandle(), m_discipline, system);
+    return true;
 }
 
-void RVMEPConnectorObj::LeaveSystem() {
+bool RVMEPConnectorObj::LeaveSystem() {
     MEPSystemRecord current;
     if (FindSystemById(m_discipline, m_data.SystemIndex, current))
         RemoveFromSystemConnections(GetHandle(), m_discipline, current);
-    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kSystemIndex, -1));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kSystem, ""));
+    return Set(ConnectorParam::kSystemIndex, -1) && Set(SharedParam::kSystem, "");
 }
 
-void RVMEPConnectorObj::SetFamily(int32_t family) {
-    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kFamily, TXString::FromInteger(family)));
+bool RVMEPConnectorObj::SetFamily(int32_t family) {
+    if (!Set(ConnectorParam::kFamily, TXString::FromInteger(family))) return false;
     m_data.Family = family;
+    return true;
 }
 
-void RVMEPConnectorObj::SetPrimary(const bool& primary) {
-    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kPrimary, primary));
-}
+bool RVMEPConnectorObj::SetPrimary(const bool& primary) { return Set(ConnectorParam::kPrimary, primary); }
 
 int32_t RVMEPConnectorObj::GetFlowDirection(const RVParametricObj& object) {
     return TextAsInteger(object, ConnectorParam::kFlowDirection);
 }
 
-void RVElectricalConnectorObj::SetApparentLoads(const double& phase1, const double& phase2, const double& phase3) {
-    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kApparentLoadPhase1, phase1));
-    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kApparentLoadPhase2, phase2));
-    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kApparentLoadPhase3, phase3));
+bool RVElectricalConnectorObj::SetApparentLoads(const double& phase1, const double& phase2, const double& phase3) {
+    WriteTally written;
+    written(Set(ConnectorParam::kApparentLoadPhase1, phase1));
+    written(Set(ConnectorParam::kApparentLoadPhase2, phase2));
+    written(Set(ConnectorParam::kApparentLoadPhase3, phase3));
+    return written.AllWritten();
 }
 
 void RVElectricalConnectorObj::GetCircuitTagPlacement(int32_t& horizontal, int32_t& vertical,
@@ -329,15 +336,17 @@ void RVElectricalConnectorObj::GetCircuitTagPlacement(int32_t& horizontal, int32
     position = m_electrical.CircuitTagPosition;
 }
 
-void RVElectricalConnectorObj::SetCircuitTagPlacement(const int32_t& horizontal, const int32_t& vertical,
+bool RVElectricalConnectorObj::SetCircuitTagPlacement(const int32_t& horizontal, const int32_t& vertical,
                                                       const RVPoint2D& position) {
-    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kCircuitTagHAlign, TXString::FromInteger(horizontal)));
-    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kCircuitTagVAlign, TXString::FromInteger(vertical)));
-    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kCircuitTagPositionX, position.x));
-    RVFC::IgnoreWriteFailure(Set(ConnectorParam::kCircuitTagPositionY, position.y));
+    WriteTally written;
+    written(Set(ConnectorParam::kCircuitTagHAlign, TXString::FromInteger(horizontal)));
+    written(Set(ConnectorParam::kCircuitTagVAlign, TXString::FromInteger(vertical)));
+    written(Set(ConnectorParam::kCircuitTagPositionX, position.x));
+    written(Set(ConnectorParam::kCircuitTagPositionY, position.y));
     m_electrical.CircuitTagHAlign = horizontal;
     m_electrical.CircuitTagVAlign = vertical;
     m_electrical.CircuitTagPosition = position;
+    return written.AllWritten();
 }
 
 // ---- drawing and labels -------------------------------------------------

@@ -35,23 +35,27 @@ public:
     virtual ~RVMEPConnectorObj() = default;
 
     // Puts the object into its class, names it, takes the flow of its host
-    // object and draws it; the result of the drawing (0).
+    // object and draws it; the result of the drawing (0), or
+    // RVRecalculateResult::kFailed when a value it writes did not take.
     virtual int32_t Recalculate();
     Discipline GetDiscipline() const { return m_discipline; }
     // Reads "__SystemIndex" now, not the record.
     bool IsInSystem() const;
-    void JoinSystem(const MEPSystemRecord& system);
-    void LeaveSystem();
-    void SetFamily(int32_t family);
-    void SetPrimary(const bool& primary);
+    // These write the connector's parameters: false when one did not take.
+    bool JoinSystem(const MEPSystemRecord& system);
+    bool LeaveSystem();
+    bool SetFamily(int32_t family);
+    bool SetPrimary(const bool& primary);
     // One line naming the connector: description, family or family type and
     // system, flow, flow direction and size, as the flags ask.
     virtual TXString BuildLabelText(bool withSystem, bool withFlow, bool withDirection, bool withSize) const;
     int32_t DrawConnector() const;
-    virtual void TakeFlowFromHost(RVHandle /*host*/) {}
+    // False when the flow taken could not be written.
+    [[nodiscard]] virtual bool TakeFlowFromHost(RVHandle /*host*/) { return true; }
     // Writes "Family", "FamilyType" and "System" from the record's family and
-    // system; a system index naming no system is cleared.
-    void UpdateSystemTexts();
+    // system; a system index naming no system is cleared. False when a write
+    // did not take.
+    bool UpdateSystemTexts();
 
     MEPConnectorData GetData() const { return m_data; }
     // The object named by "__OnID" when it is a parametric object other than
@@ -74,7 +78,7 @@ public:
     explicit RVDuctConnectorObj(RVHandle object);
     int32_t Recalculate() override;
     TXString BuildLabelText(bool withSystem, bool withFlow, bool withDirection, bool withSize) const override;
-    void TakeFlowFromHost(RVHandle host) override;
+    [[nodiscard]] bool TakeFlowFromHost(RVHandle host) override;
     DuctConnectorData GetData() const { return m_duct; }
 
 private:
@@ -86,7 +90,7 @@ public:
     explicit RVPipeConnectorObj(RVHandle object);
     int32_t Recalculate() override;
     TXString BuildLabelText(bool withSystem, bool withFlow, bool withDirection, bool withSize) const override;
-    void TakeFlowFromHost(RVHandle host) override;
+    [[nodiscard]] bool TakeFlowFromHost(RVHandle host) override;
     PipeConnectorData GetData() const { return m_pipe; }
 
 private:
@@ -98,9 +102,10 @@ public:
     explicit RVElectricalConnectorObj(RVHandle object);
     int32_t Recalculate() override;
     TXString BuildLabelText(bool withSystem, bool withFlow, bool withDirection, bool withSize) const override;
-    virtual void SetApparentLoads(const double& phase1, const double& phase2, const double& phase3);
+    // Both false when a write did not take.
+    virtual bool SetApparentLoads(const double& phase1, const double& phase2, const double& phase3);
     void GetCircuitTagPlacement(int32_t& horizontal, int32_t& vertical, RVPoint2D& position) const;
-    void SetCircuitTagPlacement(const int32_t& horizontal, const int32_t& vertical, const RVPoint2D& position);
+    bool SetCircuitTagPlacement(const int32_t& horizontal, const int32_t& vertical, const RVPoint2D& position);
     ElectricalConnectorData GetData() const { return m_electrical; }
 
 private:

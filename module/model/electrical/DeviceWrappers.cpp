@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "IParametricEventSink.h"
 #include "core/host/ObjectCollector.h"
 #include "core/records/ElectricalDeviceTypes.h"
 #include "core/records/SharedParams.h"
@@ -34,13 +35,11 @@ RVElectricalSwitchObj::RVElectricalSwitchObj(RVHandle object)
 int32_t RVElectricalSwitchObj::Reset() {
     if (m_switchID == -1) {
         m_switchID = HighestSwitchID() + 1;
-        RVFC::IgnoreWriteFailure(Set(DeviceParam::kSwitchID, m_switchID));
+        if (!Set(DeviceParam::kSwitchID, m_switchID)) return RVRecalculateResult::kFailed;
     }
     return RVDeviceObj::Reset();
 }
 
-void ClearSwitchID(RVHandle object) {
-    RVFC::IgnoreWriteFailure(RVFC::RVObjects::RVParametricObj(object).Set(DeviceParam::kSwitchID, -1));
-}
+bool ClearSwitchID(RVHandle object) { return RVFC::RVObjects::RVParametricObj(object).Set(DeviceParam::kSwitchID, -1); }
 
 }  // namespace Norvaskel

@@ -40,7 +40,7 @@ private:
 };
 
 // Takes the switch's number away, so that its next reset numbers it anew (a
-// new or copied switch).
-void ClearSwitchID(RVHandle object);
+// new or copied switch); false when it could not be cleared.
+bool ClearSwitchID(RVHandle object);
 
 }  // namespace Norvaskel

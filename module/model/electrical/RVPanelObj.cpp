@@ -90,11 +90,14 @@ RVPanelObj::RVPanelObj(RVHandle object) : RVDeviceObj(object) {
     m_panelName = Get(PanelParam::kPanelName);
 }
 
-void RVPanelObj::AssignNumbers() {
-    if (Get(PanelParam::kMaxCircuits) <= 0) RVFC::IgnoreWriteFailure(Set(PanelParam::kMaxCircuits, m_maxCircuits));
-    if (m_panelID != -1) return;
-    m_panelID = HighestPanelID() + 1;
-    RVFC::IgnoreWriteFailure(Set(PanelParam::kPanelID, m_panelID));
+bool RVPanelObj::AssignNumbers() {
+    if (Get(PanelParam::kMaxCircuits) <= 0 && !Set(PanelParam::kMaxCircuits, m_maxCircuits)) return false;
+    if (m_panelID != -1) return true;
+    // Unwritten, the panel stays without a number, and so does the wrapper.
+    const int32_t number = HighestPanelID() + 1;
+    if (!Set(PanelParam::kPanelID, number)) return false;
+    m_panelID = number;
+    return true;
 }
 
 RVBranchPanelObj::RVBranchPanelObj(RVHandle object) : RVPanelObj(object) {
@@ -228,6 +231,6 @@ PanelInfo PanelIndex::Find(int32_t panelID) const {
     return found == m_byNumber.end() ? PanelInfo() : m_panels[found->second];
 }
 
-void ClearPanelID(RVPanelObj panel) { RVFC::IgnoreWriteFailure(panel.Set(PanelParam::kPanelID, -1)); }
+bool ClearPanelID(RVPanelObj panel) { return panel.Set(PanelParam::kPanelID, -1); }
 
 }  // namespace Norvaskel

@@ -58,8 +58,9 @@ public:
     int32_t GetPanelID() const { return m_panelID; }
     // Within the caller's undo step: gives an unnumbered panel the next free
     // number (one more than the highest of the drawing) and writes a limit
-    // below 1 as 1. Nothing is written when both are set.
-    void AssignNumbers();
+    // below 1 as 1. Nothing is written when both are set; false when a
+    // write did not take.
+    bool AssignNumbers();
     // Sums the power loads of the panel's circuits per phase, weighted by
     // their demand factors, and writes the totals onto the panel's supply
     // connector (its primary power connector), where a feeding panel counts
@@ -126,7 +127,8 @@ private:
     std::vector<PanelInfo> m_panels;
     std::unordered_map<int32_t, size_t> m_byNumber;
 };
-// The panel is numbered afresh by the next wrapper built on it.
-void ClearPanelID(RVPanelObj panel);
+// The panel is numbered afresh by the next wrapper built on it; false when
+// the number could not be cleared.
+bool ClearPanelID(RVPanelObj panel);
 
 }  // namespace Norvaskel

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "IParametricEventSink.h"
 #include "core/records/SharedParams.h"
+#include "model/WriteTally.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentParams.h"
 #include "rvfc/SDKLayer.h"
@@ -69,6 +71,7 @@ RVDuctFittingObj::RVDuctFittingObj(RVHandle object) : RVMEPEquipmentObj(object) 
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
 int32_t RVDuctFittingObj::Reset() {
+    WriteTally written;
     if (!m_connectors.empty()) {
         std::vector<FlowConnector> incoming;
         std::vector<FlowConnector> outgoing;
@@ -97,13 +100,13 @@ int32_t RVDuctFittingObj::Reset() {
                 const double share = (m_incomingFlow - m_distributedFlow) / calculated;
                 for (const FlowConnector& c : outgoing)
                     if (c.configuration == Configuration::kCalculated)
-                        RVFC::IgnoreWriteFailure(RVParametricObj(c.object).Set(SharedParam::kFlow, share));
+                        written(RVParametricObj(c.object).Set(SharedParam::kFlow, share));
                 m_distributedFlow = m_incomingFlow;
             }
         }
     }
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kFlow, m_distributedFlow == 0 ? m_incomingFlow : m_distributedFlow));
-    return RVMEPEquipmentObj::Reset();
+    written(Set(SharedParam::kFlow, m_distributedFlow == 0 ? m_incomingFlow : m_distributedFlow));
+    return written.AllWritten() ? RVMEPEquipmentObj::Reset() : RVRecalculateResult::kFailed;
 }
 
 RVDuctAirTerminalObj::RVDuctAirTerminalObj(RVHandle object) : RVDuctFittingObj(object) {
@@ -164,15 +167,16 @@ int32_t RVDuctAirTerminalObj::Reset() {
             gSDK->ResetObject(line);
         }
     }
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kFlow, m_totalFlow));
+    WriteTally written;
+    written(Set(SharedParam::kFlow, m_totalFlow));
     TXString airflow = "NOTKNOWN";
     if (const RVHandle primary = FindPrimaryConnector(Discipline::kDucting)) {
         const int32_t family = RVDuctConnectorObj(primary).GetData().Family;
         airflow = family >= 0 && family < 4 ? kAirflowTypes[static_cast<size_t>(family)] : "UNSET";
     }
     // The parameter is declared "AirFlowType"; the object's own spelling is used.
-    RVFC::IgnoreWriteFailure(Set(EquipmentParam::kAirFlowType, airflow));
-    return result;
+    written(Set(EquipmentParam::kAirFlowType, airflow));
+    return written.AllWritten() ? result : RVRecalculateResult::kFailed;
 }
 
 RVPlumbingFixtureObj::RVPlumbingFixtureObj(RVHandle object) : RVDuctFittingObj(object) {

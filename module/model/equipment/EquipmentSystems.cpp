@@ -95,7 +95,8 @@ bool AssignEquipmentToSystem(RVHandle equipment, Discipline discipline, const ME
         if (GetConnectorKind(connector, own) == ConnectorKind::kElectrical)
             electrical.push_back(RVElectricalConnectorObj(connector).GetData());
         recording.RecordBeforeModify(connector);
-        if (std::unique_ptr<RVMEPConnectorObj> c = CreateMEPConnectorObj(connector)) c->JoinSystem(system);
+        const std::unique_ptr<RVMEPConnectorObj> c = CreateMEPConnectorObj(connector);
+        if (c && !c->JoinSystem(system)) return false;
         gSDK->ResetObject(connector);
     }
     UpdateCircuitsOfConnectors(electrical);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "IParametricEventSink.h"
 #include "IfcDataInterface.h"
 #include "core/geometry/ParametricContents.h"
 #include "core/host/IfcData.h"
@@ -175,13 +176,8 @@ std::vector<RVHandle> AirTerminalsNearPoints(const std::vector<RVPoint3D>& point
         index.built = true;
         index.mark = gSDK->GetDocumentChangeMark();
     }
-    std::vector<uint32_t> positions;
-    for (const RVPoint3D& p : points) index.cells.Near(p, positions);
-    std::ranges::sort(positions);
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     std::vector<RVHandle> near;
-    near.reserve(positions.size());
-    for (uint32_t at : positions) near.push_back(index.terminals[at]);
+    for (uint32_t at : index.cells.NearAny(points)) near.push_back(index.terminals[at]);
     return near;
 }
 
@@ -303,7 +299,7 @@ void RVMEPEquipmentObj::AlignSymbolVertically(RVHandle placed) const {
 
 int32_t RVMEPEquipmentObj::Regenerate(bool reload) {
     const RVHandle object = GetHandle();
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kNumUnassignedConnectors, m_unassigned));
+    if (!Set(SharedParam::kNumUnassignedConnectors, m_unassigned)) return RVRecalculateResult::kFailed;
     SetObjectClass(object, Get(SharedParam::kClass), false);
     if (ReloadNeedsConsent(reload, m_connectors.size()) && !AgreesToReloadConnectors()) reload = false;
     DeleteParametricContents(object, false, reload);
@@ -337,7 +333,8 @@ int32_t RVMEPEquipmentObj::Reset() {
     const bool hasReload = Has(SharedParam::kReloadConnectors);
     const bool reload = hasReload && Get(SharedParam::kReloadConnectors);
     const int32_t result = Regenerate(reload);
-    if (reload) RVFC::IgnoreWriteFailure(Set(SharedParam::kReloadConnectors, false));
+    // A flag left set would reload the connectors at every recalculation.
+    if (reload && !Set(SharedParam::kReloadConnectors, false)) return RVRecalculateResult::kFailed;
     const TXString name = GetName();
     if (!name.IsEmpty()) {
         if (const RVHandle label = FindCompanionLabel(name)) gSDK->RegenerateObject(label);

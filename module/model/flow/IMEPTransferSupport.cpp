@@ -33,11 +33,11 @@ bool ConnectorFlow(const RVMEPConnectorObj& connector, double& flow, int32_t& co
     return false;
 }
 
-// The next component takes the flow as carried into it and is brought up to date.
-void FeedComponent(RVMEPComponentObj& next, double flow) {
-    RVFC::IgnoreWriteFailure(next.Set(Norvaskel::SharedParam::kFlowHidden, flow));
-    next.UpdateTotalFlow();
-    next.UpdateHydraulicResults();
+// The next component takes the flow as carried into it and is brought up to
+// date; false when it could not take it.
+bool FeedComponent(RVMEPComponentObj& next, double flow) {
+    return next.Set(Norvaskel::SharedParam::kFlowHidden, flow) && next.UpdateTotalFlow() &&
+           next.UpdateHydraulicResults();
 }
 
 RVHandle HandleOf(const RVFC::RVObjects::RVParametricObj* object) { return object ? object->GetHandle() : nullptr; }
@@ -47,23 +47,18 @@ constexpr uint64_t kFirstLeg = 2;
 
 // The junction's leg takes the flow; the legs are written back and the
 // junction's total formed again, also when there is no such leg.
-void FeedJunctionLeg(RVHandle object, Norvaskel::Discipline discipline, uint64_t leg, double flow) {
-    std::unique_ptr<RVFC::RVObjects::RVMEPJunctionObj> junction;
-    if (discipline == Norvaskel::Discipline::kPiping)
-        junction = std::make_unique<RVFC::RVObjects::RVPipeJunctionObj>(object);
-    else
-        junction = std::make_unique<RVFC::RVObjects::RVDuctJunctionObj>(object);
+bool FeedJunctionLeg(RVHandle object, uint64_t leg, double flow) {
+    const auto junction = std::make_unique<RVFC::RVObjects::RVMEPJunctionObj>(object);
     std::vector<Norvaskel::JunctionLeg> legs;
     (void)junction->ReadLegs(legs);
     if (leg >= kFirstLeg && leg - kFirstLeg < legs.size()) legs[leg - kFirstLeg].Flow = flow;
     junction->WriteLegs(legs);
-    junction->UpdateTotalFlow();
-    junction->UpdateHydraulicResults();
+    return junction->UpdateTotalFlow() && junction->UpdateHydraulicResults();
 }
 
 }  // namespace
 
-void IMEPTransferSupport::TransferFlow(RVMEPComponentObj* firstComponent, RVMEPConnectorObj* firstConnector,
+bool IMEPTransferSupport::TransferFlow(RVMEPComponentObj* firstComponent, RVMEPConnectorObj* firstConnector,
                                        RVMEPComponentObj* nextComponent, RVMEPConnectorObj* nextConnector,
                                        uint64_t leg) {
     // Every object written is recorded in the caller's step first: the first
@@ -73,42 +68,32 @@ void IMEPTransferSupport::TransferFlow(RVMEPComponentObj* firstComponent, RVMEPC
          {HandleOf(firstComponent), HandleOf(firstConnector), HandleOf(nextComponent), HandleOf(nextConnector)})
         if (written) recording.RecordBeforeModify(written);
     if (firstComponent && nextComponent) {
-        RVFC::IgnoreWriteFailure(firstComponent->Set(Norvaskel::SharedParam::kOnPrevious, nextComponent->GetName()));
+        if (!firstComponent->Set(Norvaskel::SharedParam::kOnPrevious, nextComponent->GetName())) return false;
         const Norvaskel::ComponentFlowSum* sum = firstComponent->FlowSum(firstComponent->GetDiscipline());
-        if (!sum) return;
-        if (leg == 0)
-            FeedComponent(*nextComponent, sum->Total);
-        else
-            FeedJunctionLeg(nextComponent->GetHandle(), firstComponent->GetDiscipline(), leg, sum->Total);
-        return;
+        if (!sum) return true;
+        if (leg == 0) return FeedComponent(*nextComponent, sum->Total);
+        return FeedJunctionLeg(nextComponent->GetHandle(), leg, sum->Total);
     }
     if (firstComponent && nextConnector) {
-        RVFC::IgnoreWriteFailure(firstComponent->Set(Norvaskel::SharedParam::kOnPrevious, nextConnector->GetName()));
+        if (!firstComponent->Set(Norvaskel::SharedParam::kOnPrevious, nextConnector->GetName())) return false;
         const Norvaskel::ComponentFlowSum* sum = firstComponent->FlowSum(firstComponent->GetDiscipline());
         double flow = 0;
         int32_t configuration = -1;
         if (sum && ConnectorFlow(*nextConnector, flow, configuration) && configuration == 1)
-            RVFC::IgnoreWriteFailure(nextConnector->Set(Norvaskel::SharedParam::kFlow, sum->CarriedFlow));
-        return;
+            return nextConnector->Set(Norvaskel::SharedParam::kFlow, sum->CarriedFlow);
+        return true;
     }
     if (firstConnector && nextComponent) {
-        RVFC::IgnoreWriteFailure(firstConnector->Set(Norvaskel::SharedParam::kOnPrevious, nextComponent->GetName()));
+        if (!firstConnector->Set(Norvaskel::SharedParam::kOnPrevious, nextComponent->GetName())) return false;
         double flow = 0;
         int32_t configuration = -1;
-        if (ConnectorFlow(*firstConnector, flow, configuration)) FeedComponent(*nextComponent, flow);
-        return;
+        return !ConnectorFlow(*firstConnector, flow, configuration) || FeedComponent(*nextComponent, flow);
     }
-    if (firstConnector && nextConnector) {
-        RVFC::IgnoreWriteFailure(firstConnector->Set(Norvaskel::SharedParam::kOnPrevious, nextConnector->GetName()));
-        return;
-    }
-    if (nextComponent) {
-        RVFC::IgnoreWriteFailure(nextComponent->Set(Norvaskel::SharedParam::kFlowHidden, 0));
-        return;
-    }
-    if (nextConnector) {
-        RVFC::IgnoreWriteFailure(nextConnector->Set(Norvaskel::SharedParam::kFlow, 0));
-    }
+    if (firstConnector && nextConnector)
+        return firstConnector->Set(Norvaskel::SharedParam::kOnPrevious, nextConnector->GetName());
+    if (nextComponent) return nextComponent->Set(Norvaskel::SharedParam::kFlowHidden, 0);
+    if (nextConnector) return nextConnector->Set(Norvaskel::SharedParam::kFlow, 0);
+    return true;
 }
 
 }  // namespace RerureVidez::Math

@@ -19,11 +19,14 @@ class IMEPTransferSupport_Abstract : public IRVUnknown {
 public:
     virtual std::vector<int64_t> GetDisciplines() { return {}; }
     // Each object in at most one of its two roles; a leg number of 0 when the
-    // next object is not entered through a junction leg.
-    virtual void TransferFlow(Norvaskel::RVMEPComponentObj* /*firstComponent*/,
+    // next object is not entered through a junction leg. False when an
+    // object could not take what was written to it.
+    virtual bool TransferFlow(Norvaskel::RVMEPComponentObj* /*firstComponent*/,
                               Norvaskel::RVMEPConnectorObj* /*firstConnector*/,
                               Norvaskel::RVMEPComponentObj* /*nextComponent*/,
-                              Norvaskel::RVMEPConnectorObj* /*nextConnector*/, uint64_t /*leg*/) {}
+                              Norvaskel::RVMEPConnectorObj* /*nextConnector*/, uint64_t /*leg*/) {
+        return true;
+    }
 };
 
 class IMEPTransferSupport : public RVCOMImpl<IMEPTransferSupport_Abstract> {
@@ -33,7 +36,7 @@ public:
     std::vector<int64_t> GetDisciplines() override {
         return {ToCode(Norvaskel::Discipline::kDucting), ToCode(Norvaskel::Discipline::kPiping)};
     }
-    void TransferFlow(Norvaskel::RVMEPComponentObj* firstComponent, Norvaskel::RVMEPConnectorObj* firstConnector,
+    bool TransferFlow(Norvaskel::RVMEPComponentObj* firstComponent, Norvaskel::RVMEPConnectorObj* firstConnector,
                       Norvaskel::RVMEPComponentObj* nextComponent, Norvaskel::RVMEPConnectorObj* nextConnector,
                       uint64_t leg) override;
 

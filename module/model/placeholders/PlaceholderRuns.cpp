@@ -359,8 +359,8 @@ bool CollectAlignedPlaceholders(std::vector<RVHandle>& list, RVHandle object, bo
     return appended;
 }
 
-void SpreadClassification(RVHandle object) {
-    if (!IsPlaceholder(object)) return;
+bool SpreadClassification(RVHandle object) {
+    if (!IsPlaceholder(object)) return true;
     // Inside a step the host already holds open (an object event), the
     // changes belong to that step.
     UndoScope step =
@@ -377,11 +377,15 @@ void SpreadClassification(RVHandle object) {
             target.Get(SharedParam::kFamilyType).EqualNoCase(familyType))
             continue;
         step.RecordBeforeModify(other);
-        RVFC::IgnoreWriteFailure(target.Set(SharedParam::kFamily, family));
-        RVFC::IgnoreWriteFailure(target.Set(SharedParam::kFamilyType, familyType));
+        if (!target.Set(SharedParam::kFamily, family) || !target.Set(SharedParam::kFamilyType, familyType)) {
+            // A run only partly classified is worse than one left as it was.
+            step.SetCommit(false);
+            return false;
+        }
         gSDK->RegenerateObject(other);
     }
     step.SetCommit(true);
+    return true;
 }
 
 bool JoinPlaceholdersAtIntersection(PlaceholderRunRecord& first, PlaceholderRunRecord& second, const RVVector3D& offset,

@@ -59,8 +59,9 @@ void CollectAssociatedObjects(std::vector<RVHandle>& list, RVHandle object, bool
 bool CollectAlignedPlaceholders(std::vector<RVHandle>& list, RVHandle object, bool walk);
 // Gives every placeholder connected to the object its "Family" and
 // "FamilyType"; a step of its own unless a host step is already open, which
-// it then records into.
-void SpreadClassification(RVHandle object);
+// it then records into. False when a placeholder could not take them: its own
+// step is then discarded.
+bool SpreadClassification(RVHandle object);
 
 // A run taking part in a crossing: its placeholder (in), its world path and
 // the crossing point (out).

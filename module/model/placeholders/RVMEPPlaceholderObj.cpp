@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "IParametricEventSink.h"
 #include "core/geometry/GeometryHelpers.h"
 #include "core/geometry/ParametricContents.h"
 #include "core/host/ClassAttributes.h"
@@ -12,6 +13,8 @@
 #include "core/host/RecordOperations.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/SharedParams.h"
+#include "model/WriteTally.h"
+#include "model/components/ThicknessByRange.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/RVRecordFormatObj.h"
@@ -131,10 +134,10 @@ std::vector<RVHandle> CollectMEPPlaceholderHandles(Discipline discipline, int16_
     return out;
 }
 
-void SetPlaceholderSection(RVHandle object, const TXString& material, const SectionSize& section) {
+bool SetPlaceholderSection(RVHandle object, const TXString& material, const SectionSize& section) {
     Discipline discipline = Discipline::kNone;
     ComponentType type = ComponentType::kUnknown;
-    if (!IdentifyMEPPlaceholder(object, discipline, type)) return;
+    if (!IdentifyMEPPlaceholder(object, discipline, type)) return false;
     if (gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat) {
         // The type's definition: its defaults are the tool's settings.
         const auto write = [object](const char* field, const TXString& text) {
@@ -145,14 +148,16 @@ void SetPlaceholderSection(RVHandle object, const TXString& material, const Sect
         write("Width", section.Width.Nominal);
         write("Height", section.Height.Nominal);
         write("Shape", TXString::FromInteger(section.Shape));
-        return;
+        return true;
     }
-    if (gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
+    if (gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
     RVParametricObj parametric(object);
-    RVFC::IgnoreWriteFailure(parametric.Set(SharedParam::kMaterial, material));
-    RVFC::IgnoreWriteFailure(parametric.Set(SharedParam::kWidthText, section.Width.Nominal));
-    RVFC::IgnoreWriteFailure(parametric.Set(SharedParam::kHeightText, section.Height.Nominal));
-    RVFC::IgnoreWriteFailure(parametric.Set(SharedParam::kShape, TXString::FromInteger(section.Shape)));
+    WriteTally written;
+    written(parametric.Set(SharedParam::kMaterial, material));
+    written(parametric.Set(SharedParam::kWidthText, section.Width.Nominal));
+    written(parametric.Set(SharedParam::kHeightText, section.Height.Nominal));
+    written(parametric.Set(SharedParam::kShape, TXString::FromInteger(section.Shape)));
+    return written.AllWritten();
 }
 
 void GetPlaceholderSection(RVHandle object, TXString& material, int32_t& shape, TXString& width, TXString& height) {
@@ -246,11 +251,13 @@ void RVMEPPlaceholderObj::LoadFull() {
         m_lining.Thickness = Get(SharedParam::kLiningThickness);
         if (m_insulation.ID != -1 && !FindInsulation(m_discipline, m_insulation.ID).IsValid()) {
             m_insulation.ID = -1;
+            // Harmless unwritten: an ID that names no type is cleared again
+            // at every load.
             RVFC::IgnoreWriteFailure(Set(SharedParam::kInsulationID, -1));
         }
         if (m_lining.ID != -1 && !FindLining(m_discipline, m_lining.ID).IsValid()) {
             m_lining.ID = -1;
-            RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningID, -1));
+            RVFC::IgnoreWriteFailure(Set(SharedParam::kLiningID, -1));  // as above
         }
     }
     if (m_settings) AttachRecordIfMissing(m_handle, m_settings->AttachedRecord);
@@ -272,19 +279,8 @@ void RVMEPPlaceholderObj::UpdateFromCatalogue() {
     const TXString heightNominal = m_section.Height.Nominal;
     m_section.Width = FindDimensionByNominal(material->Dimensions, widthNominal, 0);
     m_section.Height = FindDimensionByNominal(material->Dimensions, heightNominal, 1);
-    const auto byRange = [&](InsulationLayer& layer, bool lining, double size, const RVFC::RVParam<double>& parameter) {
-        InsulationRangeList ranges;
-        if (!ReadInsulationRanges(m_discipline, ranges, lining)) return;
-        double thickness = 0;
-        if (!LookupRangeThickness(GetRangesOfInsulation(ranges, layer.ID, false), size, thickness)) return;
-        if (thickness == layer.Thickness) return;
-        RVFC::IgnoreWriteFailure(Set(parameter, thickness));
-        layer.Thickness = thickness;
-    };
-    if (m_insulationByRange && m_insulation.ID != -1)
-        byRange(m_insulation, false, m_section.Width.Outer, SharedParam::kInsulationThickness);
-    if (m_liningByRange && m_lining.ID != -1)
-        byRange(m_lining, true, m_section.Width.Inner, SharedParam::kLiningThickness);
+    ApplyThicknessByRange(*this, m_discipline, m_section.Width, m_insulation, m_insulationByRange, m_lining,
+                          m_liningByRange);
 }
 
 void RVMEPPlaceholderObj::CollectConnectionPoints() {
@@ -327,9 +323,10 @@ bool RVMEPPlaceholderObj::GetSection(SectionSize& section) const {
     return m_fullyLoaded;
 }
 
-void RVMEPPlaceholderObj::ToggleDirection() {
+bool RVMEPPlaceholderObj::ToggleDirection() {
+    if (!Set(SharedParam::kDirectionIsReversed, !m_directionIsReversed)) return false;
     m_directionIsReversed = !m_directionIsReversed;
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kDirectionIsReversed, m_directionIsReversed));
+    return true;
 }
 
 bool RVMEPPlaceholderObj::GetFamily(FamilyRecord& family) const {
@@ -349,8 +346,9 @@ int32_t RVMEPPlaceholderObj::Update(bool regenerate) {
     m_drawingClass = m_objectClass;
     const int32_t family = TextToInt(m_family);
     const FamilyTypeRecord type = FindFamilyType(m_discipline, family, TextToInt(m_familyType));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kStrFamily, GetFamilyName(m_discipline, family)));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kStrFamilyType, type.Name));
+    WriteTally written;
+    written(Set(SharedParam::kStrFamily, GetFamilyName(m_discipline, family)));
+    written(Set(SharedParam::kStrFamilyType, type.Name));
     if (type.IsValid() && type.ClassIndex >= 0)
         if (const RVClass drawClass(type.ClassIndex); drawClass) m_drawingClass = drawClass.GetClassId();
     int32_t result = 0;
@@ -358,10 +356,10 @@ int32_t RVMEPPlaceholderObj::Update(bool regenerate) {
         DeleteParametricContents(m_handle, false, false);
         result = Regenerate();
     }
-    WriteElevations();
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kLength, m_length));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kSize, m_sizeText));
-    return result;
+    written(WriteElevations());
+    written(Set(SharedParam::kLength, m_length));
+    written(Set(SharedParam::kSize, m_sizeText));
+    return written.AllWritten() ? result : RVRecalculateResult::kFailed;
 }
 
 int32_t RVMEPPlaceholderObj::Regenerate() {
@@ -395,17 +393,18 @@ int32_t RVMEPPlaceholderObj::Regenerate() {
     return 0;
 }
 
-void RVMEPPlaceholderObj::WriteElevations() {
+bool RVMEPPlaceholderObj::WriteElevations() {
     const auto& v = m_path3D.vertices;
-    if (v.size() < 2) return;
+    if (v.size() < 2) return true;
     RVTransformMatrix matrix;
     gSDK->GetObjectMatrix(m_handle, matrix);
     const double offset = matrix.offset.z;
     const double z0 = v.front().z + offset;
     const double z1 = v.back().z + offset;
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kStartOffset, z0));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kEndOffset, z1));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kSlope, m_length > 0 ? (z1 - z0) / m_length : 0.0));
+    WriteTally written;
+    written(Set(SharedParam::kStartOffset, z0));
+    written(Set(SharedParam::kEndOffset, z1));
+    written(Set(SharedParam::kSlope, m_length > 0 ? (z1 - z0) / m_length : 0.0));
     double top = 0;
     double bottom = 0;
     for (RVHandle member = gSDK->GetFirstMemberObject(m_handle); member; member = gSDK->GetNextObject(member)) {
@@ -416,8 +415,9 @@ void RVMEPPlaceholderObj::WriteElevations() {
         top = std::max(top, box.max.z);
         bottom = std::min(bottom, box.min.z);
     }
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kTopElevation, top + offset));
-    RVFC::IgnoreWriteFailure(Set(SharedParam::kBottomElevation, bottom + offset));
+    written(Set(SharedParam::kTopElevation, top + offset));
+    written(Set(SharedParam::kBottomElevation, bottom + offset));
+    return written.AllWritten();
 }
 
 }  // namespace Norvaskel

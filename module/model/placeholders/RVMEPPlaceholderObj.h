@@ -41,13 +41,16 @@ public:
     RVMEPPlaceholderObj& operator=(const RVMEPPlaceholderObj&) = delete;
 
     // -2 for a degenerate run (under two vertices, or its ends within 0.1),
-    // and nothing is written; else the drawing's result with `regenerate`.
+    // and nothing is written; RVRecalculateResult::kFailed when a value it
+    // works out could not be written; else the drawing's result with
+    // `regenerate`.
     int32_t Update(bool regenerate) override;
     int32_t Regenerate() override;
     virtual void UpdateControlPoints();
     virtual void UpdateFromCatalogue();
     virtual void CollectConnectionPoints();
-    void WriteElevations();
+    // False when an elevation could not be written.
+    [[nodiscard]] bool WriteElevations();
 
     // The section; true only for a full wrapper, whose sizes are the catalogue's.
     bool GetSection(SectionSize& section) const;
@@ -58,7 +61,8 @@ public:
     double GetLength() const { return m_length; }
     const InsulationLayer& GetInsulation() const { return m_insulation; }
     const InsulationLayer& GetLining() const { return m_lining; }
-    void ToggleDirection();
+    // False, and the direction as it was, when it could not be written.
+    bool ToggleDirection();
     bool IsDirectionReversed() const { return m_directionIsReversed; }
     bool IsThicknessByRange(bool lining) const { return lining ? m_liningByRange : m_insulationByRange; }
     // Reads the path again (after it was replaced) and the end points with it.
@@ -135,7 +139,9 @@ bool IdentifyMEPPlaceholder(RVHandle object, Discipline& discipline, ComponentTy
 RVHandle CreateMEPPlaceholderOnPath(RVHandle path, Discipline discipline);
 // The placeholders of the discipline (all three, pipe first, for 0).
 std::vector<RVHandle> CollectMEPPlaceholderHandles(Discipline discipline, int16_t traversal = 3);
-void SetPlaceholderSection(RVHandle object, const TXString& material, const SectionSize& section);
+// Writes the material and section to a placeholder or its type's definition;
+// false when it is neither or a value could not be written.
+bool SetPlaceholderSection(RVHandle object, const TXString& material, const SectionSize& section);
 void GetPlaceholderSection(RVHandle object, TXString& material, int32_t& shape, TXString& width, TXString& height);
 
 // Control points 0 start, 1 end, 2 before the start and 3 beyond the end by

@@ -58,4 +58,61 @@ private:
     const char* m_description;
 };
 
+// What one of the module's criteria states of its own: the rest is shared.
+struct DimensioningRule {
+    RVGUID id;
+    const char* name;
+    const char* description;
+    std::vector<Norvaskel::DimensioningScope> (*options)();
+    // The limit it judges by: the velocity, else the pressure drop per length.
+    bool byVelocity;
+    int32_t (*judge)(Math::IMEPSizingSupport_Abstract& method, const Norvaskel::DimensioningSubject& subject,
+                     const Norvaskel::SectionSize& candidate, double flow, double limit, double filling);
+};
+
+// The velocity in the section may not exceed the maximum.
+inline constexpr DimensioningRule kVelocityRule{RVGUID::Parse("{63E1B361-1B38-4597-9F55-8825ADC2D6C7}"),
+                                                "Velocity",
+                                                "This method calculates based on the velocity and flow.",
+                                                [] {
+                                                    return std::vector<Norvaskel::DimensioningScope>{
+                                                        {Norvaskel::Discipline::kDucting, {}},
+                                                        {Norvaskel::Discipline::kPiping, {}}};
+                                                },
+                                                true,
+                                                Norvaskel::JudgeByVelocity};
+
+// The pressure drop per length may not exceed the maximum. Offered for every
+// piping family; of the ducting families all but exhaust air (2).
+inline constexpr DimensioningRule kFrictionRule{
+    RVGUID::Parse("{D71DD3FC-4B02-4903-B7A0-B2B83A2226BE}"),
+    "Friction",
+    "This method calculates based on the max allowed pressure drop.",
+    [] {
+        return std::vector<Norvaskel::DimensioningScope>{
+            {Norvaskel::Discipline::kDucting, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+            {Norvaskel::Discipline::kPiping, {}}};
+    },
+    false,
+    Norvaskel::JudgeByFriction};
+
+// A criterion that is the shared checks over its rule.
+template <const DimensioningRule& Rule>
+class DimensioningCriterion : public MEPDimensioningCriterion {
+public:
+    static constexpr RVGUID kID = Rule.id;
+    explicit DimensioningCriterion(HostCallback* callback)
+        : MEPDimensioningCriterion(callback, Rule.name, Rule.description) {}
+
+    std::vector<Norvaskel::DimensioningScope> GetOptions() override { return Rule.options(); }
+    using MEPDimensioningCriterion::CheckSize;
+    int32_t CheckSubject(Math::IMEPSizingSupport_Abstract* method, const Norvaskel::DimensioningSubject* component,
+                         Norvaskel::SectionSize candidate, const double* flow, const double* maxVelocity,
+                         const double* maxPressureDropPerLength, const double* filling) override {
+        const double* limit = Rule.byVelocity ? maxVelocity : maxPressureDropPerLength;
+        if (!method || !component || !flow || !limit || !filling) return Norvaskel::SizeVerdict::kRejected;
+        return Rule.judge(*method, *component, candidate, *flow, *limit, *filling);
+    }
+};
+
 }  // namespace RerureVidez::Extension

@@ -89,8 +89,13 @@ void ConvertSelectionToMEPComponents(const TXString& universalName, ComponentTyp
             if (!curve) continue;
             const RVHandle component = sdk->CreateParametricOnPath(universalName, curve, nullptr);
             if (!component) continue;
-            RVFC::IgnoreWriteFailure(RVParametricObj(component).Set(SharedParam::kComponentType,
-                                                                    TXString::FromInteger(ToCode(componentType))));
+            if (!RVParametricObj(component).Set(SharedParam::kComponentType,
+                                                TXString::FromInteger(ToCode(componentType)))) {
+                // A component of another kind than the one asked for is refused.
+                sdk->DeleteObject(component, 1);
+                refused = true;
+                continue;
+            }
             sdk->AddObjectToContainer(component, layer);
             // A host whose curve keeps the source's height already placed the
             // component there: raise it only by what the curve left out.

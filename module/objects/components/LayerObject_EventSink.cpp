@@ -32,7 +32,7 @@ int32_t LayerObject_EventSink::OnRecalculate() {
             .value_or(Discipline::kNone);
     const int32_t id = layer.Get(LayerObjectParam::kMaterialID);
     const TXString name = lining ? FindLining(discipline, id).Name : FindInsulation(discipline, id).Name;
-    RVFC::IgnoreWriteFailure(layer.Set(LayerObjectParam::kStrMaterial, name));
+    if (!layer.Set(LayerObjectParam::kStrMaterial, name)) return RVRecalculateResult::kFailed;
     // One body: what an earlier recalculation drew goes first.
     DeleteParametricContents(GetObject(), false, false);
     RVFC::RVObjects::RVInsulationObj(GetObject()).Draw();

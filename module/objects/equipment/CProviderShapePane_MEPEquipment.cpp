@@ -391,7 +391,9 @@ void CProviderShapePane_MEPEquipment::ChooseSymbol(const WidgetEventMessage& eve
             return;
         recording.RecordBeforeModify(object);
         RVMEPEquipmentObj equipment(object);
-        RVFC::IgnoreWriteFailure(equipment.Set(SharedParam::kSymbol, chosen));
+        // One that refuses keeps its symbol, which the pane shows; one without
+        // the flag keeps the connectors it has.
+        if (!equipment.Set(SharedParam::kSymbol, chosen)) return;
         RVFC::IgnoreWriteFailure(equipment.Set(SharedParam::kReloadConnectors, true));
         gSDK->ResetObject(object);
     });

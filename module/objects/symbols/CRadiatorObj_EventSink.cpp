@@ -24,8 +24,7 @@ int32_t CRadiatorObj_EventSink::OnRecalculate() {
     const RVHandle object = GetObject();
     gSDK->SetObjectPropertyByCode(object, RVPropertyCode::k800, true);
     RVFC::RVObjects::RVRadiatorbj radiator(object);
-    if (radiator) radiator.Regenerate();
-    return 0;
+    return !radiator || radiator.Regenerate() ? RVRecalculateResult::kDone : RVRecalculateResult::kFailed;
 }
 
 int32_t CRadiatorObj_EventSink::OnInitExtendedProperties(int32_t objectCodeId) {

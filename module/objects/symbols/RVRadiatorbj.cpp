@@ -160,11 +160,12 @@ RVRadiatorbj::RVRadiatorbj(RVHandle object) : RVParametricObj(object) {
 
 RVPoint2D RVRadiatorbj::GetTagAnchor() const { return {CentreX(), m_data.offsetY + m_data.width}; }
 
-void RVRadiatorbj::Regenerate() {
+bool RVRadiatorbj::Regenerate() {
     const RVHandle object = GetHandle();
     bool named = false;
     m_data.objectName = Norvaskel::EnsureObjectNameReport(object, named);
     if (named) {
+        // Harmless unwritten: EnsureNumber below writes a number all the same.
         RVFC::IgnoreWriteFailure(Set(Norvaskel::RadiatorParam::kNumber, 0));
         m_data.number = 0;
     }
@@ -185,8 +186,9 @@ void RVRadiatorbj::Regenerate() {
     } else {
         DrawPlaceholder();
     }
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::RadiatorParam::kThermalPowerBalance, m_data.powerBalance));
+    const bool written = Set(Norvaskel::RadiatorParam::kThermalPowerBalance, m_data.powerBalance);
     Norvaskel::SetObjectClass(object, Get(Norvaskel::SharedParam::kClass), true);
+    return written;
 }
 
 void RVRadiatorbj::EnsureNumber() {
@@ -288,7 +290,8 @@ void RVRadiatorbj::DrawLabel(const RVPoint2D& at) const {
     RVRecordObj record(RVObject(label).FindAttachedRecord(m_labelFormat));
     if (record) {
         const RadiatorData& d = m_data;
-        // The label's format may be the user's own: it shows the fields it has.
+        // The label's format may be the user's own: it shows the fields it
+        // has, and a field it has takes any text.
         const auto write = [&record](const char* field, const TXString& value) {
             if (record.HasField(field)) RVFC::IgnoreWriteFailure(record.SetFieldText(field, value));
         };
@@ -307,6 +310,8 @@ void RVRadiatorbj::DrawLabel(const RVPoint2D& at) const {
     gSDK->ResetObject(label);
 }
 
+// The link's texts only show what is found again at every regeneration, and
+// an old object may lack their parameters: a text left unwritten is harmless.
 void RVRadiatorbj::UpdateSpaceLink() {
     RadiatorData& d = m_data;
     const RVPoint3D point{CentreX(), d.offsetY, 0};

@@ -29,7 +29,8 @@ public:
 
     explicit RVRadiatorbj(RVHandle object);
 
-    void Regenerate();
+    // False when the power balance it works out could not be written.
+    bool Regenerate();
 
     const Norvaskel::RadiatorData& GetData() const { return m_data; }
     const TXString& GetLabelFormatName() const { return m_labelFormat; }

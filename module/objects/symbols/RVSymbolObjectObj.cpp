@@ -12,6 +12,7 @@
 #include "core/host/RecordOperations.h"
 #include "core/host/UndoScope.h"
 #include "core/records/SharedParams.h"
+#include "model/WriteTally.h"
 #include "model/spaces/SpaceParams.h"
 #include "model/symbols/SymbolObjectParams.h"
 #include "objects/symbols/DrawingCensus.h"
@@ -103,7 +104,7 @@ RVSymbolObjectObj::RVSymbolObjectObj(RVHandle object) : RVParametricObj(object) 
                              Norvaskel::SharedParam::kLabelSymbolScaleY, Norvaskel::SharedParam::kLabelSymbolScaleZ);
 }
 
-void RVSymbolObjectObj::Update() {
+bool RVSymbolObjectObj::Update() {
     const RVHandle object = GetHandle();
     Norvaskel::DrawingCensus& census = Norvaskel::DrawingCensus::Instance();
     census.Validate();
@@ -134,15 +135,17 @@ void RVSymbolObjectObj::Update() {
                                         TXString("Norvaskel") + "/SymbolObject - Symbols/", kLibraryLabel);
     DrawSymbols();
 
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kAbsoluteCoordinateX, m_position.x));
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kAbsoluteCoordinateY, m_position.y));
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kAbsoluteCoordinateZ, m_position.z));
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kRelativeCoordinateX, m_relativePosition.x));
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kRelativeCoordinateY, m_relativePosition.y));
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kRelativeCoordinateZ, m_relativePosition.z));
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kNumReferencedObjects, m_replicaCount));
+    Norvaskel::WriteTally written;
+    written(Set(Norvaskel::SymbolObjectParam::kAbsoluteCoordinateX, m_position.x));
+    written(Set(Norvaskel::SymbolObjectParam::kAbsoluteCoordinateY, m_position.y));
+    written(Set(Norvaskel::SymbolObjectParam::kAbsoluteCoordinateZ, m_position.z));
+    written(Set(Norvaskel::SymbolObjectParam::kRelativeCoordinateX, m_relativePosition.x));
+    written(Set(Norvaskel::SymbolObjectParam::kRelativeCoordinateY, m_relativePosition.y));
+    written(Set(Norvaskel::SymbolObjectParam::kRelativeCoordinateZ, m_relativePosition.z));
+    written(Set(Norvaskel::SymbolObjectParam::kNumReferencedObjects, m_replicaCount));
     Norvaskel::SetObjectClass(object, Get(Norvaskel::SharedParam::kClass), false);
     census.Settle();
+    return written.AllWritten();
 }
 
 void RVSymbolObjectObj::CopyDefinitionRecords() const {
@@ -216,6 +219,8 @@ void RVSymbolObjectObj::DrawSymbols() {
         RVBox3D bounds;
         if (gSDK->GetObjectBounds3D(instance, bounds) && !bounds.IsEmpty() && std::fabs(bounds.max.x) >= 0.1) {
             m_controlPoint.x = bounds.max.x;
+            // Harmless unwritten: a point left at the origin is shifted the
+            // same way at the next regeneration.
             RVFC::IgnoreWriteFailure(Set(Norvaskel::SharedParam::kControlPoint01X, m_controlPoint.x));
         }
     }
@@ -284,6 +289,8 @@ void RVSymbolObjectObj::WriteLabelRecord(RVHandle label) const {
     write("PolyName", m_polygonName);
 }
 
+// The link's texts only show what is found again at every recalculation, and
+// an old object may lack their parameters: a text left unwritten is harmless.
 void RVSymbolObjectObj::UpdateSpaceLink() {
     const RVHandle stored = m_spaceID.IsEmpty() ? nullptr : gSDK->FindObjectByName(m_spaceID);
     if (stored && IsInsideSpace(stored, {0, 0, 0})) {
@@ -322,6 +329,8 @@ void RVSymbolObjectObj::UpdateSpaceLink() {
     }
 }
 
+// The polygon is looked for again at every recalculation, the stored name
+// first: a name left unwritten is harmless.
 void RVSymbolObjectObj::UpdatePolygonLink() {
     if (!m_polygonName.IsEmpty()) {
         const RVHandle stored = gSDK->FindObjectByName(m_polygonName);
@@ -352,34 +361,32 @@ bool RVSymbolObjectObj::IsInsideSpace(RVHandle candidate, const RVPoint3D& offse
     return height > base && height <= base + netHeight;
 }
 
-void RVSymbolObjectObj::SetReferenceSymbol(const TXString& name) {
+bool RVSymbolObjectObj::SetReferenceSymbol(const TXString& name) {
     m_referenceSymbol = name;
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kReferenceSymbol, name));
+    return Set(Norvaskel::SymbolObjectParam::kReferenceSymbol, name);
 }
 
-void RVSymbolObjectObj::SetReferenceSymbolScale(int32_t hostKind, double x, double y, double z) {
-    RVFC::IgnoreWriteFailure(
-        Set(Norvaskel::SymbolObjectParam::kReferenceSymbolScale, TXString::FromInteger(hostKind - 1)));
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kRefSymbolScaleX, x));
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kRefSymbolScaleY, y));
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SymbolObjectParam::kRefSymbolScaleZ, z));
+bool RVSymbolObjectObj::SetReferenceSymbolScale(int32_t hostKind, double x, double y, double z) {
+    Norvaskel::WriteTally written;
+    written(Set(Norvaskel::SymbolObjectParam::kReferenceSymbolScale, TXString::FromInteger(hostKind - 1)));
+    written(Set(Norvaskel::SymbolObjectParam::kRefSymbolScaleX, x));
+    written(Set(Norvaskel::SymbolObjectParam::kRefSymbolScaleY, y));
+    written(Set(Norvaskel::SymbolObjectParam::kRefSymbolScaleZ, z));
+    return written.AllWritten();
 }
 
-void RVSymbolObjectObj::SetClass(const TXString& className) {
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SharedParam::kClass, className));
+bool RVSymbolObjectObj::SetClass(const TXString& className) { return Set(Norvaskel::SharedParam::kClass, className); }
+
+bool RVSymbolObjectObj::ResetControlPoint() {
+    return Set(Norvaskel::SharedParam::kControlPoint01X, 0) && Set(Norvaskel::SharedParam::kControlPoint01Y, 0);
 }
 
-void RVSymbolObjectObj::ResetControlPoint() {
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SharedParam::kControlPoint01X, 0));
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SharedParam::kControlPoint01Y, 0));
-}
-
-void RVSymbolObjectObj::TransformControlPoint(RVTransformMatrix matrix) {
+bool RVSymbolObjectObj::TransformControlPoint(RVTransformMatrix matrix) {
     matrix.offset = {0, 0, 0};
     const RVPoint2D p = m_controlPoint;
     m_controlPoint = {p.x * matrix.row1.x + p.y * matrix.row1.y, p.x * matrix.row2.x + p.y * matrix.row2.y};
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SharedParam::kControlPoint01X, m_controlPoint.x));
-    RVFC::IgnoreWriteFailure(Set(Norvaskel::SharedParam::kControlPoint01Y, m_controlPoint.y));
+    return Set(Norvaskel::SharedParam::kControlPoint01X, m_controlPoint.x) &&
+           Set(Norvaskel::SharedParam::kControlPoint01Y, m_controlPoint.y);
 }
 
 void RVSymbolObjectObj::SetReferencedLayers(const std::vector<int32_t>& layers) {

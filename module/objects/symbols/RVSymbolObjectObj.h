@@ -20,15 +20,17 @@ class RVSymbolObjectObj : public RVParametricObj {
 public:
     explicit RVSymbolObjectObj(RVHandle object);
 
-    // The recalculation of an object that has no master.
-    void Update();
-    void SetReferenceSymbol(const TXString& name);
+    // The recalculation of an object that has no master; false when a value
+    // it works out could not be written. The setters below, too, answer
+    // false when a write did not take.
+    bool Update();
+    bool SetReferenceSymbol(const TXString& name);
     // `hostKind` 1, 2 or 3: no scaling, one factor, a factor per axis.
-    void SetReferenceSymbolScale(int32_t hostKind, double x, double y, double z);
-    void SetClass(const TXString& className);
-    void ResetControlPoint();
+    bool SetReferenceSymbolScale(int32_t hostKind, double x, double y, double z);
+    bool SetClass(const TXString& className);
+    bool ResetControlPoint();
     // Keeps the label where it stood in the drawing when the object turns.
-    void TransformControlPoint(RVTransformMatrix matrix);
+    bool TransformControlPoint(RVTransformMatrix matrix);
     std::vector<int32_t> GetReferencedLayers() const { return m_referencedLayers; }
     // Reads the layer list from the object's "SymbolObject_Layers" record, up
     // to its first -1; an object without the record lists none.

@@ -26,8 +26,7 @@ int32_t SymbolObject_EventSink::OnRecalculate() {
     const RVHandle master = gSDK->GetMasterObject(object);
     if (!master) {
         RVFC::RVObjects::RVSymbolObjectObj symbolObject(object);
-        if (symbolObject) symbolObject.Update();
-        return 0;
+        return !symbolObject || symbolObject.Update() ? RVRecalculateResult::kDone : RVRecalculateResult::kFailed;
     }
     if (gSDK->GetObjectTypeCode(master) != RVObjectType::kParametric) return 0;
     // A replica shows its master's current contents, in place of its own.
@@ -49,6 +48,8 @@ int32_t SymbolObject_EventSink::OnObjectStateChange(const RVObjectStateEvent& ev
         if (symbolObject) symbolObject.TransformControlPoint(event.transform);
     } else if (event.kind == RVObjectStateKind::kCopied) {
         RVFC::RVObjects::RVParametricObj copy(object);
+        // Unwritten only where the copy has no ID, which then reads as 0 and
+        // is numbered anew all the same.
         if (copy) RVFC::IgnoreWriteFailure(copy.Set(SharedParam::kID, 0));
     }
     return 0;

@@ -348,6 +348,7 @@ void CMenu_ProvisionForVoids_EventSink::UpdateVoid(const VoidProperties &existin
     sdk->MoveObject3D(solid, -size.x / 2, -size.y / 2, -size.z / 2, false);
     // The void keeps its place, status, number and history; its sizes follow
     // the new crossing.
+    // A void has every parameter of its table (its making checks them).
     RVFC::IgnoreWriteFailure(wrapper.Set(VoidParam::kNetWidth, candidate.netWidth));
     RVFC::IgnoreWriteFailure(wrapper.Set(VoidParam::kNetHeight, candidate.netHeight));
     wrapper.AddCommentByCurrentUser(Text("Message_UpdatedDimensions"), false, kVoidNoStatus);
