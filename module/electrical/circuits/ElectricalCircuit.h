@@ -4,20 +4,20 @@
 // similar, its tag handles and the tag label, each made on the first request
 // and kept.
 #include "electrical/ElectricalProvidersOffer.h"
-#include "electrical/SinkParametricKind.h"
 #include "electrical/circuits/CProviderSelectSimilar_ElectricalCircuit.h"
 #include "electrical/circuits/CProviderShapePane_ElectricalCircuit.h"
 #include "electrical/circuits/CircuitParameters.h"
 #include "electrical/circuits/ElectricalCircuit_EventSink.h"
 #include "electrical/circuits/ElectricalCircuit_ProviderCursorHandles.h"
+#include "shared/ParametricKind.h"
 
 namespace Norvaskel {
 
 class ElectricalCircuit
-    : public SinkParametricKind<ElectricalCircuit_EventSink, RVGUID::Parse("{5A6C4BE9-F63E-449A-B1D7-E018D86C87F0}"),
-                                "NK_ElectricalCircuit", ElectricalCircuitTables> {
+    : public ParametricKind<RVGUID::Parse("{5A6C4BE9-F63E-449A-B1D7-E018D86C87F0}"), "NK_ElectricalCircuit", 1,
+                            ElectricalCircuitTables, ElectricalCircuit_EventSink> {
 public:
-    using SinkParametricKind::SinkParametricKind;
+    using ParametricKind::ParametricKind;
 
 protected:
     IEventSink* OfferProvider(const RVGUID& interfaceID) override { return m_providers.Offer(interfaceID, this); }

@@ -9,13 +9,13 @@
 // device type code (which the sink, the pane and select similar carry), its
 // GUID, its universal name and, for the panels, its tables.
 #include "electrical/ElectricalProvidersOffer.h"
-#include "electrical/SinkParametricKind.h"
 #include "electrical/devices/CPSP_ElectricalDevice.h"
 #include "electrical/devices/CProviderSelectSimilar_Device.h"
 #include "electrical/devices/DeviceParameters.h"
 #include "electrical/devices/ElectricalDevice_EventSink.h"
 #include "objects/equipment/ConnectorGroupObject_ProviderSpecialGroups.h"
 #include "objects/equipment/MEPEquipment_ProviderCursorHandles.h"
+#include "shared/ParametricKind.h"
 
 namespace Norvaskel {
 
@@ -41,9 +41,9 @@ const RVParametricTables& TypedDeviceTables() {
 
 template <int32_t Code, RVGUID ID, UniversalName universalName,
           const RVParametricTables& (*Tables)() = TypedDeviceTables<Code>>
-class ElectricalDeviceExtension final : public SinkParametricKind<DeviceEventSink<Code>, ID, universalName, Tables> {
+class ElectricalDeviceExtension final : public ParametricKind<ID, universalName, 1, Tables, DeviceEventSink<Code>> {
 public:
-    using ElectricalDeviceExtension::SinkParametricKind::SinkParametricKind;
+    using ElectricalDeviceExtension::ParametricKind::ParametricKind;
 
 protected:
     IEventSink* OfferProvider(const RVGUID& interfaceID) override {
