@@ -82,16 +82,10 @@ bool CustomLevel::Clear() {
 }
 
 void ApplyCustomLevel(RVHandle object, const RVFC::RVParam<TXString>& param) {
-    ApplyCustomLevel(object, TXString(param.name));
-}
-
-void ApplyCustomLevel(RVHandle object, const TXString& paramName) {
     HostSDK* sdk = gSDK;
-    const RVParametricObj parametric(object);
-    if (!parametric || !parametric.HasParam(paramName)) return;
-    // By the record: the caller names the parameter.
-    RVFC::RVObjects::RVRecordObj record = parametric.GetParamRecord();
-    const int64_t index = record.GetFieldText(paramName).ToInteger();
+    RVParametricObj parametric(object);
+    if (!parametric || !parametric.Has(param)) return;
+    const int64_t index = parametric.Get(param).ToInteger();
     const CustomLevel level = FindCustomLevel(static_cast<int32_t>(index));
     if (level.IsValid()) {
         RVTransformMatrix matrix;
@@ -102,7 +96,7 @@ void ApplyCustomLevel(RVHandle object, const TXString& paramName) {
         sdk->SetObjectMatrix(object, matrix);
     } else if (index != -1) {
         UndoScope().RecordBeforeModify(object);
-        RVFC::IgnoreWriteFailure(record.SetFieldText(paramName, "-1"));  // present, as asked above
+        RVFC::IgnoreWriteFailure(parametric.Set(param, "-1"));  // present, as asked above
     }
 }
 
