@@ -56,6 +56,20 @@ RVRecordFormatObj FormatForChange(Discipline discipline, bool lining) {
     return format;
 }
 
+// A stored type's fields, in its format opened for a change: `first` is the
+// place of its name field, -1 when the format holds no type of its id.
+struct StoredTypeFields {
+    RVRecordFormatObj format;
+    int32_t first = -1;
+};
+
+template <class Record>
+StoredTypeFields FieldsForChange(Discipline discipline, const Record& record) {
+    RVRecordFormatObj format = FormatForChange(discipline, kIsLining<Record>);
+    const int32_t first = format ? format.GetFieldIndex(TXString::FromInteger(record.ID)) : -1;
+    return {format, first};
+}
+
 int32_t IdOfField(const RVRecordFormatObj& format, int32_t position) {
     return static_cast<int32_t>(format.GetFieldName(position).ToInteger());
 }
@@ -110,9 +124,8 @@ bool AddType(Discipline discipline, Record& record, InsulationRangeList& ranges)
 template <class Record>
 bool UpdateType(Discipline discipline, const Record& record, InsulationRangeList& ranges) {
     constexpr bool lining = kIsLining<Record>;
-    RVRecordFormatObj format = FormatForChange(discipline, lining);
+    auto [format, field] = FieldsForChange(discipline, record);
     if (!format) return false;
-    const int32_t field = format.GetFieldIndex(TXString::FromInteger(record.ID));
     bool written = true;
     if (field >= 0) {
         written = format.SetFieldText(field, record.Name) && format.SetFieldInt(field + 1, record.ClassId);
@@ -126,9 +139,8 @@ bool UpdateType(Discipline discipline, const Record& record, InsulationRangeList
 template <class Record>
 bool RemoveType(Discipline discipline, const Record& record) {
     constexpr bool lining = kIsLining<Record>;
-    RVRecordFormatObj format = FormatForChange(discipline, lining);
+    auto [format, field] = FieldsForChange(discipline, record);
     if (!format) return false;
-    const int32_t field = format.GetFieldIndex(TXString::FromInteger(record.ID));
     bool written = true;
     if (field >= 0) {
         if constexpr (lining) {
