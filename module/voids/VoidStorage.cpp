@@ -252,6 +252,12 @@ VoidCommentRecord GetLastVoidComment(RVHandle voidObject) {
     return comments.empty() ? VoidCommentRecord() : comments.back();
 }
 
+VoidCommentRecord NewVoidComment(const TXString& text) {
+    std::vector<VoidOwnerRecord> owners = LoadVoidOwners();
+    const VoidOwnerRecord owner = GetOrAddVoidOwner(owners, TXString());
+    return {owner.identity, owner.ownerName, owner.company, text, GetCurrentTimestamp()};
+}
+
 void AddVoidComment(RVHandle voidObject, const VoidCommentRecord& comment) {
     if (!voidObject) return;
     std::vector<VoidCommentRecord> comments = LoadVoidComments(voidObject);
