@@ -23,45 +23,27 @@ namespace {
 constexpr uint32_t kSystemsTag = RVTag("NKSD");
 constexpr int16_t kNone = RVDataSerializerSimple::kNoSubItem;
 
-// Items of one system in the chunk.
-enum Item : int16_t {
-    kId = 1,
-    kName,
-    kNumber,
-    kFamily,
-    kFamilyType,
-    kPanelId,
-    kPanelPosition,
-    kAdditionalLoad,
-    kNumberOfPoles,
-    kVoltageId,
-    kGroundWire,
-    kNeutralWire,
-};
-
 TXString AnchorName(Discipline discipline, int32_t id) {
     const TXString word = GetDisciplineFormatWord(discipline);
     return word.IsEmpty() ? word : "SSettings_" + word + "_" + TXString::FromInteger(id);
 }
 
-// Where each member of a system is kept, in key order, the electrical ones
-// last.
+// Where each member of a system is kept, items 1 on in order, the electrical
+// ones last. Item 1, the id, is there for every stored system.
 using R = MEPSystemRecord;
+constexpr int16_t kId = 1;
 constexpr ChunkItem<R> kSystemItems[] = {
-    {kId, &R::Id},
-    {kName, &R::Name},
-    {kNumber, &R::Number},
-    {kFamily, &R::Family},
-    {kFamilyType, &R::FamilyType},
-    {kPanelId, &R::PanelId},
-    {kPanelPosition, &R::PanelPosition},
-    {kAdditionalLoad, &R::AdditionalLoad},
-    {kNumberOfPoles, &R::NumberOfPoles},
-    {kVoltageId, &R::VoltageId},
-    {kGroundWire, &R::GroundWire},
-    {kNeutralWire, &R::NeutralWire},
+    {kId, &R::Id},          {2, &R::Name},       {3, &R::Number},        {4, &R::Family},
+    {5, &R::FamilyType},    {6, &R::PanelId},    {7, &R::PanelPosition}, {8, &R::AdditionalLoad},
+    {9, &R::NumberOfPoles}, {10, &R::VoltageId}, {11, &R::GroundWire},   {12, &R::NeutralWire},
 };
-static_assert(std::size(kSystemItems) == kNeutralWire, "one row per item, in item order");
+static_assert(
+    [] {
+        for (size_t i = 0; i < std::size(kSystemItems); ++i)
+            if (kSystemItems[i].item != static_cast<int16_t>(i + 1)) return false;
+        return true;
+    }(),
+    "items 1 on, in order");
 constexpr size_t kCommonItems = 5;
 
 // The items a system of the discipline keeps.
