@@ -53,9 +53,8 @@ CustomLevel FindCustomLevel(int32_t index) {
 }
 
 bool AddCustomLevel(CustomLevel& level) {
-    RVRecordFormatObj format(GetCustomLevelsFormat());
+    RVRecordFormatObj format = FormatForChange(GetCustomLevelsFormat());
     if (!format) return false;
-    UndoScope().RecordBeforeModify(format.GetHandle());
     const int32_t count = format.GetFieldCount();
     const int32_t lastGroup = (count - 1) / kFieldsPerLevel * kFieldsPerLevel;
     level.Index = count == 0 ? 1 : static_cast<int32_t>(format.GetFieldName(lastGroup).ToInteger()) + 1;
@@ -64,9 +63,8 @@ bool AddCustomLevel(CustomLevel& level) {
 }
 
 bool CustomLevel::Update() const {
-    RVRecordFormatObj format(GetCustomLevelsFormat());
+    RVRecordFormatObj format = FormatForChange(GetCustomLevelsFormat());
     if (!format) return false;
-    UndoScope().RecordBeforeModify(format.GetHandle());
     const int32_t count = format.GetFieldCount();
     for (int32_t field = 0; field < count; field += kFieldsPerLevel) {
         if (format.GetFieldName(field).ToInteger() != Index) continue;

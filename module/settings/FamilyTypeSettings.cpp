@@ -60,9 +60,7 @@ RVHandle SettingsFormat(Discipline discipline, int32_t familyTypeId) {
 
 // The settings format to write, recorded with the open undo step.
 RVHandle FormatToWrite(Discipline discipline, int32_t familyTypeId) {
-    const RVHandle format = SettingsFormat(discipline, familyTypeId);
-    if (format) UndoScope().RecordBeforeModify(format);
-    return format;
+    return FormatForChange(SettingsFormat(discipline, familyTypeId)).GetHandle();
 }
 
 // The settings of a type whose format holds its table's fields, read by

@@ -50,10 +50,8 @@ RVHandle ExistingFormatOf(Discipline discipline, bool lining) {
 
 // The format, recorded with the current undo step before it changes; null
 // for other disciplines.
-RVRecordFormatObj FormatForChange(Discipline discipline, bool lining) {
-    const RVRecordFormatObj format(FormatOf(discipline, lining));
-    if (format) UndoScope().RecordBeforeModify(format.GetHandle());
-    return format;
+RVRecordFormatObj TypesFormatForChange(Discipline discipline, bool lining) {
+    return FormatForChange(FormatOf(discipline, lining));
 }
 
 // A stored type's fields, in its format opened for a change: `first` is the
@@ -65,7 +63,7 @@ struct StoredTypeFields {
 
 template <class Record>
 StoredTypeFields FieldsForChange(Discipline discipline, const Record& record) {
-    RVRecordFormatObj format = FormatForChange(discipline, kIsLining<Record>);
+    RVRecordFormatObj format = TypesFormatForChange(discipline, kIsLining<Record>);
     const int32_t first = format ? format.GetFieldIndex(TXString::FromInteger(record.ID)) : -1;
     return {format, first};
 }
@@ -103,7 +101,7 @@ Record FindType(Discipline discipline, int32_t id) {
 template <class Record>
 bool AddType(Discipline discipline, Record& record, InsulationRangeList& ranges) {
     constexpr bool lining = kIsLining<Record>;
-    RVRecordFormatObj format = FormatForChange(discipline, lining);
+    RVRecordFormatObj format = TypesFormatForChange(discipline, lining);
     if (!format) return false;
     const int32_t count = format.GetFieldCount();
     int32_t id = count == 0 ? 1 : IdOfField(format, std::max(0, count - RunLength(lining))) + 1;

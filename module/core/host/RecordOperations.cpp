@@ -60,6 +60,12 @@ void AttachRecordIfMissing(RVHandle object, const TXString& formatName) {
     RVRecordObj(formatName, object);
 }
 
+RVRecordFormatObj FormatForChange(RVHandle format) {
+    RVRecordFormatObj opened(format);
+    if (opened) UndoScope().RecordBeforeModify(opened.GetHandle());
+    return opened;
+}
+
 bool CopyRecordFieldValues(RVRecordObj source, RVRecordObj target) {
     bool copied = true;
     const int32_t count = source.GetFieldCount();
