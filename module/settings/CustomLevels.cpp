@@ -53,9 +53,8 @@ CustomLevel FindCustomLevel(int32_t index) {
 }
 
 bool AddCustomLevel(CustomLevel& level) {
-    RVRecordFormatObj format(GetCustomLevelsFormat());
+    RVRecordFormatObj format = FormatForChange(GetCustomLevelsFormat());
     if (!format) return false;
-    UndoScope().RecordBeforeModify(format.GetHandle());
     const int32_t count = format.GetFieldCount();
     const int32_t lastGroup = (count - 1) / kFieldsPerLevel * kFieldsPerLevel;
     level.Index = count == 0 ? 1 : static_cast<int32_t>(format.GetFieldName(lastGroup).ToInteger()) + 1;
@@ -64,9 +63,8 @@ bool AddCustomLevel(CustomLevel& level) {
 }
 
 bool CustomLevel::Update() const {
-    RVRecordFormatObj format(GetCustomLevelsFormat());
+    RVRecordFormatObj format = FormatForChange(GetCustomLevelsFormat());
     if (!format) return false;
-    UndoScope().RecordBeforeModify(format.GetHandle());
     const int32_t count = format.GetFieldCount();
     for (int32_t field = 0; field < count; field += kFieldsPerLevel) {
         if (format.GetFieldName(field).ToInteger() != Index) continue;
@@ -82,16 +80,10 @@ bool CustomLevel::Clear() {
 }
 
 void ApplyCustomLevel(RVHandle object, const RVFC::RVParam<TXString>& param) {
-    ApplyCustomLevel(object, TXString(param.name));
-}
-
-void ApplyCustomLevel(RVHandle object, const TXString& paramName) {
     HostSDK* sdk = gSDK;
-    const RVParametricObj parametric(object);
-    if (!parametric || !parametric.HasParam(paramName)) return;
-    // By the record: the caller names the parameter.
-    RVFC::RVObjects::RVRecordObj record = parametric.GetParamRecord();
-    const int64_t index = record.GetFieldText(paramName).ToInteger();
+    RVParametricObj parametric(object);
+    if (!parametric || !parametric.Has(param)) return;
+    const int64_t index = parametric.Get(param).ToInteger();
     const CustomLevel level = FindCustomLevel(static_cast<int32_t>(index));
     if (level.IsValid()) {
         RVTransformMatrix matrix;
@@ -102,7 +94,7 @@ void ApplyCustomLevel(RVHandle object, const TXString& paramName) {
         sdk->SetObjectMatrix(object, matrix);
     } else if (index != -1) {
         UndoScope().RecordBeforeModify(object);
-        RVFC::IgnoreWriteFailure(record.SetFieldText(paramName, "-1"));  // present, as asked above
+        RVFC::IgnoreWriteFailure(parametric.Set(param, "-1"));  // present, as asked above
     }
 }
 

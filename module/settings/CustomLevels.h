@@ -43,7 +43,5 @@ bool AddCustomLevel(CustomLevel& level);
 // Moves a parametric object to the height of the level its parameter names;
 // a parameter naming a removed level is reset to "-1".
 void ApplyCustomLevel(RVHandle object, const RVFC::RVParam<TXString>& param);
-// The same by a name in a string, for the callers not yet on descriptors.
-void ApplyCustomLevel(RVHandle object, const TXString& paramName);
 
 }  // namespace Norvaskel

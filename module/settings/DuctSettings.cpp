@@ -47,11 +47,6 @@ constexpr SettingsFormatDescription kFormat{
 
 }  // namespace
 
-DuctSettings::DuctSettings() { DuctSettings::Load(); }
-
-bool DuctSettings::Save() { return SaveSettings(kFormat, *this); }
-void DuctSettings::Verify(int32_t profile) { VerifySettings(kFormat, *this, profile); }
-void DuctSettings::Load() { LoadSettings(kFormat, *this); }
-RVHandle DuctSettings::GetOrCreateFormat() { return GetOrCreateSettingsFormat(kFormat, *this); }
+DuctSettings::DuctSettings() : StoredSettings(kFormat) {}
 
 }  // namespace Norvaskel

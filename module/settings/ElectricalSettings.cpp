@@ -51,11 +51,6 @@ constexpr SettingsFormatDescription kFormat{
 
 }  // namespace
 
-ElectricalSettings::ElectricalSettings() { ElectricalSettings::Load(); }
-
-bool ElectricalSettings::Save() { return SaveSettings(kFormat, *this); }
-void ElectricalSettings::Verify(int32_t profile) { VerifySettings(kFormat, *this, profile); }
-void ElectricalSettings::Load() { LoadSettings(kFormat, *this); }
-RVHandle ElectricalSettings::GetOrCreateFormat() { return GetOrCreateSettingsFormat(kFormat, *this); }
+ElectricalSettings::ElectricalSettings() : StoredSettings(kFormat) {}
 
 }  // namespace Norvaskel

@@ -60,9 +60,25 @@ RVHandle SettingsFormat(Discipline discipline, int32_t familyTypeId) {
 
 // The settings format to write, recorded with the open undo step.
 RVHandle FormatToWrite(Discipline discipline, int32_t familyTypeId) {
+    return FormatForChange(SettingsFormat(discipline, familyTypeId)).GetHandle();
+}
+
+// The settings of a type whose format holds its table's fields, read by
+// position; nothing for no type (-1) or no format.
+template <class Settings>
+void ReadTypeFields(Discipline discipline, FieldRows<Settings> rows, int32_t familyTypeId, Settings& settings) {
+    if (familyTypeId == -1) return;
     const RVHandle format = SettingsFormat(discipline, familyTypeId);
-    if (format) UndoScope().RecordBeforeModify(format);
-    return format;
+    if (!format) return;
+    settings.Id = familyTypeId;
+    ReadFields(RVRecordFormatObj(format), rows, FieldLookup::ByPosition, settings);
+}
+
+template <class Settings>
+bool WriteTypeFields(Discipline discipline, FieldRows<Settings> rows, const Settings& settings) {
+    if (!settings.IsValid()) return false;
+    const RVHandle format = FormatToWrite(discipline, settings.Id);
+    return format && WriteFields(RVRecordFormatObj(format), rows, FieldLookup::ByPosition, settings);
 }
 
 // Deletes an existing settings format through the host.
@@ -89,11 +105,7 @@ RVHandle GetFamilyTypeSettingsFormat(Discipline discipline, int32_t familyTypeId
 }
 
 void ReadPipingFamilyTypeSettings(int32_t familyTypeId, PipingFamilyTypeSettings& settings) {
-    if (familyTypeId == -1) return;
-    const RVHandle format = SettingsFormat(Discipline::kPiping, familyTypeId);
-    if (!format) return;
-    settings.Id = familyTypeId;
-    ReadFields(RVRecordFormatObj(format), kPipingFields, FieldLookup::ByPosition, settings);
+    ReadTypeFields(Discipline::kPiping, kPipingFields, familyTypeId, settings);
 }
 
 void ReadDuctingFamilyTypeSettings(int32_t familyTypeId, DuctingFamilyTypeSettings& settings) {
@@ -102,18 +114,10 @@ void ReadDuctingFamilyTypeSettings(int32_t familyTypeId, DuctingFamilyTypeSettin
 }
 
 void ReadElectricalFamilyTypeSettings(int32_t familyTypeId, ElectricalFamilyTypeSettings& settings) {
-    if (familyTypeId == -1) return;
-    const RVHandle format = SettingsFormat(Discipline::kElectrical, familyTypeId);
-    if (!format) return;
-    settings.Id = familyTypeId;
-    ReadFields(RVRecordFormatObj(format), kElectricalFields, FieldLookup::ByPosition, settings);
+    ReadTypeFields(Discipline::kElectrical, kElectricalFields, familyTypeId, settings);
 }
 
-bool PipingFamilyTypeSettings::Save() const {
-    if (!IsValid()) return false;
-    const RVHandle format = FormatToWrite(Discipline::kPiping, Id);
-    return format && WriteFields(RVRecordFormatObj(format), kPipingFields, FieldLookup::ByPosition, *this);
-}
+bool PipingFamilyTypeSettings::Save() const { return WriteTypeFields(Discipline::kPiping, kPipingFields, *this); }
 
 void PipingFamilyTypeSettings::Delete() const {
     if (IsValid()) DeleteSettingsFormat(Discipline::kPiping, Id);
@@ -128,9 +132,7 @@ void DeleteDuctingFamilyTypeSettings(const DuctingFamilyTypeSettings& settings) 
 }
 
 bool ElectricalFamilyTypeSettings::Save() const {
-    if (!IsValid()) return false;
-    const RVHandle format = FormatToWrite(Discipline::kElectrical, Id);
-    return format && WriteFields(RVRecordFormatObj(format), kElectricalFields, FieldLookup::ByPosition, *this);
+    return WriteTypeFields(Discipline::kElectrical, kElectricalFields, *this);
 }
 
 void ElectricalFamilyTypeSettings::Delete() const {

@@ -164,9 +164,8 @@ TXString GetFamilyTypeName(Discipline discipline, int32_t family, int32_t typeId
 
 bool AddFamilyType(Discipline discipline, FamilyTypeRecord& record) {
     if (!record.IsValid()) return false;
-    const RVRecordFormatObj format = TypesFormat(discipline);
+    const RVRecordFormatObj format = FormatForChange(GetFamilyTypesFormat(discipline));
     if (!format) return false;
-    UndoScope().RecordBeforeModify(format.GetHandle());
     record.Id = format.GetFieldCount() / kGroupSize;
     return AppendGroup(format, record.Id, record);
 }

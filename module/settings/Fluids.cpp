@@ -149,9 +149,8 @@ FluidData FindFluidData(const std::vector<FluidData>& rows, int32_t index) {
 }
 
 bool AddFluid(Fluid& fluid) {
-    RVRecordFormatObj format(GetFluidsFormat());
+    RVRecordFormatObj format = FormatForChange(GetFluidsFormat());
     if (!format) return false;
-    UndoScope().RecordBeforeModify(format.GetHandle());
     fluid.Index = TakeNextIndex(format);
     bool written = format.AddTextField(TXString::FromInteger(fluid.Index), fluid.Name) >= 0;
     for (FluidData& row : fluid.Data) {
@@ -162,9 +161,8 @@ bool AddFluid(Fluid& fluid) {
 }
 
 bool FluidData::Add() const {
-    const RVRecordFormatObj format(GetFluidsDataFormat());
+    const RVRecordFormatObj format = FormatForChange(GetFluidsDataFormat());
     if (!format) return false;
-    UndoScope().RecordBeforeModify(format.GetHandle());
     return AppendRow(format, TakeNextIndex(format), *this);
 }
 

@@ -74,7 +74,7 @@ double ToDisplay(const UnitSettings& u, int32_t quantity, double value, int32_t&
             precision = u.UnitPrecision_Velocity;
             return ConvertVelocityFromBase(value, u.Unit_Velocity_Length, u.Unit_Velocity_Time, -1);
         case UnitQuantity::ApparentPower:
-            return ConvertApparentPowerFromBase(0, value, -1);
+            return ConvertElectricFromBase(0, value, -1);
         case UnitQuantity::Pressure:
             precision = u.UnitPrecision_Pressure;
             return ConvertPressureFromBase(u.Unit_Pressure, value, -1);

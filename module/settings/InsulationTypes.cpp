@@ -50,10 +50,22 @@ RVHandle ExistingFormatOf(Discipline discipline, bool lining) {
 
 // The format, recorded with the current undo step before it changes; null
 // for other disciplines.
-RVRecordFormatObj FormatForChange(Discipline discipline, bool lining) {
-    const RVRecordFormatObj format(FormatOf(discipline, lining));
-    if (format) UndoScope().RecordBeforeModify(format.GetHandle());
-    return format;
+RVRecordFormatObj TypesFormatForChange(Discipline discipline, bool lining) {
+    return FormatForChange(FormatOf(discipline, lining));
+}
+
+// A stored type's fields, in its format opened for a change: `first` is the
+// place of its name field, -1 when the format holds no type of its id.
+struct StoredTypeFields {
+    RVRecordFormatObj format;
+    int32_t first = -1;
+};
+
+template <class Record>
+StoredTypeFields FieldsForChange(Discipline discipline, const Record& record) {
+    RVRecordFormatObj format = TypesFormatForChange(discipline, kIsLining<Record>);
+    const int32_t first = format ? format.GetFieldIndex(TXString::FromInteger(record.ID)) : -1;
+    return {format, first};
 }
 
 int32_t IdOfField(const RVRecordFormatObj& format, int32_t position) {
@@ -89,7 +101,7 @@ Record FindType(Discipline discipline, int32_t id) {
 template <class Record>
 bool AddType(Discipline discipline, Record& record, InsulationRangeList& ranges) {
     constexpr bool lining = kIsLining<Record>;
-    RVRecordFormatObj format = FormatForChange(discipline, lining);
+    RVRecordFormatObj format = TypesFormatForChange(discipline, lining);
     if (!format) return false;
     const int32_t count = format.GetFieldCount();
     int32_t id = count == 0 ? 1 : IdOfField(format, std::max(0, count - RunLength(lining))) + 1;
@@ -110,9 +122,8 @@ bool AddType(Discipline discipline, Record& record, InsulationRangeList& ranges)
 template <class Record>
 bool UpdateType(Discipline discipline, const Record& record, InsulationRangeList& ranges) {
     constexpr bool lining = kIsLining<Record>;
-    RVRecordFormatObj format = FormatForChange(discipline, lining);
+    auto [format, field] = FieldsForChange(discipline, record);
     if (!format) return false;
-    const int32_t field = format.GetFieldIndex(TXString::FromInteger(record.ID));
     bool written = true;
     if (field >= 0) {
         written = format.SetFieldText(field, record.Name) && format.SetFieldInt(field + 1, record.ClassId);
@@ -126,9 +137,8 @@ bool UpdateType(Discipline discipline, const Record& record, InsulationRangeList
 template <class Record>
 bool RemoveType(Discipline discipline, const Record& record) {
     constexpr bool lining = kIsLining<Record>;
-    RVRecordFormatObj format = FormatForChange(discipline, lining);
+    auto [format, field] = FieldsForChange(discipline, record);
     if (!format) return false;
-    const int32_t field = format.GetFieldIndex(TXString::FromInteger(record.ID));
     bool written = true;
     if (field >= 0) {
         if constexpr (lining) {

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <unordered_map>
 
-#include "ByteOrder.h"
+#include "core/host/ChunkItems.h"
 #include "core/host/RecordOperations.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
@@ -23,87 +23,33 @@ namespace {
 constexpr uint32_t kSystemsTag = RVTag("NKSD");
 constexpr int16_t kNone = RVDataSerializerSimple::kNoSubItem;
 
-// Items of one system in the chunk.
-enum Item : int16_t {
-    kId = 1,
-    kName,
-    kNumber,
-    kFamily,
-    kFamilyType,
-    kPanelId,
-    kPanelPosition,
-    kAdditionalLoad,
-    kNumberOfPoles,
-    kVoltageId,
-    kGroundWire,
-    kNeutralWire,
-};
-
 TXString AnchorName(Discipline discipline, int32_t id) {
     const TXString word = GetDisciplineFormatWord(discipline);
     return word.IsEmpty() ? word : "SSettings_" + word + "_" + TXString::FromInteger(id);
 }
 
-// The system at one position; false when any of the discipline's items is
-// missing or of another kind.
-bool ReadSystemItems(Discipline discipline, const RVDataSerializerSimple& in, uint32_t index, MEPSystemRecord& out) {
-    bool ok = in.ReadInt(kId, kNone, index, out.Id) && in.ReadText(kName, kNone, index, out.Name) &&
-              in.ReadInt(kNumber, kNone, index, out.Number) && in.ReadInt(kFamily, kNone, index, out.Family) &&
-              in.ReadInt(kFamilyType, kNone, index, out.FamilyType);
-    if (!ok || discipline != Discipline::kElectrical) return ok;
-    RVDataSerializerSimple::Raw8 poles{};
-    ok = in.ReadInt(kPanelId, kNone, index, out.PanelId) &&
-         in.ReadInt(kPanelPosition, kNone, index, out.PanelPosition) &&
-         in.ReadReal(kAdditionalLoad, kNone, index, out.AdditionalLoad) &&
-         in.ReadRaw(kNumberOfPoles, kNone, index, poles) && in.ReadInt(kVoltageId, kNone, index, out.VoltageId) &&
-         in.ReadBool(kGroundWire, kNone, index, out.GroundWire) &&
-         in.ReadBool(kNeutralWire, kNone, index, out.NeutralWire);
-    if (ok) out.NumberOfPoles = ByteOrder::FromLE(poles);
-    return ok;
-}
-
-// Writes one item of a system; the items in key order, the electrical ones
-// last.
-using ItemWriter = void (*)(RVDataSerializerSimple&, uint32_t, const MEPSystemRecord&);
-constexpr size_t kCommonItems = 5;
-const ItemWriter kItemWriters[] = {
-    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) { out.WriteInt(kId, kNone, i, r.Id); },
-    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) { out.WriteText(kName, kNone, i, r.Name); },
-    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
-        out.WriteInt(kNumber, kNone, i, r.Number);
-    },
-    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
-        out.WriteInt(kFamily, kNone, i, r.Family);
-    },
-    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
-        out.WriteInt(kFamilyType, kNone, i, r.FamilyType);
-    },
-    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
-        out.WriteInt(kPanelId, kNone, i, r.PanelId);
-    },
-    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
-        out.WriteInt(kPanelPosition, kNone, i, r.PanelPosition);
-    },
-    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
-        out.WriteReal(kAdditionalLoad, kNone, i, r.AdditionalLoad);
-    },
-    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
-        out.WriteRaw(kNumberOfPoles, kNone, i, ByteOrder::ToLE<8>(r.NumberOfPoles));
-    },
-    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
-        out.WriteInt(kVoltageId, kNone, i, r.VoltageId);
-    },
-    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
-        out.WriteBool(kGroundWire, kNone, i, r.GroundWire);
-    },
-    [](RVDataSerializerSimple& out, uint32_t i, const MEPSystemRecord& r) {
-        out.WriteBool(kNeutralWire, kNone, i, r.NeutralWire);
-    },
+// Where each member of a system is kept, items 1 on in order, the electrical
+// ones last. Item 1, the id, is there for every stored system.
+using R = MEPSystemRecord;
+constexpr int16_t kId = 1;
+constexpr ChunkItem<R> kSystemItems[] = {
+    {kId, &R::Id},          {2, &R::Name},       {3, &R::Number},        {4, &R::Family},
+    {5, &R::FamilyType},    {6, &R::PanelId},    {7, &R::PanelPosition}, {8, &R::AdditionalLoad},
+    {9, &R::NumberOfPoles}, {10, &R::VoltageId}, {11, &R::GroundWire},   {12, &R::NeutralWire},
 };
-static_assert(std::size(kItemWriters) == kNeutralWire, "one writer per item, in item order");
+static_assert(
+    [] {
+        for (size_t i = 0; i < std::size(kSystemItems); ++i)
+            if (kSystemItems[i].item != static_cast<int16_t>(i + 1)) return false;
+        return true;
+    }(),
+    "items 1 on, in order");
+constexpr size_t kCommonItems = 5;
 
-size_t ItemCount(Discipline discipline) {
-    return discipline == Discipline::kElectrical ? std::size(kItemWriters) : kCommonItems;
+// The items a system of the discipline keeps.
+ChunkItems<R> SystemItems(Discipline discipline) {
+    return std::span(kSystemItems)
+        .first(discipline == Discipline::kElectrical ? std::size(kSystemItems) : kCommonItems);
 }
 
 }  // namespace
@@ -141,7 +87,7 @@ const Decoded& DecodedSystems(Discipline discipline) {
         if (storage && in.FromBytes(bytes))
             for (uint32_t index = 0; in.HasValue(kId, kNone, index); ++index) {
                 MEPSystemRecord system;
-                if (!ReadSystemItems(discipline, in, index, system)) break;
+                if (!ReadChunkItems(in, index, SystemItems(discipline), system)) break;
                 last.byId.try_emplace(system.Id, last.systems.size());
                 last.systems.push_back(system);
             }
@@ -151,6 +97,15 @@ const Decoded& DecodedSystems(Discipline discipline) {
     // Taken after the reading, which may have made the storage.
     last.mark = gSDK->GetDocumentChangeMark();
     return last;
+}
+
+// The stored chunk as it stands, its storage recorded with the open undo step
+// before it changes.
+RVDataSerializerSimple LoadForChange(RVHandle storage) {
+    UndoScope().RecordBeforeModify(storage);
+    RVDataSerializerSimple chunk(storage, kSystemsTag);
+    chunk.Load();
+    return chunk;
 }
 
 }  // namespace
@@ -182,9 +137,7 @@ void AddSystem(Discipline discipline, MEPSystemRecord& record) {
         AssignNextSystemId(discipline, record, current);
         AssignNextSystemNumber(discipline, record, current);
     }
-    UndoScope().RecordBeforeModify(storage);
-    RVDataSerializerSimple chunk(storage, kSystemsTag);
-    chunk.Load();
+    RVDataSerializerSimple chunk = LoadForChange(storage);
     uint32_t count = 0;
     while (chunk.HasValue(kId, kNone, count)) ++count;
     WriteSystemItems(discipline, chunk, count, record);
@@ -194,9 +147,7 @@ void AddSystem(Discipline discipline, MEPSystemRecord& record) {
 void UpdateSystem(Discipline discipline, const MEPSystemRecord& record) {
     const RVHandle storage = GetSystemsStorage(discipline);
     if (!storage) return;
-    UndoScope().RecordBeforeModify(storage);
-    RVDataSerializerSimple chunk(storage, kSystemsTag);
-    chunk.Load();
+    RVDataSerializerSimple chunk = LoadForChange(storage);
     for (uint32_t index = 0; chunk.HasValue(kId, kNone, index); ++index) {
         int32_t id = -1;
         chunk.ReadInt(kId, kNone, index, id);
@@ -208,18 +159,12 @@ void UpdateSystem(Discipline discipline, const MEPSystemRecord& record) {
 }
 
 void RemoveSystem(Discipline discipline, const MEPSystemRecord& record) {
-    const RVHandle storage = GetSystemsStorage(discipline);
-    if (!storage) return;
-    UndoScope().RecordBeforeModify(storage);
     MEPSystemList systems = ReadSystemsChunk(discipline);
     const auto found =
         std::find_if(systems.begin(), systems.end(), [&](const MEPSystemRecord& s) { return s.Id == record.Id; });
     if (found == systems.end()) return;
     systems.erase(found);
-    RVDataSerializerSimple chunk(storage, kSystemsTag);
-    for (uint32_t index = 0; index < systems.size(); ++index)
-        WriteSystemItems(discipline, chunk, index, systems[index]);
-    chunk.Save(false);
+    StoreSystems(discipline, systems);
 }
 
 void StoreSystems(Discipline discipline, const MEPSystemList& systems) {
@@ -228,8 +173,8 @@ void StoreSystems(Discipline discipline, const MEPSystemList& systems) {
     UndoScope().RecordBeforeModify(storage);
     RVDataSerializerSimple chunk(storage, kSystemsTag);
     // Item by item, so that the chunk's keys come in ascending order.
-    for (size_t item = 0; item < ItemCount(discipline); ++item)
-        for (uint32_t index = 0; index < systems.size(); ++index) kItemWriters[item](chunk, index, systems[index]);
+    for (const auto& row : SystemItems(discipline))
+        for (uint32_t index = 0; index < systems.size(); ++index) WriteChunkItem(chunk, index, row, systems[index]);
     chunk.Save(false);
 }
 
@@ -298,7 +243,7 @@ RVHandle GetSystemSettingsFormat(Discipline discipline, const MEPSystemRecord& r
 
 void WriteSystemItems(Discipline discipline, RVDataSerializerSimple& serializer, uint32_t index,
                       const MEPSystemRecord& record) {
-    for (size_t item = 0; item < ItemCount(discipline); ++item) kItemWriters[item](serializer, index, record);
+    WriteChunkItems(serializer, index, SystemItems(discipline), record);
 }
 
 }  // namespace Norvaskel

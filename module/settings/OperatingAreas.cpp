@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/host/ChunkItems.h"
 #include "core/host/UndoScope.h"
 #include "core/records/SharedParams.h"
 #include "rvfc/RVClass.h"
@@ -16,22 +17,16 @@ using RVFC::Tools::RVDataSerializerSimple;
 namespace {
 
 constexpr uint32_t kAreasTag = RVTag("NKOA");
-constexpr int16_t kNone = RVDataSerializerSimple::kNoSubItem;
-enum Item : int16_t { kName = 1, kShape, kRadius, kAngle, kDirection, kActive, kClassName };
+using Area = OperatingArea;
+constexpr ChunkItem<Area> kAreaItems[] = {
+    {1, &Area::Name},      {2, AsShort(&Area::Shape)}, {3, &Area::Radius},    {4, &Area::Angle},
+    {5, &Area::Direction}, {6, &Area::Active},         {7, &Area::ClassName},
+};
 
 void StoreAreas(RVHandle object, const OperatingAreaList& list) {
     UndoScope().RecordBeforeModify(object);
     RVDataSerializerSimple out(object, kAreasTag);
-    for (uint32_t index = 0; index < list.size(); ++index) {
-        const OperatingArea& area = list[index];
-        out.WriteText(kName, kNone, index, area.Name);
-        out.WriteShort(kShape, kNone, index, static_cast<int16_t>(area.Shape));
-        out.WriteReal(kRadius, kNone, index, area.Radius);
-        out.WriteReal(kAngle, kNone, index, area.Angle);
-        out.WriteReal(kDirection, kNone, index, area.Direction);
-        out.WriteBool(kActive, kNone, index, area.Active);
-        out.WriteText(kClassName, kNone, index, area.ClassName);
-    }
+    for (uint32_t index = 0; index < list.size(); ++index) WriteChunkItems(out, index, kAreaItems, list[index]);
     out.Save(false);
 }
 
@@ -41,15 +36,9 @@ bool ReadOperatingAreas(RVHandle object, OperatingAreaList& list) {
     if (!object) return false;
     RVDataSerializerSimple in(object, kAreasTag);
     in.Load();
-    for (uint32_t index = 0; in.HasValue(kName, kNone, index); ++index) {
+    for (uint32_t index = 0;; ++index) {
         OperatingArea area;
-        int16_t shape = 0;
-        if (!in.ReadText(kName, kNone, index, area.Name) || !in.ReadShort(kShape, kNone, index, shape) ||
-            !in.ReadReal(kRadius, kNone, index, area.Radius) || !in.ReadReal(kAngle, kNone, index, area.Angle) ||
-            !in.ReadReal(kDirection, kNone, index, area.Direction) ||
-            !in.ReadBool(kActive, kNone, index, area.Active) || !in.ReadText(kClassName, kNone, index, area.ClassName))
-            break;
-        area.Shape = shape;
+        if (!ReadChunkItems(in, index, kAreaItems, area)) break;
         list.push_back(area);
     }
     return !list.empty();

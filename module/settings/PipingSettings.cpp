@@ -40,11 +40,6 @@ constexpr SettingsFormatDescription kFormat{
 
 }  // namespace
 
-PipingSettings::PipingSettings() { PipingSettings::Load(); }
-
-bool PipingSettings::Save() { return SaveSettings(kFormat, *this); }
-void PipingSettings::Verify(int32_t profile) { VerifySettings(kFormat, *this, profile); }
-void PipingSettings::Load() { LoadSettings(kFormat, *this); }
-RVHandle PipingSettings::GetOrCreateFormat() { return GetOrCreateSettingsFormat(kFormat, *this); }
+PipingSettings::PipingSettings() : StoredSettings(kFormat) {}
 
 }  // namespace Norvaskel

@@ -330,14 +330,7 @@ bool RVVoidObj::DrawOpening(RVHandle profile, const VoidSettingsRecord& settings
 }
 
 void RVVoidObj::AddCommentByCurrentUser(const TXString& text, bool statusChange, int16_t status) const {
-    std::vector<VoidOwnerRecord> owners = LoadVoidOwners();
-    const VoidOwnerRecord owner = GetOrAddVoidOwner(owners, TXString());
-    VoidCommentRecord comment;
-    comment.identity = owner.identity;
-    comment.ownerName = owner.ownerName;
-    comment.company = owner.company;
-    comment.text = text;
-    comment.timestamp = GetCurrentTimestamp();
+    VoidCommentRecord comment = NewVoidComment(text);
     comment.statusChange = statusChange;
     comment.status = status;
     AddVoidComment(m_handle, comment);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/host/ChunkItems.h"
 #include "core/host/UndoScope.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVRecordFormatObj.h"
@@ -33,13 +34,34 @@ RVDataSerializerSimple LoadChunk(RVHandle object, uint32_t tag) {
     return stream;
 }
 
-bool ReadDefinition(const RVDataSerializerSimple& in, uint32_t i, VoidDefinitionRecord& d) {
-    return in.ReadText(1, kSub, i, d.identifier) && in.ReadText(2, kSub, i, d.name) &&
-           in.ReadShort(3, kSub, i, d.objectType) && in.ReadText(4, kSub, i, d.objectName) &&
-           in.ReadShort(5, kSub, i, d.discipline) && in.ReadText(6, kSub, i, d.value) &&
-           in.ReadText(7, kSub, i, d.fieldName) && in.ReadText(8, kSub, i, d.recordName) &&
-           in.ReadShort(9, kSub, i, d.byScript) && in.ReadText(10, kSub, i, d.scriptName);
-}
+using Definition = VoidDefinitionRecord;
+constexpr ChunkItem<Definition> kDefinitionItems[] = {
+    {1, &Definition::identifier},  {2, &Definition::name},       {3, &Definition::objectType},
+    {4, &Definition::objectName},  {5, &Definition::discipline}, {6, &Definition::value},
+    {7, &Definition::fieldName},   {8, &Definition::recordName}, {9, &Definition::byScript},
+    {10, &Definition::scriptName},
+};
+
+// The settings' single values, at index 0 after the three clearance columns
+// (items 1 to 3).
+using Settings = VoidSettingsRecord;
+constexpr ChunkItem<Settings> kSettingsItems[] = {
+    {4, &Settings::minDistanceBetween},  {5, &Settings::circMinDiam},     {6, &Settings::circMaxDiam},
+    {7, &Settings::roundingStep},        {8, &Settings::lockOnAccepting}, {9, &Settings::commentOnCreation},
+    {10, &Settings::documentIdentifier},
+};
+
+using Owner = VoidOwnerRecord;
+constexpr ChunkItem<Owner> kOwnerItems[] = {{1, &Owner::identity}, {2, &Owner::ownerName}, {3, &Owner::company}};
+
+// The edit date (item 8) came later than the other items: a comment without
+// it was never edited.
+using Comment = VoidCommentRecord;
+constexpr ChunkItem<Comment> kCommentItems[] = {
+    {1, &Comment::timestamp}, {2, &Comment::identity},     {3, &Comment::ownerName}, {4, &Comment::company},
+    {5, &Comment::text},      {6, &Comment::statusChange}, {7, &Comment::status},
+};
+constexpr ChunkItem<Comment> kCommentEditItem{8, &Comment::edited};
 
 bool ReadSettings(const RVDataSerializerSimple& in, VoidSettingsRecord& s) {
     for (int16_t item = 1; item <= 3; ++item) {
@@ -47,10 +69,7 @@ bool ReadSettings(const RVDataSerializerSimple& in, VoidSettingsRecord& s) {
         for (uint32_t i = 0; i < column.size(); ++i)
             if (!in.ReadReal(item, kSub, i, column[i])) return false;
     }
-    return in.ReadReal(4, kSub, 0, s.minDistanceBetween) && in.ReadReal(5, kSub, 0, s.circMinDiam) &&
-           in.ReadReal(6, kSub, 0, s.circMaxDiam) && in.ReadReal(7, kSub, 0, s.roundingStep) &&
-           in.ReadBool(8, kSub, 0, s.lockOnAccepting) && in.ReadBool(9, kSub, 0, s.commentOnCreation) &&
-           in.ReadText(10, kSub, 0, s.documentIdentifier);
+    return ReadChunkItems(in, 0, kSettingsItems, s);
 }
 
 void WriteSettings(RVDataSerializerSimple& out, const VoidSettingsRecord& settings) {
@@ -59,26 +78,7 @@ void WriteSettings(RVDataSerializerSimple& out, const VoidSettingsRecord& settin
         out.WriteReal(2, kSub, i, settings.aboveRectangular[i]);
         out.WriteReal(3, kSub, i, settings.aroundCircular[i]);
     }
-    out.WriteReal(4, kSub, 0, settings.minDistanceBetween);
-    out.WriteReal(5, kSub, 0, settings.circMinDiam);
-    out.WriteReal(6, kSub, 0, settings.circMaxDiam);
-    out.WriteReal(7, kSub, 0, settings.roundingStep);
-    out.WriteBool(8, kSub, 0, settings.lockOnAccepting);
-    out.WriteBool(9, kSub, 0, settings.commentOnCreation);
-    out.WriteText(10, kSub, 0, settings.documentIdentifier);
-}
-
-bool ReadComment(const RVDataSerializerSimple& in, uint32_t i, VoidCommentRecord& c) {
-    return in.ReadInt(1, kSub, i, c.timestamp) && in.ReadText(2, kSub, i, c.identity) &&
-           in.ReadText(3, kSub, i, c.ownerName) && in.ReadText(4, kSub, i, c.company) &&
-           in.ReadText(5, kSub, i, c.text) && in.ReadBool(6, kSub, i, c.statusChange) &&
-           in.ReadShort(7, kSub, i, c.status);
-}
-
-// The edit date came later than the other items: a comment without it was
-// never edited.
-void ReadCommentEdit(const RVDataSerializerSimple& in, uint32_t i, VoidCommentRecord& c) {
-    if (!in.ReadInt(8, kSub, i, c.edited)) c.edited = -1;
+    WriteChunkItems(out, 0, kSettingsItems, settings);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ bool LoadVoidDefinitions(std::vector<VoidDefinitionRecord>& definitions) {
     const RVDataSerializerSimple in = LoadChunk(GetVoidSettingsStore(), kDefinitionsTag);
     for (uint32_t i = 0;; ++i) {
         VoidDefinitionRecord definition(VoidDefinitionRecord::kNoIdentifier);
-        if (!ReadDefinition(in, i, definition)) break;
+        if (!ReadChunkItems(in, i, kDefinitionItems, definition)) break;
         definitions.push_back(std::move(definition));
     }
     return !definitions.empty();
@@ -120,19 +120,7 @@ void SaveVoidDefinitions(const std::vector<VoidDefinitionRecord>& definitions) {
     const RVHandle store = GetVoidSettingsStore();
     if (!store) return;
     RVDataSerializerSimple out(store, kDefinitionsTag);
-    for (uint32_t i = 0; i < definitions.size(); ++i) {
-        const VoidDefinitionRecord& d = definitions[i];
-        out.WriteText(1, kSub, i, d.identifier);
-        out.WriteText(2, kSub, i, d.name);
-        out.WriteShort(3, kSub, i, d.objectType);
-        out.WriteText(4, kSub, i, d.objectName);
-        out.WriteShort(5, kSub, i, d.discipline);
-        out.WriteText(6, kSub, i, d.value);
-        out.WriteText(7, kSub, i, d.fieldName);
-        out.WriteText(8, kSub, i, d.recordName);
-        out.WriteShort(9, kSub, i, d.byScript);
-        out.WriteText(10, kSub, i, d.scriptName);
-    }
+    for (uint32_t i = 0; i < definitions.size(); ++i) WriteChunkItems(out, i, kDefinitionItems, definitions[i]);
     out.Save(false);
 }
 
@@ -213,9 +201,7 @@ std::vector<VoidOwnerRecord> LoadVoidOwners() {
     const RVDataSerializerSimple in = LoadChunk(GetVoidSettingsStore(), kOwnersTag);
     for (uint32_t i = 0;; ++i) {
         VoidOwnerRecord owner;
-        if (!in.ReadText(1, kSub, i, owner.identity) || !in.ReadText(2, kSub, i, owner.ownerName) ||
-            !in.ReadText(3, kSub, i, owner.company))
-            break;
+        if (!ReadChunkItems(in, i, kOwnerItems, owner)) break;
         owners.push_back(std::move(owner));
     }
     return owners;
@@ -226,11 +212,7 @@ void SaveVoidOwners(const std::vector<VoidOwnerRecord>& owners) {
     if (!store) return;
     RecordForUndo(store);
     RVDataSerializerSimple out(store, kOwnersTag);
-    for (uint32_t i = 0; i < owners.size(); ++i) {
-        out.WriteText(1, kSub, i, owners[i].identity);
-        out.WriteText(2, kSub, i, owners[i].ownerName);
-        out.WriteText(3, kSub, i, owners[i].company);
-    }
+    for (uint32_t i = 0; i < owners.size(); ++i) WriteChunkItems(out, i, kOwnerItems, owners[i]);
     out.Save(false);
 }
 
@@ -258,8 +240,8 @@ std::vector<VoidCommentRecord> LoadVoidComments(RVHandle voidObject) {
     const RVDataSerializerSimple in = LoadChunk(voidObject, kCommentsTag);
     for (uint32_t i = 0;; ++i) {
         VoidCommentRecord comment;
-        if (!ReadComment(in, i, comment)) break;
-        ReadCommentEdit(in, i, comment);
+        if (!ReadChunkItems(in, i, kCommentItems, comment)) break;
+        if (!ReadChunkItem(in, i, kCommentEditItem, comment)) comment.edited = -1;
         if (comment.IsValid()) comments.push_back(std::move(comment));
     }
     return comments;
@@ -268,6 +250,12 @@ std::vector<VoidCommentRecord> LoadVoidComments(RVHandle voidObject) {
 VoidCommentRecord GetLastVoidComment(RVHandle voidObject) {
     const std::vector<VoidCommentRecord> comments = LoadVoidComments(voidObject);
     return comments.empty() ? VoidCommentRecord() : comments.back();
+}
+
+VoidCommentRecord NewVoidComment(const TXString& text) {
+    std::vector<VoidOwnerRecord> owners = LoadVoidOwners();
+    const VoidOwnerRecord owner = GetOrAddVoidOwner(owners, TXString());
+    return {owner.identity, owner.ownerName, owner.company, text, GetCurrentTimestamp()};
 }
 
 void AddVoidComment(RVHandle voidObject, const VoidCommentRecord& comment) {
@@ -282,15 +270,8 @@ void SaveVoidComments(RVHandle voidObject, const std::vector<VoidCommentRecord>&
     RecordForUndo(voidObject);
     RVDataSerializerSimple out(voidObject, kCommentsTag);
     for (uint32_t i = 0; i < comments.size(); ++i) {
-        const VoidCommentRecord& c = comments[i];
-        out.WriteText(2, kSub, i, c.identity);
-        out.WriteText(3, kSub, i, c.ownerName);
-        out.WriteText(4, kSub, i, c.company);
-        out.WriteText(5, kSub, i, c.text);
-        out.WriteInt(1, kSub, i, c.timestamp);
-        out.WriteBool(6, kSub, i, c.statusChange);
-        out.WriteShort(7, kSub, i, c.status);
-        out.WriteInt(8, kSub, i, c.edited);
+        WriteChunkItems(out, i, kCommentItems, comments[i]);
+        WriteChunkItem(out, i, kCommentEditItem, comments[i]);
     }
     out.Save(false);
 }

@@ -44,6 +44,9 @@ TXString GetVoidOwnerDisplayName(const VoidOwnerRecord& owner);
 
 std::vector<VoidCommentRecord> LoadVoidComments(RVHandle voidObject);
 VoidCommentRecord GetLastVoidComment(RVHandle voidObject);
+// A comment of the current user (stored among the owners when new), written
+// now; it changes no status.
+VoidCommentRecord NewVoidComment(const TXString& text);
 void AddVoidComment(RVHandle voidObject, const VoidCommentRecord& comment);
 void SaveVoidComments(RVHandle voidObject, const std::vector<VoidCommentRecord>& comments);
 

@@ -348,11 +348,11 @@ TEST_F(DevicePaneTest, RowsFollowTheDevicesOwnValues) {
         CPSP_ElectricalDevice& pane = *PaneOf(c.type);
         const RVHandle device = Device(c.type, {});
         const TXString value = c.value;
-        RVParametricObj object(device);
+        RVFC::RVObjects::RVRecordObj record = RVParametricObj(device).GetParamRecord();
         if (value == TXString("true") || value == TXString("false"))
-            ASSERT_TRUE(object.SetParamBool(c.parameter, value == TXString("true")));
+            ASSERT_TRUE(record.SetFieldBool(c.parameter, value == TXString("true")));
         else
-            ASSERT_TRUE(object.SetParamText(c.parameter, value));
+            ASSERT_TRUE(record.SetFieldText(c.parameter, value));
         ASSERT_TRUE(Show(device, pane));
         EXPECT_EQ(Visible(pane, c.row), c.shown);
         palette().Close();

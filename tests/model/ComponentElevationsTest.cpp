@@ -36,7 +36,8 @@ struct ElevationCase {
 // Sets the parameters of the object.
 std::function<void(RVHandle)> Params(std::vector<std::pair<const char*, const char*>> texts) {
     return [texts = std::move(texts)](RVHandle object) {
-        for (const auto& [name, value] : texts) RVParametricObj(object).SetParamText(name, value);
+        RVFC::RVObjects::RVRecordObj record = RVParametricObj(object).GetParamRecord();
+        for (const auto& [name, value] : texts) EXPECT_TRUE(record.SetFieldText(name, value)) << name;
     };
 }
 

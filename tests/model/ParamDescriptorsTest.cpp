@@ -124,7 +124,9 @@ const std::vector<Family>& Families() {
           Of(ArrayObjectParam::kControlObjectElevation), Of(ArrayObjectParam::kIterationDistanceX),
           Of(ArrayObjectParam::kIterationDistanceY), Of(ArrayObjectParam::kIterationDistanceZ),
           Of(ArrayObjectParam::kIterationsX), Of(ArrayObjectParam::kIterationsY), Of(ArrayObjectParam::kIterationsZ),
-          Of(ArrayObjectParam::kResetObjectSettings), Of(ArrayObjectParam::kVerifyObjectTypes)}},
+          Of(ArrayObjectParam::kResetObjectSettings), Of(ArrayObjectParam::kVerifyObjectTypes),
+          // Per axis; the distances and iterations are the ones above.
+          Of(ArrayObjectParam::kSizes[0]), Of(ArrayObjectParam::kSizes[1]), Of(ArrayObjectParam::kSizes[2])}},
         {"SymbolObjectParam",
          {&SymbolObjectTables()},
          {Of(SymbolObjectParam::kCustomField1),

@@ -31,9 +31,9 @@ TEST(UnitConversionTest, ConvertersAgreeWithTheFactorTables) {
         {"percent from base", ConvertPercentFromBase(0, 0.125, 1), 12.5},
         {"percent to base", ConvertPercentToBase(0, 50), 0.5},
         {"no percent unit 1", ConvertPercentToBase(1, 50), 0},
-        {"volt-ampere", ConvertApparentPowerFromBase(0, 1234.56, 1), 1234.5},
-        {"no watt unit 1", ConvertElectricPowerToBase(1, 10), 0},
-        {"volt", ConvertVoltageToBase(0, 230), 230},
+        {"volt-ampere", ConvertElectricFromBase(0, 1234.56, 1), 1234.5},
+        {"no watt unit 1", ConvertElectricToBase(1, 10), 0},
+        {"volt", ConvertElectricToBase(0, 230), 230},
         {"an unknown unit is the internal unit", ConvertFlowToBase(5, 42, -3), 5},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.got, c.expected) << c.what;

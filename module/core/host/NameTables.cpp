@@ -26,6 +26,13 @@ constexpr std::array<ComponentTypeNames, 6> kComponentTypes{{
 
 TXString Localized(const char* table, const char* key) { return TXString::LoadLocalized(table, key); }
 
+// The caption of a code from a table of keys indexed by the code; empty for
+// a code outside the table.
+template <size_t N>
+TXString CaptionOfCode(const char* table, const char* const (&keys)[N], int32_t code) {
+    return code >= 0 && static_cast<size_t>(code) < N ? Localized(table, keys[code]) : TXString();
+}
+
 }  // namespace
 
 TXString GetComponentTypeName(Discipline discipline, ComponentType componentType) {
@@ -70,16 +77,7 @@ TXString GetConnectorKindName(ConnectorKind connectorKind) {
 }
 
 TXString GetShapeName(int32_t shape) {
-    switch (shape) {
-        case 0:
-            return Localized("Global", "choice_Round");
-        case 1:
-            return Localized("Global", "param_Rectangular");
-        case 2:
-            return Localized("Global", "choice_Oval");
-        default:
-            return {};
-    }
+    return CaptionOfCode(SectionShape::kCaptionTable, SectionShape::kCaptionKeys, shape);
 }
 
 TXString GetNominalSizeLabel(int32_t shape) {
@@ -95,16 +93,8 @@ TXString GetNominalSizeLabel(int32_t shape) {
 }
 
 TXString GetFlowDirectionName(int32_t flowDirection) {
-    switch (flowDirection) {
-        case 0:
-            return Localized("Global", "FlowDirection_In");
-        case 1:
-            return Localized("Global", "FlowDirection_Out");
-        case 2:
-            return Localized("Global", "FlowDirection_Bi");
-        default:
-            return {};
-    }
+    static constexpr const char* kKeys[] = {"FlowDirection_In", "FlowDirection_Out", "FlowDirection_Bi"};
+    return CaptionOfCode("Global", kKeys, flowDirection);
 }
 
 TXString GetDisciplineName(Discipline discipline) {

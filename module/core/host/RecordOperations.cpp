@@ -1,6 +1,9 @@
 #include "core/host/RecordOperations.h"
 
+#include <optional>
+
 #include "core/host/UndoScope.h"
+#include "core/records/FieldValueClass.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
@@ -57,38 +60,34 @@ void AttachRecordIfMissing(RVHandle object, const TXString& formatName) {
     RVRecordObj(formatName, object);
 }
 
+RVRecordFormatObj FormatForChange(RVHandle format) {
+    RVRecordFormatObj opened(format);
+    if (opened) UndoScope().RecordBeforeModify(opened.GetHandle());
+    return opened;
+}
+
 bool CopyRecordFieldValues(RVRecordObj source, RVRecordObj target) {
     bool copied = true;
     const int32_t count = source.GetFieldCount();
     for (int32_t i = 0; i < count; ++i) {
         const int32_t to = target.GetFieldIndex(source.GetFieldName(i));
         if (to < 0) continue;
-        switch (source.GetFieldType(i)) {
-            case 1:
+        // No copy for a field of another kind.
+        const std::optional<FieldValueClass> valueClass = FieldValueClassOf(source.GetFieldType(i));
+        if (!valueClass) continue;
+        switch (*valueClass) {
+            case FieldValueClass::kInteger:
                 copied = target.SetFieldInt(to, source.GetFieldInt(i)) && copied;
                 break;
-            case 2:
+            case FieldValueClass::kBoolean:
                 copied = target.SetFieldBool(to, source.GetFieldBool(i)) && copied;
                 break;
-            case 3:
-            case 7:
-            case 10:
-            case 11:
-            case 20:
-            case 21:
-            case 22:
+            case FieldValueClass::kReal:
                 copied = target.SetFieldReal(to, source.GetFieldReal(i)) && copied;
                 break;
-            case 4:
-            case 8:
-            case 9:
-            case 14:
-            case 18:
-            case 19:
+            case FieldValueClass::kText:
                 copied = target.SetFieldText(to, source.GetFieldText(i)) && copied;
                 break;
-            default:
-                break;  // no copy for other kinds
         }
     }
     return copied;

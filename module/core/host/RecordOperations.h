@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/RVRecordObj.h"
 
 namespace Norvaskel {
@@ -18,6 +19,10 @@ using RecordFormatList = std::vector<std::pair<TXString, TXString>>;
 // current undo event, and `created` set to 1. Null for an empty name.
 RVHandle GetOrCreateEmptyRecordFormat(uint8_t& created, const TXString& name, bool listed);
 RVHandle EnsureRecordFormat(const TXString& name, bool listed);
+
+// The record format of the handle, recorded with the host's open undo step
+// before it changes; null, nothing recorded, for a handle that is no format.
+RVFC::RVObjects::RVRecordFormatObj FormatForChange(RVHandle format);
 
 // Formats to offer: plain and/or parametric ones, with those whose property
 // 900 is false only when `alsoUnset` (always for parametric formats).

@@ -259,16 +259,8 @@ double ConvertPressureGradientFromBase(double value, int32_t pressureUnit, int32
                               decimals);
 }
 
-double ConvertApparentPowerToBase(int32_t unit, double value) { return SingleUnit(unit, value); }
-double ConvertApparentPowerFromBase(int32_t unit, double value, int32_t decimals) {
-    return TruncateToDecimals(SingleUnit(unit, value), decimals);
-}
-double ConvertElectricPowerToBase(int32_t unit, double value) { return SingleUnit(unit, value); }
-double ConvertElectricPowerFromBase(int32_t unit, double value, int32_t decimals) {
-    return TruncateToDecimals(SingleUnit(unit, value), decimals);
-}
-double ConvertVoltageToBase(int32_t unit, double value) { return SingleUnit(unit, value); }
-double ConvertVoltageFromBase(int32_t unit, double value, int32_t decimals) {
+double ConvertElectricToBase(int32_t unit, double value) { return SingleUnit(unit, value); }
+double ConvertElectricFromBase(int32_t unit, double value, int32_t decimals) {
     return TruncateToDecimals(SingleUnit(unit, value), decimals);
 }
 

@@ -56,12 +56,10 @@ double ConvertPressureToBase(int32_t unit, double value);
 double ConvertPressureFromBase(int32_t unit, double value, int32_t decimals);
 double ConvertPressureGradientToBase(int32_t pressureUnit, int32_t lengthUnit, double value);
 double ConvertPressureGradientFromBase(double value, int32_t pressureUnit, int32_t lengthUnit, int32_t decimals);
-double ConvertApparentPowerToBase(int32_t unit, double value);
-double ConvertApparentPowerFromBase(int32_t unit, double value, int32_t decimals);
-double ConvertElectricPowerToBase(int32_t unit, double value);
-double ConvertElectricPowerFromBase(int32_t unit, double value, int32_t decimals);
-double ConvertVoltageToBase(int32_t unit, double value);
-double ConvertVoltageFromBase(int32_t unit, double value, int32_t decimals);
+// Apparent power, electric power and voltage: each has the one display unit
+// 0, its internal unit (volt-ampere, watt, volt).
+double ConvertElectricToBase(int32_t unit, double value);
+double ConvertElectricFromBase(int32_t unit, double value, int32_t decimals);
 double ConvertPercentToBase(int32_t unit, double value);
 double ConvertPercentFromBase(int32_t unit, double value, int32_t decimals);
 

@@ -7,8 +7,21 @@
 // with the caption keys that show them.
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 namespace Norvaskel {
+
+// The code a document, a parameter or a host call holds for the value.
+template <class E>
+requires std::is_enum_v<E>
+constexpr std::underlying_type_t<E> ToCode(E value) { return static_cast<std::underlying_type_t<E>>(value); }
+
+// The value of a stored code from `first` to `last`; none for a code outside.
+template <class E>
+constexpr std::optional<E> FromCodeBetween(int32_t code, E first, E last) {
+    if (code < ToCode(first) || code > ToCode(last)) return std::nullopt;
+    return static_cast<E>(code);
+}
 
 // A discipline, as settings, systems and component objects store its code.
 enum class Discipline : int32_t {
@@ -19,11 +32,9 @@ enum class Discipline : int32_t {
     kElectrical = 3,  // the same code: cable carriers belong to electrical
 };
 
-constexpr int32_t ToCode(Discipline discipline) { return static_cast<int32_t>(discipline); }
 // The discipline of a stored code; none for a code outside 0 to 3.
 constexpr std::optional<Discipline> DisciplineFromCode(int32_t code) {
-    if (code < ToCode(Discipline::kNone) || code > ToCode(Discipline::kElectrical)) return std::nullopt;
-    return static_cast<Discipline>(code);
+    return FromCodeBetween(code, Discipline::kNone, Discipline::kElectrical);
 }
 
 // The kind of a connector object, in its own order: the order of the
@@ -37,11 +48,9 @@ enum class ConnectorKind : int32_t {
     kNone = 4,
 };
 
-constexpr int32_t ToCode(ConnectorKind kind) { return static_cast<int32_t>(kind); }
 // The kind of a code; none for a code outside 0 to 4.
 constexpr std::optional<ConnectorKind> ConnectorKindFromCode(int32_t code) {
-    if (code < ToCode(ConnectorKind::kElectrical) || code > ToCode(ConnectorKind::kNone)) return std::nullopt;
-    return static_cast<ConnectorKind>(code);
+    return FromCodeBetween(code, ConnectorKind::kElectrical, ConnectorKind::kNone);
 }
 
 // The discipline a connector of the kind serves: cable-carrier connectors
@@ -74,12 +83,10 @@ enum class ComponentType : int32_t {
     kPlaceholder = 8,
 };
 
-constexpr int32_t ToCode(ComponentType type) { return static_cast<int32_t>(type); }
 // The type of a stored code; none for 7 and for a code outside 0 to 8.
 constexpr std::optional<ComponentType> ComponentTypeFromCode(int32_t code) {
-    if (code < ToCode(ComponentType::kUnknown) || code > ToCode(ComponentType::kPlaceholder) || code == 7)
-        return std::nullopt;
-    return static_cast<ComponentType>(code);
+    if (code == 7) return std::nullopt;
+    return FromCodeBetween(code, ComponentType::kUnknown, ComponentType::kPlaceholder);
 }
 // The type of a code read from a document as it stands, named or not:
 // readers keep an unknown code so that it is reported and refused where the
@@ -104,8 +111,6 @@ enum class ChoiceSet : int16_t {
     kConnectionType = 149,    // placeholders: tee or tap
     kComponentType = 150,     // ComponentType
 };
-
-constexpr int16_t ToCode(ChoiceSet set) { return static_cast<int16_t>(set); }
 
 // Choice set 128, captions in table "Global" indexed by the code.
 namespace SectionShape {

@@ -6,6 +6,7 @@
 #include "core/host/UndoScope.h"
 #include "electrical/circuits/CircuitParameters.h"
 #include "model/circuits/RVCircuitObj.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "objects/PaneParameters.h"
 #include "rvfc/HostStrings.h"
@@ -206,15 +207,18 @@ bool CProviderShapePane_ElectricalCircuit::OnWidgetChange(const WidgetChangeMess
     }
     const RVHandle member = GetCurrentMember();
     if (!member || !change.access) return true;
-    const RVFC::RVObjects::RVParametricObj connector(member);
-    const TXString name = m_widgets.IsWidget(change.widgetID, kTagHAlign) ? kTagHAlign : kTagVAlign;
+    RVFC::RVObjects::RVParametricObj connector(member);
+    const RVFC::RVParam<TXString>& param = m_widgets.IsWidget(change.widgetID, kTagHAlign)
+                                               ? ConnectorParam::kCircuitTagHAlign
+                                               : ConnectorParam::kCircuitTagVAlign;
     if (change.objectToWidget) {
-        change.access->SetText(change.value, connector.GetParamText(name));
+        change.access->SetText(change.value, connector.Get(param));
         return true;
     }
     // Within the host's step of the edit, so undo takes the tag back.
     UndoScope().RecordBeforeModify(member);
-    connector.SetParamText(name, change.access->GetText(change.value));
+    // A member without the tag keeps none to align.
+    RVFC::IgnoreWriteFailure(connector.Set(param, change.access->GetText(change.value)));
     return true;
 }
 

@@ -10,8 +10,10 @@
 #include "core/host/PluginStyles.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ElectricalDeviceTypes.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_ManageOA.h"
 #include "model/circuits/CircuitLookups.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/electrical/RVDeviceObj.h"
 #include "objects/PaneParameters.h"
@@ -408,23 +410,24 @@ void CPSP_ElectricalDevice::MoveConnectorRows(const WidgetChangeMessage& change)
                                    TXString::FromInteger(static_cast<int64_t>(count)));
         return;
     }
-    const RVFC::RVObjects::RVParametricObj connector(current->Object);
+    RVFC::RVObjects::RVParametricObj connector(current->Object);
     // A row that shows one parameter of the connector as text, and writes it
     // back when `editable`.
-    const auto textRow = [&](const char* parameter, bool editable) {
+    const auto textRow = [&](const RVFC::RVParam<TXString>& parameter, bool editable) {
         if (change.objectToWidget)
-            change.access->SetText(change.value, connector.GetParamText(parameter));
+            change.access->SetText(change.value, connector.Get(parameter));
         else if (editable)
-            connector.SetParamText(parameter, change.access->GetText(change.value));
+            // A connector without the parameter has nothing to show it in.
+            RVFC::IgnoreWriteFailure(connector.Set(parameter, change.access->GetText(change.value)));
     };
     if (is("_Description"))
-        textRow("Description", true);
+        textRow(SharedParam::kDescription, true);
     else if (is("CFamilyTypeName"))
-        textRow("FamilyType", false);
+        textRow(SharedParam::kFamilyType, false);
     else if (is("CSystemName"))
-        textRow("System", false);
+        textRow(SharedParam::kSystem, false);
     else if (is("ApparentLoad_Balance"))
-        textRow("ApparentLoad_Balance", true);
+        textRow(ConnectorParam::kApparentLoadBalance, true);
 }
 
 void CPSP_ElectricalDevice::ShowCircuitCount(const WidgetChangeMessage& change) const {

@@ -6,6 +6,7 @@
 #include "core/records/ElectricalDeviceTypes.h"
 #include "electrical/panels/COEP_Assign.h"
 #include "model/circuits/CircuitOrder.h"
+#include "model/connectors/ConnectorParams.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVClass.h"
 #include "rvfc/RVParametricObj.h"
@@ -286,10 +287,11 @@ void COEPDialog::AddCircuitRow(Tab tab, const MEPSystemRecord& circuit, std::arr
 void COEPDialog::AddLoadCells(RVFC::RVUI::RVListBrowserCtrl& list, int32_t row, const MEPSystemRecord& circuit,
                               std::array<double, 3>& totals) {
     std::array<double, 3> loads{};
-    static constexpr const char* kPhaseLoads[] = {"ApparentLoad_Phase1", "ApparentLoad_Phase2", "ApparentLoad_Phase3"};
+    static constexpr std::array kPhaseLoads{ConnectorParam::kApparentLoadPhase1, ConnectorParam::kApparentLoadPhase2,
+                                            ConnectorParam::kApparentLoadPhase3};
     for (RVHandle member : CircuitConnectors(circuit)) {
         const RVFC::RVObjects::RVParametricObj connector(member);
-        for (size_t k = 0; k < 3; ++k) loads.at(k) += connector.GetParamReal(kPhaseLoads[k]);
+        for (size_t k = 0; k < 3; ++k) loads.at(k) += connector.Get(kPhaseLoads.at(k));
     }
     for (size_t k = 0; k < 3; ++k) {
         SetLoadCell(list, row, static_cast<int32_t>(k), loads.at(k));

@@ -118,6 +118,7 @@ bool ArrayObject_ProviderCursorHandles::OnHandleDragStart(const RVHandleContext&
 
 std::optional<ArrayResize> ArrayObject_ProviderCursorHandles::CurrentResize(const RVHandleContext& context,
                                                                             RVVector3D& cursorMove) const {
+    if (!IsCorner(context.index) || !context.object) return std::nullopt;
     HostSDK* sdk = gSDK;
     RVPoint3D cursor, corner;
     if (!sdk->GetToolCursorPoint3D(cursor) || !sdk->GetControlPoint(context.object, context.index, corner))
@@ -140,7 +141,6 @@ std::optional<ArrayResize> ArrayObject_ProviderCursorHandles::CurrentResize(cons
 
 bool ArrayObject_ProviderCursorHandles::OnHandleDrag(const RVHandleContext& context) {
     if (context.index < 0) return false;
-    if (!IsCorner(context.index) || !context.object) return true;
     RVVector3D cursorMove;
     const std::optional<ArrayResize> resize = CurrentResize(context, cursorMove);
     if (!resize) return true;
@@ -159,7 +159,6 @@ bool ArrayObject_ProviderCursorHandles::OnHandleDrag(const RVHandleContext& cont
 
 bool ArrayObject_ProviderCursorHandles::OnHandleDragEnd(const RVHandleContext& context) {
     if (context.index < 0) return false;
-    if (!IsCorner(context.index) || !context.object) return true;
     RVVector3D cursorMove;
     const std::optional<ArrayResize> resize = CurrentResize(context, cursorMove);
     if (!resize) return true;

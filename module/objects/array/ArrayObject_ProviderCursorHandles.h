@@ -50,7 +50,8 @@ public:
     bool IsHandleFeedbackShown() override { return false; }
 
 private:
-    // The resize the cursor gives now; nullopt without a control point.
+    // The resize the cursor gives now; nullopt for a handle that is no corner
+    // or without a control point.
     std::optional<ArrayResize> CurrentResize(const RVHandleContext& context, RVVector3D& cursorMove) const;
 
     HostPreferenceGuard m_preferences;

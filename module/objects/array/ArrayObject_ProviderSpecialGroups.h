@@ -2,19 +2,14 @@
 // How the profile group of an array, which holds its members, is presented:
 // the texts of the commands that enter and leave it, and the host's yes-or-no
 // questions about it.
-#include "IProviderSpecialGroups.h"
-#include "RVCOM.h"
+#include "shared/SpecialGroupTexts.h"
 
 namespace Norvaskel {
 
-class ArrayObject_ProviderSpecialGroups final : public RVCOMImpl<IProviderSpecialGroups> {
+class ArrayObject_ProviderSpecialGroups final : public SpecialGroupTexts {
 public:
-    TXString GetExitText() override;
-    TXString GetGroupTypeText() override;
-    TXString GetGroupText() override;
-    TXString GetEnterGroupText() override;
-    TXString GetEnterGroupTextAlternate() override;
-    TXString GetEnterConnectorGroupText() override;
+    ArrayObject_ProviderSpecialGroups() : SpecialGroupTexts("ProfileGroup_Array", "ProfileGroup_EnterArrayGroup") {}
+
     // Question 3 clears the selection before the group is entered.
     std::optional<bool> Answer(int32_t question) override;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/array/ArrayParams.h"
 #include "shared/ParameterTables.h"
 
 namespace Norvaskel {
@@ -13,30 +14,33 @@ namespace Type = RVParameterType;
 constexpr int16_t kBoundarySet = 128;
 constexpr int16_t kConfigurationSet = 129;
 
-constexpr RVParameterEntry Row(const char* name, const char* key, const char* defaultValue, int32_t type,
+namespace Param = ArrayObjectParam;
+
+template <typename T>
+constexpr RVParameterEntry Row(const RVFC::RVParam<T>& param, const char* key, const char* defaultValue, int32_t type,
                                int16_t choiceSet = 0) {
-    return {name, "Global", key, defaultValue, defaultValue, type, choiceSet};
+    return {param.name, "Global", key, defaultValue, defaultValue, type, choiceSet};
 }
 
 constexpr RVParameterEntry kParameters[] = {
-    Row("Class", "param_Class", "", Type::kClass),
+    Row(SharedParam::kClass, "param_Class", "", Type::kClass),
     // Set 0: filled at run time with the document's custom levels.
-    Row(ArrayParam::kReferenceLevel, "param_ReferenceLevel", "-1", Type::kPopup),
-    Row(ArrayParam::kBoundary, "param_Boundary", "0", Type::kPopup, kBoundarySet),
-    Row(ArrayParam::kConfiguration, "param_Configuration", "0", Type::kPopup, kConfigurationSet),
-    Row(ArrayParam::kControlObjectElevation, "param_ControlObjectElevation", "1", Type::kBoolean),
-    Row(ArrayParam::kLength, "param_Length", "1000", Type::kLength),
-    Row(ArrayParam::kWidth, "param_Width", "1000", Type::kLength),
-    Row(ArrayParam::kHeight, "param_Height", "1000", Type::kLength),
-    Row("IterationDistance_X", "param_IterationDistance", "0", Type::kLength),
-    Row("IterationDistance_Y", "param_IterationDistance", "0", Type::kLength),
-    Row("IterationDistance_Z", "param_IterationDistance", "0", Type::kLength),
-    Row("Iterations_X", "param_Iterations", "1", Type::kInteger),
-    Row("Iterations_Y", "param_Iterations", "1", Type::kInteger),
-    Row("Iterations_Z", "param_Iterations", "1", Type::kInteger),
-    Row(ArrayParam::kResetObjectSettings, "param_Reset", "0", Type::kBoolean),
-    Row(ArrayParam::kVerifyObjectTypes, "param_Reset", "0", Type::kBoolean),
-    Row("__Version", "param_DoNotChange", "2023.04.01", Type::kText),
+    Row(SharedParam::kReferenceLevel, "param_ReferenceLevel", "-1", Type::kPopup),
+    Row(Param::kBoundary, "param_Boundary", "0", Type::kPopup, kBoundarySet),
+    Row(Param::kConfiguration, "param_Configuration", "0", Type::kPopup, kConfigurationSet),
+    Row(Param::kControlObjectElevation, "param_ControlObjectElevation", "1", Type::kBoolean),
+    Row(Param::kSizes[0], "param_Length", "1000", Type::kLength),
+    Row(Param::kSizes[1], "param_Width", "1000", Type::kLength),
+    Row(Param::kSizes[2], "param_Height", "1000", Type::kLength),
+    Row(Param::kDistances[0], "param_IterationDistance", "0", Type::kLength),
+    Row(Param::kDistances[1], "param_IterationDistance", "0", Type::kLength),
+    Row(Param::kDistances[2], "param_IterationDistance", "0", Type::kLength),
+    Row(Param::kIterations[0], "param_Iterations", "1", Type::kInteger),
+    Row(Param::kIterations[1], "param_Iterations", "1", Type::kInteger),
+    Row(Param::kIterations[2], "param_Iterations", "1", Type::kInteger),
+    Row(Param::kResetObjectSettings, "param_Reset", "0", Type::kBoolean),
+    Row(Param::kVerifyObjectTypes, "param_Reset", "0", Type::kBoolean),
+    Row(SharedParam::kVersion, "param_DoNotChange", "2023.04.01", Type::kText),
     {"", "", "", "", "", 0, 0},
 };
 static_assert(CountParameters(kParameters) == 17);

@@ -2,7 +2,7 @@
 // The select-similar provider of the array object: arrays are alike when
 // their level, boundary, configuration, elevation switch and box agree.
 #include "RVCOM.h"
-#include "objects/array/ArrayParameters.h"
+#include "model/array/ArrayParams.h"
 #include "shared/NK_ISelectSimilarProvider.h"
 
 namespace Norvaskel {
@@ -13,10 +13,13 @@ public:
 
     std::vector<TXString> GetTextParameterNames() override { return {}; }
     std::vector<TXString> GetCompareParameterNames() override {
-        return {ArrayParam::kReferenceLevel, ArrayParam::kBoundary,
-                ArrayParam::kConfiguration,  ArrayParam::kControlObjectElevation,
-                ArrayParam::kLength,         ArrayParam::kWidth,
-                ArrayParam::kHeight};
+        return {SharedParam::kReferenceLevel.name,
+                ArrayObjectParam::kBoundary.name,
+                ArrayObjectParam::kConfiguration.name,
+                ArrayObjectParam::kControlObjectElevation.name,
+                SharedParam::kLength.name,
+                SharedParam::kWidth.name,
+                SharedParam::kHeight.name};
     }
 };
 

@@ -4,9 +4,9 @@
 
 #include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
-#include "objects/array/ArrayParameters.h"
+#include "model/array/ArrayParams.h"
+#include "objects/PaneParameters.h"
 #include "objects/array/RVArrayObj.h"
-#include "rvfc/RVFieldListObj.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
@@ -24,22 +24,19 @@ constexpr const char* kResetObjectSettings = "Button_ResetObjectSettings";
 constexpr const char* kResetExceptions = "Button_ResetExceptions";
 constexpr const char* kManageDefault = "Button_ManageDefault";
 
-Widget Param(const char* name) { return std::make_unique<CShapePaneWidgetParam>(name); }
+namespace Param = ArrayObjectParam;
+using SharedParam::kReferenceLevel;
+
+template <typename T>
+Widget ParamWidget(const RVFC::RVParam<T>& param) {
+    return std::make_unique<CShapePaneWidgetParam>(param.name);
+}
 Widget Raw(int32_t type, const TXString& caption) { return std::make_unique<CShapePaneWidgetRaw>(type, caption); }
 using DialogTexts::Global;
 
 bool IsRecordFormat(RVHandle object) {
     return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat;
 }
-
-// The parameters of a placed array, or the defaults of the type's format.
-class Parameters final : public RVFC::RVObjects::RVFieldListObj {
-public:
-    explicit Parameters(RVHandle object)
-        : RVFieldListObj(IsRecordFormat(object)       ? object
-                         : IsParametricObject(object) ? gSDK->GetParametricRecord(object)
-                                                      : nullptr) {}
-};
 
 }  // namespace
 
@@ -48,20 +45,21 @@ bool CProviderShapePane_ArrayObject::DefineWidgets(int32_t objectTypeCode, IWidg
     const auto add = [&](int16_t indent, const char* name, Widget widget) {
         m_widgets.AddWidget(editor, indent, name, std::move(widget));
     };
-    add(0, "Class", Param("Class"));
-    add(0, ArrayParam::kReferenceLevel,
-        std::make_unique<CShapePaneWidgetCustomPopup>(ArrayParam::kReferenceLevel, TXString(),
+    const auto addParam = [&](int16_t indent, const auto& param) { add(indent, param.name, ParamWidget(param)); };
+    addParam(0, SharedParam::kClass);
+    add(0, kReferenceLevel.name,
+        std::make_unique<CShapePaneWidgetCustomPopup>(kReferenceLevel.name, TXString(),
                                                       CShapePaneWidgetCustomPopup::kReferenceLevels, false));
-    add(0, ArrayParam::kBoundary, Param(ArrayParam::kBoundary));
-    add(0, ArrayParam::kConfiguration, Param(ArrayParam::kConfiguration));
-    add(0, ArrayParam::kControlObjectElevation, Param(ArrayParam::kControlObjectElevation));
+    addParam(0, Param::kBoundary);
+    addParam(0, Param::kConfiguration);
+    addParam(0, Param::kControlObjectElevation);
     constexpr const char* kDividers[3] = {"Divider_X", "Divider_Y", "Divider_Z"};
     constexpr const char* kAxisNames[3] = {"X", "Y", "Z"};
     for (size_t axis = 0; axis < 3; ++axis) {
         add(0, kDividers[axis], Raw(RVWidgetType::kSeparator, kAxisNames[axis]));
-        add(1, ArrayParam::kSizes[axis], Param(ArrayParam::kSizes[axis]));
-        add(1, ArrayParam::kDistances[axis], Param(ArrayParam::kDistances[axis]));
-        add(1, ArrayParam::kIterations[axis], Param(ArrayParam::kIterations[axis]));
+        addParam(1, Param::kSizes[axis]);
+        addParam(1, Param::kDistances[axis]);
+        addParam(1, Param::kIterations[axis]);
     }
     add(0, kResetObjectSettings, Raw(RVWidgetType::kPushButton, Global("param_ResetObjectSettings")));
     add(0, kResetExceptions, Raw(RVWidgetType::kPushButton, Global("param_ResetExceptions")));
@@ -75,10 +73,10 @@ bool CProviderShapePane_ArrayObject::IsDefaultsPane() const { return IsRecordFor
 
 void CProviderShapePane_ArrayObject::UpdateWidgets(IWidgetsProvider* widgets) {
     if (!m_object) return;
-    const Parameters parameters(m_object);
-    if (CShapePaneWidgetCustomPopup* levels = GetCustomPopupWidget(m_widgets, ArrayParam::kReferenceLevel)) {
+    const PaneParameters parameters(m_object);
+    if (CShapePaneWidgetCustomPopup* levels = GetCustomPopupWidget(m_widgets, kReferenceLevel.name)) {
         levels->MarkForRefill();
-        TXString selected = parameters.GetOptionalFieldText(ArrayParam::kReferenceLevel);
+        TXString selected = parameters.GetOptionalFieldText(kReferenceLevel.name);
         (void)levels->FillChoices(widgets, selected);
     }
     m_widgets.UpdateWidgets(m_object, widgets);
@@ -92,16 +90,16 @@ void CProviderShapePane_ArrayObject::UpdateWidgets(IWidgetsProvider* widgets) {
         array.GetIterationCounts(x, y, countZ);
         height = array.GetHeight();
     }
-    const bool byDistance = parameters.GetOptionalFieldText(ArrayParam::kConfiguration).ToInteger() == 1;
+    const bool byDistance = parameters.GetOptionalFieldText(Param::kConfiguration.name).ToInteger() == 1;
     const auto show = [&](const char* name, bool visible) {
         m_widgets.GetHostWidget(widgets, name).SetVisible(visible);
     };
     // Where the recalculation switches the elevation on by itself, the
     // switch is not offered.
-    show(ArrayParam::kControlObjectElevation, !defaults && !(height != 0 && countZ != 1));
+    show(Param::kControlObjectElevation.name, !defaults && !(height != 0 && countZ != 1));
     for (size_t axis = 0; axis < 3; ++axis) {
-        show(ArrayParam::kSizes[axis], !byDistance);
-        show(ArrayParam::kDistances[axis], byDistance);
+        show(Param::kSizes[axis].name, !byDistance);
+        show(Param::kDistances[axis].name, byDistance);
     }
     for (const char* button : {kResetObjectSettings, kResetExceptions, kManageDefault}) show(button, !defaults);
 }
@@ -117,7 +115,7 @@ void CProviderShapePane_ArrayObject::OnWidgetEvent(const WidgetEventMessage& eve
         gSDK->RequestParametricReset(m_object, RVResetRequest::k4);
     } else if (m_widgets.IsWidget(event.widgetID, kResetObjectSettings)) {
         recording.RecordBeforeModify(m_object);
-        const RVArrayObj array(m_object);
+        RVArrayObj array(m_object);
         array.SetResetObjectSettings();
         array.ResetObject();
     } else if (m_widgets.IsWidget(event.widgetID, kResetExceptions)) {

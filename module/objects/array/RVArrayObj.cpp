@@ -11,8 +11,8 @@
 #include "core/host/HostRoutines.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ElectricalDeviceTypes.h"
+#include "model/array/ArrayParams.h"
 #include "model/equipment/EquipmentSystems.h"
-#include "objects/array/ArrayParameters.h"
 #include "rvfc/Assert.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVLayerObj.h"
@@ -86,18 +86,18 @@ RVArrayObj::RVArrayObj(RVHandle object) : RVParametricObj(object) {
 
 void RVArrayObj::ReadParameters() {
     for (size_t axis = 0; axis < 3; ++axis) {
-        m_layout.counts[axis] = GetParamInt(ArrayParam::kIterations[axis]);
-        m_layout.size[axis] = GetParamReal(ArrayParam::kSizes[axis]);
-        m_layout.distance[axis] = GetParamReal(ArrayParam::kDistances[axis]);
+        m_layout.counts[axis] = Get(ArrayObjectParam::kIterations[axis]);
+        m_layout.size[axis] = Get(ArrayObjectParam::kSizes[axis]);
+        m_layout.distance[axis] = Get(ArrayObjectParam::kDistances[axis]);
     }
     // The pop-ups offer 0 and 1 only; any other stored value reads as 0.
-    m_layout.configuration = GetParamText(ArrayParam::kConfiguration).ToInteger() == 1
+    m_layout.configuration = Get(ArrayObjectParam::kConfiguration).ToInteger() == 1
                                  ? ArrayConfiguration::kByDistance
                                  : ArrayConfiguration::kByDistribution;
     m_layout.boundary =
-        GetParamText(ArrayParam::kBoundary).ToInteger() == 1 ? ArrayBoundary::kOuter : ArrayBoundary::kInner;
-    m_reset = GetParamBool(ArrayParam::kResetObjectSettings);
-    m_elevation = GetParamBool(ArrayParam::kControlObjectElevation);
+        Get(ArrayObjectParam::kBoundary).ToInteger() == 1 ? ArrayBoundary::kOuter : ArrayBoundary::kInner;
+    m_reset = Get(ArrayObjectParam::kResetObjectSettings);
+    m_elevation = Get(ArrayObjectParam::kControlObjectElevation);
 }
 
 void RVArrayObj::GetBoxSize(double& length, double& width, double& height) const {
@@ -108,7 +108,7 @@ void RVArrayObj::GetBoxSize(double& length, double& width, double& height) const
 
 void RVArrayObj::SetBoxSize(double length, double width, double height) {
     m_layout.size = {length, width, height};
-    for (size_t axis = 0; axis < 3; ++axis) SetParamReal(ArrayParam::kSizes[axis], m_layout.size[axis]);
+    for (size_t axis = 0; axis < 3; ++axis) WriteParameter(ArrayObjectParam::kSizes[axis], m_layout.size[axis]);
 }
 
 void RVArrayObj::GetIterationCounts(int64_t& x, int64_t& y, int64_t& z) const {
@@ -128,15 +128,14 @@ bool RVArrayObj::WithinBounds() const {
     return WithinArrayBounds(m_layout.counts, static_cast<int64_t>(GetMembers().size()));
 }
 
-void RVArrayObj::SetResetObjectSettings() const { SetParamBool(ArrayParam::kResetObjectSettings, true); }
+void RVArrayObj::SetResetObjectSettings() { WriteParameter(ArrayObjectParam::kResetObjectSettings, true); }
 
 void RVArrayObj::ComputeIterations() {
     CompleteLayout(m_layout);
-    const char* const* written =
-        m_layout.configuration == ArrayConfiguration::kByDistance ? ArrayParam::kSizes : ArrayParam::kDistances;
-    const std::array<double, 3>& values =
-        m_layout.configuration == ArrayConfiguration::kByDistance ? m_layout.size : m_layout.distance;
-    for (size_t axis = 0; axis < 3; ++axis) SetParamReal(written[axis], values[axis]);
+    const bool byDistance = m_layout.configuration == ArrayConfiguration::kByDistance;
+    const auto& written = byDistance ? ArrayObjectParam::kSizes : ArrayObjectParam::kDistances;
+    const std::array<double, 3>& values = byDistance ? m_layout.size : m_layout.distance;
+    for (size_t axis = 0; axis < 3; ++axis) WriteParameter(written[axis], values[axis]);
     m_positions = AllPositions(m_layout.counts);
     m_offsets.clear();
     m_offsets.reserve(m_positions.size());
@@ -162,7 +161,7 @@ int32_t RVArrayObj::Update() {
     for (size_t axis = 0; axis < 3; ++axis) {
         if (m_layout.counts[axis] >= 1) continue;
         m_layout.counts[axis] = 1;
-        SetParamInt(ArrayParam::kIterations[axis], 1);
+        WriteParameter(ArrayObjectParam::kIterations[axis], 1);
     }
     if (!WithinBounds()) {
         // Refused before anything is drawn or copied: the copies stay as they
@@ -177,14 +176,14 @@ int32_t RVArrayObj::Update() {
     if (ReadRefusedCounts()) WriteRefusedCounts(std::nullopt);
     if (m_layout.size[2] != 0 && !m_elevation && m_layout.counts[2] > 1) {
         m_elevation = true;
-        SetParamBool(ArrayParam::kControlObjectElevation, true);
+        WriteParameter(ArrayObjectParam::kControlObjectElevation, true);
     }
     ComputeIterations();
-    ApplyCustomLevel(array, ArrayParam::kReferenceLevel);
+    ApplyCustomLevel(array, SharedParam::kReferenceLevel);
     DeleteParametricContents(array, false, false);
     if (m_reset) {
         m_reset = false;
-        SetParamBool(ArrayParam::kResetObjectSettings, false);
+        WriteParameter(ArrayObjectParam::kResetObjectSettings, false);
         for (const MemberPosition& entry : ReadMemberPositions()) {
             UnlinkArrayCopy(entry.copy, array);
             DeleteArrayCopy(entry.copy);

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "objects/array/ArrayGrid.h"
@@ -63,7 +64,7 @@ public:
     // The m-th position (from 0) of the counts; nullopt past the last.
     std::optional<GridIndex> PositionAt(int64_t m) const { return Norvaskel::PositionAt(m_layout.counts, m); }
 
-    void SetResetObjectSettings() const;
+    void SetResetObjectSettings();
 
     std::vector<RVPoint3D> ReadExceptions() const;
     void WriteExceptions(const std::vector<RVPoint3D>& exceptions) const;
@@ -84,6 +85,12 @@ public:
 
 private:
     void ReadParameters();
+    // The array's own table registers every parameter it writes, so a write
+    // fails only on a handle that is no array, which has nothing to keep.
+    template <typename T>
+    void WriteParameter(const RVFC::RVParam<T>& param, const std::type_identity_t<T>& value) {
+        RVFC::IgnoreWriteFailure(Set(param, value));
+    }
     void DrawOutline() const;
     // Alerts the user that the counts exceed the bounds.
     void ShowBoundsAlert() const;

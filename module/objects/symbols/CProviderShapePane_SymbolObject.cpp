@@ -204,16 +204,19 @@ void CProviderShapePane_SymbolObject::UpdateWidgets(IWidgetsProvider* widgets) {
 TXString CProviderShapePane_SymbolObject::Read(const char* parameter) const {
     TXString value;
     if (gSDK->GetObjectTypeCode(m_object) == RVObjectType::kParametric)
-        value = RVFC::RVObjects::RVParametricObj(m_object).GetParamText(parameter);
+        value = RVFC::RVObjects::RVParametricObj(m_object).GetParamRecord().GetFieldText(parameter);
     else
         gSDK->GetFieldTextByName(m_object, parameter, value);
     return value;
 }
 
 void CProviderShapePane_SymbolObject::Write(const char* parameter, const TXString& value) const {
-    if (gSDK->GetObjectTypeCode(m_object) == RVObjectType::kParametric)
-        RVFC::RVObjects::RVParametricObj(m_object).SetParamText(parameter, value);
-    else
+    if (gSDK->GetObjectTypeCode(m_object) == RVObjectType::kParametric) {
+        // By the record, as the defaults are below: the pane names its
+        // parameters by the widgets' names. An unchanged text is not written.
+        RVFC::RVObjects::RVRecordObj record = RVFC::RVObjects::RVParametricObj(m_object).GetParamRecord();
+        if (record.GetFieldText(parameter) != value) RVFC::IgnoreWriteFailure(record.SetFieldText(parameter, value));
+    } else
         gSDK->SetFieldTextByName(m_object, parameter, value);
 }
 

@@ -67,11 +67,9 @@ double FromBase(const MEPSettings& s, int32_t kind, double value) {
             return ConvertVelocityFromBase(value, s.Unit_Velocity_Length, s.Unit_Velocity_Time,
                                            s.UnitPrecision_Velocity);
         case UnitQuantity::ApparentPower:
-            return ConvertApparentPowerFromBase(0, value, -1);
         case UnitQuantity::ElectricPower:
-            return ConvertElectricPowerFromBase(0, value, -1);
         case UnitQuantity::Voltage:
-            return ConvertVoltageFromBase(0, value, -1);
+            return ConvertElectricFromBase(0, value, -1);
         case UnitQuantity::Pressure:
             return ConvertPressureFromBase(s.Unit_Pressure, value, s.UnitPrecision_Pressure);
         case UnitQuantity::Percent:
@@ -91,11 +89,9 @@ double ToBase(const MEPSettings& s, int32_t kind, double value) {
         case UnitQuantity::Velocity:
             return ConvertVelocityToBase(value, s.Unit_Velocity_Length, s.Unit_Velocity_Time);
         case UnitQuantity::ApparentPower:
-            return ConvertApparentPowerToBase(0, value);
         case UnitQuantity::ElectricPower:
-            return ConvertElectricPowerToBase(0, value);
         case UnitQuantity::Voltage:
-            return ConvertVoltageToBase(0, value);
+            return ConvertElectricToBase(0, value);
         case UnitQuantity::Pressure:
             return ConvertPressureToBase(s.Unit_Pressure, value);
         case UnitQuantity::Percent:

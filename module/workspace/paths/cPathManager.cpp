@@ -4,6 +4,7 @@
 
 #include "Filing.h"
 #include "XMLFileInterface.h"
+#include "core/host/ChunkItems.h"
 #include "core/host/ModuleRecordFormats.h"
 #include "core/host/UndoScope.h"
 #include "rvfc/RVCOMPtr.h"
@@ -18,17 +19,12 @@ using RVFC::RVObjects::RVRecordFormatObj;
 using RVFC::Tools::RVDataSerializerSimple;
 
 const char* const kFileName = "Norvaskel/PathManager.xml";
-constexpr int16_t kNoSubItem = RVDataSerializerSimple::kNoSubItem;
 
-// The keys of one node's entry in the 'NKGD' chunk.
-enum EntryKey : int16_t {
-    kEnabled = 1,
-    kMode = 2,
-    kRelativePath = 3,
-    kCustomPath = 4,
-    kCategory = 5,
-    kSetting = 6,
-    kOwner = 7,
+// The items of one node's entry in the 'NKGD' chunk.
+using Node = PathManagerNode;
+constexpr ChunkItem<Node> kEntryItems[] = {
+    {1, &Node::Enabled},  {2, AsShort(&Node::Mode)}, {3, &Node::RelativePath}, {4, &Node::CustomPath},
+    {5, &Node::Category}, {6, &Node::Setting},       {7, &Node::Owner},
 };
 
 // The path manager's format; null when the name is held by something else.
@@ -78,20 +74,6 @@ std::vector<PathManagerNode> ReadFileNodes() {
     return nodes;
 }
 
-// One stored entry; false when any of its items cannot be read.
-bool ReadEntry(const RVDataSerializerSimple& data, uint32_t index, PathManagerNode& out) {
-    int16_t mode = 0;
-    if (!data.ReadBool(kEnabled, kNoSubItem, index, out.Enabled) || !data.ReadShort(kMode, kNoSubItem, index, mode) ||
-        !data.ReadText(kCustomPath, kNoSubItem, index, out.CustomPath) ||
-        !data.ReadText(kRelativePath, kNoSubItem, index, out.RelativePath) ||
-        !data.ReadText(kCategory, kNoSubItem, index, out.Category) ||
-        !data.ReadText(kSetting, kNoSubItem, index, out.Setting) ||
-        !data.ReadText(kOwner, kNoSubItem, index, out.Owner))
-        return false;
-    out.Mode = mode;
-    return true;
-}
-
 }  // namespace
 
 cPathManager::cPathManager() { Load(); }
@@ -109,7 +91,7 @@ void cPathManager::Load() {
     if (!data.Load()) return;
     for (uint32_t index = 0;; ++index) {
         PathManagerNode entry;
-        if (!ReadEntry(data, index, entry)) break;
+        if (!ReadChunkItems(data, index, kEntryItems, entry)) break;
         // Only damaged data holds another mode; such an entry is not taken,
         // so every node keeps a mode the dialog can show.
         if (!IsKnownPathMode(entry.Mode)) continue;
@@ -138,16 +120,7 @@ bool cPathManager::Save() const {
     const bool written = format.SetFieldBool("IsActive", IsActive) && format.SetFieldText("GlobalPath", GlobalPath);
 
     RVDataSerializerSimple data(format.GetHandle(), kPathManagerTag);
-    for (uint32_t i = 0; i < Nodes.size(); ++i) {
-        const PathManagerNode& node = Nodes[i];
-        data.WriteBool(kEnabled, kNoSubItem, i, node.Enabled);
-        data.WriteShort(kMode, kNoSubItem, i, static_cast<int16_t>(node.Mode));
-        data.WriteText(kRelativePath, kNoSubItem, i, node.RelativePath);
-        data.WriteText(kCustomPath, kNoSubItem, i, node.CustomPath);
-        data.WriteText(kCategory, kNoSubItem, i, node.Category);
-        data.WriteText(kSetting, kNoSubItem, i, node.Setting);
-        data.WriteText(kOwner, kNoSubItem, i, node.Owner);
-    }
+    for (uint32_t i = 0; i < Nodes.size(); ++i) WriteChunkItems(data, i, kEntryItems, Nodes[i]);
     return data.Save(false) && written;
 }
 

@@ -81,30 +81,12 @@ public:
             return SetChangedText(name, value);
     }
 
-    // Deprecated: by a name in a string, which a typo gets past the compiler.
-    // Kept only until the last callers that pass a name in a variable (the
-    // array object's per-axis parameters) move to descriptors; new code uses
-    // Get, GetOptional and Set, and code that works from names held in data
-    // goes through the record.
-    int32_t GetParamInt(const TXString& name) const { return m_record.GetFieldInt(name); }
-    bool GetParamBool(const TXString& name) const { return m_record.GetFieldBool(name); }
-    double GetParamReal(const TXString& name) const { return m_record.GetFieldReal(name); }
-    TXString GetParamText(const TXString& name) const { return m_record.GetFieldText(name); }
-    int32_t GetOptionalParamInt(const TXString& name) const { return m_record.GetOptionalFieldInt(name); }
-    bool GetOptionalParamBool(const TXString& name) const { return m_record.GetOptionalFieldBool(name); }
-    double GetOptionalParamReal(const TXString& name) const { return m_record.GetOptionalFieldReal(name); }
-    TXString GetOptionalParamText(const TXString& name) const { return m_record.GetOptionalFieldText(name); }
-
+    // By the parameter's place in the record, for code that walks every
+    // parameter or reaches the ones after a known one (control points).
     int32_t GetParamInt(int32_t index) const { return m_record.GetFieldInt(index); }
     bool GetParamBool(int32_t index) const { return m_record.GetFieldBool(index); }
     double GetParamReal(int32_t index) const { return m_record.GetFieldReal(index); }
     TXString GetParamText(int32_t index) const { return m_record.GetFieldText(index); }
-
-    // Deprecated, as the string reads above.
-    bool SetParamInt(const TXString& name, int32_t value) const { return Record().SetFieldInt(name, value); }
-    bool SetParamBool(const TXString& name, bool value) const { return Record().SetFieldBool(name, value); }
-    bool SetParamReal(const TXString& name, double value) const { return Record().SetFieldReal(name, value); }
-    bool SetParamText(const TXString& name, const TXString& value) const { return SetChangedText(name, value); }
     bool SetParamInt(int32_t index, int32_t value) const { return Record().SetFieldInt(index, value); }
     bool SetParamBool(int32_t index, bool value) const { return Record().SetFieldBool(index, value); }
     bool SetParamReal(int32_t index, double value) const { return Record().SetFieldReal(index, value); }
