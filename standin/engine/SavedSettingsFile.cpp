@@ -76,11 +76,7 @@ std::filesystem::path UserSavedSettingsFile() {
 }
 
 bool LoadSavedSettings(const std::filesystem::path& file, SavedSettingsStore& store, std::string& error) {
-    // Built in place: GCC 12 at -O3 takes `"\"" + text + "\""` for an
-    // overlapping copy (-Wrestrict) and fails the release build.
-    std::string name = file.string();
-    name.insert(name.begin(), '"');
-    name.push_back('"');
+    const std::string name = "\"" + file.string() + "\"";
     std::error_code code;
     const auto status = std::filesystem::status(file, code);
     if (status.type() == std::filesystem::file_type::not_found) {
