@@ -62,7 +62,7 @@ protected:
         EXPECT_TRUE(object.Set(PanelParam::kLimitCircuits, limit));
         EXPECT_TRUE(object.Set(PanelParam::kMaxCircuits, most));
         // Numbered as the step that makes a panel numbers it.
-        RVPanelObj(panel).AssignNumbers();
+        (void)RVPanelObj(panel).AssignNumbers();
         return panel;
     }
     RVParametricObj ConnectorOf(RVHandle device) { return RVParametricObj(RVDeviceObj(device).Connectors().at(0)); }
@@ -177,20 +177,20 @@ TEST_F(PanelsTest, PanelsAreNumberedAcrossKindsFromTheHighestNumberWhenTheirStep
     const RVHandle branch = Device("NK_BranchPanel");
     const RVHandle data = Device("NK_DataPanel");
     const RVHandle board = Device("NK_SwitchBoard");
-    RVPanelObj(branch).AssignNumbers();
+    (void)RVPanelObj(branch).AssignNumbers();
     EXPECT_EQ(IdOf(branch), 1);
-    RVDataPanelObj(data).AssignNumbers();
+    (void)RVDataPanelObj(data).AssignNumbers();
     EXPECT_EQ(IdOf(data), 2);
-    RVPanelObj(branch).AssignNumbers();
+    (void)RVPanelObj(branch).AssignNumbers();
     EXPECT_EQ(RVPanelObj(branch).GetPanelID(), 1);  // kept
 
     // Numbering goes on from the highest and fills no gap.
     EXPECT_TRUE(RVParametricObj(data).Set(PanelParam::kPanelID, 7));
-    RVSwitchBoardObj(board).AssignNumbers();
+    (void)RVSwitchBoardObj(board).AssignNumbers();
     EXPECT_EQ(IdOf(board), 8);
-    ClearPanelID(RVPanelObj(branch));
+    (void)ClearPanelID(RVPanelObj(branch));
     EXPECT_EQ(IdOf(branch), -1);
-    RVPanelObj(branch).AssignNumbers();
+    (void)RVPanelObj(branch).AssignNumbers();
     EXPECT_EQ(IdOf(branch), 9);
 
     EXPECT_EQ(RVBranchPanelObj(branch).GetDeviceType(), 12);

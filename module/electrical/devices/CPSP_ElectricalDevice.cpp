@@ -542,7 +542,8 @@ void CPSP_ElectricalDevice::RemoveFromSystem() const {
     if (!current || !current->Object) return;
     const std::vector<ElectricalConnectorData> left{*current};
     UndoScope().RecordBeforeModify(current->Object);
-    RVElectricalConnectorObj(current->Object).LeaveSystem();
+    // A connector that stays in its system changes no circuit.
+    if (!RVElectricalConnectorObj(current->Object).LeaveSystem()) return;
     UpdateCircuitsOfConnectors(left);
 }
 

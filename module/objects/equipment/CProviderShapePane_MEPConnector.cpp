@@ -226,7 +226,8 @@ void CProviderShapePane_MEPConnector::OnWidgetEvent(const WidgetEventMessage& ev
         // The copy still names the system left, whose circuit is redrawn.
         std::vector<ElectricalConnectorData> left;
         if (m_kind == ConnectorKind::kElectrical) left.push_back(RVElectricalConnectorObj(m_object).GetData());
-        connector->LeaveSystem();
+        // A connector that stays in its system changes no circuit.
+        if (!connector->LeaveSystem()) return;
         if (!left.empty()) UpdateCircuitsOfConnectors(left);
         return;
     }

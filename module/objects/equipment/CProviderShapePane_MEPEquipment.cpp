@@ -438,7 +438,8 @@ void CProviderShapePane_MEPEquipment::RemoveFromSystem(size_t group, bool& recal
     if (!wrapper) return;
     std::vector<ElectricalConnectorData> left;
     if (group == kElectrical) left.push_back(RVElectricalConnectorObj(connector).GetData());
-    wrapper->LeaveSystem();
+    // A connector that stays in its system changes no circuit.
+    if (!wrapper->LeaveSystem()) return;
     if (!left.empty()) UpdateCircuitsOfConnectors(left);
 }
 
