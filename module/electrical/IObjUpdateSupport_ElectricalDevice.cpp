@@ -74,7 +74,8 @@ void LeaveCarriedSystems(RVHandle device, bool withSystemSupport) {
         // One that stays in its system leaves its circuit as it was.
         if (connector->LeaveSystem() && electrical) left.push_back(before);
     }
-    if (!left.empty()) Norvaskel::UpdateCircuitsOfConnectors(left);
+    // A circuit refuses only without the refresh flag, and is redrawn all the same.
+    if (!left.empty()) RVFC::IgnoreWriteFailure(Norvaskel::UpdateCircuitsOfConnectors(left));
 }
 
 // A copy keeps no number of the object it was copied from.
@@ -156,7 +157,9 @@ void IObjUpdateSupport_ElectricalDevice::OnObjectEvent(IObjUpdateSupportContext*
     const int32_t deviceType = Norvaskel::GetElectricalDeviceType(object);
     const int32_t kind = context->GetEventKind();
     if (kind == RVObjectEvent::kDeleted) {
-        Norvaskel::RemoveDeviceFromSystems(object);
+        // The device is gone, and its systems' lists dropped it before any
+        // field was written.
+        RVFC::IgnoreWriteFailure(Norvaskel::RemoveDeviceFromSystems(object));
         return;
     }
     if (kind != RVObjectEvent::kReset && kind != RVObjectEvent::kCreated) return;

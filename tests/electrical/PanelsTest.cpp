@@ -168,7 +168,7 @@ TEST_F(PanelsTest, ReadingUnnumberedPanelsWritesNothingAndAnswersNone) {
     const int32_t all = -1;
     EXPECT_EQ(support->BuildPanelHierarchy(order, fed, all), 0);
     EXPECT_TRUE(fed.empty());
-    RVPanelObj(branch).UpdatePhaseLoads();
+    EXPECT_TRUE(RVPanelObj(branch).UpdatePhaseLoads());
     EXPECT_EQ(DocumentDifference(before, doc().Dump()), "");
     EXPECT_EQ(RVParametricObj(data).Get(PanelParam::kPanelID), -1);
 }
@@ -269,7 +269,7 @@ TEST_F(PanelsTest, PhaseLoadsSumPowerCircuitsByDemandFactorOntoTheSupplyConnecto
     Join(network, data);
 
     RVPanelObj wrapper(panel);
-    wrapper.UpdatePhaseLoads();
+    EXPECT_TRUE(wrapper.UpdatePhaseLoads());
     // The data circuit carries no load; an unclassified load counts whole.
     EXPECT_DOUBLE_EQ(wrapper.GetPhaseTotal(0), 1000 * factor / 100 + 1000);
     EXPECT_DOUBLE_EQ(wrapper.GetPhaseTotal(2), 50 * factor / 100);
@@ -278,7 +278,7 @@ TEST_F(PanelsTest, PhaseLoadsSumPowerCircuitsByDemandFactorOntoTheSupplyConnecto
 
     // Without a primary power connector the totals stay with the wrapper.
     const RVHandle bare = Panel("NK_BranchPanel", "B");
-    RVPanelObj(bare).UpdatePhaseLoads();
+    EXPECT_TRUE(RVPanelObj(bare).UpdatePhaseLoads());
     EXPECT_DOUBLE_EQ(ConnectorOf(bare).Get(ConnectorParam::kApparentLoadPhase1), 0);
 }
 

@@ -544,7 +544,8 @@ void CPSP_ElectricalDevice::RemoveFromSystem() const {
     UndoScope().RecordBeforeModify(current->Object);
     // A connector that stays in its system changes no circuit.
     if (!RVElectricalConnectorObj(current->Object).LeaveSystem()) return;
-    UpdateCircuitsOfConnectors(left);
+    // A circuit refuses only without the refresh flag, and is redrawn all the same.
+    RVFC::IgnoreWriteFailure(UpdateCircuitsOfConnectors(left));
 }
 
 }  // namespace Norvaskel

@@ -87,8 +87,9 @@ int32_t ElectricalDevice_EventSink::OnRecalculate() {
     // loads are summed, so that it counts.
     if (auto* panel = dynamic_cast<RVPanelObj*>(device.get()); panel && !panel->AssignNumbers())
         return RVRecalculateResult::kFailed;
-    if (m_deviceType == ElectricalDeviceType::kBranchPanel || m_deviceType == ElectricalDeviceType::kSwitchBoard)
-        UpdateAllPanelLoads();
+    if ((m_deviceType == ElectricalDeviceType::kBranchPanel || m_deviceType == ElectricalDeviceType::kSwitchBoard) &&
+        !UpdateAllPanelLoads())
+        return RVRecalculateResult::kFailed;
     return device->Reset();
 }
 

@@ -27,6 +27,6 @@ void UpdateCircuitObjects(std::vector<int32_t> systemIds);
 // connectors name it (made first where its family type creates circuits),
 // asking it to put its device points back. False when a circuit could not
 // be asked: it keeps its old device points.
-bool UpdateCircuitsOfConnectors(const std::vector<ElectricalConnectorData>& connectors);
+[[nodiscard]] bool UpdateCircuitsOfConnectors(const std::vector<ElectricalConnectorData>& connectors);
 
 }  // namespace Norvaskel

@@ -67,9 +67,9 @@ public:
     // them in turn. The connector is recorded with the host's current undo
     // event before it is written. An unnumbered panel feeds nothing. False
     // when the totals could not be written.
-    virtual bool UpdatePhaseLoads();
+    [[nodiscard]] virtual bool UpdatePhaseLoads();
     // The same from inputs read before (PanelLoadInputs::Read).
-    bool UpdatePhaseLoads(const PanelLoadInputs& inputs);
+    [[nodiscard]] bool UpdatePhaseLoads(const PanelLoadInputs& inputs);
     double GetPhaseTotal(int32_t phase) const { return m_phaseTotals.at(static_cast<size_t>(phase)); }
 
 protected:

@@ -3,6 +3,7 @@
 #include "core/host/StandardAlerts.h"
 #include "core/host/UndoScope.h"
 #include "model/circuits/CircuitLookups.h"
+#include "model/WriteTally.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/MEPSystems.h"
@@ -109,14 +110,16 @@ bool RemoveEquipmentFromSystem(RVHandle equipment, Discipline discipline, const 
     RemoveHandlesOfOtherDiscipline(connectors, discipline);
     if (connectors.empty()) return true;
     const UndoScope recording;
+    // Every connector that can leave does: the system's lists drop even one
+    // that refuses a write.
+    WriteTally left;
     for (RVHandle connector : connectors) {
         recording.RecordBeforeModify(equipment);
         if (ReadFacts(connector, discipline).systemIndex != system.Id) continue;
         recording.RecordBeforeModify(connector);
-        const std::unique_ptr<RVMEPConnectorObj> c = CreateMEPConnectorObj(connector);
-        if (c && !c->LeaveSystem()) return false;
+        if (const std::unique_ptr<RVMEPConnectorObj> c = CreateMEPConnectorObj(connector)) left(c->LeaveSystem());
     }
-    return true;
+    return left.AllWritten();
 }
 
 bool ClearOtherPrimaryConnectors(RVHandle connector) {
@@ -152,15 +155,17 @@ bool RemoveDeviceFromSystems(RVHandle device) {
     std::vector<RVHandle> connectors;
     wrapper.GetConnectorHandles(connectors, Discipline::kNone);
     const UndoScope recording;
+    WriteTally left;
     for (RVHandle connector : connectors) {
         std::unique_ptr<RVMEPConnectorObj> c = CreateMEPConnectorObj(connector);
         if (!c) continue;
         MEPSystemRecord system;
         if (!FindSystemById(c->GetDiscipline(), c->GetData().SystemIndex, system)) continue;
         recording.RecordBeforeModify(connector);
-        if (!c->LeaveSystem()) return false;
+        left(c->LeaveSystem());
     }
-    return UpdateCircuitsOfConnectors(electrical);
+    left(UpdateCircuitsOfConnectors(electrical));
+    return left.AllWritten();
 }
 
 }  // namespace Norvaskel

@@ -440,7 +440,8 @@ void CProviderShapePane_MEPEquipment::RemoveFromSystem(size_t group, bool& recal
     if (group == kElectrical) left.push_back(RVElectricalConnectorObj(connector).GetData());
     // A connector that stays in its system changes no circuit.
     if (!wrapper->LeaveSystem()) return;
-    if (!left.empty()) UpdateCircuitsOfConnectors(left);
+    // A circuit refuses only without the refresh flag, and is redrawn all the same.
+    if (!left.empty()) RVFC::IgnoreWriteFailure(UpdateCircuitsOfConnectors(left));
 }
 
 bool CProviderShapePane_MEPEquipment::OnWidgetChange(const WidgetChangeMessage& change) {
