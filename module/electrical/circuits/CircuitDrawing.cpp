@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "IParametricEventSink.h"
-
 #include "core/geometry/ParametricContents.h"
 #include "core/host/ClassAttributes.h"
 #include "core/host/UndoScope.h"

@@ -31,10 +31,9 @@ public:
     // control points, the wires and on power circuits their tick marks, and
     // hands the host the circuit's attached group; 0, or
     // RVRecalculateResult::kFailed when a tag's place or the refresh flag
-    // could not be written. Nothing is drawn
-    // for a system that is not valid. Defined with the electrical feature
-    // (electrical/circuits/CircuitDrawing.cpp), above the equipment wrappers
-    // it reads.
+    // could not be written. Nothing is drawn for a system that is not valid.
+    // Defined with the electrical feature (electrical/circuits/CircuitDrawing.cpp),
+    // above the equipment wrappers it reads.
     virtual int32_t Regenerate();
 
     // A new open 2D polyline in the circuit's coordinates from start to end,
