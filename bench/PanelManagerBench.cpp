@@ -52,7 +52,7 @@ void Fill(Host& host, int32_t panels) {
         const RVHandle panel = Device(host, "NK_BranchPanel");
         RequireWritten(
             RVFC::RVObjects::RVParametricObj(panel).Set(PanelParam::kPanelName, ("P" + std::to_string(p)).c_str()));
-        RVPanelObj(panel).AssignNumbers();
+        RequireWritten(RVPanelObj(panel).AssignNumbers());
         const int32_t id = RVPanelObj(panel).GetPanelID();
         for (int32_t c = 0; c < kCircuitsPerPanel; ++c) {
             MEPSystemRecord circuit;

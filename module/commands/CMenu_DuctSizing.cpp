@@ -78,15 +78,18 @@ TXString JoinNames(const std::vector<TXString>& names) {
 }
 
 // One message for everything the user must know about the run.
-void ReportUnsized(const std::vector<TXString>& withoutMedium, const std::vector<TXString>& lastCandidate) {
-    if (withoutMedium.empty() && lastCandidate.empty()) return;
+void ReportUnsized(const std::vector<TXString>& withoutMedium, const std::vector<TXString>& lastCandidate,
+                   const std::vector<TXString>& notWritten) {
+    if (withoutMedium.empty() && lastCandidate.empty() && notWritten.empty()) return;
     TXString details;
-    if (!withoutMedium.empty())
-        details += TXString::LoadLocalized("MEPSizing", "Sizing_NoMedium") + " " + JoinNames(withoutMedium);
-    if (!lastCandidate.empty()) {
+    const auto add = [&details](const char* key, const std::vector<TXString>& names) {
+        if (names.empty()) return;
         if (!details.IsEmpty()) details += "\n";
-        details += TXString::LoadLocalized("MEPSizing", "Sizing_NoSizeAccepted") + " " + JoinNames(lastCandidate);
-    }
+        details += TXString::LoadLocalized("MEPSizing", key) + " " + JoinNames(names);
+    };
+    add("Sizing_NoMedium", withoutMedium);
+    add("Sizing_NoSizeAccepted", lastCandidate);
+    add("Sizing_NotWritten", notWritten);
     gSDK->ShowInformationAlert(TXString::LoadLocalized("MEPSizing", "Sizing_Incomplete_Title"), details, 0);
 }
 
@@ -162,7 +165,10 @@ public:
         if (m_catalogue) component.SetMaterialCatalogue(*m_catalogue);
         SectionSize start;
         component.GetSection(start, false);
-        if (m_choice.UseConstraints) ApplyConstraints(component, own, properties, start);
+        if (m_choice.UseConstraints && !ApplyConstraints(component, own, properties, start)) {
+            m_notWritten.push_back(NameOf(object));
+            return;
+        }
 
         const std::vector<SectionSize> candidates =
             m_sink.BuildSizeCandidates(own.Dimensions, properties.LockWidth, properties.LockHeight, m_settings, start);
@@ -176,7 +182,10 @@ public:
             return;
         }
         // The flow does not depend on the candidate: one update per component.
-        component.UpdateHydraulicResults();
+        if (!component.UpdateHydraulicResults()) {
+            m_notWritten.push_back(NameOf(object));
+            return;
+        }
         const double flow = component.Get(SharedParam::kFlow);
 
         const std::optional<size_t> accepted = FirstAcceptedCandidate(
@@ -188,17 +197,20 @@ public:
         if (!accepted) m_lastCandidate.push_back(NameOf(object));
         const SectionSize& chosen = accepted ? candidates[*accepted] : candidates.back();
         if (!SizeChanges(chosen, start)) return;
-        SetComponentSize(object, chosen.Width.Nominal, chosen.Height.Nominal);
+        if (!SetComponentSize(object, chosen.Width.Nominal, chosen.Height.Nominal))
+            m_notWritten.push_back(NameOf(object));
         gSDK->ResetObject(object);
     }
 
     const std::vector<TXString>& WithoutMedium() const { return m_withoutMedium; }
     const std::vector<TXString>& LastCandidate() const { return m_lastCandidate; }
+    const std::vector<TXString>& NotWritten() const { return m_notWritten; }
 
 private:
     // The choice's names and locks, on the component where its material has
-    // the size, and on what the candidates start from.
-    void ApplyConstraints(RVMEPComponentObj& component, const MaterialRecord& own, MEPComponentProperties& properties,
+    // the size, and on what the candidates start from; false when the
+    // component did not take them.
+    bool ApplyConstraints(RVMEPComponentObj& component, const MaterialRecord& own, MEPComponentProperties& properties,
                           SectionSize& start) const {
         properties.Width = m_choice.WidthName;
         properties.LockWidth = m_choice.LockWidth;
@@ -206,9 +218,10 @@ private:
         properties.LockHeight = m_choice.LockHeight;
         start.Width.Nominal = m_choice.WidthName;
         start.Height.Nominal = m_choice.HeightName;
-        if (MaterialHasDimension(own, m_choice.WidthName)) component.SetWidth(m_choice.WidthName, m_choice.LockWidth);
-        if (MaterialHasDimension(own, m_choice.HeightName))
-            component.SetHeight(m_choice.HeightName, m_choice.LockHeight);
+        if (MaterialHasDimension(own, m_choice.WidthName) && !component.SetWidth(m_choice.WidthName, m_choice.LockWidth))
+            return false;
+        return !MaterialHasDimension(own, m_choice.HeightName) ||
+               component.SetHeight(m_choice.HeightName, m_choice.LockHeight);
     }
 
     const CMenu_DuctSizing_EventSink& m_sink;
@@ -223,6 +236,7 @@ private:
     MediumCache m_media;
     std::vector<TXString> m_withoutMedium;
     std::vector<TXString> m_lastCandidate;
+    std::vector<TXString> m_notWritten;
 };
 
 }  // namespace
@@ -272,7 +286,7 @@ void CMenu_DuctSizing_EventSink::OnExecute(int32_t /*chunk*/) {
     SizingRun run{*this,    settings,  request->Choice, method.get(),
                   criteria, materials, discipline,      firstProperties.Family};
     for (RVFC::RVObjects::RVObjectIterator it(first); it; it.Next()) run.Size(it.Current(), step);
-    ReportUnsized(run.WithoutMedium(), run.LastCandidate());
+    ReportUnsized(run.WithoutMedium(), run.LastCandidate(), run.NotWritten());
 }
 
 }  // namespace Norvaskel

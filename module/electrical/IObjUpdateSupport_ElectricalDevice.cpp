@@ -65,14 +65,17 @@ void LeaveCarriedSystems(RVHandle device, bool withSystemSupport) {
     for (RVHandle handle : connectors) {
         const std::unique_ptr<Norvaskel::RVMEPConnectorObj> connector = Norvaskel::CreateMEPConnectorObj(handle);
         if (!connector || !connector->IsInSystem()) continue;
-        if (Norvaskel::IsElectricalConnectorObject(handle)) {
-            if (!withSystemSupport) continue;
-            left.push_back(Norvaskel::RVElectricalConnectorObj(handle).GetData());
-        }
+        const bool electrical = Norvaskel::IsElectricalConnectorObject(handle);
+        if (electrical && !withSystemSupport) continue;
+        // Read before leaving: the copy still names the circuit to redraw.
+        const ElectricalConnectorData before =
+            electrical ? Norvaskel::RVElectricalConnectorObj(handle).GetData() : ElectricalConnectorData{};
         recording.RecordBeforeModify(handle);
-        connector->LeaveSystem();
+        // One that stays in its system leaves its circuit as it was.
+        if (connector->LeaveSystem() && electrical) left.push_back(before);
     }
-    if (!left.empty()) Norvaskel::UpdateCircuitsOfConnectors(left);
+    // A circuit refuses only without the refresh flag, and is redrawn all the same.
+    if (!left.empty()) RVFC::IgnoreWriteFailure(Norvaskel::UpdateCircuitsOfConnectors(left));
 }
 
 // A copy keeps no number of the object it was copied from.
@@ -81,10 +84,12 @@ void ClearNumbers(RVHandle device, int32_t deviceType) {
     const Norvaskel::UndoScope recording;
     if (deviceType == kSwitch) {
         recording.RecordBeforeModify(device);
-        Norvaskel::ClearSwitchID(device);
+        // Refused only by a device without the number, which has none to keep.
+        RVFC::IgnoreWriteFailure(Norvaskel::ClearSwitchID(device));
     } else if (deviceType == kBranchPanel || deviceType == kSwitchBoard || deviceType == kDataPanel) {
         recording.RecordBeforeModify(device);
-        Norvaskel::ClearPanelID(Norvaskel::RVPanelObj(device));
+        // Refused only by a panel without the number, which has none to keep.
+        RVFC::IgnoreWriteFailure(Norvaskel::ClearPanelID(Norvaskel::RVPanelObj(device)));
     }
 }
 
@@ -116,21 +121,24 @@ void JoinCircuitsWithRoom(RVHandle device, IMEPSystemSupport& support) {
         // in no system afterwards, and keeps its own family (joining an
         // empty record would write the record's family -1 over it).
         if (!Norvaskel::FindSystemById(Discipline::kElectrical, entry.SystemIndex, system)) {
-            if (connector.IsInSystem()) connector.LeaveSystem();
+            // The system's list drops it even when a field refuses the write.
+            if (connector.IsInSystem()) RVFC::IgnoreWriteFailure(connector.LeaveSystem());
             continue;
         }
         if (settings.MaxComponents > 0) {
             int32_t discipline = ToCode(Discipline::kElectrical);
             const size_t count = support.GetSystemObjects(discipline, system).size();
             if (count >= static_cast<size_t>(settings.MaxComponents)) {
-                connector.SetPrimary(true);
-                connector.LeaveSystem();
-                gSDK->RegenerateObject(entry.Object);
+                // One that cannot be turned away is left as it came, and the
+                // user is told of the full circuit all the same.
+                if (connector.SetPrimary(true) && connector.LeaveSystem()) gSDK->RegenerateObject(entry.Object);
                 turnedAway = true;
                 continue;
             }
         }
-        connector.JoinSystem(system);
+        // Refused only by a connector without the system fields: it stays
+        // out of the circuit, as one the circuit never listed.
+        RVFC::IgnoreWriteFailure(connector.JoinSystem(system));
     }
     if (turnedAway) Norvaskel::ShowCircuitFullAlert();
 }
@@ -149,7 +157,9 @@ void IObjUpdateSupport_ElectricalDevice::OnObjectEvent(IObjUpdateSupportContext*
     const int32_t deviceType = Norvaskel::GetElectricalDeviceType(object);
     const int32_t kind = context->GetEventKind();
     if (kind == RVObjectEvent::kDeleted) {
-        Norvaskel::RemoveDeviceFromSystems(object);
+        // The device is gone, and its systems' lists dropped it before any
+        // field was written.
+        RVFC::IgnoreWriteFailure(Norvaskel::RemoveDeviceFromSystems(object));
         return;
     }
     if (kind != RVObjectEvent::kReset && kind != RVObjectEvent::kCreated) return;

@@ -6,6 +6,7 @@
 
 #include "core/host/StandardAlerts.h"
 #include "core/records/ElectricalDeviceTypes.h"
+#include "model/WriteTally.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "rvfc/RVCOMPtr.h"
 #include "settings/MEPSystems.h"
@@ -137,17 +138,20 @@ int32_t IElectricalSystemSupport::AssignCircuitToPanel(const MEPSystemRecord& ci
 
 namespace Norvaskel {
 
-void UpdateAllPanelLoads() {
+bool UpdateAllPanelLoads() {
     using RerureVidez::Objects::IElectricalSystemSupport;
     RVFC::RVCOMPtr<IElectricalSystemSupport> support(IElectricalSystemSupport::kID);
-    if (!support) return;
+    if (!support) return true;
     std::vector<PanelInfo> order;
     std::vector<RVHandle> fed;
     const int32_t power = 0;
-    if (support->BuildPanelHierarchy(order, fed, power) != IElectricalSystemSupport::kDone) return;
+    if (support->BuildPanelHierarchy(order, fed, power) != IElectricalSystemSupport::kDone) return true;
     // The circuits and load tables do not change while the loads climb.
     const Norvaskel::PanelLoadInputs inputs = Norvaskel::PanelLoadInputs::Read();
-    for (const PanelInfo& panel : order) RVPanelObj(panel.Object).UpdatePhaseLoads(inputs);
+    // Every panel that can take its loads does, so the rest stay current.
+    WriteTally written;
+    for (const PanelInfo& panel : order) written(RVPanelObj(panel.Object).UpdatePhaseLoads(inputs));
+    return written.AllWritten();
 }
 
 }  // namespace Norvaskel

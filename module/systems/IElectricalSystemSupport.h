@@ -18,8 +18,8 @@ struct SymbolCount {
 };
 
 // Recomputes the phase loads of every power panel, sub-panels before the
-// panels that feed them.
-void UpdateAllPanelLoads();
+// panels that feed them; false when a panel's totals could not be written.
+bool UpdateAllPanelLoads();
 
 }  // namespace Norvaskel
 

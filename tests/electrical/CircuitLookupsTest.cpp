@@ -191,8 +191,9 @@ TEST_F(CircuitLookupsTest, ConnectorsResetEachOfTheirCircuitsOnceHoweverManyName
     gSDK->SetLayerProjection(gSDK->GetActiveLayer(), 3, 0, 0);
 
     EXPECT_TRUE(UndoneByItsStep(engine, [&] {
-        UpdateCircuitsOfConnectors({Connector(kPowerType, p1), Connector(kPowerType, p1), Connector(kOtherType, o1),
-                                    Connector(kPowerType, -1), Connector(kPowerType, p2), Connector(kPowerType, p1)});
+        EXPECT_TRUE(UpdateCircuitsOfConnectors({Connector(kPowerType, p1), Connector(kPowerType, p1),
+                                                Connector(kOtherType, o1), Connector(kPowerType, -1),
+                                                Connector(kPowerType, p2), Connector(kPowerType, p1)}));
         EXPECT_EQ(Resets(existing), 1u);
         EXPECT_TRUE(RVCircuitObj(existing).GetRefreshControlPoints());
         const auto circuits = GetAllCircuitObjects();

@@ -149,9 +149,9 @@ protected:
         system.FamilyType = kPowerType;
         AddSystem(Discipline::kElectrical, system);
         const std::unique_ptr<RVMEPConnectorObj> joined = CreateMEPConnectorObj(connector);
-        joined->JoinSystem(system);
+        (void)joined->JoinSystem(system);
         // As the device's next recalculation writes them.
-        joined->UpdateSystemTexts();
+        (void)joined->UpdateSystemTexts();
         return system;
     }
 

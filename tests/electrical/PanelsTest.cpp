@@ -62,7 +62,7 @@ protected:
         EXPECT_TRUE(object.Set(PanelParam::kLimitCircuits, limit));
         EXPECT_TRUE(object.Set(PanelParam::kMaxCircuits, most));
         // Numbered as the step that makes a panel numbers it.
-        RVPanelObj(panel).AssignNumbers();
+        (void)RVPanelObj(panel).AssignNumbers();
         return panel;
     }
     RVParametricObj ConnectorOf(RVHandle device) { return RVParametricObj(RVDeviceObj(device).Connectors().at(0)); }
@@ -168,7 +168,7 @@ TEST_F(PanelsTest, ReadingUnnumberedPanelsWritesNothingAndAnswersNone) {
     const int32_t all = -1;
     EXPECT_EQ(support->BuildPanelHierarchy(order, fed, all), 0);
     EXPECT_TRUE(fed.empty());
-    RVPanelObj(branch).UpdatePhaseLoads();
+    EXPECT_TRUE(RVPanelObj(branch).UpdatePhaseLoads());
     EXPECT_EQ(DocumentDifference(before, doc().Dump()), "");
     EXPECT_EQ(RVParametricObj(data).Get(PanelParam::kPanelID), -1);
 }
@@ -177,20 +177,20 @@ TEST_F(PanelsTest, PanelsAreNumberedAcrossKindsFromTheHighestNumberWhenTheirStep
     const RVHandle branch = Device("NK_BranchPanel");
     const RVHandle data = Device("NK_DataPanel");
     const RVHandle board = Device("NK_SwitchBoard");
-    RVPanelObj(branch).AssignNumbers();
+    (void)RVPanelObj(branch).AssignNumbers();
     EXPECT_EQ(IdOf(branch), 1);
-    RVDataPanelObj(data).AssignNumbers();
+    (void)RVDataPanelObj(data).AssignNumbers();
     EXPECT_EQ(IdOf(data), 2);
-    RVPanelObj(branch).AssignNumbers();
+    (void)RVPanelObj(branch).AssignNumbers();
     EXPECT_EQ(RVPanelObj(branch).GetPanelID(), 1);  // kept
 
     // Numbering goes on from the highest and fills no gap.
     EXPECT_TRUE(RVParametricObj(data).Set(PanelParam::kPanelID, 7));
-    RVSwitchBoardObj(board).AssignNumbers();
+    (void)RVSwitchBoardObj(board).AssignNumbers();
     EXPECT_EQ(IdOf(board), 8);
-    ClearPanelID(RVPanelObj(branch));
+    (void)ClearPanelID(RVPanelObj(branch));
     EXPECT_EQ(IdOf(branch), -1);
-    RVPanelObj(branch).AssignNumbers();
+    (void)RVPanelObj(branch).AssignNumbers();
     EXPECT_EQ(IdOf(branch), 9);
 
     EXPECT_EQ(RVBranchPanelObj(branch).GetDeviceType(), 12);
@@ -269,7 +269,7 @@ TEST_F(PanelsTest, PhaseLoadsSumPowerCircuitsByDemandFactorOntoTheSupplyConnecto
     Join(network, data);
 
     RVPanelObj wrapper(panel);
-    wrapper.UpdatePhaseLoads();
+    EXPECT_TRUE(wrapper.UpdatePhaseLoads());
     // The data circuit carries no load; an unclassified load counts whole.
     EXPECT_DOUBLE_EQ(wrapper.GetPhaseTotal(0), 1000 * factor / 100 + 1000);
     EXPECT_DOUBLE_EQ(wrapper.GetPhaseTotal(2), 50 * factor / 100);
@@ -278,7 +278,7 @@ TEST_F(PanelsTest, PhaseLoadsSumPowerCircuitsByDemandFactorOntoTheSupplyConnecto
 
     // Without a primary power connector the totals stay with the wrapper.
     const RVHandle bare = Panel("NK_BranchPanel", "B");
-    RVPanelObj(bare).UpdatePhaseLoads();
+    EXPECT_TRUE(RVPanelObj(bare).UpdatePhaseLoads());
     EXPECT_DOUBLE_EQ(ConnectorOf(bare).Get(ConnectorParam::kApparentLoadPhase1), 0);
 }
 

@@ -320,7 +320,7 @@ TEST_F(EquipmentTest, ClearingOtherPrimariesKeepsOtherKindsAndAlertsOnce) {
     const RVMEPEquipmentObj wrapper(equipment);
     EXPECT_TRUE(RVParametricObj(wrapper.Connectors()[1]).Set(ConnectorParam::kPrimary, true));
     const size_t alerts = engine.Alerts().Entries().size();
-    ClearOtherPrimaryConnectors(wrapper.Connectors()[1]);
+    EXPECT_TRUE(ClearOtherPrimaryConnectors(wrapper.Connectors()[1]));
     EXPECT_FALSE(RVParametricObj(wrapper.Connectors()[0]).Get(ConnectorParam::kPrimary));
     EXPECT_TRUE(RVParametricObj(wrapper.Connectors()[2]).Get(ConnectorParam::kPrimary));
     EXPECT_EQ(engine.Alerts().Entries().size(), alerts + 1);
@@ -392,11 +392,11 @@ TEST_F(EquipmentTest, ADeviceLeavesEverySystemThatStillExistsOnBothSides) {
     ASSERT_EQ(RVFC::PluginSupport::CMEPSystemConnected(anchor).GetIndices(),
               std::vector<int32_t>{gSDK->GetObjectInternalIndex(joined)});
 
-    ASSERT_TRUE(UndoneByItsStep(engine, [&] { RemoveDeviceFromSystems(equipment); }));
+    ASSERT_TRUE(UndoneByItsStep(engine, [&] { EXPECT_TRUE(RemoveDeviceFromSystems(equipment)); }));
     {
         Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(RVUndoEvent::kCommand, "Remove");
         step.SetCommit(true);
-        RemoveDeviceFromSystems(equipment);
+        EXPECT_TRUE(RemoveDeviceFromSystems(equipment));
     }
     EXPECT_EQ(RVMEPConnectorObj(joined).GetData().SystemIndex, -1);
     EXPECT_TRUE(RVFC::PluginSupport::CMEPSystemConnected(anchor).GetIndices().empty());
@@ -405,8 +405,8 @@ TEST_F(EquipmentTest, ADeviceLeavesEverySystemThatStillExistsOnBothSides) {
     // A device in no system: nothing changes.
     const RVHandle free = Equipment("NK_MechanicalEquipment", {{.direction = 0}});
     const std::string before = doc().Dump();
-    RemoveDeviceFromSystems(free);
-    RemoveDeviceFromSystems(nullptr);
+    EXPECT_TRUE(RemoveDeviceFromSystems(free));
+    EXPECT_TRUE(RemoveDeviceFromSystems(nullptr));
     EXPECT_EQ(doc().Dump(), before);
 }
 

@@ -8,6 +8,7 @@
 
 #include "DialogReaders.h"
 #include "ResourceFolderFixture.h"
+#include "StrictFields.h"
 #include "core/records/SharedParams.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/RVMEPComponentObj.h"
@@ -19,6 +20,7 @@
 #include "model/sizing/SizeCandidates.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
+#include "rvfc/RVRecordFormatObj.h"
 #include "settings/DocumentSettingsCheck.h"
 #include "settings/DuctSettings.h"
 #include "settings/FamilyTypes.h"
@@ -257,7 +259,7 @@ TEST_F(SizingCommandTest, EachDuctGetsTheSmallestSizeWithinTheVelocityAndItsHydr
         // The hydraulics of the new size, as the recalculation computes them.
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
             RerureVidez::Objects::IMEPMaterialSupport::kID);
-        RVMEPComponentObj(duct, *materials->GetMaterials(ToCode(Discipline::kDucting))).UpdateHydraulicResults();
+        (void)RVMEPComponentObj(duct, *materials->GetMaterials(ToCode(Discipline::kDucting))).UpdateHydraulicResults();
         const double velocity = RVParametricObj(duct).Get(SharedParam::kVelocity);
         EXPECT_NEAR(velocity, kFlow / (std::numbers::pi * expected * expected / 4), 1e-6 * velocity);
         EXPECT_GT(RVParametricObj(duct).Get(SharedParam::kReynoldsNumber), 0.0);
@@ -316,6 +318,20 @@ TEST_F(SizingCommandTest, ADuctWithoutAirPropertiesKeepsItsSizeAndIsNamed) {
     EXPECT_FALSE(WasReset(duct));
     ASSERT_EQ(Informations(), 1u);
     EXPECT_TRUE(Names(engine.Alerts().Entries().back().advice, duct));
+}
+
+TEST_F(SizingCommandTest, ADuctThatCannotTakeItsHydraulicsKeepsItsSizeAndIsNamed) {
+    const RVHandle duct = Duct("100", kFlow);
+    // The type loses a result field, as in a document of an older version.
+    RVFC::RVObjects::RVRecordFormatObj format{RVParametricObj(duct).GetFormatName()};
+    ASSERT_TRUE(format.DeleteField(format.GetFieldIndex(SharedParam::kVelocity.name)));
+    RunSizing();
+    (void)TakeUnknownFieldNotes(engine);
+    EXPECT_EQ(Width(duct), TXString("100"));
+    ASSERT_EQ(Informations(), 1u);
+    const TXString& advice = engine.Alerts().Entries().back().advice;
+    EXPECT_TRUE(Names(advice, duct));
+    EXPECT_NE(advice.str().find(TXString::LoadLocalized("MEPSizing", "Sizing_NotWritten").str()), std::string::npos);
 }
 
 TEST_F(SizingCommandTest, CancelNoSelectionOrACableCarrierFirstChangeNothing) {

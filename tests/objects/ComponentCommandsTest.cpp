@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ComponentDrawingFixture.h"
+#include "StrictFields.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_SelectInsulation.h"
 #include "rvfc/RVParametricObj.h"
+#include "rvfc/RVRecordFormatObj.h"
 #include "settings/FamilyTypes.h"
 #include "settings/InsulationTypes.h"
 
@@ -192,6 +194,30 @@ TEST_F(ManageInsulationTest, RemovingInsulationClearsTypeAndThicknessAndKeepsThe
         EXPECT_EQ(ParamOf(duct, SharedParam::kInsulationID), -1);
         EXPECT_DOUBLE_EQ(ParamOf(duct, SharedParam::kInsulationThickness), 0);
         EXPECT_TRUE(ParamOf(duct, SharedParam::kInsulationThicknessByRange));
+    }
+}
+
+TEST_F(ManageInsulationTest, AnObjectThatRefusesTheChangeTakesTheWholeStepBack) {
+    // One layer per case: the type loses the field the removal writes last,
+    // as in a document of an older version.
+    struct Case {
+        int32_t item;
+        const char* field;
+    };
+    for (const Case c : {Case{3, SharedParam::kInsulationThickness.name}, Case{4, SharedParam::kLiningThickness.name}}) {
+        SCOPED_TRACE(c.field);
+        for (const RVHandle duct : {first, second}) {
+            EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kInsulationID, woolId));
+            EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kLiningID, 1));
+        }
+        RVFC::RVObjects::RVRecordFormatObj format{RVParametricObj(first).GetFormatName()};
+        ASSERT_TRUE(format.DeleteField(format.GetFieldIndex(c.field)));
+        const std::string before = doc().Dump();
+        const size_t steps = engine.Undo().History().size();
+        ASSERT_TRUE(engine.Menus().Run("tz_ManageInsulation", c.item));
+        (void)TakeUnknownFieldNotes(engine);
+        EXPECT_TRUE(Unchanged(engine, before));
+        EXPECT_EQ(engine.Undo().History().size(), steps);
     }
 }
 

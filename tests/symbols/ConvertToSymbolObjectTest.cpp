@@ -11,6 +11,7 @@
 #include "model/symbols/SymbolObjectParams.h"
 #include "objects/symbols/CMenu_ConvertToSymbolObject.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
+#include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/RVRecordObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"
@@ -167,6 +168,20 @@ TEST_F(ConvertToSymbolObjectTest, OnlySymbolsAreConvertedAndTheCountIsOfThoseCon
     EXPECT_EQ(end, (RVPoint2D{100, 0}));
     EXPECT_EQ(gSDK->GetObjectTypeCode(elsewhere), RVObjectType::kSymbol);
     EXPECT_EQ(gSDK->GetObjectTypeCode(orphan), RVObjectType::kSymbol);
+}
+
+TEST_F(ConvertToSymbolObjectTest, AnInstanceWhoseObjectRefusesItsSymbolStaysAndIsNotCounted) {
+    // The type lost the field, as in a document of an older version.
+    engine.Parametrics().EnsureDefinition(doc(), "NK_SymbolObject");
+    RVFC::RVObjects::RVRecordFormatObj format{"NK_SymbolObject"};
+    ASSERT_TRUE(format.DeleteField(format.GetFieldIndex(SymbolObjectParam::kReferenceSymbol.name)));
+    const RVHandle instance = Instance(valve, {10, 10, 0}, 0);
+
+    ASSERT_EQ(Run(), 1);
+    (void)TakeUnknownFieldNotes(engine);
+    EXPECT_EQ(LastAlert(), "0 symbols were converted to symbol objects.");
+    EXPECT_TRUE(SymbolObjects().empty());
+    EXPECT_EQ(gSDK->GetObjectTypeCode(instance), RVObjectType::kSymbol);
 }
 
 TEST_F(ConvertToSymbolObjectTest, NumbersFollowThoseInUseAndANumberFreedSinceIsGivenAgain) {

@@ -104,7 +104,8 @@ void RemoveSystemOfDeletedType(Discipline discipline, const MEPSystemRecord& sys
     std::sort(owners.begin(), owners.end());
     owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
     for (const RVHandle owner : owners) {
-        RemoveEquipmentFromSystem(owner, discipline, system);
+        // One that keeps the index names a system that is gone, which reads as none.
+        RVFC::IgnoreWriteFailure(RemoveEquipmentFromSystem(owner, discipline, system));
         RVObjects::RVObject(owner).ResetObject();
     }
     RemoveSystem(discipline, system);

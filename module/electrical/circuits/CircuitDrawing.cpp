@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "IParametricEventSink.h"
 #include "core/geometry/ParametricContents.h"
 #include "core/host/ClassAttributes.h"
 #include "core/host/UndoScope.h"
@@ -21,6 +22,7 @@
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/systems/SystemConnections.h"
+#include "model/WriteTally.h"
 #include "objects/ObjectPlacement.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/ElectricalSettings.h"
@@ -61,7 +63,8 @@ public:
         m_classId = FindFamilyType(Discipline::kElectrical, system.Family, system.FamilyType).ClassIndex;
     }
 
-    void Draw() {
+    // False when a tag's place or the refresh flag could not be written.
+    bool Draw() {
         const MEPSystemRecord& system = m_circuit.GetSystem();
         DrawTags(SystemMembers(Discipline::kElectrical, system));
         std::vector<CircuitDevice> devices;
@@ -71,6 +74,7 @@ public:
         const RVHandle ticks = system.Family == 0 ? MakeTickMarkTemplate() : nullptr;
         DrawWires(devices, ticks);
         if (ticks) gSDK->DeleteObject(ticks, 1);
+        return m_written.AllWritten();
     }
 
 private:
@@ -159,14 +163,14 @@ private:
 
     // The connector keeps its tag's place; it is written, within the open
     // undo step, only when it changes.
-    static void StorePlacement(RVElectricalConnectorObj& connector, int32_t horizontal, int32_t vertical,
-                               const RVPoint2D& position) {
+    void StorePlacement(RVElectricalConnectorObj& connector, int32_t horizontal, int32_t vertical,
+                        const RVPoint2D& position) {
         int32_t h = 0, v = 0;
         RVPoint2D now;
         connector.GetCircuitTagPlacement(h, v, now);
         if (h == horizontal && v == vertical && now == position) return;
         UndoScope().RecordBeforeModify(connector.GetHandle());
-        connector.SetCircuitTagPlacement(horizontal, vertical, position);
+        m_written(connector.SetCircuitTagPlacement(horizontal, vertical, position));
     }
 
     void DrawTagText(const TXString& text, const RVPoint3D& at, int32_t horizontal, int32_t vertical) const {
@@ -189,13 +193,13 @@ private:
 
     // ---- control points of the devices -------------------------------------
 
-    void SetDeviceControlPoints(const std::vector<CircuitDevice>& devices) const {
+    void SetDeviceControlPoints(const std::vector<CircuitDevice>& devices) {
         HostSDK* sdk = gSDK;
         std::vector<RVPoint3D> points;
         points.reserve(devices.size());
         for (const CircuitDevice& device : devices) points.push_back(device.wirePoint);
         const bool refresh = m_circuit.GetRefreshControlPoints();
-        if (refresh) m_circuit.SetRefreshControlPoints(false);
+        if (refresh) m_written(m_circuit.SetRefreshControlPoints(false));
         if (!refresh) {
             const std::vector<RVPoint3D> tags = CollectObjectPoints(m_object);
             std::copy_n(tags.begin(), std::min(tags.size(), points.size()), points.begin());
@@ -274,6 +278,7 @@ private:
     ElectricalFamilyTypeSettings m_settings;
     int32_t m_classId = -1;
     std::vector<CircuitDevice> m_devices;  // read so far, by device
+    WriteTally m_written;
 };
 
 }  // namespace
@@ -283,9 +288,9 @@ int32_t RVCircuitObj::Regenerate() {
     // Nothing is kept from the last drawing but the control points.
     DeleteParametricContents(GetHandle(), false, false);
     const RVHandle attached = sdk->CreateEmptyGroup();
-    if (m_system.IsValid()) CircuitDrawing(*this, attached).Draw();
+    const bool written = !m_system.IsValid() || CircuitDrawing(*this, attached).Draw();
     if (attached) sdk->AttachGroupToParametric(GetHandle(), attached);
-    return 0;
+    return written ? 0 : RVRecalculateResult::kFailed;
 }
 
 RVHandle RVCircuitObj::BuildWire(const RVPoint2D& start, const RVPoint2D& end, const RVPoint2D& reference) const {

@@ -93,8 +93,7 @@ bool ElectricalCircuit_ProviderCursorHandles::MoveCircuitTag(RVHandle circuit, i
     connector.GetCircuitTagPlacement(horizontal, vertical, position);
     // Recorded with the host's step of the drag, so undo takes the tag back.
     UndoScope().RecordBeforeModify(member);
-    connector.SetCircuitTagPlacement(horizontal, vertical, {position.x + vector.x, position.y + vector.y});
-    return true;
+    return connector.SetCircuitTagPlacement(horizontal, vertical, {position.x + vector.x, position.y + vector.y});
 }
 
 }  // namespace Norvaskel

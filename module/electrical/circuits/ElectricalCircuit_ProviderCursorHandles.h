@@ -31,7 +31,8 @@ public:
 
     // Adds the vector to the tag position of member `index` of the circuit
     // object's system, keeping its alignment codes; false, nothing changed,
-    // when the object, its system or that member is missing.
+    // when the object, its system or that member is missing, or when the
+    // member does not take the new place.
     static bool MoveCircuitTag(RVHandle circuit, int32_t index, const RVVector2D& vector);
 
 private:

@@ -545,8 +545,10 @@ void CPSP_ElectricalDevice::RemoveFromSystem() const {
     if (!current || !current->Object) return;
     const std::vector<ElectricalConnectorData> left{*current};
     UndoScope().RecordBeforeModify(current->Object);
-    RVElectricalConnectorObj(current->Object).LeaveSystem();
-    UpdateCircuitsOfConnectors(left);
+    // A connector that stays in its system changes no circuit.
+    if (!RVElectricalConnectorObj(current->Object).LeaveSystem()) return;
+    // A circuit refuses only without the refresh flag, and is redrawn all the same.
+    RVFC::IgnoreWriteFailure(UpdateCircuitsOfConnectors(left));
 }
 
 }  // namespace Norvaskel

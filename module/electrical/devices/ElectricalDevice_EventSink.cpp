@@ -85,9 +85,11 @@ int32_t ElectricalDevice_EventSink::OnRecalculate() {
     if (!device) return 0;
     // A new panel is numbered within the recalculation's step, before the
     // loads are summed, so that it counts.
-    if (auto* panel = dynamic_cast<RVPanelObj*>(device.get())) panel->AssignNumbers();
-    if (m_deviceType == ElectricalDeviceType::kBranchPanel || m_deviceType == ElectricalDeviceType::kSwitchBoard)
-        UpdateAllPanelLoads();
+    if (auto* panel = dynamic_cast<RVPanelObj*>(device.get()); panel && !panel->AssignNumbers())
+        return RVRecalculateResult::kFailed;
+    if ((m_deviceType == ElectricalDeviceType::kBranchPanel || m_deviceType == ElectricalDeviceType::kSwitchBoard) &&
+        !UpdateAllPanelLoads())
+        return RVRecalculateResult::kFailed;
     return device->Reset();
 }
 

@@ -9,6 +9,7 @@
 #include "model/circuits/CircuitParams.h"
 #include "model/circuits/LayerViewGuard.h"
 #include "model/circuits/RVCircuitObj.h"
+#include "model/WriteTally.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/MEPSystems.h"
@@ -93,7 +94,7 @@ void UpdateCircuitObjects(std::vector<int32_t> systemIds) {
     view.Restore();
 }
 
-void UpdateCircuitsOfConnectors(const std::vector<ElectricalConnectorData>& connectors) {
+bool UpdateCircuitsOfConnectors(const std::vector<ElectricalConnectorData>& connectors) {
     LayerViewGuard view;
     view.ForcePlanView();
     const UndoScope undo;
@@ -101,6 +102,7 @@ void UpdateCircuitsOfConnectors(const std::vector<ElectricalConnectorData>& conn
     // its members changed.
     CircuitIndex circuits;
     std::vector<int64_t> systems;
+    WriteTally asked;
     for (const ElectricalConnectorData& connector : connectors) {
         if (std::find(systems.begin(), systems.end(), connector.SystemIndex) != systems.end()) continue;
         systems.push_back(connector.SystemIndex);
@@ -113,10 +115,11 @@ void UpdateCircuitsOfConnectors(const std::vector<ElectricalConnectorData>& conn
         else
             undo.RecordBeforeModify(object);
         RVCircuitObj circuit(object);
-        circuit.SetRefreshControlPoints(true);
+        asked(circuit.SetRefreshControlPoints(true));
         circuit.ResetObject();
     }
     view.Restore();
+    return asked.AllWritten();
 }
 
 }  // namespace Norvaskel

@@ -25,7 +25,8 @@ RVHandle CreateCircuitObject(int32_t systemId);
 void UpdateCircuitObjects(std::vector<int32_t> systemIds);
 // Resets the circuit of each connector's system once, however many of the
 // connectors name it (made first where its family type creates circuits),
-// asking it to put its device points back.
-void UpdateCircuitsOfConnectors(const std::vector<ElectricalConnectorData>& connectors);
+// asking it to put its device points back. False when a circuit could not
+// be asked: it keeps its old device points.
+[[nodiscard]] bool UpdateCircuitsOfConnectors(const std::vector<ElectricalConnectorData>& connectors);
 
 }  // namespace Norvaskel

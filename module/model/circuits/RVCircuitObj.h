@@ -21,7 +21,7 @@ public:
     int64_t GetSystemID() const { return m_system.Id; }
     // Writes "RefreshControlpoints"; the member keeps its value. False when
     // the write did not take.
-    bool SetRefreshControlPoints(bool refresh);
+    [[nodiscard]] bool SetRefreshControlPoints(bool refresh);
 
     // Loads the system and the family type's settings, shows the circuit type
     // in "Type", forces the family type's tag alignment, and with the flag
@@ -29,10 +29,11 @@ public:
     virtual int32_t Update(bool regenerate);
     // Draws the circuit from the document: a tag per member connector, the
     // control points, the wires and on power circuits their tick marks, and
-    // hands the host the circuit's attached group; always 0. Nothing is drawn
-    // for a system that is not valid. Defined with the electrical feature
-    // (electrical/circuits/CircuitDrawing.cpp), above the equipment wrappers
-    // it reads.
+    // hands the host the circuit's attached group; 0, or
+    // RVRecalculateResult::kFailed when a tag's place or the refresh flag
+    // could not be written. Nothing is drawn for a system that is not valid.
+    // Defined with the electrical feature (electrical/circuits/CircuitDrawing.cpp),
+    // above the equipment wrappers it reads.
     virtual int32_t Regenerate();
 
     // A new open 2D polyline in the circuit's coordinates from start to end,

@@ -50,7 +50,7 @@ RVHandle CreateMEPComponentOnPath(RVHandle path, Discipline discipline, const ME
                                   double profileRotation, const CableCarrierData& cableCarrier);
 // Writes the nominal sizes of a parametric object; "Height" only where it
 // has one. False when one could not be written.
-bool SetComponentSize(RVHandle object, const TXString& width, const TXString& height);
+[[nodiscard]] bool SetComponentSize(RVHandle object, const TXString& width, const TXString& height);
 
 // Deletes what the component drew; its path and profile group stay.
 void DeleteComponentContents(RVHandle object);

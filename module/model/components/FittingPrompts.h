@@ -21,6 +21,6 @@ namespace Norvaskel {
 [[nodiscard]] bool ChooseTaperAngle(Discipline discipline, double angle, double& chosen);
 // Writes "EndWidth" and, where the object has it, "EndHeight"; false when
 // one could not be written.
-bool SetTransitionEndSize(RVHandle object, const TXString& width, const TXString& height);
+[[nodiscard]] bool SetTransitionEndSize(RVHandle object, const TXString& width, const TXString& height);
 
 }  // namespace Norvaskel

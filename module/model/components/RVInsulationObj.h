@@ -55,11 +55,11 @@ class RVInsulationContainerObject : public RVParametricObj {
 public:
     explicit RVInsulationContainerObject(RVHandle object) : RVParametricObj(object) {}
 
-    bool SetInsulation(const Norvaskel::InsulationRecord& record, double thickness);
-    bool RemoveInsulation();
-    bool SetLining(const Norvaskel::LiningRecord& record, double thickness);
-    bool RemoveLining();
-    bool SetThicknessByRange(bool value, bool lining);
+    [[nodiscard]] bool SetInsulation(const Norvaskel::InsulationRecord& record, double thickness);
+    [[nodiscard]] bool RemoveInsulation();
+    [[nodiscard]] bool SetLining(const Norvaskel::LiningRecord& record, double thickness);
+    [[nodiscard]] bool RemoveLining();
+    [[nodiscard]] bool SetThicknessByRange(bool value, bool lining);
 };
 
 }  // namespace RVFC::RVObjects

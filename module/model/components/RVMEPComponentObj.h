@@ -68,8 +68,8 @@ public:
     virtual int32_t Regenerate() { return 0; }
     virtual void UpdateControlPoints() {}
     // Both write what they work out; false when a value could not be written.
-    virtual bool UpdateHydraulicResults();
-    virtual bool UpdateTotalFlow();
+    [[nodiscard]] virtual bool UpdateHydraulicResults();
+    [[nodiscard]] virtual bool UpdateTotalFlow();
     virtual int32_t UpdateFromCatalogue();
     // Appends the start and end of the path, in world coordinates.
     virtual void CollectConnectionPoints();
@@ -94,7 +94,7 @@ public:
     const HydraulicResults& GetHydraulicResults() const { return m_hydraulics; }
     const MEPSettings* GetSettings() const { return m_settings.get(); }
     // False when the type could not be written.
-    bool SetComponentType(ComponentType type);
+    [[nodiscard]] bool SetComponentType(ComponentType type);
     bool IsThicknessByRange(bool lining) const { return lining ? m_liningByRange : m_insulationByRange; }
 
     // What the dimensioning criteria know of the component: its properties
@@ -110,8 +110,8 @@ public:
     [[nodiscard]] bool ApplyProperties(const MEPComponentProperties& properties);
     [[nodiscard]] bool ApplyCableCarrierData(const CableCarrierData& data);
     // False, the properties as they were, when a write did not take.
-    bool SetWidth(const TXString& width, bool lock);
-    bool SetHeight(const TXString& height, bool lock);
+    [[nodiscard]] bool SetWidth(const TXString& width, bool lock);
+    [[nodiscard]] bool SetHeight(const TXString& height, bool lock);
 
     // Five elevation parameters from the path and the drawn body; false when
     // one could not be written.

@@ -38,7 +38,7 @@ public:
     void UpdateControlPoints() override;
     // The run's start and end, then each leg's end, in world coordinates.
     void CollectConnectionPoints() override;
-    bool UpdateTotalFlow() override;
+    [[nodiscard]] bool UpdateTotalFlow() override;
     // 0, or -2 when the run has not two vertices.
     int32_t Regenerate() override;
     // Makes the run's half length the radius (asking while it is below half

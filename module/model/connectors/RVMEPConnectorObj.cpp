@@ -518,7 +518,11 @@ RVHandle CreateConnectorObject(ConnectorKind kind, int32_t family) {
     const RVHandle object = gSDK->CreateParametricAtPoint(name, 0, 0, 0, 1);
     if (family != -1 && IsParametricObject(object)) {
         RVMEPConnectorObj connector(object);
-        connector.SetFamily(family);
+        // A connector that cannot record its family is not handed out.
+        if (!connector.SetFamily(family)) {
+            gSDK->DeleteObject(object, 0);
+            return nullptr;
+        }
         connector.ResetObject();
     }
     return object;

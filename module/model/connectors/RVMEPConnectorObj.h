@@ -42,10 +42,10 @@ public:
     // Reads "__SystemIndex" now, not the record.
     bool IsInSystem() const;
     // These write the connector's parameters: false when one did not take.
-    bool JoinSystem(const MEPSystemRecord& system);
-    bool LeaveSystem();
-    bool SetFamily(int32_t family);
-    bool SetPrimary(const bool& primary);
+    [[nodiscard]] bool JoinSystem(const MEPSystemRecord& system);
+    [[nodiscard]] bool LeaveSystem();
+    [[nodiscard]] bool SetFamily(int32_t family);
+    [[nodiscard]] bool SetPrimary(const bool& primary);
     // One line naming the connector: description, family or family type and
     // system, flow, flow direction and size, as the flags ask.
     virtual TXString BuildLabelText(bool withSystem, bool withFlow, bool withDirection, bool withSize) const;
@@ -55,7 +55,7 @@ public:
     // Writes "Family", "FamilyType" and "System" from the record's family and
     // system; a system index naming no system is cleared. False when a write
     // did not take.
-    bool UpdateSystemTexts();
+    [[nodiscard]] bool UpdateSystemTexts();
 
     MEPConnectorData GetData() const { return m_data; }
     // The object named by "__OnID" when it is a parametric object other than
@@ -103,9 +103,9 @@ public:
     int32_t Recalculate() override;
     TXString BuildLabelText(bool withSystem, bool withFlow, bool withDirection, bool withSize) const override;
     // Both false when a write did not take.
-    virtual bool SetApparentLoads(const double& phase1, const double& phase2, const double& phase3);
+    [[nodiscard]] virtual bool SetApparentLoads(const double& phase1, const double& phase2, const double& phase3);
     void GetCircuitTagPlacement(int32_t& horizontal, int32_t& vertical, RVPoint2D& position) const;
-    bool SetCircuitTagPlacement(const int32_t& horizontal, const int32_t& vertical, const RVPoint2D& position);
+    [[nodiscard]] bool SetCircuitTagPlacement(const int32_t& horizontal, const int32_t& vertical, const RVPoint2D& position);
     ElectricalConnectorData GetData() const { return m_electrical; }
 
 private:
@@ -137,7 +137,7 @@ int32_t GetConnectorSystemIndex(RVHandle object);
 // A bound of 0 or less is no bound; a flow equal to a bound is within it.
 [[nodiscard]] bool CheckFlowBounds(const double& minimum, const double& maximum, const double& flow);
 // A new connector of the kind at (0, 0) in the current container; null for
-// kNone or when the host makes none.
+// kNone, when the host makes none or when it cannot take the family.
 RVHandle CreateConnectorObject(ConnectorKind kind, int32_t family);
 RVHandle CreateElectricalConnectorObject(int32_t family);
 // A cross-section as the discipline's settings write it.

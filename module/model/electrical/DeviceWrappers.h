@@ -41,6 +41,6 @@ private:
 
 // Takes the switch's number away, so that its next reset numbers it anew (a
 // new or copied switch); false when it could not be cleared.
-bool ClearSwitchID(RVHandle object);
+[[nodiscard]] bool ClearSwitchID(RVHandle object);
 
 }  // namespace Norvaskel

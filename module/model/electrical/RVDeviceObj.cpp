@@ -6,6 +6,8 @@
 
 #include "core/records/ElectricalDeviceTypes.h"
 #include "core/records/SharedParams.h"
+#include "IParametricEventSink.h"
+#include "model/WriteTally.h"
 #include "model/circuits/CircuitLookups.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/CustomLevels.h"
@@ -41,10 +43,11 @@ int32_t RVDeviceObj::Reset() {
     DrawFallbackBox();
     std::vector<ElectricalConnectorData> after;
     GetElectricalConnectorData(after, MEPSystemRecord());
-    if (!after.empty()) UpdateCircuitsOfConnectors(after);
+    WriteTally asked;
+    if (!after.empty()) asked(UpdateCircuitsOfConnectors(after));
     // Circuits that lost a connector are redrawn without it.
-    if (!SameConnectors(before, after)) UpdateCircuitsOfConnectors(before);
-    return result;
+    if (!SameConnectors(before, after)) asked(UpdateCircuitsOfConnectors(before));
+    return asked.AllWritten() ? result : RVRecalculateResult::kFailed;
 }
 
 // The second symbol's control point is a handle only while there is a second

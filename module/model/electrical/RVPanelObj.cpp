@@ -131,9 +131,9 @@ PanelLoadInputs PanelLoadInputs::Read() {
     return {GroupCircuitsByPanel(), LoadLoadClassifications(), LoadDemandFactors()};
 }
 
-void RVPanelObj::UpdatePhaseLoads() { UpdatePhaseLoads(PanelLoadInputs::Read()); }
+bool RVPanelObj::UpdatePhaseLoads() { return UpdatePhaseLoads(PanelLoadInputs::Read()); }
 
-void RVPanelObj::UpdatePhaseLoads(const PanelLoadInputs& inputs) {
+bool RVPanelObj::UpdatePhaseLoads(const PanelLoadInputs& inputs) {
     // Circuits on no panel are no unnumbered panel's.
     const auto circuits = inputs.circuitsByPanel.find(m_panelID);
     if (m_panelID != -1 && circuits != inputs.circuitsByPanel.end()) {
@@ -158,11 +158,13 @@ void RVPanelObj::UpdatePhaseLoads(const PanelLoadInputs& inputs) {
     const auto supply = std::find_if(own.begin(), own.end(), [](const ElectricalConnectorData& connector) {
         return connector.Family == kPowerFamily && connector.Primary;
     });
-    if (supply == own.end()) return;
+    if (supply == own.end()) return true;
     const UndoScope recording;
     recording.RecordBeforeModify(supply->Object);
-    RVElectricalConnectorObj(supply->Object).SetApparentLoads(m_phaseTotals[0], m_phaseTotals[1], m_phaseTotals[2]);
+    if (!RVElectricalConnectorObj(supply->Object).SetApparentLoads(m_phaseTotals[0], m_phaseTotals[1], m_phaseTotals[2]))
+        return false;
     gSDK->ResetObject(supply->Object);
+    return true;
 }
 
 std::vector<RVHandle> CollectPanelObjects() { return CollectPanels({}); }

@@ -60,15 +60,16 @@ public:
     // number (one more than the highest of the drawing) and writes a limit
     // below 1 as 1. Nothing is written when both are set; false when a
     // write did not take.
-    bool AssignNumbers();
+    [[nodiscard]] bool AssignNumbers();
     // Sums the power loads of the panel's circuits per phase, weighted by
     // their demand factors, and writes the totals onto the panel's supply
     // connector (its primary power connector), where a feeding panel counts
     // them in turn. The connector is recorded with the host's current undo
-    // event before it is written. An unnumbered panel feeds nothing.
-    virtual void UpdatePhaseLoads();
+    // event before it is written. An unnumbered panel feeds nothing. False
+    // when the totals could not be written.
+    [[nodiscard]] virtual bool UpdatePhaseLoads();
     // The same from inputs read before (PanelLoadInputs::Read).
-    void UpdatePhaseLoads(const PanelLoadInputs& inputs);
+    [[nodiscard]] bool UpdatePhaseLoads(const PanelLoadInputs& inputs);
     double GetPhaseTotal(int32_t phase) const { return m_phaseTotals.at(static_cast<size_t>(phase)); }
 
 protected:
@@ -129,6 +130,6 @@ private:
 };
 // The panel is numbered afresh by the next wrapper built on it; false when
 // the number could not be cleared.
-bool ClearPanelID(RVPanelObj panel);
+[[nodiscard]] bool ClearPanelID(RVPanelObj panel);
 
 }  // namespace Norvaskel

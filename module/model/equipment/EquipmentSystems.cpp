@@ -3,6 +3,7 @@
 #include "core/host/StandardAlerts.h"
 #include "core/host/UndoScope.h"
 #include "model/circuits/CircuitLookups.h"
+#include "model/WriteTally.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/MEPSystems.h"
@@ -99,29 +100,32 @@ bool AssignEquipmentToSystem(RVHandle equipment, Discipline discipline, const ME
         if (c && !c->JoinSystem(system)) return false;
         gSDK->ResetObject(connector);
     }
-    UpdateCircuitsOfConnectors(electrical);
-    return true;
+    return UpdateCircuitsOfConnectors(electrical);
 }
 
-void RemoveEquipmentFromSystem(RVHandle equipment, Discipline discipline, const MEPSystemRecord& system) {
+bool RemoveEquipmentFromSystem(RVHandle equipment, Discipline discipline, const MEPSystemRecord& system) {
     const RVMEPEquipmentObj wrapper(equipment);
     std::vector<RVHandle> connectors;
     wrapper.GetConnectorHandles(connectors, Discipline::kNone);
     RemoveHandlesOfOtherDiscipline(connectors, discipline);
-    if (connectors.empty()) return;
+    if (connectors.empty()) return true;
     const UndoScope recording;
+    // Every connector that can leave does: the system's lists drop even one
+    // that refuses a write.
+    WriteTally left;
     for (RVHandle connector : connectors) {
         recording.RecordBeforeModify(equipment);
         if (ReadFacts(connector, discipline).systemIndex != system.Id) continue;
         recording.RecordBeforeModify(connector);
-        if (std::unique_ptr<RVMEPConnectorObj> c = CreateMEPConnectorObj(connector)) c->LeaveSystem();
+        if (const std::unique_ptr<RVMEPConnectorObj> c = CreateMEPConnectorObj(connector)) left(c->LeaveSystem());
     }
+    return left.AllWritten();
 }
 
-void ClearOtherPrimaryConnectors(RVHandle connector) {
-    if (!connector) return;
+bool ClearOtherPrimaryConnectors(RVHandle connector) {
+    if (!connector) return true;
     const RVHandle equipment = HoldingEquipment(connector);
-    if (!equipment) return;
+    if (!equipment) return true;
     Discipline discipline = Discipline::kNone;
     const ConnectorKind kind = GetConnectorKind(connector, discipline);
     std::vector<RVHandle> others;
@@ -135,30 +139,33 @@ void ClearOtherPrimaryConnectors(RVHandle connector) {
         std::unique_ptr<RVMEPConnectorObj> wrapper = CreateMEPConnectorObj(other);
         if (!wrapper || !wrapper->GetData().Primary) continue;
         recording.RecordBeforeModify(other);
-        wrapper->SetPrimary(false);
+        if (!wrapper->SetPrimary(false)) return false;
         gSDK->ResetObject(other);
         cleared = true;
     }
     if (cleared) ShowDuplicatePrimaryConnectorAlert();
+    return true;
 }
 
-void RemoveDeviceFromSystems(RVHandle device) {
-    if (!device) return;
+bool RemoveDeviceFromSystems(RVHandle device) {
+    if (!device) return true;
     const RVMEPEquipmentObj wrapper(device);
     std::vector<ElectricalConnectorData> electrical;
     wrapper.GetElectricalConnectorData(electrical, MEPSystemRecord{});
     std::vector<RVHandle> connectors;
     wrapper.GetConnectorHandles(connectors, Discipline::kNone);
     const UndoScope recording;
+    WriteTally left;
     for (RVHandle connector : connectors) {
         std::unique_ptr<RVMEPConnectorObj> c = CreateMEPConnectorObj(connector);
         if (!c) continue;
         MEPSystemRecord system;
         if (!FindSystemById(c->GetDiscipline(), c->GetData().SystemIndex, system)) continue;
         recording.RecordBeforeModify(connector);
-        c->LeaveSystem();
+        left(c->LeaveSystem());
     }
-    UpdateCircuitsOfConnectors(electrical);
+    left(UpdateCircuitsOfConnectors(electrical));
+    return left.AllWritten();
 }
 
 }  // namespace Norvaskel

@@ -23,17 +23,22 @@ using ConnectorChooser = std::function<std::vector<RVHandle>(const std::vector<R
 // asks the user, and without a choice nothing joins.
 bool AssignEquipmentToSystem(RVHandle equipment, Discipline discipline, const MEPSystemRecord& system,
                              const ConnectorChooser& choose);
-void RemoveEquipmentFromSystem(RVHandle equipment, Discipline discipline, const MEPSystemRecord& system);
+// Every connector that can leave does, and the system's lists drop them all;
+// false when one refused a write.
+[[nodiscard]] bool RemoveEquipmentFromSystem(RVHandle equipment, Discipline discipline, const MEPSystemRecord& system);
 // Connectors of the discipline in no existing system whose family is the
 // system's or the general one; the number appended.
 int32_t FindConnectorsForSystem(const RVMEPEquipmentObj& equipment, Discipline discipline,
                                 const MEPSystemRecord& system, std::vector<RVHandle>& out);
-void ClearOtherPrimaryConnectors(RVHandle connector);
+// Clears the primary flag of the connector's siblings of its kind and says
+// so to the user; false when one could not be cleared.
+[[nodiscard]] bool ClearOtherPrimaryConnectors(RVHandle connector);
 // The parametric object whose group holds the connector, or null for a
 // connector that stands alone.
 RVHandle HoldingEquipment(RVHandle connector);
 // Takes every connector of a device out of its system and redraws the
-// circuits it was part of.
-void RemoveDeviceFromSystems(RVHandle device);
+// circuits it was part of; as above, false when a connector or a circuit
+// refused a write.
+[[nodiscard]] bool RemoveDeviceFromSystems(RVHandle device);
 
 }  // namespace Norvaskel

@@ -21,7 +21,7 @@ public:
     // Each object in at most one of its two roles; a leg number of 0 when the
     // next object is not entered through a junction leg. False when an
     // object could not take what was written to it.
-    virtual bool TransferFlow(Norvaskel::RVMEPComponentObj* /*firstComponent*/,
+    [[nodiscard]] virtual bool TransferFlow(Norvaskel::RVMEPComponentObj* /*firstComponent*/,
                               Norvaskel::RVMEPConnectorObj* /*firstConnector*/,
                               Norvaskel::RVMEPComponentObj* /*nextComponent*/,
                               Norvaskel::RVMEPConnectorObj* /*nextConnector*/, uint64_t /*leg*/) {
@@ -36,7 +36,7 @@ public:
     std::vector<int64_t> GetDisciplines() override {
         return {ToCode(Norvaskel::Discipline::kDucting), ToCode(Norvaskel::Discipline::kPiping)};
     }
-    bool TransferFlow(Norvaskel::RVMEPComponentObj* firstComponent, Norvaskel::RVMEPConnectorObj* firstConnector,
+    [[nodiscard]] bool TransferFlow(Norvaskel::RVMEPComponentObj* firstComponent, Norvaskel::RVMEPConnectorObj* firstConnector,
                       Norvaskel::RVMEPComponentObj* nextComponent, Norvaskel::RVMEPConnectorObj* nextConnector,
                       uint64_t leg) override;
 

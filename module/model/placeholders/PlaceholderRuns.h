@@ -61,7 +61,7 @@ bool CollectAlignedPlaceholders(std::vector<RVHandle>& list, RVHandle object, bo
 // "FamilyType"; a step of its own unless a host step is already open, which
 // it then records into. False when a placeholder could not take them: its own
 // step is then discarded.
-bool SpreadClassification(RVHandle object);
+[[nodiscard]] bool SpreadClassification(RVHandle object);
 
 // A run taking part in a crossing: its placeholder (in), its world path and
 // the crossing point (out).

@@ -62,7 +62,7 @@ public:
     const InsulationLayer& GetInsulation() const { return m_insulation; }
     const InsulationLayer& GetLining() const { return m_lining; }
     // False, and the direction as it was, when it could not be written.
-    bool ToggleDirection();
+    [[nodiscard]] bool ToggleDirection();
     bool IsDirectionReversed() const { return m_directionIsReversed; }
     bool IsThicknessByRange(bool lining) const { return lining ? m_liningByRange : m_insulationByRange; }
     // Reads the path again (after it was replaced) and the end points with it.
@@ -141,7 +141,7 @@ RVHandle CreateMEPPlaceholderOnPath(RVHandle path, Discipline discipline);
 std::vector<RVHandle> CollectMEPPlaceholderHandles(Discipline discipline, int16_t traversal = 3);
 // Writes the material and section to a placeholder or its type's definition;
 // false when it is neither or a value could not be written.
-bool SetPlaceholderSection(RVHandle object, const TXString& material, const SectionSize& section);
+[[nodiscard]] bool SetPlaceholderSection(RVHandle object, const TXString& material, const SectionSize& section);
 void GetPlaceholderSection(RVHandle object, TXString& material, int32_t& shape, TXString& width, TXString& height);
 
 // Control points 0 start, 1 end, 2 before the start and 3 beyond the end by

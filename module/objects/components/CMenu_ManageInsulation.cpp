@@ -68,23 +68,20 @@ bool AskForLayer(RVHandle first, Discipline discipline, ComponentType type, bool
     return true;
 }
 
-void Apply(RVInsulationContainerObject& object, Variant variant, const Choice& choice) {
+// False when the object did not take a write.
+bool Apply(RVInsulationContainerObject& object, Variant variant, const Choice& choice) {
     switch (variant) {
         case Variant::kAddInsulation:
-            object.SetInsulation(choice.Insulation, choice.Thickness);
-            object.SetThicknessByRange(choice.ByRange, false);
-            break;
+            return object.SetInsulation(choice.Insulation, choice.Thickness) &&
+                   object.SetThicknessByRange(choice.ByRange, false);
         case Variant::kAddLining:
-            object.SetLining(choice.Lining, choice.Thickness);
-            object.SetThicknessByRange(choice.ByRange, true);
-            break;
+            return object.SetLining(choice.Lining, choice.Thickness) && object.SetThicknessByRange(choice.ByRange, true);
         case Variant::kRemoveInsulation:
-            object.RemoveInsulation();
-            break;
+            return object.RemoveInsulation();
         case Variant::kRemoveLining:
-            object.RemoveLining();
-            break;
+            return object.RemoveLining();
     }
+    return false;
 }
 
 }  // namespace
@@ -122,7 +119,12 @@ void ManageInsulation(int32_t item) {
         if (!sdk->IsObjectSelected(object)) continue;
         (void)step.RecordBeforeModify(object);
         RVInsulationContainerObject container(object);
-        Apply(container, variant, choice);
+        // An object that refuses the layer takes the whole step back rather
+        // than leave a selection half changed.
+        if (!Apply(container, variant, choice)) {
+            step.SetCommit(false);
+            return;
+        }
         container.ResetObject();
     }
 }

@@ -368,7 +368,7 @@ bool RVToolDefault3DLine_EventSink::ConnectEndToEnd(const ComponentConnection& c
     const UndoScope record;
     if (plan.AdjustTransition) {
         record.RecordBeforeModify(c.Other);
-        AdjustTransition(c, runSection);
+        if (!AdjustTransition(c, runSection)) return false;
     }
     if (plan.InsertElbow) {
         join.CreateRun = InsertElbow(c, JoinedSection(c), join.CarriedRotation,
@@ -504,13 +504,12 @@ bool RVToolDefault3DLine_EventSink::InsertTransition(const SectionSize& runSecti
     return true;
 }
 
-void RVToolDefault3DLine_EventSink::AdjustTransition(const ComponentConnection& c, const SectionSize& runSection) {
+bool RVToolDefault3DLine_EventSink::AdjustTransition(const ComponentConnection& c, const SectionSize& runSection) {
     // The end the run joins takes the run's size.
     const bool atEnd = c.OtherPointIndex == 1;
-    if (atEnd)
-        SetTransitionEndSize(c.Other, m_properties.Width, m_properties.Height);
-    else
-        SetComponentSize(c.Other, m_properties.Width, m_properties.Height);
+    const bool sized = atEnd ? SetTransitionEndSize(c.Other, m_properties.Width, m_properties.Height)
+                             : SetComponentSize(c.Other, m_properties.Width, m_properties.Height);
+    if (!sized) return false;
     const double half = std::abs(runSection.Width.Outer - FarSection(c).Width.Outer) / 2;
     double angle = 0;
     if (half > 0 && !ChooseTaperAngle(m_discipline, m_properties.TaperAngle, angle)) {
@@ -530,6 +529,7 @@ void RVToolDefault3DLine_EventSink::AdjustTransition(const ComponentConnection& 
         }
     }
     gSDK->ResetObject(c.Other);
+    return true;
 }
 
 }  // namespace RVFC::PluginSupport

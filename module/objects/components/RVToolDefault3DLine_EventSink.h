@@ -128,7 +128,9 @@ private:
                      double carriedRotation, bool notSegmentGroup);
     bool InsertTransition(const Norvaskel::SectionSize& runSection, const TXString& width, const TXString& height,
                           const Norvaskel::ComponentConnection& c);
-    void AdjustTransition(const Norvaskel::ComponentConnection& c, const Norvaskel::SectionSize& runSection);
+    // False when the transition did not take the run's size.
+    [[nodiscard]] bool AdjustTransition(const Norvaskel::ComponentConnection& c,
+                                        const Norvaskel::SectionSize& runSection);
     void RefreshModeBarStates() const;
     [[nodiscard]] RVHandle MakePolygon(const std::vector<RVPoint3D>& worldPoints) const;
     [[nodiscard]] RVHandle MakeComponent(const std::vector<RVPoint3D>& worldPoints,

@@ -226,8 +226,10 @@ void CProviderShapePane_MEPConnector::OnWidgetEvent(const WidgetEventMessage& ev
         // The copy still names the system left, whose circuit is redrawn.
         std::vector<ElectricalConnectorData> left;
         if (m_kind == ConnectorKind::kElectrical) left.push_back(RVElectricalConnectorObj(m_object).GetData());
-        connector->LeaveSystem();
-        if (!left.empty()) UpdateCircuitsOfConnectors(left);
+        // A connector that stays in its system changes no circuit.
+        if (!connector->LeaveSystem()) return;
+        // A circuit refuses only without the refresh flag, and is redrawn all the same.
+        if (!left.empty()) RVFC::IgnoreWriteFailure(UpdateCircuitsOfConnectors(left));
         return;
     }
     if (m_widgets.IsWidget(event.widgetID, "ButtonManageAssociations")) {
@@ -237,7 +239,9 @@ void CProviderShapePane_MEPConnector::OnWidgetEvent(const WidgetEventMessage& ev
     if (!m_widgets.IsWidget(event.widgetID, "Primary") || !event.access) return;
     if (gSDK->GetObjectTypeCode(m_object) != RVObjectType::kParametric) return;
     // The box's new state decides, whether or not the host stored it yet.
-    if (event.access->GetBoolean(event.value)) ClearOtherPrimaryConnectors(m_object);
+    // A sibling is cleared only after its flag read set, so it refuses only a
+    // write the host turns down; the user is told of the duplicate either way.
+    if (event.access->GetBoolean(event.value)) RVFC::IgnoreWriteFailure(ClearOtherPrimaryConnectors(m_object));
 }
 
 bool CProviderShapePane_MEPConnector::OnWidgetChange(const WidgetChangeMessage& change) {

@@ -438,8 +438,10 @@ void CProviderShapePane_MEPEquipment::RemoveFromSystem(size_t group, bool& recal
     if (!wrapper) return;
     std::vector<ElectricalConnectorData> left;
     if (group == kElectrical) left.push_back(RVElectricalConnectorObj(connector).GetData());
-    wrapper->LeaveSystem();
-    if (!left.empty()) UpdateCircuitsOfConnectors(left);
+    // A connector that stays in its system changes no circuit.
+    if (!wrapper->LeaveSystem()) return;
+    // A circuit refuses only without the refresh flag, and is redrawn all the same.
+    if (!left.empty()) RVFC::IgnoreWriteFailure(UpdateCircuitsOfConnectors(left));
 }
 
 bool CProviderShapePane_MEPEquipment::OnWidgetChange(const WidgetChangeMessage& change) {

@@ -65,7 +65,9 @@ void IObjUpdateSupport_MEPPlaceholder::OnObjectEvent(IObjUpdateSupportContext* c
     } else if (IsReshaped(kind) && parametric) {
         Norvaskel::DetachPlaceholderAssociations(object);
         Norvaskel::RVMEPPlaceholderObj(object, true).UpdateAssociations();
-        Norvaskel::SpreadClassification(object);
+        // Inside the host's reshape step a refusing placeholder cannot be
+        // taken back alone; it keeps its own classification and the reshape stands.
+        RVFC::IgnoreWriteFailure(Norvaskel::SpreadClassification(object));
     } else if (kind == RVObjectEvent::kDeleted) {
         Norvaskel::DetachPlaceholderAssociations(object);
     }
@@ -125,7 +127,8 @@ void IObjUpdateSupport_MEPPlaceholder::PropagateFlowDirection(RVHandle previous,
         if (reversed == (kb != wanted)) continue;  // it follows already: the walk ends here
         const Norvaskel::UndoScope recording;
         recording.RecordBeforeModify(step.b);
-        placeholder->ToggleDirection();
+        // One that keeps its direction ends the walk as one that follows does.
+        if (!placeholder->ToggleDirection()) continue;
         gSDK->ResetObject(step.b);
         const bool flipped = placeholder->IsDirectionReversed();
         const std::vector<int32_t> onward = b.GetIndices(kb == 0 ? 1 : 0);

@@ -210,7 +210,8 @@ void RVToolMEPPlaceholder_EventSink::StoreSectionDefaults() {
         const RVHandle definition = gSDK->GetParametricDefinition(m_objectName, RVParametricDefinitionMode::kFind);
         if (definition) {
             step.RecordBeforeModify(definition);
-            Norvaskel::SetPlaceholderSection(definition, m_material.Name, m_section);
+            // Refused defaults stay as they were; the mode bar reads them back below.
+            if (!Norvaskel::SetPlaceholderSection(definition, m_material.Name, m_section)) step.SetCommit(false);
         }
     }
     LoadToolDefaults(RVParametricDefinitionMode::kEnsure);
@@ -396,12 +397,18 @@ void RVToolMEPPlaceholder_EventSink::CreateRun() {
     CollectRunCrossings(run);
     UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, TXString("Creating ") + m_localizedName);
     const std::vector<RVHandle> touched = SplitCrossedPlaceholders(step, run, elevation);
-    const std::vector<RVHandle> created = PlaceRunPlaceholders(step, run);
+    const std::optional<std::vector<RVHandle>> created = PlaceRunPlaceholders(step, run);
+    // A run whose placeholders do not all have its section is not made.
+    if (!created) {
+        step.SetCommit(false);
+        m_crossings.clear();
+        return;
+    }
     // The touches are recorded within this step, so undoing it leaves no
     // neighbour listing a placeholder that is gone.
     for (RVHandle split : touched) Norvaskel::DetachPlaceholderAssociations(split);
     for (RVHandle split : touched) RVMEPPlaceholderObj(split, true).UpdateAssociations();
-    for (RVHandle placeholder : created) RVMEPPlaceholderObj(placeholder, true).UpdateAssociations();
+    for (RVHandle placeholder : *created) RVMEPPlaceholderObj(placeholder, true).UpdateAssociations();
     m_crossings.clear();
 }
 
@@ -439,8 +446,8 @@ std::vector<RVHandle> RVToolMEPPlaceholder_EventSink::SplitCrossedPlaceholders(c
     return touched;
 }
 
-std::vector<RVHandle> RVToolMEPPlaceholder_EventSink::PlaceRunPlaceholders(const UndoScope& step,
-                                                                           const std::vector<RVPoint3D>& run) {
+std::optional<std::vector<RVHandle>> RVToolMEPPlaceholder_EventSink::PlaceRunPlaceholders(
+    const UndoScope& step, const std::vector<RVPoint3D>& run) {
     std::vector<RVHandle> created;
     for (size_t l = 0; l + 1 < run.size(); ++l) {
         const RVHandle path = gSDK->CreatePolygon3D({{run[l], run[l + 1]}, false});
@@ -449,7 +456,7 @@ std::vector<RVHandle> RVToolMEPPlaceholder_EventSink::PlaceRunPlaceholders(const
         const RVHandle placeholder = Norvaskel::CreateMEPPlaceholderOnPath(path, m_discipline);
         if (!placeholder) continue;
         step.RecordNewObject(placeholder);
-        Norvaskel::SetPlaceholderSection(placeholder, m_material.Name, m_section);
+        if (!Norvaskel::SetPlaceholderSection(placeholder, m_material.Name, m_section)) return std::nullopt;
         gSDK->RegenerateObject(placeholder);
         // Only the run's last placeholder stays selected.
         gSDK->SetObjectSelected(placeholder, l + 2 < run.size() ? 0 : 1);

@@ -17,6 +17,7 @@
 // plane at the first point; host setting 1034 is given back at deactivation.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "RVGeometry.h"
@@ -124,7 +125,9 @@ private:
     // the placeholders split and the pieces made.
     std::vector<RVHandle> SplitCrossedPlaceholders(const Norvaskel::UndoScope& step, std::vector<RVPoint3D>& run,
                                                    double elevation);
-    std::vector<RVHandle> PlaceRunPlaceholders(const Norvaskel::UndoScope& step, const std::vector<RVPoint3D>& run);
+    // None when a placeholder did not take the run's section.
+    std::optional<std::vector<RVHandle>> PlaceRunPlaceholders(const Norvaskel::UndoScope& step,
+                                                              const std::vector<RVPoint3D>& run);
     void LeaveRunEndPending() const;
 
     // Held for the sink's life, so the pending start points live as long.

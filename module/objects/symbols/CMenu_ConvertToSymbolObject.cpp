@@ -5,6 +5,7 @@
 #include "core/host/ObjectCollector.h"
 #include "core/host/StandardAlerts.h"
 #include "core/host/UndoScope.h"
+#include "model/WriteTally.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"
@@ -38,7 +39,8 @@ InstanceTraits ReadInstance(RVHandle instance, RVHandle definition) {
 }
 
 // The instance as a symbol object, the instance left for the caller to
-// delete; false, changing nothing, when the host makes no symbol object.
+// delete; false, changing nothing, when the host makes no symbol object or
+// one that does not take the instance's symbol, scale or class.
 bool Convert(RVHandle instance, RVHandle definition, const UndoScope& step) {
     const InstanceTraits traits = ReadInstance(instance, definition);
     const RVHandle made = gSDK->CreateParametricAtPoint("NK_SymbolObject", 0, 0, 0, 1);
@@ -49,11 +51,17 @@ bool Convert(RVHandle instance, RVHandle definition, const UndoScope& step) {
     step.RecordNewObject(made);
     RVFC::RVObjects::RVSymbolObjectObj object(made);
     if (traits.layer && object.FindContainingLayer() != traits.layer) gSDK->AddObjectToContainer(made, traits.layer);
-    object.SetReferenceSymbol(traits.definition);
+    WriteTally written;
+    written(object.SetReferenceSymbol(traits.definition));
     gSDK->SetObjectMatrix(made, traits.placement);
-    object.SetReferenceSymbolScale(traits.scaleKind, traits.x, traits.y, traits.z);
-    object.ResetControlPoint();
-    object.SetClass(traits.className);
+    written(object.SetReferenceSymbolScale(traits.scaleKind, traits.x, traits.y, traits.z));
+    written(object.ResetControlPoint());
+    written(object.SetClass(traits.className));
+    if (!written.AllWritten()) {
+        step.RecordBeforeDelete(made);
+        gSDK->DeleteObject(made, 1);
+        return false;
+    }
     for (RVHandle aux = gSDK->GetFirstAuxObject(instance); aux; aux = gSDK->GetNextObject(aux)) {
         if (gSDK->GetObjectTypeCode(aux) != RVObjectType::kRecord || gSDK->IsParametricRecord(aux)) continue;
         if (const RVHandle copy = gSDK->DuplicateObject(aux)) gSDK->AttachRecordToObject(copy, made);

@@ -30,7 +30,7 @@ public:
     explicit RVRadiatorbj(RVHandle object);
 
     // False when the power balance it works out could not be written.
-    bool Regenerate();
+    [[nodiscard]] bool Regenerate();
 
     const Norvaskel::RadiatorData& GetData() const { return m_data; }
     const TXString& GetLabelFormatName() const { return m_labelFormat; }

@@ -23,14 +23,14 @@ public:
     // The recalculation of an object that has no master; false when a value
     // it works out could not be written. The setters below, too, answer
     // false when a write did not take.
-    bool Update();
-    bool SetReferenceSymbol(const TXString& name);
+    [[nodiscard]] bool Update();
+    [[nodiscard]] bool SetReferenceSymbol(const TXString& name);
     // `hostKind` 1, 2 or 3: no scaling, one factor, a factor per axis.
-    bool SetReferenceSymbolScale(int32_t hostKind, double x, double y, double z);
-    bool SetClass(const TXString& className);
-    bool ResetControlPoint();
+    [[nodiscard]] bool SetReferenceSymbolScale(int32_t hostKind, double x, double y, double z);
+    [[nodiscard]] bool SetClass(const TXString& className);
+    [[nodiscard]] bool ResetControlPoint();
     // Keeps the label where it stood in the drawing when the object turns.
-    bool TransformControlPoint(RVTransformMatrix matrix);
+    [[nodiscard]] bool TransformControlPoint(RVTransformMatrix matrix);
     std::vector<int32_t> GetReferencedLayers() const { return m_referencedLayers; }
     // Reads the layer list from the object's "SymbolObject_Layers" record, up
     // to its first -1; an object without the record lists none.

@@ -45,7 +45,9 @@ int32_t SymbolObject_EventSink::OnObjectStateChange(const RVObjectStateEvent& ev
     const RVHandle object = GetObject();
     if (event.kind == RVObjectStateKind::kTransformed) {
         RVFC::RVObjects::RVSymbolObjectObj symbolObject(object);
-        if (symbolObject) symbolObject.TransformControlPoint(event.transform);
+        // A state change has no failure to answer; a refused point keeps its
+        // old place, where the user can still drag it.
+        if (symbolObject) RVFC::IgnoreWriteFailure(symbolObject.TransformControlPoint(event.transform));
     } else if (event.kind == RVObjectStateKind::kCopied) {
         RVFC::RVObjects::RVParametricObj copy(object);
         // Unwritten only where the copy has no ID, which then reads as 0 and

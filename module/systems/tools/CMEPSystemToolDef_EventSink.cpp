@@ -257,7 +257,8 @@ void CMEPSystemToolDef_EventSink::OnAddPoint() {
     if (!m_hovered || gSDK->GetToolPointCount() != 1 || !gSDK->GetObjectTypeCode(m_hovered)) return;
     UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Modify system equipment");
     if (m_mode == SystemToolMode::kRemove) {
-        RemoveEquipmentFromSystem(m_hovered, m_discipline, m_system);
+        // Equipment only partly out of the system is taken back with the step.
+        if (!RemoveEquipmentFromSystem(m_hovered, m_discipline, m_system)) step.SetCommit(false);
     } else if (const int32_t most = MaxComponents(); most > 0 && MemberCount() >= most) {
         ShowCircuitFullAlert();
     } else {

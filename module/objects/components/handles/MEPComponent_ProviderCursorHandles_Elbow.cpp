@@ -150,7 +150,7 @@ bool MEPComponent_ProviderCursorHandles_Elbow::OnHandleDrag(const RVHandleContex
 
 void MEPComponent_ProviderCursorHandles_Elbow::ConvertIntoJunction(RVHandle object, int32_t index) {
     m_elbow = nullptr;
-    const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Convert into junction");
+    UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Convert into junction");
     (void)step.RecordBeforeModify(object);
     RVMEPElbowObj elbow(object);
     elbow.SetSelected(false);
@@ -171,7 +171,13 @@ void MEPComponent_ProviderCursorHandles_Elbow::ConvertIntoJunction(RVHandle obje
     // its own length.
     RewritePath(object, {{p0, Along(p1, g, 1)}, false}, true);
     const MEPComponentProperties& properties = elbow.Properties();
-    elbow.SetComponentType(ComponentType::kJunction);
+    // An elbow that cannot become a junction is given back as it was.
+    if (!elbow.SetComponentType(ComponentType::kJunction)) {
+        step.SetCommit(false);
+        elbow.SetSelected(true);
+        m_dataBar.Remove();
+        return;
+    }
 
     RVMEPJunctionObj junction(object);
     std::vector<JunctionLeg> legs;
