@@ -16,6 +16,8 @@ constexpr RVFC::RVParam<TXString> kMissing{"Missing"};
 constexpr RVFC::RVParam<int32_t> kMisspeltUID{"Uid "};
 constexpr RVFC::RVParam<double> kMisspeltControlPoint{"ControlPoint1X"};
 constexpr RVFC::RVParam<TXString> kUIDText{"UID"};
+// A name the format holds in other letter case.
+constexpr RVFC::RVParam<double> kShoutedPoint{"CONTROLPOINT01X"};
 }  // namespace
 
 class RecordWrappersTest : public ModuleFixture {
@@ -93,7 +95,7 @@ TEST_F(RecordWrappersTest, ParametricParametersByNameAndIndex) {
               device.GetParamRecord().GetHandle());
 
     // Names match without regard to case; the Y point follows the X point.
-    const int32_t x = device.GetParamIndex("CONTROLPOINT01X");
+    const int32_t x = device.GetParamIndex(kShoutedPoint);
     EXPECT_EQ(x, 0);
     EXPECT_EQ(device.GetParamName(x + 1), TXString("ControlPoint01Y"));
     EXPECT_TRUE(device.SetParamReal(x + 1, 12.5));
@@ -111,7 +113,7 @@ TEST_F(RecordWrappersTest, ParametricParametersByNameAndIndex) {
               (std::vector<std::string>{R"(GetFieldText "Missing" of format "NK_ElectricalDevice")",
                                         R"(SetFieldText "Missing" of format "NK_ElectricalDevice")",
                                         R"(GetFieldReal "#7" of format "NK_ElectricalDevice")"}));
-    EXPECT_EQ(device.GetParamType("__Version"), RVFieldType::kText);
+    EXPECT_EQ(device.GetParamType(Norvaskel::SharedParam::kVersion), RVFieldType::kText);
 
     // An unchanged text is not written again: nothing is recorded as changed.
     const std::string before = doc().Dump();
