@@ -100,7 +100,7 @@ void IProvider_MEPPlaceholder::UpdateWidgets(IWidgetsProvider* widgets) {
 
     m_widgets.UpdateWidgets(m_object, widgets);
     UpdateStates(widgets);
-    UpdateWidthCaptions(widgets, Parameters(m_object).GetFieldInt("Shape"));
+    UpdateWidthCaptions(widgets, static_cast<int32_t>(Parameters(m_object).Get(SharedParam::kShape).ToInteger()));
 }
 
 void IProvider_MEPPlaceholder::ApplyCorrections(const std::vector<Correction>& corrections) {
@@ -141,9 +141,9 @@ void IProvider_MEPPlaceholder::UpdateStates(IWidgetsProvider* widgets) {
     }
     show("DividerConstraints", !defaults);
     show("Length", !defaults);
-    const int32_t shape = parameters.GetFieldInt("Shape");
+    const auto shape = parameters.Get(SharedParam::kShape).ToInteger();
     if (m_discipline == Discipline::kCableCarrier) {
-        const int32_t type = parameters.GetFieldInt("Type");
+        const auto type = parameters.Get(SharedParam::kType).ToInteger();
         show("NumCompartments", type == 2);
         show("CableTrayHasCover", type == 0);
     } else {
@@ -175,7 +175,7 @@ void IProvider_MEPPlaceholder::UpdateStates(IWidgetsProvider* widgets) {
     for (const char* name : {"Height", "OuterHeight", "InnerHeight", "LockHeight"}) show(name, shape != 0);
     readOnly("OuterHeight");
     readOnly("InnerHeight");
-    show("ShowDirection", parameters.GetFieldInt("Display") != 1);
+    show("ShowDirection", parameters.Get(SharedParam::kDisplay).ToInteger() != 1);
 }
 
 void IProvider_MEPPlaceholder::OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) {
