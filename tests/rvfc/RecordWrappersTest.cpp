@@ -123,6 +123,29 @@ TEST_F(RecordWrappersTest, ParametricParametersByNameAndIndex) {
     EXPECT_EQ(device.Get(Norvaskel::SharedParam::kVersion), TXString("2024.01.01"));
 }
 
+// A pane shows an object's parameters or its type's defaults alike: the
+// format of defaults reads and writes them by descriptor as the object does.
+TEST_F(RecordWrappersTest, TypeDefaultsReadAndWriteParametersByDescriptor) {
+    RVRecordFormatObj defaults("NK_ElectricalDevice");
+    ASSERT_TRUE(defaults);
+    EXPECT_TRUE(defaults.Has(Norvaskel::SharedParam::kUID));
+    EXPECT_EQ(defaults.Get(Norvaskel::SharedParam::kUID), -1);
+    EXPECT_TRUE(defaults.Set(Norvaskel::SharedParam::kUID, 9));
+    EXPECT_EQ(defaults.Get(kUIDText), TXString("9"));
+    EXPECT_TRUE(defaults.Set(Norvaskel::SharedParam::kControlPoint01Y, 2.5));
+    EXPECT_EQ(defaults.Get(Norvaskel::SharedParam::kControlPoint01Y), 2.5);
+    EXPECT_EQ(defaults.Get(kShoutedPoint), 0.0);
+    EXPECT_FALSE(defaults.Has(kMissing));
+    EXPECT_EQ(defaults.GetOptional(kMissing), TXString());
+    EXPECT_TRUE(TakeUnknownFieldNotes(engine).empty());
+    EXPECT_FALSE(defaults.Set(kMissing, "x"));
+    EXPECT_EQ(TakeUnknownFieldNotes(engine),
+              (std::vector<std::string>{R"(SetFieldText "Missing" of format "NK_ElectricalDevice")"}));
+    // A new object starts from the written defaults.
+    const RVParametricObj device(gSDK->CreateParametricObject("NK_ElectricalDevice"));
+    EXPECT_EQ(device.Get(Norvaskel::SharedParam::kUID), 9);
+}
+
 // The strict stand-in: a test that leaves a note fails once, naming each
 // distinct call, field and format.
 TEST_F(RecordWrappersTest, AMisnamedParameterFailsTheTestWithTheCallTheNameAndTheFormat) {
