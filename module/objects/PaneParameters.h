@@ -9,7 +9,6 @@ namespace Norvaskel {
 class PaneParameters : public RVFC::RVObjects::RVFieldListObj {
 public:
     explicit PaneParameters(RVHandle object);
-    bool Has(const TXString& name) const { return GetFieldIndex(name) >= 0; }
 };
 
 }  // namespace Norvaskel

@@ -67,10 +67,10 @@ int32_t NK_ISelectSimilarProvider::GetSimilarityText(RVHandle object, TXString& 
 int32_t NK_ISelectSimilarProvider::BuildSimilarityText(RVHandle object, TXString& text) {
     if (!IsParametricObject(object)) return 1;
     if (StyleName(object, text)) return 0;
-    const RVFC::RVObjects::RVParametricObj parametric(object);
+    // By the record: the saved criteria name the parameters.
+    const RVFC::RVObjects::RVRecordObj record = RVFC::RVObjects::RVParametricObj(object).GetParamRecord();
     for (const TXString& name : GetTextParameterNames())
-        text += "P" + TXString::FromInteger(parametric.GetParamIndex(name)) +
-                parametric.GetParamRecord().GetFieldText(name);
+        text += "P" + TXString::FromInteger(record.GetFieldIndex(name)) + record.GetFieldText(name);
     return 0;
 }
 

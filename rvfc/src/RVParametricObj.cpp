@@ -15,11 +15,11 @@ RVParametricObj::RVParametricObj(RVHandle object)
 
 TXString RVParametricObj::GetFormatName() const { return m_record.GetFormatName(); }
 
-bool RVParametricObj::SetChangedText(const TXString& name, const TXString& value) const {
-    const int32_t index = GetParamIndex(name);
+bool RVParametricObj::SetChangedText(const TXString& name, const TXString& value) {
+    const int32_t index = m_record.GetFieldIndex(name);
     if (index >= 0 && m_record.GetFieldText(index) == value) return true;
     // By name, so that the host hears of a parameter the object does not have.
-    return Record().SetFieldText(name, value);
+    return m_record.SetFieldText(name, value);
 }
 
 TXString RVParametricObj::GetParamDisplayName(int32_t index) const {

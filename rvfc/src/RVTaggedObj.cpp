@@ -20,7 +20,7 @@ double Normalised(double degrees) {
 
 bool RVTaggedObj::InitTag(RVHandle object, int32_t point1X, int32_t point2X, int32_t point3X, int32_t approachAngle,
                           int32_t shoulderAngle, int32_t orientation, bool normaliseAngles, bool labelCallback) {
-    const RVParametricObj params(object);
+    RVParametricObj params(object);
     if (!params) return false;
     const int32_t count = params.GetParamCount();
     const auto valid = [count](int32_t index) { return index >= 0 && index < count; };
@@ -37,11 +37,13 @@ bool RVTaggedObj::InitTag(RVHandle object, int32_t point1X, int32_t point2X, int
     m_labelCallback = labelCallback;
     m_approach = params.GetParamReal(approachAngle);
     m_shoulder = params.GetParamReal(shoulderAngle);
+    // A normalised angle is the same angle: one the object keeps as it was
+    // still places the tag alike.
     if (normaliseAngles) {
         if (const double a = Normalised(m_approach); a != m_approach)
-            params.SetParamReal(approachAngle, m_approach = a);
+            IgnoreWriteFailure(params.SetParamReal(approachAngle, m_approach = a));
         if (const double s = Normalised(m_shoulder); s != m_shoulder)
-            params.SetParamReal(shoulderAngle, m_shoulder = s);
+            IgnoreWriteFailure(params.SetParamReal(shoulderAngle, m_shoulder = s));
     }
     return true;
 }
@@ -58,7 +60,7 @@ RVPoint2D RVTaggedObj::GetControlPoint(int32_t n) const {
 bool RVTaggedObj::SetControlPoint(int32_t n, const RVPoint2D& point) const {
     const int32_t index = PointIndex(n);
     if (index < 0) return false;
-    const RVParametricObj params(m_object);
+    RVParametricObj params(m_object);
     return params.SetParamReal(index, point.x) && params.SetParamReal(index + 1, point.y);
 }
 

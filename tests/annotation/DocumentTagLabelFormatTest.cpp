@@ -71,8 +71,8 @@ TEST_F(DocumentTagLabelFormatTest, ApplyingCopiesFieldsOfTheSameNameOnly) {
     ASSERT_GE(own.AddTextField("Leader Length", "long"), 0);  // no number: a real parameter cannot take it
     ASSERT_GE(own.AddRealField("BezierLenFactor1", 0.5), 0);
     ASSERT_GE(own.AddBoolField("Custom Leader Length", true), 0);
-    const RVParametricObj tag = NewTag();
-    CDocumentTagLabelFormat("NK_AirTerminal").ApplyToParametric(tag);
+    RVParametricObj tag = NewTag();
+    EXPECT_TRUE(CDocumentTagLabelFormat("NK_AirTerminal").ApplyToParametric(tag));
     EXPECT_EQ(tag.Get(Norvaskel::TagLabelParam::kLeaderType), TXString("Bezier"));
     EXPECT_EQ(tag.Get(Norvaskel::TagLabelParam::kBezierLenFactor1), 0.5);
     EXPECT_TRUE(tag.Get(Norvaskel::TagLabelParam::kCustomLeaderLength));

@@ -120,9 +120,9 @@ TEST_F(ElectricalDevicesTest, TypedDevicesKeepTheStoredOrderAndTheGenericDeviceH
         ASSERT_TRUE(engine.Parametrics().EnsureDefinition(doc(), c.type));
         const RVHandle device = handle(StandIn::CreateParametricObject(doc(), c.type, doc().ActiveLayer()));
         const RVParametricObj object(device);
-        EXPECT_EQ(object.GetParamIndex("CONTROLPOINT01X"), c.x);
-        EXPECT_EQ(object.GetParamIndex("CONTROLPOINT01Y"), c.x + 1);
-        EXPECT_EQ(object.GetParamIndex("__Version"), c.x + 3);
+        EXPECT_EQ(object.GetParamIndex(SharedParam::kControlPoint01X), c.x);
+        EXPECT_EQ(object.GetParamIndex(SharedParam::kControlPoint01Y), c.x + 1);
+        EXPECT_EQ(object.GetParamIndex(SharedParam::kVersion), c.x + 3);
         EXPECT_EQ(object.Has(SharedParam::kType), c.typed);
         EXPECT_EQ(object.Has(SharedParam::kDescription), c.typed);
         if (c.typed) {
@@ -298,7 +298,7 @@ TEST_F(ElectricalDevicesTest, APlacedDeviceKeepsItsValuesThroughSaveAndReopenAnd
     const RVHandle reopened = handle(id);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(RVParametricObj(reopened).Get(SharedParam::kName), TXString("Detector 1"));
-    EXPECT_EQ(RVParametricObj(reopened).GetParamIndex("CONTROLPOINT01Y"), 19);
+    EXPECT_EQ(RVParametricObj(reopened).GetParamIndex(SharedParam::kControlPoint01Y), 19);
     {
         const StandIn::HostCall call(engine.Parametrics());
         gSDK->ResetObject(reopened);

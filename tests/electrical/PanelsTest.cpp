@@ -132,17 +132,17 @@ TEST_F(PanelsTest, PanelTablesKeepTheStoredOrderAndDataPanelsHaveNoDistributionS
     EXPECT_EQ(branch.GetParamCount(), 26);
     EXPECT_EQ(data.GetParamCount(), 25);
     for (int32_t i = 0; i < 26; ++i) EXPECT_EQ(branch.GetParamName(i), board.GetParamName(i)) << i;
-    EXPECT_EQ(branch.GetParamIndex("Length"), 16);
-    EXPECT_EQ(data.GetParamIndex("Length"), 15);
+    EXPECT_EQ(branch.GetParamIndex(SharedParam::kLength), 16);
+    EXPECT_EQ(data.GetParamIndex(SharedParam::kLength), 15);
     EXPECT_FALSE(data.Has(PanelParam::kDistributionSystem));
-    EXPECT_EQ(branch.GetParamIndex("CONTROLPOINT01X"), 22);
-    EXPECT_EQ(branch.GetParamIndex("CONTROLPOINT01Y"), 23);
-    EXPECT_EQ(data.GetParamIndex("CONTROLPOINT01Y"), data.GetParamIndex("CONTROLPOINT01X") + 1);
-    EXPECT_EQ(branch.GetParamIndex("Name"), -1);  // a panel's name is PanelName
+    EXPECT_EQ(branch.GetParamIndex(SharedParam::kControlPoint01X), 22);
+    EXPECT_EQ(branch.GetParamIndex(SharedParam::kControlPoint01Y), 23);
+    EXPECT_EQ(data.GetParamIndex(SharedParam::kControlPoint01Y), data.GetParamIndex(SharedParam::kControlPoint01X) + 1);
+    EXPECT_EQ(branch.GetParamIndex(SharedParam::kName), -1);  // a panel's name is PanelName
     for (const char* name :
          {"PanelID", "LimitCircuits", "MaxCircuits", "PanelName", "DistributionSystem", "Symbol_VAlign"})
-        EXPECT_FALSE(branch.GetParamDisplayName(branch.GetParamIndex(name)).IsEmpty()) << name;
-    EXPECT_EQ(branch.GetParamDisplayName(branch.GetParamIndex("PanelName")),
+        EXPECT_FALSE(branch.GetParamDisplayName(branch.GetParamRecord().GetFieldIndex(name)).IsEmpty()) << name;
+    EXPECT_EQ(branch.GetParamDisplayName(branch.GetParamIndex(PanelParam::kPanelName)),
               TXString::LoadLocalized("Global", "param_Name"));
     const RVParametricObj fresh(Device("NK_BranchPanel"));
     EXPECT_EQ(fresh.Get(SharedParam::kType), TXString("5"));

@@ -16,6 +16,8 @@ constexpr RVFC::RVParam<TXString> kMissing{"Missing"};
 constexpr RVFC::RVParam<int32_t> kMisspeltUID{"Uid "};
 constexpr RVFC::RVParam<double> kMisspeltControlPoint{"ControlPoint1X"};
 constexpr RVFC::RVParam<TXString> kUIDText{"UID"};
+// A name the format holds in other letter case.
+constexpr RVFC::RVParam<double> kShoutedPoint{"CONTROLPOINT01X"};
 }  // namespace
 
 class RecordWrappersTest : public ModuleFixture {
@@ -93,7 +95,7 @@ TEST_F(RecordWrappersTest, ParametricParametersByNameAndIndex) {
               device.GetParamRecord().GetHandle());
 
     // Names match without regard to case; the Y point follows the X point.
-    const int32_t x = device.GetParamIndex("CONTROLPOINT01X");
+    const int32_t x = device.GetParamIndex(kShoutedPoint);
     EXPECT_EQ(x, 0);
     EXPECT_EQ(device.GetParamName(x + 1), TXString("ControlPoint01Y"));
     EXPECT_TRUE(device.SetParamReal(x + 1, 12.5));
@@ -111,7 +113,7 @@ TEST_F(RecordWrappersTest, ParametricParametersByNameAndIndex) {
               (std::vector<std::string>{R"(GetFieldText "Missing" of format "NK_ElectricalDevice")",
                                         R"(SetFieldText "Missing" of format "NK_ElectricalDevice")",
                                         R"(GetFieldReal "#7" of format "NK_ElectricalDevice")"}));
-    EXPECT_EQ(device.GetParamType("__Version"), RVFieldType::kText);
+    EXPECT_EQ(device.GetParamType(Norvaskel::SharedParam::kVersion), RVFieldType::kText);
 
     // An unchanged text is not written again: nothing is recorded as changed.
     const std::string before = doc().Dump();
@@ -119,6 +121,29 @@ TEST_F(RecordWrappersTest, ParametricParametersByNameAndIndex) {
     EXPECT_EQ(doc().Dump(), before);
     EXPECT_TRUE(device.Set(Norvaskel::SharedParam::kVersion, "2024.01.01"));
     EXPECT_EQ(device.Get(Norvaskel::SharedParam::kVersion), TXString("2024.01.01"));
+}
+
+// A pane shows an object's parameters or its type's defaults alike: the
+// format of defaults reads and writes them by descriptor as the object does.
+TEST_F(RecordWrappersTest, TypeDefaultsReadAndWriteParametersByDescriptor) {
+    RVRecordFormatObj defaults("NK_ElectricalDevice");
+    ASSERT_TRUE(defaults);
+    EXPECT_TRUE(defaults.Has(Norvaskel::SharedParam::kUID));
+    EXPECT_EQ(defaults.Get(Norvaskel::SharedParam::kUID), -1);
+    EXPECT_TRUE(defaults.Set(Norvaskel::SharedParam::kUID, 9));
+    EXPECT_EQ(defaults.Get(kUIDText), TXString("9"));
+    EXPECT_TRUE(defaults.Set(Norvaskel::SharedParam::kControlPoint01Y, 2.5));
+    EXPECT_EQ(defaults.Get(Norvaskel::SharedParam::kControlPoint01Y), 2.5);
+    EXPECT_EQ(defaults.Get(kShoutedPoint), 0.0);
+    EXPECT_FALSE(defaults.Has(kMissing));
+    EXPECT_EQ(defaults.GetOptional(kMissing), TXString());
+    EXPECT_TRUE(TakeUnknownFieldNotes(engine).empty());
+    EXPECT_FALSE(defaults.Set(kMissing, "x"));
+    EXPECT_EQ(TakeUnknownFieldNotes(engine),
+              (std::vector<std::string>{R"(SetFieldText "Missing" of format "NK_ElectricalDevice")"}));
+    // A new object starts from the written defaults.
+    const RVParametricObj device(gSDK->CreateParametricObject("NK_ElectricalDevice"));
+    EXPECT_EQ(device.Get(Norvaskel::SharedParam::kUID), 9);
 }
 
 // The strict stand-in: a test that leaves a note fails once, naming each

@@ -59,8 +59,9 @@ TEST_F(ParametricTypesTest, ObjectsShowTheNamesAndChoicesTheirTypeDeclares) {
     const RVHandle duct = engine.SDK().CreateParametricAtPoint("NK_DuctComponent", 0, 0, 0, 0);
     ASSERT_NE(duct, nullptr);
     RVParametricObj object(duct);
-    EXPECT_EQ(object.GetParamDisplayName(object.GetParamIndex("Width")), TXString("Nominal Width"));
-    EXPECT_TRUE(object.GetParamDisplayName(object.GetParamIndex("__Flow")).IsEmpty());
+    EXPECT_EQ(object.GetParamDisplayName(object.GetParamIndex(Norvaskel::SharedParam::kWidthText)),
+              TXString("Nominal Width"));
+    EXPECT_TRUE(object.GetParamDisplayName(object.GetParamIndex(Norvaskel::SharedParam::kFlowHidden)).IsEmpty());
     const std::vector<RVParameterChoice> shapes = object.GetParamChoices("Shape");
     ASSERT_EQ(shapes.size(), 3u);
     EXPECT_EQ(shapes[0].value, TXString("0"));

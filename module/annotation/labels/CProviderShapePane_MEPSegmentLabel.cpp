@@ -81,8 +81,8 @@ void CProviderShapePane_MEPSegmentLabel::UpdateWidgets(IWidgetsProvider* widgets
     if (!source) return;
     m_widgets.UpdateWidgets(m_object, widgets);
     const PaneParameters parameters(source);
-    ShowScaleWidgets(widgets, static_cast<int32_t>(parameters.GetFieldText("LabelSymbolScale").ToInteger()));
-    const TXString symbol = parameters.GetFieldText("LabelSymbol");
+    ShowScaleWidgets(widgets, static_cast<int32_t>(parameters.Get(SharedParam::kLabelSymbolScale).ToInteger()));
+    const TXString symbol = parameters.Get(SharedParam::kLabelSymbol);
     m_widgets.GetHostWidget(widgets, kModifySymbol).SetEnabled(gSDK->FindObjectByName(symbol) != nullptr);
     if (m_selectSymbol) {
         m_selectSymbol = false;

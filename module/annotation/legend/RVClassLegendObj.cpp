@@ -39,12 +39,11 @@ RVRect2D Bounds(RVHandle object) {
 RVClassLegendObj::RVClassLegendObj(RVHandle object) : RVParametricObj(object) {
     if (IsParametricObject(object)) {
         // A legend of an old document may lack parameters: they read empty.
-        const auto& p = GetParamRecord();
-        m_textPosition = static_cast<int32_t>(p.GetOptionalFieldText("TextPosition").ToInteger());
-        m_barHeight = p.GetOptionalFieldReal("BarHeight");
-        m_showFrame = p.GetOptionalFieldBool("ShowFrame");
-        m_filters = p.GetOptionalFieldText("Filter").Split(';');
-        m_useDescription = p.GetOptionalFieldBool("UseDescription");
+        m_textPosition = static_cast<int32_t>(GetOptional(ClassLegendParam::kTextPosition).ToInteger());
+        m_barHeight = GetOptional(ClassLegendParam::kBarHeight);
+        m_showFrame = GetOptional(ClassLegendParam::kShowFrame);
+        m_filters = GetOptional(ClassLegendParam::kFilter).Split(';');
+        m_useDescription = GetOptional(ClassLegendParam::kUseDescription);
     }
     m_classes = ReadClassList();
     if (m_classes.empty()) m_classes.push_back(RVClassId::kNone);

@@ -96,18 +96,20 @@ TXString CDocumentTagLabelFormat::GetSymbolName() const {
     return RVRecordFormatObj(m_format).GetOptionalFieldText("SymbolName");
 }
 
-void CDocumentTagLabelFormat::ApplyToParametric(const RVFC::RVObjects::RVParametricObj& tagLabel) const {
+bool CDocumentTagLabelFormat::ApplyToParametric(RVFC::RVObjects::RVParametricObj& tagLabel) const {
     const RVRecordFormatObj format(m_format);
-    if (!format) return;
+    // Without defaults there is nothing to copy.
+    if (!format) return true;
+    bool allTook = true;
     for (int32_t i = 0; i < tagLabel.GetParamCount(); ++i) {
-        const TXString name = tagLabel.GetParamName(i);
         // A parameter the defaults do not name keeps its own value.
-        const int32_t field = format.GetFieldIndex(name);
+        const int32_t field = format.GetFieldIndex(tagLabel.GetParamName(i));
         if (field < 0) continue;
         const TXString text = format.GetFieldText(field);
-        if (tagLabel.GetParamText(i) == text || !Takes(tagLabel.GetParamType(name), text)) continue;
-        tagLabel.SetParamText(i, text);
+        if (tagLabel.GetParamText(i) == text || !Takes(tagLabel.GetParamRecord().GetFieldType(i), text)) continue;
+        allTook = tagLabel.SetParamText(i, text) && allTook;
     }
+    return allTook;
 }
 
 }  // namespace Irrigation::Data

@@ -20,8 +20,9 @@ public:
     bool SetIsForUpdate(bool isForUpdate) const;
     RVVector2D GetShoulderOffset() const;
     TXString GetSymbolName() const;
-    // Copies the defaults into the tag label's parameters of the same names.
-    void ApplyToParametric(const RVFC::RVObjects::RVParametricObj& tagLabel) const;
+    // Copies the defaults into the tag label's parameters of the same names;
+    // false when one of them did not take.
+    [[nodiscard]] bool ApplyToParametric(RVFC::RVObjects::RVParametricObj& tagLabel) const;
 
     RVHandle GetFormat() const { return m_format; }
     const TXString& GetName() const { return m_name; }

@@ -201,7 +201,13 @@ void CShapePaneWidgetAttachTag::AttachTagLabel(RVHandle object) {
         return;
     }
     RVParametricObj tagLabel(tag);
-    defaults.ApplyToParametric(tagLabel);
+    // A tag label that did not take every default is half made: it is not
+    // attached.
+    if (!defaults.ApplyToParametric(tagLabel)) {
+        gSDK->DeleteObject(tag, 0);
+        defaults.SetIsForUpdate(true);
+        return;
+    }
     Irrigation::Data::AssociateTagLabel(object, tag);
 
     const RVHandle symbol = FindOrImportTagSymbol(GetTagSymbolFileName(object), defaults.GetSymbolName());

@@ -21,9 +21,10 @@ TXString TagLabelProviderBase::GetFieldDisplayName(uint64_t field) {
 }
 
 TXString TagLabelProviderBase::FormatFieldValue(const TXString& parameter, uint8_t withUnitMarks) {
-    // The label names the field; an object without it shows nothing.
-    if (!m_bound || !m_object.HasParam(parameter)) return {};
-    const int16_t type = m_object.GetParamType(parameter);
+    // The label names the field (so it is read through the record); an
+    // object without it shows nothing.
+    if (!m_bound || !m_object.GetParamRecord().HasField(parameter)) return {};
+    const int16_t type = m_object.GetParamRecord().GetFieldType(parameter);
     const UnitMarkSetting marks(withUnitMarks != 0);
     switch (type) {
         case RVFieldType::kInteger:

@@ -11,8 +11,8 @@ bool IsParametricObject(RVHandle object) {
 
 int32_t GetPopupChoiceIndex(RVHandle object, const TXString& parameter) {
     const RVFC::RVObjects::RVParametricObj parametric(object);
-    if (!parametric || !parametric.HasParam(parameter)) return -1;
     // By the record: the caller names the parameter.
+    if (!parametric || !parametric.GetParamRecord().HasField(parameter)) return -1;
     const TXString value = parametric.GetParamRecord().GetFieldText(parameter);
     const std::vector<RVParameterChoice> choices = parametric.GetParamChoices(parameter);
     if (choices.empty()) return -1;
@@ -24,12 +24,14 @@ int32_t GetPopupChoiceIndex(RVHandle object, const TXString& parameter) {
 void ApplyTextStyleParameters(RVHandle object, RVHandle text, const TXString& first, const TXString& second) {
     const RVFC::RVObjects::RVParametricObj parametric(object);
     if (!text || !parametric || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
-    // The host takes 16-bit values; the text's integer is cut to them.
+    // By the record: the caller names the parameters. The host takes 16-bit
+    // values; the text's integer is cut to them.
+    const RVFC::RVObjects::RVRecordObj& record = parametric.GetParamRecord();
     const auto value = [&](const TXString& name) {
-        return static_cast<int16_t>(parametric.GetParamRecord().GetFieldText(name).ToInteger());
+        return static_cast<int16_t>(record.GetFieldText(name).ToInteger());
     };
-    if (parametric.HasParam(first)) gSDK->SetTextObjectValueA(text, value(first));
-    if (parametric.HasParam(second)) gSDK->SetTextObjectValueB(text, value(second));
+    if (record.HasField(first)) gSDK->SetTextObjectValueA(text, value(first));
+    if (record.HasField(second)) gSDK->SetTextObjectValueB(text, value(second));
 }
 
 void SetObjectClass(RVHandle object, const TXString& className, bool regenerate) {

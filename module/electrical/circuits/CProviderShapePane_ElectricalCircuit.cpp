@@ -5,6 +5,7 @@
 #include "HostStringTables.h"
 #include "core/host/UndoScope.h"
 #include "electrical/circuits/CircuitParameters.h"
+#include "model/circuits/CircuitParams.h"
 #include "model/circuits/RVCircuitObj.h"
 #include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
@@ -119,7 +120,7 @@ void CProviderShapePane_ElectricalCircuit::UpdateWidgets(IWidgetsProvider* widge
         ReadElectricalFamilyTypeSettings(m_system.FamilyType, settings);
         prescribed = settings.TagAlignment != -1;
     }
-    const bool automatic = Parameters(m_object).GetOptionalFieldBool("AutoAlignTag");
+    const bool automatic = Parameters(m_object).GetOptional(CircuitParam::kAutoAlignTag);
     const bool members = !m_members.empty();
     const auto row = [&](const char* name) { return m_widgets.GetHostWidget(widgets, name); };
 
@@ -157,16 +158,16 @@ void CProviderShapePane_ElectricalCircuit::OnWidgetEvent(const WidgetEventMessag
 // the edit that has the parameter; on the defaults pane to the type's
 // default value.
 void CProviderShapePane_ElectricalCircuit::ChooseTagAlignment(const WidgetEventMessage& event) const {
-    RVFC::RVUI::CAlignmentDialog dialog(Parameters(m_object).GetOptionalFieldInt("TagAlignment"));
+    RVFC::RVUI::CAlignmentDialog dialog(Parameters(m_object).GetOptional(CircuitParam::kTagAlignment));
     if (dialog.RunDialog({}) != 1) return;
     const int32_t code = dialog.GetAlignment();
     const bool defaults = IsDefaultsRecord();
     const UndoScope recording;
     ForEachObjectOfEvent(m_object, event, [&](RVHandle object) {
         Parameters parameters(object);
-        if (!(defaults || IsParametric(object)) || !parameters.HasField("TagAlignment")) return;
+        if (!(defaults || IsParametric(object)) || !parameters.Has(CircuitParam::kTagAlignment)) return;
         recording.RecordBeforeModify(object);
-        if (parameters.SetFieldInt("TagAlignment", code) && !defaults) gSDK->RegenerateObject(object);
+        if (parameters.Set(CircuitParam::kTagAlignment, code) && !defaults) gSDK->RegenerateObject(object);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/ElectricalDeviceTypes.h"
+#include "core/records/SharedParams.h"
 #include "model/circuits/CircuitParams.h"
 #include "model/circuits/CircuitTags.h"
 #include "model/circuits/CircuitWires.h"
@@ -104,12 +105,11 @@ private:
 
     CircuitDevice ReadDevice(RVHandle object) {
         CircuitDevice device = DeviceOf(object);
-        // The wire point is the device's first control point; the
-        // parameters' order keeps y right after x.
+        // The wire point is the device's first control point; a device
+        // without one is wired at its origin.
         const RVFC::RVObjects::RVParametricObj parametric(object);
-        RVPoint3D local;
-        if (const int32_t x = parametric.GetParamIndex("CONTROLPOINT01X"); x >= 0)
-            local = {parametric.GetParamReal(x), parametric.GetParamReal(x + 1), 0};
+        const RVPoint3D local{parametric.GetOptional(SharedParam::kControlPoint01X),
+                              parametric.GetOptional(SharedParam::kControlPoint01Y), 0};
         device.wirePoint = Flat(ToCircuit(device.matrix.TransformPoint(local)));
         const int32_t type = GetElectricalDeviceType(object);
         device.hub = m_circuit.GetSystem().Family == 0 ? type == ElectricalDeviceType::kJunctionBox

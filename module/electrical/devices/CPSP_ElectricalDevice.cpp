@@ -15,6 +15,7 @@
 #include "model/circuits/CircuitLookups.h"
 #include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
+#include "model/electrical/PanelParams.h"
 #include "model/electrical/RVDeviceObj.h"
 #include "objects/PaneParameters.h"
 #include "rvfc/HostStrings.h"
@@ -283,7 +284,7 @@ void CPSP_ElectricalDevice::UpdateWidgets(IWidgetsProvider* widgets) {
     if (level) level->MarkForRefill();
     // The family list is built once per pane: it is marked only when made.
     if (Popup* family = GetCustomPopupWidget(m_widgets, "CFamily")) (void)family->FillChoices(widgets, none);
-    TXString shownLevel = Parameters(m_object).GetOptionalFieldText("ReferenceLevel");
+    TXString shownLevel = Parameters(m_object).GetOptional(SharedParam::kReferenceLevel);
     if (level) (void)level->FillChoices(widgets, shownLevel);
     none.Clear();
     if (classification) (void)classification->FillChoices(widgets, none);
@@ -317,7 +318,7 @@ void CPSP_ElectricalDevice::SetFlags(IWidgetsProvider* widgets) const {
          !defaults && placed && RVDeviceObj(m_object).GetUnassignedConnectorCount() != 0);
     Show(widgets, "ButtonManageOperatingAreas", !defaults && m_detail);
     if (m_deviceType == ElectricalDeviceType::kSwitch) {
-        Show(widgets, "CustomType", device.GetOptionalFieldText("Type").ToInteger() == 9);
+        Show(widgets, "CustomType", device.GetOptional(SharedParam::kType).ToInteger() == 9);
         Show(widgets, "SwitchID", placed);
     }
     if (IsPanel()) {
@@ -325,7 +326,7 @@ void CPSP_ElectricalDevice::SetFlags(IWidgetsProvider* widgets) const {
             Show(widgets, name, placed);
             Enable(widgets, name, false);
         }
-        Show(widgets, "MaxCircuits", device.GetOptionalFieldBool("LimitCircuits"));
+        Show(widgets, "MaxCircuits", device.GetOptional(PanelParam::kLimitCircuits));
     }
     Show(widgets, "ButtonToggleConnectors", connectors);
     Show(widgets, "NumConnector", connectors);
@@ -437,7 +438,7 @@ void CPSP_ElectricalDevice::ShowCircuitCount(const WidgetChangeMessage& change) 
         RerureVidez::Objects::IElectricalSystemSupport::kID);
     if (support) {
         std::vector<MEPSystemRecord> circuits;
-        const int32_t panel = static_cast<int32_t>(Parameters(m_object).GetOptionalFieldInt("PanelID"));
+        const int32_t panel = Parameters(m_object).GetOptional(PanelParam::kPanelID);
         support->GetPanelCircuits(circuits, panel);
         count = static_cast<int64_t>(circuits.size());
     }
@@ -501,14 +502,15 @@ void CPSP_ElectricalDevice::ChooseSymbol(const WidgetEventMessage& event, bool s
             return;
         recording.RecordBeforeModify(object);
         Parameters parameters(object);
-        const bool written = secondary ? parameters.SetFieldText("SecondarySymbol", chosen)
-                                       : parameters.SetFieldText("Symbol", chosen) &&
-                                             (!hasTwoD || parameters.SetFieldText("SecondarySymbol", chosen + "_2D"));
+        const bool written = secondary
+                                 ? parameters.Set(SharedParam::kSecondarySymbol, chosen)
+                                 : parameters.Set(SharedParam::kSymbol, chosen) &&
+                                       (!hasTwoD || parameters.Set(SharedParam::kSecondarySymbol, chosen + "_2D"));
         // A device that refuses keeps its symbols and is not recalculated.
         if (!placed || !written) return;
         // A new main symbol brings its connectors; a second symbol none. A
         // device without the flag keeps the connectors it has.
-        RVFC::IgnoreWriteFailure(parameters.SetFieldBool("__ReloadConnectors", !secondary));
+        RVFC::IgnoreWriteFailure(parameters.Set(SharedParam::kReloadConnectors, !secondary));
         gSDK->ResetObject(object);
     });
     recalculate = true;

@@ -43,7 +43,7 @@ bool ChooseTaperAngle(Discipline discipline, double angle, double& chosen) {
     } else {
         const TXString name = GetMEPComponentObjectName(discipline);
         if (!name.IsEmpty() && gSDK->GetParametricDefinition(name, RVParametricDefinitionMode::kEnsure))
-            chosen = RVFC::RVObjects::RVRecordFormatObj(name).GetFieldReal("TaperAngle");
+            chosen = RVFC::RVObjects::RVRecordFormatObj(name).Get(ComponentParam::kTaperAngle);
     }
     // A taper of 90 degrees or more has no length.
     return AskUntil("param_TaperAngle", kPrefilledTaperAngle, NumberKind::kAngle, chosen,

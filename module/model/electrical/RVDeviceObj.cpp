@@ -57,12 +57,9 @@ void RVDeviceObj::ApplySecondSymbol() {
     m_secondSymbol = Get(SharedParam::kSecondarySymbol);
     const bool exists = FindSymbolDefinition(m_secondSymbol) != nullptr;
     gSDK->SetParametricOption(GetHandle(), RVParametricOption::kShowControlPoint1, exists);
-    const int32_t controlPoint = GetParamIndex("CONTROLPOINT01X");
     const bool atHome = std::hypot(m_secondSymbolPoint.x, m_secondSymbolPoint.y) < kAtHome;
-    if (exists || atHome || controlPoint < 0) return;
-    SetParamReal(controlPoint, 0);
-    SetParamReal(controlPoint + 1, 0);
-    m_secondSymbolPoint = {0, 0};
+    if (exists || atHome || !Has(SharedParam::kControlPoint01X)) return;
+    if (Set(SharedParam::kControlPoint01X, 0) && Set(SharedParam::kControlPoint01Y, 0)) m_secondSymbolPoint = {0, 0};
 }
 
 // A device without a symbol shows a box of its length, width and height,

@@ -210,9 +210,8 @@ RVMEPEquipmentObj::RVMEPEquipmentObj(RVHandle object) : RVParametricObj(object) 
     // The wrapper serves every equipment type; not every type has each of
     // these parameters, and a missing one reads empty.
     m_name = GetOptional(SharedParam::kName);
-    const int32_t controlPoint = GetParamIndex("CONTROLPOINT01X");
-    if (controlPoint >= 0) {
-        m_secondSymbolPoint = {GetParamReal(controlPoint), GetParamReal(controlPoint + 1)};
+    if (Has(SharedParam::kControlPoint01X)) {
+        m_secondSymbolPoint = {Get(SharedParam::kControlPoint01X), Get(SharedParam::kControlPoint01Y)};
         m_rotation = GetOptional(SharedParam::kRotation);
     }
     m_symbol = GetOptional(SharedParam::kSymbol);

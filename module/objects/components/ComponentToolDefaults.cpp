@@ -1,5 +1,7 @@
 #include "objects/components/ComponentToolDefaults.h"
 
+#include "core/records/SharedParams.h"
+#include "model/components/ComponentParams.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKRecords.h"
@@ -26,76 +28,76 @@ RVRecordFormatObj DefaultsOf(const TXString& name) {
 void ApplyComponentToolDefaults(MEPComponentProperties& p) {
     const RVRecordFormatObj format = DefaultsOf(p.FormatName);
     if (!format) return;
-    const int32_t classId = gSDK->FindClassByName(format.GetFieldText("Class"));
+    const int32_t classId = gSDK->FindClassByName(format.Get(SharedParam::kClass));
     if (classId >= 0) p.Class = classId;
     p.ComponentType = ComponentType::kUnknown;
-    p.ComponentType = StoredComponentType(static_cast<int32_t>(format.GetFieldText("ComponentType").ToInteger()));
-    p.FamilyType = format.GetFieldText("FamilyType");
-    p.Family = format.GetFieldText("Family");
-    p.Radius = format.GetFieldReal("Radius");
-    p.TaperAngle = format.GetFieldReal("TaperAngle");
-    p.Width = format.GetFieldText("Width");
-    p.Height = format.GetOptionalFieldText("Height");  // pipes have no height
-    p.Material = format.GetFieldText("Material");
-    p.RoundElbow = format.GetFieldBool("RoundElbow");
-    p.numElbowSegments = format.GetFieldInt("numElbowSegments");
-    p.Display = static_cast<int32_t>(format.GetFieldText("Display").ToInteger());
-    p.ShowDirection = format.GetFieldBool("ShowDirection");
-    p.StartSection.Shape = static_cast<int32_t>(format.GetFieldText("Shape").ToInteger());
-    p.LockWidth = format.GetFieldBool("LockWidth");
-    p.LockHeight = format.GetOptionalFieldBool("LockHeight");
-    p.ProfileRotation = format.GetFieldReal("ProfileRotation");
-    p.InheritConnectorSettings = format.GetFieldBool("InheritConnectorSettings");
-    p.ConstraintConnectorDirection = format.GetFieldBool("ConstraintConnectorDirection");
-    p.Insulation.ID = format.GetFieldInt("InsulationID");
-    p.Insulation.Thickness = format.GetFieldReal("InsulationThickness");
-    p.Insulation.ThicknessByRange = format.GetFieldBool("InsulationThicknessByRange");
-    p.Lining.ID = format.GetFieldInt("LiningID");
-    p.Lining.Thickness = format.GetFieldReal("LiningThickness");
-    p.Lining.ThicknessByRange = format.GetFieldBool("LiningThicknessByRange");
-    if (CarriesAdditionalFlow(p.FormatName)) p.AdditionalFlow = format.GetFieldReal("AdditionalFlow");
+    p.ComponentType = StoredComponentType(static_cast<int32_t>(format.Get(SharedParam::kComponentType).ToInteger()));
+    p.FamilyType = format.Get(SharedParam::kFamilyType);
+    p.Family = format.Get(SharedParam::kFamily);
+    p.Radius = format.Get(SharedParam::kRadius);
+    p.TaperAngle = format.Get(ComponentParam::kTaperAngle);
+    p.Width = format.Get(SharedParam::kWidthText);
+    p.Height = format.GetOptional(SharedParam::kHeightText);  // pipes have no height
+    p.Material = format.Get(SharedParam::kMaterial);
+    p.RoundElbow = format.Get(ComponentParam::kRoundElbow);
+    p.numElbowSegments = format.Get(ComponentParam::kNumElbowSegments);
+    p.Display = static_cast<int32_t>(format.Get(SharedParam::kDisplay).ToInteger());
+    p.ShowDirection = format.Get(SharedParam::kShowDirection);
+    p.StartSection.Shape = static_cast<int32_t>(format.Get(SharedParam::kShape).ToInteger());
+    p.LockWidth = format.Get(SharedParam::kLockWidth);
+    p.LockHeight = format.GetOptional(SharedParam::kLockHeight);
+    p.ProfileRotation = format.Get(SharedParam::kProfileRotation);
+    p.InheritConnectorSettings = format.Get(SharedParam::kInheritConnectorSettings);
+    p.ConstraintConnectorDirection = format.Get(SharedParam::kConstraintConnectorDirection);
+    p.Insulation.ID = format.Get(SharedParam::kInsulationID);
+    p.Insulation.Thickness = format.Get(SharedParam::kInsulationThickness);
+    p.Insulation.ThicknessByRange = format.Get(SharedParam::kInsulationThicknessByRange);
+    p.Lining.ID = format.Get(SharedParam::kLiningID);
+    p.Lining.Thickness = format.Get(SharedParam::kLiningThickness);
+    p.Lining.ThicknessByRange = format.Get(SharedParam::kLiningThicknessByRange);
+    if (CarriesAdditionalFlow(p.FormatName)) p.AdditionalFlow = format.Get(SharedParam::kAdditionalFlow);
 }
 
 bool StoreComponentToolDefaults(const MEPComponentProperties& p) {
     RVRecordFormatObj format = DefaultsOf(p.FormatName);
     if (!format) return false;
     bool written = true;
-    written = format.SetFieldText("Class", gSDK->GetClassName(p.Class)) && written;
-    written = format.SetFieldText("FamilyType", p.FamilyType) && written;
-    written = format.SetFieldText("Family", p.Family) && written;
-    written = format.SetFieldReal("Radius", p.Radius) && written;
-    written = format.SetFieldReal("TaperAngle", p.TaperAngle) && written;
-    written = format.SetFieldText("Width", p.Width) && written;
-    if (format.HasField("Height")) written = format.SetFieldText("Height", p.Height) && written;
-    written = format.SetFieldText("Material", p.Material) && written;
-    written = format.SetFieldBool("RoundElbow", p.RoundElbow) && written;
-    written = format.SetFieldInt("numElbowSegments", static_cast<int32_t>(p.numElbowSegments)) && written;
-    written = format.SetFieldText("Display", TXString::FromInteger(p.Display)) && written;
-    written = format.SetFieldBool("ShowDirection", p.ShowDirection) && written;
-    written = format.SetFieldText("Shape", TXString::FromInteger(p.StartSection.Shape)) && written;
-    written = format.SetFieldBool("LockWidth", p.LockWidth) && written;
-    if (format.HasField("LockHeight")) written = format.SetFieldBool("LockHeight", p.LockHeight) && written;
-    written = format.SetFieldReal("ProfileRotation", p.ProfileRotation) && written;
-    written = format.SetFieldBool("InheritConnectorSettings", p.InheritConnectorSettings) && written;
-    written = format.SetFieldBool("ConstraintConnectorDirection", p.ConstraintConnectorDirection) && written;
-    written = format.SetFieldText("ComponentType", "0") && written;
+    written = format.Set(SharedParam::kClass, gSDK->GetClassName(p.Class)) && written;
+    written = format.Set(SharedParam::kFamilyType, p.FamilyType) && written;
+    written = format.Set(SharedParam::kFamily, p.Family) && written;
+    written = format.Set(SharedParam::kRadius, p.Radius) && written;
+    written = format.Set(ComponentParam::kTaperAngle, p.TaperAngle) && written;
+    written = format.Set(SharedParam::kWidthText, p.Width) && written;
+    if (format.Has(SharedParam::kHeightText)) written = format.Set(SharedParam::kHeightText, p.Height) && written;
+    written = format.Set(SharedParam::kMaterial, p.Material) && written;
+    written = format.Set(ComponentParam::kRoundElbow, p.RoundElbow) && written;
+    written = format.Set(ComponentParam::kNumElbowSegments, static_cast<int32_t>(p.numElbowSegments)) && written;
+    written = format.Set(SharedParam::kDisplay, TXString::FromInteger(p.Display)) && written;
+    written = format.Set(SharedParam::kShowDirection, p.ShowDirection) && written;
+    written = format.Set(SharedParam::kShape, TXString::FromInteger(p.StartSection.Shape)) && written;
+    written = format.Set(SharedParam::kLockWidth, p.LockWidth) && written;
+    if (format.Has(SharedParam::kLockHeight)) written = format.Set(SharedParam::kLockHeight, p.LockHeight) && written;
+    written = format.Set(SharedParam::kProfileRotation, p.ProfileRotation) && written;
+    written = format.Set(SharedParam::kInheritConnectorSettings, p.InheritConnectorSettings) && written;
+    written = format.Set(SharedParam::kConstraintConnectorDirection, p.ConstraintConnectorDirection) && written;
+    written = format.Set(SharedParam::kComponentType, "0") && written;
     if (CarriesAdditionalFlow(p.FormatName))
-        written = format.SetFieldReal("AdditionalFlow", p.AdditionalFlow) && written;
-    written = format.SetFieldInt("InsulationID", p.Insulation.ID) && written;
-    written = format.SetFieldReal("InsulationThickness", p.Insulation.Thickness) && written;
-    written = format.SetFieldBool("InsulationThicknessByRange", p.Insulation.ThicknessByRange) && written;
-    written = format.SetFieldInt("LiningID", p.Lining.ID) && written;
-    written = format.SetFieldReal("LiningThickness", p.Lining.Thickness) && written;
-    written = format.SetFieldBool("LiningThicknessByRange", p.Lining.ThicknessByRange) && written;
+        written = format.Set(SharedParam::kAdditionalFlow, p.AdditionalFlow) && written;
+    written = format.Set(SharedParam::kInsulationID, p.Insulation.ID) && written;
+    written = format.Set(SharedParam::kInsulationThickness, p.Insulation.Thickness) && written;
+    written = format.Set(SharedParam::kInsulationThicknessByRange, p.Insulation.ThicknessByRange) && written;
+    written = format.Set(SharedParam::kLiningID, p.Lining.ID) && written;
+    written = format.Set(SharedParam::kLiningThickness, p.Lining.Thickness) && written;
+    written = format.Set(SharedParam::kLiningThicknessByRange, p.Lining.ThicknessByRange) && written;
     return written;
 }
 
 void ReadCableCarrierToolDefaults(CableCarrierData& data) {
     const RVRecordFormatObj format = DefaultsOf(kCableCarrierName);
     if (!format) return;
-    data.CableTrayHasCover = format.GetFieldBool("CableTrayHasCover");
-    data.NumCompartments = format.GetFieldInt("NumCompartments");
-    data.Type = static_cast<int32_t>(format.GetFieldText("Type").ToInteger());
+    data.CableTrayHasCover = format.Get(SharedParam::kCableTrayHasCover);
+    data.NumCompartments = format.Get(SharedParam::kNumCompartments);
+    data.Type = static_cast<int32_t>(format.Get(SharedParam::kType).ToInteger());
 }
 
 DimensionRecord FindDimensionBySize(const std::vector<DimensionRecord>& sizes, double size, bool width) {

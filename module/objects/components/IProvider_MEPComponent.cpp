@@ -8,7 +8,9 @@
 #include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "model/components/ComponentFactory.h"
+#include "model/components/ComponentParams.h"
 #include "model/components/RVMEPElbowObj.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPSegmentGroupObj.h"
@@ -185,12 +187,13 @@ void IProvider_MEPComponent::UpdateWidgets(IWidgetsProvider* widgets) {
     const bool defaults = IsDefaultRecord();
     const Parameters parameters(m_object);
     m_widgets.GetHostWidget(widgets, "Attach Tag").SetVisible(!defaults);
-    m_componentType = StoredComponentType(static_cast<int32_t>(parameters.GetFieldText("ComponentType").ToInteger()));
+    m_componentType =
+        StoredComponentType(static_cast<int32_t>(parameters.Get(SharedParam::kComponentType).ToInteger()));
     const ComponentType type = m_componentType;
 
     const TXString state = PopupListState();
     FillFamilyPopups(widgets, parameters, state);
-    TXString material = parameters.GetFieldText("Material");
+    TXString material = parameters.Get(SharedParam::kMaterial);
     if (!FillPopup(widgets, "Material", material, state)) m_repairs.push_back({"Material", material, false});
     int32_t insulation = -1;
     int32_t lining = -1;
@@ -201,9 +204,9 @@ void IProvider_MEPComponent::UpdateWidgets(IWidgetsProvider* widgets) {
     ApplyRepairs();
 
     m_widgets.UpdateWidgets(m_object, widgets);
-    const int32_t shape = static_cast<int32_t>(parameters.GetFieldText("Shape").ToInteger());
+    const int32_t shape = static_cast<int32_t>(parameters.Get(SharedParam::kShape).ToInteger());
     const int32_t endShape = m_discipline != Discipline::kPiping && type == ComponentType::kTransition
-                                 ? static_cast<int32_t>(parameters.GetFieldText("EndShape").ToInteger())
+                                 ? static_cast<int32_t>(parameters.Get(SharedParam::kEndShape).ToInteger())
                                  : SectionShape::kUnset;
     UpdateStates(widgets, shape, endShape, insulation, lining);
     UpdateCaptions(widgets, shape, endShape);
@@ -226,7 +229,7 @@ void IProvider_MEPComponent::FillFamilyPopups(IWidgetsProvider* widgets,
                                               const RVFC::RVObjects::RVFieldListObj& parameters,
                                               const TXString& state) {
     // The family popup keeps the choices of its first filling.
-    TXString family = parameters.GetFieldText("Family");
+    TXString family = parameters.Get(SharedParam::kFamily);
     if (Popup* families = GetCustomPopupWidget(m_widgets, "__Family")) {
         if (!families->FillChoices(widgets, family)) m_repairs.push_back({"Family", family, false});
     }
@@ -234,7 +237,7 @@ void IProvider_MEPComponent::FillFamilyPopups(IWidgetsProvider* widgets,
     if (!types) return;
     const auto index = static_cast<int32_t>(family.ToInteger());
     types->SetFamilyIndex(index);
-    TXString value = parameters.GetFieldText("FamilyType");
+    TXString value = parameters.Get(SharedParam::kFamilyType);
     if (!FillPopup(widgets, "FamilyType", value, state + "/" + family))
         m_repairs.push_back({"FamilyType", value, false});
 }
@@ -302,14 +305,14 @@ void IProvider_MEPComponent::UpdateStates(IWidgetsProvider* widgets, int32_t sha
     facts.Lining = lining;
     // Each discipline's format has only its own fields.
     if (m_discipline == Discipline::kCableCarrier) {
-        facts.CarrierType = static_cast<int32_t>(parameters.GetFieldText("Type").ToInteger());
+        facts.CarrierType = static_cast<int32_t>(parameters.Get(SharedParam::kType).ToInteger());
     } else {
-        facts.LoftSurface = parameters.GetFieldBool("LoftSurface");
-        facts.InsulationThicknessByRange = parameters.GetFieldBool("InsulationThicknessByRange");
-        facts.LiningThicknessByRange = parameters.GetFieldBool("LiningThicknessByRange");
+        facts.LoftSurface = parameters.Get(ComponentParam::kLoftSurface);
+        facts.InsulationThicknessByRange = parameters.Get(SharedParam::kInsulationThicknessByRange);
+        facts.LiningThicknessByRange = parameters.Get(SharedParam::kLiningThicknessByRange);
     }
-    facts.RoundElbow = parameters.GetFieldBool("RoundElbow");
-    facts.Display = parameters.GetFieldText("Display").ToInteger();
+    facts.RoundElbow = parameters.Get(ComponentParam::kRoundElbow);
+    facts.Display = parameters.Get(SharedParam::kDisplay).ToInteger();
     for (const WidgetSetting& setting : ComponentWidgetSettings(facts)) {
         auto widget = m_widgets.GetHostWidget(widgets, setting.Widget);
         if (setting.State == WidgetState::kShown)
@@ -422,10 +425,10 @@ void IProvider_MEPComponent::WriteWidthAlongWalk(const WidgetEventMessage& event
         if (Norvaskel::IsParametricObject(object) && IdentifyMEPComponent(object, discipline, type) &&
             discipline == m_discipline) {
             Parameters parameters(object);
-            if (parameters.GetFieldText("Width") != width) {
+            if (parameters.Get(SharedParam::kWidthText) != width) {
                 step.RecordBeforeModify(object);
                 // The shown object is recalculated by the host after the event.
-                if (parameters.SetFieldText("Width", width) && object != m_object) sdk->ResetObject(object);
+                if (parameters.Set(SharedParam::kWidthText, width) && object != m_object) sdk->ResetObject(object);
             }
         }
         object = NextInWalk(walk, event);

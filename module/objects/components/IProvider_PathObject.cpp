@@ -3,6 +3,7 @@
 #include "annotation/tags/CShapePaneWidgetAttachTag.h"
 #include "core/host/NameTables.h"
 #include "core/host/ObjectParameters.h"
+#include "core/records/SharedParams.h"
 #include "objects/PaneParameters.h"
 #include "objects/components/PathDisciplines.h"
 #include "rvfc/SDKLayer.h"
@@ -98,7 +99,7 @@ bool IProvider_PathObject::ExchangeCoveringsAndReadouts(const WidgetChangeMessag
     if (m_widgets.IsWidget(change.widgetID, "LiningRoughness")) {
         if (!change.objectToWidget || !change.access) return true;
         const int32_t id =
-            IsParametricObject(change.object) ? PaneParameters(change.object).GetFieldInt("LiningID") : -1;
+            IsParametricObject(change.object) ? PaneParameters(change.object).Get(SharedParam::kLiningID) : -1;
         const LiningRecord lining = FindLining(m_discipline, id);
         TXString text;
         gSDK->NumberToText(RVNumberFormat::kPlain, 0, 0, lining.IsValid() ? lining.Roughness : 0.0, text);
@@ -117,10 +118,10 @@ bool IProvider_PathObject::ShowCatalogueValue(const WidgetChangeMessage& change,
                                               RVHandle sizesOf) {
     if (!change.objectToWidget || !change.access || !m_materials) return true;
     const PaneParameters parameters(sizesOf);
-    const TXString widthText = parameters.GetFieldText("Width");
-    const TXString heightText = parameters.Has("Height") ? parameters.GetFieldText("Height") : TXString();
+    const TXString widthText = parameters.Get(SharedParam::kWidthText);
+    const TXString heightText = parameters.GetOptional(SharedParam::kHeightText);
     const auto materials = m_materials->GetMaterials(ToCode(m_discipline));
-    const MaterialRecord* material = FindMaterialByName(materials.get(), parameters.GetFieldText("Material"));
+    const MaterialRecord* material = FindMaterialByName(materials.get(), parameters.Get(SharedParam::kMaterial));
     if (material) ShowCatalogueReadout(change, name, *material, widthText, heightText);
     return true;
 }
@@ -139,9 +140,9 @@ bool IProvider_PathObject::ChangeFamily(const WidgetEventMessage& event, bool& r
     if (!event.access) return false;
     PaneParameters parameters(m_object);
     const TXString chosen = event.access->GetText(event.value);
-    if (parameters.GetFieldText("Family").EqualNoCase(chosen)) return false;
+    if (parameters.Get(SharedParam::kFamily).EqualNoCase(chosen)) return false;
     const auto types = GetFamilyTypesOfFamily(m_discipline, static_cast<int32_t>(chosen.ToInteger()));
-    if (!types.empty() && parameters.SetFieldText("FamilyType", TXString::FromInteger(types.front().Id)))
+    if (!types.empty() && parameters.Set(SharedParam::kFamilyType, TXString::FromInteger(types.front().Id)))
         recalculate = true;
     if (Popup* popup = GetCustomPopupWidget(m_widgets, "FamilyType")) popup->MarkForRefill();
     return true;

@@ -5,8 +5,10 @@
 
 #include "HostStringTables.h"
 #include "core/host/UndoScope.h"
+#include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_ConnectorAssociations.h"
 #include "model/circuits/CircuitLookups.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/EquipmentSystems.h"
 #include "objects/PaneParameters.h"
@@ -136,7 +138,8 @@ std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const Row& row, Discipl
 class Parameters final : public PaneParameters {
 public:
     using PaneParameters::PaneParameters;
-    int32_t Popup(const char* name) const { return static_cast<int32_t>(GetFieldText(name).ToInteger()); }
+    // A pop-up parameter's chosen value, the text of an integer.
+    int32_t Popup(const RVFC::RVParam<TXString>& param) const { return static_cast<int32_t>(Get(param).ToInteger()); }
 };
 
 }  // namespace
@@ -176,34 +179,35 @@ void CProviderShapePane_MEPConnector::UpdateWidgets(IWidgetsProvider* widgets) {
     m_widgets.UpdateWidgets(m_object, widgets);
     const Parameters parameters(m_object);
 
-    const bool round = parameters.Popup("Shape") == 0;
+    const bool round = parameters.Popup(SharedParam::kShape) == 0;
     Show(widgets, "Width", !round);
     Show(widgets, "Height", !round);
     Show(widgets, "Radius", round);
 
-    const bool inSystem = parameters.GetFieldInt("__SystemIndex") != -1;
+    const bool inSystem = parameters.Get(ConnectorParam::kSystemIndex) != -1;
     Enable(widgets, "__Family", !inSystem);
     for (const char* name : {"FamilyTypeName", "SystemName", "ButtonRemoveFromSystem"}) Show(widgets, name, inSystem);
     // Associations link the connectors of one object: a connector alone has none to link.
     Show(widgets, "ButtonManageAssociations", HoldingEquipment(m_object) != nullptr);
 
     if (m_kind == ConnectorKind::kDuct || m_kind == ConnectorKind::kPipe) {
-        const int32_t configuration = parameters.Popup("FlowConfiguration");
+        const int32_t configuration = parameters.Popup(ConnectorParam::kFlowConfiguration);
         Show(widgets, "FlowFactor", configuration == 2);
         Enable(widgets, "Flow", configuration == 1);
-        const int32_t loss = parameters.Popup("LossMethod");
+        const int32_t loss = parameters.Popup(ConnectorParam::kLossMethod);
         Show(widgets, "LossCoefficient", loss == 1);
         Show(widgets, "PressureDrop", loss == 2);
-        const bool within = CheckFlowBounds(parameters.GetFieldReal("MinFlow"), parameters.GetFieldReal("MaxFlow"),
-                                            parameters.GetFieldReal("Flow"));
+        const bool within =
+            CheckFlowBounds(parameters.Get(ConnectorParam::kMinFlow), parameters.Get(ConnectorParam::kMaxFlow),
+                            parameters.Get(SharedParam::kFlow));
         Show(widgets, "Warning_FlowBoundaryMismatch", !within);
         return;
     }
     if (m_kind == ConnectorKind::kElectrical) {
-        const bool unbalanced = parameters.Popup("ApparentLoad_Balance") == 0;
+        const bool unbalanced = parameters.Popup(ConnectorParam::kApparentLoadBalance) == 0;
         Enable(widgets, "ApparentLoad_Phase2", unbalanced);
         Enable(widgets, "ApparentLoad_Phase3", unbalanced);
-        const bool power = parameters.Popup("__Family") == 0;
+        const bool power = parameters.Popup(ConnectorParam::kFamily) == 0;
         for (const char* name : kElectricalGroup) Show(widgets, name, power);
         for (const char* name : {"PowerFactorState", "RealLoad_Phase1", "RealLoad_Phase2", "RealLoad_Phase3"})
             Enable(widgets, name, false);
@@ -250,7 +254,8 @@ bool CProviderShapePane_MEPConnector::OnWidgetChange(const WidgetChangeMessage& 
     const bool familyType = m_widgets.IsWidget(change.widgetID, "FamilyTypeName");
     if (!familyType && !m_widgets.IsWidget(change.widgetID, "SystemName")) return handled;
     MEPSystemRecord system;
-    if (!FindSystemById(m_discipline, Parameters(change.object).GetFieldInt("__SystemIndex"), system)) return handled;
+    if (!FindSystemById(m_discipline, Parameters(change.object).Get(ConnectorParam::kSystemIndex), system))
+        return handled;
     change.access->SetText(
         change.value, familyType ? FindFamilyType(m_discipline, system.Family, system.FamilyType).Name : system.Name);
     return handled;

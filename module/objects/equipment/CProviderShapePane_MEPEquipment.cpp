@@ -10,6 +10,7 @@
 #include "core/host/UndoScope.h"
 #include "core/records/SharedParams.h"
 #include "model/circuits/CircuitLookups.h"
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/placeholders/IMEPPlaceholderSupport.h"
@@ -61,7 +62,7 @@ const Data* CurrentOf(const std::vector<Data>& list, uint64_t index) {
 void SystemTexts(Discipline discipline, RVHandle connector, TXString& familyType, TXString& system) {
     familyType.Clear();
     system.Clear();
-    const int32_t index = static_cast<int32_t>(Parameters(connector).GetFieldText("__SystemIndex").ToInteger());
+    const int32_t index = Parameters(connector).Get(ConnectorParam::kSystemIndex);
     MEPSystemRecord record;
     if (!FindSystemById(discipline, index, record)) return;
     familyType = FindFamilyType(discipline, record.Family, record.FamilyType).Name;
@@ -271,7 +272,7 @@ void CProviderShapePane_MEPEquipment::UpdateWidgets(IWidgetsProvider* widgets) {
 
     Enable(widgets, "UID", false);
     if ((m_discipline == Discipline::kPiping || m_discipline == Discipline::kDucting) && m_typeRows == 0) {
-        const auto type = parameters.GetFieldText("Type").ToInteger();
+        const auto type = parameters.Get(SharedParam::kType).ToInteger();
         Show(widgets, "CustomType",
              (m_paneKind == 0 && type == 4) || (m_discipline == Discipline::kPiping && type == 10));
     }
@@ -287,7 +288,7 @@ void CProviderShapePane_MEPEquipment::UpdateWidgets(IWidgetsProvider* widgets) {
         Show(widgets, "Arrow_Offset", arrows);
         Show(widgets, "Arrow_Length", arrows);
     }
-    Show(widgets, "ButtonModifySymbol", FindSymbolDefinition(parameters.GetFieldText("Symbol")) != nullptr);
+    Show(widgets, "ButtonModifySymbol", FindSymbolDefinition(parameters.Get(SharedParam::kSymbol)) != nullptr);
 }
 
 void CProviderShapePane_MEPEquipment::UpdateConnectorGroups(IWidgetsProvider* widgets, bool sections) const {
@@ -352,7 +353,7 @@ void CProviderShapePane_MEPEquipment::OnWidgetEvent(const WidgetEventMessage& ev
         ChooseSymbol(event, recalculate);
     } else if (m_widgets.IsWidget(event.widgetID, "ButtonModifySymbol")) {
         recalculate = false;
-        if (const RVHandle definition = FindSymbolDefinition(Parameters(m_object).GetFieldText("Symbol"))) {
+        if (const RVHandle definition = FindSymbolDefinition(Parameters(m_object).Get(SharedParam::kSymbol))) {
             UndoScope().RecordBeforeModify(definition);
             ClearSymbolDefinitionFlag(definition);
         }
@@ -373,7 +374,7 @@ void CProviderShapePane_MEPEquipment::OnWidgetEvent(const WidgetEventMessage& ev
 // hold other objects whose "Symbol" means something else.
 void CProviderShapePane_MEPEquipment::ChooseSymbol(const WidgetEventMessage& event, bool& recalculate) const {
     recalculate = false;
-    const TXString current = Parameters(m_object).GetFieldText("Symbol");
+    const TXString current = Parameters(m_object).Get(SharedParam::kSymbol);
     RVFC::RVUI::CChooseResourceDialog dialog({}, current, {}, {}, RVFolderSelector::kResources,
                                              TXString("Norvaskel/") + m_symbolFolder);
     if (dialog.RunDialog({}) != 1) return;
@@ -384,7 +385,7 @@ void CProviderShapePane_MEPEquipment::ChooseSymbol(const WidgetEventMessage& eve
         if (record) {
             recording.RecordBeforeModify(object);
             // A record that refuses keeps its symbol, which the pane shows.
-            RVFC::IgnoreWriteFailure(Parameters(object).SetFieldText("Symbol", chosen));
+            RVFC::IgnoreWriteFailure(Parameters(object).Set(SharedParam::kSymbol, chosen));
             return;
         }
         if (!IsParametricObject(object) || RVFC::RVObjects::RVParametricObj(object).GetFormatName() != m_objectName)

@@ -1,5 +1,6 @@
 #include "objects/equipment/IObjUpdateSupport_MEPConnector.h"
 
+#include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "rvfc/RVCOMPtr.h"
@@ -25,7 +26,8 @@ void IObjUpdateSupport_MEPConnector::OnObjectEvent(IObjUpdateSupportContext* con
             return;
         case RVObjectEvent::kParameterChanged: {
             const int32_t changed = context->GetChangedParameter();
-            const int32_t flowDirection = RVFC::RVObjects::RVParametricObj(object).GetParamIndex("FlowDirection");
+            const int32_t flowDirection =
+                RVFC::RVObjects::RVParametricObj(object).GetParamIndex(Norvaskel::ConnectorParam::kFlowDirection);
             if (changed <= 0 || flowDirection < 0 || changed - 1 != flowDirection) return;
             const RVFC::RVCOMPtr<Objects::IMEPPlaceholderSupport> placeholders(Objects::IMEPPlaceholderSupport::kID);
             if (placeholders) placeholders->NotifyObjectChanged(object);

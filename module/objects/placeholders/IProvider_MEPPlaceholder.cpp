@@ -3,6 +3,7 @@
 #include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
 #include "model/placeholders/RVMEPPlaceholderObj.h"
 #include "objects/PaneParameters.h"
 #include "objects/components/PathDisciplines.h"
@@ -67,7 +68,7 @@ void IProvider_MEPPlaceholder::UpdateWidgets(IWidgetsProvider* widgets) {
     };
     // Family and family type; neither correction regenerates.
     if (Popup* types = GetCustomPopupWidget(m_widgets, "FamilyType")) types->MarkForRefill();
-    TXString family = parameters.GetFieldText("Family");
+    TXString family = parameters.Get(SharedParam::kFamily);
     if (Popup* families = GetCustomPopupWidget(m_widgets, "__Family")) {
         if (!families->FillChoices(widgets, family)) {
             correct("Family", family, false, false);
@@ -76,11 +77,11 @@ void IProvider_MEPPlaceholder::UpdateWidgets(IWidgetsProvider* widgets) {
     }
     if (Popup* types = GetCustomPopupWidget(m_widgets, "FamilyType")) {
         types->SetFamilyIndex(static_cast<int32_t>(family.ToInteger()));
-        TXString type = parameters.GetFieldText("FamilyType");
+        TXString type = parameters.Get(SharedParam::kFamilyType);
         if (!types->FillChoices(widgets, type)) correct("FamilyType", type, false, false);
     }
 
-    TXString material = parameters.GetFieldText("Material");
+    TXString material = parameters.Get(SharedParam::kMaterial);
     if (FillPopup(widgets, "Material", material)) correct("Material", material, true, false);
     for (const char* name : {"Width", "Height"}) {
         if (m_discipline == Discipline::kPiping && TXString(name) == TXString("Height")) continue;
@@ -99,7 +100,7 @@ void IProvider_MEPPlaceholder::UpdateWidgets(IWidgetsProvider* widgets) {
 
     m_widgets.UpdateWidgets(m_object, widgets);
     UpdateStates(widgets);
-    UpdateWidthCaptions(widgets, Parameters(m_object).GetFieldInt("Shape"));
+    UpdateWidthCaptions(widgets, static_cast<int32_t>(Parameters(m_object).Get(SharedParam::kShape).ToInteger()));
 }
 
 void IProvider_MEPPlaceholder::ApplyCorrections(const std::vector<Correction>& corrections) {
@@ -140,9 +141,9 @@ void IProvider_MEPPlaceholder::UpdateStates(IWidgetsProvider* widgets) {
     }
     show("DividerConstraints", !defaults);
     show("Length", !defaults);
-    const int32_t shape = parameters.GetFieldInt("Shape");
+    const auto shape = parameters.Get(SharedParam::kShape).ToInteger();
     if (m_discipline == Discipline::kCableCarrier) {
-        const int32_t type = parameters.GetFieldInt("Type");
+        const auto type = parameters.Get(SharedParam::kType).ToInteger();
         show("NumCompartments", type == 2);
         show("CableTrayHasCover", type == 0);
     } else {
@@ -154,13 +155,13 @@ void IProvider_MEPPlaceholder::UpdateStates(IWidgetsProvider* widgets) {
         }
         show("DividerMechanical", !defaults);
         readOnly("Flow");
-        const bool insulated = parameters.GetFieldInt("InsulationID") != -1;
+        const bool insulated = parameters.Get(SharedParam::kInsulationID) != -1;
         show("InsulationThickness", insulated);
-        widget("InsulationThickness").SetEnabled(!parameters.GetFieldBool("InsulationThicknessByRange"));
+        widget("InsulationThickness").SetEnabled(!parameters.Get(SharedParam::kInsulationThicknessByRange));
         show("InsulationThicknessByRange", insulated);
-        const bool lined = parameters.GetFieldInt("LiningID") != -1;
+        const bool lined = parameters.Get(SharedParam::kLiningID) != -1;
         show("LiningThickness", lined);
-        widget("LiningThickness").SetEnabled(!parameters.GetFieldBool("LiningThicknessByRange"));
+        widget("LiningThickness").SetEnabled(!parameters.Get(SharedParam::kLiningThicknessByRange));
         show("LiningThicknessByRange", lined);
         show("LiningRoughness", lined);
         readOnly("LiningRoughness");
@@ -174,7 +175,7 @@ void IProvider_MEPPlaceholder::UpdateStates(IWidgetsProvider* widgets) {
     for (const char* name : {"Height", "OuterHeight", "InnerHeight", "LockHeight"}) show(name, shape != 0);
     readOnly("OuterHeight");
     readOnly("InnerHeight");
-    show("ShowDirection", parameters.GetFieldInt("Display") != 1);
+    show("ShowDirection", parameters.Get(SharedParam::kDisplay).ToInteger() != 1);
 }
 
 void IProvider_MEPPlaceholder::OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) {
@@ -200,7 +201,7 @@ void IProvider_MEPPlaceholder::WriteWidthAlongWalk(const WidgetEventMessage& eve
         if (IsParametricObject(object) && IdentifyMEPPlaceholder(object, discipline, type) &&
             discipline == m_discipline)
             // One that refuses keeps its own width, which the pane shows.
-            RVFC::IgnoreWriteFailure(Parameters(object).SetFieldText("Width", width));
+            RVFC::IgnoreWriteFailure(Parameters(object).Set(SharedParam::kWidthText, width));
         object = NextInWalk(walk, event);
     }
 }

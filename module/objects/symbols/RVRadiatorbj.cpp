@@ -262,9 +262,12 @@ RVPoint2D RVRadiatorbj::DrawTag(const TXString& className) {
     const TXString tagClass = className + "-Tag";
     ClassNamed(tagClass);
     Norvaskel::MyTag tag;
-    if (!tag.SetUp(GetHandle(), GetParamIndex("ControlPoint02X"), GetParamIndex("ControlPoint03X"),
-                   GetParamIndex("ControlPoint04X"), GetParamIndex("Label_ApproachAngle"),
-                   GetParamIndex("Label_ShoulderAngle"), GetParamIndex("Label_Orientation")))
+    if (!tag.SetUp(GetHandle(), GetParamIndex(Norvaskel::SharedParam::kControlPoint02X),
+                   GetParamIndex(Norvaskel::RadiatorParam::kControlPoint03X),
+                   GetParamIndex(Norvaskel::RadiatorParam::kControlPoint04X),
+                   GetParamIndex(Norvaskel::RadiatorParam::kLabelApproachAngle),
+                   GetParamIndex(Norvaskel::RadiatorParam::kLabelShoulderAngle),
+                   GetParamIndex(Norvaskel::RadiatorParam::kLabelOrientation)))
         return anchor;
     // The tag follows the body: when the anchor moved, all three points move
     // with it, before the tag is drawn.

@@ -476,7 +476,7 @@ bool IsInsideObjectBoundary(RVHandle object, const RVPoint3D& offset, RVHandle c
 bool AssignNextFreeNumber(RVHandle object, const RVFC::RVParam<int32_t>& parameter, bool reset) {
     RVFC::RVObjects::RVParametricObj target(object);
     if (!target || !target.Has(parameter)) return false;
-    const int32_t index = target.GetParamIndex(parameter.name);
+    const int32_t index = target.GetParamIndex(parameter);
     // The numbers in use come from one walk while the drawing stays as the
     // census saw it, so numbering many objects in a row stays linear.
     DrawingCensus& census = DrawingCensus::Instance();

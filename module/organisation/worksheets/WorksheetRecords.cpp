@@ -213,7 +213,7 @@ ImportCell& ImportCells::operator[](int16_t column) {
         return m_entries.emplace_back(column, ImportCell{}).second;
     const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), column, BeforeColumn);
     if (at != m_entries.end() && at->first == column) return at->second;
-    return m_entries.insert(at, {column, ImportCell{}})->second;
+    return m_entries.emplace(at, column, ImportCell{})->second;
 }
 
 ImportCells::const_iterator ImportCells::find(int16_t column) const {

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/host/Selection.h"
+#include "core/records/SharedParams.h"
+#include "model/voids/VoidParams.h"
 #include "rvfc/RVFieldListObj.h"
 #include "rvfc/SDKLayer.h"
 #include "ui/widgets/CShapePaneWidgetParam.h"
@@ -107,10 +109,10 @@ void CProviderShapePane_VoidObject::UpdateWidgets(IWidgetsProvider* widgets) {
     m_widgets.UpdateWidgets(m_object, widgets);
     const Parameters parameters(m_object);
     const bool isFormat = IsFormat();
-    const bool accepted = parameters.GetFieldText("Status").ToInteger() == kVoidAccepted;
-    const bool round = parameters.GetFieldText("Shape").ToInteger() == 0;
-    const bool customSettings = parameters.GetFieldBool("CustomSettings");
-    const bool customDimensions = parameters.GetFieldBool("CustomDimensions");
+    const bool accepted = parameters.Get(VoidParam::kStatus).ToInteger() == kVoidAccepted;
+    const bool round = parameters.Get(SharedParam::kShape).ToInteger() == 0;
+    const bool customSettings = parameters.Get(VoidParam::kCustomSettings);
+    const bool customDimensions = parameters.Get(VoidParam::kCustomDimensions);
     const auto set = [&](const char* name, std::optional<bool> visible, std::optional<bool> enabled) {
         if (!m_widgets.FindWidget(name)) return;
         auto host = m_widgets.GetHostWidget(widgets, name);

@@ -4,6 +4,8 @@
 // a field that does not exist gives 0, false, 0.0 or the empty text, and the
 // host notes it as a misnamed field: where a field may be missing, ask
 // HasField first.
+#include <type_traits>
+
 #include "rvfc/RVObject.h"
 #include "rvfc/RVParam.h"
 
@@ -46,6 +48,50 @@ public:
     [[nodiscard]] bool SetFieldBool(const TXString& name, bool value);
     [[nodiscard]] bool SetFieldReal(const TXString& name, double value);
     [[nodiscard]] bool SetFieldText(const TXString& name, const TXString& value);
+
+    // A parameter of a parametric type, on an object's parameter record or
+    // on the type's format of defaults (which a pane shows alike), read and
+    // written as its descriptor's type.
+    template <typename T>
+    bool Has(const RVParam<T>& param) const {
+        return HasField(param.name);
+    }
+    template <typename T>
+    T Get(const RVParam<T>& param) const {
+        const TXString name(param.name);
+        if constexpr (std::is_same_v<T, int32_t>)
+            return GetFieldInt(name);
+        else if constexpr (std::is_same_v<T, bool>)
+            return GetFieldBool(name);
+        else if constexpr (std::is_same_v<T, double>)
+            return GetFieldReal(name);
+        else
+            return GetFieldText(name);
+    }
+    template <typename T>
+    T GetOptional(const RVParam<T>& param) const {
+        const TXString name(param.name);
+        if constexpr (std::is_same_v<T, int32_t>)
+            return GetOptionalFieldInt(name);
+        else if constexpr (std::is_same_v<T, bool>)
+            return GetOptionalFieldBool(name);
+        else if constexpr (std::is_same_v<T, double>)
+            return GetOptionalFieldReal(name);
+        else
+            return GetOptionalFieldText(name);
+    }
+    template <typename T>
+    [[nodiscard]] bool Set(const RVParam<T>& param, const std::type_identity_t<T>& value) {
+        const TXString name(param.name);
+        if constexpr (std::is_same_v<T, int32_t>)
+            return SetFieldInt(name, value);
+        else if constexpr (std::is_same_v<T, bool>)
+            return SetFieldBool(name, value);
+        else if constexpr (std::is_same_v<T, double>)
+            return SetFieldReal(name, value);
+        else
+            return SetFieldText(name, value);
+    }
 
 protected:
     RVFieldListObj() = default;

@@ -23,62 +23,48 @@ public:
 
     int32_t GetParamCount() const { return m_record.GetFieldCount(); }
     TXString GetParamName(int32_t index) const { return m_record.GetFieldName(index); }
-    int16_t GetParamType(const TXString& name) const { return m_record.GetFieldType(name); }
+    // The type code the object's table gives the parameter, for code that
+    // tells a length from a plain real.
+    template <typename T>
+    int16_t GetParamType(const RVParam<T>& param) const {
+        return m_record.GetFieldType(TXString(param.name));
+    }
     // The name the object's type shows the user; empty for a parameter shown
     // to nobody.
     TXString GetParamDisplayName(int32_t index) const;
     // The choices the object's type lists for a pop-up parameter.
     std::vector<RVParameterChoice> GetParamChoices(const TXString& name) const;
-    // -1 when the object has no parameter of that name.
-    int32_t GetParamIndex(const TXString& name) const { return m_record.GetFieldIndex(name); }
-    bool HasParam(const TXString& name) const { return GetParamIndex(name) >= 0; }
+    // The parameter's place in the record; -1 when the object lacks it.
+    template <typename T>
+    int32_t GetParamIndex(const RVParam<T>& param) const {
+        return m_record.GetFieldIndex(TXString(param.name));
+    }
 
     // A missing parameter reads as 0, false, 0.0 or the empty text, and the
     // host notes it as a misnamed one: ask Has first where it may be missing.
     template <typename T>
     T Get(const RVParam<T>& param) const {
-        const TXString name(param.name);
-        if constexpr (std::is_same_v<T, int32_t>)
-            return m_record.GetFieldInt(name);
-        else if constexpr (std::is_same_v<T, bool>)
-            return m_record.GetFieldBool(name);
-        else if constexpr (std::is_same_v<T, double>)
-            return m_record.GetFieldReal(name);
-        else
-            return m_record.GetFieldText(name);
+        return m_record.Get(param);
     }
     // For code that serves several object types, some without the parameter:
     // the parameter when the object has it, else 0, false, 0.0 or the empty
     // text, without a note.
     template <typename T>
     T GetOptional(const RVParam<T>& param) const {
-        const TXString name(param.name);
-        if constexpr (std::is_same_v<T, int32_t>)
-            return m_record.GetOptionalFieldInt(name);
-        else if constexpr (std::is_same_v<T, bool>)
-            return m_record.GetOptionalFieldBool(name);
-        else if constexpr (std::is_same_v<T, double>)
-            return m_record.GetOptionalFieldReal(name);
-        else
-            return m_record.GetOptionalFieldText(name);
+        return m_record.GetOptional(param);
     }
     template <typename T>
     bool Has(const RVParam<T>& param) const {
-        return HasParam(param.name);
+        return GetParamIndex(param) >= 0;
     }
     // False when the object has no such parameter. A text is written only
     // when it differs from the stored one.
     template <typename T>
     [[nodiscard]] bool Set(const RVParam<T>& param, const std::type_identity_t<T>& value) {
-        const TXString name(param.name);
-        if constexpr (std::is_same_v<T, int32_t>)
-            return m_record.SetFieldInt(name, value);
-        else if constexpr (std::is_same_v<T, bool>)
-            return m_record.SetFieldBool(name, value);
-        else if constexpr (std::is_same_v<T, double>)
-            return m_record.SetFieldReal(name, value);
+        if constexpr (std::is_same_v<T, TXString>)
+            return SetChangedText(TXString(param.name), value);
         else
-            return SetChangedText(name, value);
+            return m_record.Set(param, value);
     }
 
     // By the parameter's place in the record, for code that walks every
@@ -87,10 +73,12 @@ public:
     bool GetParamBool(int32_t index) const { return m_record.GetFieldBool(index); }
     double GetParamReal(int32_t index) const { return m_record.GetFieldReal(index); }
     TXString GetParamText(int32_t index) const { return m_record.GetFieldText(index); }
-    bool SetParamInt(int32_t index, int32_t value) const { return Record().SetFieldInt(index, value); }
-    bool SetParamBool(int32_t index, bool value) const { return Record().SetFieldBool(index, value); }
-    bool SetParamReal(int32_t index, double value) const { return Record().SetFieldReal(index, value); }
-    bool SetParamText(int32_t index, const TXString& value) const { return Record().SetFieldText(index, value); }
+    [[nodiscard]] bool SetParamInt(int32_t index, int32_t value) { return m_record.SetFieldInt(index, value); }
+    [[nodiscard]] bool SetParamBool(int32_t index, bool value) { return m_record.SetFieldBool(index, value); }
+    [[nodiscard]] bool SetParamReal(int32_t index, double value) { return m_record.SetFieldReal(index, value); }
+    [[nodiscard]] bool SetParamText(int32_t index, const TXString& value) {
+        return m_record.SetFieldText(index, value);
+    }
 
     // A path-based object's path object; null when it has none.
     RVHandle GetPathHandle() const;
@@ -101,10 +89,7 @@ public:
     RVHandle GetProfileGroup() const;
 
 private:
-    // A writable wrapper of the same record: a write changes the document,
-    // not this wrapper, so the parameter writers stay const.
-    RVRecordObj Record() const { return m_record; }
-    bool SetChangedText(const TXString& name, const TXString& value) const;
+    bool SetChangedText(const TXString& name, const TXString& value);
 
     RVRecordObj m_record;
 };
