@@ -59,10 +59,6 @@ bool CProviderShapePane_MEPSegmentLabel::DefineWidgets(int32_t objectTypeCode, I
     return true;
 }
 
-void CProviderShapePane_MEPSegmentLabel::AttachObject(RVHandle object, const ShapePaneAttachFlags& /*flags*/) {
-    m_object = object;
-}
-
 void CProviderShapePane_MEPSegmentLabel::OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate,
                                                        bool& accepted) {
     accepted = true;

@@ -5,32 +5,24 @@
 // class dialog. Each edit only raises a request that the pane's next update
 // carries out. The class button is hidden on a legend whose class list comes
 // from its plug-in style.
-#include "IProviderShapePane.h"
 #include "RVCOM.h"
-#include "ui/widgets/CShapePaneWidgetContainer.h"
+#include "ui/widgets/ShapePane.h"
 
 namespace Norvaskel {
 
-class CProviderShapePane_ClassLegend : public RVCOMImpl<IProviderShapePane> {
+class CProviderShapePane_ClassLegend : public RVCOMImpl<ShapePane> {
 public:
     bool DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) override;
-    void AttachObject(RVHandle object, const ShapePaneAttachFlags& /*flags*/) override { m_object = object; }
     // The object stays until the next attach.
     void DetachObject() override {}
     void UpdateWidgets(IWidgetsProvider* widgets) override;
     bool UpdateWidgetStates(IWidgetsProvider* widgets) override;
     void OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) override;
-    bool OnWidgetChange(const WidgetChangeMessage& change) override { return m_widgets.OnWidgetChange(change); }
-
-    // The id the pane gave the named widget; 0 for a name it did not declare.
-    int32_t GetWidgetID(const TXString& name) const { return m_widgets.GetWidgetID(name); }
 
 private:
     void MoveControlPoints() const;
     void ChooseClasses() const;
 
-    RVFC::PluginSupport::CShapePaneWidgetContainer m_widgets;
-    RVHandle m_object = nullptr;
     bool m_classRequest = false;
     bool m_marginRequest = false;
     bool m_rowHeightRequest = false;

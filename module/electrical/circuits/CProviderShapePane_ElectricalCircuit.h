@@ -16,7 +16,6 @@
 
 #include "RVCOM.h"
 #include "settings/MEPSystemRecord.h"
-#include "ui/widgets/CShapePaneWidgetContainer.h"
 #include "ui/widgets/IProviderShapePane_MEP.h"
 
 namespace Norvaskel {
@@ -31,8 +30,6 @@ public:
     void OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) override;
     bool OnWidgetChange(const WidgetChangeMessage& change) override;
 
-    // The id the pane gave the named widget; 0 for a name it did not declare.
-    int32_t GetWidgetID(const TXString& name) const { return m_widgets.GetWidgetID(name); }
     const std::vector<RVHandle>& GetMembers() const { return m_members; }
     // The member connector the stepper stands on; null without members.
     RVHandle GetCurrentMember() const;
@@ -45,8 +42,6 @@ private:
     void ChooseTagAlignment(const WidgetEventMessage& event) const;
     void EditSystem() const;
 
-    RVFC::PluginSupport::CShapePaneWidgetContainer m_widgets;
-    RVHandle m_object = nullptr;
     bool m_attached = false;
     MEPSystemRecord m_system;
     std::vector<RVHandle> m_members;

@@ -26,7 +26,6 @@
 #include "RVCOM.h"
 #include "core/records/ConnectorData.h"
 #include "rvfc/RVCOMPtr.h"
-#include "ui/widgets/CShapePaneWidgetContainer.h"
 #include "ui/widgets/IProviderShapePane_MEP.h"
 
 namespace Norvaskel {
@@ -44,8 +43,6 @@ public:
     bool OnWidgetChange(const WidgetChangeMessage& change) override;
 
     int32_t GetDeviceType() const { return m_deviceType; }
-    // The id the pane gave the named widget; 0 for a name it did not declare.
-    int32_t GetWidgetID(const TXString& name) const { return m_widgets.GetWidgetID(name); }
     bool GetDetail() const { return m_detail; }
     uint64_t GetCurrentConnectorIndex() const { return m_currentConnector; }
     const std::vector<ElectricalConnectorData>& GetConnectors() const { return m_connectors; }
@@ -75,12 +72,10 @@ private:
     void EditSystem() const;
     void RemoveFromSystem() const;
 
-    RVHandle m_object = nullptr;
     ShapePaneAttachFlags m_attachFlags{};
     bool m_detail = false;
     std::vector<ElectricalConnectorData> m_connectors;
     uint64_t m_currentConnector = std::numeric_limits<uint64_t>::max();
-    RVFC::PluginSupport::CShapePaneWidgetContainer m_widgets;
     RVFC::RVCOMPtr<IResourceContent> m_content;
     bool m_contentSetUp = false;
 };

@@ -47,7 +47,6 @@ public:
     bool OnHandleDragStart(const RVHandleContext& context) override;
     bool OnHandleDrag(const RVHandleContext& context) override;
     bool OnHandleDragEnd(const RVHandleContext& context) override;
-    bool IsHandleFeedbackShown() override { return false; }
 
 private:
     // The resize the cursor gives now; nullopt for a handle that is no corner

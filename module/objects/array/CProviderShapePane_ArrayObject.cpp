@@ -67,8 +67,6 @@ bool CProviderShapePane_ArrayObject::DefineWidgets(int32_t objectTypeCode, IWidg
     return true;
 }
 
-void CProviderShapePane_ArrayObject::AttachObject(RVHandle object, const ShapePaneAttachFlags&) { m_object = object; }
-
 bool CProviderShapePane_ArrayObject::IsDefaultsPane() const { return IsRecordFormat(m_object); }
 
 void CProviderShapePane_ArrayObject::UpdateWidgets(IWidgetsProvider* widgets) {
@@ -124,10 +122,6 @@ void CProviderShapePane_ArrayObject::OnWidgetEvent(const WidgetEventMessage& eve
         ClearArrayExceptions(array);
         array.ResetObject();
     }
-}
-
-bool CProviderShapePane_ArrayObject::OnWidgetChange(const WidgetChangeMessage& change) {
-    return m_widgets.OnWidgetChange(change);
 }
 
 }  // namespace Norvaskel

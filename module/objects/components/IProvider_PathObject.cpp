@@ -62,10 +62,6 @@ std::unique_ptr<CAbstractShapePaneWidgetBase> MakeWidget(const PaneLine& line, D
 
 IProvider_PathObject::IProvider_PathObject() : m_materials(RerureVidez::Objects::IMEPMaterialSupport::kID) {}
 
-void IProvider_PathObject::AttachObject(RVHandle object, const ShapePaneAttachFlags& /*flags*/) { m_object = object; }
-
-void IProvider_PathObject::DetachObject() { m_object = nullptr; }
-
 void IProvider_PathObject::AddLines(CWidgetsEditProvider& editor, std::span<const PaneLine> lines) {
     const uint8_t bit = PathDisciplines::BitOf(m_discipline);
     const bool transition = m_componentType == ComponentType::kTransition;

@@ -11,14 +11,13 @@
 #include <memory>
 #include <span>
 
-#include "IProviderShapePane.h"
 #include "RVCOM.h"
 #include "core/records/ComponentCodes.h"
 #include "rvfc/PluginSupport/CWidgetsEditProvider.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVObjectIterator.h"
 #include "settings/IMEPMaterialSupport.h"
-#include "ui/widgets/CShapePaneWidgetContainer.h"
+#include "ui/widgets/ShapePane.h"
 
 namespace Norvaskel {
 
@@ -44,12 +43,8 @@ struct PaneLine {
     bool widths = true;  // size popups: widths or heights
 };
 
-class IProvider_PathObject : public IProviderShapePane {
+class IProvider_PathObject : public ShapePane {
 public:
-    // The pane shows the object until it is detached.
-    void AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) override;
-    void DetachObject() override;
-
     Discipline GetDiscipline() const { return m_discipline; }
     ComponentType GetComponentType() const { return m_componentType; }
 
@@ -77,9 +72,7 @@ protected:
 
     Discipline m_discipline = Discipline::kNone;
     ComponentType m_componentType = ComponentType::kUnknown;
-    RVHandle m_object = nullptr;
     RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> m_materials;
-    RVFC::PluginSupport::CShapePaneWidgetContainer m_widgets;
 
 private:
     bool ShowCatalogueValue(const WidgetChangeMessage& change, const TXString& name, RVHandle sizesOf);

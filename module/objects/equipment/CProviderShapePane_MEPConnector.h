@@ -8,27 +8,23 @@
 // One leaf per kind.
 #include <cstdint>
 
-#include "IProviderShapePane.h"
 #include "RVCOM.h"
 #include "core/records/ComponentCodes.h"
-#include "ui/widgets/CShapePaneWidgetContainer.h"
+#include "ui/widgets/ShapePane.h"
 
 namespace Norvaskel {
 
-class CProviderShapePane_MEPConnector : public IProviderShapePane {
+class CProviderShapePane_MEPConnector : public ShapePane {
 public:
     // `kind`: 0 electrical, 1 duct, 2 pipe, 3 cable carrier.
     explicit CProviderShapePane_MEPConnector(ConnectorKind kind);
 
     bool DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) override;
     void AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) override;
-    void DetachObject() override { m_object = nullptr; }
     void UpdateWidgets(IWidgetsProvider* widgets) override;
     void OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) override;
     bool OnWidgetChange(const WidgetChangeMessage& change) override;
 
-    // The id the pane gave the named widget; 0 for a name it did not declare.
-    int32_t GetWidgetID(const TXString& name) const { return m_widgets.GetWidgetID(name); }
     ConnectorKind GetKind() const { return m_kind; }
     Discipline GetDiscipline() const { return m_discipline; }
 
@@ -38,8 +34,6 @@ private:
 
     ConnectorKind m_kind;
     Discipline m_discipline;
-    RVFC::PluginSupport::CShapePaneWidgetContainer m_widgets;
-    RVHandle m_object = nullptr;
     ShapePaneAttachFlags m_context{};
 };
 

@@ -15,7 +15,6 @@
 #include "RVCOM.h"
 #include "core/host/UniversalName.h"
 #include "core/records/ConnectorData.h"
-#include "ui/widgets/CShapePaneWidgetContainer.h"
 #include "ui/widgets/IProviderShapePane_MEP.h"
 
 namespace Norvaskel {
@@ -35,8 +34,6 @@ public:
     // The current connector of the discipline (1 pipe, 2 duct, 3 electrical);
     // null when the kind's list is empty or for another code.
     const MEPConnectorData* GetCurrentConnectorData(Discipline discipline) const;
-    // The id the pane gave the named widget; 0 for a name it did not declare.
-    int32_t GetWidgetID(const TXString& name) const { return m_widgets.GetWidgetID(name); }
     int32_t GetPaneKind() const { return m_paneKind; }
     Discipline GetDiscipline() const { return m_discipline; }
     int32_t GetTypeRows() const { return m_typeRows; }
@@ -76,9 +73,7 @@ private:
     void RemoveFromSystem(size_t group, bool& recalculate) const;
     void MoveConnectorRows(const WidgetChangeMessage& change, size_t group) const;
 
-    RVFC::PluginSupport::CShapePaneWidgetContainer m_widgets;
     std::set<TXString> m_declared;
-    RVHandle m_object = nullptr;
     ShapePaneAttachFlags m_context{};
     bool m_sections = true;
     std::vector<DuctConnectorData> m_duct;

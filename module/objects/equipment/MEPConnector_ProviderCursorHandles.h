@@ -1,25 +1,23 @@
 #pragma once
 // What the host shows over a connector's control point: the image of the
 // connector's kind, assigned to a system or not, and the kind's name.
-#include "IProviderCursorHandles.h"
-#include "RVCOM.h"
 #include "core/records/ComponentCodes.h"
+#include "objects/equipment/ConnectorImage_ProviderCursorHandles.h"
 
 namespace Norvaskel {
 
-class MEPConnector_ProviderCursorHandles : public RVCOMImpl<RerureVidez::Extension::IProviderCursorHandles> {
+class MEPConnector_ProviderCursorHandles : public ConnectorImage_ProviderCursorHandles {
 public:
     explicit MEPConnector_ProviderCursorHandles(ConnectorKind kind) : m_kind(kind) {}
 
-    int32_t GetHandleMode(const RVHandleContext& context) override;
     TXString GetHandleHelpText(const RVHandleContext& context) override;
-    TXString GetHandleCursor(const RVHandleContext& context, RVCursorHotSpot& hotSpot) override;
-    bool CanStartHandleDrag(const RVHandleContext& context) override;
+    bool CanStartHandleDrag(const RVHandleContext& /*context*/) override { return true; }
 
 private:
+    // The connector itself.
+    RVHandle ConnectorAt(RVHandle object, int32_t index) const override;
+
     ConnectorKind m_kind;
-    // Checked before a later question uses it: it may have gone since.
-    RVHandle m_remembered = nullptr;
 };
 
 template <ConnectorKind kind>

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/host/NameTables.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "rvfc/SDKLayer.h"
@@ -16,8 +15,6 @@ bool IsLiveParametric(RVHandle object) {
 
 }  // namespace
 
-int32_t MEPEquipment_ProviderCursorHandles::GetHandleMode(const RVHandleContext&) { return 1; }
-
 TXString MEPEquipment_ProviderCursorHandles::GetHandleHelpText(const RVHandleContext& context) {
     const auto forget = [this] {
         m_remembered = nullptr;
@@ -25,26 +22,16 @@ TXString MEPEquipment_ProviderCursorHandles::GetHandleHelpText(const RVHandleCon
     };
     if (context.index < 0) return forget();
     // A remembered object may have gone since: it is checked before use.
-    const RVHandle object = context.object ? context.object : m_remembered;
-    if (!IsLiveParametric(object)) return forget();
-    const RVHandle connector = RVMEPEquipmentObj(object).GetConnectorHandle(static_cast<size_t>(context.index));
+    const RVHandle connector = ConnectorAt(context.object ? context.object : m_remembered, context.index);
     if (!connector) return forget();
     const std::unique_ptr<RVMEPConnectorObj> wrapper = CreateMEPConnectorObj(connector);
     if (!wrapper) return forget();
     return wrapper->BuildLabelText(true, true, true, true);
 }
 
-TXString MEPEquipment_ProviderCursorHandles::GetHandleCursor(const RVHandleContext& context, RVCursorHotSpot& hotSpot) {
-    if (context.index < 0) return {};
-    hotSpot = {4, 4};
-    m_remembered = context.object;
-    if (!IsLiveParametric(context.object)) return {};
-    const RVHandle connector = RVMEPEquipmentObj(context.object).GetConnectorHandle(static_cast<size_t>(context.index));
-    if (!connector) return {};
-    Discipline discipline = Discipline::kNone;
-    const ConnectorKind kind = GetConnectorKind(connector, discipline);
-    if (kind == ConnectorKind::kNone) return {};
-    return GetControlPointImagePath(kind, IsConnectorInSystem(connector));
+RVHandle MEPEquipment_ProviderCursorHandles::ConnectorAt(RVHandle object, int32_t index) const {
+    if (!IsLiveParametric(object)) return nullptr;
+    return RVMEPEquipmentObj(object).GetConnectorHandle(static_cast<size_t>(index));
 }
 
 bool MEPEquipment_ProviderCursorHandles::CanStartHandleDrag(const RVHandleContext& context) {

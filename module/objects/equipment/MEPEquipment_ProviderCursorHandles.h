@@ -5,16 +5,13 @@
 //
 // Equipment has one control point per connector, published by the equipment's
 // regeneration.
-#include "IProviderCursorHandles.h"
-#include "RVCOM.h"
+#include "objects/equipment/ConnectorImage_ProviderCursorHandles.h"
 
 namespace Norvaskel {
 
-class MEPEquipment_ProviderCursorHandles : public RVCOMImpl<RerureVidez::Extension::IProviderCursorHandles> {
+class MEPEquipment_ProviderCursorHandles : public ConnectorImage_ProviderCursorHandles {
 public:
-    int32_t GetHandleMode(const RVHandleContext& context) override;
     TXString GetHandleHelpText(const RVHandleContext& context) override;
-    TXString GetHandleCursor(const RVHandleContext& context, RVCursorHotSpot& hotSpot) override;
     bool CanStartHandleDrag(const RVHandleContext& context) override;
     bool OnHandleDragStart(const RVHandleContext& context) override;
     bool OnHandleDrag(const RVHandleContext& context) override;
@@ -22,9 +19,8 @@ public:
     bool IsHandleFeedbackShown() override { return true; }
 
 private:
-    // The object of the last handle whose cursor was asked for; a later
-    // question checks that it is still an object of the document.
-    RVHandle m_remembered = nullptr;
+    // The connector of the handle's number, on a live equipment.
+    RVHandle ConnectorAt(RVHandle object, int32_t index) const override;
 };
 
 }  // namespace Norvaskel

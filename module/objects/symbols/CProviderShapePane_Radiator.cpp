@@ -137,12 +137,6 @@ bool CProviderShapePane_Radiator::DefineWidgets(int32_t objectTypeCode, IWidgets
     return true;
 }
 
-void CProviderShapePane_Radiator::AttachObject(RVHandle object, const ShapePaneAttachFlags& /*flags*/) {
-    m_object = object;
-}
-
-void CProviderShapePane_Radiator::DetachObject() { m_object = nullptr; }
-
 void CProviderShapePane_Radiator::OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) {
     accepted = true;
     bool* request = event.widgetID == kSelectDevice   ? &m_selectDevice

@@ -7,12 +7,12 @@
 // document. It serves a placed radiator and the type's default record alike.
 #include <cstdint>
 
-#include "IProviderShapePane.h"
 #include "RVCOM.h"
+#include "ui/widgets/ObjectPane.h"
 
 namespace Norvaskel {
 
-class CProviderShapePane_Radiator final : public RVCOMImpl<IProviderShapePane> {
+class CProviderShapePane_Radiator final : public RVCOMImpl<ObjectPane> {
 public:
     enum Widget : int32_t {
         kUID = 1,
@@ -54,8 +54,6 @@ public:
     };
 
     bool DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) override;
-    void AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) override;
-    void DetachObject() override;
     void UpdateWidgets(IWidgetsProvider* widgets) override;
     bool UpdateWidgetStates(IWidgetsProvider* widgets) override;
     void OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) override;
@@ -66,7 +64,6 @@ private:
     // placed radiator's record, or the type's default record).
     void Update(IWidgetsProvider* widgets, RVHandle parameters, bool parametric);
 
-    RVHandle m_object = nullptr;
     bool m_selectDevice = false;
     bool m_selectSymbol = false;
     bool m_modifySymbol = false;

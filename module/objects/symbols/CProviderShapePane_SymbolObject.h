@@ -15,17 +15,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "IProviderShapePane.h"
 #include "RVCOM.h"
 #include "objects/symbols/SymbolObjectFieldWidget.h"
+#include "ui/widgets/ObjectPane.h"
 
 namespace Norvaskel {
 
-class CProviderShapePane_SymbolObject : public RVCOMImpl<IProviderShapePane> {
+class CProviderShapePane_SymbolObject : public RVCOMImpl<ObjectPane> {
 public:
     bool DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) override;
     void AttachObject(RVHandle object, const ShapePaneAttachFlags& flags) override;
-    void DetachObject() override { m_object = nullptr; }
     void UpdateWidgets(IWidgetsProvider* widgets) override;
     bool UpdateWidgetStates(IWidgetsProvider* widgets) override;
     void OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) override;
@@ -83,7 +82,6 @@ private:
     void Write(const char* parameter, const TXString& value) const;
     void Transfer(const SymbolObjectFieldWidget& entry, RVHandle fields, const WidgetChangeMessage& change) const;
 
-    RVHandle m_object = nullptr;
     std::vector<SymbolObjectFieldWidget> m_fields;
     // Pending button hits: 13, 23, 31, 32, 6, 30.
     bool m_replaceReference = false;

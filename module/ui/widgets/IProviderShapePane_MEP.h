@@ -10,11 +10,11 @@
 // ends.
 #include <functional>
 
-#include "IProviderShapePane.h"
+#include "ui/widgets/ShapePane.h"
 
 namespace Norvaskel {
 
-class IProviderShapePane_MEP : public IProviderShapePane {
+class IProviderShapePane_MEP : public ShapePane {
 protected:
     // Calls `visit` for the shown object, then for each selected object the
     // event walks to, in walking order.
