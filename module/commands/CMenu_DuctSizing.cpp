@@ -218,7 +218,8 @@ private:
         properties.LockHeight = m_choice.LockHeight;
         start.Width.Nominal = m_choice.WidthName;
         start.Height.Nominal = m_choice.HeightName;
-        if (MaterialHasDimension(own, m_choice.WidthName) && !component.SetWidth(m_choice.WidthName, m_choice.LockWidth))
+        if (MaterialHasDimension(own, m_choice.WidthName) &&
+            !component.SetWidth(m_choice.WidthName, m_choice.LockWidth))
             return false;
         return !MaterialHasDimension(own, m_choice.HeightName) ||
                component.SetHeight(m_choice.HeightName, m_choice.LockHeight);

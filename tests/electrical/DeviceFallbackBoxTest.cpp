@@ -104,7 +104,7 @@ TEST_F(DeviceFallbackBoxTest, AClearedSwitchIsNumberedAgainAndKeepsItsCustomType
     EXPECT_EQ(RVParametricObj(second).Get(DeviceParam::kSwitchID), -1);
     Reset(second);
     EXPECT_EQ(RVParametricObj(second).Get(DeviceParam::kSwitchID), 2);  // highest other (1) plus 1
-    (void)ClearSwitchID(nullptr);                                             // no object: nothing
+    (void)ClearSwitchID(nullptr);                                       // no object: nothing
 
     EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kCustomType, "Dimmer"));
     EXPECT_EQ(RVElectricalSwitchObj(first).GetCustomType(), TXString("Dimmer"));

@@ -147,8 +147,10 @@ TEST_F(FlowTransferTest, EveryObjectATransferWritesIsUndoneWithTheCallersStep) {
         const char* what;
         std::function<void()> transfer;
     } cases[] = {
-        {"component to component", [&] { (void)transfer.TransferFlow(component.get(), nullptr, duct.get(), nullptr, 0); }},
-        {"component to junction leg", [&] { (void)transfer.TransferFlow(component.get(), nullptr, tee.get(), nullptr, 2); }},
+        {"component to component",
+         [&] { (void)transfer.TransferFlow(component.get(), nullptr, duct.get(), nullptr, 0); }},
+        {"component to junction leg",
+         [&] { (void)transfer.TransferFlow(component.get(), nullptr, tee.get(), nullptr, 2); }},
         {"component to connector", [&] { (void)transfer.TransferFlow(component.get(), nullptr, nullptr, &preset, 0); }},
         {"connector to component", [&] { (void)transfer.TransferFlow(nullptr, &outlet, duct.get(), nullptr, 0); }},
         {"connector to connector", [&] { (void)transfer.TransferFlow(nullptr, &outlet, nullptr, &preset, 0); }},

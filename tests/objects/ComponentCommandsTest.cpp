@@ -204,7 +204,8 @@ TEST_F(ManageInsulationTest, AnObjectThatRefusesTheChangeTakesTheWholeStepBack) 
         int32_t item;
         const char* field;
     };
-    for (const Case c : {Case{3, SharedParam::kInsulationThickness.name}, Case{4, SharedParam::kLiningThickness.name}}) {
+    for (const Case c :
+         {Case{3, SharedParam::kInsulationThickness.name}, Case{4, SharedParam::kLiningThickness.name}}) {
         SCOPED_TRACE(c.field);
         for (const RVHandle duct : {first, second}) {
             EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kInsulationID, woolId));

@@ -5,11 +5,11 @@
 
 #include "core/host/UndoScope.h"
 #include "core/records/ComponentCodes.h"
+#include "model/WriteTally.h"
 #include "model/circuits/CircuitIndex.h"
 #include "model/circuits/CircuitParams.h"
 #include "model/circuits/LayerViewGuard.h"
 #include "model/circuits/RVCircuitObj.h"
-#include "model/WriteTally.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/FamilyTypeSettings.h"
 #include "settings/MEPSystems.h"

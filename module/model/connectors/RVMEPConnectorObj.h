@@ -105,7 +105,8 @@ public:
     // Both false when a write did not take.
     [[nodiscard]] virtual bool SetApparentLoads(const double& phase1, const double& phase2, const double& phase3);
     void GetCircuitTagPlacement(int32_t& horizontal, int32_t& vertical, RVPoint2D& position) const;
-    [[nodiscard]] bool SetCircuitTagPlacement(const int32_t& horizontal, const int32_t& vertical, const RVPoint2D& position);
+    [[nodiscard]] bool SetCircuitTagPlacement(const int32_t& horizontal, const int32_t& vertical,
+                                              const RVPoint2D& position);
     ElectricalConnectorData GetData() const { return m_electrical; }
 
 private:

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "IParametricEventSink.h"
 #include "core/records/ElectricalDeviceTypes.h"
 #include "core/records/SharedParams.h"
-#include "IParametricEventSink.h"
 #include "model/WriteTally.h"
 #include "model/circuits/CircuitLookups.h"
 #include "rvfc/SDKLayer.h"

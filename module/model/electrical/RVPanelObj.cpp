@@ -161,7 +161,8 @@ bool RVPanelObj::UpdatePhaseLoads(const PanelLoadInputs& inputs) {
     if (supply == own.end()) return true;
     const UndoScope recording;
     recording.RecordBeforeModify(supply->Object);
-    if (!RVElectricalConnectorObj(supply->Object).SetApparentLoads(m_phaseTotals[0], m_phaseTotals[1], m_phaseTotals[2]))
+    if (!RVElectricalConnectorObj(supply->Object)
+             .SetApparentLoads(m_phaseTotals[0], m_phaseTotals[1], m_phaseTotals[2]))
         return false;
     gSDK->ResetObject(supply->Object);
     return true;

@@ -2,8 +2,8 @@
 
 #include "core/host/StandardAlerts.h"
 #include "core/host/UndoScope.h"
-#include "model/circuits/CircuitLookups.h"
 #include "model/WriteTally.h"
+#include "model/circuits/CircuitLookups.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/MEPSystems.h"

@@ -22,9 +22,9 @@ public:
     // next object is not entered through a junction leg. False when an
     // object could not take what was written to it.
     [[nodiscard]] virtual bool TransferFlow(Norvaskel::RVMEPComponentObj* /*firstComponent*/,
-                              Norvaskel::RVMEPConnectorObj* /*firstConnector*/,
-                              Norvaskel::RVMEPComponentObj* /*nextComponent*/,
-                              Norvaskel::RVMEPConnectorObj* /*nextConnector*/, uint64_t /*leg*/) {
+                                            Norvaskel::RVMEPConnectorObj* /*firstConnector*/,
+                                            Norvaskel::RVMEPComponentObj* /*nextComponent*/,
+                                            Norvaskel::RVMEPConnectorObj* /*nextConnector*/, uint64_t /*leg*/) {
         return true;
     }
 };
@@ -36,9 +36,10 @@ public:
     std::vector<int64_t> GetDisciplines() override {
         return {ToCode(Norvaskel::Discipline::kDucting), ToCode(Norvaskel::Discipline::kPiping)};
     }
-    [[nodiscard]] bool TransferFlow(Norvaskel::RVMEPComponentObj* firstComponent, Norvaskel::RVMEPConnectorObj* firstConnector,
-                      Norvaskel::RVMEPComponentObj* nextComponent, Norvaskel::RVMEPConnectorObj* nextConnector,
-                      uint64_t leg) override;
+    [[nodiscard]] bool TransferFlow(Norvaskel::RVMEPComponentObj* firstComponent,
+                                    Norvaskel::RVMEPConnectorObj* firstConnector,
+                                    Norvaskel::RVMEPComponentObj* nextComponent,
+                                    Norvaskel::RVMEPConnectorObj* nextConnector, uint64_t leg) override;
 
 private:
     HostCallback* m_callback;

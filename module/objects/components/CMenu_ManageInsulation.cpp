@@ -75,7 +75,8 @@ bool Apply(RVInsulationContainerObject& object, Variant variant, const Choice& c
             return object.SetInsulation(choice.Insulation, choice.Thickness) &&
                    object.SetThicknessByRange(choice.ByRange, false);
         case Variant::kAddLining:
-            return object.SetLining(choice.Lining, choice.Thickness) && object.SetThicknessByRange(choice.ByRange, true);
+            return object.SetLining(choice.Lining, choice.Thickness) &&
+                   object.SetThicknessByRange(choice.ByRange, true);
         case Variant::kRemoveInsulation:
             return object.RemoveInsulation();
         case Variant::kRemoveLining:
