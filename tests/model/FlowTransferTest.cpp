@@ -76,7 +76,7 @@ TEST_F(FlowTransferTest, AComponentFeedsTheNextComponentItsTotalAndAPresetConnec
     EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kFlowHidden, 100));
     EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kAdditionalFlow, 50));
     auto component = Wrap(first);
-    component->UpdateTotalFlow();
+    EXPECT_TRUE(component->UpdateTotalFlow());
     const RVHandle second = Duct("Second");
     auto next = Wrap(second);
     (void)transfer.TransferFlow(component.get(), nullptr, next.get(), nullptr, 0);
@@ -105,7 +105,7 @@ TEST_F(FlowTransferTest, AComponentFeedsTheJunctionLegItEntersAndTheJunctionSums
         EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kFlowHidden, 100));
         EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kAdditionalFlow, 50));
         auto component = Wrap(first);
-        component->UpdateTotalFlow();
+        EXPECT_TRUE(component->UpdateTotalFlow());
         const RVHandle junction = Junction(tee);
         EXPECT_TRUE(RVParametricObj(junction).Set(SharedParam::kFlowHidden, 5));
         auto next = Wrap(junction);
@@ -138,7 +138,7 @@ TEST_F(FlowTransferTest, EveryObjectATransferWritesIsUndoneWithTheCallersStep) {
     const RVHandle first = Duct("First");
     EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kFlowHidden, 100));
     auto component = Wrap(first);
-    component->UpdateTotalFlow();
+    EXPECT_TRUE(component->UpdateTotalFlow());
     auto duct = Wrap(Duct("Next duct"));
     auto tee = Wrap(Junction("Next tee"));
     RVDuctConnectorObj outlet(Connector("Outlet", "1", 300));
