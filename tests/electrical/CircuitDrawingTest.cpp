@@ -257,8 +257,8 @@ TEST_F(CircuitDrawingTest, AutomaticAlignmentPutsEachTagOnItsAnchorAndStoresItOn
 TEST_F(CircuitDrawingTest, ManualTagsFollowTheirConnectorsAndGetALeaderOnlyWhenAway) {
     const RVHandle first = Light(1000, 0);
     const RVHandle second = Light(3000, 0);
-    (void)RVElectricalConnectorObj(ConnectorOf(first)).SetCircuitTagPlacement(1, 5, {300, 100});
-    (void)RVElectricalConnectorObj(ConnectorOf(second)).SetCircuitTagPlacement(3, 1, {0.2, 0.2});
+    EXPECT_TRUE(RVElectricalConnectorObj(ConnectorOf(first)).SetCircuitTagPlacement(1, 5, {300, 100}));
+    EXPECT_TRUE(RVElectricalConnectorObj(ConnectorOf(second)).SetCircuitTagPlacement(3, 1, {0.2, 0.2}));
     const RVHandle object = Drawn(Circuit(), {first, second});
     const std::vector<RVHandle> tags = Texts(object);
     ASSERT_EQ(tags.size(), 2u);
@@ -278,11 +278,11 @@ TEST_F(CircuitDrawingTest, ManualTagsFollowTheirConnectorsAndGetALeaderOnlyWhenA
 TEST_F(CircuitDrawingTest, RefreshingPutsTheDevicePointsOnTheWirePointsOnceAndOtherwiseOnTheTags) {
     const RVHandle first = Light(1000, 0);
     const RVHandle second = Light(3000, 0);
-    (void)RVElectricalConnectorObj(ConnectorOf(first)).SetCircuitTagPlacement(2, 3, {0, 200});
+    EXPECT_TRUE(RVElectricalConnectorObj(ConnectorOf(first)).SetCircuitTagPlacement(2, 3, {0, 200}));
     const RVHandle object = Drawn(Circuit(), {first, second});
     EXPECT_EQ(ControlPoints(object), (std::vector<RVPoint3D>{{1000, 200, 0}, {3000, 0, 0}}));
 
-    (void)RVCircuitObj(object).SetRefreshControlPoints(true);
+    EXPECT_TRUE(RVCircuitObj(object).SetRefreshControlPoints(true));
     Draw(object);
     EXPECT_EQ(ControlPoints(object), (std::vector<RVPoint3D>{{1000, 0, 0}, {3000, 0, 0}}));
     EXPECT_FALSE(RVCircuitObj(object).Get(CircuitParam::kRefreshControlpoints));

@@ -100,11 +100,11 @@ TEST_F(DeviceFallbackBoxTest, AClearedSwitchIsNumberedAgainAndKeepsItsCustomType
     ASSERT_TRUE(first && second);
     ASSERT_EQ(RVParametricObj(second).Get(DeviceParam::kSwitchID), 2);
     EXPECT_TRUE(RVParametricObj(second).Set(DeviceParam::kSwitchID, 4));
-    (void)ClearSwitchID(second);
+    EXPECT_TRUE(ClearSwitchID(second));
     EXPECT_EQ(RVParametricObj(second).Get(DeviceParam::kSwitchID), -1);
     Reset(second);
     EXPECT_EQ(RVParametricObj(second).Get(DeviceParam::kSwitchID), 2);  // highest other (1) plus 1
-    (void)ClearSwitchID(nullptr);                                       // no object: nothing
+    EXPECT_FALSE(ClearSwitchID(nullptr));                               // no object: nothing
 
     EXPECT_TRUE(RVParametricObj(first).Set(SharedParam::kCustomType, "Dimmer"));
     EXPECT_EQ(RVElectricalSwitchObj(first).GetCustomType(), TXString("Dimmer"));

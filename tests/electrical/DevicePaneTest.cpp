@@ -149,9 +149,9 @@ protected:
         system.FamilyType = kPowerType;
         AddSystem(Discipline::kElectrical, system);
         const std::unique_ptr<RVMEPConnectorObj> joined = CreateMEPConnectorObj(connector);
-        (void)joined->JoinSystem(system);
+        EXPECT_TRUE(joined->JoinSystem(system));
         // As the device's next recalculation writes them.
-        (void)joined->UpdateSystemTexts();
+        EXPECT_TRUE(joined->UpdateSystemTexts());
         return system;
     }
 

@@ -86,7 +86,7 @@ protected:
         UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Join");
         step.SetCommit(true);
         step.RecordBeforeModify(ConnectorOf(device, index));
-        (void)RVElectricalConnectorObj(ConnectorOf(device, index)).JoinSystem(circuit);
+        EXPECT_TRUE(RVElectricalConnectorObj(ConnectorOf(device, index)).JoinSystem(circuit));
         step.RecordBeforeModify(handle(device));
         gSDK->ResetObject(handle(device));
     }

@@ -62,7 +62,7 @@ protected:
         EXPECT_TRUE(object.Set(PanelParam::kLimitCircuits, limit));
         EXPECT_TRUE(object.Set(PanelParam::kMaxCircuits, most));
         // Numbered as the step that makes a panel numbers it.
-        (void)RVPanelObj(panel).AssignNumbers();
+        EXPECT_TRUE(RVPanelObj(panel).AssignNumbers());
         return panel;
     }
     RVParametricObj ConnectorOf(RVHandle device) { return RVParametricObj(RVDeviceObj(device).Connectors().at(0)); }
@@ -177,20 +177,20 @@ TEST_F(PanelsTest, PanelsAreNumberedAcrossKindsFromTheHighestNumberWhenTheirStep
     const RVHandle branch = Device("NK_BranchPanel");
     const RVHandle data = Device("NK_DataPanel");
     const RVHandle board = Device("NK_SwitchBoard");
-    (void)RVPanelObj(branch).AssignNumbers();
+    EXPECT_TRUE(RVPanelObj(branch).AssignNumbers());
     EXPECT_EQ(IdOf(branch), 1);
-    (void)RVDataPanelObj(data).AssignNumbers();
+    EXPECT_TRUE(RVDataPanelObj(data).AssignNumbers());
     EXPECT_EQ(IdOf(data), 2);
-    (void)RVPanelObj(branch).AssignNumbers();
+    EXPECT_TRUE(RVPanelObj(branch).AssignNumbers());
     EXPECT_EQ(RVPanelObj(branch).GetPanelID(), 1);  // kept
 
     // Numbering goes on from the highest and fills no gap.
     EXPECT_TRUE(RVParametricObj(data).Set(PanelParam::kPanelID, 7));
-    (void)RVSwitchBoardObj(board).AssignNumbers();
+    EXPECT_TRUE(RVSwitchBoardObj(board).AssignNumbers());
     EXPECT_EQ(IdOf(board), 8);
-    (void)ClearPanelID(RVPanelObj(branch));
+    EXPECT_TRUE(ClearPanelID(RVPanelObj(branch)));
     EXPECT_EQ(IdOf(branch), -1);
-    (void)RVPanelObj(branch).AssignNumbers();
+    EXPECT_TRUE(RVPanelObj(branch).AssignNumbers());
     EXPECT_EQ(IdOf(branch), 9);
 
     EXPECT_EQ(RVBranchPanelObj(branch).GetDeviceType(), 12);

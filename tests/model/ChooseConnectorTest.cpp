@@ -62,7 +62,7 @@ TEST_F(ChooseConnectorTest, ACancelledChoiceJoinsNothing) {
 }
 
 TEST_F(ChooseConnectorTest, AConnectorInAnotherSystemDoesNotFitAndOneFittingIsTicked) {
-    (void)CreateMEPConnectorObj(ConnectorAt(0))->JoinSystem(system);
+    EXPECT_TRUE(CreateMEPConnectorObj(ConnectorAt(0))->JoinSystem(system));
     EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(ConnectorAt(1)).Set(ConnectorParam::kFamily, "2"));
     Discipline ducting = Discipline::kDucting;
     CMEPSettingsDialog_ChooseConnector dialog({ConnectorAt(0), ConnectorAt(1), ConnectorAt(2)}, ducting, system);

@@ -161,7 +161,7 @@ TEST_F(ComponentWrapperTest, ComponentsOfEveryDisciplineAreCollectedForDisciplin
 TEST_F(ComponentWrapperTest, WithoutFlowTheFlowResultsAreZeroAndTheSizeResultsStay) {
     const RVHandle duct = Duct();
     RVMEPComponentObj wrapper(duct, Catalogue());
-    (void)wrapper.UpdateHydraulicResults();
+    EXPECT_TRUE(wrapper.UpdateHydraulicResults());
     RVParametricObj object(duct);
     for (const RVFC::RVParam<double>& param :
          {SharedParam::kVelocity, SharedParam::kReynoldsNumber, SharedParam::kFrictionFactor,
@@ -178,7 +178,7 @@ TEST_F(ComponentWrapperTest, AFlowGivesTheResultsOfTheFamilyTypesMethod) {
     EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kFlowHidden, 2.0e8));
     EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kAdditionalFlow, 1.0e8));
     RVMEPComponentObj wrapper(duct, Catalogue());
-    (void)wrapper.UpdateHydraulicResults();
+    EXPECT_TRUE(wrapper.UpdateHydraulicResults());
     RVParametricObj object(duct);
     EXPECT_EQ(object.Get(SharedParam::kFlow), 3.0e8);
     // What the method itself gives for the same section, medium and flow.

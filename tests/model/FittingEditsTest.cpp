@@ -177,12 +177,12 @@ TEST_F(FittingEditsTest, ATransitionBlockedAtItsEndMovesItsStartAndEveryRunThere
 
 TEST_F(FittingEditsTest, AComposedEndSizeAndTheEndSizesWrittenOnlyWhereTheObjectHasThem) {
     const RVHandle transition = Fitting({{0, 0, 0}, {150, 0, 0}}, ComponentType::kTransition, "300");
-    (void)SetTransitionEndSize(transition, "200", "100");
+    EXPECT_TRUE(SetTransitionEndSize(transition, "200", "100"));
     const RVFC::RVObjects::RVParametricObj object(transition);
     EXPECT_EQ(object.Get(ComponentParam::kEndWidth), TXString("200"));
     EXPECT_EQ(object.Get(ComponentParam::kEndHeight), TXString("100"));
     EXPECT_NE(RVMEPTransitionObj(transition).Properties().EndSize.str().find("200"), std::string::npos);
-    (void)SetTransitionEndSize(nullptr, "1", "1");  // nothing to write
+    EXPECT_TRUE(SetTransitionEndSize(nullptr, "1", "1"));  // nothing to write
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(FlowTransferTest, AConnectorFeedsTheNextComponentItsFlow) {
     EXPECT_TRUE(RVParametricObj(to).Set(SharedParam::kAdditionalFlow, 20));
     RVDuctConnectorObj connector(from);
     auto next = Wrap(to);
-    (void)transfer.TransferFlow(nullptr, &connector, next.get(), nullptr, 0);
+    EXPECT_TRUE(transfer.TransferFlow(nullptr, &connector, next.get(), nullptr, 0));
     EXPECT_EQ(RVParametricObj(from).Get(SharedParam::kOnPrevious), TXString("Next"));
     EXPECT_EQ(RVParametricObj(to).Get(SharedParam::kFlowHidden), 300);
     EXPECT_EQ(RVParametricObj(to).Get(SharedParam::kFlow), 320);
@@ -79,15 +79,15 @@ TEST_F(FlowTransferTest, AComponentFeedsTheNextComponentItsTotalAndAPresetConnec
     EXPECT_TRUE(component->UpdateTotalFlow());
     const RVHandle second = Duct("Second");
     auto next = Wrap(second);
-    (void)transfer.TransferFlow(component.get(), nullptr, next.get(), nullptr, 0);
+    EXPECT_TRUE(transfer.TransferFlow(component.get(), nullptr, next.get(), nullptr, 0));
     EXPECT_EQ(RVParametricObj(second).Get(SharedParam::kFlowHidden), 150);
 
     const RVHandle preset = Connector("Preset", "1", 7);
     const RVHandle calculated = Connector("Calculated", "0", 7);
     RVDuctConnectorObj presetWrapper(preset);
     RVDuctConnectorObj calculatedWrapper(calculated);
-    (void)transfer.TransferFlow(component.get(), nullptr, nullptr, &presetWrapper, 0);
-    (void)transfer.TransferFlow(component.get(), nullptr, nullptr, &calculatedWrapper, 0);
+    EXPECT_TRUE(transfer.TransferFlow(component.get(), nullptr, nullptr, &presetWrapper, 0));
+    EXPECT_TRUE(transfer.TransferFlow(component.get(), nullptr, nullptr, &calculatedWrapper, 0));
     EXPECT_EQ(RVParametricObj(preset).Get(SharedParam::kFlow), 100);
     EXPECT_EQ(RVParametricObj(calculated).Get(SharedParam::kFlow), 7);
 }
@@ -109,7 +109,7 @@ TEST_F(FlowTransferTest, AComponentFeedsTheJunctionLegItEntersAndTheJunctionSums
         const RVHandle junction = Junction(tee);
         EXPECT_TRUE(RVParametricObj(junction).Set(SharedParam::kFlowHidden, 5));
         auto next = Wrap(junction);
-        (void)transfer.TransferFlow(component.get(), nullptr, next.get(), nullptr, c.leg);
+        EXPECT_TRUE(transfer.TransferFlow(component.get(), nullptr, next.get(), nullptr, c.leg));
         const RVFC::RVObjects::RVMEPJunctionObj after(junction);
         ASSERT_EQ(after.Legs().size(), 2u);
         EXPECT_EQ(after.Legs()[0].Flow, c.up);
@@ -129,7 +129,7 @@ TEST_F(FlowTransferTest, ACableCarrierOnlyNamesWhatFollowsIt) {
     const RVHandle second = Duct("After");
     EXPECT_TRUE(RVParametricObj(second).Set(SharedParam::kFlowHidden, 33));
     auto next = Wrap(second);
-    (void)transfer.TransferFlow(first.get(), nullptr, next.get(), nullptr, 0);
+    EXPECT_TRUE(transfer.TransferFlow(first.get(), nullptr, next.get(), nullptr, 0));
     EXPECT_EQ(RVParametricObj(tray).Get(SharedParam::kOnPrevious), TXString("After"));
     EXPECT_EQ(RVParametricObj(second).Get(SharedParam::kFlowHidden), 33);
 }
@@ -162,11 +162,11 @@ TEST_F(FlowTransferTest, OnlyANextObjectHasItsIncomingFlowZeroed) {
     const RVHandle duct = Duct("Alone");
     EXPECT_TRUE(RVParametricObj(duct).Set(SharedParam::kFlowHidden, 40));
     auto next = Wrap(duct);
-    (void)transfer.TransferFlow(nullptr, nullptr, next.get(), nullptr, 0);
+    EXPECT_TRUE(transfer.TransferFlow(nullptr, nullptr, next.get(), nullptr, 0));
     EXPECT_EQ(RVParametricObj(duct).Get(SharedParam::kFlowHidden), 0);
     const RVHandle connector = Connector("Lone", "1", 9);
     RVDuctConnectorObj wrapper(connector);
-    (void)transfer.TransferFlow(nullptr, nullptr, nullptr, &wrapper, 0);
+    EXPECT_TRUE(transfer.TransferFlow(nullptr, nullptr, nullptr, &wrapper, 0));
     EXPECT_EQ(RVParametricObj(connector).Get(SharedParam::kFlow), 0);
     EXPECT_EQ(transfer.GetDisciplines(), (std::vector<int64_t>{2, 1}));
 }

@@ -89,7 +89,7 @@ TEST_F(PlaceholderTest, TheUpdateWritesLengthSlopeAndSizeAndRefusesADegenerateRu
     section.Shape = SectionShape::kRectangular;
     section.Width.Nominal = "400";
     section.Height.Nominal = "200";
-    (void)SetPlaceholderSection(duct, "Steel", section);
+    EXPECT_TRUE(SetPlaceholderSection(duct, "Steel", section));
     RVMEPPlaceholderObj full(duct, false);
     EXPECT_EQ(full.Update(true), 0);
     RVParametricObj object(duct);
@@ -191,7 +191,7 @@ TEST_F(PlaceholderTest, SpreadingAFamilyIsOneStepAndRecordsIntoAnOpenOne) {
     RVMEPPlaceholderObj(a, true).UpdateAssociations();
     EXPECT_TRUE(RVParametricObj(a).Set(SharedParam::kFamily, "2"));
     const std::string before = doc().Dump();
-    (void)SpreadClassification(a);
+    EXPECT_TRUE(SpreadClassification(a));
     EXPECT_EQ(RVParametricObj(b).Get(SharedParam::kFamily), TXString("2"));
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(doc().Dump(), before);
@@ -200,7 +200,7 @@ TEST_F(PlaceholderTest, SpreadingAFamilyIsOneStepAndRecordsIntoAnOpenOne) {
     {
         UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Edit");
         step.SetCommit(true);
-        (void)SpreadClassification(a);
+        EXPECT_TRUE(SpreadClassification(a));
         EXPECT_TRUE(sdk.IsUndoEventOpen());
     }
     EXPECT_EQ(RVParametricObj(b).Get(SharedParam::kFamily), TXString("2"));

@@ -259,7 +259,8 @@ TEST_F(SizingCommandTest, EachDuctGetsTheSmallestSizeWithinTheVelocityAndItsHydr
         // The hydraulics of the new size, as the recalculation computes them.
         const RVFC::RVCOMPtr<RerureVidez::Objects::IMEPMaterialSupport> materials(
             RerureVidez::Objects::IMEPMaterialSupport::kID);
-        (void)RVMEPComponentObj(duct, *materials->GetMaterials(ToCode(Discipline::kDucting))).UpdateHydraulicResults();
+        EXPECT_TRUE(
+            RVMEPComponentObj(duct, *materials->GetMaterials(ToCode(Discipline::kDucting))).UpdateHydraulicResults());
         const double velocity = RVParametricObj(duct).Get(SharedParam::kVelocity);
         EXPECT_NEAR(velocity, kFlow / (std::numbers::pi * expected * expected / 4), 1e-6 * velocity);
         EXPECT_GT(RVParametricObj(duct).Get(SharedParam::kReynoldsNumber), 0.0);

@@ -58,7 +58,7 @@ protected:
     RVHandle Panel(const char* name, const char* panelName, double x = 0, double y = 0) {
         const RVHandle panel = Device(name, x, y);
         EXPECT_TRUE(RVParametricObj(panel).Set(PanelParam::kPanelName, panelName));
-        (void)RVPanelObj(panel).AssignNumbers();  // as the step that makes a panel
+        EXPECT_TRUE(RVPanelObj(panel).AssignNumbers());  // as the step that makes a panel
         return panel;
     }
     void Activate() {

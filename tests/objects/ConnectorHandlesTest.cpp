@@ -50,7 +50,7 @@ TEST_F(ConnectorHandlesTest, AConnectorHandleShowsItsKindAndWhetherItIsAssigned)
     EXPECT_EQ(view->hotSpot.y, 4);
     EXPECT_EQ(view->helpText, TXString("NK_DuctConnector"));
     EXPECT_EQ(view->mode, 1);
-    (void)CreateMEPConnectorObj(handle(duct))->JoinSystem(system);
+    EXPECT_TRUE(CreateMEPConnectorObj(handle(duct))->JoinSystem(system));
     EXPECT_EQ(engine.Handles().Hover(duct, 0)->cursor, GetControlPointImagePath(ConnectorKind::kDuct, true));
     const std::optional<StandIn::HandleView> off = engine.Handles().Hover(duct, -1);
     EXPECT_TRUE(off->cursor.IsEmpty());

@@ -118,7 +118,7 @@ TEST_F(ConnectorPaneTest, TheRemoveButtonTakesTheConnectorOutOfItsSystem) {
     AddSystem(Discipline::kDucting, system);
     CProviderShapePane_DuctConnector pane;
     const RVHandle connector = NewConnector(ConnectorKind::kDuct);
-    (void)CreateMEPConnectorObj(connector)->JoinSystem(system);
+    EXPECT_TRUE(CreateMEPConnectorObj(connector)->JoinSystem(system));
     ASSERT_TRUE(Show(connector, pane));
     EXPECT_FALSE(Enabled(pane, "__Family"));
     EXPECT_EQ(engine.Panes().Widget(pane.GetWidgetID("SystemName"))->Text(), TXString("SA 1"));

@@ -287,7 +287,7 @@ TEST_F(EquipmentPaneTest, RemovingTheCurrentConnectorFromItsSystemIsOneUndoableS
     CProviderShapePane_DuctAirTerminal pane;
     const RVHandle terminal = Equipment("NK_AirTerminal", {{}, {}});
     std::unique_ptr<RVMEPConnectorObj> joined = CreateMEPConnectorObj(ConnectorAt(terminal, 0));
-    (void)joined->JoinSystem(system);
+    EXPECT_TRUE(joined->JoinSystem(system));
     ASSERT_TRUE(Show(terminal, pane));
     EXPECT_FALSE(Widget(pane, "DC_Family")->IsEnabled()) << "a connector in a system keeps its family";
     EXPECT_EQ(Text(pane, "DC_SystemName"), "SA 1");
@@ -337,7 +337,7 @@ TEST_F(EquipmentPaneTest, AUserEditsAnAirTerminalsConnectorsAndUndoesEachStep) {
     const MEPSystemRecord system = SupplySystem();
     CProviderShapePane_DuctAirTerminal pane;
     const RVHandle terminal = Equipment("NK_AirTerminal", {{.at = {0, 0, 0}}, {.at = {300, 0, 0}}});
-    (void)CreateMEPConnectorObj(ConnectorAt(terminal, 0))->JoinSystem(system);
+    EXPECT_TRUE(CreateMEPConnectorObj(ConnectorAt(terminal, 0))->JoinSystem(system));
     ASSERT_TRUE(palette().Select(engine.Resolve(terminal), &pane));
     const std::string start = doc().Dump();
     const size_t steps = engine.Undo().History().size();

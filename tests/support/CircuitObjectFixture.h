@@ -84,7 +84,8 @@ protected:
         circuit.connectors = Members(circuit.system);
         for (size_t i = 0; i < circuit.connectors.size(); ++i) {
             const double d = 10.0 * static_cast<double>(i);
-            (void)Norvaskel::RVElectricalConnectorObj(circuit.connectors[i]).SetCircuitTagPlacement(2, 3, {d, 100 + d});
+            EXPECT_TRUE(
+                Norvaskel::RVElectricalConnectorObj(circuit.connectors[i]).SetCircuitTagPlacement(2, 3, {d, 100 + d}));
         }
         return circuit;
     }

@@ -47,7 +47,7 @@ protected:
         EXPECT_TRUE(object.Set(Norvaskel::PanelParam::kPanelName, panelName));
         EXPECT_TRUE(object.Set(Norvaskel::PanelParam::kLimitCircuits, limit));
         EXPECT_TRUE(object.Set(Norvaskel::PanelParam::kMaxCircuits, most));
-        (void)Norvaskel::RVPanelObj(panel).AssignNumbers();
+        EXPECT_TRUE(Norvaskel::RVPanelObj(panel).AssignNumbers());
         return panel;
     }
     static int32_t IdOf(RVHandle panel) { return Norvaskel::RVPanelObj(panel).GetPanelID(); }

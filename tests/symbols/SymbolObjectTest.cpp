@@ -278,12 +278,12 @@ TEST_F(SymbolObjectTest, TheLayerListGrowsItsFormatAndIsReadBackUpToTheFirstGap)
     RVSymbolObjectObj(object).SetReferencedLayers(layers);
     EXPECT_EQ(gSDK->GetFieldCount(gSDK->FindObjectByName("SymbolObject_Layers")), 12);
     RVSymbolObjectObj reread(object);
-    (void)reread.Update();
+    EXPECT_TRUE(reread.Update());
     EXPECT_EQ(reread.GetReferencedLayers(), layers);
 
     RVSymbolObjectObj(object).SetReferencedLayers({-1, 7});
     RVSymbolObjectObj empty(object);
-    (void)empty.Update();
+    EXPECT_TRUE(empty.Update());
     EXPECT_TRUE(empty.GetReferencedLayers().empty());
 }
 
@@ -306,7 +306,7 @@ TEST_F(SymbolObjectTest, AStyleUpdateLeavesOneLayerList) {
         if (RVRecordObj(aux).GetFormatName() == "SymbolObject_Layers") ++lists;
     EXPECT_EQ(lists, 1);
     RVSymbolObjectObj updated(object);
-    (void)updated.Update();
+    EXPECT_TRUE(updated.Update());
     EXPECT_EQ(updated.GetReferencedLayers(), std::vector<int32_t>{42});
 }
 
