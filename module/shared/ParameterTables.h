@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "ParametricTables.h"
+#include "core/host/UniversalName.h"
 #include "core/records/ComponentCodes.h"
 
 namespace Norvaskel::ParameterTables {
@@ -13,6 +14,15 @@ namespace Norvaskel::ParameterTables {
 // A definition record of a path-based type: localised name, kind 40, no flag.
 constexpr RVParametricDefinition PathObjectDefinition(const char* stringTable) {
     return {stringTable, "localized_name", RVObjectKind::kPathBased, {0, 0, 0, 0, 0, 0}};
+}
+
+// The tables of the path-based type whose string table is `stringTable`,
+// over its terminated parameter and choice tables; made once, at compile time.
+template <UniversalName stringTable, const auto& parameters, const auto& choices>
+const RVParametricTables& PathObjectTables() {
+    static constexpr RVParametricDefinition kDefinition = PathObjectDefinition(stringTable.text);
+    static constexpr RVParametricTables kTables{&kDefinition, parameters.data(), choices.data()};
+    return kTables;
 }
 
 // Set 128, the cross-section shape.

@@ -17,7 +17,7 @@ using ParameterTables::JoinChoiceSets;
 using ParameterTables::JoinRows;
 using ParameterTables::kShapeChoices;
 using ParameterTables::ParametersOf;
-using ParameterTables::PathObjectDefinition;
+using ParameterTables::PathObjectTables;
 using ParameterTables::Rows;
 
 // The object types a parameter belongs to.
@@ -76,19 +76,16 @@ constexpr auto kPipeChoices =
 constexpr auto kCableCarrierChoices =
     JoinChoiceSets(kCableCarrierTypeChoices, kShapeChoices, kDisplayChoices, kComponentTypeChoices);
 
-constexpr RVParametricDefinition kDuctDefinition = PathObjectDefinition("DuctComponent");
-constexpr RVParametricDefinition kPipeDefinition = PathObjectDefinition("PipeComponent");
-constexpr RVParametricDefinition kCableCarrierDefinition = PathObjectDefinition("CableCarrierComponent");
-
-constexpr RVParametricTables kDuctTables{&kDuctDefinition, kDuctParameters.data(), kDuctChoices.data()};
-constexpr RVParametricTables kPipeTables{&kPipeDefinition, kPipeParameters.data(), kPipeChoices.data()};
-constexpr RVParametricTables kCableCarrierTables{&kCableCarrierDefinition, kCableCarrierParameters.data(),
-                                                 kCableCarrierChoices.data()};
-
 }  // namespace
 
-const RVParametricTables& DuctComponentTables() { return kDuctTables; }
-const RVParametricTables& PipeComponentTables() { return kPipeTables; }
-const RVParametricTables& CableCarrierComponentTables() { return kCableCarrierTables; }
+const RVParametricTables& DuctComponentTables() {
+    return PathObjectTables<"DuctComponent", kDuctParameters, kDuctChoices>();
+}
+const RVParametricTables& PipeComponentTables() {
+    return PathObjectTables<"PipeComponent", kPipeParameters, kPipeChoices>();
+}
+const RVParametricTables& CableCarrierComponentTables() {
+    return PathObjectTables<"CableCarrierComponent", kCableCarrierParameters, kCableCarrierChoices>();
+}
 
 }  // namespace Norvaskel

@@ -15,7 +15,7 @@ using ParameterTables::JoinChoiceSets;
 using ParameterTables::JoinRows;
 using ParameterTables::kShapeChoices;
 using ParameterTables::ParametersOf;
-using ParameterTables::PathObjectDefinition;
+using ParameterTables::PathObjectTables;
 using ParameterTables::Rows;
 
 enum Types : uint32_t { kDuct = 1, kPipe = 2, kCable = 4, kAll = kDuct | kPipe | kCable };
@@ -57,19 +57,16 @@ constexpr auto kCableCarrierChoices =
                    kConnectionTypeChoices, kComponentTypeChoices, kPlaceholderTypeChoice);
 static_assert(kChoices.size() == 24 + 1 && kCableCarrierChoices.size() == 29 + 1);
 
-constexpr RVParametricDefinition kDuctDefinition = PathObjectDefinition("DuctPlaceholder");
-constexpr RVParametricDefinition kPipeDefinition = PathObjectDefinition("PipePlaceholder");
-constexpr RVParametricDefinition kCableCarrierDefinition = PathObjectDefinition("CableCarrierPlaceholder");
-
-constexpr RVParametricTables kDuctTables{&kDuctDefinition, kDuctParameters.data(), kChoices.data()};
-constexpr RVParametricTables kPipeTables{&kPipeDefinition, kPipeParameters.data(), kChoices.data()};
-constexpr RVParametricTables kCableCarrierTables{&kCableCarrierDefinition, kCableCarrierParameters.data(),
-                                                 kCableCarrierChoices.data()};
-
 }  // namespace
 
-const RVParametricTables& DuctPlaceholderTables() { return kDuctTables; }
-const RVParametricTables& PipePlaceholderTables() { return kPipeTables; }
-const RVParametricTables& CableCarrierPlaceholderTables() { return kCableCarrierTables; }
+const RVParametricTables& DuctPlaceholderTables() {
+    return PathObjectTables<"DuctPlaceholder", kDuctParameters, kChoices>();
+}
+const RVParametricTables& PipePlaceholderTables() {
+    return PathObjectTables<"PipePlaceholder", kPipeParameters, kChoices>();
+}
+const RVParametricTables& CableCarrierPlaceholderTables() {
+    return PathObjectTables<"CableCarrierPlaceholder", kCableCarrierParameters, kCableCarrierChoices>();
+}
 
 }  // namespace Norvaskel
