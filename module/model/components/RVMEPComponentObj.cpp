@@ -428,8 +428,7 @@ std::vector<ComponentConnection> RVMEPComponentObj::FindConnectedNeighbours(
 }
 
 bool RVMEPComponentObj::ApplyProperties(const MEPComponentProperties& properties) {
-    bool written = true;
-    const auto write = [&written](bool ok) { written = written && ok; };
+    WriteTally write;
     m_properties = properties;
     const bool piping = m_discipline == Discipline::kPiping;
     const bool cable = m_discipline == Discipline::kCableCarrier;
@@ -470,7 +469,7 @@ bool RVMEPComponentObj::ApplyProperties(const MEPComponentProperties& properties
     double length = 0;
     for (size_t i = 1; i < m_path.vertices.size(); ++i) length += Distance(m_path.vertices[i - 1], m_path.vertices[i]);
     m_properties.Length = length;
-    return written;
+    return write.AllWritten();
 }
 
 bool RVMEPComponentObj::ApplyCableCarrierData(const CableCarrierData& data) {

@@ -2,19 +2,16 @@
 // How the connector group of equipment and electrical devices is presented:
 // the texts of the commands that enter and leave it, and the host's
 // yes-or-no questions about it.
-#include "IProviderSpecialGroups.h"
 #include "shared/KeptProvider.h"
+#include "shared/ProfileGroupTexts.h"
 
 namespace Norvaskel {
 
-class ConnectorGroupObject_ProviderSpecialGroups final : public RVCOMImpl<IProviderSpecialGroups> {
+class ConnectorGroupObject_ProviderSpecialGroups final : public ProfileGroupTexts {
 public:
-    TXString GetExitText() override;
-    TXString GetGroupTypeText() override;
-    TXString GetGroupText() override;
-    TXString GetEnterGroupText() override;
-    TXString GetEnterGroupTextAlternate() override;
-    TXString GetEnterConnectorGroupText() override;
+    ConnectorGroupObject_ProviderSpecialGroups()
+        : ProfileGroupTexts("ProfileGroup_Connector", "ProfileGroup_EnterConnectorGroup") {}
+
     std::optional<bool> Answer(int32_t question) override;
 };
 

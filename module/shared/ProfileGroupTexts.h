@@ -1,5 +1,5 @@
 #pragma once
-// The texts of an object's special group, keys of table "MEPSettings": every
+// The texts of an object's profile group, keys of table "MEPSettings": every
 // kind shares the exit, group and connector-group texts and names only its
 // own kind and the command that enters its group. A kind's provider derives
 // from this and gives its own answers.
@@ -8,7 +8,7 @@
 
 namespace Norvaskel {
 
-class SpecialGroupTexts : public RVCOMImpl<IProviderSpecialGroups> {
+class ProfileGroupTexts : public RVCOMImpl<IProviderSpecialGroups> {
 public:
     TXString GetExitText() override { return Text("ProfileGroup_Exit"); }
     TXString GetGroupTypeText() override { return Text(m_groupTypeKey); }
@@ -18,7 +18,7 @@ public:
     TXString GetEnterConnectorGroupText() override { return Text("ProfileGroup_EnterConnectorGroup"); }
 
 protected:
-    SpecialGroupTexts(const char* groupTypeKey, const char* enterGroupKey)
+    ProfileGroupTexts(const char* groupTypeKey, const char* enterGroupKey)
         : m_groupTypeKey(groupTypeKey), m_enterGroupKey(enterGroupKey) {}
 
 private:
