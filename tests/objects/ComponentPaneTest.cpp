@@ -25,14 +25,14 @@ protected:
     }
     // The widget the pane shown knows by the name.
     const StandIn::PaneWidget& Widget(const char* name) {
-        const StandIn::PaneWidget* widget = engine.Panes().Widget(shown ? shown->WidgetID(name) : 0);
+        const StandIn::PaneWidget* widget = engine.Panes().Widget(shown ? shown->GetWidgetID(name) : 0);
         EXPECT_NE(widget, nullptr) << name;
         static const StandIn::PaneWidget none(0, 0, "");
         return widget ? *widget : none;
     }
-    bool Declared(const char* name) { return shown && shown->WidgetID(name) != 0; }
+    bool Declared(const char* name) { return shown && shown->GetWidgetID(name) != 0; }
     bool Visible(const char* name) {
-        const StandIn::PaneWidget* widget = engine.Panes().Widget(shown ? shown->WidgetID(name) : 0);
+        const StandIn::PaneWidget* widget = engine.Panes().Widget(shown ? shown->GetWidgetID(name) : 0);
         return widget && widget->IsVisible();
     }
     bool Show(RVHandle object, IProvider_MEPComponent& pane) {

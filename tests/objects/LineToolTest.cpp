@@ -571,7 +571,7 @@ TEST_F(LineToolTest, ASessionOfDrawingPaneEditsAndAHandleTurnUndoesToTheEmptyDra
     ASSERT_NE(first, nullptr);
     CProvider_DuctComponent pane;
     gesture([&] { ASSERT_TRUE(engine.Panes().Show(engine.Resolve(first), &pane)); });
-    gesture([&] { ASSERT_TRUE(engine.Panes().Choose(pane.WidgetID("Width"), "500")); });
+    gesture([&] { ASSERT_TRUE(engine.Panes().Choose(pane.GetWidgetID("Width"), "500")); });
     EXPECT_EQ(RVParametricObj(first).Get(SharedParam::kWidthText), TXString("500"));
 
     // The elbow's second leg, turned by its handle to point down.

@@ -34,8 +34,6 @@ public:
     // Marks the current leg of the junction in the drawing.
     void ShowCurrentLeg(const WidgetEventMessage& event);
 
-    // The id of the widget the pane knows by the name; 0 for none.
-    int32_t WidgetID(const TXString& name) const { return m_widgets.GetWidgetID(name); }
     const std::vector<JunctionLeg>& Legs() const { return m_legs; }
     // The leg the leg widgets show; null without legs.
     const JunctionLeg* CurrentLeg() const;
