@@ -1,6 +1,7 @@
 // The module's three exported functions.
 #include "entry/PluginEntry.h"
 
+#include "core/host/LibrarySymbols.h"
 #include "entry/RegistrationList.h"
 #include "entry/interfaces/IRecordAttachSupport.h"
 #include "model/components/NumberQuestion.h"
@@ -40,5 +41,6 @@ NK_EXPORT void plugin_module_deinit() {
     Norvaskel::SetVoidHistoryViewer(nullptr);
     Norvaskel::SetRecordRulesStore({});
     Norvaskel::ResetActiveSystems();
+    Norvaskel::ForgetMissingLibrarySymbols();
     RVFC::EndHostConnection();
 }

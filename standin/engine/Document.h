@@ -171,7 +171,7 @@ public:
     // Appends the classes again; false, nothing changed, unless the list ends
     // where they began: their ids must mean them again.
     bool PutBackClasses(ClassTail tail);
-    int32_t FindClass(const TXString& name) const;  // -1 when there is none
+    int32_t FindClass(const TXString& name) const;  // -1 when there is none; a hash look-up
     TXString ClassName(int32_t id) const;           // empty for no class
     int32_t ClassCount() const { return static_cast<int32_t>(m_classes.size()); }
     // The arrow a class gives the lines of its objects that show a direction;
@@ -234,6 +234,9 @@ private:
         m_positionHints[id] = position;
     }
     bool Inside(ObjectId container, ObjectId id) const;
+    // Appends a class under the next id; the index keeps the first id of
+    // each name, which is the one FindClass gives.
+    void AppendClass(TXString name);
     void Index(ObjectId id);
     void Unindex(ObjectId id);
 
@@ -257,7 +260,8 @@ private:
     RVPoint2D m_userOrigin;
     uint64_t m_changes = 0;
     std::vector<uint64_t> m_objectMarks;  // by slot; see ObjectChangeMark
-    std::vector<TXString> m_classes{"None"};
+    std::vector<TXString> m_classes;
+    std::unordered_map<TXString, int32_t, TXStringNoCaseHash, TXStringNoCaseEqual> m_classIds;  // of m_classes
     std::map<int32_t, RVClassAttributes> m_classAttributes;  // by class id; defaults are not kept
     std::map<int32_t, TXString> m_classDescriptions;         // by class id; empty ones are not kept
     IfcTypeMappings m_ifcMappings;
