@@ -18,6 +18,9 @@ using json = nlohmann::ordered_json;
 // time a member ends, which makes reading a long array quadratic.)
 class BoundedTreeBuilder {
 public:
+    // The tree is built in `root`, which the caller keeps.
+    explicit BoundedTreeBuilder(json& root) : m_root(root) {}
+
     bool null() { return Put(nullptr); }
     bool boolean(bool value) { return Put(value); }
     bool number_integer(json::number_integer_t value) { return Put(value); }
@@ -35,7 +38,6 @@ public:
     }
 
     bool TooDeep() const { return m_tooDeep; }
-    json TakeTree() { return std::move(m_root); }
 
 private:
     // An object's members are kept in the order read; a key given again
@@ -78,7 +80,7 @@ private:
         return true;
     }
 
-    json m_root;
+    json& m_root;
     std::vector<Level> m_open;  // the containers open, outermost first
     json* m_member = nullptr;   // where the value after a key goes
     bool m_tooDeep = false;
@@ -93,7 +95,8 @@ bool BoundedTreeBuilder::key(json::string_t& name) {
     }
     if (!level.keys) {
         level.keys = std::make_unique<std::unordered_map<std::string, size_t>>();
-        for (size_t i = 0; i < members.size(); ++i) level.keys->emplace(members.begin()[i].first, i);
+        size_t index = 0;
+        for (const auto& member : members) level.keys->emplace(member.first, index++);
     }
     const auto [at, fresh] = level.keys->try_emplace(name, members.size());
     if (fresh) members.emplace_back(name, nullptr);
@@ -106,14 +109,15 @@ bool BoundedTreeBuilder::key(json::string_t& name) {
 }  // namespace
 
 nlohmann::ordered_json ParseBoundedJson(const std::string& text, std::string& error) {
-    BoundedTreeBuilder builder;
+    json tree;
+    BoundedTreeBuilder builder(tree);
     const bool read = json::sax_parse(text, &builder);
     if (builder.TooDeep())
         error = "nested deeper than " + std::to_string(kMaxJsonLevels) + " levels";
     else if (!read)
         error = "not readable as JSON";
     else
-        return builder.TakeTree();
+        return tree;
     return json(json::value_t::discarded);
 }
 

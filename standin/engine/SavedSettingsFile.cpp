@@ -213,7 +213,7 @@ bool StoreSavedSetting(SavedSettingsStore& store, const TXString& category, cons
     for (const auto& [name, text] : {std::pair{"category", &category}, {"key", &key}, {"value", &value}}) {
         fault = TextFault(text->str());
         if (!fault.empty()) {
-            fault = std::string("its ") + name + " " + fault;
+            fault.insert(0, std::string("its ") + name + " ");
             break;
         }
     }
