@@ -115,8 +115,8 @@ bool ParseCellNumber(std::string_view text, double& out) {
 
 // ---- Parts ------------------------------------------------------------------
 
-bool ReadXmlPart(ZipReader& zip, size_t entry, const std::string& what, XmlStream::Handler& handler,
-                 std::string& bytes, std::string& error) {
+bool ReadXmlPart(ZipReader& zip, size_t entry, const std::string& what, XmlStream::Handler& handler, std::string& bytes,
+                 std::string& error) {
     bytes.clear();
     XmlStream stream(handler);
     std::string why;
@@ -241,8 +241,7 @@ bool SheetReader::Start(std::string_view name, const char** attributes, std::str
             const std::string_view text = r;
             int64_t value = 0;
             const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 1 ||
-                value > 1'048'576) {
+            if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 1 || value > 1'048'576) {
                 error = "the row number \"" + std::string(text.substr(0, 40)) + "\"" + m_of + " does not parse";
                 return false;
             }
@@ -323,8 +322,8 @@ bool SheetReader::StartCell(const char** attributes, std::string& error) {
     m_hasValue = m_hasFormula = m_hasInline = false;
     m_text.clear();
     if (!IsNumericType(m_type) && m_type != "str" && m_type != "inlineStr" && m_type != "d") {
-        error = "cell " + CellReference(m_row, m_column) + m_of + ": unknown cell type \"" + m_type.substr(0, 40) +
-                "\"";
+        error =
+            "cell " + CellReference(m_row, m_column) + m_of + ": unknown cell type \"" + m_type.substr(0, 40) + "\"";
         return false;
     }
     return true;

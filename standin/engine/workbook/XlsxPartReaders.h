@@ -36,8 +36,8 @@ bool ParseCellNumber(std::string_view text, double& out);
 // `bytes` as they come; false with `error`: the handler's own, which names
 // its place, or for XML that is not well formed the part (as `what`) and
 // the line.
-bool ReadXmlPart(ZipReader& zip, size_t entry, const std::string& what, XmlStream::Handler& handler,
-                 std::string& bytes, std::string& error);
+bool ReadXmlPart(ZipReader& zip, size_t entry, const std::string& what, XmlStream::Handler& handler, std::string& bytes,
+                 std::string& error);
 // The same over bytes already read.
 bool ReadXmlText(std::string_view bytes, const std::string& what, XmlStream::Handler& handler, std::string& error);
 
@@ -107,8 +107,14 @@ class SheetReader final : public XmlStream::Handler {
 public:
     SheetReader(const std::string& sheetName, const std::string& what, size_t maxNodes, SharedStrings* strings,
                 bool hasStrings, XlsxBudget& budget, XlsxSheet* sheet)
-        : m_of(" of sheet " + sheetName), m_what(what), m_nodesLeft(maxNodes), m_maxNodes(maxNodes),
-          m_strings(strings), m_hasStrings(hasStrings), m_budget(budget), m_sheet(sheet) {}
+        : m_of(" of sheet " + sheetName),
+          m_what(what),
+          m_nodesLeft(maxNodes),
+          m_maxNodes(maxNodes),
+          m_strings(strings),
+          m_hasStrings(hasStrings),
+          m_budget(budget),
+          m_sheet(sheet) {}
     bool Start(std::string_view name, const char** attributes, std::string& error) override;
     bool End(std::string_view name, std::string& error) override;
     bool Text(std::string_view text, std::string& error) override;

@@ -5,7 +5,6 @@
 #include <cctype>
 #include <memory>
 #include <new>
-#include <unordered_map>
 
 namespace StandIn {
 namespace {
@@ -58,6 +57,7 @@ bool ZipReader::Open(std::string_view archive, std::string& error, const ZipLimi
     m_archive.reset();
     m_names.clear();
     m_index.clear();
+    m_entryOf.clear();
     m_limits = limits;
     m_total = 0;
     zip_error_t zipError;
@@ -82,7 +82,6 @@ bool ZipReader::Open(std::string_view archive, std::string& error, const ZipLimi
         error = "too many entries";
         return false;
     }
-    std::unordered_map<std::string, std::string> seen;  // folded name -> name
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -92,10 +91,14 @@ bool ZipReader::Open(std::string_view archive, std::string& error, const ZipLimi
         }
         std::string name = stat.name;
         if (name.empty() || name.back() == '/') continue;
-        const auto [other, added] = seen.emplace(Folded(name), name);
+        const auto [other, added] = m_entryOf.emplace(Folded(name), m_names.size());
         if (!added) {
-            error = "the archive holds two entries named \"" + other->second + "\"";
-            if (other->second != name) error += " and \"" + name + "\", which name one part";
+            const std::string& first = m_names[other->second];
+            error = "the archive holds two entries named \"" + first + "\"";
+            if (first != name) error += " and \"" + name + "\", which name one part";
+            m_entryOf.clear();
+            m_names.clear();
+            m_index.clear();
             return false;
         }
         m_names.push_back(std::move(name));
@@ -106,10 +109,8 @@ bool ZipReader::Open(std::string_view archive, std::string& error, const ZipLimi
 }
 
 int ZipReader::Find(std::string_view name) const {
-    const std::string folded = Folded(name);
-    for (size_t i = 0; i < m_names.size(); ++i)
-        if (m_names[i].size() == folded.size() && Folded(m_names[i]) == folded) return static_cast<int>(i);
-    return -1;
+    const auto found = m_entryOf.find(Folded(name));
+    return found == m_entryOf.end() ? -1 : static_cast<int>(found->second);
 }
 
 bool ZipReader::Read(size_t entry, const std::function<bool(std::string_view, std::string&)>& piece,

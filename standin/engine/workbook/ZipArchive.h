@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace StandIn {
@@ -52,7 +53,8 @@ private:
     struct Archive;
     std::unique_ptr<Archive> m_archive;
     std::vector<std::string> m_names;
-    std::vector<uint64_t> m_index;  // of each name in the archive
+    std::vector<uint64_t> m_index;                      // of each name in the archive
+    std::unordered_map<std::string, size_t> m_entryOf;  // by name in lower case
     ZipLimits m_limits;
     size_t m_total = 0;  // bytes read of all entries
 };

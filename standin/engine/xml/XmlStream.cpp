@@ -83,12 +83,12 @@ bool XmlStream::Feed(std::string_view piece, bool last) {
                 int offset = 0, size = 0;
                 const char* context = XML_GetInputContext(m_parser, &offset, &size);
                 if (context && offset >= 0 && offset < size &&
-                    !StartsWithUtf8(std::string_view(context + offset, static_cast<size_t>(size - offset)).substr(0, 4)))
+                    !StartsWithUtf8(
+                        std::string_view(context + offset, static_cast<size_t>(size - offset)).substr(0, 4)))
                     m_error = "its text is not UTF-8";
             }
             if (m_error.empty()) m_error = Why(code);
-            if (!m_byHandler)
-                m_error = "line " + std::to_string(XML_GetCurrentLineNumber(m_parser)) + ": " + m_error;
+            if (!m_byHandler) m_error = "line " + std::to_string(XML_GetCurrentLineNumber(m_parser)) + ": " + m_error;
             return false;
         }
         if (m_fed - m_marked > kMaxToken) {
