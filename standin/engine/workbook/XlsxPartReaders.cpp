@@ -329,57 +329,74 @@ bool SheetReader::StartCell(const char** attributes, std::string& error) {
     return true;
 }
 
+// A shared-string cell: the index of its string.
+bool SheetReader::SharedValue(XlsxCell& cell, std::string& error) {
+    const auto result = std::from_chars(m_text.data(), m_text.data() + m_text.size(), m_sharedIndex);
+    if (!m_hasValue || result.ec != std::errc() || result.ptr != m_text.data() + m_text.size()) {
+        error = "the shared-string index \"" + m_text.substr(0, kMaxValueText) + "\" is not a number";
+        return false;
+    }
+    const size_t count = m_strings ? m_strings->Count() : 0;
+    if (!m_hasStrings || m_sharedIndex >= count) {
+        error = "shared string " + m_text + " is not in the file (it has " + std::to_string(count) + ")";
+        return false;
+    }
+    cell.kind = XlsxCell::Kind::kText;
+    if (m_sheet) cell.text = m_strings->Shared(m_sharedIndex);
+    return true;
+}
+
 // The cell's value by its type. A cell that should hold a value and holds
 // none it can show (an error, a formula without its result, an empty value)
 // is kept as an error, so that no reader takes it for an empty cell.
-bool SheetReader::EndCell(std::string& error) {
-    if (m_column > XlsxSheet::kMaxIndex) return true;  // past the host's range
-    const std::string where = "cell " + CellReference(m_row, m_column) + m_of;
-    XlsxCell cell;
-    cell.style = m_style;
-    const auto fault = [&](const std::string& what) {
-        error = where + ": " + what;
-        return false;
-    };
-    const auto shown = [this]() { return m_text.substr(0, kMaxValueText); };
+bool SheetReader::CellValue(XlsxCell& cell, std::string& error) {
+    const std::string shown = m_text.substr(0, kMaxValueText);
     if (m_type == "s") {
-        size_t index = 0;
-        const auto result = std::from_chars(m_text.data(), m_text.data() + m_text.size(), index);
-        if (!m_hasValue || result.ec != std::errc() || result.ptr != m_text.data() + m_text.size())
-            return fault("the shared-string index \"" + shown() + "\" is not a number");
-        const size_t count = m_strings ? m_strings->Count() : 0;
-        if (!m_hasStrings || index >= count)
-            return fault("shared string " + m_text + " is not in the file (it has " + std::to_string(count) + ")");
-        if (!m_budget.SpendText(m_strings->At(index).size(), error)) return false;
-        cell.kind = XlsxCell::Kind::kText;
-        if (m_sheet) cell.text = m_strings->Shared(index);
+        if (!SharedValue(cell, error)) return false;
     } else if (m_type == "inlineStr") {
         if (m_hasInline) cell.SetText(UnescapeCellText(m_text));
     } else if (m_type == "str" || m_type == "d" || m_type == "e") {
-        if (m_hasValue && m_type != "e") {
-            cell.SetText(UnescapeCellText(m_text));
-        } else if (m_hasValue || m_hasFormula || m_type == "e") {
-            cell.SetText(UnescapeCellText(shown()));
-            cell.kind = XlsxCell::Kind::kError;
+        if (m_hasValue || m_hasFormula || m_type == "e") {
+            cell.SetText(UnescapeCellText(m_type == "e" ? shown : m_text));
+            if (m_type == "e" || !m_hasValue) cell.kind = XlsxCell::Kind::kError;
         }
     } else if (m_type == "b") {
         if (m_text == "1" || m_text == "0") {
             cell.kind = XlsxCell::Kind::kBoolean;
             cell.number = m_text == "1" ? 1 : 0;
-        } else if (m_hasValue && !m_text.empty()) {
-            return fault("the boolean \"" + shown() + "\" does not parse");
+        } else if (!m_text.empty()) {
+            error = "the boolean \"" + shown + "\" does not parse";
+            return false;
         } else if (m_hasValue || m_hasFormula) {
             cell.kind = XlsxCell::Kind::kError;
         }
     } else if (!m_text.empty()) {
-        if (!ParseCellNumber(m_text, cell.number)) return fault("the number \"" + shown() + "\" does not parse");
+        if (!ParseCellNumber(m_text, cell.number)) {
+            error = "the number \"" + shown + "\" does not parse";
+            return false;
+        }
         cell.kind = XlsxCell::Kind::kNumber;
     } else if (m_hasValue || m_hasFormula) {
         cell.kind = XlsxCell::Kind::kError;
     }
+    return true;
+}
+
+bool SheetReader::EndCell(std::string& error) {
+    if (m_column > XlsxSheet::kMaxIndex) return true;  // past the host's range
+    XlsxCell cell;
+    cell.style = m_style;
+    if (!CellValue(cell, error)) {
+        error = "cell " + CellReference(m_row, m_column) + m_of + ": " + error;
+        return false;
+    }
+    // A shared string's text counts for every cell that shows it; other
+    // texts were counted as they came.
+    if (m_type == "s" && !m_budget.SpendText(m_strings->At(m_sharedIndex).size(), error)) return false;
     if (cell.kind == XlsxCell::Kind::kEmpty && cell.style == 0) return true;
     if (m_budget.cellsLeft == 0) {
-        error = where + ": its sheets hold more than " + std::to_string(m_budget.cellLimit) + " cells";
+        error = "cell " + CellReference(m_row, m_column) + m_of + ": its sheets hold more than " +
+                std::to_string(m_budget.cellLimit) + " cells";
         return false;
     }
     --m_budget.cellsLeft;

@@ -124,6 +124,10 @@ public:
 private:
     bool StartCell(const char** attributes, std::string& error);
     bool EndCell(std::string& error);
+    // The value of the cell read, by its type; false with `error` (without
+    // the cell's place) for one that does not parse.
+    bool CellValue(XlsxCell& cell, std::string& error);
+    bool SharedValue(XlsxCell& cell, std::string& error);
 
     std::string m_of;
     std::string m_what;
@@ -150,6 +154,7 @@ private:
     bool m_hasFormula = false;
     bool m_hasInline = false;
     std::string m_text;  // of its value or inline string
+    size_t m_sharedIndex = 0;
 };
 
 }  // namespace StandIn

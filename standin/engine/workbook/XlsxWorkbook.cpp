@@ -369,6 +369,18 @@ bool SameTitle(std::string_view a, std::string_view b) {
            });
 }
 
+// Which of two sheets of one title a reader names would be left open.
+bool TitleIsNew(const std::vector<std::unique_ptr<XlsxSheet>>& sheets, const std::string& title, std::string& error) {
+    for (size_t other = 0; other < sheets.size(); ++other)
+        if (SameTitle(sheets[other]->name, title)) {
+            error = "sheets " + std::to_string(other + 1) + " and " + std::to_string(sheets.size() + 1) +
+                    " are both titled \"" + sheets[other]->name + "\"";
+            if (sheets[other]->name != title) error += " (the second as \"" + title + "\")";
+            return false;
+        }
+    return true;
+}
+
 // The parts of the archive as they are read: each read once, in any order,
 // and kept in archive order.
 class PartReading {
@@ -400,6 +412,22 @@ public:
         std::string& bytes = m_parts[static_cast<size_t>(entry)].bytes;
         if (!ReadXmlPart(m_zip, static_cast<size_t>(entry), what, handler, bytes, error)) return false;
         m_read[static_cast<size_t>(entry)] = true;
+        return true;
+    }
+
+    // Reads a sheet's part: its cells counted and checked first, so that a
+    // sheet past a bound is refused before any of them is built; then built.
+    bool ReadSheet(int entry, XlsxSheet& sheet, SharedStrings* strings, XlsxBudget& budget, std::string& error) {
+        const std::string what = "sheet " + sheet.name + " (" + sheet.part + ")";
+        const size_t maxNodes = m_limits.maxPartNodes;
+        const XlsxBudget before = budget;
+        SheetReader counter(sheet.name, what, maxNodes, strings, strings != nullptr, budget, nullptr);
+        if (!Stream(entry, what, counter, error)) return false;
+        XlsxBudget building = before;
+        SheetReader builder(sheet.name, what, maxNodes, strings, strings != nullptr, building, &sheet);
+        if (!ReadXmlText(Bytes(entry), what, builder, error)) return false;
+        sheet.writable = builder.IsWorksheet();  // a chart sheet is listed, never rewritten
+        sheet.original = Bytes(entry);
         return true;
     }
 
@@ -508,14 +536,7 @@ bool XlsxWorkbook::Load(std::string_view fileBytes, std::string& error, const Xl
             error = "the name of sheet " + std::to_string(sheets.size() + 1) + " is not UTF-8 text";
             return false;
         }
-        // Which of two sheets of one title a reader names would be left open.
-        for (size_t other = 0; other < sheets.size(); ++other)
-            if (SameTitle(sheets[other]->name, sheet->name)) {
-                error = "sheets " + std::to_string(other + 1) + " and " + std::to_string(sheets.size() + 1) +
-                        " are both titled \"" + sheets[other]->name + "\"";
-                if (sheets[other]->name != sheet->name) error += " (the second as \"" + sheet->name + "\")";
-                return false;
-            }
+        if (!TitleIsNew(sheets, sheet->name, error)) return false;
         const auto target = links.targets.find(AttributeByLocal(node, "id", true).value());
         const int entry = target == links.targets.end() ? -1 : reading.Find(target->second);
         if (entry < 0) {
@@ -529,17 +550,7 @@ bool XlsxWorkbook::Load(std::string_view fileBytes, std::string& error, const Xl
             return false;
         }
         sheet->part = reading.Name(entry);
-        // Counted and checked first, so that a sheet past a bound is refused
-        // before any of its cells is built; then built.
-        const std::string what = "sheet " + sheet->name + " (" + sheet->part + ")";
-        const XlsxBudget before = budget;
-        SheetReader counter(sheet->name, what, limits.maxPartNodes, &strings, stringsEntry >= 0, budget, nullptr);
-        if (!reading.Stream(entry, what, counter, error)) return false;
-        XlsxBudget building = before;
-        SheetReader builder(sheet->name, what, limits.maxPartNodes, &strings, stringsEntry >= 0, building, sheet.get());
-        if (!ReadXmlText(reading.Bytes(entry), what, builder, error)) return false;
-        sheet->writable = builder.IsWorksheet();  // a chart sheet is listed, never rewritten
-        sheet->original = reading.Bytes(entry);
+        if (!reading.ReadSheet(entry, *sheet, stringsEntry >= 0 ? &strings : nullptr, budget, error)) return false;
         sheets.push_back(std::move(sheet));
     }
     std::vector<ZipEntry> parts;
