@@ -7,6 +7,7 @@
 // inputs the fuzzer can make reach every bound. A workbook that opens is
 // read cell by cell, changed, saved, and must open again.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -96,6 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string saved;
     if (!book.Save(saved, error)) return 0;
     StandIn::XlsxWorkbook again;
-    if (!again.Load(saved, error)) std::abort();  // what the stand-in writes, it reads
+    if (!again.Load(saved, error)) {  // what the stand-in writes, it reads
+        std::fprintf(stderr, "the saved workbook does not read again: %s\n", error.c_str());
+        std::abort();
+    }
     return 0;
 }

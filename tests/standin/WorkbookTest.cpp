@@ -370,6 +370,23 @@ TEST_F(WorkbookTest, EveryPartIsReadOnlyWhenWellFormedWithoutADoctype) {
     }
 }
 
+// A sheet added to a workbook that binds the usual prefix to another name
+// is listed under a prefix of its own: the saved workbook part stays well
+// formed and reads again.
+TEST_F(WorkbookTest, ASheetAddedUnderATakenPrefixLeavesAWorkbookThatReadsAgain) {
+    const std::string sheet = "<worksheet><sheetData><row><c><v>1</v></c></row></sheetData></worksheet>";
+    XlsxWorkbook book;
+    std::string error;
+    ASSERT_TRUE(book.Load(PackedBook(SheetEntries(1), sheet, "<sst/>"), error)) << error;
+    ASSERT_TRUE(book.AddSheet("Added"));
+    std::string saved;
+    ASSERT_TRUE(book.Save(saved, error)) << error;
+    XlsxWorkbook again;
+    ASSERT_TRUE(again.Load(saved, error)) << error;
+    EXPECT_EQ(again.SheetCount(), 2u);
+    EXPECT_NE(again.FindSheet("Added"), nullptr);
+}
+
 // Two entries of one name (part names ignore letter case), or two sheets of
 // one title, leave it open which is meant: the file is refused, naming them.
 TEST_F(WorkbookTest, DuplicateZipEntriesAndRepeatedSheetTitlesRefuseTheFileNamingThem) {

@@ -764,8 +764,11 @@ private:
         for (pugi::xml_attribute a = Workbook().first_attribute(); a; a = a.next_attribute())
             if (std::string_view(a.value()) == kRelNs && std::string_view(a.name()).starts_with("xmlns:"))
                 return std::string(a.name()).substr(6) + ":";
-        Workbook().append_attribute("xmlns:r") = kRelNs;
-        return "r:";
+        // A prefix the workbook does not declare already for another name.
+        std::string prefix = "r";
+        for (int n = 1; Workbook().attribute(("xmlns:" + prefix).c_str()); ++n) prefix = "r" + std::to_string(n);
+        Workbook().append_attribute(("xmlns:" + prefix).c_str()) = kRelNs;
+        return prefix + ":";
     }
 
     std::string AddRelationship(const std::string& part, const char* type) {
