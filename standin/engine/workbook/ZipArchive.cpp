@@ -129,9 +129,9 @@ bool ZipReader::Read(size_t entry, const std::function<bool(std::string_view, st
     }
     // The stated size may lie: read in pieces and stop at the limit.
     size_t size = 0;
-    std::vector<char> buffer(size_t{1} << 16);
+    char buffer[1 << 16];
     for (;;) {
-        const zip_int64_t got = zip_fread(file.get(), buffer.data(), buffer.size());
+        const zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);
         if (got < 0) {
             if (zip_error_code_zip(zip_file_get_error(file.get())) == ZIP_ER_MEMORY) throw std::bad_alloc();
             error = "corrupt entry " + name;
@@ -144,7 +144,7 @@ bool ZipReader::Read(size_t entry, const std::function<bool(std::string_view, st
             error = "entry too large: " + name;
             return false;
         }
-        if (!piece(std::string_view(buffer.data(), static_cast<size_t>(got)), error)) return false;
+        if (!piece(std::string_view(buffer, static_cast<size_t>(got)), error)) return false;
     }
 }
 
