@@ -182,8 +182,6 @@ void BM_RegenerateShapedComponents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 // Per kind (fitted loft, curve, rounded profile), 4 and 16 components.
-BENCHMARK(BM_RegenerateShapedComponents)
-    ->ArgsProduct({{0, 1, 2}, {4, 16}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegenerateShapedComponents)->ArgsProduct({{0, 1, 2}, {4, 16}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -78,9 +78,8 @@ SolidCache::Built SolidCache::Build(const Document& doc, const ObjectData& data)
         ++m_kernelBuilds;
     } else if (const SweepData* sweep = data.As<SweepData>()) {
         if (const auto framed = Geometry::StartFramed(sweep->path)) {
-            built.kept = Shape("sweep" + Geometry::ShapeKey(sweep->profile, framed->path), [&] {
-                return OneBody(Geometry::SweepAlongPath(sweep->profile, framed->path));
-            });
+            built.kept = Shape("sweep" + Geometry::ShapeKey(sweep->profile, framed->path),
+                               [&] { return OneBody(Geometry::SweepAlongPath(sweep->profile, framed->path)); });
             solid = built.kept->solid.Placed(framed->placement);
         } else {
             solid = OneBody(Geometry::SweepAlongPath(sweep->profile, sweep->path));

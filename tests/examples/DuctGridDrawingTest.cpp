@@ -33,8 +33,7 @@ protected:
     // `degrees` about the cell's corner and set at it.
     static std::vector<RVPoint3D> Placed(std::vector<RVPoint3D> points, const RVPoint3D& corner, double degrees) {
         const double a = degrees * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
-        for (RVPoint3D& p : points)
-            p = {corner.x + p.x * c - p.y * s, corner.y + p.x * s + p.y * c, corner.z + p.z};
+        for (RVPoint3D& p : points) p = {corner.x + p.x * c - p.y * s, corner.y + p.x * s + p.y * c, corner.z + p.z};
         return points;
     }
 
@@ -59,8 +58,8 @@ protected:
     RVHandle Cell(GridKind kind, const RVPoint3D& corner, double degrees) {
         switch (kind) {
             case GridKind::kElbow: {
-                const RVHandle path = sdk.CreatePolygon3D(
-                    {Placed({{0, 0, 0}, {1500, 0, 0}, {1500, 1500, 0}}, corner, degrees), false});
+                const RVHandle path =
+                    sdk.CreatePolygon3D({Placed({{0, 0, 0}, {1500, 0, 0}, {1500, 1500, 0}}, corner, degrees), false});
                 const RVHandle elbow = Component(path, ComponentType::kElbow, SectionShape::kRectangular, "400", "200");
                 StandIn::HostCall call(engine.Parametrics());
                 EXPECT_TRUE(RVParametricObj(elbow).Set(ComponentParam::kRoundElbow, true));
@@ -89,9 +88,10 @@ protected:
                 return loft;
             }
             case GridKind::kRoundedProfile: {
-                const RVHandle path = sdk.CreatePolygon3D(
-                    {Placed({{0, 0, 0}, {2500, 0, 500}}, corner, degrees), false});
-                const RVHandle duct = Component(path, ComponentType::kSegment, SectionShape::kRectangular, "400", "200");
+                const RVHandle path =
+                    sdk.CreatePolygon3D({Placed({{0, 0, 0}, {2500, 0, 500}}, corner, degrees), false});
+                const RVHandle duct =
+                    Component(path, ComponentType::kSegment, SectionShape::kRectangular, "400", "200");
                 StandIn::HostCall call(engine.Parametrics());
                 const RVHandle group = sdk.CreateEmptyGroup();
                 sdk.AddObjectToContainer(sdk.CreateRoundedRectangle({120, -200, -80, 200}, 60, 30), group);

@@ -1,5 +1,3 @@
-#include "model/components/ConnectionIndex.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 
 #include "ModuleFixture.h"
 #include "model/components/ComponentFactory.h"
+#include "model/components/ConnectionIndex.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "settings/DocumentSettingsCheck.h"
 
@@ -75,8 +74,7 @@ protected:
             if (!wrapper) continue;
             const auto indexed = wrapper->FindConnectedNeighbours({});
             const auto walked = wrapper->FindConnectedNeighbours(all);
-            if (indexed.size() != walked.size())
-                return ::testing::AssertionFailure() << "another count of connections";
+            if (indexed.size() != walked.size()) return ::testing::AssertionFailure() << "another count of connections";
             for (size_t i = 0; i < indexed.size(); ++i)
                 if (indexed[i].Other != walked[i].Other || indexed[i].OwnPointIndex != walked[i].OwnPointIndex ||
                     indexed[i].OnRun != walked[i].OnRun)
@@ -95,13 +93,25 @@ TEST_F(ConnectionIndexTest, AKeptIndexAnswersAsAFreshOneAfterEveryEditAndItsUndo
     HostSDK& sdk = engine.SDK();
     StandIn::ObjectId layer = 0;
     const std::vector<std::pair<std::string, std::function<void()>>> steps{
-        {"drag a group along the run", [&] { engine.Parametrics().Drag(engine.Resolve(run[2]), {300, 0, 0}, 3); }},
-        {"drag the elbow off the run", [&] { engine.Parametrics().Drag(engine.Resolve(elbow), {0, 500, 0}, 2); }},
+        {"drag a group along the run",
+         [&] {
+             engine.Parametrics().Drag(engine.Resolve(run[2]), {300, 0, 0}, 3);
+         }},
+        {"drag the elbow off the run",
+         [&] {
+             engine.Parametrics().Drag(engine.Resolve(elbow), {0, 500, 0}, 2);
+         }},
         {"undo the drag", [&] { engine.Undo().UndoLast(); }},
         {"delete a group", [&] { engine.Gestures().Delete(engine.Resolve(run[4])); }},
         {"undo the delete", [&] { engine.Undo().UndoLast(); }},
-        {"copy a group", [&] { engine.Gestures().Copy(engine.Resolve(run[1]), {0, 2000, 0}); }},
-        {"draw a new group", [&] { Duct({0, -1000, 0}, {2000, -1000, 0}); }},
+        {"copy a group",
+         [&] {
+             engine.Gestures().Copy(engine.Resolve(run[1]), {0, 2000, 0});
+         }},
+        {"draw a new group",
+         [&] {
+             Duct({0, -1000, 0}, {2000, -1000, 0});
+         }},
         {"make a layer and move a group onto it",
          [&] {
              layer = doc().Create(RVObjectType::kLayer, doc().Root(), "Upper");
@@ -111,10 +121,19 @@ TEST_F(ConnectionIndexTest, AKeptIndexAnswersAsAFreshOneAfterEveryEditAndItsUndo
         {"send a group to the front of its layer",
          [&] { doc().Move(engine.Resolve(run[5]), doc().Get(engine.Resolve(run[5]))->parent, 0); }},
         {"drag the plain segment onto the run's end",
-         [&] { engine.Parametrics().Drag(engine.Resolve(plain), {0, -1000, 0}, 1); }},
-        {"undo every step", [&] { while (engine.Undo().UndoLast()) {} }},
+         [&] {
+             engine.Parametrics().Drag(engine.Resolve(plain), {0, -1000, 0}, 1);
+         }},
+        {"undo every step",
+         [&] {
+             while (engine.Undo().UndoLast()) {
+             }
+         }},
         {"redo a step", [&] { engine.Undo().RedoLast(); }},
-        {"move the pipe", [&] { engine.Parametrics().Drag(engine.Resolve(pipe), {100, 0, 0}, 1); }},
+        {"move the pipe",
+         [&] {
+             engine.Parametrics().Drag(engine.Resolve(pipe), {100, 0, 0}, 1);
+         }},
     };
     ASSERT_TRUE(AgreesWithAFreshIndex(Discipline::kDucting));
     for (const auto& [name, step] : steps) {

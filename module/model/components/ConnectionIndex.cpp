@@ -13,16 +13,14 @@
 namespace Norvaskel {
 namespace {
 
-// The list of the resources (record formats among them).
-constexpr int16_t kResourceList = 57;
-
 // A parametric object of the discipline's component types (all three for
 // kNone), as the drawing's collector takes it.
 bool IsComponentOf(RVHandle object, Discipline discipline) {
     if (gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
     const TXString name = GetCollectedObjectName(object, RVObjectType::kParametric);
     for (Discipline each : {Discipline::kPiping, Discipline::kDucting, Discipline::kCableCarrier})
-        if ((discipline == Discipline::kNone || discipline == each) && name.EqualNoCase(GetMEPComponentObjectName(each)))
+        if ((discipline == Discipline::kNone || discipline == each) &&
+            name.EqualNoCase(GetMEPComponentObjectName(each)))
             return true;
     return false;
 }
@@ -157,7 +155,7 @@ void ConnectionIndex::Update() {
     std::vector<RVHandle> changed;
     if (!m_made || !gSDK->ForEachObjectChangedSince(m_mark, &Collect, &changed)) return Build();
     const RVHandle root = gSDK->GetDocumentRoot();
-    const RVHandle resources = gSDK->GetDocumentList(root, kResourceList);
+    const RVHandle resources = gSDK->GetDocumentList(root, RVDocumentList::kResources);
     // Components to read again (or drop), and layers to list again.
     std::unordered_set<RVHandle> dirty;
     std::unordered_set<RVHandle> relist;
