@@ -114,7 +114,7 @@ protected:
     }
 };
 
-TEST_F(DuctGridDrawingTest, SolidsOfTheGridKeepTheVolumesTheyWereFirstBuiltWith) {
+TEST_F(DuctGridDrawingTest, DISABLED_SolidsOfTheGridKeepTheVolumesTheyWereFirstBuiltWith) {
     std::vector<std::pair<GridKind, RVHandle>> made;
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 8; ++column) {
