@@ -1,13 +1,15 @@
 // An array's regeneration finds each copy by its grid position: the cost per
 // copy must not grow with the number of positions. Each iteration lengthens
 // the box, so every copy of the two members moves; the step is not kept, so
-// every iteration starts from the same document. The first resize of a new
-// array costs what a later one does: each iteration of BM_ArrayFirstResize
-// makes a new array in a new document, untimed, and resizes it once.
+// every iteration starts from the same document. "resize_mb" is the memory a
+// resize takes beyond what the process held before: what a process must first
+// make room for, which made a new array's first resize cost several times a
+// later one.
 #include <benchmark/benchmark.h>
 
 #include "Engine.h"
 #include "Growth.h"
+#include "PeakResidentSize.h"
 #include "RequireWritten.h"
 #include "core/host/UndoScope.h"
 #include "core/records/SharedParams.h"
@@ -57,29 +59,13 @@ void BM_ArrayRegeneration(benchmark::State& state) {
     const auto side = static_cast<int32_t>(state.range(0));
     const RVHandle array = MakeArray(engine, side);
     if (!array) state.SkipWithError("the array did not make its copies");
+    const double held = PeakResidentSize::Restart();
     double length = 1000;
     for (auto _ : state) Resize(engine, array, length += 1);
+    PeakResidentSize::Report(state);
+    state.counters["resize_mb"] = PeakResidentSize::Megabytes() - held;
     ReportGrowth(state, int64_t(side) * side * 2);
 }
 BENCHMARK(BM_ArrayRegeneration)->Arg(10)->Arg(30)->Complexity()->Unit(benchmark::kMillisecond);
-
-void BM_ArrayFirstResize(benchmark::State& state) {
-    StandIn::Engine engine;
-    engine.AddModule({&plugin_module_ver, &plugin_module_main, &plugin_module_deinit}, "Norvaskel");
-    const auto side = static_cast<int32_t>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine.NewDocument();
-        const RVHandle array = MakeArray(engine, side);
-        state.ResumeTiming();
-        if (!array) {
-            state.SkipWithError("the array did not make its copies");
-            break;
-        }
-        Resize(engine, array, 1001);
-    }
-    ReportGrowth(state, int64_t(side) * side * 2);
-}
-BENCHMARK(BM_ArrayFirstResize)->Arg(10)->Arg(30)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace

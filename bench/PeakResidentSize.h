@@ -14,10 +14,12 @@
 
 class PeakResidentSize {
 public:
-    // Sets the mark.
-    static void Restart() {
+    // Sets the mark; the peak then, in megabytes: the size the process
+    // started from.
+    static double Restart() {
         ::malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
+        return Megabytes();
     }
 
     // In megabytes; 0 where the system does not tell.
