@@ -84,6 +84,10 @@ bool IsRigid(const RVTransformMatrix& m) {
     return true;
 }
 
+// A rigid transform that keeps handedness: the only kind a shape's location
+// may carry (the kernel refuses a mirror there).
+bool IsProperRigid(const RVTransformMatrix& m) { return IsRigid(m) && Dot(Cross(m.row1, m.row2), m.row3) > 0; }
+
 // The host maps p to p.x * row1 + p.y * row2 + p.z * row3 + offset.
 gp_Trsf RigidTrsf(const RVTransformMatrix& m) {
     gp_Trsf trsf;
@@ -670,7 +674,7 @@ Solid Solid::Transformed(const RVTransformMatrix& matrix) const {
 
 Solid Solid::Placed(const RVTransformMatrix& rigid) const {
     if (!m_shape) return {};
-    if (!IsRigid(rigid)) return Transformed(rigid);
+    if (!IsProperRigid(rigid)) return Transformed(rigid);
     return Guarded([&] { return m_shape->Moved(TopLoc_Location(RigidTrsf(rigid))); });
 }
 
@@ -686,7 +690,7 @@ RVTransformMatrix Solid::Location() const {
 }
 
 Solid Solid::Relocated(const RVTransformMatrix& rigid) const {
-    if (!m_shape || !IsRigid(rigid)) return {};
+    if (!m_shape || !IsProperRigid(rigid)) return {};
     return Guarded([&] { return m_shape->Located(TopLoc_Location(RigidTrsf(rigid))); });
 }
 

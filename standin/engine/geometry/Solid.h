@@ -54,7 +54,8 @@ public:
     bool IsValidClosedSolid() const;
     Solid Transformed(const RVTransformMatrix& matrix) const;
     // The same body moved by a rotation and a move (no scale or shear),
-    // sharing its surfaces: placing a kept solid copies no geometry.
+    // sharing its surfaces: placing a kept solid copies no geometry. A
+    // mirror, a scale or a shear makes a transformed copy instead.
     Solid Placed(const RVTransformMatrix& rigid) const;
     // Where the body's surfaces stand: the rigid placement it carries.
     RVTransformMatrix Location() const;
