@@ -23,8 +23,26 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh release >/dev/null
+json=build/bench-results.json
 csv=build/bench-results.csv
-build/norvaskel_bench --benchmark_min_time=0.05 --benchmark_out="$csv" --benchmark_out_format=csv "$@"
+# Google Benchmark's CSV writer refuses a counter the first benchmark did not
+# report; its JSON report holds each run's own, made into one table here.
+build/norvaskel_bench --benchmark_min_time=0.05 --benchmark_out="$json" --benchmark_out_format=json "$@"
+python3 - "$json" "$csv" <<'PY'
+import csv, json, sys
+runs = json.load(open(sys.argv[1]))["benchmarks"]
+with open(sys.argv[2], "w", newline="") as out:
+    table = csv.writer(out)
+    table.writerow(["name", "iterations", "real_time", "cpu_time", "time_unit", "bytes_per_second",
+                    "items_per_second", "label", "error_occurred", "error_message", "peak_rss_mb"])
+    for run in runs:
+        fit = run.get("aggregate_name") == "BigO"
+        table.writerow([run["name"], run.get("iterations", ""), run.get("real_time", ""), run.get("cpu_time", ""),
+                        run.get("big_o", "") if fit else run.get("time_unit", ""), run.get("bytes_per_second", ""),
+                        run.get("items_per_second", ""), run.get("label", ""),
+                        "true" if run.get("error_occurred") else "false", run.get("error_message", ""),
+                        run.get("peak_rss_mb", "")])
+PY
 echo
 # Rows: "BM_Name/size" with items_per_second, "BM_Name_BigO" with the fit in
 # the time-unit column; the header and the "_RMS" rows are skipped.
