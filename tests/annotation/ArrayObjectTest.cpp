@@ -231,6 +231,8 @@ TEST_F(ArrayObjectTest, AResizeCancelledOrUndoneLeavesEveryCopyAsItWas) {
             const StandIn::HostCall call(engine.Parametrics());
             UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Resize");
             step.SetCommit(kept);
+            // As a command does, the change is recorded before it is made.
+            EXPECT_TRUE(step.RecordBeforeModify(array));
             EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(array).Set(SharedParam::kLength, 2000));
             sdk.ResetObject(array);
             engine.Parametrics().Drain();
