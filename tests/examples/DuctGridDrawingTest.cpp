@@ -114,7 +114,7 @@ protected:
     }
 };
 
-TEST_F(DuctGridDrawingTest, DISABLED_SolidsOfTheGridKeepTheVolumesTheyWereFirstBuiltWith) {
+TEST_F(DuctGridDrawingTest, SolidsOfTheGridKeepTheVolumesTheyWereFirstBuiltWith) {
     std::vector<std::pair<GridKind, RVHandle>> made;
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 8; ++column) {
@@ -125,9 +125,9 @@ TEST_F(DuctGridDrawingTest, DISABLED_SolidsOfTheGridKeepTheVolumesTheyWereFirstB
             ASSERT_NE(made.back().second, nullptr);
         }
     const std::array<double, 4> volumes = Volumes(made);
-    // Recorded from the first build of the drawing, each kind's solids in
-    // cubic millimetres.
-    const std::array<double, 4> recorded{0, 0, 0, 0};
+    // Recorded from the first build of the drawing, when every solid was
+    // built for its body alone, each kind's solids in cubic millimetres.
+    const std::array<double, 4> recorded{45088137.803, 31887149.855, 4638087094.454, 3200343173.036};
     for (size_t kind = 0; kind < kKinds.size(); ++kind) {
         SCOPED_TRACE(kind);
         EXPECT_NEAR(volumes[kind], recorded[kind], 1e-4 * recorded[kind]);
