@@ -150,18 +150,11 @@ void ConnectionIndex::Build() {
     m_mark = gSDK->GetDocumentChangeMark();
 }
 
-void ConnectionIndex::Update() {
-    if (m_made && m_mark == gSDK->GetDocumentChangeMark()) return;
-    std::vector<RVHandle> changed;
-    if (!m_made || !gSDK->ForEachObjectChangedSince(m_mark, &Collect, &changed)) return Build();
+bool ConnectionIndex::Sort(const std::vector<RVHandle>& changed, Changes& changes) const {
     const RVHandle root = gSDK->GetDocumentRoot();
     const RVHandle resources = gSDK->GetDocumentList(root, RVDocumentList::kResources);
-    // Components to read again (or drop), and layers to list again.
-    std::unordered_set<RVHandle> dirty;
-    std::unordered_set<RVHandle> relist;
-    bool layersChanged = false;
     for (RVHandle object : changed) {
-        if (Holds(object)) dirty.insert(object);
+        if (Holds(object)) changes.dirty.insert(object);
         RVHandle inside = nullptr;  // the chain's object right below `at`
         RVHandle at = object;
         while (at && gSDK->GetObjectTypeCode(at) != RVObjectType::kLayer) {
@@ -170,35 +163,32 @@ void ConnectionIndex::Update() {
         }
         if (at && !inside) {
             // The layer itself: its members, or its height.
-            relist.insert(at);
-            layersChanged = true;
+            changes.relist.insert(at);
+            changes.layers = true;
         } else if (at) {
             // What a layer holds counts only through a component of ours it
             // is or lies in.
-            if (IsComponentOf(inside, m_discipline)) dirty.insert(inside);
+            if (IsComponentOf(inside, m_discipline)) changes.dirty.insert(inside);
         } else if (object == root) {
-            layersChanged = true;
+            changes.layers = true;
         } else if (inside == root || inside == resources) {
             // Record formats, settings, the root's own records: whatever
             // a component reads of them may have changed.
-            return Build();
+            return false;
         }
         // Anything else stands outside the drawing, or is gone.
     }
-    if (layersChanged) {
-        const std::vector<Layer> now = CurrentLayers();
-        const bool same = std::ranges::equal(now, m_layers, [](const Layer& a, const Layer& b) {
-            return a.layer == b.layer && a.elevation == b.elevation;
-        });
-        if (!same) return Build();
-    }
+    return true;
+}
+
+bool ConnectionIndex::ReadAgain(Changes& changes) {
     bool reorder = false;
-    for (RVHandle component : dirty) {
+    for (RVHandle component : changes.dirty) {
         const auto it = m_slotOf.find(component);
         const RVHandle layer = gSDK->GetParentObject(component);
         if (it == m_slotOf.end()) {
             // A component new to the index: its layer gives its place.
-            relist.insert(layer);
+            changes.relist.insert(layer);
             continue;
         }
         const uint32_t slot = it->second;
@@ -212,11 +202,29 @@ void ConnectionIndex::Update() {
         for (Layer& each : m_layers)
             if (each.layer == m_entries[slot].layer) std::erase(each.slots, slot);
         Drop(slot);
-        if (layer) relist.insert(layer);
+        if (layer) changes.relist.insert(layer);
         reorder = true;
     }
+    return reorder;
+}
+
+void ConnectionIndex::Update() {
+    if (m_made && m_mark == gSDK->GetDocumentChangeMark()) return;
+    std::vector<RVHandle> changed;
+    if (!m_made || !gSDK->ForEachObjectChangedSince(m_mark, &Collect, &changed)) return Build();
+    // Components to read again (or drop), and layers to list again.
+    Changes changes;
+    if (!Sort(changed, changes)) return Build();
+    if (changes.layers) {
+        const std::vector<Layer> now = CurrentLayers();
+        const bool same = std::ranges::equal(now, m_layers, [](const Layer& a, const Layer& b) {
+            return a.layer == b.layer && a.elevation == b.elevation;
+        });
+        if (!same) return Build();
+    }
+    bool reorder = ReadAgain(changes);
     for (Layer& layer : m_layers)
-        if (relist.contains(layer.layer)) {
+        if (changes.relist.contains(layer.layer)) {
             ListLayer(layer);
             reorder = true;
         }

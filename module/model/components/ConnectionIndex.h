@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "RVGeometry.h"
@@ -70,6 +71,17 @@ private:
         double elevation = 0;
         std::vector<uint32_t> slots;  // its components, in order
     };
+
+    // What the objects that changed ask of the index.
+    struct Changes {
+        std::unordered_set<RVHandle> dirty;   // components to read again, or drop
+        std::unordered_set<RVHandle> relist;  // layers to list again
+        bool layers = false;                  // the layers themselves may differ
+    };
+    // Files the changed objects; false for a change the index cannot place.
+    bool Sort(const std::vector<RVHandle>& changed, Changes& changes) const;
+    // Reads the dirty components again; true when the drawing's order moved.
+    bool ReadAgain(Changes& changes);
 
     bool Holds(RVHandle object) const;
     uint32_t Add(RVHandle component, RVHandle layer);
