@@ -22,8 +22,10 @@ Document::Document() : m_serial(gNextSerial++) {
     m_resourceList = Create(RVObjectType::kNone, 0);
 }
 
-RVHandle Document::ToHandle(ObjectId id) const {
-    if (!Alive(id)) return nullptr;
+RVHandle Document::ToHandle(ObjectId id) const { return Alive(id) ? FormerHandle(id) : nullptr; }
+
+RVHandle Document::FormerHandle(ObjectId id) const {
+    if (id == 0 || id >= m_slots.size()) return nullptr;
     const uint64_t value = (uint64_t(m_serial) << 32) | id;
     // NOLINTNEXTLINE(performance-no-int-to-ptr): a handle is an opaque number, never dereferenced.
     return reinterpret_cast<RVHandle>(static_cast<uintptr_t>(value));

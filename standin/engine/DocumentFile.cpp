@@ -23,10 +23,10 @@ constexpr int kFileVersion = 1;
 
 // Every member of Document must be written and read below. This size changes
 // when a member is added: extend ToJson and FromJson, then update it. The
-// change count, the objects' change marks, the position hints and the change
-// watch are the session's, not the document's: they are not saved; the class
-// index is made again from the class list.
-static_assert(sizeof(Document) == 488, "Document changed: save and read the new member in DocumentFile");
+// change count, the objects' change marks and their list by last change, the
+// position hints and the change watch are the session's, not the document's:
+// they are not saved; the class index is made again from the class list.
+static_assert(sizeof(Document) == 544, "Document changed: save and read the new member in DocumentFile");
 
 // An object id may exceed the number of objects (slots of deleted objects
 // stay empty), but only so far: each slot costs memory when opened.
