@@ -60,9 +60,8 @@ void RVMEPTransitionObj::ReadEnd() {
     m_properties.ComponentType = ComponentType::kTransition;
     m_properties.EndWidth = Get(ComponentParam::kEndWidth);
     if (Has(ComponentParam::kEndHeight)) m_properties.EndHeight = Get(ComponentParam::kEndHeight);
-    const int32_t endShape = m_properties.EndSection.Shape == SectionShape::kUnset ? m_properties.StartSection.Shape
-                                                                                   : m_properties.EndSection.Shape;
-    m_properties.EndSize = ComposeSizeText(endShape, m_properties.EndWidth, m_properties.EndHeight);
+    m_properties.EndSize =
+        ComposeSizeText(m_properties.EndSection.Shape, m_properties.EndWidth, m_properties.EndHeight);
     // Control point 0 holds the end point; until it is placed the path's end
     // stands for it.
     if (m_path.vertices.size() == 2) m_endPoint = m_path.vertices[1];
@@ -178,7 +177,6 @@ int32_t RVMEPTransitionObj::UpdateFromCatalogue() {
     RVMEPComponentObj::UpdateFromCatalogue();
     const MaterialRecord material = CopyMaterialByName(m_materials, m_properties.Material);
     SectionSize& end = m_properties.EndSection;
-    if (end.Shape == SectionShape::kUnset) end.Shape = m_properties.StartSection.Shape;
     end.Width = FindDimensionByNominal(material.Dimensions, m_properties.EndWidth, 0);
     end.Height = FindDimensionByNominal(material.Dimensions, m_properties.EndHeight, 1);
     m_properties.Insulation.EndWidth = end.Width.Outer;
