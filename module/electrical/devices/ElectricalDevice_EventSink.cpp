@@ -4,6 +4,7 @@
 #include "core/records/ElectricalDeviceTypes.h"
 #include "model/electrical/DeviceWrappers.h"
 #include "model/electrical/RVPanelObj.h"
+#include "objects/equipment/ConnectorReloadAlert.h"
 #include "objects/equipment/EquipmentExtendedProperties.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKStyles.h"
@@ -83,6 +84,8 @@ int32_t ElectricalDevice_EventSink::OnRecalculate() {
     if (!GetObject()) return 0;
     const std::unique_ptr<RVDeviceObj> device = CreateWrapper();
     if (!device) return 0;
+    const ConnectorReloadAlert question;
+    device->SetReloadQuestion(question);
     // A new panel is numbered within the recalculation's step, before the
     // loads are summed, so that it counts.
     if (auto* panel = dynamic_cast<RVPanelObj*>(device.get()); panel && !panel->AssignNumbers())

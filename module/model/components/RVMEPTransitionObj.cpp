@@ -12,7 +12,6 @@
 #include "model/components/ComponentFactory.h"
 #include "model/components/ComponentParams.h"
 #include "model/components/FittingNeighbours.h"
-#include "model/components/NumberQuestion.h"
 #include "model/path/PathGeometry.h"
 #include "model/path/RVPathObj.h"
 #include "rvfc/RVLayerObj.h"
@@ -79,12 +78,12 @@ void RVMEPTransitionObj::SetEndPoint(const RVPoint3D& point) {
     gSDK->SetControlPoint(m_handle, kEndPointHandle, point, true, false, kEndPointHandle);
 }
 
-bool RVMEPTransitionObj::SetTaperAngle(double angle) {
+bool RVMEPTransitionObj::SetTaperAngle(double angle, const NumberQuestion& question) {
     const auto& v = m_path.vertices;
     if (v.size() != 2) return false;
     while (angle <= 0) {
         const std::optional<double> answer =
-            AskNumber(TXString::LoadLocalized("Global", "param_TaperAngle"), 0, NumberKind::kPlain);
+            question.Ask(TXString::LoadLocalized("Global", "param_TaperAngle"), 0, NumberKind::kPlain);
         if (!answer) return false;
         angle = *answer;
     }
@@ -93,15 +92,15 @@ bool RVMEPTransitionObj::SetTaperAngle(double angle) {
     const double half = std::abs(m_properties.StartSection.Width.Outer - m_properties.EndSection.Width.Outer) / 2;
     const double length = half / std::tan(angle * std::numbers::pi / 180.0);
     if (std::abs(length - Distance(v[0], v[1])) < kUnchangedLength) return false;
-    return SetLength(length);
+    return SetLength(length, question);
 }
 
-bool RVMEPTransitionObj::SetLength(double length) {
+bool RVMEPTransitionObj::SetLength(double length, const NumberQuestion& question) {
     const auto& v = m_path.vertices;
     if (v.size() != 2) return false;
     while (length <= 0) {
         const std::optional<double> answer =
-            AskNumber(TXString::LoadLocalized("Global", "param_TaperLength"), kAskedLength, NumberKind::kLength);
+            question.Ask(TXString::LoadLocalized("Global", "param_TaperLength"), kAskedLength, NumberKind::kLength);
         if (!answer) return false;
         length = *answer;
     }

@@ -300,7 +300,7 @@ int32_t RVMEPEquipmentObj::Regenerate(bool reload) {
     const RVHandle object = GetHandle();
     if (!Set(SharedParam::kNumUnassignedConnectors, m_unassigned)) return RVRecalculateResult::kFailed;
     SetObjectClass(object, Get(SharedParam::kClass), false);
-    if (ReloadNeedsConsent(reload, m_connectors.size()) && !AgreesToReloadConnectors()) reload = false;
+    if (ReloadNeedsConsent(reload, m_connectors.size()) && !AgreesToReloadConnectors(m_reloadQuestion)) reload = false;
     DeleteParametricContents(object, false, reload);
     // The connector group is attached to the object: a reload replaces it.
     if (const RVHandle old = GetProfileGroup(); reload && old) gSDK->DeleteObject(old, 1);

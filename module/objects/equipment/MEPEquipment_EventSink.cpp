@@ -3,6 +3,7 @@
 #include "core/host/PluginStyles.h"
 #include "model/equipment/EquipmentKinds.h"
 #include "objects/equipment/AccessoryAlignment.h"
+#include "objects/equipment/ConnectorReloadAlert.h"
 #include "objects/equipment/EquipmentExtendedProperties.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/SDKLayer.h"
@@ -37,13 +38,17 @@ StyleParameterList MEPEquipment_EventSink::StyleParameters() const {
 }
 
 int32_t MEPEquipment_EventSink::OnRecalculate() {
+    const ConnectorReloadAlert question;
     std::unique_ptr<RVMEPEquipmentObj> equipment = CreateWrapper();
     if (!equipment) return 0;
+    equipment->SetReloadQuestion(question);
     if (m_lastStateKind == RVObjectStateKind::kCreated && GetObject() == m_lastStateObject) {
         equipment->Regenerate(true);
         m_lastStateKind = RVObjectStateKind::kHandled;
         // The reload changed the connector group: read the object again.
         equipment = CreateWrapper();
+        if (!equipment) return 0;
+        equipment->SetReloadQuestion(question);
     }
     return equipment->Reset();
 }
