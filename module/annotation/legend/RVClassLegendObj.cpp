@@ -23,8 +23,9 @@ constexpr int16_t kClassGroup = 1;
 const char* const kLegacyFormat = "ClassLegend_Classes";
 constexpr int32_t kLegacyEnd = -1;
 constexpr int32_t kTextsLeft = 0;
-constexpr RVFC::RVParam<double> kControlPoints[] = {SharedParam::kControlPoint01X, SharedParam::kControlPoint01Y,
-                                                    SharedParam::kControlPoint02X, SharedParam::kControlPoint02Y};
+constexpr RVFC::RVParam<double> kControlPoints[] = {
+    ClassLegendParam::kControlPoint01X, ClassLegendParam::kControlPoint01Y, ClassLegendParam::kControlPoint02X,
+    ClassLegendParam::kControlPoint02Y};
 
 double Width(const RVRect2D& box) { return box.right >= box.left ? box.right - box.left : 0; }
 

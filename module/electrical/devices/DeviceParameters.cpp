@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "electrical/ElectricalDeviceParameters.h"
+#include "model/electrical/DeviceParams.h"
 #include "shared/ParameterRows.h"
 #include "shared/ParameterTables.h"
 
@@ -18,7 +19,7 @@ enum Tables : uint32_t { kGenericTable = 1, kTypedTable = 2, kSwitchTable = 4, k
 
 // The switch keeps its kind beside its own type text and carries its number.
 constexpr Parameter kSwitchType = SubType("10");
-constexpr Parameter kSwitchID{"SwitchID", "Global", "param_SwitchID", "-1", Type::kInteger};
+constexpr Parameter kSwitchID{DeviceParam::kSwitchID, "Global", "param_SwitchID", "-1", Type::kInteger};
 
 // The typed devices' sub-type (set 129) has no choices.
 constexpr auto kRows =
