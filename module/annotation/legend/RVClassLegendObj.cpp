@@ -6,6 +6,7 @@
 #include "core/geometry/ParametricContents.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Annotation.h"
 #include "core/records/SharedParams.h"
 #include "model/annotation/ClassLegendParams.h"
 #include "rvfc/RVDataSerializerSimple.h"
@@ -165,7 +166,7 @@ void WriteClassLegendClasses(RVHandle legend, const std::vector<int32_t>& classe
 
 bool IsClassLegend(RVHandle object) {
     return IsParametricObject(object) &&
-           RVFC::RVObjects::RVParametricObj(object).GetFormatName().EqualNoCase("NK_ClassLegend");
+           RVFC::RVObjects::RVParametricObj(object).GetFormatName().EqualNoCase(Kinds::ClassLegend::kName);
 }
 
 StyleParameterList GetClassLegendStyleParameters() {

@@ -42,31 +42,31 @@ constexpr const char* kSwitchKinds[] = {
 constexpr auto kSwitchChoices = JoinChoiceSets(kAlignmentChoices, SubTypeChoices(kSwitchStrings, kSwitchKinds));
 
 struct Device {
-    int32_t code;
+    ElectricalDeviceType type;
     RVParametricDefinition definition;
 };
 
 constexpr Device kDevices[] = {
-    {1, SymbolObjectDefinition("ElectricalDevices/ElectricalFixture")},
-    {2, SymbolObjectDefinition("ElectricalDevices/LightingFixture")},
-    {5, SymbolObjectDefinition("ElectricalDevices/CommunicationDevice")},
-    {6, SymbolObjectDefinition("ElectricalDevices/DataDevice")},
-    {7, SymbolObjectDefinition("ElectricalDevices/FireAlarmDevice")},
-    {8, SymbolObjectDefinition("ElectricalDevices/NurseCallDevice")},
-    {9, SymbolObjectDefinition("ElectricalDevices/SecurityDevice")},
-    {10, SymbolObjectDefinition("ElectricalDevices/TelephoneDevice")},
-    {11, SymbolObjectDefinition("ElectricalDevices/OtherElectricalDevice")},
-    {15, SymbolObjectDefinition("ElectricalDevices/JunctionBox")},
-    {16, SymbolObjectDefinition("ElectricalDevices/DataSwitch")},
-    {17, {"ElectricalDevices/ElectricalDevice", "localized_name", RVObjectKind::kOther, {1, 1, 1, 1, 1, 1}}},
+    {ElectricalDeviceType::kFixture, SymbolObjectDefinition("ElectricalDevices/ElectricalFixture")},
+    {ElectricalDeviceType::kLightingFixture, SymbolObjectDefinition("ElectricalDevices/LightingFixture")},
+    {ElectricalDeviceType::kCommunication, SymbolObjectDefinition("ElectricalDevices/CommunicationDevice")},
+    {ElectricalDeviceType::kData, SymbolObjectDefinition("ElectricalDevices/DataDevice")},
+    {ElectricalDeviceType::kFireAlarm, SymbolObjectDefinition("ElectricalDevices/FireAlarmDevice")},
+    {ElectricalDeviceType::kNurseCall, SymbolObjectDefinition("ElectricalDevices/NurseCallDevice")},
+    {ElectricalDeviceType::kSecurity, SymbolObjectDefinition("ElectricalDevices/SecurityDevice")},
+    {ElectricalDeviceType::kTelephone, SymbolObjectDefinition("ElectricalDevices/TelephoneDevice")},
+    {ElectricalDeviceType::kOther, SymbolObjectDefinition("ElectricalDevices/OtherElectricalDevice")},
+    {ElectricalDeviceType::kJunctionBox, SymbolObjectDefinition("ElectricalDevices/JunctionBox")},
+    {ElectricalDeviceType::kDataSwitch, SymbolObjectDefinition("ElectricalDevices/DataSwitch")},
+    {ElectricalDeviceType::kGeneric,
+     {"ElectricalDevices/ElectricalDevice", "localized_name", RVObjectKind::kOther, {1, 1, 1, 1, 1, 1}}},
 };
-constexpr int32_t kGeneric = 17;
-constexpr int32_t kSwitch = 3;
 
 template <std::size_t... I>
 constexpr auto TablesOf(std::index_sequence<I...> /*unused*/) {
     return std::array<RVParametricTables, sizeof...(I)>{
-        {{&kDevices[I].definition, kDevices[I].code == kGeneric ? kGenericParameters.data() : kTypedParameters.data(),
+        {{&kDevices[I].definition,
+          kDevices[I].type == ElectricalDeviceType::kGeneric ? kGenericParameters.data() : kTypedParameters.data(),
           kChoices.data()}...}};
 }
 constexpr auto kTables = TablesOf(std::make_index_sequence<std::size(kDevices)>());
@@ -76,10 +76,10 @@ constexpr RVParametricTables kSwitchTables{&kSwitchDefinition, kSwitchParameters
 
 }  // namespace
 
-const RVParametricTables* DeviceTables(int32_t deviceType) {
-    if (deviceType == kSwitch) return &kSwitchTables;
+const RVParametricTables* DeviceTables(ElectricalDeviceType deviceType) {
+    if (deviceType == ElectricalDeviceType::kSwitch) return &kSwitchTables;
     for (std::size_t i = 0; i < std::size(kDevices); ++i)
-        if (kDevices[i].code == deviceType) return &kTables.at(i);
+        if (kDevices[i].type == deviceType) return &kTables.at(i);
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "objects/equipment/MEPEquipment_EventSink.h"
 
 #include "core/host/PluginStyles.h"
+#include "core/kinds/Equipment.h"
 #include "model/equipment/EquipmentKinds.h"
 #include "objects/equipment/AccessoryAlignment.h"
 #include "objects/equipment/ConnectorReloadAlert.h"
@@ -54,8 +55,8 @@ int32_t MEPEquipment_EventSink::OnRecalculate() {
 }
 
 TXString MEPAccessory_EventSink::GetToolUniversalName() {
-    if (m_kind == Discipline::kPiping) return "tz_PipeAccessory TOOL";
-    if (m_kind == Discipline::kDucting) return "tz_DuctAccessory TOOL";
+    if (m_kind == Discipline::kPiping) return Kinds::PipeAccessory::Tool::kName;
+    if (m_kind == Discipline::kDucting) return Kinds::DuctAccessory::Tool::kName;
     return {};
 }
 
@@ -96,7 +97,7 @@ std::unique_ptr<RVMEPEquipmentObj> MEPAccessory_EventSink::CreateWrapper() {
 }
 
 TXString MEPFixture_EventSink::GetToolUniversalName() {
-    if (m_kind == Discipline::kPiping) return "tz_PlumbingFixture TOOL";
+    if (m_kind == Discipline::kPiping) return Kinds::PlumbingFixture::Tool::kName;
     return {};
 }
 
