@@ -140,8 +140,12 @@ protected:
         sdk.ResetObject(object);
         engine.Parametrics().Drain();
         // The case measures its layers: each is kept and drawn.
-        if (shape.insulation > 0) EXPECT_EQ(parametric.Get(SharedParam::kInsulationID), insulationID);
-        if (shape.lining > 0) EXPECT_EQ(parametric.Get(SharedParam::kLiningID), liningID);
+        if (shape.insulation > 0) {
+            EXPECT_EQ(parametric.Get(SharedParam::kInsulationID), insulationID);
+        }
+        if (shape.lining > 0) {
+            EXPECT_EQ(parametric.Get(SharedParam::kLiningID), liningID);
+        }
         const size_t layers = (shape.insulation > 0 ? 1 : 0) + (shape.lining > 0 ? 1 : 0);
         EXPECT_GE(Members(object, RVObjectType::kParametric).size(), layers) << "a body per layer";
         return object;

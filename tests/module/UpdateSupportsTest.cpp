@@ -5,6 +5,7 @@
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "core/host/Units.h"
+#include "core/records/ComponentCodes.h"
 #include "core/records/ElectricalDeviceTypes.h"
 #include "core/records/SharedParams.h"
 #include "entry/updates/IObjUpdateSupport_Tools.h"
