@@ -70,6 +70,7 @@ TXString GetElectricalDeviceObjectName(ElectricalDeviceType deviceType) {
 
 std::vector<ElectricalDeviceType> GetElectricalDeviceTypes() {
     std::vector<ElectricalDeviceType> types;
+    types.reserve(std::size(kDeviceTypes));
     for (const DeviceType& row : kDeviceTypes) types.push_back(row.type);
     return types;
 }
