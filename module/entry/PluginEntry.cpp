@@ -20,13 +20,13 @@ NK_EXPORT int32_t plugin_module_ver() { return Norvaskel::kSDKVersion; }
 
 NK_EXPORT int32_t plugin_module_main(int32_t action, void* context, const RVGUID* id, IRVUnknown** object,
                                      HostCallback* callback) {
-    RVFC::BeginEntryCall(callback, Norvaskel::kSDKVersion);
     Norvaskel::SetNumberAsker(&RVFC::RVUI::AskRealNumber);
     Norvaskel::SetConnectorReloadAsker(&Norvaskel::AskToReloadConnectors);
     Norvaskel::SetVoidHistoryViewer(&Norvaskel::RunVoidComments);
     Norvaskel::SetRecordRulesStore(Norvaskel::RecordAttachRulesStore());
     return RVFC::GuardHostCall(
         [&] {
+            RVFC::BeginEntryCall(callback, Norvaskel::kSDKVersion);
             int32_t reply = PluginModule::kReplyOK;
             for (const Norvaskel::RegistrationEntry& entry : Norvaskel::RegistrationList())
                 entry.Handle(action, context, id, object, callback, reply);
