@@ -1,6 +1,7 @@
 // Dragging a component: every move of the cursor previews the runs joined to
-// it, which finds their neighbours. The connection-point index is built once
-// per drag, so a move costs about the same beside a run ten times as long.
+// it, which finds their neighbours. The connection-point index follows only
+// the components each move changed, so a move costs about the same beside a
+// run ten times as long.
 #include <benchmark/benchmark.h>
 
 #include "Engine.h"

@@ -1,12 +1,18 @@
 // Regenerating every component of a document (as a change of the ducting
-// settings does): the cost per component must not grow with the document.
+// settings does): the cost per component must not grow with the document,
+// and stays a small part of what the kernel alone spends on a component's
+// solid. The counter "kernel_ratio" is the time per component over the
+// kernel's own cost of one straight run and one bend (KernelBaseline.h),
+// measured in the same run; "peak_rss_mb" the memory the regenerations took.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "Engine.h"
 #include "Growth.h"
 #include "ParametricHost.h"
+#include "PeakResidentSize.h"
 #include "TempFolder.h"
 #include "core/host/UndoScope.h"
 #include "entry/PluginEntry.h"
@@ -31,6 +37,18 @@ MaterialRecord Steel() {
     size.Thickness = 1;
     steel.Dimensions.push_back(size);
     return steel;
+}
+
+// The kernel's own cost, in seconds, of one straight run and one bend of
+// the components' profile: the mean over 0.05 s of building them.
+double KernelCostOfAComponent() {
+    const StandIn::Geometry::KernelBaseline baseline(200, 1, 2000, 500);
+    const auto start = std::chrono::steady_clock::now();
+    int64_t builds = 0;
+    std::chrono::duration<double> spent{};
+    for (; spent.count() < 0.05; spent = std::chrono::steady_clock::now() - start, ++builds)
+        benchmark::DoNotOptimize(baseline.BuildStraightAndBend());
+    return spent.count() / static_cast<double>(builds);
 }
 
 void BM_RegenerateAllComponents(benchmark::State& state) {
@@ -69,11 +87,20 @@ void BM_RegenerateAllComponents(benchmark::State& state) {
             CreateMEPComponentOnPath(sdk.CreatePolygon3D(path), Discipline::kDucting, properties, 0, {});
         }
     }
+    PeakResidentSize::Restart();
+    std::chrono::duration<double> spent{};
     for (auto _ : state) {
-        const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Regenerate");
-        StandIn::HostCall call(engine.Parametrics());
-        ResetAllMEPComponents(Discipline::kDucting);
+        const auto start = std::chrono::steady_clock::now();
+        {
+            const UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Regenerate");
+            StandIn::HostCall call(engine.Parametrics());
+            ResetAllMEPComponents(Discipline::kDucting);
+        }
+        spent += std::chrono::steady_clock::now() - start;
     }
+    PeakResidentSize::Report(state);
+    const double perComponent = spent.count() / static_cast<double>(state.iterations() * count);
+    state.counters["kernel_ratio"] = perComponent / KernelCostOfAComponent();
     ReportGrowth(state, count);
 }
 BENCHMARK(BM_RegenerateAllComponents)->Arg(500)->Arg(2000)->Complexity()->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 // Worksheets to workbooks: the export reads each object row of a database
 // row cell by cell and writes it to the sheet, and the workbook is written
-// as a whole; the cost per row must not grow with the worksheet.
+// as a whole; the cost per row must not grow with the worksheet. Reading a
+// workbook takes time linear in its cells and shared strings: the cost per
+// cell must not grow with the file either.
 #include <benchmark/benchmark.h>
 
 #include "Engine.h"
@@ -12,6 +14,8 @@
 #include "entry/PluginEntry.h"
 #include "organisation/worksheets/cWorksheetManager.h"
 #include "rvfc/RVParametricObj.h"
+#include "workbook/XlsxWorkbook.h"
+#include "workbook/ZipArchive.h"
 
 namespace {
 
@@ -45,5 +49,64 @@ void BM_ExportWorksheetRows(benchmark::State& state) {
     ReportGrowth(state, rows);
 }
 BENCHMARK(BM_ExportWorksheetRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A workbook of one sheet of `cells` cells in rows of 100: numbers, or
+// texts that each name a shared string of their own.
+std::string GeneratedWorkbook(int64_t cells, bool sharedStrings) {
+    std::string sheet = "<worksheet><sheetData>";
+    std::string strings = "<sst>";
+    for (int64_t i = 0; i < cells; ++i) {
+        if (i % 100 == 0) sheet += i == 0 ? "<row>" : "</row><row>";
+        if (sharedStrings) {
+            sheet += "<c t=\"s\"><v>" + std::to_string(i) + "</v></c>";
+            strings += "<si><t>P" + std::to_string(i) + "</t></si>";
+        } else {
+            sheet += "<c><v>" + std::to_string(i) + ".5</v></c>";
+        }
+    }
+    sheet += "</row></sheetData></worksheet>";
+    strings += "</sst>";
+    const std::vector<StandIn::ZipEntry> parts = {
+        {"_rels/.rels",
+         "<Relationships><Relationship Id=\"rId1\" Type=\"x/officeDocument\" Target=\"xl/workbook.xml\"/>"
+         "</Relationships>"},
+        {"xl/workbook.xml",
+         "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+         "<Relationship Id=\"rId2\" Type=\"x/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"},
+        {"xl/worksheets/sheet1.xml", sheet},
+        {"xl/sharedStrings.xml", strings}};
+    std::string bytes, error;
+    if (!StandIn::WriteZipArchive(parts, bytes, error)) return {};
+    return bytes;
+}
+
+void ReadWorkbook(benchmark::State& state, bool sharedStrings) {
+    const std::string bytes = GeneratedWorkbook(state.range(0), sharedStrings);
+    for (auto _ : state) {
+        StandIn::XlsxWorkbook book;
+        std::string error;
+        if (!book.Load(bytes, error)) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(book.SheetCount());
+    }
+    ReportGrowth(state, state.range(0));
+}
+
+void BM_ReadWorkbookNumberCells(benchmark::State& state) { ReadWorkbook(state, false); }
+BENCHMARK(BM_ReadWorkbookNumberCells)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_ReadWorkbookSharedStrings(benchmark::State& state) { ReadWorkbook(state, true); }
+BENCHMARK(BM_ReadWorkbookSharedStrings)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace

@@ -22,13 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!file || !xml || file->SetByFullPath(TXString(input.path().string())) != 0) std::abort();
         XMLNodeInterface* root = nullptr;
         if (xml->ReadFromFile(file.get()) == 0 && xml->GetRootElement(root) == 0) {
-            const Norvaskel::VoidExchangeContent content = Norvaskel::ReadVoidExchange(*root);
+            TXString refused;
+            const Norvaskel::VoidExchangeContent content = Norvaskel::ReadVoidExchange(*root, refused);
             (void)Norvaskel::ImportVoidContent(content);
             // Whatever was read writes out as a file the strict reader takes.
             RVFC::RVCOMPtr<XMLFileInterface> out(XMLFileInterface::kID);
             XMLNodeInterface* outRoot = nullptr;
             if (!out || out->CreateNew("Norvaskel") != 0 || out->GetRootElement(outRoot) != 0) std::abort();
-            Norvaskel::WriteVoidExchange(content, *outRoot);
+            // What was read is within the bounds, so all of it is written.
+            if (!Norvaskel::WriteVoidExchange(content, *outRoot).IsEmpty()) std::abort();
             if (out->WriteToFile(file.get(), 0) != 0 || out->ReadFromFile(file.get()) != 0) std::abort();
             if (!content.voids.empty()) {
                 std::vector<Norvaskel::VoidCommentRecord> stored = content.voids.front().comments;

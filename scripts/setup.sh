@@ -5,7 +5,7 @@ packages=(build-essential cmake ninja-build binutils libgtest-dev libgmock-dev l
           nlohmann-json3-dev libfmt-dev libcli11-dev clang-tidy-14 clang-format-14 libeigen3-dev
           libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
           libocct-data-exchange-dev uuid-dev libpugixml-dev python3 clang-14 libclang-rt-14-dev
-          libzip-dev python3-openpyxl libxml2-utils admesh)
+          libzip-dev python3-openpyxl libxml2-utils admesh libexpat1-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

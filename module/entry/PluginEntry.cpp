@@ -1,6 +1,7 @@
 // The module's three exported functions.
 #include "entry/PluginEntry.h"
 
+#include "core/host/LibrarySymbols.h"
 #include "entry/RegistrationList.h"
 #include "entry/interfaces/IRecordAttachSupport.h"
 #include "model/systems/ActiveSystems.h"
@@ -15,11 +16,11 @@ NK_EXPORT int32_t plugin_module_ver() { return Norvaskel::kSDKVersion; }
 
 NK_EXPORT int32_t plugin_module_main(int32_t action, void* context, const RVGUID* id, IRVUnknown** object,
                                      HostCallback* callback) {
-    RVFC::BeginEntryCall(callback, Norvaskel::kSDKVersion);
     Norvaskel::SetVoidHistoryViewer(&Norvaskel::RunVoidComments);
     Norvaskel::SetRecordRulesStore(Norvaskel::RecordAttachRulesStore());
     return RVFC::GuardHostCall(
         [&] {
+            RVFC::BeginEntryCall(callback, Norvaskel::kSDKVersion);
             int32_t reply = PluginModule::kReplyOK;
             for (const Norvaskel::RegistrationEntry& entry : Norvaskel::RegistrationList())
                 entry.Handle(action, context, id, object, callback, reply);
@@ -32,5 +33,6 @@ NK_EXPORT void plugin_module_deinit() {
     Norvaskel::SetVoidHistoryViewer(nullptr);
     Norvaskel::SetRecordRulesStore({});
     Norvaskel::ResetActiveSystems();
+    Norvaskel::ForgetMissingLibrarySymbols();
     RVFC::EndHostConnection();
 }

@@ -62,11 +62,17 @@ FolderStamp StampOf(const TXString& relativeFolder) {
 // interface anew whenever nobody holds it (each recalculation asks for it),
 // and reading three folders costs more than the recalculation itself: a
 // list is read again only when its folder's files change, or written here.
+// Even listing the folders costs more than a recalculation, so a new
+// interface lists them once per undo event (KeptFresh): a regeneration of the
+// whole drawing is one event, and the user's next action, which may follow a
+// change to a file, is another.
 struct KeptCatalogue {
     FolderStamp stamp;
     FolderStamp floorHeatingStamp;
     std::shared_ptr<const std::vector<Norvaskel::MaterialRecord>> materials;
     std::shared_ptr<const std::vector<Norvaskel::FloorHeatingMaterial>> floorHeating;
+    // The undo event in which the folders last matched; 0 for none.
+    uint32_t checkedIn = 0;
 };
 
 std::map<Discipline, KeptCatalogue>& KeptCatalogues() {
@@ -76,6 +82,19 @@ std::map<Discipline, KeptCatalogue>& KeptCatalogues() {
 
 TXString FloorHeatingFolder() { return TXString(::GetResourceFolderName()) + "/Piping/FloorHeating/Materials/"; }
 
+// The host's open undo event; 0 when none is open, where nothing tells one
+// action from the next.
+uint32_t OpenUndoEvent() {
+    HostSDK* sdk = gSDK;
+    return sdk->IsUndoEventOpen() ? sdk->GetUndoEventSerial() : 0;
+}
+
+// Whether the kept lists were found to match their folders in the open event.
+bool KeptFresh(const KeptCatalogue& kept, bool floorHeating) {
+    const uint32_t event = OpenUndoEvent();
+    return event != 0 && kept.checkedIn == event && kept.materials && (!floorHeating || kept.floorHeating);
+}
+
 }  // namespace
 
 IMEPMaterialSupport::IMEPMaterialSupport(HostCallback*)
@@ -83,7 +102,7 @@ IMEPMaterialSupport::IMEPMaterialSupport(HostCallback*)
       m_piping(std::make_shared<const MaterialList>()),
       m_electrical(std::make_shared<const MaterialList>()),
       m_floorHeating(std::make_shared<const FloorHeatingList>()) {
-    LoadMaterials(ToCode(Discipline::kNone));
+    Load(ToCode(Discipline::kNone), true);
 }
 
 std::shared_ptr<const IMEPMaterialSupport::MaterialList>* IMEPMaterialSupport::Held(int32_t discipline) {
@@ -128,23 +147,34 @@ Norvaskel::MaterialRecord IMEPMaterialSupport::GetMaterial(int32_t discipline, c
 
 void IMEPMaterialSupport::ReloadMaterials(int32_t discipline) { LoadMaterials(discipline); }
 
-void IMEPMaterialSupport::LoadMaterials(int32_t discipline) {
+void IMEPMaterialSupport::LoadMaterials(int32_t discipline) { Load(discipline, false); }
+
+void IMEPMaterialSupport::Load(int32_t discipline, bool keptInEvent) {
     for (const Discipline each : {Discipline::kDucting, Discipline::kPiping, Discipline::kElectrical}) {
         if (discipline != ToCode(each) && Held(discipline)) continue;
-        const MaterialFolder folder(each);
         KeptCatalogue& kept = KeptCatalogues()[each];
+        const bool piping = each == Discipline::kPiping;
+        if (keptInEvent && KeptFresh(kept, piping)) {
+            *Held(ToCode(each)) = kept.materials;
+            if (piping) m_floorHeating = kept.floorHeating;
+            continue;
+        }
+        const MaterialFolder folder(each);
         FolderStamp stamp = StampOf(folder.Path);
         if (!kept.materials || !stamp.Matches(kept.stamp)) {
             kept.materials = std::make_shared<const MaterialList>(folder.ReadMaterials());
             kept.stamp = std::move(stamp);
         }
         *Held(ToCode(each)) = kept.materials;
-        if (each != Discipline::kPiping) continue;
+        // A folder that could not be listed is listed again by the next interface.
+        kept.checkedIn = kept.stamp.path.empty() ? 0 : OpenUndoEvent();
+        if (!piping) continue;
         FolderStamp floorHeatingStamp = StampOf(FloorHeatingFolder());
         if (!kept.floorHeating || !floorHeatingStamp.Matches(kept.floorHeatingStamp)) {
             kept.floorHeating = std::make_shared<const FloorHeatingList>(Norvaskel::LoadFloorHeatingMaterials());
             kept.floorHeatingStamp = std::move(floorHeatingStamp);
         }
+        if (kept.floorHeatingStamp.path.empty()) kept.checkedIn = 0;
         m_floorHeating = kept.floorHeating;
     }
 }
@@ -158,12 +188,14 @@ bool IMEPMaterialSupport::SaveMaterials(int32_t discipline, const MaterialList& 
     if (!folder.WriteMaterials(materials)) {
         // What a failed write left in the folder is read from it next time.
         kept.stamp = {};
+        kept.checkedIn = 0;
         return false;
     }
     *held = std::make_shared<const MaterialList>(materials);
     // The next interface reads the folder once: the files hold the list in
     // the host's order, which the list given here need not follow.
     kept.stamp = {};
+    kept.checkedIn = 0;
     return true;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // The material catalogues of the three disciplines and the floor-heating
 // material tables, read from the resource folder when the interface is made
-// and served from memory after that. Lists are handed out as copies or as
+// and served from memory after that. The lists read are kept for the session
+// and read again when their folder's files change; the folders are listed
+// once per undo event for the interfaces made in it (every recalculation
+// makes one), at every LoadMaterials, and by every interface made while no
+// event is open. Lists are handed out as copies or as
 // shared, unchangeable lists that stay valid for their holders whatever the
 // interface loads or saves later.
 #include <memory>
@@ -48,6 +52,9 @@ public:
     virtual std::shared_ptr<const FloorHeatingList> GetFloorHeatingMaterials(int32_t discipline) const;
 
 private:
+    // LoadMaterials; `keptInEvent` takes the kept lists without listing
+    // their folders again when they matched them in the open undo event.
+    void Load(int32_t discipline, bool keptInEvent);
     // The held list of a discipline code; null for another code. The one
     // place the interface's codes become disciplines.
     std::shared_ptr<const MaterialList>* Held(int32_t discipline);

@@ -20,6 +20,11 @@
 namespace Norvaskel {
 namespace {
 
+// The refusal of a text past kMaxVoidExchangeText, naming where it lies.
+TXString TooLong(const std::string& place) {
+    return TXString(place + " is longer than " + std::to_string(kMaxVoidExchangeText) + " bytes");
+}
+
 // ---- Writing.
 
 XMLNodeInterface* AddChild(XMLNodeInterface& parent, const char* name) {
@@ -27,54 +32,97 @@ XMLNodeInterface* AddChild(XMLNodeInterface& parent, const char* name) {
     return parent.AddChildElement(name, child) == 0 ? child : nullptr;
 }
 
-// Texts come from the document, where users may have put anything: what XML
-// cannot hold is written as U+FFFD, so the file stays readable everywhere.
-void AddTextChild(XMLNodeInterface& parent, const char* name, const TXString& text) {
-    if (XMLNodeInterface* child = AddChild(parent, name)) child->SetText(XmlWritableText(text));
-}
+// Writes the texts of the content, each as the file carries it, and stops at
+// the first one past the bound: `refused` then says which.
+class ExchangeWriter {
+public:
+    explicit ExchangeWriter(XMLNodeInterface& root) : m_root(root) {}
 
-void SetText(XMLNodeInterface& node, const char* name, const TXString& value) {
-    node.SetAttribute(name, XmlWritableText(value));
-}
-
-void SetOwnerAttributes(XMLNodeInterface& node, const TXString& identity, const TXString& name,
-                        const TXString& company) {
-    SetText(node, "SerialNumber", identity);
-    SetText(node, "Name", name);
-    SetText(node, "Company", company);
-}
-
-void WriteComment(XMLNodeInterface& comments, const VoidCommentRecord& comment) {
-    XMLNodeInterface* node = AddChild(comments, "Comment");
-    if (!node) return;
-    node->SetAttribute("Date", TXString::FromInteger(comment.timestamp));
-    // Beside the fixed attributes: readers that do not know it pass it over.
-    if (comment.edited != -1) node->SetAttribute("Edited", TXString::FromInteger(comment.edited));
-    if (XMLNodeInterface* owner = AddChild(*node, "Owner"))
-        SetOwnerAttributes(*owner, comment.identity, comment.ownerName, comment.company);
-    AddTextChild(*node, "Description", comment.text);
-    if (XMLNodeInterface* changed = AddChild(*node, "IsStatusChanged")) {
-        changed->SetAttribute("Changed", comment.statusChange ? "1" : "0");
-        changed->SetAttribute("Status", TXString::FromInteger(comment.statusChange ? comment.status : kVoidNoStatus));
+    TXString Write(const VoidExchangeContent& content) {
+        if (XMLNodeInterface* owners = AddChild(m_root, "Owners"))
+            for (const VoidOwnerRecord& owner : content.owners)
+                if (XMLNodeInterface* node = AddChild(*owners, "Owner"); node && m_refused.IsEmpty())
+                    SetOwnerAttributes(*node, owner.identity, owner.ownerName, owner.company,
+                                       "the owner " + Shown(owner.identity));
+        if (XMLNodeInterface* voids = AddChild(m_root, "Voids"))
+            for (const VoidExchangeVoid& exchanged : content.voids)
+                if (m_refused.IsEmpty()) WriteVoid(*voids, exchanged);
+        return m_refused;
     }
-}
 
-void WriteVoid(XMLNodeInterface& voids, const VoidExchangeVoid& exchanged) {
-    XMLNodeInterface* node = AddChild(voids, "Void");
-    if (!node) return;
-    const VoidProperties& p = exchanged.properties;
-    if (XMLNodeInterface* identification = AddChild(*node, "Identification"))
-        for (const VoidIdentification& entry : p.identifications)
-            if (XMLNodeInterface* identifier = AddChild(*identification, "Identifier")) {
-                SetText(*identifier, "UUID", entry.documentIdentifier);
-                identifier->SetAttribute("UID", TXString::FromInteger(entry.id));
-            }
-    AddTextChild(*node, "Status", TXString::FromInteger(p.status));
-    AddTextChild(*node, "Classname", p.className);
-    AddTextChild(*node, "Discipline", TXString::FromInteger(p.discipline));
-    if (XMLNodeInterface* comments = AddChild(*node, "Comments"))
-        for (const VoidCommentRecord& comment : exchanged.comments) WriteComment(*comments, comment);
-}
+private:
+    static std::string Shown(const TXString& text) {
+        constexpr size_t kShown = 40;
+        const std::string& whole = text.str();
+        if (whole.size() <= kShown) return "\"" + whole + "\"";
+        size_t cut = kShown;
+        while (cut > 0 && (static_cast<unsigned char>(whole[cut]) & 0xC0) == 0x80) --cut;
+        return "\"" + whole.substr(0, cut) + "...\"";
+    }
+
+    // Texts come from the document, where users may have put anything: what
+    // XML cannot hold is written as U+FFFD, so the file stays readable
+    // everywhere.
+    bool Writable(const TXString& text, TXString& written, const std::string& where, const char* name) {
+        written = XmlWritableText(text);
+        if (written.GetLength() <= kMaxVoidExchangeText) return true;
+        if (m_refused.IsEmpty()) m_refused = TooLong(where + ": its \"" + name + "\"");
+        return false;
+    }
+    void SetText(XMLNodeInterface& node, const char* name, const TXString& value, const std::string& where) {
+        TXString written;
+        if (Writable(value, written, where, name)) node.SetAttribute(name, written);
+    }
+    void AddTextChild(XMLNodeInterface& parent, const char* name, const TXString& text, const std::string& where) {
+        TXString written;
+        if (!Writable(text, written, where, name)) return;
+        if (XMLNodeInterface* child = AddChild(parent, name)) child->SetText(written);
+    }
+    void SetOwnerAttributes(XMLNodeInterface& node, const TXString& identity, const TXString& name,
+                            const TXString& company, const std::string& where) {
+        SetText(node, "SerialNumber", identity, where);
+        SetText(node, "Name", name, where);
+        SetText(node, "Company", company, where);
+    }
+
+    void WriteComment(XMLNodeInterface& comments, const VoidCommentRecord& comment, const std::string& where) {
+        XMLNodeInterface* node = AddChild(comments, "Comment");
+        if (!node) return;
+        node->SetAttribute("Date", TXString::FromInteger(comment.timestamp));
+        // Beside the fixed attributes: readers that do not know it pass it over.
+        if (comment.edited != -1) node->SetAttribute("Edited", TXString::FromInteger(comment.edited));
+        if (XMLNodeInterface* owner = AddChild(*node, "Owner"))
+            SetOwnerAttributes(*owner, comment.identity, comment.ownerName, comment.company, where + ", its owner");
+        AddTextChild(*node, "Description", comment.text, where);
+        if (XMLNodeInterface* changed = AddChild(*node, "IsStatusChanged")) {
+            changed->SetAttribute("Changed", comment.statusChange ? "1" : "0");
+            changed->SetAttribute("Status",
+                                  TXString::FromInteger(comment.statusChange ? comment.status : kVoidNoStatus));
+        }
+    }
+
+    void WriteVoid(XMLNodeInterface& voids, const VoidExchangeVoid& exchanged) {
+        XMLNodeInterface* node = AddChild(voids, "Void");
+        if (!node) return;
+        const VoidProperties& p = exchanged.properties;
+        const std::string where = "void " + std::to_string(p.id);
+        if (XMLNodeInterface* identification = AddChild(*node, "Identification"))
+            for (const VoidIdentification& entry : p.identifications)
+                if (XMLNodeInterface* identifier = AddChild(*identification, "Identifier")) {
+                    SetText(*identifier, "UUID", entry.documentIdentifier, where + ", an identifier");
+                    identifier->SetAttribute("UID", TXString::FromInteger(entry.id));
+                }
+        AddTextChild(*node, "Status", TXString::FromInteger(p.status), where);
+        AddTextChild(*node, "Classname", p.className, where);
+        AddTextChild(*node, "Discipline", TXString::FromInteger(p.discipline), where);
+        if (XMLNodeInterface* comments = AddChild(*node, "Comments"))
+            for (size_t i = 0; i < exchanged.comments.size() && m_refused.IsEmpty(); ++i)
+                WriteComment(*comments, exchanged.comments[i], where + ", comment " + std::to_string(i + 1));
+    }
+
+    XMLNodeInterface& m_root;
+    TXString m_refused;
+};
 
 // ---- Reading.
 
@@ -93,18 +141,6 @@ void ForEachNamed(XMLNodeInterface* first, const char* name, Visit visit) {
     }
 }
 
-TXString Attribute(XMLNodeInterface& node, const char* name) {
-    TXString value;
-    node.GetAttribute(name, value);
-    return value;
-}
-
-TXString ChildText(XMLNodeInterface& parent, const char* name) {
-    TXString text;
-    if (XMLNodeInterface* child = FindChild(parent, name)) child->GetText(text);
-    return text;
-}
-
 // A number as the host reads it; one outside 32 bits is not a number here.
 std::optional<int32_t> ToInt32(const TXString& text) {
     const int64_t value = text.ToInteger();
@@ -114,49 +150,103 @@ std::optional<int32_t> ToInt32(const TXString& text) {
 
 bool IsVoidStatus(int64_t status) { return status >= kVoidPending && status <= kVoidRejected; }
 
-std::optional<VoidCommentRecord> ReadComment(XMLNodeInterface& node) {
-    VoidCommentRecord comment;
-    const std::optional<int32_t> date = ToInt32(Attribute(node, "Date"));
-    if (!date || *date == -1) return std::nullopt;  // -1 is the store's "no comment"
-    comment.timestamp = *date;
-    if (const std::optional<int32_t> edited = ToInt32(Attribute(node, "Edited")); edited && *edited > 0)
-        comment.edited = *edited;
-    if (XMLNodeInterface* owner = FindChild(node, "Owner")) {
-        comment.identity = Attribute(*owner, "SerialNumber");
-        comment.ownerName = Attribute(*owner, "Name");
-        comment.company = Attribute(*owner, "Company");
+// Reads the texts of a file, each within the bound: past it, nothing more is
+// taken and `refused` names the place.
+class ExchangeReader {
+public:
+    VoidExchangeContent Read(XMLNodeInterface& root) {
+        VoidExchangeContent content;
+        size_t ordinal = 0;
+        if (XMLNodeInterface* owners = FindChild(root, "Owners"))
+            ForEachNamed(FindChild(*owners, "Owner"), "Owner", [&](XMLNodeInterface& node) {
+                const std::string where = "owner " + std::to_string(++ordinal);
+                VoidOwnerRecord owner{Attribute(node, "SerialNumber", where), Attribute(node, "Name", where),
+                                      Attribute(node, "Company", where)};
+                if (m_refused.IsEmpty() && !owner.identity.IsEmpty()) content.owners.push_back(std::move(owner));
+            });
+        ordinal = 0;
+        if (XMLNodeInterface* voids = FindChild(root, "Voids"))
+            ForEachNamed(FindChild(*voids, "Void"), "Void", [&](XMLNodeInterface& node) {
+                if (m_refused.IsEmpty()) content.voids.push_back(ReadVoid(node, "void " + std::to_string(++ordinal)));
+            });
+        if (!m_refused.IsEmpty()) content = {};
+        return content;
     }
-    if (comment.identity.IsEmpty()) return std::nullopt;  // nobody to match it by
-    if (XMLNodeInterface* description = FindChild(node, "Description")) description->GetText(comment.text);
-    if (XMLNodeInterface* changed = FindChild(node, "IsStatusChanged")) {
-        const int64_t status = Attribute(*changed, "Status").ToInteger();
-        // Only a change to a real status is one.
-        comment.statusChange = Attribute(*changed, "Changed") == TXString("1") && IsVoidStatus(status);
-        comment.status = comment.statusChange ? static_cast<int16_t>(status) : kVoidNoStatus;
-    }
-    return comment;
-}
+    const TXString& Refused() const { return m_refused; }
 
-VoidExchangeVoid ReadVoid(XMLNodeInterface& node) {
-    VoidExchangeVoid read;
-    VoidProperties& p = read.properties;
-    if (XMLNodeInterface* identification = FindChild(node, "Identification"))
-        if (XMLNodeInterface* identifier = FindChild(*identification, "Identifier")) {
-            p.id = ToInt32(Attribute(*identifier, "UID")).value_or(0);
-            p.documentIdentifier = Attribute(*identifier, "UUID");
-            p.identifications.push_back({p.documentIdentifier, p.id});
+private:
+    TXString Bounded(TXString text, const std::string& where, const char* name) {
+        if (text.GetLength() <= kMaxVoidExchangeText) return text;
+        if (m_refused.IsEmpty()) m_refused = TooLong(where + ": its \"" + name + "\"");
+        return {};
+    }
+    TXString Attribute(XMLNodeInterface& node, const char* name, const std::string& where) {
+        TXString value;
+        if (!m_refused.IsEmpty()) return value;
+        node.GetAttribute(name, value);
+        return Bounded(std::move(value), where, name);
+    }
+    TXString Text(XMLNodeInterface& node, const char* name, const std::string& where) {
+        TXString text;
+        if (!m_refused.IsEmpty()) return text;
+        node.GetText(text);
+        return Bounded(std::move(text), where, name);
+    }
+    TXString ChildText(XMLNodeInterface& parent, const char* name, const std::string& where) {
+        XMLNodeInterface* child = FindChild(parent, name);
+        return child ? Text(*child, name, where) : TXString();
+    }
+
+    std::optional<VoidCommentRecord> ReadComment(XMLNodeInterface& node, const std::string& where) {
+        VoidCommentRecord comment;
+        const std::optional<int32_t> date = ToInt32(Attribute(node, "Date", where));
+        if (!date || *date == -1) return std::nullopt;  // -1 is the store's "no comment"
+        comment.timestamp = *date;
+        if (const std::optional<int32_t> edited = ToInt32(Attribute(node, "Edited", where)); edited && *edited > 0)
+            comment.edited = *edited;
+        if (XMLNodeInterface* owner = FindChild(node, "Owner")) {
+            const std::string owned = where + ", its owner";
+            comment.identity = Attribute(*owner, "SerialNumber", owned);
+            comment.ownerName = Attribute(*owner, "Name", owned);
+            comment.company = Attribute(*owner, "Company", owned);
         }
-    const int64_t status = ChildText(node, "Status").ToInteger();
-    p.status = IsVoidStatus(status) ? static_cast<int32_t>(status) : kVoidPending;
-    p.className = ChildText(node, "Classname");
-    const int64_t discipline = ChildText(node, "Discipline").ToInteger();
-    p.discipline = discipline >= kVoidOther && discipline <= kVoidStructural ? static_cast<int32_t>(discipline) : 0;
-    if (XMLNodeInterface* comments = FindChild(node, "Comments"))
-        ForEachNamed(FindChild(*comments, "Comment"), "Comment", [&](XMLNodeInterface& c) {
-            if (std::optional<VoidCommentRecord> comment = ReadComment(c)) read.comments.push_back(std::move(*comment));
-        });
-    return read;
-}
+        if (comment.identity.IsEmpty()) return std::nullopt;  // nobody to match it by
+        comment.text = ChildText(node, "Description", where);
+        if (XMLNodeInterface* changed = FindChild(node, "IsStatusChanged")) {
+            const int64_t status = Attribute(*changed, "Status", where).ToInteger();
+            // Only a change to a real status is one.
+            comment.statusChange = Attribute(*changed, "Changed", where) == TXString("1") && IsVoidStatus(status);
+            comment.status = comment.statusChange ? static_cast<int16_t>(status) : kVoidNoStatus;
+        }
+        return comment;
+    }
+
+    VoidExchangeVoid ReadVoid(XMLNodeInterface& node, const std::string& where) {
+        VoidExchangeVoid read;
+        VoidProperties& p = read.properties;
+        if (XMLNodeInterface* identification = FindChild(node, "Identification"))
+            if (XMLNodeInterface* identifier = FindChild(*identification, "Identifier")) {
+                p.id = ToInt32(Attribute(*identifier, "UID", where)).value_or(0);
+                p.documentIdentifier = Attribute(*identifier, "UUID", where + ", its identifier");
+                p.identifications.push_back({p.documentIdentifier, p.id});
+            }
+        const int64_t status = ChildText(node, "Status", where).ToInteger();
+        p.status = IsVoidStatus(status) ? static_cast<int32_t>(status) : kVoidPending;
+        p.className = ChildText(node, "Classname", where);
+        const int64_t discipline = ChildText(node, "Discipline", where).ToInteger();
+        p.discipline = discipline >= kVoidOther && discipline <= kVoidStructural ? static_cast<int32_t>(discipline) : 0;
+        size_t ordinal = 0;
+        if (XMLNodeInterface* comments = FindChild(node, "Comments"))
+            ForEachNamed(FindChild(*comments, "Comment"), "Comment", [&](XMLNodeInterface& c) {
+                const std::string place = where + ", comment " + std::to_string(++ordinal);
+                if (std::optional<VoidCommentRecord> comment = ReadComment(c, place); comment && m_refused.IsEmpty())
+                    read.comments.push_back(std::move(*comment));
+            });
+        return read;
+    }
+
+    TXString m_refused;
+};
 
 // ---- Keys.
 
@@ -169,25 +259,14 @@ using CommentKey = std::pair<std::string, int32_t>;  // (identity folded, date)
 
 }  // namespace
 
-void WriteVoidExchange(const VoidExchangeContent& content, XMLNodeInterface& root) {
-    if (XMLNodeInterface* owners = AddChild(root, "Owners"))
-        for (const VoidOwnerRecord& owner : content.owners)
-            if (XMLNodeInterface* node = AddChild(*owners, "Owner"))
-                SetOwnerAttributes(*node, owner.identity, owner.ownerName, owner.company);
-    if (XMLNodeInterface* voids = AddChild(root, "Voids"))
-        for (const VoidExchangeVoid& exchanged : content.voids) WriteVoid(*voids, exchanged);
+TXString WriteVoidExchange(const VoidExchangeContent& content, XMLNodeInterface& root) {
+    return ExchangeWriter(root).Write(content);
 }
 
-VoidExchangeContent ReadVoidExchange(XMLNodeInterface& root) {
-    VoidExchangeContent content;
-    if (XMLNodeInterface* owners = FindChild(root, "Owners"))
-        ForEachNamed(FindChild(*owners, "Owner"), "Owner", [&](XMLNodeInterface& node) {
-            VoidOwnerRecord owner{Attribute(node, "SerialNumber"), Attribute(node, "Name"), Attribute(node, "Company")};
-            if (!owner.identity.IsEmpty()) content.owners.push_back(std::move(owner));
-        });
-    if (XMLNodeInterface* voids = FindChild(root, "Voids"))
-        ForEachNamed(FindChild(*voids, "Void"), "Void",
-                     [&](XMLNodeInterface& node) { content.voids.push_back(ReadVoid(node)); });
+VoidExchangeContent ReadVoidExchange(XMLNodeInterface& root, TXString& refused) {
+    ExchangeReader reader;
+    VoidExchangeContent content = reader.Read(root);
+    refused = reader.Refused();
     return content;
 }
 
@@ -345,7 +424,8 @@ TXString ChooseFile(const TXString& title, const TXString* defaultName) {
 
 }  // namespace
 
-bool ExportVoids(std::vector<VoidProperties>& listed) {
+bool ExportVoids(std::vector<VoidProperties>& listed, TXString& refused) {
+    refused.Clear();
     const TXString name = DefaultVoidExportName(GetCurrentTimestamp());
     const TXString path = ChooseFile("Export voids", &name);
     if (path.IsEmpty()) return false;
@@ -366,7 +446,11 @@ bool ExportVoids(std::vector<VoidProperties>& listed) {
         if (!known) p.identifications.push_back({p.documentIdentifier, p.id});
         content.voids.push_back({p, LoadVoidComments(p.handle)});
     }
-    WriteVoidExchange(content, *root);
+    refused = WriteVoidExchange(content, *root);
+    if (!refused.IsEmpty()) {
+        refused = TXString("\"") + path + TXString("\": ") + refused;
+        return false;
+    }
     return xml->WriteToFile(file.get(), 0) == 0;
 }
 
@@ -379,12 +463,14 @@ VoidImportSummary ImportVoids() {
     if (!file || file->SetByFullPath(path) != 0 || !xml) return {};
     VoidImportSummary summary;
     const int32_t read = xml->ReadFromFile(file.get());
-    if (read == 0 && xml->GetRootElement(root) == 0)
-        summary = ImportVoidContent(ReadVoidExchange(*root));
-    else if (read == XMLFileInterface::kUnreadable)
+    if (read == 0 && xml->GetRootElement(root) == 0) {
+        const VoidExchangeContent content = ReadVoidExchange(*root, summary.refused);
+        if (summary.refused.IsEmpty()) summary = ImportVoidContent(content);
+    } else if (read == XMLFileInterface::kUnreadable) {
         summary.refused = "the file cannot be read";
-    else
+    } else {
         summary.refused = "the file is not well-formed XML or too large";
+    }
     if (!summary.refused.IsEmpty()) summary.refused = TXString("\"") + path + TXString("\": ") + summary.refused;
     return summary;
 }

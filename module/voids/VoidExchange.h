@@ -59,12 +59,22 @@ struct VoidImportSummary {
     std::vector<int32_t> statusChanged;  // void ids, in file order
 };
 
+// The longest text a file carries in one attribute or element (a name, an
+// identifier, a comment), as written: far within what XML readers take by
+// default, so that every file written can be read anywhere. A file of a
+// longer one is refused whole, both ways.
+constexpr size_t kMaxVoidExchangeText = size_t(64) << 10;
+
 // Writes the content below the root; an element that cannot be made is left
-// out with what it holds.
-void WriteVoidExchange(const VoidExchangeContent& content, XMLNodeInterface& root);
+// out with what it holds. Past kMaxVoidExchangeText it stops and answers
+// which text is too long (empty when all was written): the file is then not
+// to be written.
+[[nodiscard]] TXString WriteVoidExchange(const VoidExchangeContent& content, XMLNodeInterface& root);
 // Reads what the root holds; missing elements and attributes leave defaults.
-// The voids' identification is their first "Identifier".
-VoidExchangeContent ReadVoidExchange(XMLNodeInterface& root);
+// The voids' identification is their first "Identifier". A text past
+// kMaxVoidExchangeText refuses the file: nothing is read and `refused` names
+// the place; it is empty otherwise.
+VoidExchangeContent ReadVoidExchange(XMLNodeInterface& root, TXString& refused);
 
 // The merge rules, on plain lists. Identities compare ignoring case.
 // Adds the read owners the stored list lacks and refreshes other users'
@@ -91,8 +101,9 @@ TXString DefaultVoidExportName(int32_t now);
 // The dialog's Export: asks for a file and writes the owners and the listed
 // voids whose referenced flag is set. An exported void's own identification
 // is added to its copy in the list when missing. False when nothing was
-// written.
-bool ExportVoids(std::vector<VoidProperties>& listed);
+// written; `refused` then names the file and the text past the bound when
+// that was why.
+bool ExportVoids(std::vector<VoidProperties>& listed, TXString& refused);
 // The dialog's Import: asks for a file and merges it into the document (the
 // changes are recorded in the open undo step).
 VoidImportSummary ImportVoids();

@@ -14,13 +14,18 @@
 #include "TXString.h"
 
 // What one cell holds. A number cell also carries its number as text (the
-// shortest text that reads back as the same number), so a reader that looks
-// at texts only sees every filled cell.
+// shortest text that reads back as the same number), and a boolean cell its
+// number 1 or 0 and the text "TRUE" or "FALSE", so a reader that looks at
+// texts only sees every filled cell as the sheet shows it.
 struct HostWorkbookCell {
     bool hasNumber = false;
     double number = 0;
     bool hasText = false;
     TXString text;
+    // The cell holds no value that can be read: an error (its text the
+    // error shown, such as "#DIV/0!"), a formula whose result the file does
+    // not keep, or an empty value. Neither hasNumber nor hasText is set.
+    bool hasError = false;
     // Fill: pattern 0 none, 1 solid; the colours are host palette indices.
     int16_t fillPattern = 0;
     int16_t fillForeground = 0;

@@ -2,7 +2,8 @@
 // JSON text read with its nesting bounded before any of it is built. The
 // stand-in's files need a handful of levels; a value nested thousands deep
 // would otherwise be built, copied and destroyed one call per level, which
-// the stack does not survive.
+// the stack does not survive. Reading costs the same per member however
+// many members an array or an object holds.
 #include <nlohmann/json.hpp>
 #include <string>
 

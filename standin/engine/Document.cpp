@@ -15,14 +15,17 @@ std::atomic<uint32_t> gNextSerial{1};
 }
 
 Document::Document() : m_serial(gNextSerial++) {
+    AppendClass("None");
     m_slots.emplace_back();  // slot 0 is "no object"
     m_root = Create(RVObjectType::kNone, 0);
     m_activeLayer = Create(RVObjectType::kLayer, m_root, "Design Layer-1");
     m_resourceList = Create(RVObjectType::kNone, 0);
 }
 
-RVHandle Document::ToHandle(ObjectId id) const {
-    if (!Alive(id)) return nullptr;
+RVHandle Document::ToHandle(ObjectId id) const { return Alive(id) ? FormerHandle(id) : nullptr; }
+
+RVHandle Document::FormerHandle(ObjectId id) const {
+    if (id == 0 || id >= m_slots.size()) return nullptr;
     const uint64_t value = (uint64_t(m_serial) << 32) | id;
     // NOLINTNEXTLINE(performance-no-int-to-ptr): a handle is an opaque number, never dereferenced.
     return reinterpret_cast<RVHandle>(static_cast<uintptr_t>(value));
@@ -294,8 +297,13 @@ int32_t Document::AddClass(const TXString& name) {
     if (name.IsEmpty() || !IsValidUtf8(name.str())) return -1;
     const int32_t found = FindClass(name);
     if (found >= 0) return found;
-    m_classes.push_back(name);
+    AppendClass(name);
     return ClassCount() - 1;
+}
+
+void Document::AppendClass(TXString name) {
+    m_classIds.try_emplace(name, ClassCount());
+    m_classes.push_back(std::move(name));
 }
 
 void Document::RemoveClassesFrom(int32_t count) { (void)TakeClassesFrom(count); }
@@ -307,6 +315,9 @@ Document::ClassTail Document::TakeClassesFrom(int32_t count) {
     if (keep >= m_classes.size()) return tail;
     tail.names.assign(m_classes.begin() + static_cast<std::ptrdiff_t>(keep), m_classes.end());
     m_classes.resize(keep);
+    for (const TXString& name : tail.names)
+        if (const auto it = m_classIds.find(name); it != m_classIds.end() && it->second >= tail.from)
+            m_classIds.erase(it);
     tail.attributes.insert(m_classAttributes.lower_bound(tail.from), m_classAttributes.end());
     m_classAttributes.erase(m_classAttributes.lower_bound(tail.from), m_classAttributes.end());
     tail.descriptions.insert(m_classDescriptions.lower_bound(tail.from), m_classDescriptions.end());
@@ -316,16 +327,15 @@ Document::ClassTail Document::TakeClassesFrom(int32_t count) {
 
 bool Document::PutBackClasses(ClassTail tail) {
     if (tail.from != ClassCount()) return false;
-    for (TXString& name : tail.names) m_classes.push_back(std::move(name));
+    for (TXString& name : tail.names) AppendClass(std::move(name));
     m_classAttributes.merge(tail.attributes);
     m_classDescriptions.merge(tail.descriptions);
     return true;
 }
 
 int32_t Document::FindClass(const TXString& name) const {
-    for (size_t i = 0; i < m_classes.size(); ++i)
-        if (m_classes[i].EqualNoCase(name)) return static_cast<int32_t>(i);
-    return -1;
+    const auto it = m_classIds.find(name);
+    return it == m_classIds.end() ? -1 : it->second;
 }
 
 RVLineMarker Document::ClassArrow(int32_t id) const { return ClassAttributes(id).arrow; }

@@ -89,6 +89,15 @@ public:
     // however much the object holds. Session state, not saved: a reopened
     // document is another document (another serial), its marks start at 0.
     uint64_t ObjectChangeMark(ObjectId id) const { return id < m_objectMarks.size() ? m_objectMarks[id] : 0; }
+    // Calls `visit` with each object whose last change came after the change
+    // count `since`, the latest first, removed ones among them: it costs what
+    // changed since, however large the document.
+    template <class Visit>
+    void ForEachChangedSince(uint64_t since, Visit visit) const {
+        for (ObjectId id = m_latest; id != 0 && m_objectMarks[id] > since; id = m_earlier[id]) visit(id);
+    }
+    // The handle the object has, or had before it was removed.
+    RVHandle FormerHandle(ObjectId id) const;
 
     ObjectId FindByName(const TXString& name) const;
     ObjectId FindByInternalIndex(int32_t index) const;
@@ -171,7 +180,7 @@ public:
     // Appends the classes again; false, nothing changed, unless the list ends
     // where they began: their ids must mean them again.
     bool PutBackClasses(ClassTail tail);
-    int32_t FindClass(const TXString& name) const;  // -1 when there is none
+    int32_t FindClass(const TXString& name) const;  // -1 when there is none; a hash look-up
     TXString ClassName(int32_t id) const;           // empty for no class
     int32_t ClassCount() const { return static_cast<int32_t>(m_classes.size()); }
     // The arrow a class gives the lines of its objects that show a direction;
@@ -223,9 +232,21 @@ private:
     }
     // Marks the object changed by the change just counted.
     void Touch(ObjectId id) {
-        if (id >= m_slots.size()) return;
-        if (m_objectMarks.size() < m_slots.size()) m_objectMarks.resize(m_slots.size());
+        if (id == 0 || id >= m_slots.size()) return;
+        if (m_objectMarks.size() < m_slots.size()) {
+            m_objectMarks.resize(m_slots.size());
+            m_earlier.resize(m_slots.size());
+            m_later.resize(m_slots.size());
+        }
         m_objectMarks[id] = m_changes;
+        if (id == m_latest) return;
+        // To the front of the list of changes, out of where it stood.
+        if (m_later[id]) m_earlier[m_later[id]] = m_earlier[id];
+        if (m_earlier[id]) m_later[m_earlier[id]] = m_later[id];
+        m_earlier[id] = m_latest;
+        m_later[id] = 0;
+        if (m_latest) m_later[m_latest] = id;
+        m_latest = id;
     }
     void Unlink(ObjectId id);
     // Notes where an object now stands in its parent's list.
@@ -234,6 +255,9 @@ private:
         m_positionHints[id] = position;
     }
     bool Inside(ObjectId container, ObjectId id) const;
+    // Appends a class under the next id; the index keeps the first id of
+    // each name, which is the one FindClass gives.
+    void AppendClass(TXString name);
     void Index(ObjectId id);
     void Unindex(ObjectId id);
 
@@ -257,7 +281,13 @@ private:
     RVPoint2D m_userOrigin;
     uint64_t m_changes = 0;
     std::vector<uint64_t> m_objectMarks;  // by slot; see ObjectChangeMark
-    std::vector<TXString> m_classes{"None"};
+    // The objects by their last change, a list linked through the slots
+    // from the latest (0 ends it): see ForEachChangedSince.
+    std::vector<ObjectId> m_earlier;
+    std::vector<ObjectId> m_later;
+    ObjectId m_latest = 0;
+    std::vector<TXString> m_classes;
+    std::unordered_map<TXString, int32_t, TXStringNoCaseHash, TXStringNoCaseEqual> m_classIds;  // of m_classes
     std::map<int32_t, RVClassAttributes> m_classAttributes;  // by class id; defaults are not kept
     std::map<int32_t, TXString> m_classDescriptions;         // by class id; empty ones are not kept
     IfcTypeMappings m_ifcMappings;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "BoundedJson.h"
 #include "ObjectJson.h"
@@ -22,9 +23,10 @@ constexpr int kFileVersion = 1;
 
 // Every member of Document must be written and read below. This size changes
 // when a member is added: extend ToJson and FromJson, then update it. The
-// change count, the objects' change marks, the position hints and the change
-// watch are the session's, not the document's: they are not saved.
-static_assert(sizeof(Document) == 432, "Document changed: save and read the new member in DocumentFile");
+// change count, the objects' change marks and their list by last change, the
+// position hints and the change watch are the session's, not the document's:
+// they are not saved; the class index is made again from the class list.
+static_assert(sizeof(Document) == 544, "Document changed: save and read the new member in DocumentFile");
 
 // An object id may exceed the number of objects (slots of deleted objects
 // stay empty), but only so far: each slot costs memory when opened.
@@ -104,6 +106,24 @@ void CheckDefinitionsDrawOthersOnly(const Document& doc) {
 
 namespace {
 
+// The file's layout: one space per level. The host keeps its text UTF-8;
+// should a byte that is not have come in all the same, it is written as
+// U+FFFD rather than failing every save from then on.
+std::string Dumped(const json& value) { return value.dump(1, ' ', false, json::error_handler_t::replace); }
+
+// Appends a value's dump as it stands `indent` levels down in a larger dump:
+// every line after its first indented so much more. A dump breaks lines only
+// between values; a line break in a text is written as an escape.
+void AppendIndented(std::string& out, std::string_view dumped, size_t indent) {
+    size_t start = 0;
+    for (size_t end = dumped.find('\n'); end != std::string_view::npos; end = dumped.find('\n', start)) {
+        out.append(dumped, start, end + 1 - start);
+        out.append(indent, ' ');
+        start = end + 1;
+    }
+    out.append(dumped, start);
+}
+
 json ColorsToJson(const RVRGBColor& a, const RVRGBColor& b) {
     return json::array({a.red, a.green, a.blue, b.red, b.green, b.blue});
 }
@@ -117,9 +137,14 @@ void ColorsFromJson(const json& colors, RVRGBColor& a, RVRGBColor& b) {
 }  // namespace
 
 json DocumentFile::ToJson(const Document& doc) {
-    json objects = json::array();
+    json file = HeadToJson(doc);
+    json& objects = file["objects"] = json::array();
     for (ObjectId id = 1; id < doc.m_slots.size(); ++id)
         if (doc.m_slots[id]) objects.push_back(ObjectToJson(id, *doc.m_slots[id]));
+    return file;
+}
+
+json DocumentFile::HeadToJson(const Document& doc) {
     json classes = json::array();
     for (const TXString& name : doc.m_classes) classes.push_back(name.str());
     json arrows = json::array();
@@ -154,8 +179,7 @@ json DocumentFile::ToJson(const Document& doc) {
                    {"lengthDecimals", doc.m_lengthDecimals},
                    {"userOrigin", {doc.m_userOrigin.x, doc.m_userOrigin.y}},
                    {"classes", classes},
-                   {"classArrows", arrows}}},
-                 {"objects", objects}};
+                   {"classArrows", arrows}}}};
     // Written only when there is something to say, so documents without
     // class looks keep the form they had.
     if (!styles.empty()) file["document"]["classStyles"] = styles;
@@ -225,10 +249,12 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
         }
         if (d.contains("classes")) {
             doc->m_classes.clear();
+            doc->m_classIds.clear();
+            doc->m_classIds.reserve(d.at("classes").size());
             for (const json& name : d.at("classes")) {
-                const TXString text = name.get<std::string>();
+                TXString text = name.get<std::string>();
                 Check(!text.IsEmpty() && doc->FindClass(text) < 0, "empty or repeated class name");
-                doc->m_classes.push_back(text);
+                doc->AppendClass(std::move(text));
             }
             Check(!doc->m_classes.empty() && doc->m_classes.front() == TXString("None"), "class None missing");
         }
@@ -264,6 +290,15 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
         Check(!doc->m_activeLayer || (active && active->type == RVObjectType::kLayer),
               "active layer missing or no layer");
 
+        // How often each object is listed by the container it names, counted
+        // in one walk: searching the container's list for each of its members
+        // would cost the square of its size.
+        std::vector<uint32_t> listings(slotCount, 0);
+        for (ObjectId id = 1; id < slotCount; ++id)
+            if (const ObjectData* data = doc->Get(id))
+                for (const auto* list : {&data->members, &data->aux})
+                    for (ObjectId listed : *list)
+                        if (doc->Alive(listed) && doc->Get(listed)->parent == id) ++listings[listed];
         // Every link must name a live object that links back.
         for (ObjectId id = 1; id < slotCount; ++id) {
             const ObjectData* data = doc->Get(id);
@@ -288,13 +323,7 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
                 const ObjectData* master = doc->Get(holder->master);
                 Check(!master || master->As<ParametricData>(), "master of another kind");
             }
-            if (data->parent) {
-                const ObjectData* parent = doc->Get(data->parent);
-                const bool listed = std::count(parent->members.begin(), parent->members.end(), id) +
-                                        std::count(parent->aux.begin(), parent->aux.end(), id) ==
-                                    1;
-                Check(listed, "object not listed by its container");
-            }
+            Check(!data->parent || listings[id] == 1, "object not listed by its container");
         }
         // No object may contain itself, however deep.
         std::vector<uint8_t> state(slotCount, 0);  // 1: on the current walk, 2: leads to the top
@@ -318,17 +347,34 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
 }
 
 bool DocumentFile::Save(const Document& doc, const std::filesystem::path& path, std::string& error) {
-    std::string text;
+    // The text is the dump of ToJson, written one object at a time as the
+    // whole tree's dump places it, so that neither the tree nor the text of
+    // a large drawing is ever held whole.
+    AtomicFile file;
     try {
-        // The host keeps its text UTF-8; should a byte that is not have come
-        // in all the same, it is written as U+FFFD rather than failing every
-        // save from then on.
-        text = ToJson(doc).dump(1, ' ', false, json::error_handler_t::replace) + "\n";
+        if (!file.Open(path)) {
+            error = file.Error();
+            return false;
+        }
+        std::string head = Dumped(HeadToJson(doc));
+        head.resize(head.size() - 2);  // the closing "\n}", written after the objects
+        bool written = file.Write(head) && file.Write(",\n \"objects\": [");
+        bool first = true;
+        std::string text;
+        for (ObjectId id = 1; written && id < doc.m_slots.size(); ++id) {
+            if (!doc.m_slots[id]) continue;
+            text = first ? "\n  " : ",\n  ";
+            AppendIndented(text, Dumped(ObjectToJson(id, *doc.m_slots[id])), 2);
+            written = file.Write(text);
+            first = false;
+        }
+        written = written && file.Write(first ? "]\n}\n" : "\n ]\n}\n");
+        if (written && file.Commit()) return true;
+        error = file.Error();
     } catch (const std::exception& e) {
         error = "Cannot save \"" + path.string() + "\": " + e.what();
-        return false;
     }
-    return AtomicFile::Replace(path, text, error);
+    return false;
 }
 
 std::unique_ptr<Document> DocumentFile::Open(const std::filesystem::path& path, std::string& error) {
@@ -344,7 +390,8 @@ std::unique_ptr<Document> DocumentFile::Open(const std::filesystem::path& path, 
         return nullptr;
     }
     std::string detail;
-    const json parsed = ParseBoundedJson(text.str(), detail);
+    // The text goes once the tree is made, before the objects are.
+    const json parsed = ParseBoundedJson(std::move(text).str(), detail);
     std::unique_ptr<Document> doc;
     if (parsed.is_discarded())
         detail = "the file is damaged or incomplete (" + detail + ")";

@@ -30,6 +30,10 @@ public:
 
     static bool Save(const Document& doc, const std::filesystem::path& path, std::string& error);
     static std::unique_ptr<Document> Open(const std::filesystem::path& path, std::string& error);
+
+private:
+    // ToJson without the objects, which saving writes one at a time.
+    static nlohmann::ordered_json HeadToJson(const Document& doc);
 };
 
 }  // namespace StandIn

@@ -211,7 +211,7 @@ std::vector<PlacedSolid> DrawingSolids(const Document& doc, SolidCache& solids) 
         if (!IsBodyKind(data.type)) return;
         const Geometry::Solid& solid = solids.Of(doc, id);
         if (solid.Empty()) return;
-        out.push_back({id, placement == RVTransformMatrix{} ? solid : solid.Transformed(placement)});
+        out.push_back({id, placement == RVTransformMatrix{} ? solid : solid.Placed(placement)});
     });
     return out;
 }
@@ -319,7 +319,7 @@ std::vector<Geometry::Solid> ObjectSolids(const Document& doc, SolidCache& solid
     auto visit = [&](ObjectId body, const ObjectData& data, const RVTransformMatrix& placement, ObjectId) {
         if (!IsBodyKind(data.type)) return;
         const Geometry::Solid& solid = solids.Of(doc, body);
-        if (!solid.Empty()) out.push_back(placement == RVTransformMatrix{} ? solid : solid.Transformed(placement));
+        if (!solid.Empty()) out.push_back(placement == RVTransformMatrix{} ? solid : solid.Placed(placement));
     };
     const std::vector<ObjectId> top{id};
     if (layer)

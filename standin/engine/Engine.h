@@ -180,7 +180,7 @@ private:
     std::unique_ptr<EngineSDK> m_sdk;
     std::vector<std::unique_ptr<ModuleLibrary>> m_modules;
     ObjectInfoPalette m_palette{m_current, m_parametrics, m_updates, m_types};
-    ResourceLibrary m_library{m_current};
+    ResourceLibrary m_library{m_current, m_alerts};
     ObjectTypes m_types;
     ExtensionServices m_extensionServices{m_current, m_parametrics, *m_components};
     MenuHost m_menus{m_parametrics, *m_components};

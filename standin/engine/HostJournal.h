@@ -1,9 +1,10 @@
 #pragma once
 // What the module asked of the host, kept for tests to look at afterwards:
-// its undo calls, the objects it asked to regenerate, the fields it named
-// that their format does not have, what its progress displays showed and
-// the SDK version it asked with. The engine writes here and never reads it
-// back, so clearing any part changes nothing the module sees.
+// its undo calls (only once a test asks for them: a session makes them by the
+// thousand), the objects it asked to regenerate, the fields it named that
+// their format does not have, what its progress displays showed and the SDK
+// version it asked with. The engine writes here and never reads it back, so
+// clearing any part changes nothing the module sees.
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@ namespace StandIn {
 
 class HostJournal {
 public:
-    // Every undo call the module made, in order ("BeginUndoEvent 21", ...).
+    // Every undo call the module made since KeepUndoCalls, in order
+    // ("BeginUndoEvent 21", ...); none before.
     std::vector<std::string>& UndoCalls() { return m_undoCalls; }
+    void KeepUndoCalls() { m_keepUndoCalls = true; }
+    bool KeepsUndoCalls() const { return m_keepUndoCalls; }
     // Every object the module asked to regenerate, in order, in the open
     // document; it goes with the document.
     std::vector<ObjectId>& Regenerations() { return m_regenerations; }
@@ -31,6 +35,7 @@ public:
 
 private:
     std::vector<std::string> m_undoCalls;
+    bool m_keepUndoCalls = false;
     std::vector<ObjectId> m_regenerations;
     UnknownFieldLog m_unknownFields;
     ProgressLog m_progress;

@@ -1,10 +1,12 @@
 #include "IfcTypeMappings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
-#include "ObjectJson.h"
+#include "JsonPlace.h"
 
 namespace StandIn {
 
@@ -18,18 +20,27 @@ auto FindNamed(std::vector<T>& list, const TXString& name) -> T* {
     return it == list.end() ? nullptr : &*it;
 }
 
-void Check(bool condition, const char* what) {
-    if (!condition) throw std::invalid_argument(what);
+TXString Text(const JsonPlace& j, const char* key) { return TXString(j.Member(key).Text()); }
+
+// Names of one list as they compare: without regard to (ASCII) case.
+class NameSet {
+public:
+    // False when the list has the name already.
+    bool Add(const TXString& name) { return m_names.insert(Folded(name)).second; }
+    bool Has(const TXString& name) const { return m_names.contains(Folded(name)); }
+
+private:
+    static std::string Folded(const TXString& name) {
+        std::string folded = name.str();
+        for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return folded;
+    }
+    std::unordered_set<std::string> m_names;
+};
+
+void Unique(NameSet& names, const TXString& name, const JsonPlace& where) {
+    if (!names.Add(name)) where.Refuse("\"" + name.str() + "\" given twice");
 }
-
-TXString Text(const json& j, const char* key) { return TXString(j.at(key).get<std::string>()); }
-
-template <class T>
-void CheckUnique(const std::vector<T>& list, const char* what) {
-    for (size_t i = 0; i < list.size(); ++i)
-        for (size_t k = i + 1; k < list.size(); ++k) Check(!list[i].name.EqualNoCase(list[k].name), what);
-}
-
 }  // namespace
 
 IfcMappedType* IfcTypeMappings::FindType(const TXString& name) { return FindNamed(types, name); }
@@ -122,42 +133,49 @@ json IfcTypeMappingsToJson(const IfcTypeMappings& mappings) {
 }
 
 IfcTypeMappings IfcTypeMappingsFromJson(const json& j) {
+    const JsonPlace file(j, "document.ifcMappings");
     IfcTypeMappings mappings;
-    mappings.mappingSet = Text(j, "mappingSet");
-    mappings.mode = IntegerFromJson<int32_t>(j.at("mode"));
-    for (const json& t : j.at("types")) {
-        IfcMappedType type{Text(t, "name"), t.at("flag").get<bool>(), Text(t, "entityFormula"), {}};
-        Check(!type.name.IsEmpty(), "IFC mapping of a type without a name");
-        for (const json& e : t.at("entities")) {
+    mappings.mappingSet = Text(file, "mappingSet");
+    mappings.mode = file.Member("mode").Integer<int32_t>();
+    NameSet typeNames;
+    file.Member("types").ForEachElement([&](const JsonPlace& t) {
+        IfcMappedType type{Text(t, "name"), t.Member("flag").Flag(), Text(t, "entityFormula"), {}};
+        if (type.name.IsEmpty()) t.Refuse("a type mapping without a name");
+        Unique(typeNames, type.name, t);
+        NameSet entityNames;
+        t.Member("entities").ForEachElement([&](const JsonPlace& e) {
             IfcMappedEntity entity{
-                Text(e, "name"), e.at("flag").get<bool>(), IntegerFromJson<int16_t>(e.at("number")), {}, {}, {}};
-            for (const json& f : e.at("fields")) {
-                const json& flags = f.at("flags");
-                Check(flags.is_array() && flags.size() == 3, "bad IFC field flags");
-                entity.fields.push_back({Text(f, "name"),
-                                         IntegerFromJson<int16_t>(f.at("kind")),
-                                         {flags[0].get<bool>(), flags[1].get<bool>(), flags[2].get<bool>()}});
-            }
-            for (const json& s : e.at("propertySets"))
-                entity.propertySets.push_back({Text(s, "name"), s.at("flag").get<bool>(), Text(s, "text")});
-            CheckUnique(entity.fields, "repeated IFC field");
-            CheckUnique(entity.propertySets, "repeated IFC property set");
+                Text(e, "name"), e.Member("flag").Flag(), e.Member("number").Integer<int16_t>(), {}, {}, {}};
+            Unique(entityNames, entity.name, e);
+            NameSet fieldNames;
+            e.Member("fields").ForEachElement([&](const JsonPlace& f) {
+                const JsonPlace flags = f.Member("flags");
+                if (!flags.Value().is_array() || flags.Value().size() != 3) flags.Refuse("flags that are not three");
+                IfcMappedField field{Text(f, "name"), f.Member("kind").Integer<int16_t>(), {}};
+                size_t at = 0;
+                flags.ForEachElement([&](const JsonPlace& flag) { field.flags[at++] = flag.Flag(); });
+                Unique(fieldNames, field.name, f);
+                entity.fields.push_back(std::move(field));
+            });
+            NameSet setNames;
+            e.Member("propertySets").ForEachElement([&](const JsonPlace& p) {
+                entity.propertySets.push_back({Text(p, "name"), p.Member("flag").Flag(), Text(p, "text")});
+                Unique(setNames, entity.propertySets.back().name, p);
+            });
             // A formula belongs to a field and a set the entity has, as the
             // interface lets it be set.
-            for (const json& f : e.at("formulas")) {
+            e.Member("formulas").ForEachElement([&](const JsonPlace& f) {
                 IfcMappedFormula formula{Text(f, "field"), Text(f, "propertySet"), Text(f, "formula")};
-                Check(FindNamed(entity.fields, formula.field) &&
-                          (formula.propertySet.IsEmpty() || FindNamed(entity.propertySets, formula.propertySet)) &&
-                          IfcFormulaCloses(formula.formula),
-                      "IFC formula of a missing field or set, or not closing");
+                if (!fieldNames.Has(formula.field)) f.Refuse("a formula of a field the entity does not have");
+                if (!formula.propertySet.IsEmpty() && !setNames.Has(formula.propertySet))
+                    f.Refuse("a formula of a property set the entity does not have");
+                if (!IfcFormulaCloses(formula.formula)) f.Refuse("a formula that does not close");
                 entity.formulas.push_back(std::move(formula));
-            }
+            });
             type.entities.push_back(std::move(entity));
-        }
-        CheckUnique(type.entities, "repeated IFC entity");
+        });
         mappings.types.push_back(std::move(type));
-    }
-    CheckUnique(mappings.types, "repeated IFC type mapping");
+    });
     return mappings;
 }
 

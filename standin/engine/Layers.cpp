@@ -1,12 +1,13 @@
 #include "Layers.h"
 
+#include "ObjectNames.h"
 #include "sdk/SDKLayers.h"
 #include "sdk/SDKProperties.h"
 
 namespace StandIn {
 
 ObjectId CreateLayer(Document& doc, const TXString& name, int16_t type) {
-    if (doc.FindByName(name)) return 0;
+    if (!IsValidObjectName(name.str()) || doc.FindByName(name)) return 0;
     const ObjectId id = doc.Create(RVObjectType::kLayer, doc.Root(), name);
     SetLayerType(doc, id, type);
     return id;

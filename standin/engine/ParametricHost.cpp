@@ -191,13 +191,22 @@ void ParametricHost::MoveHostTool(const RVPoint3D& cursor) {
     m_preview.clear();
 }
 
+bool ParametricHost::Rebuilds(ObjectId object) const {
+    const Document& doc = m_current.Get();
+    const ObjectData* data = doc.Get(object);
+    return data && (data->type == RVObjectType::kParametric || IsSlab(doc, object) || SlabOfSurface(doc, object));
+}
+
 void ParametricHost::Request(ObjectId object) {
+    m_journal.Regenerations().push_back(object);
+    // Any other object (a group or a curve the module just drew) has nothing
+    // to rebuild: asking costs neither a record nor a place in the queue.
+    if (!Rebuilds(object)) return;
     // The rebuild belongs to the step open now, though it runs when the host
     // call ends, after a command may have closed its step.
     m_current.Undo().Record(UndoManager::RecordKind::BeforeRebuild, object);
     const bool inStep = m_current.Undo().IsOpen();
     if (inStep) m_queuedInStep = true;
-    m_journal.Regenerations().push_back(object);
     m_queue.push_back({object, inStep ? m_current.Undo().Serial() : 0});
 }
 
@@ -241,24 +250,29 @@ void ParametricHost::Recalculate(ObjectId object) {
         if (const ObjectId slab = SlabOfSurface(doc, object)) RebuildSlab(m_current, slab);
         return;
     }
-    const std::vector<UndoManager::Snapshot> before = UndoManager::TakeSubtree(doc, object);
-    m_current.Undo().Record(UndoManager::RecordKind::BeforeRebuild, object);
-    m_recalculating.push_back(object);
-    m_replicasAsked.emplace_back();
-    sink->SetCurrentObject(doc.ToHandle(object));
-    int32_t result = RVRecalculateResult::kDone;
-    try {
-        result = sink->OnRecalculate();
-    } catch (...) {
-        result = -1;
-    }
-    const std::vector<ObjectId> asked = std::move(m_replicasAsked.back());
-    m_replicasAsked.pop_back();
-    m_recalculating.pop_back();
-    m_recalculations.push_back(object);
-    if (result != RVRecalculateResult::kDone && doc.Alive(object)) {
-        UndoManager::RestoreSubtree(doc, object, before);
-        return;
+    UndoManager& undo = m_current.Undo();
+    // Recorded once per step: a request made in this step recorded it already.
+    undo.Record(UndoManager::RecordKind::BeforeRebuild, object);
+    std::vector<ObjectId> asked;
+    {
+        UndoManager::Checkpoint before(undo, object);
+        m_recalculating.push_back(object);
+        m_replicasAsked.emplace_back();
+        sink->SetCurrentObject(doc.ToHandle(object));
+        int32_t result = RVRecalculateResult::kDone;
+        try {
+            result = sink->OnRecalculate();
+        } catch (...) {
+            result = -1;
+        }
+        asked = std::move(m_replicasAsked.back());
+        m_replicasAsked.pop_back();
+        m_recalculating.pop_back();
+        m_recalculations.push_back(object);
+        if (result != RVRecalculateResult::kDone && doc.Alive(object)) {
+            before.PutBack();
+            return;
+        }
     }
     if (!doc.Alive(object) || MasterOf(doc, object)) return;
     // A run that asks for no replica on a layer takes the one there away; the

@@ -21,10 +21,12 @@
 // Recalculation: the queue is drained when the outermost host call ends
 // (HostCall; palette edits and drags are host calls, and tests open one around
 // what they do) by sending the type's sink OnRecalculate with the object as
-// current; the replicas it asked for follow it (Replicas.h). The object,
-// with everything inside it, is recorded in the undo
-// event open when the request is made and in the one open when it runs
-// (BeforeRebuild), so a command's resets are undone with its step, and a
+// current; the replicas it asked for follow it (Replicas.h). Only parametric
+// objects and slabs are rebuilt: a request for any other object is noted in
+// the journal and asks nothing more. The object, with everything inside it,
+// is recorded in the undo event open when the request is made and in the one
+// open when it runs (BeforeRebuild, once per event, each object copied as it
+// first changes), so a command's resets are undone with its step, and a
 // result other than 0 (or an exception) puts it back exactly as it was. When
 // the step the requests were made in has closed before the drain, the drain
 // runs inside that step again (UndoManager::ResumeLastStep): what a rebuild
@@ -126,7 +128,9 @@ public:
     // The type's event sink; null for an object of no declared type.
     IParametricEventSink* SinkOf(ObjectId object);
 
-    // Recalculation requests, drained at the end of the outermost host call.
+    // Recalculation requests, drained at the end of the outermost host call;
+    // every request is noted in the journal, those of objects the host does
+    // not rebuild only there.
     void Request(ObjectId object);
     void BeginHostCall() { ++m_depth; }
     // A new document: requests of the old one go.
@@ -224,6 +228,8 @@ private:
     TXString Localize(const char* table, const char* key) const;
     static IParametricEventSink* SinkOfType(const ParametricType& type);
     void Recalculate(ObjectId object);
+    // Whether a request has the host rebuild the object.
+    bool Rebuilds(ObjectId object) const;
     void SendDragEvents(IParametricEventSink& sink, ObjectId object, const RVVector3D& vector, int32_t steps);
 
     CurrentDocument& m_current;

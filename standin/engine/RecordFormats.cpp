@@ -1,5 +1,6 @@
 #include "RecordFormats.h"
 
+#include "ObjectNames.h"
 #include "Utf8.h"
 #include "sdk/SDKProperties.h"
 
@@ -13,7 +14,7 @@ bool IsFormat(const ObjectData* data) { return FormatData(data) != nullptr; }
 }  // namespace
 
 ObjectId CreateRecordFormat(Document& doc, const TXString& name) {
-    if (name.IsEmpty() || doc.FindByName(name)) return 0;
+    if (name.IsEmpty() || !IsValidObjectName(name.str()) || doc.FindByName(name)) return 0;
     const ObjectId id = doc.Create(RVObjectType::kRecordFormat, doc.ResourceList(), name);
     doc.Edit(id)->properties[RVPropertyCode::kShownInFormatLists] = true;
     return id;

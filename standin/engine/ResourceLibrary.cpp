@@ -1,7 +1,9 @@
 #include "ResourceLibrary.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "AlertLog.h"
 #include "CurrentDocument.h"
 #include "DocumentFile.h"
 #include "Symbols.h"
@@ -14,6 +16,13 @@ std::vector<ResourceItem> ItemsOf(const std::shared_ptr<const Document>& library
     for (ObjectId id : ListResources(doc, type))
         out.push_back({library, library ? 0 : doc.Serial(), id, doc.Get(id)->name});
     return out;
+}
+
+// A file of a folder that is meant as a library document.
+bool IsLibraryName(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".rvdoc";
 }
 
 }  // namespace
@@ -31,18 +40,20 @@ std::vector<ResourceItem> ResourceLibrary::FolderResources(int16_t type, const s
         if (entry.is_regular_file(error)) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        std::vector<ResourceItem> items = FileResources(type, file);
+        const std::shared_ptr<const Document> library = Open(file, IsLibraryName(file));
+        if (!library) continue;
+        std::vector<ResourceItem> items = ItemsOf(library, *library, type);
         out.insert(out.end(), items.begin(), items.end());
     }
     return out;
 }
 
 std::vector<ResourceItem> ResourceLibrary::FileResources(int16_t type, const std::filesystem::path& file) {
-    const std::shared_ptr<const Document> library = Open(file);
+    const std::shared_ptr<const Document> library = Open(file, true);
     return library ? ItemsOf(library, *library, type) : std::vector<ResourceItem>{};
 }
 
-std::shared_ptr<const Document> ResourceLibrary::Open(const std::filesystem::path& file) {
+std::shared_ptr<const Document> ResourceLibrary::Open(const std::filesystem::path& file, bool tell) {
     std::error_code error;
     const auto stamp = std::filesystem::last_write_time(file, error);
     if (error) return nullptr;
@@ -51,6 +62,14 @@ std::shared_ptr<const Document> ResourceLibrary::Open(const std::filesystem::pat
     std::string reason;
     std::shared_ptr<const Document> document = DocumentFile::Open(file, reason);
     m_cache[file] = {stamp, document};
+    if (!document && tell) {
+        const auto told = m_told.find(file);
+        if (told == m_told.end() || told->second != stamp) {
+            m_told[file] = stamp;
+            m_alerts.Add(AlertLog::Kind::Error, "A resource library cannot be read; its resources are left out.",
+                         TXString(reason));
+        }
+    }
     return document;
 }
 

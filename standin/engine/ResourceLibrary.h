@@ -9,6 +9,10 @@
 // libraries. Importing copies a resource with its members, records and data
 // into the resource list, bringing the record formats and symbol definitions
 // it refers to along by name; a taken name refuses the import.
+//
+// A library document that cannot be read is left out, and the user is told
+// which and why, once for each version of the file: a folder's other files
+// (no ".rvdoc") are passed over without a word.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,6 +22,7 @@
 
 namespace StandIn {
 
+class AlertLog;
 class CurrentDocument;
 
 struct ResourceItem {
@@ -29,7 +34,7 @@ struct ResourceItem {
 
 class ResourceLibrary {
 public:
-    explicit ResourceLibrary(CurrentDocument& current) : m_current(current) {}
+    ResourceLibrary(CurrentDocument& current, AlertLog& alerts) : m_current(current), m_alerts(alerts) {}
 
     std::vector<ResourceItem> DocumentResources(int16_t type) const;
     // Forgets the library documents read so far: the next listing reads them
@@ -52,7 +57,7 @@ public:
     size_t OpenListCount() const { return m_lists.size(); }
 
 private:
-    std::shared_ptr<const Document> Open(const std::filesystem::path& file);
+    std::shared_ptr<const Document> Open(const std::filesystem::path& file, bool tell);
 
     struct Cached {
         std::filesystem::file_time_type stamp;
@@ -60,7 +65,11 @@ private:
     };
 
     CurrentDocument& m_current;
+    AlertLog& m_alerts;
     std::map<std::filesystem::path, Cached> m_cache;
+    // The version of each file the user was told could not be read; kept
+    // when the cache is forgotten.
+    std::map<std::filesystem::path, std::filesystem::file_time_type> m_told;
     std::map<int32_t, std::vector<ResourceItem>> m_lists;
     int32_t m_nextList = 1;
 };

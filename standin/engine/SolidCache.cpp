@@ -1,6 +1,7 @@
 #include "SolidCache.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "DrawingViews.h"
 #include "geometry/SolidBooleans.h"
@@ -37,7 +38,7 @@ std::vector<Geometry::Solid> OpeningsOf(const Document& doc, SolidCache& solids,
         if (holes && holes->parent == inserted)
             for (ObjectId body : holes->members)
                 if (const Geometry::Solid& solid = solids.Of(doc, body); !solid.Empty()) {
-                    cutters.push_back(solid.Transformed(data->matrix));
+                    cutters.push_back(solid.Placed(data->matrix));
                     cut = true;
                 }
         if (!cut) cutters.push_back(Geometry::BoxSolid(Bounds3DOf(doc, solids, inserted)));
@@ -56,17 +57,18 @@ Geometry::Solid OneBody(const std::vector<Geometry::Solid>& bodies) {
 }  // namespace
 
 template <typename BuildShape>
-Geometry::Solid SolidCache::Shape(std::string key, BuildShape build) {
+std::shared_ptr<SolidCache::Kept> SolidCache::Shape(std::string key, BuildShape build) {
     if (const auto it = m_shapes.find(key); it != m_shapes.end()) return it->second;
-    Geometry::Solid solid = build();
+    auto kept = std::make_shared<Kept>(Kept{build(), {}});
     ++m_kernelBuilds;
     if (m_shapes.size() >= kMostKeptShapes) m_shapes.clear();
-    m_shapes.emplace(std::move(key), solid);
-    return solid;
+    m_shapes.emplace(std::move(key), kept);
+    return kept;
 }
 
-Geometry::Solid SolidCache::Build(const Document& doc, const ObjectData& data) {
-    Geometry::Solid solid;
+SolidCache::Built SolidCache::Build(const Document& doc, const ObjectData& data) {
+    Built built;
+    Geometry::Solid& solid = built.solid;
     if (const WallData* wall = data.As<WallData>()) {
         solid = Geometry::WallSolid(wall->start, wall->end, wall->thickness, wall->height, wall->foot,
                                     OpeningsOf(doc, *this, data));
@@ -76,21 +78,48 @@ Geometry::Solid SolidCache::Build(const Document& doc, const ObjectData& data) {
         ++m_kernelBuilds;
     } else if (const SweepData* sweep = data.As<SweepData>()) {
         if (const auto framed = Geometry::StartFramed(sweep->path)) {
-            solid = Shape("sweep" + Geometry::ShapeKey(sweep->profile, framed->path), [&] {
-                        return OneBody(Geometry::SweepAlongPath(sweep->profile, framed->path));
-                    }).Placed(framed->placement);
+            built.kept = Shape("sweep" + Geometry::ShapeKey(sweep->profile, framed->path),
+                               [&] { return OneBody(Geometry::SweepAlongPath(sweep->profile, framed->path)); });
+            solid = built.kept->solid.Placed(framed->placement);
         } else {
             solid = OneBody(Geometry::SweepAlongPath(sweep->profile, sweep->path));
             ++m_kernelBuilds;
         }
     } else if (const LoftData* loft = data.As<LoftData>()) {
-        solid = Geometry::Loft(loft->sections, loft->ruled);
-        ++m_kernelBuilds;
+        if (const auto framed = Geometry::Framed(loft->sections)) {
+            built.kept = Shape("loft" + Geometry::LoftKey(framed->sections, loft->ruled),
+                               [&] { return Geometry::Loft(framed->sections, loft->ruled); });
+            solid = built.kept->solid.Placed(framed->placement);
+        } else {
+            solid = Geometry::Loft(loft->sections, loft->ruled);
+            ++m_kernelBuilds;
+        }
     } else if (const SolidBodyData* body = data.As<SolidBodyData>()) {
         solid = Geometry::FromBytes(body->shape);
     }
-    if (solid.Empty() || data.matrix == RVTransformMatrix{}) return solid;
-    return data.As<SweepData>() ? solid.Placed(data.matrix) : solid.Transformed(data.matrix);
+    // Placed by its location where the placement is rigid: no copy.
+    if (!solid.Empty() && data.matrix != RVTransformMatrix{}) solid = solid.Placed(data.matrix);
+    return built;
+}
+
+// The box of a body placed from the kept shape: the shape's box at the
+// body's turn, measured once, moved to where the body stands.
+Geometry::Box3D SolidCache::KeptBounds(Kept& kept, const Geometry::Solid& placed) {
+    if (!placed.SharesSurfacesWith(kept.solid)) return placed.Bounds();
+    RVTransformMatrix turn = placed.Location();
+    const RVPoint3D move = turn.offset;
+    turn.offset = {0, 0, 0};
+    std::string key(sizeof(double) * 9, '\0');
+    const double rows[9] = {turn.row1.x, turn.row1.y, turn.row1.z, turn.row2.x, turn.row2.y,
+                            turn.row2.z, turn.row3.x, turn.row3.y, turn.row3.z};
+    std::memcpy(key.data(), rows, sizeof(rows));
+    auto [it, added] = kept.boxes.try_emplace(std::move(key));
+    if (added) it->second = placed.Relocated(turn).Bounds();
+    Geometry::Box3D box = it->second;
+    if (box.Empty()) return box;
+    box.min = {box.min.x + move.x, box.min.y + move.y, box.min.z + move.z};
+    box.max = {box.max.x + move.x, box.max.y + move.y, box.max.z + move.z};
+    return box;
 }
 
 SolidCache::Entry* SolidCache::Current(const Document& doc, ObjectId id) {
@@ -99,7 +128,8 @@ SolidCache::Entry* SolidCache::Current(const Document& doc, ObjectId id) {
     const uint64_t mark = MarkOf(doc, id, *data);
     auto it = m_entries.find(id);
     if (it != m_entries.end() && it->second.document == doc.Serial() && it->second.mark == mark) return &it->second;
-    Entry entry{doc.Serial(), mark, Build(doc, *data), std::nullopt};
+    Built built = Build(doc, *data);
+    Entry entry{doc.Serial(), mark, std::move(built.solid), std::move(built.kept), std::nullopt};
     ++m_builds;
     return &(m_entries.insert_or_assign(id, std::move(entry)).first->second);
 }
@@ -117,7 +147,7 @@ const Geometry::Box3D& SolidCache::BoundsOf(const Document& doc, ObjectId id) {
     const Geometry::Solid& solid = Of(doc, id);
     if (solid.Empty()) return kEmpty;
     Entry& entry = m_entries.at(id);
-    if (!entry.bounds) entry.bounds = solid.Bounds();
+    if (!entry.bounds) entry.bounds = entry.kept ? KeptBounds(*entry.kept, solid) : solid.Bounds();
     return *entry.bounds;
 }
 

@@ -9,7 +9,11 @@
 // path moved to start at the origin heading along x, so a body of a shape
 // built before, wherever it stands and whichever way it heads in plan, is
 // the kept solid placed there. A drawing holds few distinct shapes, and its
-// bodies get new ids at every regeneration.
+// bodies get new ids at every regeneration. Lofts are kept alike, by their
+// sections moved to the frame they set. A kept solid is placed by its
+// location: a body shares the kept surfaces, and so does its box, measured
+// once per way the shape is turned and moved to where each body stands.
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -36,21 +40,32 @@ public:
     size_t KernelBuilds() const { return m_kernelBuilds; }
 
 private:
-    Geometry::Solid Build(const Document& doc, const ObjectData& data);
+    // A kept shape, with its boxes by the turn it stands at.
+    struct Kept {
+        Geometry::Solid solid;
+        std::unordered_map<std::string, Geometry::Box3D> boxes;
+    };
+    struct Built {
+        Geometry::Solid solid;
+        std::shared_ptr<Kept> kept;  // what it was placed from; null when built for it alone
+    };
+    Built Build(const Document& doc, const ObjectData& data);
     // The kept solid of the shape, built by `build` the first time.
     template <typename BuildShape>
-    Geometry::Solid Shape(std::string key, BuildShape build);
+    std::shared_ptr<Kept> Shape(std::string key, BuildShape build);
+    static Geometry::Box3D KeptBounds(Kept& kept, const Geometry::Solid& placed);
 
     struct Entry {
         uint32_t document = 0;  // serial
         uint64_t mark = 0;      // the body's change mark when built
         Geometry::Solid solid;
+        std::shared_ptr<Kept> kept;
         std::optional<Geometry::Box3D> bounds;
     };
     Entry* Current(const Document& doc, ObjectId id);
 
     std::unordered_map<ObjectId, Entry> m_entries;
-    std::unordered_map<std::string, Geometry::Solid> m_shapes;
+    std::unordered_map<std::string, std::shared_ptr<Kept>> m_shapes;
     size_t m_builds = 0;
     size_t m_kernelBuilds = 0;
 };

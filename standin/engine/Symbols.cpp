@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "FieldValue.h"
+#include "ObjectNames.h"
 #include "RecordFormats.h"
 #include "sdk/SDKTypes.h"
 
@@ -13,7 +14,7 @@ namespace StandIn {
 namespace {
 
 ObjectId CreateResource(Document& doc, int16_t type, const TXString& name) {
-    if (name.IsEmpty() || doc.FindByName(name)) return 0;
+    if (name.IsEmpty() || !IsValidObjectName(name.str()) || doc.FindByName(name)) return 0;
     return doc.Create(type, doc.ResourceList(), name);
 }
 

@@ -44,8 +44,9 @@ void UndoManager::BeforeChange(ObjectId id) {
     }
     if (id >= m_waiting.size() || !m_waiting[id]) return;
     const ObjectData* now = m_document.Get(id);
+    const auto copy = now ? std::make_shared<ObjectData>(*now) : std::make_shared<ObjectData>();
     for (Snapshot* snap = std::exchange(m_waiting[id], nullptr); snap;) {
-        snap->data = now ? std::make_unique<ObjectData>(*now) : std::make_unique<ObjectData>();
+        snap->data = copy;
         snap = std::exchange(snap->nextWaiting, nullptr);
     }
 }
@@ -69,8 +70,9 @@ UndoManager::Replay UndoManager::Capturing(const Change& change) {
 
 void UndoManager::Begin(int16_t type) {
     if (m_open) End();
-    m_open = Event{type, {}, {}, static_cast<ObjectId>(m_document.SlotCount()), 0, m_document.ClassCount(), {}};
     m_serial = NextSerial();
+    m_open =
+        Event{type, {}, {}, static_cast<ObjectId>(m_document.SlotCount()), 0, m_document.ClassCount(), {}, m_serial};
     m_redo.clear();
 }
 
@@ -131,7 +133,7 @@ bool UndoManager::RedoLast() {
     }
     Undone undone = std::move(m_redo.back());
     m_redo.pop_back();
-    Event event{undone.type, undone.name, {}, 0, 0, undone.classes.from, {}};
+    Event event{undone.type, undone.name, {}, 0, 0, undone.classes.from, {}, NextSerial()};
     event.redone = Capturing([&] {
         PutBack(undone.after);
         (void)m_document.PutBackClasses(std::move(undone.classes));
@@ -196,6 +198,14 @@ void UndoManager::LeaveOut(ObjectId id) {
 int32_t UndoManager::Record(RecordKind kind, ObjectId id) {
     Document& doc = m_document;
     if (!m_open || !doc.Alive(id)) return 0;
+    if (kind == RecordKind::BeforeRebuild) {
+        // Undoing the event puts back what its first record of the object
+        // holds, whatever a later one would: the host asks for a rebuild when
+        // it is requested and again when it runs.
+        if (m_rebuildRecordedIn.size() <= id) m_rebuildRecordedIn.resize(std::max<size_t>(doc.SlotCount(), id + 1));
+        if (m_rebuildRecordedIn[id] == m_open->serial) return 1;
+        m_rebuildRecordedIn[id] = m_open->serial;
+    }
     struct Record record {
         kind, id, {}, doc.PlaceOf(id), 0, doc.Get(id)->selected
     };
@@ -207,22 +217,28 @@ int32_t UndoManager::Record(RecordKind kind, ObjectId id) {
         const std::vector<ObjectId> ids = doc.Subtree(id, true);
         record.objects.reserve(ids.size());
         for (ObjectId each : ids) {
-            record.objects.push_back({each, std::make_unique<ObjectData>(*doc.Get(each))});
+            record.objects.push_back({each, std::make_shared<ObjectData>(*doc.Get(each))});
             if (each == doc.ActiveLayer()) record.activeLayer = each;
         }
     } else if (kind == RecordKind::BeforeRebuild) {
-        record.objects = TakeSubtree(doc, id);
+        record.objects = SnapshotsOfSubtree(id);
     }
     m_open->records.push_back(std::move(record));
-    if (kind == RecordKind::BeforeModify)
+    if (kind == RecordKind::BeforeModify || kind == RecordKind::BeforeRebuild)
         for (Snapshot& snap : m_open->records.back().objects) Wait(snap);
     return 1;
 }
 
-void UndoManager::Restore(Snapshot& snap) {
+ObjectData UndoManager::Take(Snapshot& snap) {
+    const std::shared_ptr<ObjectData> data = std::move(snap.data);
+    if (data.use_count() == 1) return std::move(*data);
+    return *data;
+}
+
+void UndoManager::Restore(ObjectId id, ObjectData data) {
     Document& doc = m_document;
-    if (const ObjectData* now = doc.Get(snap.id); now && now->parent != snap.data->parent) doc.PutBack(snap.id, {});
-    doc.RestoreSlot(snap.id, std::move(*snap.data));
+    if (const ObjectData* now = doc.Get(id); now && now->parent != data.parent) doc.PutBack(id, {});
+    doc.RestoreSlot(id, std::move(data));
 }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
@@ -249,32 +265,33 @@ Document::ClassTail UndoManager::Rollback(Event& event) {
                 for (Snapshot& snap : record.objects) {
                     if (!snap.data) continue;
                     const ObjectData* now = doc.Get(snap.id);
+                    ObjectData was = Take(snap);
                     // Attached objects that came since leave it: those made in
                     // the event go at the end, those moved here go back with
                     // their own owner's record.
                     if (now)
                         for (ObjectId a : now->aux)
-                            if (std::find(snap.data->aux.begin(), snap.data->aux.end(), a) == snap.data->aux.end())
+                            if (std::find(was.aux.begin(), was.aux.end(), a) == was.aux.end())
                                 if (ObjectData* came = doc.Edit(a); came && came->parent == snap.id) came->parent = 0;
                     if (snap.id == record.id && now) {
                         // Containers change only through moves, which are recorded apart.
-                        snap.data->parent = now->parent;
-                        snap.data->members = now->members;
+                        was.parent = now->parent;
+                        was.members = now->members;
                     }
                     if (snap.id == record.id && !now) {
                         // Deleted unrecorded: back in its place, with what is left of its members.
-                        std::erase_if(snap.data->members, [&doc](ObjectId m) { return !doc.Alive(m); });
-                        snap.data->parent = 0;
-                        Restore(snap);
+                        std::erase_if(was.members, [&doc](ObjectId m) { return !doc.Alive(m); });
+                        was.parent = 0;
+                        Restore(snap.id, std::move(was));
                         doc.PutBack(record.id, record.place);
                         continue;
                     }
-                    Restore(snap);
+                    Restore(snap.id, std::move(was));
                 }
                 break;
             case RecordKind::BeforeDelete:
                 if (doc.Alive(record.id)) doc.Remove(record.id);
-                for (Snapshot& snap : record.objects) Restore(snap);
+                for (Snapshot& snap : record.objects) Restore(snap.id, Take(snap));
                 if (ObjectData* top = doc.Edit(record.id)) {
                     top->parent = 0;
                     doc.PutBack(record.id, record.place);
@@ -290,7 +307,7 @@ Document::ClassTail UndoManager::Rollback(Event& event) {
                 if (ObjectData* data = doc.Edit(record.id)) data->selected = record.selected;
                 break;
             case RecordKind::BeforeRebuild:
-                RestoreSubtree(doc, record.id, record.objects);
+                RestoreSubtree(record.id, record.objects);
                 break;
             case RecordKind::AfterMove:
                 break;
@@ -302,26 +319,50 @@ Document::ClassTail UndoManager::Rollback(Event& event) {
     return doc.TakeClassesFrom(event.classesBefore);
 }
 
-std::vector<UndoManager::Snapshot> UndoManager::TakeSubtree(const Document& doc, ObjectId id) {
-    const std::vector<ObjectId> ids = doc.Subtree(id, true);
-    std::vector<Snapshot> objects;
-    objects.reserve(ids.size());
-    for (ObjectId each : ids) objects.push_back({each, std::make_unique<ObjectData>(*doc.Get(each))});
+void UndoManager::RestoreSubtree(ObjectId id, std::vector<Snapshot>& objects) {
+    Document& doc = m_document;
+    if (objects.empty() || objects.front().id != id) return;
+    std::vector<ObjectId> kept;
+    kept.reserve(objects.size());
+    for (const Snapshot& snap : objects) kept.push_back(snap.id);
+    std::sort(kept.begin(), kept.end());
+    for (ObjectId each : doc.Subtree(id, true))
+        if (each != id && !std::binary_search(kept.begin(), kept.end(), each)) doc.ClearSlot(each);
+    if (objects.front().data) {
+        // The object stays where it is now: moves are recorded apart.
+        ObjectData top = Take(objects.front());
+        if (const ObjectData* now = doc.Get(id)) top.parent = now->parent;
+        doc.RestoreSlot(id, std::move(top));
+    }
+    for (size_t i = 1; i < objects.size(); ++i)
+        if (objects[i].data) doc.RestoreSlot(objects[i].id, Take(objects[i]));
+}
+
+std::vector<UndoManager::Snapshot> UndoManager::SnapshotsOfSubtree(ObjectId id) {
+    const std::vector<ObjectId> ids = m_document.Subtree(id, true);
+    std::vector<Snapshot> objects(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) objects[i].id = ids[i];
     return objects;
 }
 
-void UndoManager::RestoreSubtree(Document& doc, ObjectId id, const std::vector<Snapshot>& objects) {
-    if (objects.empty() || objects.front().id != id) return;
-    // The object stays where it is now: moves are recorded apart.
-    ObjectData top = *objects.front().data;
-    if (const ObjectData* now = doc.Get(id)) top.parent = now->parent;
-    for (ObjectId each : doc.Subtree(id, true)) {
-        if (each == id) continue;
-        const bool kept = std::any_of(objects.begin(), objects.end(), [&](const Snapshot& s) { return s.id == each; });
-        if (!kept) doc.ClearSlot(each);
-    }
-    doc.RestoreSlot(id, std::move(top));
-    for (size_t i = 1; i < objects.size(); ++i) doc.RestoreSlot(objects[i].id, *objects[i].data);
+UndoManager::Checkpoint::Checkpoint(UndoManager& undo, ObjectId id)
+    : m_undo(undo), m_id(id), m_objects(undo.SnapshotsOfSubtree(id)) {
+    // Linked only once the list has its final place.
+    for (Snapshot& snap : m_objects) m_undo.Wait(snap);
+}
+
+UndoManager::Checkpoint::~Checkpoint() {
+    for (const Snapshot& snap : m_objects)
+        if (!snap.data) m_undo.StopWaiting(snap);
+}
+
+void UndoManager::Checkpoint::PutBack() {
+    // What has not changed stays as it is; putting the rest back tells no
+    // snapshot of this one.
+    for (const Snapshot& snap : m_objects)
+        if (!snap.data) m_undo.StopWaiting(snap);
+    m_undo.RestoreSubtree(m_id, m_objects);
+    m_objects.clear();
 }
 
 }  // namespace StandIn

@@ -1,10 +1,14 @@
 #pragma once
 // Undo events over the document. Undoing or cancelling an event puts every
 // recorded object back as it was when first recorded, newest record first.
-// An object recorded before a change is copied at its first change after
-// that, which the document tells before making it: recording objects a step
-// then leaves alone costs no copies, and undoing leaves them be. A deletion
-// and a rebuild copy what they record at once. Every object made while
+// An object recorded before a change or a rebuild is copied at its first
+// change after that, which the document tells before making it: recording
+// objects a step then leaves alone costs no copies, and undoing leaves them
+// be. Every record waiting for the same change shares its one copy, and an
+// event records a rebuild of an object once: undoing it puts back what the
+// first record holds whatever later ones would. A deletion copies what it
+// records at once. Rolling back moves what a record holds into the document;
+// it copies only what another record still shares. Every object made while
 // an event is open belongs to it, as in a host: whoever made it (the module
 // through the SDK, the host importing a resource or loading a definition),
 // undoing the event removes it; only an object left out on purpose (a
@@ -54,8 +58,9 @@ public:
     struct Snapshot {
         ObjectId id = 0;
         // Null while the object has not changed since it was recorded. Kept
-        // apart, so recording an object costs a few bytes until it changes.
-        std::unique_ptr<ObjectData> data;
+        // apart, so recording an object costs a few bytes until it changes;
+        // shared by the snapshots that waited for the same change.
+        std::shared_ptr<ObjectData> data;
         Snapshot* nextWaiting = nullptr;  // another snapshot waiting for the same object
     };
     struct Record {
@@ -89,6 +94,9 @@ public:
         int32_t classesBefore = 0;
         // A redone step holds no records: undone, these go back.
         std::optional<Replay> redone;
+        // Taken at Begin (a redone step takes its own): tells this event's
+        // records from those of any other.
+        uint32_t serial = 0;
     };
 
     // The history of one document; the engine makes a new one with each
@@ -120,11 +128,27 @@ public:
     // (KeepMadeInLastStep), keeps it.
     void LeaveOut(ObjectId id);
 
-    // The object with its members and attached objects, recursively.
-    static std::vector<Snapshot> TakeSubtree(const Document& doc, ObjectId id);
-    // Puts the object and everything inside it back as `objects` held them;
-    // what was made inside it since goes.
-    static void RestoreSubtree(Document& doc, ObjectId id, const std::vector<Snapshot>& objects);
+    // The object with everything inside it as it is when this is made, each
+    // object copied at its first change (the copy shared with the records
+    // waiting for it): what a failed rebuild puts back. Lives no longer than
+    // the history it is made with.
+    class Checkpoint {
+    public:
+        Checkpoint(UndoManager& undo, ObjectId id);
+        ~Checkpoint();
+        Checkpoint(const Checkpoint&) = delete;
+        Checkpoint& operator=(const Checkpoint&) = delete;
+        Checkpoint(Checkpoint&&) = delete;
+        Checkpoint& operator=(Checkpoint&&) = delete;
+        // Puts the object and everything inside it back; what was made
+        // inside it since goes. Once: it then holds nothing.
+        void PutBack();
+
+    private:
+        UndoManager& m_undo;
+        ObjectId m_id;
+        std::vector<Snapshot> m_objects;  // stays where it is while the snapshots wait
+    };
 
     // Objects made from slot `from` on, while no step is open, belong to the
     // newest kept step when it ended there: the host's rebuilds of the
@@ -164,8 +188,17 @@ private:
     // that came since kept.
     void KeepCameSince(ObjectId id, const std::vector<ObjectId>& now, std::vector<ObjectId>& restored,
                        const std::unordered_set<ObjectId>& held) const;
-    // Puts a snapshot back, taking the object out of wherever it went since.
-    void Restore(Snapshot& snap);
+    // Puts a state back, taking the object out of wherever it went since.
+    void Restore(ObjectId id, ObjectData data);
+    // Snapshots of the object and everything inside it, empty: Wait links
+    // them once they have their place.
+    std::vector<Snapshot> SnapshotsOfSubtree(ObjectId id);
+    // Puts the object and everything inside it back as `objects` held them
+    // (an object that has not changed since stays as it is); what was made
+    // inside it since goes. The snapshots are emptied.
+    void RestoreSubtree(ObjectId id, std::vector<Snapshot>& objects);
+    // What a snapshot held, moved out unless another snapshot shares it.
+    static ObjectData Take(Snapshot& snap);
 
     Document& m_document;
     std::optional<Event> m_open;
@@ -176,6 +209,9 @@ private:
     // the others linked from it. Snapshots stay where their record put them
     // while events move, so the links hold until a rollback takes them out.
     std::vector<Snapshot*> m_waiting;
+    // By slot: the serial of the event that last recorded the object before
+    // a rebuild.
+    std::vector<uint32_t> m_rebuildRecordedIn;
     uint32_t m_serial = 0;
 
     // A step undone: what its undo touched, as it was after the step.

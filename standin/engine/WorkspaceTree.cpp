@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ObjectJson.h"
+#include "JsonPlace.h"
 
 namespace StandIn {
 
@@ -17,11 +17,7 @@ constexpr int32_t kRefused = 1;
 // Submenus nest no deeper when a file is read.
 constexpr int kMenuDepthLimit = 16;
 
-void Check(bool condition, const char* what) {
-    if (!condition) throw std::invalid_argument(what);
-}
-
-TXString Text(const json& j, const char* key) { return TXString(j.at(key).get<std::string>()); }
+TXString Text(const JsonPlace& j, const char* key) { return TXString(j.Member(key).Text()); }
 
 json MenuToJson(const WsMenu& menu);
 
@@ -49,34 +45,45 @@ json ToolToJson(const WsTool& tool) {
     return {{"id", tool.identifier.str()}, {"text", tool.text.str()}, {"number", tool.number}, {"stacked", stacked}};
 }
 
-WsMenu* MenuFromJson(WorkspaceTree& tree, const json& j, int depth) {
-    Check(depth < kMenuDepthLimit, "submenus nested too deep");
+WsMenu* MenuFromJson(WorkspaceTree& tree, const JsonPlace& j, int depth) {
+    if (depth >= kMenuDepthLimit) j.Refuse("submenus nested deeper than " + std::to_string(kMenuDepthLimit));
     WsMenu* menu = tree.MakeMenu();
     menu->identifier = Text(j, "id");
     menu->title = Text(j, "title");
-    menu->value = IntegerFromJson<int32_t>(j.at("value"));
-    for (const json& i : j.at("items")) {
+    menu->value = j.Member("value").Integer<int32_t>();
+    j.Member("items").ForEachElement([&](const JsonPlace& i) {
         WsItem* item = tree.Make<WsItem>();
         item->identifier = Text(i, "id");
         item->text = Text(i, "text");
-        item->number = IntegerFromJson<int16_t>(i.at("number"));
-        item->chunkItem = i.at("chunkItem").get<bool>();
-        for (const json& chunk : i.at("chunks")) item->chunks.emplace_back(chunk.get<std::string>());
-        if (i.contains("submenu")) item->submenu = MenuFromJson(tree, i.at("submenu"), depth + 1);
+        item->number = i.Member("number").Integer<int16_t>();
+        item->chunkItem = i.Member("chunkItem").Flag();
+        i.Member("chunks").ForEachElement([&](const JsonPlace& chunk) { item->chunks.emplace_back(chunk.Text()); });
+        if (i.Has("submenu")) item->submenu = MenuFromJson(tree, i.Member("submenu"), depth + 1);
         menu->items.push_back(item);
-    }
+    });
     return menu;
 }
 
-WsTool* ToolFromJson(WorkspaceTree& tree, const json& j, bool stackedAllowed) {
+WsTool* ToolFromJson(WorkspaceTree& tree, const JsonPlace& j, bool stackedAllowed) {
     WsTool* tool = tree.Make<WsTool>();
     tool->identifier = Text(j, "id");
     tool->text = Text(j, "text");
-    tool->number = IntegerFromJson<int16_t>(j.at("number"));
-    const json& stacked = j.at("stacked");
-    Check(stackedAllowed || stacked.empty(), "a stacked tool with tools stacked under it");
-    for (const json& each : stacked) tool->stacked.push_back(ToolFromJson(tree, each, false));
+    tool->number = j.Member("number").Integer<int16_t>();
+    const JsonPlace stacked = j.Member("stacked");
+    if (!stackedAllowed && !stacked.Value().empty()) stacked.Refuse("tools stacked under a stacked tool");
+    stacked.ForEachElement([&](const JsonPlace& each) { tool->stacked.push_back(ToolFromJson(tree, each, false)); });
     return tool;
+}
+
+// A palette's numbers by their keys, written as whole numbers.
+template <class Read>
+void NumberedMembers(const JsonPlace& j, Read read) {
+    j.ForEachMember([&](const std::string& key, const JsonPlace& value) {
+        int16_t number = 0;
+        if (!JsonPlace::ParseInteger(key, number))
+            j.Refuse("the key \"" + key + "\" is no whole number from -32768 to 32767");
+        read(number, value);
+    });
 }
 
 void CollectMenuIds(const WsMenu& menu, std::vector<TXString>& ids) {
@@ -289,35 +296,39 @@ json WorkspaceTree::ToJson() const {
     return {{"kind", "Rerurevidez stand-in workspace"}, {"version", 1}, {"menus", menus}, {"palettes", paletteList}};
 }
 
-std::unique_ptr<WorkspaceTree> WorkspaceTree::FromJson(const json& j) {
-    Check(j.is_object() && j.value("kind", "") == "Rerurevidez stand-in workspace", "not a workspace file");
-    Check(IntegerFromJson<int>(j.at("version")) == 1, "unknown workspace file version");
+std::unique_ptr<WorkspaceTree> WorkspaceTree::FromJson(const json& file) {
+    const JsonPlace j(file);
+    if (!j.Has("kind") || file["kind"] != "Rerurevidez stand-in workspace")
+        throw std::invalid_argument("not a workspace file");
+    if (j.Member("version").Integer<int>() != 1) throw std::invalid_argument("unknown workspace file version");
     auto tree = std::make_unique<WorkspaceTree>();
-    for (const json& m : j.at("menus")) tree->bar.menus.push_back(MenuFromJson(*tree, m, 0));
-    for (const json& p : j.at("palettes")) {
+    j.Member("menus").ForEachElement([&](const JsonPlace& m) { tree->bar.menus.push_back(MenuFromJson(*tree, m, 0)); });
+    j.Member("palettes").ForEachElement([&](const JsonPlace& p) {
         WsPalette* palette = tree->Make<WsPalette>();
         palette->identifier = Text(p, "id");
         palette->title = Text(p, "title");
-        palette->value = IntegerFromJson<int32_t>(p.at("value"));
-        const json& position = p.at("position");
-        Check(position.is_array() && position.size() == 2, "bad palette position");
-        palette->horizontal = IntegerFromJson<int16_t>(position[0]);
-        palette->vertical = IntegerFromJson<int16_t>(position[1]);
-        for (const auto& [key, on] : p.at("flags").items())
-            palette->flags[static_cast<int16_t>(std::stoi(key))] = on.get<bool>();
-        for (const auto& [key, v] : p.at("numbers").items())
-            palette->numbers[static_cast<int16_t>(std::stoi(key))] = IntegerFromJson<int16_t>(v);
-        for (const json& s : p.at("toolSets")) {
+        palette->value = p.Member("value").Integer<int32_t>();
+        const JsonPlace position = p.Member("position");
+        if (!position.Value().is_array() || position.Value().size() != 2)
+            position.Refuse("a position that is not two numbers");
+        int16_t* const coordinates[] = {&palette->horizontal, &palette->vertical};
+        size_t at = 0;
+        position.ForEachElement([&](const JsonPlace& each) { *coordinates[at++] = each.Integer<int16_t>(); });
+        NumberedMembers(p.Member("flags"), [&](int16_t key, const JsonPlace& on) { palette->flags[key] = on.Flag(); });
+        NumberedMembers(p.Member("numbers"),
+                        [&](int16_t key, const JsonPlace& v) { palette->numbers[key] = v.Integer<int16_t>(); });
+        p.Member("toolSets").ForEachElement([&](const JsonPlace& s) {
             WsToolSet* set = tree->Make<WsToolSet>();
             set->identifier = Text(s, "id");
             set->title = Text(s, "title");
             set->iconName = Text(s, "icon");
-            set->iconBytes = IntegerFromJson<size_t>(s.at("iconBytes"));
-            for (const json& t : s.at("tools")) set->tools.push_back(ToolFromJson(*tree, t, true));
+            set->iconBytes = s.Member("iconBytes").Integer<size_t>();
+            s.Member("tools").ForEachElement(
+                [&](const JsonPlace& t) { set->tools.push_back(ToolFromJson(*tree, t, true)); });
             palette->toolSets.push_back(set);
-        }
+        });
         tree->palettes.push_back(palette);
-    }
+    });
     return tree;
 }
 

@@ -88,15 +88,11 @@ public:
     [[nodiscard]] bool Keep(std::string& error) {
         if (m_kept || m_file.empty() || m_settings.All() == m_read) return true;
         m_kept = true;
-        if (m_refused) {
-            const std::filesystem::path damaged = m_file.string() + ".damaged";
-            std::error_code code;
-            std::filesystem::rename(m_file, damaged, code);
-            if (code && std::filesystem::exists(m_file)) {
-                error = "cannot move the damaged saved settings aside to " + damaged.string() + ": " + code.message();
-                return false;
-            }
-            if (!code) std::cerr << "rvhost: the damaged saved settings are kept as " << damaged.string() << "\n";
+        std::error_code code;
+        if (m_refused && std::filesystem::exists(m_file, code)) {
+            std::filesystem::path damaged;
+            if (!StandIn::KeepDamagedSavedSettings(m_file, damaged, error)) return false;
+            std::cerr << "rvhost: the damaged saved settings are kept as " << damaged.string() << "\n";
         }
         return StandIn::SaveSavedSettings(m_file, m_settings, error);
     }
@@ -135,14 +131,12 @@ void DocumentAndTarget(CLI::App& command, Arguments& arguments, const char* targ
     command.add_option("target", arguments.target, target)->required();
 }
 
-int Setting(StandIn::Engine& engine, const Arguments& arguments, std::string&) {
+int Setting(StandIn::Engine& engine, const Arguments& arguments, std::string& error) {
     StandIn::SavedSettingsStore& settings = engine.SavedSettings();
     const std::string& category = arguments.file;
     const std::string& key = arguments.name;
-    if (arguments.valueGiven->count() > 0) {
-        settings.Write(category, key, arguments.value);
-        return 0;
-    }
+    if (arguments.valueGiven->count() > 0)
+        return StandIn::StoreSavedSetting(settings, category, key, arguments.value, error) ? 0 : Fail(error);
     TXString value;
     if (!settings.Read(category, key, value)) return Fail("no saved setting \"" + key + "\" in \"" + category + "\"");
     std::cout << value.str() << "\n";

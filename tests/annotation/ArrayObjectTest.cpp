@@ -220,6 +220,31 @@ TEST_F(ArrayObjectTest, CopiesStandAtEveryPositionAndFollowTheCounts) {
     EXPECT_EQ(CopyOrigins(array), (std::vector<RVPoint3D>{{500, 500, 0}}));
 }
 
+// Every copy moves with a resize; the rollback puts each back as it was.
+TEST_F(ArrayObjectTest, AResizeCancelledOrUndoneLeavesEveryCopyAsItWas) {
+    const RVHandle array = FlatArray(3, 2);
+    const std::string before = DumpApartFromCounters(doc());
+    const std::vector<RVPoint3D> origins = CopyOrigins(array);
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "undone" : "cancelled");
+        {
+            const StandIn::HostCall call(engine.Parametrics());
+            UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Resize");
+            step.SetCommit(kept);
+            // As a command does, the change is recorded before it is made.
+            EXPECT_TRUE(step.RecordBeforeModify(array));
+            EXPECT_TRUE(RVFC::RVObjects::RVParametricObj(array).Set(SharedParam::kLength, 2000));
+            sdk.ResetObject(array);
+            engine.Parametrics().Drain();
+            EXPECT_NE(CopyOrigins(array), origins) << "the copies moved";
+        }
+        if (kept) {
+            ASSERT_TRUE(engine.Undo().UndoLast());
+        }
+        EXPECT_EQ(DocumentDifference(before, DumpApartFromCounters(doc())), "");
+    }
+}
+
 TEST_F(ArrayObjectTest, ARegenerationThatChangesNothingLeavesTheCopiesAlone) {
     const RVHandle array = FlatArray(2, 2);
     const std::vector<RVHandle> copies = Copies(array);

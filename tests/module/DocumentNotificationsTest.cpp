@@ -99,6 +99,7 @@ TEST_F(DocumentNotificationsTest, ContentInPlaceGivesNoAdvice) {
 }
 
 TEST_F(DocumentNotificationsTest, OpeningStampsTheDataVersionOnce) {
+    engine.Journal().KeepUndoCalls();
     Notify("DOCC");
     RVRecordFormatObj record(GetOrCreateModuleRecord());
     EXPECT_EQ(record.GetFieldInt("Version"), 20240401);
@@ -161,6 +162,7 @@ TEST_F(DocumentNotificationsTest, ADocumentWithoutAFileIsNotCheckedForSettings) 
 }
 
 TEST_F(DocumentNotificationsTest, WorkspaceAndCopyNotificationsChangeNothing) {
+    engine.Journal().KeepUndoCalls();
     GiveDocumentAFile();
     const std::string before = doc().Dump();
     Notify("NWKS");

@@ -104,6 +104,7 @@ TEST_F(ModuleRecordFormatsTest, ExistingObjectsAreLeftAsTheyAre) {
 }
 
 TEST_F(ModuleRecordFormatsTest, BuilderMakesEachKindAndSkipsUnknownOnes) {
+    engine.Journal().KeepUndoCalls();
     RecordFieldDefinitions definitions = {
         {"a3", {3, 1.0}},  // no such kind: skipped
         {"b8", {8, TXString("Round")}},

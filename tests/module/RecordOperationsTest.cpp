@@ -88,6 +88,7 @@ TEST_F(RecordOperationsTest, ListsFormatsByKindAndProperty900) {
 }
 
 TEST_F(RecordOperationsTest, AttachRecordIfMissingAttachesOnce) {
+    engine.Journal().KeepUndoCalls();
     Parametric("NK_SymbolObject", "Symbol Object", true);
     gSDK->AddFieldText(Format("SymbolObject_Label", true), "PolyName", 4, "");
     const RVHandle object = gSDK->CreateParametricObject("NK_SymbolObject");

@@ -7,6 +7,7 @@ using Calls = std::vector<std::string>;
 
 class UndoScopeTest : public ModuleFixture {
 protected:
+    UndoScopeTest() { engine.Journal().KeepUndoCalls(); }
     Calls& calls() { return engine.Journal().UndoCalls(); }
 };
 

@@ -192,6 +192,7 @@ protected:
 };
 
 TEST_F(DefaultReportsTest, AMissingTemplateIsBuiltInANewDocumentAtStartUpAndTheUserIsTold) {
+    engine.Journal().KeepUndoCalls();
     const std::string userDocument = DumpApartFromCounters(doc());
     DefaultReportBuilder().CreateDefaultReports(false);
 

@@ -210,4 +210,56 @@ TEST_F(SheetBlockReaderTest, CellsAreReadByTheirColumnsValueClass) {
     EXPECT_EQ(SheetCellValue(number(7), C::kText), V(TXString("7.000")));
 }
 
+// A cell without a value, or a number an integer field cannot hold, would
+// clear or bend its field: its block is set aside, naming the first such
+// cell; the index column only finds the row's object.
+TEST_F(SheetBlockReaderTest, ACellWithoutAValueItsFieldTakesSetsItsBlockAsideNamingTheCell) {
+    using C = WorksheetValueClass;
+    const SheetCell error{false, 0.0, "#DIV/0!", true};
+    const SheetCell noValue{false, 0.0, "", true};
+    const SheetCell huge{true, 1e30, "1E+30"};
+    const SheetCell seven{true, 7.0, "7"};
+    struct Case {
+        SheetCell cell;
+        WorksheetValueClass valueClass;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {error, C::kText, "Refused_NoValue"},
+        {noValue, C::kReal, "Refused_NoValue"},
+        {noValue, C::kBoolean, "Refused_NoValue"},
+        {huge, C::kInteger, "Refused_OutOfRange"},
+        {huge, C::kReal, nullptr},
+        {seven, C::kInteger, nullptr},
+        {seven, C::kText, nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* fault = SheetCellFault(c.cell, c.valueClass);
+        EXPECT_STREQ(fault, c.fault) << c.cell.text.str();
+    }
+
+    SheetGrid sheet = Grid({
+        {"Pumps"},
+        {"=Count", kIndex, "='Pump'.'Count'", "='Pump'.'Name'"},
+        {"kFunction", "kFieldLongInt", "kFieldLongInt", "kFieldText"},
+        {"1", "101", "2", "P1"},
+        {"1", "102", "3", "P2"},
+        {},
+        {"=Count", kIndex, "='Pump'.'Name'"},
+        {"kFunction", "kFieldLongInt", "kFieldText"},
+        {"1", "103", "P3"},
+    });
+    sheet.name = "Sheet";
+    sheet.cells[static_cast<size_t>(4 * sheet.columns + 2)] = huge;
+    sheet.cells[static_cast<size_t>(4 * sheet.columns + 3)] = error;
+    ImportedWorkbook file;
+    ReadSheetBlocks(sheet, file);
+    ASSERT_EQ(file.blocks.size(), 1u) << "the second block is read";
+    EXPECT_EQ(file.blocks[0].rows[0].cells.at(2).sheetValue, WorksheetValue(TXString("P3")));
+    ASSERT_EQ(file.refused.size(), 1u);
+    EXPECT_EQ(file.refused[0].worksheetName, TXString("Pumps"));
+    EXPECT_EQ(file.refused[0].why,
+              TXString("Sheet!C5: ") + TXString::LoadLocalized("WorksheetManager", "Refused_OutOfRange"));
+}
+
 }  // namespace sheet_block_reader_tests

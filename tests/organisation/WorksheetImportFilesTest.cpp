@@ -2,6 +2,7 @@
 #include <fstream>
 #include <new>
 
+#include "AddressSpaceLimit.h"
 #include "DialogReaders.h"
 #include "DocumentChecks.h"
 #include "FileChooserInterface.h"
@@ -66,9 +67,10 @@ protected:
 
     // The workbook of one sheet "Pumps" as the export writes it, the name
     // column of the first object's row holding `nameCell` (the XML of a
-    // cell's attributes and content), with these shared strings.
+    // cell's attributes and content), with these shared strings; the flow
+    // column of that row holds `flowCell` where it is given.
     std::filesystem::path Book(const std::string& nameCell, const char* strings = "<sst><si><t>Pumps</t></si></sst>",
-                               const char* file = "book.xlsx") {
+                               const char* file = "book.xlsx", const std::string& flowCell = "") {
         auto text = [](const std::string& t) { return " t=\"inlineStr\"><is><t>" + t + "</t></is>"; };
         auto number = [](double n) { return "><v>" + TXString::FromReal(n, 6).str() + "</v>"; };
         std::string sheet = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>";
@@ -79,8 +81,9 @@ protected:
         for (int i = 0; i < 3; ++i) {
             const std::string r = std::to_string(4 + i);
             const std::string nameXml = i == 0 ? nameCell : text("P" + std::to_string(i + 1));
+            const std::string flowXml = i == 0 && !flowCell.empty() ? flowCell : number(1.25 * (i + 1));
             sheet += "<row r=\"" + r + "\"><c r=\"A" + r + "\"" + number(IndexOf(pumps[i])) + "</c><c r=\"B" + r +
-                     "\"" + number(1.25 * (i + 1)) + "</c><c r=\"C" + r + "\"" + nameXml + "</c></row>";
+                     "\"" + flowXml + "</c><c r=\"C" + r + "\"" + nameXml + "</c></row>";
         }
         sheet += "</sheetData></worksheet>";
         std::string rels =
@@ -134,6 +137,62 @@ TEST_F(WorksheetImportFilesTest, AWellFormedWorkbookWritesItsChange) {
     EXPECT_TRUE(engine.Alerts().Entries().empty());
     EXPECT_EQ(changed, std::vector<RVHandle>{handle(pumps[0])});
     EXPECT_EQ(Field(pumps[0], name), Value(TXString("Renamed")));
+}
+
+// A cell's type never clears a field: a number or a boolean in a text column
+// imports as the text the sheet shows for it.
+TEST_F(WorksheetImportFilesTest, ANumberOrBooleanCellInATextColumnImportsAsTheTextTheSheetShows) {
+    struct Case {
+        const char* cell;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"><v>7</v>", "7"},
+        {"><v>-0.25</v>", "-0.25"},
+        {" t=\"n\"><f>3+4</f><v>7</v>", "7"},
+        {" t=\"b\"><v>1</v>", "TRUE"},
+        {" t=\"b\"><v>0</v>", "FALSE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        engine.Alerts().Clear();
+        EXPECT_EQ(Import({Book(c.cell)}), std::vector<RVHandle>{handle(pumps[0])});
+        EXPECT_TRUE(engine.Alerts().Entries().empty());
+        EXPECT_EQ(Field(pumps[0], name), Value(TXString(c.name)));
+    }
+}
+
+// A cell that holds no value its column could take (an error, a formula
+// without its result, a number with no digits, or one past what the field
+// holds) refuses its block, naming the cell; the field keeps its value.
+TEST_F(WorksheetImportFilesTest, ACellWithoutAValueItsColumnTakesRefusesItsBlockNamingTheCell) {
+    struct Case {
+        const char* nameCell;
+        const char* flowCell;
+        const char* place;
+    };
+    const Case cases[] = {
+        {" t=\"e\"><v>#DIV/0!</v>", "", "Pumps!C4"},
+        {"><f>1/0</f>", "", "Pumps!C4"},
+        {" t=\"str\"><f>A1</f>", "", "Pumps!C4"},
+        {" t=\"b\"><v></v>", "", "Pumps!C4"},
+        {" t=\"inlineStr\"><is><t>P1</t></is>", "><v></v>", "Pumps!B4"},
+        {" t=\"inlineStr\"><is><t>P1</t></is>", "><f>B5*2</f>", "Pumps!B4"},
+        {" t=\"inlineStr\"><is><t>P1</t></is>", " t=\"e\"><v>#N/A</v>", "Pumps!B4"},
+    };
+    const std::string before = DumpApartFromCounters(doc());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.nameCell) + c.flowCell);
+        engine.Alerts().Clear();
+        const std::filesystem::path book =
+            Book(c.nameCell, "<sst><si><t>Pumps</t></si></sst>", "book.xlsx", c.flowCell);
+        EXPECT_TRUE(Import({book}).empty());
+        ASSERT_EQ(engine.Alerts().Entries().size(), 1u);
+        const std::string advice = engine.Alerts().Entries()[0].advice.str();
+        EXPECT_NE(advice.find(book.string()), std::string::npos) << advice;
+        EXPECT_NE(advice.find(c.place), std::string::npos) << advice;
+        EXPECT_EQ(DumpApartFromCounters(doc()), before);
+    }
 }
 
 // A damaged cell, or text a record may not hold, refuses the whole file with
@@ -307,6 +366,47 @@ TEST_F(WorksheetImportFilesTest, AnAllocationFailureInTheImportLeavesTheDocument
     EXPECT_EQ(engine.Undo().History().size(), steps);
     ASSERT_EQ(engine.Alerts().Entries().size(), 1u);
     EXPECT_EQ(engine.Alerts().Entries()[0].message, TXString::LoadLocalized("WorksheetManager", "Alert_ImportFailed"));
+    // In the system's words, not the exception's.
+    EXPECT_EQ(engine.Alerts().Entries()[0].advice, TXString::LoadLocalized("WorksheetManager", "Failed_NoMemory"));
+}
+
+// A file too large for the memory left is refused like a damaged one: the
+// user is told, in the system's words, and nothing of it is written.
+TEST_F(WorksheetImportFilesTest, AFileThatDoesNotFitInMemoryIsToldAndNothingOfItIsWritten) {
+    if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+    std::string cells = "<worksheet><sheetData>";
+    for (int row = 1; row <= 900; ++row) {
+        cells += "<row>";
+        for (int column = 0; column < 1000; ++column) cells += "<c><v>1</v></c>";
+        cells += "</row>";
+    }
+    cells += "</sheetData></worksheet>";
+    std::vector<StandIn::ZipEntry> parts = {
+        {"_rels/.rels",
+         "<Relationships><Relationship Id=\"rId1\" Type=\"x/officeDocument\" Target=\"xl/workbook.xml\"/>"
+         "</Relationships>"},
+        {"xl/workbook.xml",
+         "<workbook xmlns:r=\"r\"><sheets><sheet name=\"Pumps\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+         "</Relationships>"},
+        {"xl/worksheets/sheet1.xml", cells}};
+    std::string bytes, error;
+    ASSERT_TRUE(StandIn::WriteZipArchive(parts, bytes, error)) << error;
+    parts.clear();
+    cells = {};
+    const std::filesystem::path large = folder.Write("large.xlsx", bytes);
+    const std::string before = DumpApartFromCounters(doc());
+    EXPECT_EXIT(
+        {
+            if (!LimitAddressSpaceGrowth(30u << 20)) std::_Exit(2);
+            const bool nothing = Import({large}).empty();
+            const auto& alerts = engine.Alerts().Entries();
+            const std::string advice = alerts.size() == 1 ? alerts[0].advice.str() : std::string();
+            std::fprintf(stderr, "%s\n", advice.c_str());
+            std::_Exit(nothing && DumpApartFromCounters(doc()) == before ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "large.xlsx: there is not enough memory to read it");
 }
 
 }  // namespace worksheet_import_files_tests

@@ -135,6 +135,7 @@ TEST_F(DataSerializerTest, DamagedOrMissingChunksLoadEmpty) {
 }
 
 TEST_F(DataSerializerTest, SavingReplacesTheChunkAndRecordsOnlyWhenAsked) {
+    engine.Journal().KeepUndoCalls();
     RVDataSerializerSimple first(object, tag);
     first.WriteInt(1, -1, 0, 1);
     first.WriteInt(1, -1, 1, 2);

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "ResourceFolderFixture.h"
+#include "core/host/UndoScope.h"
 #include "rvfc/RVCOMPtr.h"
+#include "sdk/SDKUndo.h"
 #include "settings/IMEPMaterialSupport.h"
 #include "settings/MaterialFolder.h"
 
@@ -382,4 +384,27 @@ TEST_F(MaterialCatalogueTest, AHeldListStaysValidForItsHolderAfterReloadsAndSave
     EXPECT_EQ(Names(*first), (std::vector<std::string>{"---", "Steel"}));
     EXPECT_EQ(Names(*support->GetMaterials(ToCode(Discipline::kDucting))),
               (std::vector<std::string>{"---", "Copper", "New", "Steel"}));
+}
+
+// Every recalculation makes an interface, and a regeneration of the drawing
+// makes one per component in one undo step: those share one look at the
+// folders. A file changed before the user's next action is seen in it, and
+// with no step open every interface looks.
+TEST_F(MaterialCatalogueTest, AFileChangedBetweenTwoActionsIsSeenInTheNext) {
+    const char* folder = "Ducting - Materials";
+    WriteMaterial(folder, "Steel.csv", std::string("Roughness;0.15\n") + kHeader);
+    const auto held = [&] { return Support()->GetMaterials(ToCode(Discipline::kDucting)); };
+    {
+        const UndoScope action = UndoScope::Begin(RVUndoEvent::kCommand, "First");
+        const auto first = held();
+        EXPECT_EQ(Names(*first), (std::vector<std::string>{"---", "Steel"}));
+        EXPECT_EQ(held(), first) << "one list for the step";
+    }
+    WriteMaterial(folder, "Zinc.csv", std::string("Roughness;0.2\n") + kHeader);
+    {
+        const UndoScope action = UndoScope::Begin(RVUndoEvent::kCommand, "Second");
+        EXPECT_EQ(Names(*held()), (std::vector<std::string>{"---", "Steel", "Zinc"}));
+    }
+    WriteMaterial(folder, "Copper.csv", std::string("Roughness;0.01\n") + kHeader);
+    EXPECT_EQ(Names(*held()), (std::vector<std::string>{"---", "Copper", "Steel", "Zinc"}));
 }

@@ -134,6 +134,50 @@ TEST_F(DocumentFileTest, SavedDocumentReopensEqualWithNewHandles) {
     EXPECT_EQ(DocumentFile::ToJson(doc()).at("document").at("slotCount"), doc().SlotCount());
 }
 
+// The file is written one object at a time; its text is still the dump of
+// the whole document's tree, byte for byte.
+TEST_F(DocumentFileTest, TheSavedTextIsTheDumpOfTheDocumentsTree) {
+    Populate();
+    std::string error;
+    ASSERT_TRUE(engine.SaveDocument(dir / "a.rvdoc", error)) << error;
+    EXPECT_EQ(ReadFile(dir / "a.rvdoc"), DocumentFile::ToJson(doc()).dump(1) + "\n");
+}
+
+// Class names are found by an index kept beside the list: it follows every
+// way the list changes (a class made, taken away by an undo, put back by a
+// redo, read from a file) and compares names without regard to ASCII case
+// only.
+TEST_F(DocumentFileTest, ClassesAreFoundByNameWhateverChangedTheList) {
+    Document& d = doc();
+    const int32_t supply = d.AddClass("Supply");
+    const int32_t exhaust = d.AddClass("Exhaust");
+    const int32_t umlaut = d.AddClass("Zuluft \xc3\xa4");
+    EXPECT_EQ(d.FindClass("SUPPLY"), supply);
+    EXPECT_EQ(d.AddClass("exhaust"), exhaust);
+    EXPECT_EQ(d.FindClass("zuluft \xc3\xa4"), umlaut);
+    EXPECT_EQ(d.FindClass("ZULUFT \xc3\x84"), -1);
+
+    Document::ClassTail tail = d.TakeClassesFrom(exhaust);
+    EXPECT_EQ(d.FindClass("exhaust"), -1);
+    EXPECT_EQ(d.FindClass("Zuluft \xc3\xa4"), -1);
+    EXPECT_EQ(d.FindClass("supply"), supply);
+    EXPECT_EQ(d.AddClass("EXHAUST"), exhaust);  // the freed id, under the new spelling
+    (void)d.TakeClassesFrom(exhaust);
+    ASSERT_TRUE(d.PutBackClasses(std::move(tail)));
+    EXPECT_EQ(d.FindClass("EXHAUST"), exhaust);
+    EXPECT_EQ(d.ClassName(exhaust), TXString("Exhaust"));
+    EXPECT_EQ(d.FindClass("Zuluft \xc3\xa4"), umlaut);
+
+    std::string error;
+    ASSERT_TRUE(engine.SaveDocument(dir / "a.rvdoc", error)) << error;
+    Engine other;
+    ASSERT_TRUE(other.OpenDocument(dir / "a.rvdoc", error)) << error;
+    EXPECT_EQ(other.GetDocument().FindClass("none"), 0);
+    EXPECT_EQ(other.GetDocument().FindClass("exhaust"), exhaust);
+    EXPECT_EQ(other.GetDocument().FindClass("ZULUFT \xc3\xa4"), umlaut);
+    EXPECT_EQ(other.GetDocument().AddClass("Supply"), supply);
+}
+
 TEST_F(DocumentFileTest, UndoWorksOnTheReopenedDocument) {
     Populate();
     std::string error;
@@ -179,6 +223,17 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndTheOpenDocumentStays) {
         {"repeated id", edited([&](auto& j) { j["objects"][last]["id"] = objects[0]["id"]; })},
         {"member missing", edited([](auto& j) { j["objects"][0]["members"].push_back(9999); })},
         {"wrong parent", edited([&](auto& j) { j["objects"][last]["parent"] = 0; })},
+        {"listed twice by its container", edited([](auto& j) {
+             auto& members = j["objects"][0]["members"];
+             members.push_back(members[0]);
+         })},
+        {"listed as member and as attached", edited([](auto& j) {
+             for (auto& o : j["objects"])
+                 if (!o["members"].empty()) {
+                     o["aux"].push_back(o["members"][0]);
+                     break;
+                 }
+         })},
         {"inside itself", edited([](auto& j) {
              j["objects"][0]["parent"] = 2;
              j["objects"][1]["members"].push_back(1);
@@ -391,6 +446,41 @@ TEST_F(DocumentFileTest, ValuesNestedBeyondTheBoundAreRefusedNamingTheFileAndThe
     WriteFile(dir / "deep.rvdoc", "{\"deep\": " + Nested(kMaxJsonLevels - 1) + ", \"more\": 1}");
     EXPECT_FALSE(engine.OpenDocument(dir / "deep.rvdoc", error));
     EXPECT_EQ(error.find("deeper"), std::string::npos) << error;
+}
+
+// The bounded reader builds its tree itself: within the bound it builds
+// what the library's parser builds, a key given again included, and refuses
+// what the library refuses.
+TEST_F(DocumentFileTest, TheBoundedReaderReadsAsTheLibraryDoes) {
+    // An object of more keys than are searched one by one, some given again
+    // among the first and among the later ones.
+    std::string manyKeys = "{";
+    for (int i = 0; i < 80; ++i) manyKeys += "\"k" + std::to_string(i % 60) + "\": " + std::to_string(i) + ", ";
+    manyKeys += "\"k5\": {\"k5\": [], \"k5\": [1]}}";
+    const std::string valid[] = {
+        "0",
+        "\"text \\\"quoted\\\" \\n\\u00e4 \xc3\xa4\"",
+        "[1, -2, 18446744073709551615, 2.5e-3, true, false, null, \"\", [], {}]",
+        "{\"b\": 1, \"a\": [{\"x\": 1, \"x\": 2}, {}], \"b\": {\"c\": null}}",
+        manyKeys,
+        "{\"deep\": " + Nested(kMaxJsonLevels - 2, "{\"a\": 1}") + "}",  // at the bound
+    };
+    for (const std::string& text : valid) {
+        SCOPED_TRACE(text.substr(0, 80));
+        std::string error;
+        const nlohmann::ordered_json read = ParseBoundedJson(text, error);
+        EXPECT_EQ(error, "");
+        const auto expected = nlohmann::ordered_json::parse(text);
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(read.dump(), expected.dump()) << "members in the order read";
+    }
+    for (const std::string text : {"", "[1,", "{\"a\" 1}", "{\"a\": 1} x", "[01]", "\"\\x\"", "\"\xff\""}) {
+        SCOPED_TRACE(text);
+        std::string error;
+        EXPECT_TRUE(ParseBoundedJson(text, error).is_discarded());
+        EXPECT_EQ(error, "not readable as JSON");
+        EXPECT_FALSE(nlohmann::ordered_json::accept(text));
+    }
 }
 
 TEST_F(DocumentFileTest, WorkspaceFilesNestedBeyondTheBoundAreRefusedNamingTheFileAndTheBound) {

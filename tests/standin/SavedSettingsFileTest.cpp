@@ -9,8 +9,11 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
+#include "Engine.h"
+#include "HostSDK.h"
 #include "SavedSettingsFile.h"
 #include "TempFolder.h"
 
@@ -133,6 +136,9 @@ TEST(SavedSettingsFileTest, ADamagedFileIsRefusedWithItsReasonAndTheSettingsStay
          "longer than 65536 bytes"},
         {SettingsText("\"\xC3\x28\""), "not readable as JSON"},
         {std::string((4 << 20) + 1, ' '), "larger than"},
+        // Nested past any depth the file has, then more members.
+        {std::string(60000, '[') + std::string(60000, ']') + ",1,2]", "nested deeper than 64 levels"},
+        {SettingsText(std::string(60000, '[') + std::string(60000, ']')), "nested deeper than 64 levels"},
     };
     const TempFolder temp;
     for (const Damaged& each : cases) {
@@ -163,6 +169,105 @@ TEST(SavedSettingsFileTest, AFileWithMoreSettingsThanTheBoundIsRefused) {
     EXPECT_EQ(store.Size(), 0u);
 }
 
+// Whatever the host accepts to write, it reads back.
+TEST(SavedSettingsFileTest, ASettingTheFileCouldNotHoldIsRefusedWhenWrittenAndNothingChanges) {
+    struct Refused {
+        std::string category, key, value, reason;
+    };
+    const std::string tooLong(64 * 1024 + 1, 'x');
+    const Refused cases[] = {
+        {"Norvaskel", "Long", tooLong, "its value is longer than 65536 bytes"},
+        {"Norvaskel", tooLong, "1", "its key is longer than 65536 bytes"},
+        {tooLong, "Long", "1", "its category is longer than 65536 bytes"},
+        {std::string("Norvaskel\0X", 11), "Key", "1", "its category holds a NUL character"},
+        {"Norvaskel", "Key", std::string("A\0B", 3), "its value holds a NUL character"},
+        {"Norvaskel", "Key", "\xC3\x28", "its value is not UTF-8 text"},
+    };
+    for (const Refused& each : cases) {
+        SCOPED_TRACE(each.reason);
+        StandIn::SavedSettingsStore store;
+        store.Write("Norvaskel", "Key", "kept");
+        const StandIn::SavedSettingsStore::Values before = store.All();
+        std::string error;
+        EXPECT_FALSE(StandIn::StoreSavedSetting(store, each.category, each.key, each.value, error));
+        EXPECT_NE(error.find("cannot be saved: " + each.reason), std::string::npos) << error;
+        EXPECT_LT(error.size(), 300u) << "a long name is cut short";
+        EXPECT_EQ(store.All(), before);
+    }
+    // At the bound each text is taken.
+    const TempFolder temp;
+    const std::filesystem::path file = temp.path() / "saved-settings.json";
+    const std::string longest(64 * 1024, 'x');
+    StandIn::SavedSettingsStore store;
+    std::string error;
+    ASSERT_TRUE(StandIn::StoreSavedSetting(store, longest, longest, longest, error)) << error;
+    ASSERT_TRUE(StandIn::SaveSavedSettings(file, store, error)) << error;
+    StandIn::SavedSettingsStore read;
+    ASSERT_TRUE(StandIn::LoadSavedSettings(file, read, error)) << error;
+    EXPECT_EQ(read.All(), store.All());
+}
+
+// The file's own bounds: the number of settings and its size.
+TEST(SavedSettingsFileTest, WritesStopAtTheBoundsOfTheFileAndWhatWasWrittenIsReadBack) {
+    const TempFolder temp;
+    const std::filesystem::path file = temp.path() / "saved-settings.json";
+    std::string error;
+    StandIn::SavedSettingsStore many;
+    for (int i = 0; i < 65536; ++i)
+        ASSERT_TRUE(StandIn::StoreSavedSetting(many, "C", std::to_string(i), "", error)) << error;
+    EXPECT_FALSE(StandIn::StoreSavedSetting(many, "C", "one more", "", error));
+    EXPECT_NE(error.find("at most 65536 settings"), std::string::npos) << error;
+    EXPECT_TRUE(StandIn::StoreSavedSetting(many, "C", "7", "a setting there is changed", error)) << error;
+    ASSERT_TRUE(StandIn::SaveSavedSettings(file, many, error)) << error;
+    StandIn::SavedSettingsStore read;
+    ASSERT_TRUE(StandIn::LoadSavedSettings(file, read, error)) << error;
+    EXPECT_EQ(read.All(), many.All());
+
+    // Values that take twice their length in the file, until it is full.
+    StandIn::SavedSettingsStore large;
+    ASSERT_TRUE(StandIn::StoreSavedSetting(large, "Escaped", "Texts", "\"\\\n\t\x01 Zürich €", error)) << error;
+    int written = 0;
+    while (StandIn::StoreSavedSetting(large, "Large", std::to_string(written), std::string(64 * 1024, '"'), error))
+        ++written;
+    EXPECT_EQ(written, 31);
+    EXPECT_NE(error.find("larger than 4194304 bytes"), std::string::npos) << error;
+    EXPECT_TRUE(StandIn::StoreSavedSetting(large, "Large", "0", "shorter", error)) << error;
+    ASSERT_TRUE(StandIn::SaveSavedSettings(file, large, error)) << error;
+    EXPECT_EQ(std::filesystem::file_size(file), StandIn::SavedSettingsFileBytes(large));
+    ASSERT_TRUE(StandIn::LoadSavedSettings(file, read, error)) << error;
+    EXPECT_EQ(read.All(), large.All());
+}
+
+TEST(SavedSettingsFileTest, TheModuleIsToldOnceWhenASettingItWritesCannotBeSaved) {
+    StandIn::Engine engine;
+    const std::string tooLong(70000, 'x');
+    EXPECT_TRUE(engine.SDK().WriteSavedSetting("Norvaskel", "Long", "short"));
+    EXPECT_FALSE(engine.SDK().WriteSavedSetting("Norvaskel", "Long", tooLong));
+    EXPECT_FALSE(engine.SDK().WriteSavedSetting("Norvaskel", "Long", tooLong + "y"));
+    TXString value;
+    EXPECT_TRUE(engine.SDK().ReadSavedSetting("Norvaskel", "Long", value));
+    EXPECT_EQ(value, "short");
+    ASSERT_EQ(engine.Alerts().Entries().size(), 1u);
+    EXPECT_NE(engine.Alerts().Entries()[0].message.str().find(
+                  "\"Long\" of \"Norvaskel\" cannot be saved: its value is longer than 65536 bytes"),
+              std::string::npos)
+        << engine.Alerts().Entries()[0].message.str();
+}
+
+TEST(SavedSettingsFileTest, TheHostRefusesToSaveASettingItCouldNotReadBack) {
+    const TempFolder temp;
+    const ScopedVariable config("XDG_CONFIG_HOME", temp.path().c_str());
+    ASSERT_EQ(Rvhost(temp, "setting Norvaskel DefaultProfile 2").status, 0);
+    const std::string saved = temp.Read("rvhost/saved-settings.json");
+    const HostRun write = Rvhost(temp, "setting User long " + std::string(70000, 'x'));
+    EXPECT_NE(write.status, 0);
+    EXPECT_NE(write.err.find("cannot be saved: its value is longer than 65536 bytes"), std::string::npos) << write.err;
+    EXPECT_EQ(temp.Read("rvhost/saved-settings.json"), saved);
+    const HostRun read = Rvhost(temp, "setting Norvaskel DefaultProfile");
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, "2\n");
+}
+
 TEST(SavedSettingsFileTest, ASettingChangedInOneRunOfTheHostIsReadInTheNext) {
     const TempFolder temp;
     const ScopedVariable config("XDG_CONFIG_HOME", temp.path().c_str());
@@ -188,6 +293,36 @@ TEST(SavedSettingsFileTest, TheHostStartsFromNoSettingsWhenTheFileIsDamagedAndKe
     EXPECT_EQ(write.status, 0) << write.err;
     EXPECT_EQ(temp.Read("rvhost/saved-settings.json.damaged"), SettingsText(R"({"category": "Norvaskel"})"));
     EXPECT_EQ(Rvhost(temp, "setting Norvaskel DefaultProfile").out, "1\n");
+}
+
+// Nested past what the reader builds: the host starts, from no settings.
+TEST(SavedSettingsFileTest, TheHostStartsWhenTheSavedSettingsFileIsNestedDeep) {
+    const TempFolder temp;
+    const ScopedVariable config("XDG_CONFIG_HOME", temp.path().c_str());
+    temp.Write("rvhost/saved-settings.json", std::string(60000, '[') + std::string(60000, ']') + ",1,2]");
+    const HostRun read = Rvhost(temp, "setting Norvaskel DefaultProfile");
+    EXPECT_EQ(read.status, 1) << read.err;
+    EXPECT_NE(read.err.find("nested deeper than 64 levels"), std::string::npos) << read.err;
+    EXPECT_NE(read.err.find("starting from no saved settings"), std::string::npos) << read.err;
+}
+
+TEST(SavedSettingsFileTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
+    const TempFolder temp;
+    const ScopedVariable config("XDG_CONFIG_HOME", temp.path().c_str());
+    std::set<std::string> damaged;
+    for (int run = 0; run < 3; ++run) {
+        damaged.insert("damaged " + std::to_string(run));
+        temp.Write("rvhost/saved-settings.json", "damaged " + std::to_string(run));
+        const HostRun write = Rvhost(temp, "setting Norvaskel DefaultProfile " + std::to_string(run));
+        EXPECT_EQ(write.status, 0) << write.err;
+        EXPECT_NE(write.err.find("the damaged saved settings are kept as"), std::string::npos) << write.err;
+    }
+    std::set<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path() / "rvhost"))
+        if (entry.path().filename() != "saved-settings.json")
+            kept.insert(temp.Read("rvhost/" + entry.path().filename().string()));
+    EXPECT_EQ(kept, damaged);
+    EXPECT_EQ(Rvhost(temp, "setting Norvaskel DefaultProfile").out, "2\n");
 }
 
 }  // namespace

@@ -145,3 +145,42 @@ TEST(LayerViewsTest, EachLayerKeepsItsViewUntilTheNextDocument) {
     EXPECT_EQ(sdk.GetLayerProjection(sdk.GetActiveLayer()), RVProjection::kPlan);
     EXPECT_EQ(sdk.GetCurrentViewCode(), 1);
 }
+
+namespace {
+
+std::vector<RVHandle> ChangedSince(HostSDK& sdk, uint64_t mark, bool& known) {
+    std::vector<RVHandle> visited;
+    known = sdk.ForEachObjectChangedSince(
+        mark, [](RVHandle object, void* context) { static_cast<std::vector<RVHandle>*>(context)->push_back(object); },
+        &visited);
+    return visited;
+}
+
+}  // namespace
+
+TEST_F(TraversalTest, TheObjectsChangedSinceAMarkAreVisitedOnceEachTheLatestFirst) {
+    const uint64_t mark = sdk.GetDocumentChangeMark();
+    bool known = false;
+    EXPECT_TRUE(ChangedSince(sdk, mark, known).empty());
+    EXPECT_TRUE(known);
+    doc.Edit(loose);
+    const RVHandle gone = engine.Handle(member);
+    doc.Remove(member);
+    doc.Edit(loose);
+    const std::vector<RVHandle> changed = ChangedSince(sdk, mark, known);
+    // The removed member's group changed with it; the loose object once,
+    // at its latest change.
+    EXPECT_EQ(changed, (std::vector<RVHandle>{engine.Handle(loose), gone, engine.Handle(group)}));
+    EXPECT_EQ(sdk.GetObjectTypeCode(gone), RVObjectType::kNone) << "a removed object is named by a stale handle";
+    const uint64_t later = sdk.GetDocumentChangeMark();
+    sdk.SetLayerElevation(engine.Handle(other), 100);
+    EXPECT_EQ(ChangedSince(sdk, later, known), Handles({other}));
+}
+
+TEST_F(TraversalTest, AMarkOfAnotherDocumentListsNothingAndSaysSo) {
+    const uint64_t mark = sdk.GetDocumentChangeMark();
+    engine.NewDocument();
+    bool known = true;
+    EXPECT_TRUE(ChangedSince(sdk, mark, known).empty());
+    EXPECT_FALSE(known);
+}

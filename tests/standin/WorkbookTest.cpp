@@ -5,12 +5,14 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "AddressSpaceLimit.h"
 #include "ColorPalette.h"
 #include "Engine.h"
 #include "PythonScripts.h"
 #include "TempFolder.h"
 #include "filing/HostFile.h"
 #include "workbook/EngineWorkbook.h"
+#include "workbook/XlsxWorkbook.h"
 #include "workbook/ZipArchive.h"
 
 using namespace StandIn;
@@ -203,23 +205,29 @@ TEST_F(WorkbookTest, AZipEntryLargerThanTheLimitIsRefusedWhateverItsHeaderSays) 
     EXPECT_EQ(parts[0].bytes.size(), 1u << 20);
 }
 
-// A workbook of the given sheet entries (name, relationship id) over one
-// sheet part, with these shared strings.
-std::string PackedBook(const std::string& sheetEntries, const std::string& sheet, const std::string& strings) {
-    const std::vector<ZipEntry> parts = {
-        {"[Content_Types].xml", "<Types/>"},
-        {"_rels/.rels",
-         "<Relationships><Relationship Id=\"rId1\" Type=\"x/officeDocument\" Target=\"xl/workbook.xml\"/>"
-         "</Relationships>"},
-        {"xl/workbook.xml", "<workbook xmlns:r=\"r\"><sheets>" + sheetEntries + "</sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels",
-         "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-         "<Relationship Id=\"rId2\" Type=\"x/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"},
-        {"xl/worksheets/sheet1.xml", sheet},
-        {"xl/sharedStrings.xml", strings}};
+// The parts of a workbook of the given sheet entries (name, relationship id)
+// over one sheet part, with these shared strings.
+std::vector<ZipEntry> BookParts(const std::string& sheetEntries, const std::string& sheet, const std::string& strings) {
+    return {{"[Content_Types].xml", "<Types/>"},
+            {"_rels/.rels",
+             "<Relationships><Relationship Id=\"rId1\" Type=\"x/officeDocument\" Target=\"xl/workbook.xml\"/>"
+             "</Relationships>"},
+            {"xl/workbook.xml", "<workbook xmlns:r=\"r\"><sheets>" + sheetEntries + "</sheets></workbook>"},
+            {"xl/_rels/workbook.xml.rels",
+             "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+             "<Relationship Id=\"rId2\" Type=\"x/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"},
+            {"xl/worksheets/sheet1.xml", sheet},
+            {"xl/sharedStrings.xml", strings}};
+}
+
+std::string Packed(const std::vector<ZipEntry>& parts) {
     std::string bytes, error;
     EXPECT_TRUE(WriteZipArchive(parts, bytes, error)) << error;
     return bytes;
+}
+
+std::string PackedBook(const std::string& sheetEntries, const std::string& sheet, const std::string& strings) {
+    return Packed(BookParts(sheetEntries, sheet, strings));
 }
 
 std::string SheetEntries(int count) {
@@ -286,8 +294,10 @@ TEST_F(WorkbookTest, ADamagedCellRefusesTheFileNamingTheCell) {
         {"<c r=\"B3\"><v>1</v></c>", "the cell reference \"B3\" in row 2 of sheet S1 does not parse"},
         {"<c r=\"B2\"><v>1e999</v></c>", "cell B2 of sheet S1: the number \"1e999\" does not parse"},
         {"<c r=\"B2\" t=\"q\"><v>1</v></c>", "cell B2 of sheet S1: unknown cell type \"q\""},
-        {"<c r=\"B2\" t=\"inlineStr\"><is><t>\xC3\x28</t></is></c>", "cell B2 of sheet S1: its text is not UTF-8"},
-        {"<c r=\"B2\" t=\"str\"><v>\xED\xA0\x80</v></c>", "cell B2 of sheet S1: its text is not UTF-8"},
+        {"<c r=\"B2\" t=\"inlineStr\"><is><t>\xC3\x28</t></is></c>",
+         "sheet S1 (xl/worksheets/sheet1.xml): line 1: its text is not UTF-8"},
+        {"<c r=\"B2\" t=\"str\"><v>\xED\xA0\x80</v></c>",
+         "sheet S1 (xl/worksheets/sheet1.xml): line 1: its text is not UTF-8"},
     };
     for (const Case& c : cases) {
         const std::string sheet =
@@ -308,11 +318,216 @@ TEST_F(WorkbookTest, ADamagedCellRefusesTheFileNamingTheCell) {
     ASSERT_TRUE(WriteZipArchive(parts, bytes, error));
     XlsxWorkbook book;
     EXPECT_FALSE(book.Load(bytes, error));
-    EXPECT_EQ(error, "shared string 0 is not UTF-8 text");
+    EXPECT_EQ(error, "the shared strings (xl/sharedStrings.xml): line 1: its text is not UTF-8");
     std::erase_if(parts, [](const ZipEntry& part) { return part.name == "xl/sharedStrings.xml"; });
     ASSERT_TRUE(WriteZipArchive(parts, bytes, error));
     EXPECT_FALSE(book.Load(bytes, error));
     EXPECT_EQ(error, "cell A1 of sheet S1: shared string 0 is not in the file (it has 0)");
+}
+
+// Every part the reader reads is taken only when it is well-formed XML
+// without a DOCTYPE: an entity a DOCTYPE declares is never expanded, and
+// one it does not is no text of a cell.
+TEST_F(WorkbookTest, EveryPartIsReadOnlyWhenWellFormedWithoutADoctype) {
+    const std::string sheet = "<worksheet><sheetData><row><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>";
+    const std::string strings = "<sst><si><t>a</t></si></sst>";
+    struct Case {
+        const char* part;
+        std::string content;
+        const char* fault;
+    };
+    const std::string doctype = "<!DOCTYPE x [<!ENTITY x \"P1\">]>";
+    const Case cases[] = {
+        {"xl/worksheets/sheet1.xml",
+         doctype +
+             "<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>&x;</t></is></c></row></sheetData></worksheet>",
+         "DOCTYPE"},
+        {"xl/worksheets/sheet1.xml",
+         "<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>&x;</t></is></c></row></sheetData></worksheet>",
+         "entity"},
+        {"xl/worksheets/sheet1.xml", sheet + "<worksheet/>", "after its root element"},
+        {"xl/sharedStrings.xml", doctype + strings, "DOCTYPE"},
+        {"xl/sharedStrings.xml", "<sst><si><t>&x;</t></si></sst>", "entity"},
+        {"xl/workbook.xml",
+         doctype +
+             "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>",
+         "DOCTYPE"},
+        {"xl/_rels/workbook.xml.rels", doctype + "<Relationships/>", "DOCTYPE"},
+        {"_rels/.rels", doctype + "<Relationships/>", "DOCTYPE"},
+        {"[Content_Types].xml", doctype + "<Types/>", "DOCTYPE"},
+        {"[Content_Types].xml", "<Types>", "ends"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.part) + ": " + c.content);
+        std::vector<ZipEntry> parts = BookParts(SheetEntries(1), sheet, strings);
+        for (ZipEntry& part : parts)
+            if (part.name == c.part) part.bytes = c.content;
+        XlsxWorkbook book;
+        std::string error;
+        EXPECT_FALSE(book.Load(Packed(parts), error));
+        EXPECT_NE(error.find(c.part), std::string::npos) << error;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+    }
+}
+
+// A sheet added to a workbook that binds the usual prefix to another name
+// is listed under a prefix of its own: the saved workbook part stays well
+// formed and reads again.
+TEST_F(WorkbookTest, ASheetAddedUnderATakenPrefixLeavesAWorkbookThatReadsAgain) {
+    const std::string sheet = "<worksheet><sheetData><row><c><v>1</v></c></row></sheetData></worksheet>";
+    XlsxWorkbook book;
+    std::string error;
+    ASSERT_TRUE(book.Load(PackedBook(SheetEntries(1), sheet, "<sst/>"), error)) << error;
+    ASSERT_TRUE(book.AddSheet("Added"));
+    std::string saved;
+    ASSERT_TRUE(book.Save(saved, error)) << error;
+    XlsxWorkbook again;
+    ASSERT_TRUE(again.Load(saved, error)) << error;
+    EXPECT_EQ(again.SheetCount(), 2u);
+    EXPECT_NE(again.FindSheet("Added"), nullptr);
+}
+
+// Two entries of one name (part names ignore letter case), or two sheets of
+// one title, leave it open which is meant: the file is refused, naming them.
+TEST_F(WorkbookTest, DuplicateZipEntriesAndRepeatedSheetTitlesRefuseTheFileNamingThem) {
+    const std::string sheet = "<worksheet><sheetData><row><c><v>1</v></c></row></sheetData></worksheet>";
+    std::vector<ZipEntry> parts = BookParts(SheetEntries(1), sheet, "<sst/>");
+    parts.push_back({"xl/worksheets/sheetX.xml", "<worksheet/>"});
+    // Same length, so the archive stays whole with the name changed in it.
+    std::string bytes = Packed(parts);
+    for (size_t at = bytes.find("sheetX.xml"); at != std::string::npos; at = bytes.find("sheetX.xml", at))
+        bytes.replace(at, 10, "sheet1.xml");
+    XlsxWorkbook book;
+    std::string error;
+    EXPECT_FALSE(book.Load(bytes, error));
+    EXPECT_EQ(error, "the archive holds two entries named \"xl/worksheets/sheet1.xml\"");
+
+    parts.back().name = "XL/Worksheets/Sheet1.xml";
+    EXPECT_FALSE(book.Load(Packed(parts), error));
+    EXPECT_EQ(error,
+              "the archive holds two entries named \"xl/worksheets/sheet1.xml\" and \"XL/Worksheets/Sheet1.xml\", "
+              "which name one part");
+
+    parts = BookParts(
+        "<sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/><sheet name=\"DATA\" sheetId=\"2\" r:id=\"rId3\"/>", sheet,
+        "<sst/>");
+    for (ZipEntry& part : parts)
+        if (part.name == "xl/_rels/workbook.xml.rels")
+            part.bytes.insert(part.bytes.find("</Relationships>"),
+                              "<Relationship Id=\"rId3\" Type=\"x/worksheet\" Target=\"worksheets/sheet2.xml\"/>");
+    parts.push_back({"xl/worksheets/sheet2.xml", sheet});
+    EXPECT_FALSE(book.Load(Packed(parts), error));
+    EXPECT_EQ(error, "sheets 1 and 2 are both titled \"Data\" (the second as \"DATA\")");
+}
+
+// Each bound is checked as the file is read, before what it bounds is built;
+// past one the file is refused, with the place and the bound named.
+TEST_F(WorkbookTest, EveryBoundIsCheckedWhileReadingAndNamedWithItsPlace) {
+    const std::string fourCells = "<worksheet><sheetData><row r=\"2\">" + std::string("<c><v>1</v></c>") +
+                                  "<c><v>2</v></c><c s=\"1\"/><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>";
+    std::string columns = "<worksheet><cols>";
+    for (int i = 0; i < 6; ++i) columns += "<col min=\"1\" max=\"1\"/>";
+    columns += "</cols><sheetData/></worksheet>";
+    struct Case {
+        XlsxLimits limits;
+        std::vector<ZipEntry> parts;
+        std::string error;
+    };
+    const auto limited = [](auto set) {
+        XlsxLimits limits;
+        set(limits);
+        return limits;
+    };
+    std::vector<ZipEntry> manyTypes = BookParts(SheetEntries(1), fourCells, "<sst><si/></sst>");
+    manyTypes[0].bytes = "<Types>";
+    for (int i = 0; i < 12; ++i) manyTypes[0].bytes += "<Default/>";
+    manyTypes[0].bytes += "</Types>";
+    const Case cases[] = {
+        {limited([](XlsxLimits& l) { l.maxCells = 3; }), BookParts(SheetEntries(1), fourCells, "<sst><si/></sst>"),
+         "cell D2 of sheet S1: its sheets hold more than 3 cells"},
+        {limited([](XlsxLimits& l) { l.maxSharedStrings = 2; }),
+         BookParts(SheetEntries(1), fourCells, "<sst><si/><si><t>b</t></si><si/></sst>"),
+         "shared string 2: the file holds more than 2 shared strings"},
+        {limited([](XlsxLimits& l) { l.maxCellText = 3; }),
+         BookParts(SheetEntries(1), fourCells, "<sst><si><t>abcd</t></si></sst>"),
+         "shared string 0: its shared strings hold more than 3 bytes of text"},
+        {limited([](XlsxLimits& l) { l.maxPartNodes = 10; }), manyTypes,
+         "part [Content_Types].xml holds more than 10 elements and attributes"},
+        {limited([](XlsxLimits& l) { l.maxPartNodes = 10; }), BookParts(SheetEntries(1), columns, "<sst/>"),
+         "sheet S1 (xl/worksheets/sheet1.xml) holds more than 10 elements and attributes besides its rows and "
+         "cells"},
+    };
+    for (const Case& c : cases) {
+        XlsxWorkbook book;
+        std::string error;
+        EXPECT_FALSE(book.Load(Packed(c.parts), error, c.limits)) << c.error;
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(book.Load(Packed(c.parts), error)) << error << " (within the default bounds)";
+    }
+}
+
+// Files of a hundred kilobytes that expand to millions of shared strings or
+// cells are refused once the bound is passed, having built no more than it
+// allows: well within 100 MB.
+TEST_F(WorkbookTest, MillionsOfEmptySharedStringsOrStyledCellsAreRefusedWithinAHundredMegabytes) {
+    if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+    const std::string sheet = "<worksheet><sheetData><row><c><v>1</v></c></row></sheetData></worksheet>";
+    std::string strings = "<sst>";
+    for (int i = 0; i < 13'000'000; ++i) strings += "<si/>";
+    strings += "</sst>";
+    const std::string manyStrings = PackedBook(SheetEntries(1), sheet, strings);
+    strings = {};
+    std::string cells = "<worksheet><sheetData>";
+    for (int row = 1; row <= 5000; ++row) {
+        cells += "<row>";
+        for (int column = 0; column < 1000; ++column) cells += "<c s=\"1\"/>";
+        cells += "</row>";
+    }
+    cells += "</sheetData></worksheet>";
+    const std::string manyCells = PackedBook(SheetEntries(1), cells, "<sst/>");
+    cells = {};
+    EXPECT_LT(manyStrings.size(), 150'000u);
+    EXPECT_LT(manyCells.size(), 250'000u);
+    for (const auto& [bytes, bound] : {std::pair{&manyStrings, std::string("more than 1000000 shared strings")},
+                                       std::pair{&manyCells, std::string("more than 1000000 cells")}}) {
+        EXPECT_EXIT(
+            {
+                if (!LimitAddressSpaceGrowth(100u << 20)) std::_Exit(2);
+                XlsxWorkbook book;
+                std::string error;
+                const bool loaded = book.Load(*bytes, error);
+                std::fprintf(stderr, "%s\n", error.c_str());
+                std::_Exit(!loaded && error.find(bound) != std::string::npos ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), bound);
+    }
+}
+
+// Memory running out while a file is read is told in the system's words,
+// and the workbook stays as it was.
+TEST_F(WorkbookTest, AWorkbookThatDoesNotFitInMemoryIsToldAsSuch) {
+    if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+    std::string cells = "<worksheet><sheetData>";
+    for (int row = 1; row <= 900; ++row) {
+        cells += "<row>";
+        for (int column = 0; column < 1000; ++column) cells += "<c><v>1</v></c>";
+        cells += "</row>";
+    }
+    cells += "</sheetData></worksheet>";
+    folder.Write("large.xlsx", PackedBook(SheetEntries(1), cells, "<sst/>"));
+    cells = {};
+    auto file = File("large.xlsx");
+    EngineWorkbook book;
+    ASSERT_TRUE(book.AddSheet("Kept"));
+    EXPECT_EXIT(
+        {
+            if (!LimitAddressSpaceGrowth(30u << 20)) std::_Exit(2);
+            const bool opened = book.Open(file.get());
+            const std::string why = book.GetOpenError().str();
+            std::fprintf(stderr, "%s\n", why.c_str());
+            std::_Exit(!opened && book.GetSheetCount() == 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "there is not enough memory to read it");
 }
 
 // Why a file did not open reaches the caller.
@@ -408,7 +623,7 @@ book.save()py" + Py(folder.path() / "in.xlsx") +
     };
     for (const Expected& e :
          {Expected{0, 0, false, 0, "Ducts"}, Expected{2, 0, false, 0, "=RUNSCRIPT(120; 'x')"},
-          Expected{2, 1, true, 42, "42"}, Expected{2, 2, true, -2.75, "-2.75"}, Expected{2, 3, true, 1, "1"},
+          Expected{2, 1, true, 42, "42"}, Expected{2, 2, true, -2.75, "-2.75"}, Expected{2, 3, true, 1, "TRUE"},
           Expected{2, 4, false, 0, "shared"}, Expected{3, 4, false, 0, "shared"}}) {
         HostWorkbookCell cell;
         ASSERT_TRUE(sheet->GetCell(e.row, e.column, cell));

@@ -34,6 +34,7 @@ private:
 
 class UndoDialogTest : public ModuleFixture {
 protected:
+    UndoDialogTest() { engine.Journal().KeepUndoCalls(); }
     RVHandle Layer() { return handle(doc().ActiveLayer()); }
     Calls& calls() { return engine.Journal().UndoCalls(); }
     size_t Count(const std::string& call) { return std::count(calls().begin(), calls().end(), call); }

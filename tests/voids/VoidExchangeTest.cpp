@@ -17,6 +17,7 @@
 #include "voids/RVVoidObj.h"
 #include "voids/VoidExchange.h"
 #include "voids/VoidStorage.h"
+#include "voids/dialogs/ManageVoidsLinks.h"
 
 namespace void_exchange_tests {
 
@@ -61,7 +62,8 @@ protected:
     }
     std::string Export(std::vector<VoidProperties> listed, const std::string& name = "out.xml") {
         engine.Dialogs().Script(StandIn::DialogScript().SetText(StandIn::ChooserItem::kName, name).OK());
-        EXPECT_TRUE(ExportVoids(listed));
+        TXString refused;
+        EXPECT_TRUE(ExportVoids(listed, refused)) << refused.str();
         return temp.Read(name);
     }
     VoidImportSummary Import(const std::string& name = "out.xml") {
@@ -78,7 +80,10 @@ protected:
         EXPECT_EQ(file->SetByFullPath((temp.path() / "read.xml").string()), 0);
         EXPECT_EQ(xml->ReadFromFile(file.get()), 0);
         EXPECT_EQ(xml->GetRootElement(root), 0);
-        return root ? ReadVoidExchange(*root) : VoidExchangeContent();
+        TXString refused;
+        const VoidExchangeContent content = root ? ReadVoidExchange(*root, refused) : VoidExchangeContent();
+        EXPECT_TRUE(refused.IsEmpty()) << refused.str();
+        return content;
     }
 };
 
@@ -251,6 +256,90 @@ TEST_F(VoidExchangeTest, AnExportFromAnyContentIsWellFormedXml) {
     ASSERT_FALSE(back.voids[0].comments.empty());
     EXPECT_EQ(back.voids[0].comments.back().text, XmlWritableText(LoadVoidComments(listed[0].handle).back().text));
     EXPECT_EQ(back.voids[0].properties.className, XmlWritableText(TXString(odd)));
+}
+
+// A text past the bound (a 15 MiB owner name once went out whole, in a file
+// common XML readers refuse) is refused by the export, which writes nothing.
+TEST_F(VoidExchangeTest, AnExportWithATextPastTheBoundIsRefusedNamingItAndWritesNothing) {
+    const std::string tooLong(kMaxVoidExchangeText + 1, 'x');
+    // Bytes that are no UTF-8 go out as U+FFFD, three bytes each.
+    const std::string growing((kMaxVoidExchangeText / 3) + 1, '\xff');
+    struct Case {
+        const char* place;
+        std::vector<VoidOwnerRecord> owners;
+        std::string className;
+        std::string comment;
+    };
+    const Case cases[] = {
+        {"the owner \"bob\": its \"Name\"", {{"bob", TXString(tooLong), ""}}, "", "fine"},
+        {"the owner \"bob\": its \"Company\"", {{"bob", "Bob", TXString(growing)}}, "", "fine"},
+        {"void 7: its \"Classname\"", {}, tooLong, "fine"},
+        {"its \"Description\"", {}, "", tooLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        engine.NewDocument();
+        SaveVoidOwners(c.owners);
+        Void(7, {Comment("carol", 100, c.comment.c_str())});
+        std::vector<VoidProperties> listed = Listed();
+        listed[0].className = TXString(c.className);
+        engine.Dialogs().Script(StandIn::DialogScript().SetText(StandIn::ChooserItem::kName, "long.xml").OK());
+        TXString refused;
+        EXPECT_FALSE(ExportVoids(listed, refused));
+        EXPECT_NE(refused.str().find("long.xml"), std::string::npos) << refused.str();
+        EXPECT_NE(refused.str().find(std::string(c.place) + " is longer than 65536 bytes"), std::string::npos)
+            << refused.str().substr(0, 300);
+        EXPECT_FALSE(std::filesystem::exists(temp.path() / "long.xml"));
+    }
+    // The dialog's Export tells the user.
+    engine.Alerts().Clear();
+    engine.Dialogs().Script(StandIn::DialogScript().SetText(StandIn::ChooserItem::kName, "long.xml").OK());
+    ExportVoidExchangeFile(Listed());
+    ASSERT_EQ(engine.Alerts().Entries().size(), 1u);
+    EXPECT_EQ(engine.Alerts().Entries()[0].message,
+              TXString::LoadLocalized("ProvisionForVoids", "Alert_VoidExportRefused"));
+    EXPECT_NE(engine.Alerts().Entries()[0].advice.str().find("void 7, comment "), std::string::npos);
+
+    // At the bound, every text is written, in a file XML readers take.
+    engine.NewDocument();
+    SaveVoidOwners({{"bob", TXString(std::string(kMaxVoidExchangeText, 'x')), ""}});
+    Void(7, {Comment("bob", 100, std::string(kMaxVoidExchangeText, 'y').c_str())});
+    Export(Listed());
+    if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
+        const std::string file = (temp.path() / "out.xml").string();
+        EXPECT_EQ(std::system(("xmllint --noout --nonet '" + file + "'").c_str()), 0);
+    }
+    const VoidExchangeContent back = Read(temp.Read("out.xml"));
+    ASSERT_FALSE(back.owners.empty());
+    EXPECT_EQ(back.owners[0].ownerName.GetLength(), kMaxVoidExchangeText);
+}
+
+TEST_F(VoidExchangeTest, AFileWithATextPastTheBoundIsRefusedNamingThePlaceAndChangesNothing) {
+    Void(1);
+    const std::string tooLong(kMaxVoidExchangeText + 1, 'x');
+    const std::string document = Listed().at(0).documentIdentifier.str();
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Owners><Owner SerialNumber=\"bob\" Name=\"" + tooLong + "\"/></Owners>", "owner 1: its \"Name\""},
+        {"<Owners><Owner SerialNumber=\"bob\"/><Owner SerialNumber=\"" + tooLong + "\"/></Owners>",
+         "owner 2: its \"SerialNumber\""},
+        {"<Voids><Void><Identification><Identifier UUID=\"" + document +
+             "\" UID=\"1\"/></Identification><Comments><Comment Date=\"5\"><Owner SerialNumber=\"bob\"/>"
+             "<Description>" +
+             tooLong + "</Description></Comment></Comments></Void></Voids>",
+         "void 1, comment 1: its \"Description\""},
+        {"<Voids><Void/><Void><Classname>" + tooLong + "</Classname></Void></Voids>", "void 2: its \"Classname\""},
+    };
+    const std::string before = doc().Dump();
+    for (const auto& [body, place] : cases) {
+        SCOPED_TRACE(place);
+        temp.Write("long.xml", "<Norvaskel>" + body + "</Norvaskel>");
+        const VoidImportSummary summary = Import("long.xml");
+        EXPECT_NE(summary.refused.str().find("long.xml"), std::string::npos) << summary.refused.str().substr(0, 300);
+        EXPECT_NE(summary.refused.str().find(place + " is longer than 65536 bytes"), std::string::npos)
+            << summary.refused.str().substr(0, 300);
+        EXPECT_FALSE(summary.readVoids);
+        EXPECT_EQ(doc().Dump(), before);
+    }
 }
 
 TEST(XmlWritableTextTest, ReplacesWhatXmlCannotHoldAndKeepsTheRest) {

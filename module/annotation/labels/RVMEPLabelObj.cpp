@@ -3,10 +3,9 @@
 #include <cmath>
 #include <memory>
 
-#include "Filing.h"
 #include "annotation/labels/MEPLabelSettings.h"
 #include "core/geometry/ParametricContents.h"
-#include "core/host/HostRoutines.h"
+#include "core/host/LibrarySymbols.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/Units.h"
 #include "core/kinds/Equipment.h"
@@ -20,7 +19,6 @@
 #include "rvfc/RVTextBlockObj.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"
-#include "sdk/SDKResourceLists.h"
 #include "settings/Families.h"
 #include "settings/FamilyTypes.h"
 #include "shared/ObjectPathPoint.h"
@@ -208,9 +206,7 @@ void RVMEPLabelObj::Regenerate() {
     }
     FollowHeight();
     Norvaskel::SetObjectClass(label, m_className, false);
-    if (!SymbolDefinition(m_symbol) && m_symbol == kDefaultSymbol)
-        Norvaskel::ImportResourceByName(RVResourceType::kSymbolDefinition, RVFolderSelector::kResources, kSymbolFolder,
-                                        kDefaultSymbol);
+    if (m_symbol == kDefaultSymbol) Norvaskel::EnsureLibrarySymbol(kSymbolFolder, kDefaultSymbol);
     if (const Norvaskel::MEPLabelSettings* shared = Norvaskel::MEPLabelSettingsScope::Current()) {
         PlaceSymbol(shared);
     } else {

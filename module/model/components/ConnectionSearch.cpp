@@ -1,14 +1,12 @@
 #include "model/components/ConnectionSearch.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "model/components/ComponentFactory.h"
-#include "model/components/PointCells.h"
+#include "model/components/ConnectionIndex.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "rvfc/SDKLayer.h"
 
@@ -120,154 +118,6 @@ private:
     std::vector<ComponentConnection> m_found;
 };
 
-// The straight runs filed in coarse cubic cells: each run in every cell its
-// box touches. A point within the tolerance of a run is so of a point in
-// that box, which lies in a cell within the tolerance round the point. A run
-// across too many cells is kept aside and always looked at.
-class RunCells {
-public:
-    struct Run {
-        RVPoint3D start;
-        RVPoint3D end;
-        uint32_t at = 0;
-    };
-
-    void Clear() {
-        m_runs.clear();
-        m_cells.clear();
-        m_wide.clear();
-    }
-    // Room for about this many runs of a few cells each.
-    void Reserve(size_t runs) {
-        m_runs.reserve(runs);
-        m_cells.reserve(2 * runs);
-    }
-
-    void Add(const Run& run) {
-        const auto index = static_cast<uint32_t>(m_runs.size());
-        m_runs.push_back(run);
-        const Cell low = CellOf(
-            {std::min(run.start.x, run.end.x), std::min(run.start.y, run.end.y), std::min(run.start.z, run.end.z)});
-        const Cell high = CellOf(
-            {std::max(run.start.x, run.end.x), std::max(run.start.y, run.end.y), std::max(run.start.z, run.end.z)});
-        int64_t count = 1;
-        for (size_t axis = 0; axis < 3; ++axis) count *= high[axis] - low[axis] + 1;
-        if (count > kMostCells) {
-            m_wide.push_back(index);
-            return;
-        }
-        for (int64_t x = low[0]; x <= high[0]; ++x)
-            for (int64_t y = low[1]; y <= high[1]; ++y)
-                for (int64_t z = low[2]; z <= high[2]; ++z) m_cells[{x, y, z}].push_back(index);
-    }
-
-    // Appends the positions of the runs that `p` lies on (repeats possible).
-    template <class OnRun>
-    void On(const RVPoint3D& p, OnRun onRun, std::vector<uint32_t>& out) const {
-        const auto take = [&](uint32_t index) {
-            if (onRun(p, m_runs[index].start, m_runs[index].end)) out.push_back(m_runs[index].at);
-        };
-        const double t = kConnectionTolerance;
-        const Cell low = CellOf({p.x - t, p.y - t, p.z - t});
-        const Cell high = CellOf({p.x + t, p.y + t, p.z + t});
-        for (int64_t x = low[0]; x <= high[0]; ++x)
-            for (int64_t y = low[1]; y <= high[1]; ++y)
-                for (int64_t z = low[2]; z <= high[2]; ++z)
-                    if (const auto it = m_cells.find({x, y, z}); it != m_cells.end())
-                        for (uint32_t index : it->second) take(index);
-        for (uint32_t index : m_wide) take(index);
-    }
-
-private:
-    using Cell = std::array<int64_t, 3>;
-    struct CellHash {
-        size_t operator()(const Cell& c) const {
-            return std::hash<int64_t>()(c[0] * 73856093 ^ c[1] * 19349663 ^ c[2] * 83492791);
-        }
-    };
-    // A metre in the host's length unit: a few cells for a usual run.
-    static constexpr double kCellSize = 1000.0;
-    static constexpr int64_t kMostCells = 256;
-
-    static Cell CellOf(const RVPoint3D& p) {
-        return {static_cast<int64_t>(std::floor(p.x / kCellSize)), static_cast<int64_t>(std::floor(p.y / kCellSize)),
-                static_cast<int64_t>(std::floor(p.z / kCellSize))};
-    }
-
-    std::vector<Run> m_runs;
-    std::unordered_map<Cell, std::vector<uint32_t>, CellHash> m_cells;
-    std::vector<uint32_t> m_wide;
-};
-
-// Every component of one discipline with its connection points, in the
-// order of the drawing, and the cells of the tolerance that hold each point.
-struct ConnectionIndex {
-    struct Entry {
-        RVHandle component = nullptr;
-        bool hasPoints = false;
-        bool runCandidate = false;  // a straight segment group or junction
-    };
-    uint64_t mark = 0;
-    std::vector<Entry> entries;
-    std::unordered_map<RVHandle, size_t> position;
-    PointCells cells;
-    RunCells runs;  // the straight segment groups and junctions
-    // Entries with points before each position.
-    std::vector<uint32_t> withPointsBefore;
-
-    void Build(Discipline discipline) {
-        std::vector<RVHandle> components;
-        CollectMEPComponentHandles(components, discipline);
-        entries.clear();
-        position.clear();
-        cells.Clear();
-        runs.Clear();
-        runs.Reserve(components.size());
-        cells.Reserve(2 * components.size());
-        position.reserve(components.size());
-        entries.reserve(components.size());
-        withPointsBefore.reserve(components.size() + 1);
-        withPointsBefore.assign(1, 0);
-        for (RVHandle component : components) {
-            Discipline d = Discipline::kNone;
-            ComponentType type = ComponentType::kUnknown;
-            std::vector<RVPoint3D> points;
-            RVPolygon3D path;
-            if (IdentifyMEPComponent(component, d, type) && type == ComponentType::kSegmentGroup) {
-                // A group's connection points are the ends of its path, read
-                // without the whole wrapper.
-                path = ReadComponentPath(component);
-                points = ComponentEndPoints(component, path);
-            } else if (const std::unique_ptr<RVMEPComponentObj> wrapper = CreateMEPComponentObj(component, d, type)) {
-                wrapper->GetConnectionPoints(points);
-                wrapper->GetPath3D(path, false);
-            }
-            const auto at = static_cast<uint32_t>(entries.size());
-            const bool run = (type == ComponentType::kSegmentGroup || type == ComponentType::kJunction) &&
-                             path.vertices.size() == 2 && points.size() >= 2;
-            entries.push_back({component, !points.empty(), run});
-            position[component] = at;
-            for (const RVPoint3D& p : points) cells.Add(p, at);
-            if (run) runs.Add({points[0], points[1], at});
-            withPointsBefore.push_back(withPointsBefore.back() + (points.empty() ? 0 : 1));
-        }
-    }
-};
-
-// The index of a discipline, made again when the document changed.
-const ConnectionIndex& IndexOf(Discipline discipline) {
-    static std::array<std::optional<ConnectionIndex>, 4> indices;
-    std::optional<ConnectionIndex>& index = indices[static_cast<size_t>(std::clamp(ToCode(discipline), 0, 3))];
-    const uint64_t mark = gSDK->GetDocumentChangeMark();
-    if (!index || index->mark != mark) {
-        index.emplace();
-        index->Build(discipline);
-        // Reading the components may have completed settings formats.
-        index->mark = gSDK->GetDocumentChangeMark();
-    }
-    return *index;
-}
-
 }  // namespace
 
 std::vector<RVPoint3D> ComponentEndPoints(RVHandle object, const RVPolygon3D& path) {
@@ -292,30 +142,29 @@ std::vector<ComponentConnection> SearchNeighbours(const RVMEPComponentObj& own,
     }
     // Only the candidates that can match are examined; between two of them
     // the walk would only have compared, and tested the limit.
-    const ConnectionIndex& index = IndexOf(own.GetDiscipline());
+    const ConnectionIndex& index = ConnectionIndexOf(own.GetDiscipline());
     std::vector<RVPoint3D> ownPoints;
     own.GetConnectionPoints(ownPoints);
-    std::vector<uint32_t> positions;
-    for (const RVPoint3D& p : ownPoints) index.cells.Near(p, positions);
+    std::vector<uint32_t> slots;
+    for (const RVPoint3D& p : ownPoints) index.Cells().Near(p, slots);
     // A run that no point of its lies on could only be compared and passed
     // over; it is left out like any other candidate too far away.
     if (own.Properties().ComponentType == ComponentType::kSegmentGroup)
-        for (const RVPoint3D& p : ownPoints) index.runs.On(p, OnSegment, positions);
-    std::ranges::sort(positions);
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    const auto ownAt = index.position.find(own.GetHandle());
-    const int64_t ownPosition = ownAt == index.position.end() ? -1 : static_cast<int64_t>(ownAt->second);
+        for (const RVPoint3D& p : ownPoints) index.Runs().On(p, OnSegment, slots);
+    index.SortByRank(slots);
+    const std::optional<uint32_t> ownRank = index.RankOf(own.GetHandle());
+    const int64_t ownPosition = ownRank ? static_cast<int64_t>(*ownRank) : -1;
+    const bool ownHasPoints = ownRank && !index.At(index.SlotAt(*ownRank)).points.empty();
     int64_t previous = -1;
-    for (uint32_t at : positions) {
+    for (uint32_t slot : slots) {
         if (walk.Stopped()) break;
+        const uint32_t at = index.Rank(slot);
         if (static_cast<int64_t>(at) == ownPosition) continue;
-        uint32_t between = index.withPointsBefore[at] - index.withPointsBefore[static_cast<size_t>(previous + 1)];
-        if (ownPosition > previous && ownPosition < static_cast<int64_t>(at) &&
-            index.entries[static_cast<size_t>(ownPosition)].hasPoints)
-            --between;
+        uint32_t between = index.WithPointsBefore(at) - index.WithPointsBefore(static_cast<uint32_t>(previous + 1));
+        if (ownPosition > previous && ownPosition < static_cast<int64_t>(at) && ownHasPoints) --between;
         if (between > 0) walk.PassOver();
         if (walk.Stopped()) break;
-        walk.Examine(index.entries[at].component);
+        walk.Examine(index.At(slot).component);
         previous = at;
     }
     return walk.Take();
@@ -323,9 +172,12 @@ std::vector<ComponentConnection> SearchNeighbours(const RVMEPComponentObj& own,
 
 std::vector<RVHandle> ComponentsNearPoints(const std::vector<RVPoint3D>& points, Discipline discipline) {
     if (points.empty()) return {};
-    const ConnectionIndex& index = IndexOf(discipline);
+    const ConnectionIndex& index = ConnectionIndexOf(discipline);
+    std::vector<uint32_t> slots = index.Cells().NearAny(points);
+    index.SortByRank(slots);
     std::vector<RVHandle> near;
-    for (uint32_t at : index.cells.NearAny(points)) near.push_back(index.entries[at].component);
+    near.reserve(slots.size());
+    for (uint32_t slot : slots) near.push_back(index.At(slot).component);
     return near;
 }
 

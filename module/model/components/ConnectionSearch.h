@@ -1,12 +1,12 @@
 #pragma once
 // Components connect only by geometry: an end of one lying on an end of
 // another, within the tolerance. The search finds those coincidences through
-// an index of every component's connection points, made once and kept while
-// the document does not change; it gives exactly the connections, in the
+// an index of every component's connection points, kept up to date with the
+// objects that change; it gives exactly the connections, in the
 // order, that a walk over every candidate would.
 //
-// The index files connection points in cells of the tolerance and is kept
-// while the host's document change mark stays; a search examines only the
+// The index (ConnectionIndex) files connection points in cells of the
+// tolerance and follows the document's changes; a search examines only the
 // candidates in cells that can touch, in drawing order.
 #include <cstdint>
 #include <vector>

@@ -26,6 +26,13 @@ public:
         std::vector<uint32_t>& cell = m_cells[CellOf(p)];
         if (cell.empty() || cell.back() != position) cell.push_back(position);
     }
+    // Takes out the entry's point, filed before.
+    void Remove(const RVPoint3D& p, uint32_t position) {
+        const auto it = m_cells.find(CellOf(p));
+        if (it == m_cells.end()) return;
+        std::erase(it->second, position);
+        if (it->second.empty()) m_cells.erase(it);
+    }
 
     // Appends the positions of the entries with a point in the cells round
     // `p` (repeats possible).

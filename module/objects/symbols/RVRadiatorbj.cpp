@@ -9,6 +9,7 @@
 #include "Filing.h"
 #include "core/geometry/ParametricContents.h"
 #include "core/host/HostRoutines.h"
+#include "core/host/LibrarySymbols.h"
 #include "core/host/ObjectCollector.h"
 #include "core/host/ObjectNames.h"
 #include "core/host/ObjectParameters.h"
@@ -56,6 +57,7 @@ TXString WholeNumber(double value) {
 
 constexpr const char* kSymbolsFolder = "Norvaskel/Radiator - Symbols/";
 constexpr const char* kThermostat = "Radiator_Thermostat";
+constexpr const char* kLibraryLabel = "Radiator_LabelSymbol";
 
 RVHandle FindSymbolDefinition(const TXString& name) {
     if (name.IsEmpty()) return nullptr;
@@ -64,8 +66,10 @@ RVHandle FindSymbolDefinition(const TXString& name) {
 }
 
 // The definition, brought from the module's radiator symbols when the
-// document lacks it; null when neither has it.
+// document lacks it; null when neither has it. The library's own symbols are
+// told of when missing; another name is the user's choice.
 RVHandle EnsureSymbolDefinition(const TXString& name) {
+    if (name == kThermostat || name == kLibraryLabel) return Norvaskel::EnsureLibrarySymbol(kSymbolsFolder, name);
     if (const RVHandle found = FindSymbolDefinition(name)) return found;
     if (name.IsEmpty()) return nullptr;
     ImportResourceByName(RVResourceType::kSymbolDefinition, RVFolderSelector::kResources, kSymbolsFolder, name);

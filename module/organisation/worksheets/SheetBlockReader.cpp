@@ -15,15 +15,31 @@ bool RowIsEmpty(const SheetGrid& sheet, int32_t row) {
     return true;
 }
 
-ImportRow ReadObjectRow(const WorksheetBlock& block, const SheetGrid& sheet, int32_t row) {
+// The row's values; `refusal` names the first cell that may not reach its
+// field, when none did before.
+ImportRow ReadObjectRow(const WorksheetBlock& block, const SheetGrid& sheet, int32_t row, TXString& refusal) {
     ImportRow values;
     values.cells.reserve(block.columns.size());
-    for (const auto& [number, column] : block.columns)
-        values.cells[number].sheetValue = SheetCellValue(sheet.At(row, number), ValueClassOf(column.fieldType));
+    for (const auto& [number, column] : block.columns) {
+        const SheetCell& cell = sheet.At(row, number);
+        const WorksheetValueClass valueClass = ValueClassOf(column.fieldType);
+        const char* fault = SheetCellFault(cell, valueClass);
+        if (fault && refusal.IsEmpty() && !column.isIndex && !column.recordFormatName.IsEmpty())
+            refusal = sheet.name + TXString("!" + SheetCellName(row, number) + ": ") +
+                      TXString::LoadLocalized("WorksheetManager", fault);
+        values.cells[number].sheetValue = SheetCellValue(cell, valueClass);
+    }
     return values;
 }
 
 }  // namespace
+
+std::string SheetCellName(int32_t row, int32_t column) {
+    std::string letters;
+    for (int32_t c = column + 1; c > 0; c = (c - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+    return letters + std::to_string(row + 1);
+}
 
 int32_t SheetNumberToInteger(double number) {
     if (std::isnan(number)) return 0;
@@ -55,6 +71,16 @@ WorksheetValue SheetCellValue(const SheetCell& cell, WorksheetValueClass valueCl
             break;
     }
     return cell.text;
+}
+
+const char* SheetCellFault(const SheetCell& cell, WorksheetValueClass valueClass) {
+    if (cell.hasError) return "Refused_NoValue";
+    constexpr double kLowest = std::numeric_limits<int32_t>::min();
+    constexpr double kHighest = std::numeric_limits<int32_t>::max();
+    if (valueClass == WorksheetValueClass::kInteger && cell.hasNumber &&
+        !(cell.number >= kLowest && cell.number <= kHighest))
+        return "Refused_OutOfRange";
+    return nullptr;
 }
 
 bool ReadBlockHeader(WorksheetBlock& block, const SheetGrid& sheet, int32_t& row) {
@@ -95,10 +121,15 @@ void ReadSheetBlocks(const SheetGrid& sheet, ImportedWorkbook& file) {
     if (!sheetName.IsEmpty()) file.worksheetName = sheetName;
     WorksheetBlock block;
     bool takesRows = false;
+    TXString refusal;
     auto close = [&] {
-        if (block.HasHeader() && takesRows) file.blocks.push_back(std::exchange(block, WorksheetBlock()));
+        if (block.HasHeader() && takesRows && !refusal.IsEmpty())
+            file.refused.push_back({block.worksheetName, refusal});
+        else if (block.HasHeader() && takesRows)
+            file.blocks.push_back(std::exchange(block, WorksheetBlock()));
         block.Reset();
         takesRows = false;
+        refusal = TXString();
     };
     for (int32_t row = 1; row < sheet.rows; ++row) {
         if (RowIsEmpty(sheet, row)) {
@@ -112,7 +143,7 @@ void ReadSheetBlocks(const SheetGrid& sheet, ImportedWorkbook& file) {
             block.worksheetName = sheetName;
             takesRows = ReadBlockHeader(block, sheet, row);
         } else if (block.HasHeader() && takesRows) {
-            block.rows.push_back(ReadObjectRow(block, sheet, row));
+            block.rows.push_back(ReadObjectRow(block, sheet, row, refusal));
         }
     }
     close();

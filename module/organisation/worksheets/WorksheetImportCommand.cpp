@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <string_view>
 
 #include "FileChooserInterface.h"
@@ -24,14 +25,6 @@ constexpr const char* kTable = "WorksheetManager";
 
 TXString Text(const char* key) { return TXString::LoadLocalized(kTable, key); }
 
-// "B4" for row 3, column 1 (both from 0).
-std::string CellName(int32_t row, int32_t column) {
-    std::string letters;
-    for (int32_t c = column + 1; c > 0; c = (c - 1) / 26)
-        letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
-    return letters + std::to_string(row + 1);
-}
-
 // Why a cell's text may not reach a record: the key of the reason, or null.
 // A record holds UTF-8 text; control characters other than tab and line
 // breaks (a cell's "_x0001_" escape reads as one) have no place in it.
@@ -46,6 +39,19 @@ void ShowRefusedFile(const TXString& path, const TXString& why) {
     gSDK->ShowErrorAlert(Text("Alert_ImportRefused"), path + TXString(": ") + why);
 }
 
+// Memory running out on a large file is told as that, for that file.
+bool ReadImportFileOrTell(const TXString& path, ImportedWorkbook& file) {
+    TXString why;
+    try {
+        if (ReadImportFile(path, file, why)) return true;
+    } catch (const std::bad_alloc&) {
+        file = ImportedWorkbook();
+        why = Text("Refused_NoMemory");
+    }
+    ShowRefusedFile(path, why);
+    return false;
+}
+
 }  // namespace
 
 bool ReadSheetGrid(HostWorkbookSheet& sheet, int64_t& cellsLeft, SheetGrid& grid, TXString& why) {
@@ -53,6 +59,7 @@ bool ReadSheetGrid(HostWorkbookSheet& sheet, int64_t& cellsLeft, SheetGrid& grid
     int16_t columns = 0;
     sheet.GetSize(rows, columns);
     grid = SheetGrid();
+    grid.name = sheet.GetName();
     grid.rows = std::max<int32_t>(rows, 0);
     grid.columns = std::max<int32_t>(columns, 0);
     // The grid holds every position up to the last cell: one far cell
@@ -69,16 +76,19 @@ bool ReadSheetGrid(HostWorkbookSheet& sheet, int64_t& cellsLeft, SheetGrid& grid
         for (int16_t column = 0; column < columns; ++column) {
             HostWorkbookCell cell;
             if (!sheet.GetCell(row, column, cell)) continue;
-            if (const char* fault = cell.hasText ? TextFault(cell.text.str()) : nullptr) {
-                why = Text("Refused_Cell") + TXString(" " + CellName(row, column) + " (") + sheet.GetName() +
+            if (const char* fault = cell.text.IsEmpty() ? nullptr : TextFault(cell.text.str())) {
+                why = Text("Refused_Cell") + TXString(" " + SheetCellName(row, column) + " (") + sheet.GetName() +
                       TXString("): ") + Text(fault);
                 return false;
             }
             SheetCell& read =
                 grid.cells[static_cast<size_t>(row) * static_cast<size_t>(grid.columns) + static_cast<size_t>(column)];
             read.hasNumber = cell.hasNumber;
+            read.hasError = cell.hasError;
             read.number = cell.number;
-            if (cell.hasText) read.text = cell.text;
+            // A number or a boolean as the sheet shows it, so that a text
+            // column takes it as its text.
+            read.text = cell.text;
         }
     return true;
 }
@@ -156,11 +166,11 @@ std::vector<RVHandle> ImportWorkbookFiles(const std::vector<TXString>& paths, co
     std::vector<ImportedWorkbook> files;
     for (const TXString& path : paths) {
         ImportedWorkbook file;
-        TXString why;
-        if (ReadImportFile(path, file, why))
-            files.push_back(std::move(file));
-        else
-            ShowRefusedFile(path, why);
+        if (!ReadImportFileOrTell(path, file)) continue;
+        for (const RefusedBlock& refused : file.refused)
+            if (!worksheetName.IsEmpty() && refused.worksheetName.EqualNoCase(worksheetName))
+                gSDK->ShowErrorAlert(Text("Alert_BlockRefused"), path + TXString(": ") + refused.why);
+        files.push_back(std::move(file));
     }
     WorksheetImport import(undo, worksheetName);
     for (ImportedWorkbook& file : files)
@@ -197,11 +207,11 @@ void cWorksheetManager::ImportWorksheets() {
                 return true;
             },
             undo);
-    } catch (const std::exception& failure) {
+    } catch (const std::bad_alloc&) {
         undo.SetCommit(false);
         undo.End();
-        gSDK->ShowErrorAlert(Text("Alert_ImportFailed"), TXString(failure.what()));
-    } catch (...) {
+        gSDK->ShowErrorAlert(Text("Alert_ImportFailed"), Text("Failed_NoMemory"));
+    } catch (...) {  // no exception's own text is for the user
         undo.SetCommit(false);
         undo.End();
         gSDK->ShowErrorAlert(Text("Alert_ImportFailed"), TXString());

@@ -20,7 +20,9 @@ bool RunVoidComments(RVHandle voidObject) {
 
 void ExportVoidExchangeFile(const std::vector<VoidProperties>& voids) {
     std::vector<VoidProperties> listed = voids;
-    ExportVoids(listed);
+    TXString refused;
+    if (!ExportVoids(listed, refused) && !refused.IsEmpty())
+        gSDK->ShowErrorAlert(TXString::LoadLocalized("ProvisionForVoids", "Alert_VoidExportRefused"), refused);
 }
 
 bool ImportVoidExchangeFile() {

@@ -28,6 +28,15 @@ public:
     // Visits the objects in the order of the layers and of their members.
     // Objects made or deleted by the callback do not change the walk.
     virtual void ForEachObjectInTraversal(int16_t option, RVTraversalCallback callback, void* context) = 0;
+    // Visits, once each and the latest first, the objects that changed since
+    // `mark` (a GetDocumentChangeMark of the open document): made, changed in
+    // what they hold, renamed, moved, put back by undo, or removed. A removed
+    // object is visited by the handle it had, which names no object any more
+    // and only compares equal to itself. A container changes when a member
+    // comes, goes or moves; what the document holds beside its objects (its
+    // classes) is not listed. False, visiting nothing, for a mark of another
+    // document: then anything may have changed.
+    virtual bool ForEachObjectChangedSince(uint64_t mark, RVTraversalCallback callback, void* context) = 0;
 
 protected:
     ~SDKTraversal() = default;

@@ -84,6 +84,10 @@ bool IsRigid(const RVTransformMatrix& m) {
     return true;
 }
 
+// A rigid transform that keeps handedness: the only kind a shape's location
+// may carry (the kernel refuses a mirror there).
+bool IsProperRigid(const RVTransformMatrix& m) { return IsRigid(m) && Dot(Cross(m.row1, m.row2), m.row3) > 0; }
+
 // The host maps p to p.x * row1 + p.y * row2 + p.z * row3 + offset.
 gp_Trsf RigidTrsf(const RVTransformMatrix& m) {
     gp_Trsf trsf;
@@ -670,8 +674,36 @@ Solid Solid::Transformed(const RVTransformMatrix& matrix) const {
 
 Solid Solid::Placed(const RVTransformMatrix& rigid) const {
     if (!m_shape) return {};
-    if (!IsRigid(rigid)) return Transformed(rigid);
+    if (!IsProperRigid(rigid)) return Transformed(rigid);
     return Guarded([&] { return m_shape->Moved(TopLoc_Location(RigidTrsf(rigid))); });
+}
+
+RVTransformMatrix Solid::Location() const {
+    RVTransformMatrix m;
+    if (!m_shape) return m;
+    const gp_Trsf trsf = m_shape->Location().Transformation();
+    m.row1 = {trsf.Value(1, 1), trsf.Value(2, 1), trsf.Value(3, 1)};
+    m.row2 = {trsf.Value(1, 2), trsf.Value(2, 2), trsf.Value(3, 2)};
+    m.row3 = {trsf.Value(1, 3), trsf.Value(2, 3), trsf.Value(3, 3)};
+    m.offset = {trsf.Value(1, 4), trsf.Value(2, 4), trsf.Value(3, 4)};
+    return m;
+}
+
+Solid Solid::Relocated(const RVTransformMatrix& rigid) const {
+    if (!m_shape || !IsProperRigid(rigid)) return {};
+    return Guarded([&] { return m_shape->Located(TopLoc_Location(RigidTrsf(rigid))); });
+}
+
+bool Solid::SharesSurfacesWith(const Solid& other) const {
+    return m_shape && other.m_shape && m_shape->TShape() == other.m_shape->TShape();
+}
+
+Solid Solid::Standalone() const {
+    if (!m_shape || m_shape->Location().IsIdentity()) return *this;
+    return Guarded([&] {
+        return BRepBuilderAPI_Transform(m_shape->Located(TopLoc_Location()), m_shape->Location().Transformation(), true)
+            .Shape();
+    });
 }
 
 std::string ShapeKey(const Profile& profile, const NurbsCurve& path) {
@@ -714,6 +746,44 @@ std::optional<StartFramedPath> StartFramed(const NurbsCurve& path) {
     const RVTransformMatrix home = ProfileFrame({0, 0, 0}, {1, 0, 0});
     const RVTransformMatrix move = home.After(RigidInverse(frame));
     return StartFramedPath{Transformed(path, move), RigidInverse(move)};
+}
+
+std::optional<FramedSections> Framed(const std::vector<NurbsCurve>& sections) {
+    if (sections.size() < 2) return std::nullopt;
+    for (const NurbsCurve& section : sections)
+        if (section.pieces.empty() || section.pieces.front().vertices.empty()) return std::nullopt;
+    const RVPoint3D start = sections.front().pieces.front().vertices.front();
+    const RVVector3D along = Minus(sections.back().pieces.front().vertices.front(), start);
+    if (Length(along) < 1e-6) return std::nullopt;
+    const RVVector3D x = Unit(along);
+    // The first point of the first section off the line it heads along.
+    RVVector3D y{};
+    for (const NurbsPiece& piece : sections.front().pieces)
+        for (const RVPoint3D& v : piece.vertices) {
+            const RVVector3D off = Minus(v, start);
+            const double t = Dot(off, x);
+            const RVVector3D across{off.x - t * x.x, off.y - t * x.y, off.z - t * x.z};
+            if (Length(y) == 0 && Length(across) > 1e-3) y = Unit(across);
+        }
+    if (Length(y) == 0) return std::nullopt;
+    RVTransformMatrix frame;
+    frame.row1 = x;
+    frame.row2 = y;
+    frame.row3 = Cross(x, y);
+    frame.offset = start;
+    const RVTransformMatrix home = RigidInverse(frame);
+    FramedSections framed{{}, frame};
+    framed.sections.reserve(sections.size());
+    for (const NurbsCurve& section : sections) framed.sections.push_back(Transformed(section, home));
+    return framed;
+}
+
+std::string LoftKey(const std::vector<NurbsCurve>& sections, bool ruled) {
+    std::string key;
+    PutNumber(key, ruled ? 1 : 0);
+    PutNumber(key, static_cast<double>(sections.size()));
+    for (const NurbsCurve& section : sections) PutCurve(key, section);
+    return key;
 }
 
 RVTransformMatrix ProfileFrame(const RVPoint3D& at, const RVVector3D& direction) {

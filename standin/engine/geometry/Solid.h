@@ -54,8 +54,19 @@ public:
     bool IsValidClosedSolid() const;
     Solid Transformed(const RVTransformMatrix& matrix) const;
     // The same body moved by a rotation and a move (no scale or shear),
-    // sharing its surfaces: placing a kept solid copies no geometry.
+    // sharing its surfaces: placing a kept solid copies no geometry. A
+    // mirror, a scale or a shear makes a transformed copy instead.
     Solid Placed(const RVTransformMatrix& rigid) const;
+    // Where the body's surfaces stand: the rigid placement it carries.
+    RVTransformMatrix Location() const;
+    // The same surfaces standing at `rigid` instead.
+    Solid Relocated(const RVTransformMatrix& rigid) const;
+    // Both bodies place the same surfaces (one is the other, placed).
+    bool SharesSurfacesWith(const Solid& other) const;
+    // The body with its placement applied to a copy of its surfaces: what a
+    // boolean takes, so that operands placed from one kept shape never meet
+    // one surface at two places.
+    Solid Standalone() const;
     const TopoDS_Shape* Shape() const { return m_shape.get(); }
 
 private:
@@ -94,6 +105,21 @@ std::string ShapeKey(const Profile& profile, const NurbsCurve& path);
 // The body through closed sections already placed in space, in their order:
 // ruled between neighbours or smooth through all.
 Solid Loft(const std::vector<NurbsCurve>& sections, bool ruled);
+
+// Sections moved so that the frame they set (at the start of the first,
+// heading to the start of the last, turned towards the first's next point
+// off that line) lies at the origin, and the rigid placement that takes them
+// back: sections that differ only by where they stand and how they are
+// turned move to the same sections, and a loft is carried by any rigid move.
+// None when the sections set no frame.
+struct FramedSections {
+    std::vector<NurbsCurve> sections;
+    RVTransformMatrix placement;
+};
+std::optional<FramedSections> Framed(const std::vector<NurbsCurve>& sections);
+// A key of the sections and the kind of loft that tells lofts apart to a
+// tenth of a micron: equal keys loft the same body.
+std::string LoftKey(const std::vector<NurbsCurve>& sections, bool ruled);
 
 // The frame a sweep sets a profile in at a point of a path heading along
 // `direction`: the profile's x axis to the right of the direction and level,

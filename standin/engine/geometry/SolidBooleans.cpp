@@ -43,7 +43,8 @@ Solid Common(const Solid& a, const Solid& b, bool& failed) {
     failed = false;
     if (a.Empty() || b.Empty()) return {};
     try {
-        BRepAlgoAPI_Common common(*a.Shape(), *b.Shape());
+        const Solid first = a.Standalone(), second = b.Standalone();
+        BRepAlgoAPI_Common common(*first.Shape(), *second.Shape());
         if (!common.IsDone() || common.HasErrors()) {
             failed = true;
             return {};
@@ -63,9 +64,12 @@ Solid Fuse(const std::vector<Solid>& solids) {
     if (present.empty()) return {};
     if (present.size() == 1) return *present.front();
     try {
+        std::vector<Solid> standalone;
+        standalone.reserve(present.size());
+        for (const Solid* solid : present) standalone.push_back(solid->Standalone());
         TopTools_ListOfShape arguments, tools;
-        arguments.Append(*present.front()->Shape());
-        for (size_t i = 1; i < present.size(); ++i) tools.Append(*present[i]->Shape());
+        arguments.Append(*standalone.front().Shape());
+        for (size_t i = 1; i < standalone.size(); ++i) tools.Append(*standalone[i].Shape());
         BRepAlgoAPI_Fuse fuse;
         fuse.SetArguments(arguments);
         fuse.SetTools(tools);

@@ -39,9 +39,13 @@ Solid WallSolid(const RVPoint2D& start, const RVPoint2D& end, double thickness, 
         const gp_Pnt corner(start.x + dy / length * thickness / 2, start.y - dx / length * thickness / 2, foot);
         const gp_Ax2 frame(corner, gp_Dir(0, 0, 1), along);
         TopoDS_Shape body = BRepPrimAPI_MakeBox(frame, length, thickness, height).Shape();
-        TopTools_ListOfShape tools;
+        // Cutters placed from one kept shape share its surfaces: each is cut
+        // with surfaces of its own.
+        std::vector<Solid> standalone;
         for (const Solid& cutter : cutters)
-            if (!cutter.Empty()) tools.Append(*cutter.Shape());
+            if (!cutter.Empty()) standalone.push_back(cutter.Standalone());
+        TopTools_ListOfShape tools;
+        for (const Solid& cutter : standalone) tools.Append(*cutter.Shape());
         if (tools.IsEmpty()) return Solid(body);
         TopTools_ListOfShape arguments;
         arguments.Append(body);

@@ -20,7 +20,7 @@ EngineSDK::EngineSDK(Engine& engine)
       ParametersService(engine.Current(), engine.Types(), engine.Journal()),
       MeasureTextsService(engine.Current(), engine.Settings()),
       ResourcePopupsService(engine.Current(), engine.Dialogs()),
-      SavedSettingsService(engine.SavedSettings()),
+      SavedSettingsService(engine.SavedSettings(), engine.Alerts()),
       LayersService(engine.Current()),
       DialogsService(engine.Current(), engine.Dialogs(), engine.Strings()),
       PlacementService(engine.Current(), engine.Parametrics(), engine.Solids()),

@@ -1,5 +1,6 @@
 #include "CurrentDocument.h"
 #include "GeometryObjects.h"
+#include "ObjectNames.h"
 #include "ParametricHost.h"
 #include "Replicas.h"
 #include "sdk/EngineSDK.h"
@@ -23,7 +24,7 @@ TXString ObjectsService::GetObjectName(RVHandle object) {
 
 bool ObjectsService::SetObjectName(RVHandle object, const TXString& name) {
     const ObjectId id = m_current.Resolve(object);
-    return id && m_current.Get().Rename(id, name);
+    return id && IsValidObjectName(name.str()) && m_current.Get().Rename(id, name);
 }
 
 RVHandle ObjectsService::GetDocumentRoot() {

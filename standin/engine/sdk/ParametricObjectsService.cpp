@@ -3,6 +3,7 @@
 #include "ParametricHost.h"
 #include "RecordFormats.h"
 #include "ToolHost.h"
+#include "sdk/ChangeMarks.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -148,9 +149,8 @@ double ParametricObjectsService::GetObjectLayerElevation(RVHandle object) {
 void ParametricObjectsService::RefreshActiveLayer() { ++m_parametrics.refreshes; }
 
 uint64_t ParametricObjectsService::GetDocumentChangeMark() {
-    const Document& doc = m_current.Get();
     // The serial tells documents apart; changes within one stay below 2^40.
-    return (static_cast<uint64_t>(doc.Serial()) << 40) ^ doc.ChangeCount();
+    return ChangeMarkOf(m_current.Get());
 }
 
 }  // namespace StandIn

@@ -1,3 +1,5 @@
+#include "AlertLog.h"
+#include "SavedSettingsFile.h"
 #include "SavedSettingsStore.h"
 #include "sdk/EngineSDK.h"
 
@@ -8,8 +10,11 @@ bool SavedSettingsService::ReadSavedSetting(const TXString& category, const TXSt
 }
 
 bool SavedSettingsService::WriteSavedSetting(const TXString& category, const TXString& key, const TXString& value) {
-    m_savedSettings.Write(category, key, value);
-    return true;
+    std::string error;
+    if (StoreSavedSetting(m_savedSettings, category, key, value, error)) return true;
+    if (m_told.emplace(category.str(), key.str()).second)
+        m_alerts.Add(AlertLog::Kind::Error, TXString(error), "The setting keeps the value it had.");
+    return false;
 }
 
 }  // namespace StandIn

@@ -1,4 +1,5 @@
 #include "CurrentDocument.h"
+#include "sdk/ChangeMarks.h"
 #include "sdk/EngineSDK.h"
 
 namespace StandIn {
@@ -50,6 +51,18 @@ void TraversalService::ForEachObjectInTraversal(int16_t option, RVTraversalCallb
 
     for (const ObjectId id : objects)
         if (const RVHandle handle = m_current.Get().ToHandle(id)) callback(handle, context);
+}
+
+bool TraversalService::ForEachObjectChangedSince(uint64_t mark, RVTraversalCallback callback, void* context) {
+    const Document& doc = m_current.Get();
+    const std::optional<uint64_t> since = ChangeCountOf(doc, mark);
+    if (!since) return false;
+    // Taken first, so the callback may change the document.
+    std::vector<RVHandle> changed;
+    doc.ForEachChangedSince(*since, [&](ObjectId id) { changed.push_back(doc.FormerHandle(id)); });
+    if (callback)
+        for (const RVHandle handle : changed) callback(handle, context);
+    return true;
 }
 
 }  // namespace StandIn

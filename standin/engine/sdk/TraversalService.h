@@ -6,7 +6,8 @@
 // every layer with the members of containers; a descent flag (32, 64, 128,
 // 256) adds the members of each container right after it. The walk is fixed
 // before the first call, so the callback may create or delete objects (deleted
-// ones are skipped).
+// ones are skipped). ForEachObjectChangedSince walks the document's list of
+// objects by their last change, from the latest back to the mark.
 #include "HostSDK.h"
 
 namespace StandIn {
@@ -17,6 +18,7 @@ class TraversalService : public virtual SDKTraversal {
 public:
     explicit TraversalService(CurrentDocument& current) : m_current(current) {}
     void ForEachObjectInTraversal(int16_t option, RVTraversalCallback callback, void* context) override;
+    bool ForEachObjectChangedSince(uint64_t mark, RVTraversalCallback callback, void* context) override;
 
 private:
     CurrentDocument& m_current;

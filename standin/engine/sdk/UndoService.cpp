@@ -8,30 +8,36 @@ namespace StandIn {
 using Kind = UndoManager::RecordKind;
 
 namespace {
+// The call's text is made only when a test keeps the calls.
+template <class Text>
+void Note(HostJournal& journal, const Text& text) {
+    if (journal.KeepsUndoCalls()) journal.UndoCalls().emplace_back(text());
+}
+
 int32_t RecordCall(CurrentDocument& current, HostJournal& journal, const char* call, Kind kind, RVHandle object) {
-    journal.UndoCalls().push_back(call);
+    Note(journal, [call] { return call; });
     return current.Undo().Record(kind, current.Resolve(object));
 }
 }  // namespace
 
 void UndoService::CloseUndoEvent() {
-    m_journal.UndoCalls().push_back("CloseUndoEvent");
+    Note(m_journal, [] { return "CloseUndoEvent"; });
     m_current.Undo().Close();
 }
 void UndoService::BeginUndoEvent(int16_t eventType) {
-    m_journal.UndoCalls().push_back("BeginUndoEvent " + std::to_string(eventType));
+    Note(m_journal, [eventType] { return "BeginUndoEvent " + std::to_string(eventType); });
     m_current.Undo().Begin(eventType);
 }
 void UndoService::NameUndoEvent(const TXString& name) {
-    m_journal.UndoCalls().push_back("NameUndoEvent " + name.str());
+    Note(m_journal, [&name] { return "NameUndoEvent " + name.str(); });
     m_current.Undo().Name(name);
 }
 int32_t UndoService::EndUndoEvent() {
-    m_journal.UndoCalls().push_back("EndUndoEvent");
+    Note(m_journal, [] { return "EndUndoEvent"; });
     return m_current.Undo().End();
 }
 int32_t UndoService::CancelUndoEvent() {
-    m_journal.UndoCalls().push_back("CancelUndoEvent");
+    Note(m_journal, [] { return "CancelUndoEvent"; });
     const uint32_t step = m_current.Undo().IsOpen() ? m_current.Undo().Serial() : 0;
     const int32_t cancelled = m_current.Undo().Cancel();
     if (cancelled) m_parametrics.ForgetRequestsOfStep(step);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "CurrentDocument.h"
+#include "ObjectNames.h"
 #include "ObjectTypes.h"
 #include "RecordFormats.h"
 #include "UpdateSupports.h"
@@ -105,7 +106,9 @@ WorksheetData* WorksheetsService::EditSheet(RVHandle worksheet) {
 
 RVHandle WorksheetsService::CreateWorksheet(const TXString& name, int32_t rows, int32_t columns) {
     Document& doc = m_current.Get();
-    if (name.IsEmpty() || doc.FindByName(name) || !WorksheetData::IsSize(rows, columns)) return nullptr;
+    if (name.IsEmpty() || !IsValidObjectName(name.str()) || doc.FindByName(name) ||
+        !WorksheetData::IsSize(rows, columns))
+        return nullptr;
     const ObjectId id = doc.Create(RVObjectType::kWorksheet, doc.ResourceList(), name);
     WorksheetData* sheet = doc.Edit(id)->As<WorksheetData>();
     sheet->rows = rows;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 #include "ColorPalette.h"
 #include "filing/AtomicWrite.h"
@@ -43,8 +44,15 @@ bool EngineWorkbookSheet::GetCell(int16_t row, int16_t column, HostWorkbookCell&
         out.hasNumber = true;
         out.number = cell->number;
         out.text = ShortestText(cell->number);
+    } else if (cell->kind == XlsxCell::Kind::kBoolean) {
+        out.hasNumber = true;
+        out.number = cell->number;
+        out.text = TXString(cell->number != 0 ? "TRUE" : "FALSE");
     } else if (cell->kind == XlsxCell::Kind::kText) {
         out.hasText = true;
+        out.text = TXString(cell->Text());
+    } else if (cell->kind == XlsxCell::Kind::kError) {
+        out.hasError = true;
         out.text = TXString(cell->Text());
     }
     if (const auto rgb = m_styles.FillColor(cell->style)) {
@@ -101,13 +109,19 @@ bool EngineWorkbook::Open(FileInterface* file) {
     const auto size = std::filesystem::file_size(*path, error);
     if (error) return Refuse("the file cannot be read");
     if (size > kMaxFileSize) return Refuse("the file is larger than " + std::to_string(kMaxFileSize >> 20) + " MiB");
-    std::ifstream in(*path, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    if (!in.good() && !in.eof()) return Refuse("the file cannot be read");
-    auto book = std::make_unique<XlsxWorkbook>();
-    std::string why;
-    if (!book->Load(bytes, why)) return Refuse(why);
-    m_books.push_back(std::move(book));
+    // Memory running out on a large file is no fault of the file: it is
+    // told as such, and the workbook stays as it was.
+    try {
+        std::ifstream in(*path, std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        if (!in.good() && !in.eof()) return Refuse("the file cannot be read");
+        auto book = std::make_unique<XlsxWorkbook>();
+        std::string why;
+        if (!book->Load(bytes, why)) return Refuse(why);
+        m_books.push_back(std::move(book));
+    } catch (const std::bad_alloc&) {
+        return Refuse("there is not enough memory to read it");
+    }
     return true;
 }
 

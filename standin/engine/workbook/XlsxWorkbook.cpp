@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "workbook/XlsxPartReaders.h"
+
 namespace StandIn {
 namespace {
 
@@ -69,107 +71,10 @@ std::string ToXml(const pugi::xml_document& document) {
     return out.str();
 }
 
-// ---- Texts: XML 1.0 cannot carry most control characters, so spreadsheets
-// write them as _xHHHH_ (and a literal "_x" that would read as one escapes
-// its underscore the same way).
-
-bool IsHex4(std::string_view text, size_t at) {
-    if (at + 7 > text.size() || text[at] != '_' || text[at + 1] != 'x' || text[at + 6] != '_') return false;
-    for (size_t i = at + 2; i < at + 6; ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
-    return true;
-}
-
-std::string EscapeText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c == '_' && IsHex4(text, i))) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "_x%04X_", c);
-            out += buffer;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
-std::string UnescapeText(std::string_view text) {
-    if (text.find("_x") == std::string_view::npos) return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (IsHex4(text, i)) {
-            unsigned value = 0;
-            std::from_chars(text.data() + i + 2, text.data() + i + 6, value, 16);
-            if (value < 0x80) {
-                out += static_cast<char>(value);
-                i += 6;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
-
-// The text of a string item: its own <t>, or the runs' <t> joined; phonetic
-// runs are not part of the text.
-std::string ItemText(const pugi::xml_node& item) {
-    std::string text;
-    for (pugi::xml_node child = item.first_child(); child; child = child.next_sibling()) {
-        const std::string_view local = LocalName(child);
-        if (local == "t") text += child.text().get();
-        if (local == "r") text += Child(child, "t").text().get();
-    }
-    return UnescapeText(text);
-}
-
-// ---- Cell references.
-
-// "AB12" -> row 11, column 27; false for anything else.
-bool ParseReference(std::string_view ref, int32_t& row, int32_t& column) {
-    size_t i = 0;
-    int64_t col = 0;
-    while (i < ref.size() && std::isalpha(static_cast<unsigned char>(ref[i]))) {
-        col = col * 26 + (std::toupper(static_cast<unsigned char>(ref[i])) - 'A' + 1);
-        if (col > 1'000'000) return false;
-        ++i;
-    }
-    if (i == 0 || i == ref.size()) return false;
-    int64_t r = 0;
-    for (; i < ref.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(ref[i]))) return false;
-        r = r * 10 + (ref[i] - '0');
-        if (r > 100'000'000) return false;
-    }
-    if (r < 1) return false;
-    row = static_cast<int32_t>(r - 1);
-    column = static_cast<int32_t>(col - 1);
-    return true;
-}
-
-std::string Reference(int32_t row, int32_t column) {
-    std::string letters;
-    for (int32_t c = column + 1; c > 0; c = (c - 1) / 26)
-        letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
-    return letters + std::to_string(row + 1);
-}
-
 std::string NumberText(double value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
-}
-
-bool ParseNumber(std::string_view text, double& out) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(out);
 }
 
 std::optional<uint32_t> ParseRgb(std::string_view hex) {
@@ -431,11 +336,8 @@ bool XlsxWorkbook::DeleteSheet(std::string_view name) {
 namespace {
 
 // The main part, as the package's relationships name it.
-std::string WorkbookPartOf(std::vector<ZipEntry>& parts) {
+std::string WorkbookPartOf(const pugi::xml_document& rels) {
     std::string workbookPart = "xl/workbook.xml";
-    const ZipEntry* rootRels = FindPart(parts, "_rels/.rels");
-    pugi::xml_document rels;
-    if (!rootRels || !ParseXml(rels, rootRels->bytes)) return workbookPart;
     for (pugi::xml_node rel = rels.document_element().first_child(); rel; rel = rel.next_sibling())
         if (std::string_view(rel.attribute("Type").value()).ends_with("/officeDocument"))
             workbookPart = ResolveTarget("", rel.attribute("Target").value());
@@ -448,11 +350,8 @@ struct WorkbookLinks {
     std::string strings;
 };
 
-WorkbookLinks LinksOf(std::vector<ZipEntry>& parts, const std::string& workbookPart) {
+WorkbookLinks LinksOf(const pugi::xml_document& rels, const std::string& workbookPart) {
     WorkbookLinks links;
-    const ZipEntry* entry = FindPart(parts, RelsOf(workbookPart));
-    pugi::xml_document rels;
-    if (!entry || !ParseXml(rels, entry->bytes)) return links;
     const std::string folder = FolderOf(workbookPart);
     for (pugi::xml_node rel = rels.document_element().first_child(); rel; rel = rel.next_sibling()) {
         const std::string target = ResolveTarget(folder, rel.attribute("Target").value());
@@ -464,7 +363,91 @@ WorkbookLinks LinksOf(std::vector<ZipEntry>& parts, const std::string& workbookP
     return links;
 }
 
-using SharedText = std::shared_ptr<const std::string>;
+bool SameTitle(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Which of two sheets of one title a reader names would be left open.
+bool TitleIsNew(const std::vector<std::unique_ptr<XlsxSheet>>& sheets, const std::string& title, std::string& error) {
+    for (size_t other = 0; other < sheets.size(); ++other)
+        if (SameTitle(sheets[other]->name, title)) {
+            error = "sheets " + std::to_string(other + 1) + " and " + std::to_string(sheets.size() + 1) +
+                    " are both titled \"" + sheets[other]->name + "\"";
+            if (sheets[other]->name != title) error += " (the second as \"" + title + "\")";
+            return false;
+        }
+    return true;
+}
+
+// The parts of the archive as they are read: each read once, in any order,
+// and kept in archive order.
+class PartReading {
+public:
+    PartReading(ZipReader& zip, const XlsxLimits& limits) : m_zip(zip), m_limits(limits) {
+        for (const std::string& name : zip.Names()) m_parts.push_back({name, {}});
+        m_read.assign(m_parts.size(), false);
+    }
+
+    // The entry of that part; -1 for none.
+    int Find(const std::string& name) const { return name.empty() ? -1 : m_zip.Find(name); }
+
+    // Reads a part kept as a tree, its nodes counted as it streams in: false
+    // with `error` for a part past the bound or not well formed; `found`
+    // false for a missing one.
+    bool ReadTree(const std::string& name, pugi::xml_document& document, bool& found, std::string& error) {
+        const int entry = Find(name);
+        found = entry >= 0;
+        if (!found) return true;
+        PartNodeCounter counter("part " + name, m_limits.maxPartNodes);
+        std::string& bytes = m_parts[static_cast<size_t>(entry)].bytes;
+        if (!ReadXmlPart(m_zip, static_cast<size_t>(entry), "part " + name, counter, bytes, error)) return false;
+        m_read[static_cast<size_t>(entry)] = true;
+        return ParseXml(document, bytes);
+    }
+
+    // Streams a part through a reader; its bytes are kept.
+    bool Stream(int entry, const std::string& what, XmlStream::Handler& handler, std::string& error) {
+        std::string& bytes = m_parts[static_cast<size_t>(entry)].bytes;
+        if (!ReadXmlPart(m_zip, static_cast<size_t>(entry), what, handler, bytes, error)) return false;
+        m_read[static_cast<size_t>(entry)] = true;
+        return true;
+    }
+
+    // Reads a sheet's part: its cells counted and checked first, so that a
+    // sheet past a bound is refused before any of them is built; then built.
+    bool ReadSheet(int entry, XlsxSheet& sheet, SharedStrings* strings, XlsxBudget& budget, std::string& error) {
+        const std::string what = "sheet " + sheet.name + " (" + sheet.part + ")";
+        const size_t maxNodes = m_limits.maxPartNodes;
+        const XlsxBudget before = budget;
+        SheetReader counter(sheet.name, what, maxNodes, strings, strings != nullptr, budget, nullptr);
+        if (!Stream(entry, what, counter, error)) return false;
+        XlsxBudget building = before;
+        SheetReader builder(sheet.name, what, maxNodes, strings, strings != nullptr, building, &sheet);
+        if (!ReadXmlText(Bytes(entry), what, builder, error)) return false;
+        sheet.writable = builder.IsWorksheet();  // a chart sheet is listed, never rewritten
+        sheet.original = Bytes(entry);
+        return true;
+    }
+
+    const std::string& Bytes(int entry) const { return m_parts[static_cast<size_t>(entry)].bytes; }
+    const std::string& Name(int entry) const { return m_parts[static_cast<size_t>(entry)].name; }
+
+    // Every part, those no reader took read as they are.
+    bool Finish(std::vector<ZipEntry>& parts, std::string& error) {
+        for (size_t i = 0; i < m_parts.size(); ++i)
+            if (!m_read[i] && !m_zip.Read(i, m_parts[i].bytes, error)) return false;
+        parts = std::move(m_parts);
+        return true;
+    }
+
+private:
+    ZipReader& m_zip;
+    const XlsxLimits& m_limits;
+    std::vector<ZipEntry> m_parts;
+    std::vector<bool> m_read;
+};
 
 // Well-formed UTF-8: no stray continuation byte, no overlong form, no
 // surrogate, nothing past U+10FFFF.
@@ -501,140 +484,43 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-// The shared strings, each kept once; false for a part that is not a
-// string table or holds text that is not UTF-8.
-bool SharedStrings(std::vector<ZipEntry>& parts, const std::string& part, std::vector<SharedText>& strings,
-                   std::string& error) {
-    const ZipEntry* entry = part.empty() ? nullptr : FindPart(parts, part);
-    if (!entry) return true;
-    pugi::xml_document sst;
-    if (!ParseXml(sst, entry->bytes) || LocalName(sst.document_element()) != "sst") {
-        error = "malformed shared strings";
-        return false;
-    }
-    for (pugi::xml_node item = sst.document_element().first_child(); item; item = item.next_sibling()) {
-        if (item.type() != pugi::node_element || LocalName(item) != "si") continue;
-        std::string text = ItemText(item);
-        if (!IsUtf8(text)) {
-            error = "shared string " + std::to_string(strings.size()) + " is not UTF-8 text";
-            return false;
-        }
-        strings.push_back(std::make_shared<const std::string>(std::move(text)));
-    }
-    return true;
-}
-
-// The row's number from its "r", else the one after the last; false for a
-// number that does not parse or lies out of the format's range.
-bool RowIndexOf(const pugi::xml_node& row, int32_t next, int32_t& index) {
-    index = next;
-    const pugi::xml_attribute r = row.attribute("r");
-    if (!r) return true;
-    const std::string_view text = r.value();
-    int64_t value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 1 || value > 1'048'576)
-        return false;
-    index = static_cast<int32_t>(value - 1);
-    return true;
-}
-
 }  // namespace
 
-struct XlsxWorkbook::ReadState {
-    std::vector<SharedText> strings;
-    bool hasStrings = false;  // the workbook has a shared-strings part
-    size_t textLeft = 0;      // of the limit on cell text
-    size_t textLimit = 0;
-
-    // Takes the cell's text from what the limit has left.
-    bool Spend(size_t bytes, std::string& error) {
-        if (bytes > textLeft) {
-            error = "its cells hold more than " + std::to_string(textLimit >> 20) + " MiB of text";
-            return false;
-        }
-        textLeft -= bytes;
-        return true;
-    }
-
-    // The cell's value by its type; empty for a cell without one. False,
-    // with `error` naming the cell, for a value that does not parse, text
-    // that is not UTF-8, or text past the limit.
-    bool ReadCell(const pugi::xml_node& c, const std::string& where, XlsxCell& cell, std::string& error) {
-        cell.style = c.attribute("s").as_uint(0);
-        const std::string_view type = c.attribute("t").value();
-        const pugi::xml_node v = Child(c, "v");
-        if (type == "s") {
-            const std::string_view text = v.text().get();
-            size_t index = 0;
-            const auto result = std::from_chars(text.data(), text.data() + text.size(), index);
-            if (!v || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-                error = where + ": the shared-string index \"" + std::string(text) + "\" is not a number";
-                return false;
-            }
-            if (!hasStrings || index >= strings.size()) {
-                error = where + ": shared string " + std::string(text) + " is not in the file (it has " +
-                        std::to_string(strings.size()) + ")";
-                return false;
-            }
-            cell.kind = XlsxCell::Kind::kText;
-            cell.text = strings[index];
-            return Spend(cell.text->size(), error);
-        }
-        std::string text;
-        if (type == "inlineStr") {
-            const pugi::xml_node is = Child(c, "is");
-            if (!is) return true;
-            text = ItemText(is);
-        } else if (type == "str" || type == "e" || type == "d") {
-            if (!v) return true;
-            text = UnescapeText(v.text().get());
-        } else if (type.empty() || type == "n" || type == "b") {
-            // A formula's cell may come without its value, or with an empty one.
-            if (!v || *v.text().get() == '\0') return true;
-            if (!ParseNumber(v.text().get(), cell.number)) {
-                error = where + ": the number \"" + std::string(v.text().get()).substr(0, 40) + "\" does not parse";
-                return false;
-            }
-            cell.kind = XlsxCell::Kind::kNumber;
-            return true;
-        } else {
-            error = where + ": unknown cell type \"" + std::string(type).substr(0, 40) + "\"";
-            return false;
-        }
-        if (!IsUtf8(text)) {
-            error = where + ": its text is not UTF-8";
-            return false;
-        }
-        if (!Spend(text.size(), error)) return false;
-        cell.SetText(std::move(text));
-        return true;
-    }
-};
-
 bool XlsxWorkbook::Load(std::string_view fileBytes, std::string& error, const XlsxLimits& limits) {
-    std::vector<ZipEntry> parts;
-    if (!ReadZipArchive(fileBytes, parts, error)) return false;
-    const std::string workbookPart = WorkbookPartOf(parts);
-    const ZipEntry* workbookEntry = FindPart(parts, workbookPart);
-    pugi::xml_document workbook;
-    if (!workbookEntry || !ParseXml(workbook, workbookEntry->bytes) ||
-        LocalName(workbook.document_element()) != "workbook") {
+    ZipReader zip;
+    if (!zip.Open(fileBytes, error)) return false;
+    PartReading reading(zip, limits);
+    bool found = false;
+    pugi::xml_document types, rootRels, workbook, workbookRels;
+    if (!reading.ReadTree(kContentTypes, types, found, error) ||
+        !reading.ReadTree("_rels/.rels", rootRels, found, error))
+        return false;
+    const std::string workbookPart = found ? WorkbookPartOf(rootRels) : "xl/workbook.xml";
+    if (!reading.ReadTree(workbookPart, workbook, found, error)) return false;
+    if (!found || LocalName(workbook.document_element()) != "workbook") {
         error = "no workbook part";
         return false;
     }
-    const WorkbookLinks links = LinksOf(parts, workbookPart);
-    ReadState state;
-    state.textLeft = state.textLimit = limits.maxCellText;
-    state.hasStrings = !links.strings.empty() && FindPart(parts, links.strings);
-    if (!SharedStrings(parts, links.strings, state.strings, error)) return false;
+    if (!reading.ReadTree(RelsOf(workbookPart), workbookRels, found, error)) return false;
+    const WorkbookLinks links = found ? LinksOf(workbookRels, workbookPart) : WorkbookLinks();
+
+    SharedStrings strings;
+    const int stringsEntry = reading.Find(links.strings);
+    if (stringsEntry >= 0) {
+        SharedStrings::Reader reader(strings, limits.maxSharedStrings, limits.maxCellText);
+        if (!reading.Stream(stringsEntry, "the shared strings (" + links.strings + ")", reader, error)) return false;
+    }
     XlsxStyles styles;
-    const ZipEntry* stylesEntry = links.styles.empty() ? nullptr : FindPart(parts, links.styles);
-    if (stylesEntry && !styles.Load(stylesEntry->bytes)) {
+    pugi::xml_document stylesDocument;
+    if (!reading.ReadTree(links.styles, stylesDocument, found, error)) return false;
+    if (found && !styles.Load(reading.Bytes(reading.Find(links.styles)))) {
         error = "malformed styles";
         return false;
     }
 
+    XlsxBudget budget;
+    budget.cellsLeft = budget.cellLimit = limits.maxCells;
+    budget.textLeft = budget.textLimit = limits.maxCellText;
     std::vector<std::unique_ptr<XlsxSheet>> sheets;
     std::set<std::string> sheetParts;
     for (pugi::xml_node node = Child(Child(workbook.document_element(), "sheets"), "sheet"); node;
@@ -650,23 +536,25 @@ bool XlsxWorkbook::Load(std::string_view fileBytes, std::string& error, const Xl
             error = "the name of sheet " + std::to_string(sheets.size() + 1) + " is not UTF-8 text";
             return false;
         }
+        if (!TitleIsNew(sheets, sheet->name, error)) return false;
         const auto target = links.targets.find(AttributeByLocal(node, "id", true).value());
-        const ZipEntry* entry = target == links.targets.end() ? nullptr : FindPart(parts, target->second);
-        if (!entry) {
+        const int entry = target == links.targets.end() ? -1 : reading.Find(target->second);
+        if (entry < 0) {
             error = "missing part of sheet " + sheet->name;
             return false;
         }
         // Each sheet has a part of its own: a part listed again would be
         // read, and kept, once more for every listing.
-        if (!sheetParts.insert(target->second).second) {
+        if (!sheetParts.insert(reading.Name(entry)).second) {
             error = "sheet " + sheet->name + " names the part of another sheet";
             return false;
         }
-        sheet->part = target->second;
-        sheet->original = entry->bytes;
-        if (!ReadSheet(*sheet, entry->bytes, state, error)) return false;
+        sheet->part = reading.Name(entry);
+        if (!reading.ReadSheet(entry, *sheet, stringsEntry >= 0 ? &strings : nullptr, budget, error)) return false;
         sheets.push_back(std::move(sheet));
     }
+    std::vector<ZipEntry> parts;
+    if (!reading.Finish(parts, error)) return false;
 
     m_parts = std::move(parts);
     // Sheets handed out before stay alive, standing for nothing saved.
@@ -678,50 +566,6 @@ bool XlsxWorkbook::Load(std::string_view fileBytes, std::string& error, const Xl
     m_stylesPart = links.styles;
     m_workbookPart = workbookPart;
     m_sheetsChanged = false;
-    return true;
-}
-
-bool XlsxWorkbook::ReadSheet(XlsxSheet& sheet, std::string_view xml, ReadState& state, std::string& error) {
-    pugi::xml_document document;
-    if (!ParseXml(document, xml)) {
-        error = "malformed sheet " + sheet.name;
-        return false;
-    }
-    const pugi::xml_node root = document.document_element();
-    if (LocalName(root) != "worksheet") {
-        sheet.writable = false;  // a chart sheet, or another kind: listed, never rewritten
-        return true;
-    }
-    const std::string of = " of sheet " + sheet.name;
-    int32_t nextRow = 0;
-    for (pugi::xml_node row = Child(Child(root, "sheetData"), "row"); row; row = row.next_sibling()) {
-        if (row.type() != pugi::node_element || LocalName(row) != "row") continue;
-        int32_t rowIndex = 0;
-        if (!RowIndexOf(row, nextRow, rowIndex)) {
-            error = "the row number \"" + std::string(row.attribute("r").value()).substr(0, 40) + "\"" + of +
-                    " does not parse";
-            return false;
-        }
-        nextRow = rowIndex + 1;
-        // Rows and columns past the host's range are not read.
-        if (rowIndex > XlsxSheet::kMaxIndex) continue;
-        int32_t nextColumn = 0;
-        for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
-            if (c.type() != pugi::node_element || LocalName(c) != "c") continue;
-            int32_t cellRow = rowIndex, column = nextColumn;
-            const pugi::xml_attribute r = c.attribute("r");
-            if (r && (!ParseReference(r.value(), cellRow, column) || cellRow != rowIndex)) {
-                error = "the cell reference \"" + std::string(r.value()).substr(0, 40) + "\" in row " +
-                        std::to_string(rowIndex + 1) + of + " does not parse";
-                return false;
-            }
-            nextColumn = column + 1;
-            if (column > XlsxSheet::kMaxIndex) continue;
-            XlsxCell cell;
-            if (!state.ReadCell(c, "cell " + Reference(rowIndex, column) + of, cell, error)) return false;
-            if (cell.kind != XlsxCell::Kind::kEmpty || cell.style != 0) sheet.At(rowIndex, column) = std::move(cell);
-        }
-    }
     return true;
 }
 
@@ -756,15 +600,21 @@ std::string XlsxWorkbook::WriteSheet(const XlsxSheet& sheet) const {
         row.append_attribute("r") = rowIndex + 1;
         for (const auto& [column, cell] : cells) {
             pugi::xml_node c = AppendChild(row, "c");
-            c.append_attribute("r") = Reference(rowIndex, column).c_str();
+            c.append_attribute("r") = CellReference(rowIndex, column).c_str();
             if (cell.style != 0) c.append_attribute("s") = cell.style;
             if (cell.kind == XlsxCell::Kind::kNumber) {
                 AppendChild(c, "v").text() = NumberText(cell.number).c_str();
+            } else if (cell.kind == XlsxCell::Kind::kBoolean) {
+                c.append_attribute("t") = "b";
+                AppendChild(c, "v").text() = cell.number != 0 ? "1" : "0";
+            } else if (cell.kind == XlsxCell::Kind::kError && !cell.Text().empty()) {
+                c.append_attribute("t") = "e";
+                AppendChild(c, "v").text() = EscapeCellText(cell.Text()).c_str();
             } else if (cell.kind == XlsxCell::Kind::kText) {
                 c.append_attribute("t") = "inlineStr";
                 pugi::xml_node t = AppendChild(AppendChild(c, "is"), "t");
                 t.append_attribute("xml:space") = "preserve";
-                t.text() = EscapeText(cell.Text()).c_str();
+                t.text() = EscapeCellText(cell.Text()).c_str();
             }
         }
     }
@@ -914,8 +764,11 @@ private:
         for (pugi::xml_attribute a = Workbook().first_attribute(); a; a = a.next_attribute())
             if (std::string_view(a.value()) == kRelNs && std::string_view(a.name()).starts_with("xmlns:"))
                 return std::string(a.name()).substr(6) + ":";
-        Workbook().append_attribute("xmlns:r") = kRelNs;
-        return "r:";
+        // A prefix the workbook does not declare already for another name.
+        std::string prefix = "r";
+        for (int n = 1; Workbook().attribute(("xmlns:" + prefix).c_str()); ++n) prefix = "r" + std::to_string(n);
+        Workbook().append_attribute(("xmlns:" + prefix).c_str()) = kRelNs;
+        return prefix + ":";
     }
 
     std::string AddRelationship(const std::string& part, const char* type) {

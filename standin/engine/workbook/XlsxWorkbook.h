@@ -18,12 +18,15 @@
 namespace StandIn {
 
 struct XlsxCell {
-    enum class Kind : uint8_t { kEmpty, kNumber, kText };
-    Kind kind = Kind::kEmpty;
+    // A boolean holds 0 or 1 as its number. An error holds no value: the
+    // error it shows as its text, or no text for a formula whose result the
+    // file does not keep or an empty value.
+    enum class Kind : uint8_t { kEmpty, kNumber, kText, kBoolean, kError };
     double number = 0;
     // Shared: every cell that names one shared string holds that one text.
     std::shared_ptr<const std::string> text;
     uint32_t style = 0;  // index into the workbook's cell formats
+    Kind kind = Kind::kEmpty;
 
     std::string_view Text() const { return text ? std::string_view(*text) : std::string_view(); }
     void SetText(std::string value) {
@@ -36,6 +39,12 @@ struct XlsxCell {
 // What one file may make the reader build; a file beyond them is refused.
 struct XlsxLimits {
     size_t maxSheets = 1024;
+    // Cells of all sheets that hold a value or a format.
+    size_t maxCells = 1'000'000;
+    size_t maxSharedStrings = 1'000'000;
+    // Elements and attributes of each part read whole (the workbook, the
+    // styles, the relationships and the content types).
+    size_t maxPartNodes = 1'000'000;
     // Bytes of cell text of all sheets, a shared string counted once for
     // every cell that shows it: what a reader of every cell gets to copy.
     size_t maxCellText = 16u << 20;
@@ -90,10 +99,12 @@ public:
     XlsxWorkbook();  // a new workbook without sheets
 
     // False, with `error` saying why, for bytes that are no workbook, a file
-    // past the limits, or a damaged one: a part that is not well-formed XML,
-    // text that is not UTF-8, a sheet part listed twice, a cell whose
-    // reference, shared-string index or number does not parse. The object is
-    // then unchanged.
+    // past the limits, or a damaged one: two zip entries of one name, a part
+    // that is not well-formed XML or has a DOCTYPE, a sheet part listed
+    // twice, two sheets of one title, a cell whose reference, shared-string
+    // index or number does not parse. Every limit is checked while the file
+    // is read, before what it bounds is built. The object is then unchanged.
+    // Throws std::bad_alloc when memory runs out.
     bool Load(std::string_view fileBytes, std::string& error, const XlsxLimits& limits = {});
     // The file's bytes; false with `error` for a workbook without sheets.
     bool Save(std::string& fileBytes, std::string& error);
@@ -112,8 +123,6 @@ public:
     XlsxStyles& Styles() { return m_styles; }
 
 private:
-    struct ReadState;
-    static bool ReadSheet(XlsxSheet& sheet, std::string_view xml, ReadState& state, std::string& error);
     std::string WriteSheet(const XlsxSheet& sheet) const;
 
     std::vector<ZipEntry> m_parts;  // every part of the opened file, in order

@@ -2,7 +2,9 @@
 
 #include <zip.h>
 
+#include <cctype>
 #include <memory>
+#include <new>
 
 namespace StandIn {
 namespace {
@@ -25,63 +27,149 @@ std::string ErrorText(zip_error_t* error) {
 
 }  // namespace
 
-bool ReadZipArchive(std::string_view archive, std::vector<ZipEntry>& out, std::string& error, const ZipLimits& limits) {
-    out.clear();
+struct ZipReader::Archive {
+    std::unique_ptr<zip_t, ArchiveCloser> zip;
+};
+
+ZipReader::ZipReader() = default;
+ZipReader::~ZipReader() = default;
+
+namespace {
+
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+}
+
+// libzip's reason; running out of memory is not the file's fault.
+std::string Refusal(zip_error_t* error) {
+    if (zip_error_code_zip(error) == ZIP_ER_MEMORY) {
+        zip_error_fini(error);
+        throw std::bad_alloc();
+    }
+    return ErrorText(error);
+}
+
+}  // namespace
+
+bool ZipReader::Open(std::string_view archive, std::string& error, const ZipLimits& limits) {
+    m_archive.reset();
+    m_names.clear();
+    m_index.clear();
+    m_entryOf.clear();
+    m_limits = limits;
+    m_total = 0;
     zip_error_t zipError;
     zip_error_init(&zipError);
     zip_source_t* rawSource = zip_source_buffer_create(archive.data(), archive.size(), 0, &zipError);
     if (!rawSource) {
-        error = ErrorText(&zipError);
+        error = Refusal(&zipError);
         return false;
     }
     zip_t* rawArchive = zip_open_from_source(rawSource, ZIP_RDONLY, &zipError);
     if (!rawArchive) {
         zip_source_free(rawSource);
-        error = ErrorText(&zipError);
+        error = Refusal(&zipError);
         return false;
     }
     zip_error_fini(&zipError);
-    const std::unique_ptr<zip_t, ArchiveCloser> zip(rawArchive);
+    auto opened = std::make_unique<Archive>();
+    opened->zip.reset(rawArchive);
 
-    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    const zip_int64_t count = zip_get_num_entries(rawArchive, 0);
     if (count < 0 || static_cast<size_t>(count) > limits.maxEntries) {
         error = "too many entries";
         return false;
     }
-    size_t total = 0;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(zip.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
+        if (zip_stat_index(rawArchive, i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
             error = "unreadable entry";
             return false;
         }
-        const std::string name = stat.name;
+        std::string name = stat.name;
         if (name.empty() || name.back() == '/') continue;
-        const std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(zip.get(), i, 0));
-        if (!file) {
-            error = "cannot open entry " + name;
+        const auto [other, added] = m_entryOf.emplace(Folded(name), m_names.size());
+        if (!added) {
+            const std::string& first = m_names[other->second];
+            error = "the archive holds two entries named \"" + first + "\"";
+            if (first != name) error += " and \"" + name + "\", which name one part";
+            m_entryOf.clear();
+            m_names.clear();
+            m_index.clear();
             return false;
         }
-        // The stated size may lie: read in pieces and stop at the limit.
-        std::string bytes;
-        char buffer[1 << 16];
-        for (;;) {
-            const zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);
-            if (got < 0) {
-                error = "corrupt entry " + name;
-                return false;
-            }
-            if (got == 0) break;
-            bytes.append(buffer, static_cast<size_t>(got));
-            total += static_cast<size_t>(got);
-            if (bytes.size() > limits.maxEntrySize || total > limits.maxTotalSize) {
-                error = "entry too large: " + name;
-                return false;
-            }
-        }
-        out.push_back({name, std::move(bytes)});
+        m_names.push_back(std::move(name));
+        m_index.push_back(i);
     }
+    m_archive = std::move(opened);
+    return true;
+}
+
+int ZipReader::Find(std::string_view name) const {
+    const auto found = m_entryOf.find(Folded(name));
+    return found == m_entryOf.end() ? -1 : static_cast<int>(found->second);
+}
+
+bool ZipReader::Read(size_t entry, const std::function<bool(std::string_view, std::string&)>& piece,
+                     std::string& error) {
+    if (!m_archive || entry >= m_names.size()) {
+        error = "no such entry";
+        return false;
+    }
+    const std::string& name = m_names[entry];
+    const std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(m_archive->zip.get(), m_index[entry], 0));
+    if (!file) {
+        zip_error_t* zipError = zip_get_error(m_archive->zip.get());
+        if (zip_error_code_zip(zipError) == ZIP_ER_MEMORY) throw std::bad_alloc();
+        error = "cannot open entry " + name;
+        return false;
+    }
+    // The stated size may lie: read in pieces and stop at the limit.
+    size_t size = 0;
+    char buffer[1 << 16];
+    for (;;) {
+        const zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (zip_error_code_zip(zip_file_get_error(file.get())) == ZIP_ER_MEMORY) throw std::bad_alloc();
+            error = "corrupt entry " + name;
+            return false;
+        }
+        if (got == 0) return true;
+        size += static_cast<size_t>(got);
+        m_total += static_cast<size_t>(got);
+        if (size > m_limits.maxEntrySize || m_total > m_limits.maxTotalSize) {
+            error = "entry too large: " + name;
+            return false;
+        }
+        if (!piece(std::string_view(buffer, static_cast<size_t>(got)), error)) return false;
+    }
+}
+
+bool ZipReader::Read(size_t entry, std::string& bytes, std::string& error) {
+    bytes.clear();
+    return Read(
+        entry,
+        [&bytes](std::string_view piece, std::string&) {
+            bytes += piece;
+            return true;
+        },
+        error);
+}
+
+bool ReadZipArchive(std::string_view archive, std::vector<ZipEntry>& out, std::string& error, const ZipLimits& limits) {
+    out.clear();
+    ZipReader reader;
+    if (!reader.Open(archive, error, limits)) return false;
+    std::vector<ZipEntry> entries;
+    for (size_t i = 0; i < reader.Names().size(); ++i) {
+        ZipEntry entry{reader.Names()[i], {}};
+        if (!reader.Read(i, entry.bytes, error)) return false;
+        entries.push_back(std::move(entry));
+    }
+    out = std::move(entries);
     return true;
 }
 

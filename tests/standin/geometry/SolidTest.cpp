@@ -208,6 +208,27 @@ TEST(SolidTest, ExtrusionAndTransform) {
     EXPECT_TRUE(Extrude(Rectangle(10, 10), 5, 5).Empty());
 }
 
+TEST(SolidTest, PlacingABodyGivesWhatTransformingItGivesForEveryKindOfMatrix) {
+    const Solid box = Extrude(Rectangle(200, 100), 10, -40);
+    RVTransformMatrix turn;  // a quarter turn about z, then up by 1000
+    turn.row1 = {0, 1, 0};
+    turn.row2 = {-1, 0, 0};
+    turn.offset = {0, 0, 1000};
+    RVTransformMatrix mirror;  // x to -x, as a mirrored placement sets it
+    mirror.row1 = {-1, 0, 0};
+    mirror.offset = {500, 0, 0};
+    RVTransformMatrix stretch;
+    stretch.row1 = {2, 0, 0};
+    for (const RVTransformMatrix& matrix : {turn, mirror, stretch}) {
+        const Solid placed = box.Placed(matrix);
+        const Solid transformed = box.Transformed(matrix);
+        ASSERT_FALSE(placed.Empty());
+        EXPECT_NEAR(placed.Volume(), transformed.Volume(), 1e-3);
+        ExpectBox(placed.Bounds(), transformed.Bounds().min, transformed.Bounds().max);
+        EXPECT_TRUE(placed.IsValidClosedSolid());
+    }
+}
+
 TEST(SolidTest, RuledLoftBetweenTwoRectanglesIsAPrismatoid) {
     RVTransformMatrix end;
     end.offset = {0, 0, 600};
