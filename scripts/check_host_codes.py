@@ -21,7 +21,9 @@ A source file fails the check when it
    sink's answer is a family's code, or passed at the same place of the same
    call as a family's code elsewhere (list.push_back({name, kMine}) beside
    list.push_back({name, RVParameterStyleMode::kFromStyle})). This follows
-   the value whatever the constant's name;
+   the value whatever the constant's name, and wherever the constant is
+   defined: in the file itself or in a module or stand-in header it includes,
+   directly or through other headers;
 5. (module sources only) checks gSDK, or a pointer copied from it, for null:
    all module code runs after the entry call's set-up and uses gSDK without
    checking it.
@@ -203,8 +205,12 @@ def module_dirs(root):
     return ["module"]
 
 
-def definitions(text):
-    """(line, name, values) of every integer constant, enumerator and #define."""
+def definitions(text, scoped_enums=True):
+    """(line, name, values) of every integer constant, enumerator and #define.
+
+    Without `scoped_enums`, the enumerators of an `enum class` are left out:
+    they do not convert to a number, so they cannot stand where a host code goes.
+    """
     found = []
     line_of = lambda offset: text.count("\n", 0, offset) + 1  # noqa: E731
     for number_, line in enumerate(text.split("\n"), 1):
@@ -217,6 +223,8 @@ def definitions(text):
         if match:
             found.append((number_, match.group(1), [number(match.group(2))]))
     for enum in ENUM.finditer(text):
+        if not scoped_enums and re.match(r"enum\s+(class|struct)\b", enum.group(0)):
+            continue
         for match in re.finditer(r"\b(k[A-Z0-9]\w*)\s*=\s*(" + NUMBER + r")\s*(?=[,}]|$)", enum.group(1)):
             found.append((line_of(enum.start(1) + match.start()), match.group(1), [number(match.group(2))]))
     return found
@@ -331,25 +339,26 @@ def places(text):
             yield f"return {enclosing[-1]}", match.group(1), line_of(match.start())
 
 
-def own_codes(path, text, family_values):
-    """Rule 4: the file's own constants used where a family's code goes.
+def own_codes(path, text, family_values, own):
+    """Rule 4: the constants of our own sources used where a family's code goes.
 
-    The host calls of rule 3 and the sink answers of RETURNS take a family's
-    codes everywhere; any other place takes them where the same file puts a
-    family's code there (the same receiver, call and argument, or the same
-    variable).
+    `own` holds the constants the file sees: its own and those of the module
+    or stand-in headers it includes. The host calls of rule 3 and the sink
+    answers of RETURNS take a family's codes everywhere; any other place takes
+    them where the same file puts a family's code there (the same receiver,
+    call and argument, or the same variable).
     """
-    own = {name: values[0] for _, name, values in definitions(text) if len(values) == 1}
     if not own:
         return []
     taken = {f"return {name}": family for name, family in RETURNS}
     uses = []
     for place, code, line in places(text):
         family = code.split("::")[0] if "::" in code else None
+        name = "::".join(code.split("::")[-2:])
         if family in family_values:
             taken.setdefault(place, family)
-        elif code in own:
-            uses.append((line, code, own[code], place))
+        elif name in own:
+            uses.append((line, code, own[name], place))
     calls = {f"{call} {position}": family for call, position, family in CALLS}
     problems = []
     for line, code, value, place in uses:
@@ -364,22 +373,96 @@ def own_codes(path, text, family_values):
     return problems
 
 
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def include_roots(root, folder):
+    """Where a quoted include of a file under `folder` is looked for after the file's own folder."""
+    return [os.path.join(root, "module")] if folder != "standin" else [os.path.join(root, "standin", "engine")]
+
+
+SCOPE = re.compile(r"\b(?:namespace|class|struct|enum(?:\s+(?:class|struct))?)\s+(\w+)[^;{}()]*\{|\{|\}")
+
+
+def own_constants(text):
+    """{name: value} of a file's single-valued constants, each also as Scope::name after its innermost named scope."""
+    opened, intervals = [], []
+    for token in SCOPE.finditer(text):
+        if token.group(0) == "}":
+            if opened:
+                start, name = opened.pop()
+                if name:
+                    intervals.append((start, token.end(), name))
+        else:
+            opened.append((token.end(), token.group(1)))
+    line_starts = [0] + [m.end() for m in re.finditer("\n", text)]
+    found = {}
+    for line, name, values in definitions(text, scoped_enums=False):
+        if len(values) != 1:
+            continue
+        found[name] = values[0]
+        at = line_starts[line - 1]
+        inner = [(start, scope) for start, end, scope in intervals if start <= at < end]
+        if inner:
+            found[f"{max(inner)[1]}::{name}"] = values[0]
+    return found
+
+
+def visible_constants(sources, raw_texts, root):
+    """{path: {name: value}}: each file's single-valued constants and those of the headers it includes.
+
+    The includes are followed through every module and stand-in header, so a
+    constant of a shared header is seen wherever it is reachable; a file's own
+    definition of a name wins over an included one.
+    """
+    own = {path: own_constants(text) for path, (text, _) in sources.items()}
+    includes = {}
+    for path, (_, folder) in sources.items():
+        found = []
+        for include in INCLUDE.findall(raw_texts[path]):
+            for base in [os.path.dirname(path)] + include_roots(root, folder):
+                candidate = os.path.normpath(os.path.join(base, include))
+                if candidate in sources:
+                    found.append(candidate)
+                    break
+        includes[path] = found
+    visible = {}
+    for path in sources:
+        seen, stack, merged = {path}, [path], {}
+        while stack:
+            for header in includes[stack.pop()]:
+                if header not in seen:
+                    seen.add(header)
+                    stack.append(header)
+        for header in sorted(seen - {path}):
+            for name, value in own[header].items():
+                merged.setdefault(name, value)
+        merged.update(own[path])
+        visible[path] = merged
+    return visible
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     constants, family_values = read_platform(root)
     folders = [(d, True) for d in module_dirs(root)] + [("standin", False)]
-    problems, count = [], 0
-    for folder, is_module in folders:
+    sources, raw_texts = {}, {}
+    for folder, _ in folders:
         for directory, _, names in os.walk(os.path.join(root, folder)):
             for name in sorted(names):
-                if not name.endswith((".h", ".cpp")):
-                    continue
-                full = os.path.join(directory, name)
-                text = strip_comments_and_strings(open(full, encoding="utf-8").read())
-                found = check_file(os.path.relpath(full, root), text, constants, family_values, is_module)
-                found += own_codes(os.path.relpath(full, root), text, family_values)
-                problems += sorted(found, key=lambda p: int(p.split(":")[1]))
-                count += 1
+                if name.endswith((".h", ".cpp")):
+                    full = os.path.normpath(os.path.join(directory, name))
+                    raw_texts[full] = open(full, encoding="utf-8").read()
+                    sources[full] = (strip_comments_and_strings(raw_texts[full]), folder)
+    visible = visible_constants(sources, raw_texts, root)
+    problems, count = [], 0
+    for full, (text, folder) in sources.items():
+        is_module = folder != "standin"
+        path = os.path.relpath(full, root)
+        found = check_file(path, text, constants, family_values, is_module)
+        found += own_codes(path, text, family_values, visible[full])
+        problems += sorted(found, key=lambda p: int(p.split(":")[1]))
+        count += 1
     for problem in problems:
         print(problem)
     if problems:

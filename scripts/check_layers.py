@@ -4,7 +4,12 @@
 The layers are the table between the "layers:begin" and "layers:end" marks of
 docs/architecture.md, lowest first; each row names a layer and its folders.
 Module files include each other by their path below the folders' common root
-(module/core/host/X.h as "core/host/X.h"). A module file may include files of
+(module/core/host/X.h as "core/host/X.h"), and only so: a quoted include is
+such a rooted path or names a platform or RVFC header (platform/include,
+rvfc/include); one written with "." or "..", one that the compiler would find
+in the including file's own folder first, one that resolves to nothing, a
+module path between angle brackets and an include of a macro are refused,
+since the compiler would follow them past this check. A module file may include files of
 its own layer and of the layers below it, never of a layer above. The
 module's folders must also include each other without a cycle, at every
 depth: at each level, a folder and everything under it is one node, so two
@@ -18,6 +23,9 @@ import re
 import sys
 
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
+ANY_INCLUDE = re.compile(r'\s*#\s*include\b\s*(.*)')
+# Where a quoted include that is not a module path must lie.
+HEADER_ROOTS = ("platform/include", "rvfc/include")
 
 
 def read_layers(root):
@@ -109,6 +117,36 @@ def cycles_at_every_depth(edges):
     return found
 
 
+def include_form_problem(root, prefix, tops, path, written):
+    """Why an include of a module file is not written as a rooted path or a platform, RVFC or system header."""
+    angle = re.fullmatch(r"<([^>]+)>.*", written)
+    quoted = re.fullmatch(r'"([^"]+)".*', written)
+    if not angle and not quoted:
+        return f"includes {written}: an include names its header, quoted or between angle brackets"
+    name = (angle or quoted).group(1)
+    parts = name.split("/")
+    if "." in parts or ".." in parts:
+        return f"includes {name}: a module file includes by the path below the module's root, never relative to itself"
+    if angle:
+        if parts[0] in tops:
+            return f"includes <{name}>: a module file is included by its quoted path"
+        return None
+    if parts[0] in tops:
+        own = os.path.join(root, os.path.dirname(path), name)
+        rooted = os.path.join(root, prefix + name)
+        if os.path.isfile(own) and os.path.realpath(own) != os.path.realpath(rooted):
+            return f"includes {name}, which the compiler finds in the file's own folder before the module's root"
+        if not os.path.isfile(rooted):
+            return f"includes {name}, which is no file of the module"
+        return None
+    own = os.path.join(root, os.path.dirname(path), name)
+    if os.path.isfile(own) and os.path.dirname(path) != prefix.rstrip("/"):
+        return f"includes {name} from the file's own folder: a module file includes by the path below the module's root"
+    if not any(os.path.isfile(os.path.join(root, base, name)) for base in HEADER_ROOTS):
+        return f"includes {name}, which is neither a module path nor a platform or RVFC header"
+    return None
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     layers = read_layers(root)
@@ -130,6 +168,13 @@ def main():
                     continue
                 with open(os.path.join(root, path), encoding="utf-8") as source:
                     for number, line in enumerate(source, 1):
+                        written = ANY_INCLUDE.match(line)
+                        if not written:
+                            continue
+                        form = include_form_problem(root, prefix, tops, path, written.group(1).strip())
+                        if form:
+                            problems.append(f"{path}:{number}: {form}")
+                            continue
                         match = INCLUDE.match(line)
                         if not match or match.group(1).split("/")[0] not in tops:
                             continue

@@ -5,6 +5,7 @@
 
 #include "core/host/StandardAlerts.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Electrical.h"
 #include "core/records/ElectricalDeviceTypes.h"
 #include "model/circuits/CircuitLookups.h"
 #include "model/connectors/RVMEPConnectorObj.h"
@@ -21,6 +22,8 @@
 namespace RerureVidez::Extension {
 namespace {
 
+namespace Kinds = Norvaskel::Kinds;
+
 using Norvaskel::Discipline;
 using Norvaskel::ElectricalConnectorData;
 using Norvaskel::MEPSystemRecord;
@@ -28,23 +31,23 @@ using RerureVidez::Objects::IMEPSystemSupport;
 using RVFC::PluginSupport::CMEPSystemConnected;
 
 // The watched object types, in the order the host is told of them.
-constexpr const char* kWatchedNames[] = {"NK_ElectricalFixture",
-                                         "NK_CircuitBreaker",
-                                         "NK_CommunicationDevice",
-                                         "NK_DataDevice",
-                                         "NK_ElectricalDevice",
-                                         "NK_FireAlarmDevice",
-                                         "NK_OtherElectricalDevice",
-                                         "NK_LightingFixture",
-                                         "NK_ElectricalSwitch",
-                                         "NK_NurseCallDevice",
-                                         "NK_SecurityDevice",
-                                         "NK_TelephoneDevice",
-                                         "NK_BranchPanel",
-                                         "NK_SwitchBoard",
-                                         "NK_DataPanel",
-                                         "NK_Junctionbox",
-                                         "NK_DataSwitch"};
+constexpr const char* kWatchedNames[] = {Kinds::ElectricalFixture::kName,
+                                         Kinds::CircuitBreaker::kName,
+                                         Kinds::CommunicationDevice::kName,
+                                         Kinds::DataDevice::kName,
+                                         Kinds::ElectricalDevice::kName,
+                                         Kinds::FireAlarmDevice::kName,
+                                         Kinds::OtherElectricalDevice::kName,
+                                         Kinds::LightingFixture::kName,
+                                         Kinds::ElectricalSwitch::kName,
+                                         Kinds::NurseCallDevice::kName,
+                                         Kinds::SecurityDevice::kName,
+                                         Kinds::TelephoneDevice::kName,
+                                         Kinds::BranchPanel::kName,
+                                         Kinds::SwitchBoard::kName,
+                                         Kinds::DataPanel::kName,
+                                         Kinds::JunctionBox::kName,
+                                         Kinds::DataSwitch::kName};
 
 std::vector<ElectricalConnectorData> ElectricalConnectorsOf(RVHandle device) {
     std::vector<ElectricalConnectorData> connectors;
@@ -79,14 +82,13 @@ void LeaveCarriedSystems(RVHandle device, bool withSystemSupport) {
 }
 
 // A copy keeps no number of the object it was copied from.
-void ClearNumbers(RVHandle device, int32_t deviceType) {
-    using namespace Norvaskel::ElectricalDeviceType;
+void ClearNumbers(RVHandle device, Norvaskel::ElectricalDeviceType deviceType) {
     const Norvaskel::UndoScope recording;
-    if (deviceType == kSwitch) {
+    if (deviceType == Norvaskel::ElectricalDeviceType::kSwitch) {
         recording.RecordBeforeModify(device);
         // Refused only by a device without the number, which has none to keep.
         RVFC::IgnoreWriteFailure(Norvaskel::ClearSwitchID(device));
-    } else if (deviceType == kBranchPanel || deviceType == kSwitchBoard || deviceType == kDataPanel) {
+    } else if (Norvaskel::IsPanelType(deviceType)) {
         recording.RecordBeforeModify(device);
         // Refused only by a panel without the number, which has none to keep.
         RVFC::IgnoreWriteFailure(Norvaskel::ClearPanelID(Norvaskel::RVPanelObj(device)));
@@ -154,7 +156,7 @@ void IObjUpdateSupport_ElectricalDevice::OnObjectEvent(IObjUpdateSupportContext*
     if (!context) return;
     const RVHandle object = context->GetObject();
     if (!object) return;
-    const int32_t deviceType = Norvaskel::GetElectricalDeviceType(object);
+    const Norvaskel::ElectricalDeviceType deviceType = Norvaskel::GetElectricalDeviceType(object);
     const int32_t kind = context->GetEventKind();
     if (kind == RVObjectEvent::kDeleted) {
         // The device is gone, and its systems' lists dropped it before any

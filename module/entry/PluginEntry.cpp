@@ -4,13 +4,9 @@
 #include "core/host/LibrarySymbols.h"
 #include "entry/RegistrationList.h"
 #include "entry/interfaces/IRecordAttachSupport.h"
-#include "model/components/NumberQuestion.h"
-#include "model/equipment/EquipmentRedraw.h"
 #include "model/systems/ActiveSystems.h"
-#include "objects/equipment/ConnectorReloadAlert.h"
 #include "rvfc/HostCallGuard.h"
 #include "rvfc/SDKLayer.h"
-#include "ui/dialogs/CRealDialog.h"
 #include "voids/VoidHistoryViewer.h"
 #include "voids/dialogs/ManageVoidsLinks.h"
 
@@ -20,8 +16,6 @@ NK_EXPORT int32_t plugin_module_ver() { return Norvaskel::kSDKVersion; }
 
 NK_EXPORT int32_t plugin_module_main(int32_t action, void* context, const RVGUID* id, IRVUnknown** object,
                                      HostCallback* callback) {
-    Norvaskel::SetNumberAsker(&RVFC::RVUI::AskRealNumber);
-    Norvaskel::SetConnectorReloadAsker(&Norvaskel::AskToReloadConnectors);
     Norvaskel::SetVoidHistoryViewer(&Norvaskel::RunVoidComments);
     Norvaskel::SetRecordRulesStore(Norvaskel::RecordAttachRulesStore());
     return RVFC::GuardHostCall(
@@ -36,8 +30,6 @@ NK_EXPORT int32_t plugin_module_main(int32_t action, void* context, const RVGUID
 }
 
 NK_EXPORT void plugin_module_deinit() {
-    Norvaskel::SetNumberAsker(nullptr);
-    Norvaskel::SetConnectorReloadAsker(nullptr);
     Norvaskel::SetVoidHistoryViewer(nullptr);
     Norvaskel::SetRecordRulesStore({});
     Norvaskel::ResetActiveSystems();

@@ -22,13 +22,29 @@ constexpr std::array<const char*, 2> kPhases{"PhaseSingle", "PhaseThree"};
 constexpr std::array<const char*, 2> kPhaseConfigurations{"PhaseConfiguration_Wye", "PhaseConfiguration_Delta"};
 constexpr std::array<const char*, 4> kCircuitTypes{"CircuitType_Hidden", "CircuitType_Straight", "CircuitType_Squared",
                                                    "CircuitType_Curved"};
-// By device type code from 1.
-constexpr std::array<const char*, 17> kDeviceSubfolders{"/ElectricalFixture", "/LightingFixture", "/ElectricalSwitch",
-                                                        "/CircuitBreaker",    "/Communication",   "/Data",
-                                                        "/FireAlarm",         "/NurseCall",       "/Security",
-                                                        "/Telephone",         "/Other",           "/BranchPanel",
-                                                        "/SwitchBoard",       "/DataPanel",       "/JunctionBox",
-                                                        "/DataSwitch",        "/ElectricalDevice"};
+struct DeviceSubfolder {
+    ElectricalDeviceType type;
+    const char* subfolder;
+};
+constexpr DeviceSubfolder kDeviceSubfolders[] = {
+    {ElectricalDeviceType::kFixture, "/ElectricalFixture"},
+    {ElectricalDeviceType::kLightingFixture, "/LightingFixture"},
+    {ElectricalDeviceType::kSwitch, "/ElectricalSwitch"},
+    {ElectricalDeviceType::kCircuitBreaker, "/CircuitBreaker"},
+    {ElectricalDeviceType::kCommunication, "/Communication"},
+    {ElectricalDeviceType::kData, "/Data"},
+    {ElectricalDeviceType::kFireAlarm, "/FireAlarm"},
+    {ElectricalDeviceType::kNurseCall, "/NurseCall"},
+    {ElectricalDeviceType::kSecurity, "/Security"},
+    {ElectricalDeviceType::kTelephone, "/Telephone"},
+    {ElectricalDeviceType::kOther, "/Other"},
+    {ElectricalDeviceType::kBranchPanel, "/BranchPanel"},
+    {ElectricalDeviceType::kSwitchBoard, "/SwitchBoard"},
+    {ElectricalDeviceType::kDataPanel, "/DataPanel"},
+    {ElectricalDeviceType::kJunctionBox, "/JunctionBox"},
+    {ElectricalDeviceType::kDataSwitch, "/DataSwitch"},
+    {ElectricalDeviceType::kGeneric, "/ElectricalDevice"},
+};
 
 }  // namespace
 
@@ -44,6 +60,10 @@ TXString GetCircuitTypeName(int32_t circuitType) {
     return LocalizedByCode(kCircuitTypes, circuitType, "Global", "choice_None");
 }
 
-TXString GetDeviceSymbolSubfolder(int32_t deviceType) { return ByCode(kDeviceSubfolders, deviceType - 1); }
+TXString GetDeviceSymbolSubfolder(ElectricalDeviceType deviceType) {
+    for (const DeviceSubfolder& row : kDeviceSubfolders)
+        if (row.type == deviceType) return row.subfolder;
+    return {};
+}
 
 }  // namespace Norvaskel

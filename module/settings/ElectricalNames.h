@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "TXString.h"
+#include "core/kinds/Electrical.h"
 
 namespace Norvaskel {
 
@@ -15,8 +16,8 @@ TXString GetPhaseConfigurationName(int32_t configuration);
 // Hidden, straight, squared, curved; "None" for other codes.
 TXString GetCircuitTypeName(int32_t circuitType);
 // The sub-folder of an electrical device type's symbols under
-// "<resource folder>/Electrical - Symbols/Devices" ("/ElectricalFixture" for
-// type 1); empty for other codes.
-TXString GetDeviceSymbolSubfolder(int32_t deviceType);
+// "<resource folder>/Electrical - Symbols/Devices" ("/ElectricalFixture" for a
+// fixture); empty for none.
+TXString GetDeviceSymbolSubfolder(ElectricalDeviceType deviceType);
 
 }  // namespace Norvaskel

@@ -1,24 +1,34 @@
 #pragma once
-// A tool as the host registers it: its GUID and universal name, its version
-// and the event sink it makes on the host's first request (none for `void`:
-// the host's own tool does the work). A tool is one alias of these templates
-// with its own identity; the line tools of the path objects bind their sink to
-// the object and discipline they draw (`DisciplineTool_EventSink`).
+// A tool as the host registers it: its identity (GUID, universal name and
+// version: `Kinds::<Kind>::Tool` for the tool that places a kind, else a
+// `ToolIdentity`) and the event sink it makes on the host's first request
+// (none for `void`: the host's own tool does the work). A tool is one alias
+// of these templates; the line tools of the path objects bind their sink to
+// the kind and discipline they draw (`DisciplineTool_EventSink`).
 #include <cstdint>
 #include <type_traits>
 
 #include "core/host/UniversalName.h"
+#include "core/kinds/Kind.h"
 #include "core/records/ComponentCodes.h"
 #include "rvfc/RVExtension.h"
 
 namespace Norvaskel {
 
-template <RVGUID id, UniversalName universalName, class EventSink = void, int32_t version = 1>
+// The identity of a tool that places no kind of the module's.
+template <RVGUID id, UniversalName universalName, int32_t version>
+struct ToolIdentity {
+    static constexpr RVGUID kID = id;
+    static constexpr const char* kName = universalName.text;
+    static constexpr int32_t kVersion = version;
+};
+
+template <RegisteredKind Tool, class EventSink = void>
 class ObjectTool : public RVFC::RVExtensionTool {
 public:
-    static constexpr RVGUID kID = id;
+    static constexpr RVGUID kID = Tool::kID;
 
-    explicit ObjectTool(HostCallback* callback) : RVExtensionTool(callback, universalName.text, version) {}
+    explicit ObjectTool(HostCallback* callback) : RVExtensionTool(callback, Tool::kName, Tool::kVersion) {}
 
 protected:
     RVFC::RVTool_EventSink* CreateEventSink(HostCallback* context) override {
@@ -30,29 +40,30 @@ protected:
 };
 
 // A tool whose every action is one click.
-template <RVGUID id, UniversalName universalName, class EventSink, int32_t version = 1>
-class OneClickTool : public ObjectTool<id, universalName, EventSink, version> {
+template <RegisteredKind Tool, class EventSink>
+class OneClickTool : public ObjectTool<Tool, EventSink> {
 public:
-    using ObjectTool<id, universalName, EventSink, version>::ObjectTool;
+    using ObjectTool<Tool, EventSink>::ObjectTool;
 
     int32_t GetPointsPerAction() override { return 1; }
 };
 
-// A tool sink of the family `Base` that draws `objectName`.
-template <class Base, UniversalName objectName>
+// A tool sink of the family `Base` that draws objects of `Kind`.
+template <class Base, NamedKind Kind>
 class ObjectTool_EventSink final : public Base {
 public:
-    explicit ObjectTool_EventSink(HostCallback* context) : Base(context, objectName.text) {}
+    explicit ObjectTool_EventSink(HostCallback* context) : Base(context, Kind::kName) {}
 };
 
-// A tool sink of the family `Base` that draws `objectName` for `discipline`.
-template <class Base, UniversalName objectName, Discipline discipline>
+// A tool sink of the family `Base` that draws objects of `Kind` for `discipline`.
+template <class Base, NamedKind Kind, Discipline discipline>
 class DisciplineTool_EventSink final : public Base {
 public:
-    explicit DisciplineTool_EventSink(HostCallback* context) : Base(context, objectName.text, discipline) {}
+    explicit DisciplineTool_EventSink(HostCallback* context) : Base(context, Kind::kName, discipline) {}
 };
 
-template <class Base, RVGUID id, UniversalName universalName, UniversalName objectName, Discipline discipline>
-using DisciplineTool = ObjectTool<id, universalName, DisciplineTool_EventSink<Base, objectName, discipline>>;
+// The tool of `Kind` (`Kind::Tool`), whose sink of the family `Base` draws it.
+template <class Base, NamedKind Kind, Discipline discipline>
+using DisciplineTool = ObjectTool<typename Kind::Tool, DisciplineTool_EventSink<Base, Kind, discipline>>;
 
 }  // namespace Norvaskel

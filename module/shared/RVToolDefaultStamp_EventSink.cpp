@@ -4,6 +4,10 @@
 #include "core/host/ObjectParameters.h"
 #include "core/host/Selection.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Annotation.h"
+#include "core/kinds/Components.h"
+#include "core/kinds/Equipment.h"
+#include "core/kinds/Placeholders.h"
 #include "core/records/SharedParams.h"
 #include "rvfc/RVLayerObj.h"
 #include "rvfc/RVParametricObj.h"
@@ -24,7 +28,8 @@ using RVObjects::RVParametricObj;
 
 namespace {
 
-constexpr const char* kLabelName = "NK_MEPLabel";
+namespace Kinds = Norvaskel::Kinds;
+
 constexpr const char* kLabelSuffix = "LABEL";
 constexpr int32_t kModeGroup = 0;
 constexpr int32_t kOptionsGroup = 1;
@@ -33,7 +38,7 @@ constexpr int32_t kOptionsGroup = 1;
 // the middle of the object's path, in the drawing.
 RVPoint3D LabelPoint(RVHandle target) {
     const RVTransformMatrix matrix = RVObject(target).GetTransformMatrix();
-    if (RVParametricObj(target).GetFormatName().EqualNoCase("NK_AirTerminal")) return matrix.GetOffset();
+    if (RVParametricObj(target).GetFormatName().EqualNoCase(Kinds::AirTerminal::kName)) return matrix.GetOffset();
     return matrix.TransformPoint(Norvaskel::ObjectPathPoint(target));
 }
 
@@ -41,9 +46,10 @@ RVPoint3D LabelPoint(RVHandle target) {
 
 void RVToolDefaultStamp_EventSink::InitDefaultTool(const TXString& universalName) {
     DeselectAll();
-    m_acceptedNames = {"NK_PipeComponent",      "NK_DuctComponent",   "NK_CablecarrierComponent",
-                       "Duct Flexible Segment", "NK_AirTerminal",     "Pipe Flexible Segment",
-                       "NK_PipePlaceholder",    "NK_DuctPlaceholder", "NK_CablecarrierPlaceholder"};
+    m_acceptedNames = {
+        Kinds::PipeComponent::kName,       Kinds::DuctComponent::kName,   Kinds::CableCarrierComponent::kName,
+        Kinds::DuctFlexibleSegment::kName, Kinds::AirTerminal::kName,     Kinds::PipeFlexibleSegment::kName,
+        Kinds::PipePlaceholder::kName,     Kinds::DuctPlaceholder::kName, Kinds::CableCarrierPlaceholder::kName};
     m_target = m_candidate = nullptr;
     m_mode = 0;
     RVToolDefault_EventSink::InitDefaultTool(universalName);
@@ -62,12 +68,12 @@ void RVToolDefaultStamp_EventSink::OnModeBarChange(int32_t group, int32_t newVal
     } else if (group == kOptionsGroup) {
         Norvaskel::UndoScope step = Norvaskel::UndoScope::Begin(RVUndoEvent::kCommand, "MEP Segment Label Properties");
         step.SetCommit(true);
-        gSDK->GetParametricDefinition(kLabelName, RVParametricDefinitionMode::kEditDefaults);
+        gSDK->GetParametricDefinition(Kinds::MEPLabel::kName, RVParametricDefinitionMode::kEditDefaults);
     }
 }
 
 void RVToolDefaultStamp_EventSink::OnEditToolPreferences() {
-    gSDK->GetParametricDefinition(kLabelName, RVParametricDefinitionMode::kEditDefaults);
+    gSDK->GetParametricDefinition(Kinds::MEPLabel::kName, RVParametricDefinitionMode::kEditDefaults);
 }
 
 int32_t RVToolDefaultStamp_EventSink::OnUpdateStatus(IToolStatusProvider& status) {
@@ -131,7 +137,7 @@ void RVToolDefaultStamp_EventSink::PlaceLabel() {
     }
     step.SetCommit(true);
     DeselectAll();
-    const RVHandle label = gSDK->CreateParametricAtPoint(kLabelName, point.x, point.y, 0, 1);
+    const RVHandle label = gSDK->CreateParametricAtPoint(Kinds::MEPLabel::kName, point.x, point.y, 0, 1);
     if (IsParametricObject(label)) {
         const TXString labelName = name + kLabelSuffix;
         // A new label replaces the object's old one; a user's object that

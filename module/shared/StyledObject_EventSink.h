@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "core/host/PluginStyles.h"
-#include "core/host/UniversalName.h"
+#include "core/kinds/Kind.h"
 #include "rvfc/RVParametricEventSink.h"
 
 namespace Norvaskel {
@@ -29,14 +29,14 @@ protected:
     virtual StyleParameterList StyleParameters() const = 0;
 };
 
-// The sink of a styled kind that the tool `toolName` places and whose style
-// may hold the parameters `styleParameters` lists.
-template <UniversalName toolName, StyleParameterList (*styleParameters)()>
+// The sink of a styled kind that its tool (`Kind::Tool`) places and whose
+// style may hold the parameters `styleParameters` lists.
+template <NamedKind Kind, StyleParameterList (*styleParameters)()>
 class StyledKind_EventSink : public StyledObject_EventSink {
 public:
     using StyledObject_EventSink::StyledObject_EventSink;
 
-    TXString GetToolUniversalName() override { return toolName.text; }
+    TXString GetToolUniversalName() override { return Kind::Tool::kName; }
 
 protected:
     StyleParameterList StyleParameters() const override { return styleParameters(); }

@@ -28,7 +28,7 @@ using RerureVidez::Objects::IMEPSystemSupport;
 
 bool IsSystemEquipment(RVHandle object) {
     int32_t kind = 0;
-    return GetEquipmentKind(object, kind) || GetElectricalDeviceType(object) != 0;
+    return GetEquipmentKind(object, kind) || GetElectricalDeviceType(object) != ElectricalDeviceType::kNone;
 }
 
 // The devices of the circuit that count against its limit: the equipment

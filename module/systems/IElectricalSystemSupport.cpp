@@ -19,15 +19,14 @@ using Norvaskel::PanelInfo;
 
 namespace {
 
-bool IsPanelOfFamily(int32_t deviceType, int32_t family) {
-    using namespace Norvaskel::ElectricalDeviceType;
+bool IsPanelOfFamily(Norvaskel::ElectricalDeviceType deviceType, int32_t family) {
     switch (family) {
         case -1:
-            return deviceType == kBranchPanel || deviceType == kSwitchBoard || deviceType == kDataPanel;
+            return Norvaskel::IsPanelType(deviceType);
         case 0:
-            return deviceType == kBranchPanel || deviceType == kSwitchBoard;
+            return Norvaskel::IsPowerPanelType(deviceType);
         case 1:
-            return deviceType == kDataPanel;
+            return deviceType == Norvaskel::ElectricalDeviceType::kDataPanel;
         default:
             return false;
     }

@@ -6,6 +6,8 @@
 #include "core/host/ObjectCollector.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Electrical.h"
+#include "core/kinds/Equipment.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/SharedParams.h"
 #include "dialogs/settings/CMEPSettingsDialog_NewSystem.h"
@@ -26,16 +28,20 @@ namespace RerureVidez::Objects {
 using Norvaskel::IsParametricObject;
 namespace {
 
+namespace Kinds = Norvaskel::Kinds;
+
 using Norvaskel::Discipline;
 using Norvaskel::DisciplineFromCode;
 using Norvaskel::MEPSystemRecord;
 
-constexpr const char* kElectricalObjectNames[] = {
-    "NK_SwitchBoard",      "NK_BranchPanel",           "NK_DataPanel",      "NK_ElectricalFixture",
-    "NK_ElectricalDevice", "NK_LightingFixture",       "NK_SecurityDevice", "NK_NurseCallDevice",
-    "NK_FireAlarmDevice",  "NK_OtherElectricalDevice", "NK_DataDevice",     "NK_CommunicationDevice",
-    "NK_TelephoneDevice",  "NK_ElectricalSwitch",      "NK_DataSwitch",     "NK_Junctionbox"};
-constexpr const char* kAirTerminal = "NK_AirTerminal";
+constexpr const char* kElectricalObjectNames[] = {Kinds::SwitchBoard::kName,      Kinds::BranchPanel::kName,
+                                                  Kinds::DataPanel::kName,        Kinds::ElectricalFixture::kName,
+                                                  Kinds::ElectricalDevice::kName, Kinds::LightingFixture::kName,
+                                                  Kinds::SecurityDevice::kName,   Kinds::NurseCallDevice::kName,
+                                                  Kinds::FireAlarmDevice::kName,  Kinds::OtherElectricalDevice::kName,
+                                                  Kinds::DataDevice::kName,       Kinds::CommunicationDevice::kName,
+                                                  Kinds::TelephoneDevice::kName,  Kinds::ElectricalSwitch::kName,
+                                                  Kinds::DataSwitch::kName,       Kinds::JunctionBox::kName};
 
 // The object kinds IsSystemObject reports for ducting.
 constexpr int32_t kAirTerminalKind = 0;
@@ -52,7 +58,7 @@ bool IsStoredSystem(Discipline discipline, const MEPSystemRecord& system) {
 
 IMEPSystemSupport::IMEPSystemSupport(HostCallback*) {
     for (const char* name : kElectricalObjectNames) m_electricalObjectNames.emplace_back(name);
-    m_mechanicalObjectNames.emplace_back(kAirTerminal);
+    m_mechanicalObjectNames.emplace_back(Kinds::AirTerminal::kName);
     m_systemObjectNames = m_electricalObjectNames;
     m_systemObjectNames.insert(m_systemObjectNames.end(), m_mechanicalObjectNames.begin(),
                                m_mechanicalObjectNames.end());
@@ -183,7 +189,7 @@ bool IMEPSystemSupport::IsSystemObject(int32_t& discipline, RVHandle object, int
     for (const TXString& name : GetSystemObjectNames(discipline)) {
         if (!wrapper.FindAttachedRecord(name)) continue;
         if (discipline == ToCode(Discipline::kDucting))
-            kind = name == kAirTerminal ? kAirTerminalKind : kOtherEquipmentKind;
+            kind = name == Kinds::AirTerminal::kName ? kAirTerminalKind : kOtherEquipmentKind;
         return true;
     }
     return false;

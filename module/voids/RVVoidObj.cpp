@@ -11,6 +11,7 @@
 #include "core/host/ObjectCollector.h"
 #include "core/host/ObjectNames.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Voids.h"
 #include "core/records/SharedParams.h"
 #include "model/voids/VoidParams.h"
 #include "rvfc/RVCOMPtr.h"
@@ -411,7 +412,7 @@ bool RVVoidObj::ClipHostSlab() {
 std::vector<RVHandle> RVVoidObj::CollectVoidHandles(int16_t traversal) {
     ObjectCollector collector;
     ObjectHandleList handles;
-    return collector.CollectByTypeAndName(handles, traversal, RVObjectType::kParametric, "NK_Void");
+    return collector.CollectByTypeAndName(handles, traversal, RVObjectType::kParametric, Kinds::Void::kName);
 }
 
 void RVVoidObj::CollectVoids(std::vector<VoidProperties>& voids, int16_t traversal) {
@@ -424,8 +425,8 @@ RVHandle RVVoidObj::CreateVoid(RVHandle path, RVHandle solid, const VoidProperti
     HostSDK* sdk = gSDK;
     if (!settings.loaded) settings = LoadVoidSettings(nullptr);
     // Without a path the void stands at the origin, drawn by its solid.
-    const RVHandle created = path ? sdk->CreateParametricOnPath("NK_Void", path, nullptr)
-                                  : sdk->CreateParametricAtPoint("NK_Void", 0, 0, 0, 0);
+    const RVHandle created = path ? sdk->CreateParametricOnPath(Kinds::Void::kName, path, nullptr)
+                                  : sdk->CreateParametricAtPoint(Kinds::Void::kName, 0, 0, 0, 0);
     if (!created) return nullptr;
     RVParametricObj object(created);
     // A new void has every parameter of its table: one it lacks is a fault,

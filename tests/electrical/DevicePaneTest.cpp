@@ -164,7 +164,7 @@ TEST_F(DevicePaneTest, EveryFamilyOffersItsOwnPaneOnceWithTheSymbolRowsAndTheCon
         CPSP_ElectricalDevice* pane = PaneOf(f.object);
         ASSERT_NE(pane, nullptr);
         EXPECT_EQ(PaneOf(f.object), pane) << "the same provider on a second request";
-        EXPECT_EQ(pane->GetDeviceType(), f.code);
+        EXPECT_EQ(ToCode(pane->GetDeviceType()), f.code);
         ASSERT_TRUE(Show(Device(f.object, {}), *pane));
         for (const char* name : kSharedRows) EXPECT_NE(pane->GetWidgetID(name), 0) << name;
         EXPECT_TRUE(pane->GetDetail());

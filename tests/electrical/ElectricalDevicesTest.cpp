@@ -189,19 +189,19 @@ TEST_F(ElectricalDevicesTest, EachToolPlacesItsDeviceInOneStepBoundToOneCodeThat
         const RVHandle placed = Place(f.tool, {x, 0, 0});
         ASSERT_NE(placed, nullptr);
         EXPECT_EQ(engine.Undo().History().size(), steps + 1);
-        EXPECT_EQ(GetElectricalDeviceType(placed), f.code);
+        EXPECT_EQ(ToCode(GetElectricalDeviceType(placed)), f.code);
         auto* sink = dynamic_cast<ElectricalDevice_EventSink*>(
             RVFC::GuardedTarget(engine.Parametrics().SinkOf(engine.Resolve(placed))));
         ASSERT_NE(sink, nullptr);
-        EXPECT_EQ(sink->GetDeviceType(), f.code);
+        EXPECT_EQ(ToCode(sink->GetDeviceType()), f.code);
         EXPECT_EQ(sink->GetToolUniversalName(), TXString(f.tool));
         const auto* similar =
             dynamic_cast<CProviderSelectSimilar_Device*>(ProviderOf(f.object, CProviderSelectSimilar_Device::kID));
         ASSERT_NE(similar, nullptr);
-        EXPECT_EQ(similar->GetDeviceType(), f.code);
+        EXPECT_EQ(ToCode(similar->GetDeviceType()), f.code);
         const auto* pane = dynamic_cast<CPSP_ElectricalDevice*>(ProviderOf(f.object, IProviderShapePane::kID));
         ASSERT_NE(pane, nullptr);
-        EXPECT_EQ(pane->GetDeviceType(), f.code);
+        EXPECT_EQ(ToCode(pane->GetDeviceType()), f.code);
         // Its first recalculation loaded the symbol's connector and drew it.
         const RVDeviceObj device(placed);
         EXPECT_EQ(device.Connectors().size(), 1u);
@@ -252,9 +252,9 @@ TEST_F(ElectricalDevicesTest, ASinkOfNoDeviceTypeRecalculatesNothing) {
     ASSERT_TRUE(engine.Parametrics().EnsureDefinition(doc(), "NK_ElectricalFixture"));
     const RVHandle device = handle(StandIn::CreateParametricObject(doc(), "NK_ElectricalFixture", doc().ActiveLayer()));
     const std::string before = doc().Dump();
-    DeviceEventSink<4> none(nullptr);
-    DeviceEventSink<99> outside(nullptr);
-    // Code 4 still names its tool; nothing places such an object.
+    DeviceEventSink<ElectricalDeviceType::kCircuitBreaker> none(nullptr);
+    DeviceEventSink<static_cast<ElectricalDeviceType>(99)> outside(nullptr);
+    // The circuit breaker still names its tool; nothing places such an object.
     EXPECT_EQ(none.GetToolUniversalName(), TXString("tz_CircuitBreaker Tool"));
     EXPECT_TRUE(outside.GetToolUniversalName().IsEmpty());
     for (ElectricalDevice_EventSink* sink : std::vector<ElectricalDevice_EventSink*>{&none, &outside}) {
@@ -437,7 +437,7 @@ TEST_F(ElectricalDevicesTest, AHostWithoutExtendedPropertiesKeepsItsDefaultsAndG
     IRVUnknown* services = nullptr;
     ASSERT_EQ(engine.Components().QueryInterface(HostExtensionServices::kID, &services), 0);
     engine.Components().RemoveHostInterface(HostExtensionServices::kID);
-    DeviceEventSink<2> sink(nullptr);
+    DeviceEventSink<ElectricalDeviceType::kLightingFixture> sink(nullptr);
     {
         const StandIn::HostCall call(engine.Parametrics());
         EXPECT_EQ(sink.OnInitExtendedProperties(1), -12);

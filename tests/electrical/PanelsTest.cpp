@@ -112,17 +112,17 @@ TEST_F(PanelsTest, DeviceTypesAreFoundRegardlessOfCaseAndUnknownCodesHaveNoNames
     for (const char* name : {"NK_Junctionbox", "nk_junctionbox", "NK_JunctionBox"}) {
         StandIn::DefineParametricFormat(doc(), name, name);
         EXPECT_EQ(GetElectricalDeviceType(handle(StandIn::CreateParametricObject(doc(), name, doc().ActiveLayer()))),
-                  15)
+                  ElectricalDeviceType::kJunctionBox)
             << name;
     }
-    EXPECT_EQ(GetElectricalDeviceType(nullptr), 0);
-    EXPECT_EQ(GetElectricalDeviceType(gSDK->CreateRectangle({10, 0, 0, 10})), 0);
+    EXPECT_EQ(GetElectricalDeviceType(nullptr), ElectricalDeviceType::kNone);
+    EXPECT_EQ(GetElectricalDeviceType(gSDK->CreateRectangle({10, 0, 0, 10})), ElectricalDeviceType::kNone);
     for (int32_t code : {0, 18, -1}) {
-        EXPECT_TRUE(GetElectricalDeviceObjectName(code).IsEmpty()) << code;
-        EXPECT_TRUE(GetElectricalDeviceToolName(code).IsEmpty()) << code;
+        EXPECT_TRUE(GetElectricalDeviceObjectName(static_cast<ElectricalDeviceType>(code)).IsEmpty()) << code;
+        EXPECT_TRUE(GetElectricalDeviceToolName(static_cast<ElectricalDeviceType>(code)).IsEmpty()) << code;
     }
-    EXPECT_EQ(GetElectricalDeviceObjectName(4), TXString("NK_CircuitBreaker"));
-    EXPECT_EQ(GetElectricalDeviceToolName(4), TXString("tz_CircuitBreaker Tool"));
+    EXPECT_EQ(GetElectricalDeviceObjectName(ElectricalDeviceType::kCircuitBreaker), TXString("NK_CircuitBreaker"));
+    EXPECT_EQ(GetElectricalDeviceToolName(ElectricalDeviceType::kCircuitBreaker), TXString("tz_CircuitBreaker Tool"));
 }
 
 TEST_F(PanelsTest, PanelTablesKeepTheStoredOrderAndDataPanelsHaveNoDistributionSystem) {
@@ -193,8 +193,8 @@ TEST_F(PanelsTest, PanelsAreNumberedAcrossKindsFromTheHighestNumberWhenTheirStep
     EXPECT_TRUE(RVPanelObj(branch).AssignNumbers());
     EXPECT_EQ(IdOf(branch), 9);
 
-    EXPECT_EQ(RVBranchPanelObj(branch).GetDeviceType(), 12);
-    EXPECT_EQ(RVPanelObj(branch).GetDeviceType(), 11);
+    EXPECT_EQ(ToCode(RVBranchPanelObj(branch).GetDeviceType()), 12);
+    EXPECT_EQ(ToCode(RVPanelObj(branch).GetDeviceType()), 11);
     EXPECT_EQ(RVPanelObj(branch).GetDiscipline(), Discipline::kElectrical);
 }
 
@@ -212,8 +212,8 @@ TEST_F(PanelsTest, PanelListsFilterByFamilyAndACircuitsVoltage) {
     Panel("NK_SwitchBoard", "B");
     const std::vector<PanelInfo> all = GetPanels(-1);
     EXPECT_EQ(NamesOf(all), (std::vector<TXString>{"A", "D", "B"}));
-    EXPECT_EQ(all[1].PanelType, 14);
-    EXPECT_EQ(all[2].PanelType, 13);
+    EXPECT_EQ(ToCode(all[1].PanelType), 14);
+    EXPECT_EQ(ToCode(all[2].PanelType), 13);
     EXPECT_EQ(NamesOf(GetPanels(0)), (std::vector<TXString>{"A", "B"}));
     for (int32_t family : {1, 7}) EXPECT_EQ(NamesOf(GetPanels(family)), (std::vector<TXString>{"D"})) << family;
 

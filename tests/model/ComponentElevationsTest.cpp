@@ -10,6 +10,7 @@
 #include "model/components/ComponentParams.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "rvfc/RVParametricObj.h"
+#include "settings/InsulationTypes.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
@@ -102,16 +103,30 @@ std::vector<RVPoint3D> Bend(const RVPoint3D& corner, const RVVector3D& first, co
 
 class ComponentElevationsTest : public ComponentDrawingFixture {
 protected:
+    // The insulation and lining type the insulated and lined cases take: a
+    // type the document lacks would be cleared, and no layer drawn.
+    ComponentElevationsTest() {
+        InsulationRecord wool;
+        wool.Name = "Wool";
+        LiningRecord felt;
+        felt.Name = "Felt";
+        InsulationRangeList none;
+        EXPECT_TRUE(AddInsulation(Discipline::kDucting, wool, none));
+        EXPECT_TRUE(AddLining(Discipline::kDucting, felt, none));
+        insulationID = wool.ID;
+        liningID = felt.ID;
+    }
+
     RVHandle Make(const ElevationCase& shape) {
         const RVHandle object = Run(shape.discipline, shape.path, shape.width, shape.height, shape.type, shape.shape);
         StandIn::HostCall call(engine.Parametrics());
         RVParametricObj parametric(object);
         if (shape.insulation > 0) {
-            EXPECT_TRUE(parametric.Set(SharedParam::kInsulationID, 0));
+            EXPECT_TRUE(parametric.Set(SharedParam::kInsulationID, insulationID));
             EXPECT_TRUE(parametric.Set(SharedParam::kInsulationThickness, shape.insulation));
         }
         if (shape.lining > 0) {
-            EXPECT_TRUE(parametric.Set(SharedParam::kLiningID, 0));
+            EXPECT_TRUE(parametric.Set(SharedParam::kLiningID, liningID));
             EXPECT_TRUE(parametric.Set(SharedParam::kLiningThickness, shape.lining));
         }
         if (shape.discipline != Discipline::kPiping) {
@@ -124,6 +139,15 @@ protected:
         if (shape.tune) shape.tune(object);
         sdk.ResetObject(object);
         engine.Parametrics().Drain();
+        // The case measures its layers: each is kept and drawn.
+        if (shape.insulation > 0) {
+            EXPECT_EQ(parametric.Get(SharedParam::kInsulationID), insulationID);
+        }
+        if (shape.lining > 0) {
+            EXPECT_EQ(parametric.Get(SharedParam::kLiningID), liningID);
+        }
+        const size_t layers = (shape.insulation > 0 ? 1 : 0) + (shape.lining > 0 ? 1 : 0);
+        EXPECT_GE(Members(object, RVObjectType::kParametric).size(), layers) << "a body per layer";
         return object;
     }
 
@@ -138,6 +162,9 @@ protected:
         }
         return {bottom, top};
     }
+
+    int32_t insulationID = -1;
+    int32_t liningID = -1;
 };
 
 }  // namespace

@@ -16,14 +16,22 @@ TEST(EquipmentRedrawTest, OnlyAReloadThatWouldReplaceConnectorsAsksFirst) {
     EXPECT_FALSE(ReloadNeedsConsent(false, 2));
 }
 
-TEST(EquipmentRedrawTest, WithoutAnAskerTheConnectorsStayAndWithOneItsAnswerCounts) {
-    SetConnectorReloadAsker(nullptr);
-    EXPECT_FALSE(AgreesToReloadConnectors());
-    SetConnectorReloadAsker([] { return true; });
-    EXPECT_TRUE(AgreesToReloadConnectors());
-    SetConnectorReloadAsker([] { return false; });
-    EXPECT_FALSE(AgreesToReloadConnectors());
-    SetConnectorReloadAsker(nullptr);
+// A question that gives one answer, as a sink's would after the user chose.
+class Answered final : public ConnectorReloadQuestion {
+public:
+    explicit Answered(bool yes) : m_yes(yes) {}
+    bool AgreesToReload() const override { return m_yes; }
+
+private:
+    bool m_yes;
+};
+
+TEST(EquipmentRedrawTest, WithoutAQuestionTheConnectorsStayAndWithOneItsAnswerCounts) {
+    EXPECT_FALSE(AgreesToReloadConnectors(nullptr));
+    const Answered yes(true);
+    const Answered no(false);
+    EXPECT_TRUE(AgreesToReloadConnectors(&yes));
+    EXPECT_FALSE(AgreesToReloadConnectors(&no));
 }
 
 TEST(EquipmentRedrawTest, AConnectorSnapsWhereTheObjectPublishesADisciplineThatSelectsIt) {

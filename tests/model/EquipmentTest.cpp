@@ -302,6 +302,22 @@ TEST_F(EquipmentTest, AReloadAsksBeforeItReplacesConnectors) {
     EXPECT_EQ(RVMEPEquipmentObj(equipment).Connectors().size(), 1u);
 }
 
+// Only the object's sink asks: a redraw of the wrapper alone, which no sink
+// handed a question, keeps the connectors without asking.
+TEST_F(EquipmentTest, AReloadWithoutTheSinksQuestionKeepsTheConnectorsAndAsksNobody) {
+    Symbol("Box", {{.at = {0, 0, 0}}});
+    const RVHandle equipment = Equipment("NK_MechanicalEquipment", {{}, {}});
+    EXPECT_TRUE(RVParametricObj(equipment).Set(SharedParam::kSymbol, "Box"));
+    engine.Alerts().ScriptAnswer(1);
+    const size_t alerts = engine.Alerts().Entries().size();
+    {
+        StandIn::HostCall call(engine.Parametrics());
+        EXPECT_EQ(RVMEPEquipmentObj(equipment).Regenerate(true), 0);
+    }
+    EXPECT_EQ(RVMEPEquipmentObj(equipment).Connectors().size(), 2u);
+    EXPECT_EQ(engine.Alerts().Entries().size(), alerts);
+}
+
 TEST_F(EquipmentTest, TheCompanionLabelIsRegeneratedOnlyWhenItIsAParametricObject) {
     const RVHandle equipment = Equipment("NK_MechanicalEquipment", {});
     gSDK->SetObjectName(equipment, "AHU");

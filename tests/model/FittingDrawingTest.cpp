@@ -7,11 +7,13 @@
 #include "core/host/UndoScope.h"
 #include "core/records/SharedParams.h"
 #include "model/components/ComponentParams.h"
+#include "model/components/LayerObjectParams.h"
 #include "model/components/RVMEPFlexibleSegmentObj.h"
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPTransitionObj.h"
 #include "rvfc/RVDataSerializerSimple.h"
 #include "rvfc/RVParametricObj.h"
+#include "settings/InsulationTypes.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVMEPJunctionObj;
@@ -130,6 +132,53 @@ TEST_F(FittingDrawingTest, ATransitionsTaperFollowsItsWidthsAndItsBodyIsTheLoft)
     // A frustum from radius 150 to 100 over 150.
     const double frustum = std::numbers::pi * 150 / 3 * (150.0 * 150 + 150 * 100 + 100 * 100);
     EXPECT_NEAR(Solid(lofts[0]).Volume(), frustum, frustum * 1e-6);
+}
+
+TEST(TransitionEndShapeTest, AnUnsetEndShapeIsTheStartsAndAnyOtherIsKept) {
+    const struct {
+        int32_t start;
+        int32_t end;
+        int32_t shape;
+    } cases[] = {
+        {SectionShape::kRound, SectionShape::kUnset, SectionShape::kRound},
+        {SectionShape::kRectangular, SectionShape::kUnset, SectionShape::kRectangular},
+        {SectionShape::kRectangular, SectionShape::kOval, SectionShape::kOval},
+        {SectionShape::kOval, SectionShape::kRound, SectionShape::kRound},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TransitionEndShape(c.start, c.end), c.shape) << c.start << " " << c.end;
+}
+
+// The factory leaves the end shape unset when the tool gives none: the body,
+// the insulation and the lining all end in the start's shape.
+TEST_F(FittingDrawingTest, ATransitionWithItsEndShapeUnsetDrawsItsLayersInTheStartsShape) {
+    InsulationRecord wool;
+    wool.Name = "Wool";
+    LiningRecord felt;
+    felt.Name = "Felt";
+    InsulationRangeList none;
+    ASSERT_TRUE(AddInsulation(Discipline::kDucting, wool, none));
+    ASSERT_TRUE(AddLining(Discipline::kDucting, felt, none));
+    StandIn::HostCall call(engine.Parametrics());
+    const RVHandle transition = Run(Discipline::kDucting, {{0, 0, 0}, {150, 0, 0}}, "300", "300",
+                                    ComponentType::kTransition, SectionShape::kRound);
+    RVParametricObj parametric(transition);
+    ASSERT_EQ(parametric.Get(SharedParam::kEndShape), TXString::FromInteger(SectionShape::kUnset));
+    EXPECT_TRUE(parametric.Set(ComponentParam::kEndWidth, "200"));
+    EXPECT_TRUE(parametric.Set(SharedParam::kInsulationID, wool.ID));
+    EXPECT_TRUE(parametric.Set(SharedParam::kInsulationThickness, 30));
+    EXPECT_TRUE(parametric.Set(SharedParam::kLiningID, felt.ID));
+    EXPECT_TRUE(parametric.Set(SharedParam::kLiningThickness, 10));
+    sdk.ResetObject(transition);
+    engine.Parametrics().Drain();
+    const std::vector<RVHandle> layers = Members(transition, RVObjectType::kParametric);
+    ASSERT_EQ(layers.size(), 2u) << "an insulation and a lining";
+    for (const RVHandle layer : layers) {
+        SCOPED_TRACE(RVParametricObj(layer).Get(LayerObjectParam::kStrMaterial).str());
+        EXPECT_EQ(RVParametricObj(layer).Get(SharedParam::kEndShape), TXString::FromInteger(SectionShape::kRound));
+        const auto lofts = Members(layer, RVObjectType::kSolid);
+        ASSERT_EQ(lofts.size(), 1u);
+        EXPECT_GT(Solid(lofts[0]).Volume(), 0);
+    }
 }
 
 TEST_F(FittingDrawingTest, FlexibleOutlinesStandAtTheSpacingAlongThePath) {

@@ -11,6 +11,7 @@
 #include "model/components/RVMEPJunctionObj.h"
 #include "model/components/RVMEPTransitionObj.h"
 #include "rvfc/RVParametricObj.h"
+#include "ui/dialogs/CRealDialog.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVMEPElbowObj;
@@ -44,6 +45,8 @@ protected:
         EXPECT_NEAR(a.y, b.y, 1e-6);
         EXPECT_NEAR(a.z, b.z, 1e-6);
     }
+    // Asks as the Object Info pane does, in the number dialog.
+    const RVFC::RVUI::DialogNumberQuestion numberDialog;
     // Runs the edit as one command step, as the Object Info pane does.
     template <class Edit>
     bool InStep(Edit edit) {
@@ -60,7 +63,7 @@ TEST_F(FittingEditsTest, AnElbowsRadiusMovesItsLegEndsAndTheRunsJoinedThereInOne
     const auto materials = Catalogue();
     const std::string original = doc().Dump();
 
-    ASSERT_TRUE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(400); }));
+    ASSERT_TRUE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(400, numberDialog); }));
     const auto e = World(elbow);
     ASSERT_EQ(e.size(), 3u);
     ExpectNear(e[0], {-100, 0, 0});
@@ -84,7 +87,7 @@ TEST_F(FittingEditsTest, ATurnedElbowMovesItsRunsAlongItsOwnLegsInTheWorld) {
     for (RVHandle object : {before, elbow, after}) sdk.RotateObjectAboutPoint(object, {0, 0}, 90);
     const auto materials = Catalogue();
 
-    ASSERT_TRUE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(400); }));
+    ASSERT_TRUE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(400, numberDialog); }));
     const auto e = World(elbow);
     ExpectNear(e[0], {0, -100, 0});
     ExpectNear(e[2], {-400, 300, 0});
@@ -97,10 +100,10 @@ TEST_F(FittingEditsTest, AnElbowRefusesARadiusItsNeighboursCannotFollowOrTheUser
     const RVHandle elbow = Fitting({{0, 0, 0}, {300, 0, 0}, {300, 300, 0}}, ComponentType::kElbow);
     const auto materials = Catalogue();
     const std::string original = doc().Dump();
-    EXPECT_FALSE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(400); }));
-    EXPECT_FALSE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(300); })) << "unchanged";
+    EXPECT_FALSE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(400, numberDialog); }));
+    EXPECT_FALSE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(300, numberDialog); })) << "unchanged";
     // Below half the outer width: the dialog asks, and with no answer cancels.
-    EXPECT_FALSE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(50); }));
+    EXPECT_FALSE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(50, numberDialog); }));
     EXPECT_EQ(doc().Dump(), original);
 }
 
@@ -110,10 +113,10 @@ TEST_F(FittingEditsTest, ARunWhosePieceVanishesIsRemovedWithTheElbowsStepOnlyWhe
     const auto materials = Catalogue();
     const std::string original = doc().Dump();
     // Unanswered, the question keeps the run and the elbow as they are.
-    EXPECT_FALSE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(400); }));
+    EXPECT_FALSE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(400, numberDialog); }));
     EXPECT_EQ(doc().Dump(), original);
     engine.Alerts().ScriptAnswer(1);
-    ASSERT_TRUE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(400); }));
+    ASSERT_TRUE(InStep([&] { return RVMEPElbowObj(elbow, materials).SetRadius(400, numberDialog); }));
     EXPECT_FALSE(engine.Resolve(before)) << "a run exactly as long as the change goes";
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(doc().Dump(), original);
@@ -135,7 +138,7 @@ TEST_F(FittingEditsTest, AJunctionsRadiusMovesItsRunEndsAndTheRunsAtThemAndAtIts
     const auto materials = Catalogue();
     const std::string original = doc().Dump();
 
-    ASSERT_TRUE(InStep([&] { return RVMEPJunctionObj(junction, materials).SetRadius(250); }));
+    ASSERT_TRUE(InStep([&] { return RVMEPJunctionObj(junction, materials).SetRadius(250, numberDialog); }));
     const auto run = World(junction);
     ExpectNear(run.front(), {50, 0, 0});
     ExpectNear(run.back(), {550, 0, 0});
@@ -145,7 +148,7 @@ TEST_F(FittingEditsTest, AJunctionsRadiusMovesItsRunEndsAndTheRunsAtThemAndAtIts
     ExpectNear(World(branch).front(), {300, 250, 0});
     ASSERT_TRUE(engine.Undo().UndoLast());
     EXPECT_EQ(doc().Dump(), original);
-    EXPECT_FALSE(InStep([&] { return RVMEPJunctionObj(junction, materials).SetRadius(300.05); }))
+    EXPECT_FALSE(InStep([&] { return RVMEPJunctionObj(junction, materials).SetRadius(300.05, numberDialog); }))
         << "within 0.1 of the radius";
 }
 
@@ -155,7 +158,7 @@ TEST_F(FittingEditsTest, ATransitionsTaperAngleSetsItsLengthAndItsEndRunFollows)
     const RVHandle after = Group({{150, 0, 0}, {1150, 0, 0}});
     const auto materials = Catalogue();
 
-    ASSERT_TRUE(InStep([&] { return RVMEPTransitionObj(transition, materials).SetTaperAngle(30); }));
+    ASSERT_TRUE(InStep([&] { return RVMEPTransitionObj(transition, materials).SetTaperAngle(30, numberDialog); }));
     const double length = 50 / std::tan(30 * std::acos(-1.0) / 180);
     ExpectNear(World(transition).back(), {length, 0, 0});
     ExpectNear(World(after).front(), {length, 0, 0});
@@ -169,7 +172,7 @@ TEST_F(FittingEditsTest, ATransitionBlockedAtItsEndMovesItsStartAndEveryRunThere
     const RVHandle transition = Fitting({{0, 0, 0}, {150, 0, 0}}, ComponentType::kTransition, "300");
     Fitting({{150, 0, 0}, {450, 0, 0}, {450, 300, 0}}, ComponentType::kElbow);  // a fitting cannot follow
     const auto materials = Catalogue();
-    ASSERT_TRUE(InStep([&] { return RVMEPTransitionObj(transition, materials).SetLength(250); }));
+    ASSERT_TRUE(InStep([&] { return RVMEPTransitionObj(transition, materials).SetLength(250, numberDialog); }));
     ExpectNear(World(transition).front(), {-100, 0, 0});
     ExpectNear(World(transition).back(), {150, 0, 0});
     ExpectNear(World(first).back(), {-100, 0, 0});

@@ -4,10 +4,12 @@
 
 #include "ComponentDrawingFixture.h"
 #include "core/records/SharedParams.h"
+#include "model/components/ComponentDrawing.h"
 #include "model/components/RVMEPSegmentGroupObj.h"
 #include "model/components/RunPieces.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/DuctSettings.h"
+#include "ui/dialogs/CRealDialog.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVMEPSegmentGroupObj;
@@ -56,6 +58,8 @@ protected:
         return Run(Discipline::kDucting, std::move(points), "400", "200", ComponentType::kSegmentGroup);
     }
     std::vector<RVHandle> Segments(RVHandle group) { return Members(group, RVObjectType::kParametric); }
+    // Asks as the Object Info pane does, in the number dialog.
+    const RVFC::RVUI::DialogNumberQuestion numberDialog;
 };
 
 TEST_F(SegmentGroupTest, AGroupPlacesItsPiecesInsideItselfOnceHoweverOftenItIsRegenerated) {
@@ -110,19 +114,32 @@ TEST_F(SegmentGroupTest, SetLengthKeepsTheBendsAndAsksForALengthFirst) {
     const RVHandle group = Group({{0, 0, 0}, {8000, 0, 0}, {8000, 7000, 0}});
     {
         StandIn::HostCall call(engine.Parametrics());
-        RVMEPSegmentGroupObj(group).SetLength(0);  // no script: the question is cancelled
+        RVMEPSegmentGroupObj(group).SetLength(0, numberDialog);  // no script: the question is cancelled
     }
     RVPolygon3D path;
     RVMEPSegmentGroupObj(group).GetPath3D(path, true);
     EXPECT_NEAR(PathLength(path), 15000, 1e-6);
     {
         StandIn::HostCall call(engine.Parametrics());
-        RVMEPSegmentGroupObj(group).SetLength(10000);
+        RVMEPSegmentGroupObj(group).SetLength(10000, numberDialog);
     }
     RVMEPSegmentGroupObj(group).GetPath3D(path, true);
     ASSERT_EQ(path.vertices.size(), 3u);
     EXPECT_NEAR(path.vertices[2].y, 2000, 1e-6);
     EXPECT_NEAR(RVFC::RVObjects::RVParametricObj(group).Get(SharedParam::kLength), 10000, 1e-6);
+}
+
+TEST_F(SegmentGroupTest, SetLengthTakesTheLengthFromTheQuestionItIsHanded) {
+    const RVHandle group = Group({{0, 0, 0}, {8000, 0, 0}, {8000, 7000, 0}});
+    engine.Dialogs().Script(StandIn::DialogScript().SetReal(3, 10000).OK());
+    {
+        StandIn::HostCall call(engine.Parametrics());
+        RVMEPSegmentGroupObj(group).SetLength(0, numberDialog);
+    }
+    RVPolygon3D path;
+    RVMEPSegmentGroupObj(group).GetPath3D(path, true);
+    EXPECT_NEAR(PathLength(path), 10000, 1e-6);
+    EXPECT_EQ(engine.Dialogs().LastRun()->shown.Find(3)->real, kDrawTolerance);
 }
 
 }  // namespace

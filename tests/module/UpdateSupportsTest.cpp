@@ -5,6 +5,7 @@
 #include "RecordFormats.h"
 #include "Symbols.h"
 #include "core/host/Units.h"
+#include "core/records/ComponentCodes.h"
 #include "core/records/ElectricalDeviceTypes.h"
 #include "core/records/SharedParams.h"
 #include "entry/updates/IObjUpdateSupport_Tools.h"
@@ -67,12 +68,12 @@ TEST_F(CreatingToolTest, NamesTheToolOfTheEditedDefinitionsObject) {
 }
 
 TEST(ElectricalDeviceTypesTest, CodesNamesAndTools) {
-    EXPECT_EQ(GetElectricalDeviceTypeByName("NK_ElectricalFixture"), 1);
-    EXPECT_EQ(GetElectricalDeviceTypeByName("NK_ElectricalDevice"), 17);
-    EXPECT_EQ(GetElectricalDeviceTypeByName("NK_electricalDevice"), 0);
-    EXPECT_EQ(GetElectricalDeviceToolName(17), "tz_ElectricalDevice Tool");
-    EXPECT_EQ(GetElectricalDeviceToolName(0), "");
-    EXPECT_EQ(GetElectricalDeviceToolName(18), "");
+    EXPECT_EQ(ToCode(GetElectricalDeviceTypeByName("NK_ElectricalFixture")), 1);
+    EXPECT_EQ(ToCode(GetElectricalDeviceTypeByName("NK_ElectricalDevice")), 17);
+    EXPECT_EQ(GetElectricalDeviceTypeByName("NK_electricalDevice"), ElectricalDeviceType::kNone);
+    EXPECT_EQ(GetElectricalDeviceToolName(ElectricalDeviceType::kGeneric), "tz_ElectricalDevice Tool");
+    EXPECT_EQ(GetElectricalDeviceToolName(ElectricalDeviceType::kNone), "");
+    EXPECT_EQ(GetElectricalDeviceToolName(static_cast<ElectricalDeviceType>(18)), "");
 }
 
 // Duct components and voids with their id parameters; the supports started.

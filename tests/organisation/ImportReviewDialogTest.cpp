@@ -23,7 +23,7 @@ WorksheetBlock Block() {
         c.formula = formula;
         c.fieldName = field;
         c.recordFormatName = *field ? "Pump" : "";
-        c.fieldTypeCode = type;
+        c.fieldType = type;
         return c;
     };
     WorksheetColumn index = column(kIndexFormula, "", 1);

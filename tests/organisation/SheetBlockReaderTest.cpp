@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "ModuleFixture.h"
 #include "RecordFormats.h"
@@ -102,24 +103,26 @@ TEST_F(SheetBlockReaderTest, TheTypeRowMarksMismatchesAndTheColumnsTheirKinds) {
     const auto& columns = file.blocks[0].columns;
     struct Case {
         int16_t column;
-        int32_t type;
+        std::optional<int32_t> type;
+        bool function;
         bool readOnly;
         bool mismatch;
         const char* format;
     };
     const Case cases[] = {
-        {0, 1, true, false, ""},       // the index: read-only, integer
-        {1, 3, false, false, "Pump"},  // type names compare ignoring case
-        {2, 4, false, true, "Pump"},   // the sheet says integer, the format text
-        {3, -1, false, false, ""},     // no such field: unparsed
-        {4, -2, true, false, ""},      // a function
-        {5, -1, false, false, ""},     // no formula at all
-        {6, -1, false, false, ""},     // a full stop in the name: three parts
+        {0, 1, false, true, false, ""},              // the index: read-only, integer
+        {1, 3, false, false, false, "Pump"},         // type names compare ignoring case
+        {2, 4, false, false, true, "Pump"},          // the sheet says integer, the format text
+        {3, std::nullopt, false, false, false, ""},  // no such field: unparsed
+        {4, std::nullopt, true, true, false, ""},    // a function
+        {5, std::nullopt, false, false, false, ""},  // no formula at all
+        {6, std::nullopt, false, false, false, ""},  // a full stop in the name: three parts
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
         const WorksheetColumn& column = columns.at(c.column);
-        EXPECT_EQ(column.fieldTypeCode, c.type);
+        EXPECT_EQ(column.fieldType, c.type);
+        EXPECT_EQ(column.isFunction, c.function);
         EXPECT_EQ(column.readOnly, c.readOnly);
         EXPECT_EQ(column.typeMismatch, c.mismatch);
         EXPECT_EQ(column.recordFormatName, TXString(c.format));

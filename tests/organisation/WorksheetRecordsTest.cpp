@@ -1,3 +1,4 @@
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -13,16 +14,25 @@ TEST(WorksheetFieldTypes, NamesAndValueClassesFollowTheTypeTable) {
     int32_t code = 0;
     EXPECT_TRUE(GetFieldTypeCode("KFIELDREAL", code));
     EXPECT_EQ(code, 3);
-    EXPECT_TRUE(GetFieldTypeCode("kFunction", code));
-    EXPECT_EQ(code, WorksheetFieldType::kFunction);
+    EXPECT_FALSE(GetFieldTypeCode("kFunction", code)) << "a function is no field type";
     EXPECT_FALSE(GetFieldTypeCode("kFieldNothing", code));
     TXString name;
     for (const int32_t none : {5, 6, 12, 13, -1, 0, 31}) EXPECT_FALSE(GetFieldTypeName(none, name)) << none;
     EXPECT_TRUE(GetFieldTypeName(30, name));
     EXPECT_EQ(name, "kFieldSymDef");
 
+    WorksheetColumn function;
+    function.isFunction = true;
+    EXPECT_TRUE(GetColumnTypeName(function, name));
+    EXPECT_EQ(name, kFunctionTypeName);
+    WorksheetColumn unread;
+    EXPECT_FALSE(GetColumnTypeName(unread, name));
+    unread.fieldType = 3;
+    EXPECT_TRUE(GetColumnTypeName(unread, name));
+    EXPECT_EQ(name, "kFieldReal");
+
     struct Case {
-        int32_t code;
+        std::optional<int32_t> code;
         WorksheetValueClass expected;
     };
     for (const Case& c :
@@ -31,8 +41,8 @@ TEST(WorksheetFieldTypes, NamesAndValueClassesFollowTheTypeTable) {
           Case{10, WorksheetValueClass::kReal}, Case{11, WorksheetValueClass::kReal},
           Case{20, WorksheetValueClass::kReal}, Case{22, WorksheetValueClass::kReal},
           Case{4, WorksheetValueClass::kText}, Case{8, WorksheetValueClass::kText}, Case{9, WorksheetValueClass::kText},
-          Case{-2, WorksheetValueClass::kText}, Case{-1, WorksheetValueClass::kText}})
-        EXPECT_EQ(ValueClassOf(c.code), c.expected) << c.code;
+          Case{5, WorksheetValueClass::kText}, Case{std::nullopt, WorksheetValueClass::kText}})
+        EXPECT_EQ(ValueClassOf(c.code), c.expected) << c.code.value_or(-1);
 }
 
 class WorksheetRecordsTest : public ModuleFixture {
@@ -52,7 +62,7 @@ TEST_F(WorksheetRecordsTest, AColumnFormulaTellsItsFieldTypeAndWhetherItMayBeWri
     struct Case {
         const char* formula;
         bool parsed;
-        int32_t type;
+        std::optional<int32_t> type;
         bool readOnly;
         const char* format;
         const char* field;
@@ -60,10 +70,10 @@ TEST_F(WorksheetRecordsTest, AColumnFormulaTellsItsFieldTypeAndWhetherItMayBeWri
     const Case cases[] = {
         {kIndexFormula, false, 1, true, "", ""},
         {"=RUNSCRIPT(1; 'other.vs')", false, 1, true, "", ""},
-        {"=Count", false, WorksheetFieldType::kFunction, true, "", ""},
-        {"=Layer", false, WorksheetFieldType::kFunction, true, "", ""},
-        {"plain text", false, WorksheetFieldType::kNone, false, "", ""},
-        {"", false, WorksheetFieldType::kNone, false, "", ""},
+        {"=Count", false, std::nullopt, true, "", ""},
+        {"=Layer", false, std::nullopt, true, "", ""},
+        {"plain text", false, std::nullopt, false, "", ""},
+        {"", false, std::nullopt, false, "", ""},
         {"='Tag'.'Code'", true, RVFieldType::kText, false, "Tag", "Code"},
         {"='Tag'.'Done'", true, RVFieldType::kBoolean, false, "Tag", "Done"},
         // The duct works out its flow itself: a worksheet may not write it.
@@ -73,16 +83,18 @@ TEST_F(WorksheetRecordsTest, AColumnFormulaTellsItsFieldTypeAndWhetherItMayBeWri
         {"='A.B'.'Code'", true, RVFieldType::kText, false, "A.B", "Code"},
         {"='O''Brien'.'Code'", true, RVFieldType::kText, false, "O'Brien", "Code"},
         // Nothing of that name: the column stays unparsed and editable.
-        {"='Missing'.'Code'", false, WorksheetFieldType::kNone, false, "", ""},
-        {"='Tag'.'Missing'", false, WorksheetFieldType::kNone, false, "", ""},
-        {"='Tag'.'Code'.'More'", false, WorksheetFieldType::kNone, false, "", ""},
-        {"='Tag'", false, WorksheetFieldType::kNone, false, "", ""},
+        {"='Missing'.'Code'", false, std::nullopt, false, "", ""},
+        {"='Tag'.'Missing'", false, std::nullopt, false, "", ""},
+        {"='Tag'.'Code'.'More'", false, std::nullopt, false, "", ""},
+        {"='Tag'", false, std::nullopt, false, "", ""},
     };
     for (const Case& c : cases) {
         WorksheetColumn column;
         column.formula = c.formula;
         EXPECT_EQ(ParseColumnFormula(column), c.parsed) << c.formula;
-        EXPECT_EQ(column.fieldTypeCode, c.type) << c.formula;
+        EXPECT_EQ(column.fieldType, c.type) << c.formula;
+        // Read-only without a field: a function the worksheet works out.
+        EXPECT_EQ(column.isFunction, c.readOnly && !c.type) << c.formula;
         EXPECT_EQ(column.readOnly, c.readOnly) << c.formula;
         EXPECT_EQ(column.recordFormatName, c.format) << c.formula;
         EXPECT_EQ(column.fieldName, c.field) << c.formula;

@@ -236,12 +236,12 @@ TEST_F(ElectricalNamesTest, CodesAndTheirTexts) {
         {GetCircuitTypeName(3), mep("CircuitType_Curved")},
         {GetCircuitTypeName(4), none},
         {GetCircuitTypeName(-1), none},
-        {GetDeviceSymbolSubfolder(1), "/ElectricalFixture"},
-        {GetDeviceSymbolSubfolder(4), "/CircuitBreaker"},
-        {GetDeviceSymbolSubfolder(12), "/BranchPanel"},
-        {GetDeviceSymbolSubfolder(17), "/ElectricalDevice"},
-        {GetDeviceSymbolSubfolder(0), ""},
-        {GetDeviceSymbolSubfolder(18), ""},
+        {GetDeviceSymbolSubfolder(ElectricalDeviceType::kFixture), "/ElectricalFixture"},
+        {GetDeviceSymbolSubfolder(ElectricalDeviceType::kCircuitBreaker), "/CircuitBreaker"},
+        {GetDeviceSymbolSubfolder(ElectricalDeviceType::kBranchPanel), "/BranchPanel"},
+        {GetDeviceSymbolSubfolder(ElectricalDeviceType::kGeneric), "/ElectricalDevice"},
+        {GetDeviceSymbolSubfolder(ElectricalDeviceType::kNone), ""},
+        {GetDeviceSymbolSubfolder(static_cast<ElectricalDeviceType>(18)), ""},
     };
     for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
     EXPECT_FALSE(mep("PhaseThree").IsEmpty());

@@ -4,8 +4,11 @@
 
 #include "ParametricTables.h"
 #include "annotation/guideline/RVGuidelineObj.h"
+#include "core/records/SharedParams.h"
+#include "model/annotation/GuidelineParams.h"
 #include "sdk/SDKStyles.h"
 #include "shared/ExtendedProperties.h"
+#include "shared/ParameterRows.h"
 
 namespace Norvaskel {
 namespace {
@@ -17,16 +20,16 @@ constexpr int16_t kAxisSet = 128;
 // code 2, then "@SFB,8", handed over as it stands.
 constexpr const char kDefaultClass[] = "\x02@SFB,8";
 
-constexpr std::array<RVParameterEntry, 8> kParameters{{
-    {"Class", "Global", "param_Class", kDefaultClass, kDefaultClass, RVParameterType::kClass, 0},
-    {"Axis", kObjectInfo, "105", "0", "0", RVParameterType::kRadio, kAxisSet},
-    {"AxisLength", "Global", "param_Length", "0", "0", RVParameterType::kLength, 0},
-    {"XClass", "Guideline", "param_x", "0", "0", RVParameterType::kClass, 0},
-    {"YClass", "Guideline", "param_y", "0", "0", RVParameterType::kClass, 0},
-    {"ZClass", "Guideline", "param_z", "0", "0", RVParameterType::kClass, 0},
-    {"__Version", "Global", "param_DoNotChange", "2023.04.01", "2023.04.01", RVParameterType::kText, 0},
-    {"", "", "", "", "", 0, 0},
-}};
+constexpr ParameterTables::Parameter kParameters[] = {
+    {SharedParam::kClass, "Global", "param_Class", kDefaultClass, RVParameterType::kClass},
+    {GuidelineParam::kAxis, kObjectInfo, "105", "0", RVParameterType::kRadio, kAxisSet},
+    {GuidelineParam::kAxisLength, "Global", "param_Length", "0", RVParameterType::kLength},
+    {GuidelineParam::kXClass, "Guideline", "param_x", "0", RVParameterType::kClass},
+    {GuidelineParam::kYClass, "Guideline", "param_y", "0", RVParameterType::kClass},
+    {GuidelineParam::kZClass, "Guideline", "param_z", "0", RVParameterType::kClass},
+    {SharedParam::kVersion, "Global", "param_DoNotChange", "2023.04.01", RVParameterType::kText},
+};
+constexpr auto kEntries = ParameterTables::TableOf<kParameters>();
 
 constexpr std::array<RVChoiceEntry, 6> kChoices{{
     {kAxisSet, "0", "Guideline", "choice_axis1"},
@@ -38,7 +41,7 @@ constexpr std::array<RVChoiceEntry, 6> kChoices{{
 }};
 
 constexpr RVParametricDefinition kDefinition{"Guideline", "localized_name", RVObjectKind::kOther, {0, 0, 0, 0, 0, 0}};
-constexpr RVParametricTables kTables{&kDefinition, kParameters.data(), kChoices.data()};
+constexpr RVParametricTables kTables{&kDefinition, kEntries.data(), kChoices.data()};
 
 // In the order the host is told them.
 constexpr ExtendedProperty kExtendedProperties[] = {

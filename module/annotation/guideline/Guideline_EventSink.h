@@ -2,13 +2,14 @@
 // The event sink of the guideline: a recalculation draws its axes; its
 // parameters all follow a plug-in style, but for its version.
 #include "ParametricTables.h"
+#include "core/kinds/Annotation.h"
 #include "shared/StyledObject_EventSink.h"
 
 namespace Norvaskel {
 
 StyleParameterList GetGuidelineStyleParameters();
 
-class Guideline_EventSink : public StyledKind_EventSink<"tz_Guideline Tool", GetGuidelineStyleParameters> {
+class Guideline_EventSink : public StyledKind_EventSink<Kinds::Guideline, GetGuidelineStyleParameters> {
 public:
     using StyledKind_EventSink::StyledKind_EventSink;
 

@@ -4,10 +4,15 @@
 
 #include "core/host/ObjectNames.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Components.h"
+#include "core/kinds/Equipment.h"
+#include "core/kinds/Placeholders.h"
+#include "core/kinds/Symbols.h"
 #include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {
 namespace {
+
 // Plan offsets this small are no move.
 constexpr double kNoMove = 1e-9;
 }  // namespace
@@ -42,9 +47,12 @@ void UpdateCompanionLabel(RVHandle object, const RVObjectStateEvent& state) {
 namespace RerureVidez::Extension {
 
 void IObjUpdateSupport_Labels::Init(IObjUpdateSupportContext* context) {
-    for (const char* name : {"NK_DuctComponent", "NK_DuctPlaceholder", "NK_PipeComponent", "NK_PipePlaceholder",
-                             "NK_CablecarrierComponent", "NK_CablecarrierPlaceholder", "NK_Radiator", "NK_AirTerminal",
-                             "NK_DuctAccessory", "NK_PipeAccessory", "NK_PlumbingFixture", "NK_MechanicalEquipment"})
+    namespace Kinds = Norvaskel::Kinds;
+    for (const char* name :
+         {Kinds::DuctComponent::kName, Kinds::DuctPlaceholder::kName, Kinds::PipeComponent::kName,
+          Kinds::PipePlaceholder::kName, Kinds::CableCarrierComponent::kName, Kinds::CableCarrierPlaceholder::kName,
+          Kinds::Radiator::kName, Kinds::AirTerminal::kName, Kinds::DuctAccessory::kName, Kinds::PipeAccessory::kName,
+          Kinds::PlumbingFixture::kName, Kinds::MechanicalEquipment::kName})
         context->WatchUniversalName(name);
 }
 

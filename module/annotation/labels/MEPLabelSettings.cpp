@@ -1,6 +1,7 @@
 #include "annotation/labels/MEPLabelSettings.h"
 
 #include "core/host/InstanceReset.h"
+#include "core/kinds/Annotation.h"
 #include "rvfc/RVCOMPtr.h"
 #include "settings/IMEPMaterialSupport.h"
 
@@ -54,7 +55,7 @@ const MEPLabelSettings* MEPLabelSettingsScope::Current() { return gCurrent; }
 
 void ResetAllMEPLabels() {
     const MEPLabelSettingsScope shared;
-    ResetAllInstances("NK_MEPLabel", true);
+    ResetAllInstances(Kinds::MEPLabel::kName, true);
 }
 
 }  // namespace Norvaskel

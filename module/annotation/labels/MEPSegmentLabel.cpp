@@ -5,10 +5,13 @@
 #include "ParametricTables.h"
 #include "annotation/labels/RVMEPLabelObj.h"
 #include "core/host/ObjectParameters.h"
+#include "core/records/SharedParams.h"
+#include "model/annotation/SegmentLabelParams.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"
 #include "sdk/SDKStyles.h"
 #include "shared/ConnectorExtendedProperties.h"
+#include "shared/ParameterRows.h"
 
 namespace Norvaskel {
 
@@ -20,23 +23,24 @@ constexpr const char* kAxisLabels = "Rerurevidez/Strings/980 3D Axis Labels.rvst
 
 constexpr int16_t kDimensionSet = 128;
 constexpr int16_t kScaleSet = 129;
-constexpr std::array<RVParameterEntry, 15> kParameters{{
-    {"UID", "Global", "param_UID", "-1", "-1", RVParameterType::kInteger, 0},
-    {"Class", "Global", "param_Class", "", "", RVParameterType::kClass, 0},
-    {"DimensionString", "Global", "param_DimensionString", "0", "0", RVParameterType::kPopup, kDimensionSet},
-    {"ShowLeader", "Global", "param_ShowLeaderLine", "true", "true", RVParameterType::kBoolean, 0},
-    {"LabelSymbol", kObjectNames, "16", "MEPLabel_Symbol_Outer", "MEPLabel_Symbol_Outer", RVParameterType::kText, 0},
-    {"LabelSymbolScale", kObjectInfo, "379", "0", "0", RVParameterType::kPopup, kScaleSet},
-    {"LabelSymbolScaleX", kAxisLabels, "4", "1", "1", RVParameterType::kReal, 0},
-    {"LabelSymbolScaleY", kAxisLabels, "5", "1", "1", RVParameterType::kReal, 0},
-    {"LabelSymbolScaleZ", kAxisLabels, "6", "1", "1", RVParameterType::kReal, 0},
-    {"Prefix", "Global", "param_Prefix", "", "", RVParameterType::kShownText, 0},
-    {"Separator", "Global", "param_Separator", "", "", RVParameterType::kShownText, 0},
-    {"Suffix", "Global", "param_Suffix", "", "", RVParameterType::kShownText, 0},
-    {"__OnID", "Global", "param_DoNotChange", "", "", RVParameterType::kShownText, 0},
-    {"__Version", "Global", "param_DoNotChange", "2023.04.01", "2023.04.01", RVParameterType::kText, 0},
-    {"", "", "", "", "", 0, 0},
-}};
+constexpr ParameterTables::Parameter kParameters[] = {
+    {SharedParam::kUID, "Global", "param_UID", "-1", RVParameterType::kInteger},
+    {SharedParam::kClass, "Global", "param_Class", "", RVParameterType::kClass},
+    {SegmentLabelParam::kDimensionString, "Global", "param_DimensionString", "0", RVParameterType::kPopup,
+     kDimensionSet},
+    {SegmentLabelParam::kShowLeader, "Global", "param_ShowLeaderLine", "true", RVParameterType::kBoolean},
+    {SharedParam::kLabelSymbol, kObjectNames, "16", "MEPLabel_Symbol_Outer", RVParameterType::kText},
+    {SharedParam::kLabelSymbolScale, kObjectInfo, "379", "0", RVParameterType::kPopup, kScaleSet},
+    {SharedParam::kLabelSymbolScaleX, kAxisLabels, "4", "1", RVParameterType::kReal},
+    {SharedParam::kLabelSymbolScaleY, kAxisLabels, "5", "1", RVParameterType::kReal},
+    {SharedParam::kLabelSymbolScaleZ, kAxisLabels, "6", "1", RVParameterType::kReal},
+    {SegmentLabelParam::kPrefix, "Global", "param_Prefix", "", RVParameterType::kShownText},
+    {SegmentLabelParam::kSeparator, "Global", "param_Separator", "", RVParameterType::kShownText},
+    {SegmentLabelParam::kSuffix, "Global", "param_Suffix", "", RVParameterType::kShownText},
+    {SharedParam::kOnID, "Global", "param_DoNotChange", "", RVParameterType::kShownText},
+    {SharedParam::kVersion, "Global", "param_DoNotChange", "2023.04.01", RVParameterType::kText},
+};
+constexpr auto kEntries = ParameterTables::TableOf<kParameters>();
 
 constexpr std::array<RVChoiceEntry, 6> kChoices{{
     {kDimensionSet, "0", "Global", "choice_NominalDimension"},
@@ -50,7 +54,7 @@ constexpr std::array<RVChoiceEntry, 6> kChoices{{
 constexpr RVParametricDefinition kDefinition{
     "MEPSegmentLabel", "localized_name", RVObjectKind::kOther, {1, 0, 0, 0, 0, 0}};
 
-constexpr RVParametricTables kTables{&kDefinition, kParameters.data(), kChoices.data()};
+constexpr RVParametricTables kTables{&kDefinition, kEntries.data(), kChoices.data()};
 
 // The label declares these first, then the connectors' table without them.
 constexpr ExtendedProperty kFirstExtendedProperties[] = {

@@ -2,6 +2,7 @@
 #include "IProviderShapePane.h"
 #include "annotation/labels/CProviderSelectSimilar_MEPSegmentLabel.h"
 #include "annotation/labels/CProviderShapePane_MEPSegmentLabel.h"
+#include "core/kinds/Annotation.h"
 #include "shared/ParametricKind.h"
 #include "shared/StyledObject_EventSink.h"
 
@@ -12,7 +13,7 @@ namespace Norvaskel {
 StyleParameterList GetMEPLabelStyleParameters();
 
 // The label's recalculation: it rebuilds its contents from its labelled object.
-class MEPSegmentLabel_EventSink : public StyledKind_EventSink<"tz_MEP Segment Label Tool", GetMEPLabelStyleParameters> {
+class MEPSegmentLabel_EventSink : public StyledKind_EventSink<Kinds::MEPLabel, GetMEPLabelStyleParameters> {
 public:
     using StyledKind_EventSink::StyledKind_EventSink;
 
@@ -23,10 +24,9 @@ public:
 // The declaration tables of "NK_MEPLabel".
 const RVParametricTables& MEPSegmentLabelTables();
 
-// Parametric object "NK_MEPLabel".
 using MEPSegmentLabel =
-    ParametricKind<RVGUID::Parse("{825BBA02-DE64-4B80-85D5-414EF37D83DA}"), "NK_MEPLabel", 2, MEPSegmentLabelTables,
-                   MEPSegmentLabel_EventSink, Offer<IProviderShapePane::kID, CProviderShapePane_MEPSegmentLabel>,
+    ParametricKind<Kinds::MEPLabel, MEPSegmentLabelTables, MEPSegmentLabel_EventSink,
+                   Offer<IProviderShapePane::kID, CProviderShapePane_MEPSegmentLabel>,
                    Offer<CProviderSelectSimilar_MEPSegmentLabel::kID, CProviderSelectSimilar_MEPSegmentLabel>>;
 
 }  // namespace Norvaskel

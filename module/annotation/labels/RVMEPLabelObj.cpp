@@ -8,6 +8,7 @@
 #include "core/host/LibrarySymbols.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/Units.h"
+#include "core/kinds/Equipment.h"
 #include "core/records/SharedParams.h"
 #include "model/annotation/SegmentLabelParams.h"
 #include "model/components/ComponentFactory.h"
@@ -34,7 +35,6 @@ constexpr const char* kSymbolFolder = "Norvaskel/MEP - Symbols/";
 constexpr const char* kFieldsFormat = "MEPLabel_Fields";
 constexpr const char* kUnreferenced = "UNREFERENCED";
 constexpr const char* kNoLabel = "NO LABEL ASSIGNED";
-constexpr const char* kAirTerminal = "NK_AirTerminal";
 // Scale modes of the label, and the host's scaling types one above them.
 constexpr int32_t kScaleUniform = 1;
 // "DimensionString": the catalogue's nominal text, or its sizes as lengths.
@@ -123,7 +123,7 @@ void RVMEPLabelObj::ReadLabelledObject() {
     } else {
         m_discipline = Discipline::kNone;
         m_componentType = Norvaskel::ComponentType::kUnknown;
-        if (!object.GetFormatName().EqualNoCase(kAirTerminal)) return;
+        if (!object.GetFormatName().EqualNoCase(Norvaskel::Kinds::AirTerminal::kName)) return;
         // A terminal gives its size and flow only; its family, type and
         // material are those of the ducting catalogue's first entries.
         m_discipline = Discipline::kDucting;

@@ -7,13 +7,14 @@
 #include "annotation/legend/CProviderShapePane_ClassLegend.h"
 #include "annotation/legend/ClassLegend_EventSink.h"
 #include "annotation/legend/ClassLegend_ProviderCursorHandles.h"
+#include "core/kinds/Annotation.h"
 #include "shared/ParametricKind.h"
 
 namespace Norvaskel {
 
 using CClassLegendObj =
-    ParametricKind<RVGUID::Parse("{0A68164D-970B-4060-BA2D-28291A257245}"), "NK_ClassLegend", 1, ClassLegendTables,
-                   ClassLegend_EventSink, Offer<IProviderShapePane::kID, CProviderShapePane_ClassLegend>,
+    ParametricKind<Kinds::ClassLegend, ClassLegendTables, ClassLegend_EventSink,
+                   Offer<IProviderShapePane::kID, CProviderShapePane_ClassLegend>,
                    Offer<CProviderSelectSimilar_ClassLegend::kID, CProviderSelectSimilar_ClassLegend>,
                    Offer<RerureVidez::Extension::IProviderCursorHandles::kID, ClassLegend_ProviderCursorHandles>>;
 

@@ -8,7 +8,7 @@
 #include "core/host/ObjectParameters.h"
 #include "core/host/PluginStyles.h"
 #include "core/host/UndoScope.h"
-#include "core/records/SharedParams.h"
+#include "model/annotation/ClassLegendParams.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVFieldListObj.h"
 #include "rvfc/SDKLayer.h"
@@ -86,10 +86,10 @@ void CProviderShapePane_ClassLegend::UpdateWidgets(IWidgetsProvider* widgets) {
 void CProviderShapePane_ClassLegend::MoveControlPoints() const {
     if (!m_marginRequest && !m_barLengthRequest && !m_rowHeightRequest) return;
     PaneParameters p(PaneParameterSource(m_object));
-    double x1 = p.Get(SharedParam::kControlPoint01X);
-    double y1 = p.Get(SharedParam::kControlPoint01Y);
-    double x2 = p.Get(SharedParam::kControlPoint02X);
-    double y2 = p.Get(SharedParam::kControlPoint02Y);
+    double x1 = p.Get(ClassLegendParam::kControlPoint01X);
+    double y1 = p.Get(ClassLegendParam::kControlPoint01Y);
+    double x2 = p.Get(ClassLegendParam::kControlPoint02X);
+    double y2 = p.Get(ClassLegendParam::kControlPoint02Y);
     auto* self = const_cast<CProviderShapePane_ClassLegend*>(this);
     if (m_marginRequest) {
         const double d = m_margin - std::abs(x1);
@@ -109,8 +109,8 @@ void CProviderShapePane_ClassLegend::MoveControlPoints() const {
     }
     UndoScope().RecordBeforeModify(m_object);
     // Recalculated only when the points moved; else the legend keeps its values.
-    const bool moved = p.Set(SharedParam::kControlPoint01X, x1) && p.Set(SharedParam::kControlPoint01Y, y1) &&
-                       p.Set(SharedParam::kControlPoint02X, x2) && p.Set(SharedParam::kControlPoint02Y, y2);
+    const bool moved = p.Set(ClassLegendParam::kControlPoint01X, x1) && p.Set(ClassLegendParam::kControlPoint01Y, y1) &&
+                       p.Set(ClassLegendParam::kControlPoint02X, x2) && p.Set(ClassLegendParam::kControlPoint02Y, y2);
     if (moved && IsParametricObject(m_object)) gSDK->ResetObject(m_object);
 }
 

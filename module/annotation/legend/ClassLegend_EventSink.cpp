@@ -3,10 +3,13 @@
 #include <array>
 
 #include "annotation/legend/RVClassLegendObj.h"
+#include "core/records/SharedParams.h"
+#include "model/annotation/ClassLegendParams.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKProperties.h"
 #include "sdk/SDKStyles.h"
 #include "shared/ExtendedProperties.h"
+#include "shared/ParameterRows.h"
 
 namespace Norvaskel {
 namespace {
@@ -14,25 +17,29 @@ namespace {
 constexpr const char* kObjectInfo = "Rerurevidez/Strings/700 ObjInfo Palette.rvstrings";
 constexpr int16_t kTextPositionSet = 128;
 
-constexpr std::array<RVParameterEntry, 17> kParameters{{
-    {"Class", "Global", "param_Class", "", "", RVParameterType::kClass, 0},
-    {"Name", "Global", "param_Name", "", "", RVParameterType::kShownText, 0},
-    {"BarLength", "ClassLegend", "param1", "200", "200", RVParameterType::kLength, 0},
-    {"BarHeight", "ClassLegend", "param2", "50", "50", RVParameterType::kLength, 0},
-    {"RowHeight", "Global", "param_RowHeight", "200", "200", RVParameterType::kLength, 0},
-    {"Margin", "Global", "param_Margin", "50", "50", RVParameterType::kLength, 0},
-    {"ShowFrame", kObjectInfo, "402", "true", "true", RVParameterType::kBoolean, 0},
-    {"UseDescription", "ClassLegend", "UseDescription", "false", "false", RVParameterType::kBoolean, 0},
-    {"Filter", "Global", "param_Filter", "Filter1;Filter2", "Filter1;Filter2", RVParameterType::kShownText, 0},
-    {"TextPosition", "Global", "param_HAlign", "0", "0", RVParameterType::kPopup, kTextPositionSet},
-    {"CONTROLPOINT01X", RVParameterType::kHostCaptionTable, "10", "-50", "-50", RVParameterType::kXCoordinate, 0},
-    {"CONTROLPOINT01Y", RVParameterType::kHostCaptionTable, "11", "-200", "-200", RVParameterType::kYCoordinate, 0},
-    {"CONTROLPOINT02X", RVParameterType::kHostCaptionTable, "10", "-250", "-250", RVParameterType::kXCoordinate, 0},
-    {"CONTROLPOINT02Y", RVParameterType::kHostCaptionTable, "11", "-200", "-200", RVParameterType::kYCoordinate, 0},
-    {"__ManageClasses", "Global", "param_ManageClasses", "1", "1", RVParameterType::kBoolean, 0},
-    {"__Version", "Global", "param_DoNotChange", "2023.04.01", "2023.04.01", RVParameterType::kText, 0},
-    {"", "", "", "", "", 0, 0},
-}};
+constexpr ParameterTables::Parameter kParameters[] = {
+    {SharedParam::kClass, "Global", "param_Class", "", RVParameterType::kClass},
+    {SharedParam::kName, "Global", "param_Name", "", RVParameterType::kShownText},
+    {ClassLegendParam::kBarLength, "ClassLegend", "param1", "200", RVParameterType::kLength},
+    {ClassLegendParam::kBarHeight, "ClassLegend", "param2", "50", RVParameterType::kLength},
+    {ClassLegendParam::kRowHeight, "Global", "param_RowHeight", "200", RVParameterType::kLength},
+    {ClassLegendParam::kMargin, "Global", "param_Margin", "50", RVParameterType::kLength},
+    {ClassLegendParam::kShowFrame, kObjectInfo, "402", "true", RVParameterType::kBoolean},
+    {ClassLegendParam::kUseDescription, "ClassLegend", "UseDescription", "false", RVParameterType::kBoolean},
+    {ClassLegendParam::kFilter, "Global", "param_Filter", "Filter1;Filter2", RVParameterType::kShownText},
+    {ClassLegendParam::kTextPosition, "Global", "param_HAlign", "0", RVParameterType::kPopup, kTextPositionSet},
+    {ClassLegendParam::kControlPoint01X, RVParameterType::kHostCaptionTable, "10", "-50",
+     RVParameterType::kXCoordinate},
+    {ClassLegendParam::kControlPoint01Y, RVParameterType::kHostCaptionTable, "11", "-200",
+     RVParameterType::kYCoordinate},
+    {ClassLegendParam::kControlPoint02X, RVParameterType::kHostCaptionTable, "10", "-250",
+     RVParameterType::kXCoordinate},
+    {ClassLegendParam::kControlPoint02Y, RVParameterType::kHostCaptionTable, "11", "-200",
+     RVParameterType::kYCoordinate},
+    {ClassLegendParam::kManageClasses, "Global", "param_ManageClasses", "1", RVParameterType::kBoolean},
+    {SharedParam::kVersion, "Global", "param_DoNotChange", "2023.04.01", RVParameterType::kText},
+};
+constexpr auto kEntries = ParameterTables::TableOf<kParameters>();
 
 constexpr std::array<RVChoiceEntry, 3> kChoices{{
     {kTextPositionSet, "0", kObjectInfo, "292"},
@@ -41,7 +48,7 @@ constexpr std::array<RVChoiceEntry, 3> kChoices{{
 }};
 
 constexpr RVParametricDefinition kDefinition{"ClassLegend", "localized_name", RVObjectKind::kOther, {0, 0, 0, 0, 0, 0}};
-constexpr RVParametricTables kTables{&kDefinition, kParameters.data(), kChoices.data()};
+constexpr RVParametricTables kTables{&kDefinition, kEntries.data(), kChoices.data()};
 
 // In the order the host is told them.
 constexpr ExtendedProperty kExtendedProperties[] = {

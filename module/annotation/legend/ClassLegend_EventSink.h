@@ -4,11 +4,12 @@
 // when the host updates it from the style.
 #include "ParametricTables.h"
 #include "annotation/legend/RVClassLegendObj.h"
+#include "core/kinds/Annotation.h"
 #include "shared/StyledObject_EventSink.h"
 
 namespace Norvaskel {
 
-class ClassLegend_EventSink : public StyledKind_EventSink<"tz_ClassLegend Tool", GetClassLegendStyleParameters> {
+class ClassLegend_EventSink : public StyledKind_EventSink<Kinds::ClassLegend, GetClassLegendStyleParameters> {
 public:
     using StyledKind_EventSink::StyledKind_EventSink;
 

@@ -6,6 +6,7 @@
 #include "core/geometry/ParametricContents.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Annotation.h"
 #include "core/records/SharedParams.h"
 #include "model/annotation/ClassLegendParams.h"
 #include "rvfc/RVDataSerializerSimple.h"
@@ -23,8 +24,9 @@ constexpr int16_t kClassGroup = 1;
 const char* const kLegacyFormat = "ClassLegend_Classes";
 constexpr int32_t kLegacyEnd = -1;
 constexpr int32_t kTextsLeft = 0;
-constexpr RVFC::RVParam<double> kControlPoints[] = {SharedParam::kControlPoint01X, SharedParam::kControlPoint01Y,
-                                                    SharedParam::kControlPoint02X, SharedParam::kControlPoint02Y};
+constexpr RVFC::RVParam<double> kControlPoints[] = {
+    ClassLegendParam::kControlPoint01X, ClassLegendParam::kControlPoint01Y, ClassLegendParam::kControlPoint02X,
+    ClassLegendParam::kControlPoint02Y};
 
 double Width(const RVRect2D& box) { return box.right >= box.left ? box.right - box.left : 0; }
 
@@ -164,7 +166,7 @@ void WriteClassLegendClasses(RVHandle legend, const std::vector<int32_t>& classe
 
 bool IsClassLegend(RVHandle object) {
     return IsParametricObject(object) &&
-           RVFC::RVObjects::RVParametricObj(object).GetFormatName().EqualNoCase("NK_ClassLegend");
+           RVFC::RVObjects::RVParametricObj(object).GetFormatName().EqualNoCase(Kinds::ClassLegend::kName);
 }
 
 StyleParameterList GetClassLegendStyleParameters() {

@@ -3,11 +3,15 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/kinds/Components.h"
+#include "core/kinds/Connectors.h"
+#include "core/kinds/Equipment.h"
 #include "sdk/SDKProperties.h"
 
 namespace RVFC::PluginSupport {
 
 using Norvaskel::Discipline;
+namespace Kinds = Norvaskel::Kinds;
 
 const TagLabelUnitTable& GetTagLabelUnitTable() {
     static const TagLabelUnitTable table = [] {
@@ -18,38 +22,38 @@ const TagLabelUnitTable& GetTagLabelUnitTable() {
             int32_t quantity;
         };
         const std::initializer_list<Row> rows = {
-            {"NK_AirTerminal", "Flow", Discipline::kDucting, 2},
-            {"NK_DuctConnector", "PressureDrop", Discipline::kDucting, 8},
-            {"NK_DuctConnector", "MinFlow", Discipline::kDucting, 2},
-            {"NK_DuctConnector", "Flow", Discipline::kDucting, 2},
-            {"NK_DuctConnector", "MaxFlow", Discipline::kDucting, 2},
-            {"NK_PipeConnector", "PressureDrop", Discipline::kPiping, 8},
-            {"NK_PipeConnector", "MinFlow", Discipline::kPiping, 2},
-            {"NK_PipeConnector", "Flow", Discipline::kPiping, 2},
-            {"NK_PipeConnector", "MaxFlow", Discipline::kPiping, 2},
-            {"NK_ElectricalConnector", "ApparentLoad_Phase1", Discipline::kElectrical, 5},
-            {"NK_ElectricalConnector", "ApparentLoad_Phase2", Discipline::kElectrical, 5},
-            {"NK_ElectricalConnector", "ApparentLoad_Phase3", Discipline::kElectrical, 5},
-            {"NK_ElectricalConnector", "RealLoad_Phase1", Discipline::kElectrical, 6},
-            {"NK_ElectricalConnector", "RealLoad_Phase2", Discipline::kElectrical, 6},
-            {"NK_ElectricalConnector", "RealLoad_Phase3", Discipline::kElectrical, 6},
-            {"NK_ElectricalConnector", "Voltage", Discipline::kElectrical, 7},
-            {"NK_PipeComponent", "Slope", Discipline::kPiping, 10},
-            {"NK_PipeComponent", "Flow", Discipline::kPiping, 2},
-            {"NK_PipeComponent", "FrictionLoss", Discipline::kPiping, 11},
-            {"NK_PipeComponent", "PressureDrop", Discipline::kPiping, 8},
-            {"NK_PipeComponent", "Velocity", Discipline::kPiping, 4},
-            {"NK_DuctComponent", "Slope", Discipline::kDucting, 10},
-            {"NK_DuctComponent", "Flow", Discipline::kDucting, 2},
-            {"NK_DuctComponent", "FrictionLoss", Discipline::kDucting, 11},
-            {"NK_DuctComponent", "PressureDrop", Discipline::kDucting, 8},
-            {"NK_DuctComponent", "Velocity", Discipline::kDucting, 4},
-            {"Duct Flexible Segment", "Slope", Discipline::kDucting, 10},
-            {"Duct Flexible Segment", "Flow", Discipline::kDucting, 2},
-            {"Duct Flexible Segment", "FrictionLoss", Discipline::kDucting, 11},
-            {"Duct Flexible Segment", "PressureDrop", Discipline::kDucting, 8},
-            {"Duct Flexible Segment", "Velocity", Discipline::kDucting, 4},
-            {"NK_CablecarrierComponent", "Slope", Discipline::kElectrical, 10},
+            {Kinds::AirTerminal::kName, "Flow", Discipline::kDucting, 2},
+            {Kinds::DuctConnector::kName, "PressureDrop", Discipline::kDucting, 8},
+            {Kinds::DuctConnector::kName, "MinFlow", Discipline::kDucting, 2},
+            {Kinds::DuctConnector::kName, "Flow", Discipline::kDucting, 2},
+            {Kinds::DuctConnector::kName, "MaxFlow", Discipline::kDucting, 2},
+            {Kinds::PipeConnector::kName, "PressureDrop", Discipline::kPiping, 8},
+            {Kinds::PipeConnector::kName, "MinFlow", Discipline::kPiping, 2},
+            {Kinds::PipeConnector::kName, "Flow", Discipline::kPiping, 2},
+            {Kinds::PipeConnector::kName, "MaxFlow", Discipline::kPiping, 2},
+            {Kinds::ElectricalConnector::kName, "ApparentLoad_Phase1", Discipline::kElectrical, 5},
+            {Kinds::ElectricalConnector::kName, "ApparentLoad_Phase2", Discipline::kElectrical, 5},
+            {Kinds::ElectricalConnector::kName, "ApparentLoad_Phase3", Discipline::kElectrical, 5},
+            {Kinds::ElectricalConnector::kName, "RealLoad_Phase1", Discipline::kElectrical, 6},
+            {Kinds::ElectricalConnector::kName, "RealLoad_Phase2", Discipline::kElectrical, 6},
+            {Kinds::ElectricalConnector::kName, "RealLoad_Phase3", Discipline::kElectrical, 6},
+            {Kinds::ElectricalConnector::kName, "Voltage", Discipline::kElectrical, 7},
+            {Kinds::PipeComponent::kName, "Slope", Discipline::kPiping, 10},
+            {Kinds::PipeComponent::kName, "Flow", Discipline::kPiping, 2},
+            {Kinds::PipeComponent::kName, "FrictionLoss", Discipline::kPiping, 11},
+            {Kinds::PipeComponent::kName, "PressureDrop", Discipline::kPiping, 8},
+            {Kinds::PipeComponent::kName, "Velocity", Discipline::kPiping, 4},
+            {Kinds::DuctComponent::kName, "Slope", Discipline::kDucting, 10},
+            {Kinds::DuctComponent::kName, "Flow", Discipline::kDucting, 2},
+            {Kinds::DuctComponent::kName, "FrictionLoss", Discipline::kDucting, 11},
+            {Kinds::DuctComponent::kName, "PressureDrop", Discipline::kDucting, 8},
+            {Kinds::DuctComponent::kName, "Velocity", Discipline::kDucting, 4},
+            {Kinds::DuctFlexibleSegment::kName, "Slope", Discipline::kDucting, 10},
+            {Kinds::DuctFlexibleSegment::kName, "Flow", Discipline::kDucting, 2},
+            {Kinds::DuctFlexibleSegment::kName, "FrictionLoss", Discipline::kDucting, 11},
+            {Kinds::DuctFlexibleSegment::kName, "PressureDrop", Discipline::kDucting, 8},
+            {Kinds::DuctFlexibleSegment::kName, "Velocity", Discipline::kDucting, 4},
+            {Kinds::CableCarrierComponent::kName, "Slope", Discipline::kElectrical, 10},
         };
         TagLabelUnitTable out;
         for (const Row& row : rows) out[{row.object, row.parameter}] = {row.discipline, row.quantity};

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "core/kinds/Components.h"
+#include "core/kinds/Placeholders.h"
+
 namespace Norvaskel {
 namespace {
 
@@ -17,7 +20,8 @@ constexpr std::array<ComponentTypeNames, 6> kComponentTypes{{
     {ComponentType::kSegment, "SegmentComponent", "Pipe Segment", "Duct Segment", "Cable Carrier Segment"},
     {ComponentType::kSegmentGroup, "SegmentGroupComponent", "Pipe Segment Group", "Duct Segment Group",
      "Cable Carrier Segment Group"},
-    {ComponentType::kFlexible, "FlexibleComponent", "Pipe Flexible Segment", "Duct Flexible Segment", ""},
+    {ComponentType::kFlexible, "FlexibleComponent", Kinds::PipeFlexibleSegment::kName,
+     Kinds::DuctFlexibleSegment::kName, ""},
     {ComponentType::kElbow, "ElbowComponent", "Pipe Elbow", "Duct Elbow", "Cable Carrier Elbow"},
     {ComponentType::kTransition, "TransitionComponent", "Pipe Transition", "Duct Transition",
      "Cable Carrier Transition"},
@@ -39,8 +43,9 @@ TXString GetComponentTypeName(Discipline discipline, ComponentType componentType
     if (!DisciplineFromCode(ToCode(discipline))) return {};
     if (componentType == ComponentType::kUnknown) return Localized("MEPSettings", "UnKnownComponent");
     if (componentType == ComponentType::kPlaceholder) {
-        static constexpr std::array<const char*, 4> kPlaceholders{"Placeholder", "NK_PipePlaceholder",
-                                                                  "NK_DuctPlaceholder", "NK_CablecarrierPlaceholder"};
+        static constexpr std::array<const char*, 4> kPlaceholders{"Placeholder", Kinds::PipePlaceholder::kName,
+                                                                  Kinds::DuctPlaceholder::kName,
+                                                                  Kinds::CableCarrierPlaceholder::kName};
         return discipline == Discipline::kNone ? Localized("MEPSettings", kPlaceholders[0])
                                                : TXString(kPlaceholders[static_cast<size_t>(ToCode(discipline))]);
     }

@@ -4,6 +4,7 @@
 
 #include "InternalIndexInterface.h"
 #include "core/host/ObjectCollector.h"
+#include "core/kinds/Annotation.h"
 #include "core/records/SharedParams.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
@@ -47,7 +48,7 @@ namespace {
 bool IsLabelOf(RVHandle object, const TXString& objectName) {
     if (!object || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
     const RVFC::RVObjects::RVParametricObj label(object);
-    return label.GetFormatName().EqualNoCase("NK_MEPLabel") && label.Get(SharedParam::kOnID) == objectName;
+    return label.GetFormatName().EqualNoCase(Kinds::MEPLabel::kName) && label.Get(SharedParam::kOnID) == objectName;
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ RVHandle FindCompanionLabel(const TXString& objectName) {
     // label stood unnamed beside it; it is found by what it labels.
     if (!named) return nullptr;
     ObjectHandleList labels;
-    ObjectCollector().CollectByTypeAndName(labels, RVTraversal::kAllDrawing, RVObjectType::kParametric, "NK_MEPLabel");
+    ObjectCollector().CollectByTypeAndName(labels, RVTraversal::kAllDrawing, RVObjectType::kParametric,
+                                           Kinds::MEPLabel::kName);
     for (RVHandle label : labels)
         if (IsLabelOf(label, objectName)) return label;
     return nullptr;

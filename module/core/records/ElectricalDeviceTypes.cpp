@@ -1,61 +1,78 @@
 #include "core/records/ElectricalDeviceTypes.h"
 
+#include <array>
+
+#include "core/records/ComponentCodes.h"
 #include "rvfc/RVParametricObj.h"
 
 namespace Norvaskel {
 namespace {
 
 struct DeviceType {
+    ElectricalDeviceType type;
     const char* universalName;
     const char* toolName;
 };
 
-// Indexed by the device type code less one.
-constexpr DeviceType kDeviceTypes[] = {
-    {"NK_ElectricalFixture", "tz_ElectricalFixture Tool"},
-    {"NK_LightingFixture", "tz_LightingFixture Tool"},
-    {"NK_ElectricalSwitch", "tz_ElectricalSwitch Tool"},
-    {"NK_CircuitBreaker", "tz_CircuitBreaker Tool"},
-    {"NK_CommunicationDevice", "tz_CommunicationDevice Tool"},
-    {"NK_DataDevice", "tz_DataDevice Tool"},
-    {"NK_FireAlarmDevice", "tz_FireAlarmDevice Tool"},
-    {"NK_NurseCallDevice", "tz_NurseCallDevice Tool"},
-    {"NK_SecurityDevice", "tz_SecurityDevice Tool"},
-    {"NK_TelephoneDevice", "tz_TelephoneDevice Tool"},
-    {"NK_OtherElectricalDevice", "tz_OtherElectricalDevice Tool"},
-    {"NK_BranchPanel", "tz_BranchPanel Tool"},
-    {"NK_SwitchBoard", "tz_SwitchBoard Tool"},
-    {"NK_DataPanel", "tz_DataPanel Tool"},
-    {"NK_Junctionbox", "tz_Junctionbox Tool"},
-    {"NK_DataSwitch", "tz_DataSwitch Tool"},
-    {"NK_ElectricalDevice", "tz_ElectricalDevice Tool"},
-};
-constexpr int32_t kTypeCount = static_cast<int32_t>(std::size(kDeviceTypes));
+template <class... Kind>
+constexpr std::array<DeviceType, sizeof...(Kind)> DeviceTypesOf() {
+    return {{{Kind::kDeviceType, Kind::kName, Kind::Tool::kName}...}};
+}
+
+// One row per device type, in the order of their numbers.
+constexpr auto kDeviceTypes =
+    DeviceTypesOf<Kinds::ElectricalFixture, Kinds::LightingFixture, Kinds::ElectricalSwitch, Kinds::CircuitBreaker,
+                  Kinds::CommunicationDevice, Kinds::DataDevice, Kinds::FireAlarmDevice, Kinds::NurseCallDevice,
+                  Kinds::SecurityDevice, Kinds::TelephoneDevice, Kinds::OtherElectricalDevice, Kinds::BranchPanel,
+                  Kinds::SwitchBoard, Kinds::DataPanel, Kinds::JunctionBox, Kinds::DataSwitch,
+                  Kinds::ElectricalDevice>();
+
+constexpr bool InTypeOrder() {
+    for (std::size_t i = 0; i < kDeviceTypes.size(); ++i)
+        if (ToCode(kDeviceTypes.at(i).type) != static_cast<int32_t>(i) + 1) return false;
+    return true;
+}
+static_assert(InTypeOrder());
+
+const DeviceType* Find(ElectricalDeviceType type) {
+    for (const DeviceType& row : kDeviceTypes)
+        if (row.type == type) return &row;
+    return nullptr;
+}
 
 }  // namespace
 
-int32_t GetElectricalDeviceTypeByName(const TXString& universalName) {
-    for (int32_t i = 0; i < kTypeCount; ++i)
-        if (universalName == kDeviceTypes[i].universalName) return i + 1;
-    return 0;
+ElectricalDeviceType GetElectricalDeviceTypeByName(const TXString& universalName) {
+    for (const DeviceType& row : kDeviceTypes)
+        if (universalName == row.universalName) return row.type;
+    return ElectricalDeviceType::kNone;
 }
 
-int32_t GetElectricalDeviceType(RVHandle object) {
+ElectricalDeviceType GetElectricalDeviceType(RVHandle object) {
     const RVFC::RVObjects::RVParametricObj parametric(object);
-    if (!parametric) return 0;
+    if (!parametric) return ElectricalDeviceType::kNone;
     // The host matches the names of objects without regard to case.
     const TXString name = parametric.GetFormatName();
-    for (int32_t i = 0; i < kTypeCount; ++i)
-        if (name.EqualNoCase(kDeviceTypes[i].universalName)) return i + 1;
-    return 0;
+    for (const DeviceType& row : kDeviceTypes)
+        if (name.EqualNoCase(row.universalName)) return row.type;
+    return ElectricalDeviceType::kNone;
 }
 
-TXString GetElectricalDeviceToolName(int32_t deviceType) {
-    return deviceType >= 1 && deviceType <= kTypeCount ? kDeviceTypes[deviceType - 1].toolName : "";
+TXString GetElectricalDeviceToolName(ElectricalDeviceType deviceType) {
+    const DeviceType* row = Find(deviceType);
+    return row ? row->toolName : "";
 }
 
-TXString GetElectricalDeviceObjectName(int32_t deviceType) {
-    return deviceType >= 1 && deviceType <= kTypeCount ? kDeviceTypes[deviceType - 1].universalName : "";
+TXString GetElectricalDeviceObjectName(ElectricalDeviceType deviceType) {
+    const DeviceType* row = Find(deviceType);
+    return row ? row->universalName : "";
+}
+
+std::vector<ElectricalDeviceType> GetElectricalDeviceTypes() {
+    std::vector<ElectricalDeviceType> types;
+    types.reserve(std::size(kDeviceTypes));
+    for (const DeviceType& row : kDeviceTypes) types.push_back(row.type);
+    return types;
 }
 
 }  // namespace Norvaskel

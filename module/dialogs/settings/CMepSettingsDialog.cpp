@@ -5,6 +5,7 @@
 #include "Filing.h"
 #include "core/host/InstanceReset.h"
 #include "core/host/Selection.h"
+#include "core/kinds/Annotation.h"
 #include "model/circuits/CircuitLookups.h"
 #include "model/components/ComponentFactory.h"
 #include "model/electrical/LevelResets.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr const char* kObjInfoStrings = "Rerurevidez/Strings/700 ObjInfo Palette.rvstrings";
 constexpr const char* kMiscStrings = "Rerurevidez/Strings/2103 Misc (for GetMiscStr).rvstrings";
-constexpr const char* kLabelUniversalName = "NK_MEPLabel";
 
 using Norvaskel::DialogTexts::Settings;
 
@@ -641,7 +641,7 @@ void CMepSettingsDialog::RefreshAfterSave() {
     const MEPSettings& before = *m_settingsAtSetup;
     const MEPSettings& after = *m_settings;
     if (ComponentDrawingChanged(before, after)) ResetAllMEPComponents(m_discipline);
-    if (LabelTextsChanged(before, after)) ResetAllInstances(kLabelUniversalName, true);
+    if (LabelTextsChanged(before, after)) ResetAllInstances(Kinds::MEPLabel::kName, true);
     if (!m_changedFamilyTypeIds.empty()) {
         std::vector<int32_t> systems;
         for (const int32_t familyType : m_changedFamilyTypeIds)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/host/Units.h"
+#include "core/kinds/Annotation.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKListJustify.h"
 #include "settings/FamilyTypeSettings.h"
@@ -52,7 +53,7 @@ void CPipingSettingsDialog::BuildEventHandlers(CDialogEventHandlerTable<CPipingS
 bool CPipingSettingsDialog::CreateDialogLayout() {
     if (!CMepSettingsDialog::CreateDialogLayout()) return false;
     LayoutTable rows{
-        {.control = &m_labelGroup, .place = FirstIn(m_generalPane), .text = "NK_MEPLabel"},
+        {.control = &m_labelGroup, .place = FirstIn(m_generalPane), .text = Kinds::MEPLabel::kName},
         {.control = &m_diameterSymbol,
          .place = Below(m_suffix.caption),
          .text = Settings("dialog_CB_ShowDiameterSymbol")},

@@ -1,5 +1,6 @@
 #include "dialogs/settings/SizeTextsGroup.h"
 
+#include "core/kinds/Annotation.h"
 #include "ui/dialogs/DialogSizes.h"
 #include "ui/dialogs/DialogTexts.h"
 
@@ -23,7 +24,7 @@ SizeTextsGroup::SizeTextsGroup(int32_t groupId, int32_t firstId)
 void SizeTextsGroup::AddLayout(LayoutTable& rows, RVTabPaneCtrl& pane) {
     using Norvaskel::DialogSizes::kCaptionWidth;
     using Norvaskel::DialogSizes::kFieldWidth;
-    rows.push_back({.control = &m_group, .place = FirstIn(pane), .text = "NK_MEPLabel"});
+    rows.push_back({.control = &m_group, .place = FirstIn(pane), .text = Norvaskel::Kinds::MEPLabel::kName});
     for (size_t i = 0; i < m_captions.size(); ++i) {
         rows.push_back({.control = &m_captions[i],
                         .place = i == 0 ? FirstIn(m_group) : Below(m_captions[i - 1]),

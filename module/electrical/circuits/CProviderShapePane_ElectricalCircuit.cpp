@@ -4,6 +4,7 @@
 
 #include "HostStringTables.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Electrical.h"
 #include "electrical/circuits/CircuitParameters.h"
 #include "model/circuits/CircuitParams.h"
 #include "model/circuits/RVCircuitObj.h"
@@ -32,7 +33,6 @@ using namespace RVFC::PluginSupport;
 using RerureVidez::Objects::IMEPSystemSupport;
 using Widget = std::unique_ptr<CAbstractShapePaneWidgetBase>;
 
-constexpr const char* kUniversalName = "NK_ElectricalCircuit";
 constexpr const char* kTagHAlign = "__CircuitTag_HAlign";
 constexpr const char* kTagVAlign = "__CircuitTag_VAlign";
 
@@ -147,7 +147,7 @@ void CProviderShapePane_ElectricalCircuit::OnWidgetEvent(const WidgetEventMessag
         EditSystem();
     } else if (m_widgets.IsWidget(event.widgetID, "Btn_SetupDefaults")) {
         recalculate = false;
-        gSDK->GetParametricDefinition(kUniversalName, RVParametricDefinitionMode::kEditDefaults);
+        gSDK->GetParametricDefinition(Kinds::ElectricalCircuit::kName, RVParametricDefinitionMode::kEditDefaults);
     } else if (m_widgets.IsWidget(event.widgetID, "Btn_ManageTag")) {
         recalculate = false;
         Step(event);

@@ -111,7 +111,7 @@ private:
         const RVPoint3D local{parametric.GetOptional(SharedParam::kControlPoint01X),
                               parametric.GetOptional(SharedParam::kControlPoint01Y), 0};
         device.wirePoint = Flat(ToCircuit(device.matrix.TransformPoint(local)));
-        const int32_t type = GetElectricalDeviceType(object);
+        const ElectricalDeviceType type = GetElectricalDeviceType(object);
         device.hub = m_circuit.GetSystem().Family == 0 ? type == ElectricalDeviceType::kJunctionBox
                                                        : type == ElectricalDeviceType::kDataSwitch;
         return device;

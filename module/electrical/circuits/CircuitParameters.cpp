@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/records/SharedParams.h"
+#include "model/circuits/CircuitParams.h"
 #include "shared/ParameterRows.h"
 #include "shared/ParameterTables.h"
 
@@ -22,15 +24,15 @@ using namespace ParameterTables::CommonParameter;
 constexpr Parameter kParameters[] = {
     kClass,
     kUID,
-    {"Type", "Global", "param_Type", "0", Type::kPopup, kCircuitTypeSet},
+    {SharedParam::kType, "Global", "param_Type", "0", Type::kPopup, kCircuitTypeSet},
     // Set 0: the module writes the level itself.
-    {"ReferenceLevel", "Global", "param_Height", "-1", Type::kPopup},
-    {"AutoAlignTag", "Global", "param_AutoAlignTag", "0", Type::kBoolean},
-    {"TagAlignment", "Global", "param_Alignment", "22", Type::kInteger},
-    {"TextHAlign", "Global", "param_HAlign", "2", Type::kPopup, kTextHAlignSet},
-    {"TextVAlign", "Global", "param_VAlign", "3", Type::kPopup, kTextVAlignSet},
-    {"SystemID", "Global", "param_SystemID", "-1", Type::kInteger},
-    {"RefreshControlpoints", "Global", "param_DoNotChange", "false", Type::kBoolean},
+    {SharedParam::kReferenceLevel, "Global", "param_Height", "-1", Type::kPopup},
+    {CircuitParam::kAutoAlignTag, "Global", "param_AutoAlignTag", "0", Type::kBoolean},
+    {CircuitParam::kTagAlignment, "Global", "param_Alignment", "22", Type::kInteger},
+    {CircuitParam::kTextHAlign, "Global", "param_HAlign", "2", Type::kPopup, kTextHAlignSet},
+    {CircuitParam::kTextVAlign, "Global", "param_VAlign", "3", Type::kPopup, kTextVAlignSet},
+    {CircuitParam::kSystemID, "Global", "param_SystemID", "-1", Type::kInteger},
+    {CircuitParam::kRefreshControlpoints, "Global", "param_DoNotChange", "false", Type::kBoolean},
     kVersion,
 };
 

@@ -3,6 +3,7 @@
 // made by the module, never by a tool. It offers its Object Info pane, select
 // similar, its tag handles and the tag label, each made on the first request
 // and kept.
+#include "core/kinds/Electrical.h"
 #include "electrical/ElectricalProvidersOffer.h"
 #include "electrical/circuits/CProviderSelectSimilar_ElectricalCircuit.h"
 #include "electrical/circuits/CProviderShapePane_ElectricalCircuit.h"
@@ -14,8 +15,7 @@
 namespace Norvaskel {
 
 class ElectricalCircuit
-    : public ParametricKind<RVGUID::Parse("{5A6C4BE9-F63E-449A-B1D7-E018D86C87F0}"), "NK_ElectricalCircuit", 1,
-                            ElectricalCircuitTables, ElectricalCircuit_EventSink> {
+    : public ParametricKind<Kinds::ElectricalCircuit, ElectricalCircuitTables, ElectricalCircuit_EventSink> {
 public:
     using ParametricKind::ParametricKind;
 

@@ -147,25 +147,20 @@ constexpr std::array<Row, 51> kRows{{
      }},
 }};
 
-bool IsPanelCode(int32_t code) {
-    return code == ElectricalDeviceType::kBranchPanel || code == ElectricalDeviceType::kSwitchBoard ||
-           code == ElectricalDeviceType::kDataPanel;
-}
-
-bool Shows(Devices devices, int32_t code) {
+bool Shows(Devices devices, ElectricalDeviceType type) {
     switch (devices) {
         case Devices::kAll:
             return true;
         case Devices::kNotPanels:
-            return !IsPanelCode(code);
+            return !IsPanelType(type);
         case Devices::kPanels:
-            return IsPanelCode(code);
+            return IsPanelType(type);
         case Devices::kPowerPanels:
-            return code == ElectricalDeviceType::kBranchPanel || code == ElectricalDeviceType::kSwitchBoard;
+            return IsPowerPanelType(type);
         case Devices::kSwitch:
-            return code == ElectricalDeviceType::kSwitch;
+            return type == ElectricalDeviceType::kSwitch;
         case Devices::kGeneric:
-            return code == ElectricalDeviceType::kGeneric;
+            return type == ElectricalDeviceType::kGeneric;
     }
     return false;
 }
@@ -216,10 +211,8 @@ const ElectricalConnectorData* CPSP_ElectricalDevice::GetCurrentConnector() cons
 }
 
 bool CPSP_ElectricalDevice::IsDefaultsRecord() const { return IsRecordFormat(m_object); }
-bool CPSP_ElectricalDevice::IsPanel() const { return IsPanelCode(m_deviceType); }
-bool CPSP_ElectricalDevice::IsPowerPanel() const {
-    return m_deviceType == ElectricalDeviceType::kBranchPanel || m_deviceType == ElectricalDeviceType::kSwitchBoard;
-}
+bool CPSP_ElectricalDevice::IsPanel() const { return IsPanelType(m_deviceType); }
+bool CPSP_ElectricalDevice::IsPowerPanel() const { return IsPowerPanelType(m_deviceType); }
 
 bool CPSP_ElectricalDevice::DefineWidgets(int32_t objectTypeCode, IWidgetsProvider* widgets) {
     CWidgetsEditProvider editor(widgets, objectTypeCode, -1);

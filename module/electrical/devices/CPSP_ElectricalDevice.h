@@ -24,6 +24,7 @@
 
 #include "IResourceContent.h"
 #include "RVCOM.h"
+#include "core/kinds/Electrical.h"
 #include "core/records/ConnectorData.h"
 #include "rvfc/RVCOMPtr.h"
 #include "ui/widgets/IProviderShapePane_MEP.h"
@@ -42,7 +43,7 @@ public:
     void OnWidgetEvent(const WidgetEventMessage& event, bool& recalculate, bool& accepted) override;
     bool OnWidgetChange(const WidgetChangeMessage& change) override;
 
-    int32_t GetDeviceType() const { return m_deviceType; }
+    ElectricalDeviceType GetDeviceType() const { return m_deviceType; }
     bool GetDetail() const { return m_detail; }
     uint64_t GetCurrentConnectorIndex() const { return m_currentConnector; }
     const std::vector<ElectricalConnectorData>& GetConnectors() const { return m_connectors; }
@@ -52,7 +53,7 @@ public:
     IResourceContent* GetResourceContent() const { return m_content.get(); }
 
 protected:
-    int32_t m_deviceType = 0;
+    ElectricalDeviceType m_deviceType = ElectricalDeviceType::kNone;
 
 private:
     bool IsDefaultsRecord() const;
@@ -81,10 +82,10 @@ private:
 };
 
 // The pane of one device type.
-template <int32_t Code>
+template <ElectricalDeviceType type>
 class DevicePane final : public RVCOMImpl<CPSP_ElectricalDevice> {
 public:
-    DevicePane() { m_deviceType = Code; }
+    DevicePane() { m_deviceType = type; }
 };
 
 }  // namespace Norvaskel

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "RVCOM.h"
+#include "core/kinds/Electrical.h"
 #include "shared/NK_ISelectSimilarProvider.h"
 
 namespace Norvaskel {
@@ -15,10 +16,10 @@ public:
     std::vector<TXString> GetTextParameterNames() override;
     std::vector<TXString> GetCompareParameterNames() override;
 
-    int32_t GetDeviceType() const { return m_deviceType; }
+    ElectricalDeviceType GetDeviceType() const { return m_deviceType; }
 
 protected:
-    int32_t m_deviceType = 0;
+    ElectricalDeviceType m_deviceType = ElectricalDeviceType::kNone;
 };
 
 }  // namespace Norvaskel

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "electrical/ElectricalDeviceParameters.h"
+#include "model/electrical/DeviceParams.h"
 #include "shared/ParameterRows.h"
 #include "shared/ParameterTables.h"
 
@@ -18,7 +19,7 @@ enum Tables : uint32_t { kGenericTable = 1, kTypedTable = 2, kSwitchTable = 4, k
 
 // The switch keeps its kind beside its own type text and carries its number.
 constexpr Parameter kSwitchType = SubType("10");
-constexpr Parameter kSwitchID{"SwitchID", "Global", "param_SwitchID", "-1", Type::kInteger};
+constexpr Parameter kSwitchID{DeviceParam::kSwitchID, "Global", "param_SwitchID", "-1", Type::kInteger};
 
 // The typed devices' sub-type (set 129) has no choices.
 constexpr auto kRows =
@@ -41,31 +42,31 @@ constexpr const char* kSwitchKinds[] = {
 constexpr auto kSwitchChoices = JoinChoiceSets(kAlignmentChoices, SubTypeChoices(kSwitchStrings, kSwitchKinds));
 
 struct Device {
-    int32_t code;
+    ElectricalDeviceType type;
     RVParametricDefinition definition;
 };
 
 constexpr Device kDevices[] = {
-    {1, SymbolObjectDefinition("ElectricalDevices/ElectricalFixture")},
-    {2, SymbolObjectDefinition("ElectricalDevices/LightingFixture")},
-    {5, SymbolObjectDefinition("ElectricalDevices/CommunicationDevice")},
-    {6, SymbolObjectDefinition("ElectricalDevices/DataDevice")},
-    {7, SymbolObjectDefinition("ElectricalDevices/FireAlarmDevice")},
-    {8, SymbolObjectDefinition("ElectricalDevices/NurseCallDevice")},
-    {9, SymbolObjectDefinition("ElectricalDevices/SecurityDevice")},
-    {10, SymbolObjectDefinition("ElectricalDevices/TelephoneDevice")},
-    {11, SymbolObjectDefinition("ElectricalDevices/OtherElectricalDevice")},
-    {15, SymbolObjectDefinition("ElectricalDevices/JunctionBox")},
-    {16, SymbolObjectDefinition("ElectricalDevices/DataSwitch")},
-    {17, {"ElectricalDevices/ElectricalDevice", "localized_name", RVObjectKind::kOther, {1, 1, 1, 1, 1, 1}}},
+    {ElectricalDeviceType::kFixture, SymbolObjectDefinition("ElectricalDevices/ElectricalFixture")},
+    {ElectricalDeviceType::kLightingFixture, SymbolObjectDefinition("ElectricalDevices/LightingFixture")},
+    {ElectricalDeviceType::kCommunication, SymbolObjectDefinition("ElectricalDevices/CommunicationDevice")},
+    {ElectricalDeviceType::kData, SymbolObjectDefinition("ElectricalDevices/DataDevice")},
+    {ElectricalDeviceType::kFireAlarm, SymbolObjectDefinition("ElectricalDevices/FireAlarmDevice")},
+    {ElectricalDeviceType::kNurseCall, SymbolObjectDefinition("ElectricalDevices/NurseCallDevice")},
+    {ElectricalDeviceType::kSecurity, SymbolObjectDefinition("ElectricalDevices/SecurityDevice")},
+    {ElectricalDeviceType::kTelephone, SymbolObjectDefinition("ElectricalDevices/TelephoneDevice")},
+    {ElectricalDeviceType::kOther, SymbolObjectDefinition("ElectricalDevices/OtherElectricalDevice")},
+    {ElectricalDeviceType::kJunctionBox, SymbolObjectDefinition("ElectricalDevices/JunctionBox")},
+    {ElectricalDeviceType::kDataSwitch, SymbolObjectDefinition("ElectricalDevices/DataSwitch")},
+    {ElectricalDeviceType::kGeneric,
+     {"ElectricalDevices/ElectricalDevice", "localized_name", RVObjectKind::kOther, {1, 1, 1, 1, 1, 1}}},
 };
-constexpr int32_t kGeneric = 17;
-constexpr int32_t kSwitch = 3;
 
 template <std::size_t... I>
 constexpr auto TablesOf(std::index_sequence<I...> /*unused*/) {
     return std::array<RVParametricTables, sizeof...(I)>{
-        {{&kDevices[I].definition, kDevices[I].code == kGeneric ? kGenericParameters.data() : kTypedParameters.data(),
+        {{&kDevices[I].definition,
+          kDevices[I].type == ElectricalDeviceType::kGeneric ? kGenericParameters.data() : kTypedParameters.data(),
           kChoices.data()}...}};
 }
 constexpr auto kTables = TablesOf(std::make_index_sequence<std::size(kDevices)>());
@@ -75,10 +76,10 @@ constexpr RVParametricTables kSwitchTables{&kSwitchDefinition, kSwitchParameters
 
 }  // namespace
 
-const RVParametricTables* DeviceTables(int32_t deviceType) {
-    if (deviceType == kSwitch) return &kSwitchTables;
+const RVParametricTables* DeviceTables(ElectricalDeviceType deviceType) {
+    if (deviceType == ElectricalDeviceType::kSwitch) return &kSwitchTables;
     for (std::size_t i = 0; i < std::size(kDevices); ++i)
-        if (kDevices[i].code == deviceType) return &kTables.at(i);
+        if (kDevices[i].type == deviceType) return &kTables.at(i);
     return nullptr;
 }
 

@@ -4,14 +4,13 @@
 // electrical device has it without "Description" and "Type", and the switch
 // has its own with its kinds and number. Their row order is the stored
 // document's.
-#include <cstdint>
-
 #include "ParametricTables.h"
+#include "core/kinds/Electrical.h"
 
 namespace Norvaskel {
 
-// The tables of the device type code (1 to 3, 5 to 11, 15, 16 and 17); null
-// for the panels and any other code.
-const RVParametricTables* DeviceTables(int32_t deviceType);
+// The tables of the device type; null for the panels, the circuit breaker and
+// none.
+const RVParametricTables* DeviceTables(ElectricalDeviceType deviceType);
 
 }  // namespace Norvaskel

@@ -6,8 +6,8 @@
 // and kept. The tools are point tools (shared/PointTool.h).
 //
 // Each of the sixteen device kinds is this template with what is its own: its
-// device type code (which the sink, the pane and select similar carry), its
-// GUID, its universal name and, for the panels, its tables.
+// kind (`Kinds::<Kind>`: GUID, universal name and the device type that the
+// sink, the pane and select similar carry) and, for the panels, its tables.
 #include "electrical/ElectricalProvidersOffer.h"
 #include "electrical/devices/CPSP_ElectricalDevice.h"
 #include "electrical/devices/CProviderSelectSimilar_Device.h"
@@ -19,29 +19,28 @@
 
 namespace Norvaskel {
 
-// The select-similar provider bound to one device type code.
-template <int32_t Code>
+// The select-similar provider bound to one device type.
+template <ElectricalDeviceType type>
 class DeviceSelectSimilar final : public RVCOMImpl<CProviderSelectSimilar_Device> {
 public:
-    DeviceSelectSimilar() { m_deviceType = Code; }
+    DeviceSelectSimilar() { m_deviceType = type; }
 };
 
-// The object event sink bound to one device type code.
-template <int32_t Code>
+// The object event sink bound to one device type.
+template <ElectricalDeviceType type>
 class DeviceEventSink final : public MEP::Electrical::ElectricalDevice_EventSink {
 public:
-    explicit DeviceEventSink(HostCallback* context) : ElectricalDevice_EventSink(context) { m_deviceType = Code; }
+    explicit DeviceEventSink(HostCallback* context) : ElectricalDevice_EventSink(context) { m_deviceType = type; }
 };
 
 // The tables of a device kind other than a panel.
-template <int32_t Code>
+template <ElectricalDeviceType type>
 const RVParametricTables& TypedDeviceTables() {
-    return *DeviceTables(Code);
+    return *DeviceTables(type);
 }
 
-template <int32_t Code, RVGUID ID, UniversalName universalName,
-          const RVParametricTables& (*Tables)() = TypedDeviceTables<Code>>
-class ElectricalDeviceExtension final : public ParametricKind<ID, universalName, 1, Tables, DeviceEventSink<Code>> {
+template <RegisteredKind Kind, const RVParametricTables& (*Tables)() = TypedDeviceTables<Kind::kDeviceType>>
+class ElectricalDeviceExtension final : public ParametricKind<Kind, Tables, DeviceEventSink<Kind::kDeviceType>> {
 public:
     using ElectricalDeviceExtension::ParametricKind::ParametricKind;
 
@@ -52,7 +51,8 @@ protected:
     }
 
 private:
-    ElectricalProvidersOffer<DevicePane<Code>, DeviceSelectSimilar<Code>, MEPEquipment_ProviderCursorHandles>
+    ElectricalProvidersOffer<DevicePane<Kind::kDeviceType>, DeviceSelectSimilar<Kind::kDeviceType>,
+                             MEPEquipment_ProviderCursorHandles>
         m_providers;
     ConnectorGroupOffer m_connectorGroup;
 };

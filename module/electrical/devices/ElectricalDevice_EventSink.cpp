@@ -4,6 +4,7 @@
 #include "core/records/ElectricalDeviceTypes.h"
 #include "model/electrical/DeviceWrappers.h"
 #include "model/electrical/RVPanelObj.h"
+#include "objects/equipment/ConnectorReloadAlert.h"
 #include "objects/equipment/EquipmentExtendedProperties.h"
 #include "rvfc/SDKLayer.h"
 #include "sdk/SDKStyles.h"
@@ -41,55 +42,58 @@ StyleParameterList DeviceStyleParameters() {
 
 std::unique_ptr<RVDeviceObj> ElectricalDevice_EventSink::CreateWrapper() const {
     const RVHandle object = GetObject();
+    using enum ElectricalDeviceType;
     switch (m_deviceType) {
-        case 1:
+        case kFixture:
             return std::make_unique<RVFixtureObj>(object);
-        case 2:
+        case kLightingFixture:
             return std::make_unique<RVLightingFixtureObj>(object);
-        case 3:
+        case kSwitch:
             return std::make_unique<RVElectricalSwitchObj>(object);
-        case 5:
+        case kCommunication:
             return std::make_unique<RVCommunicationObj>(object);
-        case 6:
+        case kData:
             return std::make_unique<RVDataObj>(object);
-        case 7:
+        case kFireAlarm:
             return std::make_unique<RVFireAlarmObj>(object);
-        case 8:
+        case kNurseCall:
             return std::make_unique<RVNurseCallObj>(object);
-        case 9:
+        case kSecurity:
             return std::make_unique<RVSecurityObj>(object);
-        case 10:
+        case kTelephone:
             return std::make_unique<RVTelephoneObj>(object);
-        case 11:
+        case kOther:
             return std::make_unique<RVOtherObj>(object);
-        case 12:
+        case kBranchPanel:
             return std::make_unique<RVBranchPanelObj>(object);
-        case 13:
+        case kSwitchBoard:
             return std::make_unique<RVSwitchBoardObj>(object);
-        case 14:
+        case kDataPanel:
             return std::make_unique<RVDataPanelObj>(object);
-        case 15:
+        case kJunctionBox:
             return std::make_unique<RVJunctionBoxObj>(object);
-        case 16:
+        case kDataSwitch:
             return std::make_unique<RVDataSwitchObj>(object);
-        case 17:
+        case kGeneric:
             return std::make_unique<RVDeviceObj>(object);
-        default:
+        case kNone:
+        case kCircuitBreaker:
             return nullptr;
     }
+    return nullptr;
 }
 
 int32_t ElectricalDevice_EventSink::OnRecalculate() {
     if (!GetObject()) return 0;
     const std::unique_ptr<RVDeviceObj> device = CreateWrapper();
     if (!device) return 0;
+    const ConnectorReloadAlert question;
+    device->SetReloadQuestion(question);
     // A new panel is numbered within the recalculation's step, before the
     // loads are summed, so that it counts.
     if (auto* panel = dynamic_cast<RVPanelObj*>(device.get()); panel && !panel->AssignNumbers())
         return RVRecalculateResult::kFailed;
-    if ((m_deviceType == ElectricalDeviceType::kBranchPanel || m_deviceType == ElectricalDeviceType::kSwitchBoard) &&
-        !UpdateAllPanelLoads())
-        return RVRecalculateResult::kFailed;
+    if (IsPowerPanelType(m_deviceType) && !UpdateAllPanelLoads()) return RVRecalculateResult::kFailed;
     return device->Reset();
 }
 
@@ -111,7 +115,7 @@ int32_t ElectricalDevice_EventSink::OnUpdatePluginStyleObject(intptr_t argument)
     if (object && definition &&
         gSDK->GetParameterStyleMode(object, "__ManageOperatingAreas") == RVParameterStyleMode::kFromStyle) {
         const RVHandle first = gSDK->GetFirstMemberObject(definition);
-        if (first && GetElectricalDeviceType(first) != 0) {
+        if (first && GetElectricalDeviceType(first) != ElectricalDeviceType::kNone) {
             OperatingAreaList areas;
             ReadOperatingAreas(first, areas);
             WriteOperatingAreas(object, areas);

@@ -1,10 +1,11 @@
 #pragma once
-// The event sink of every electrical device object: the device type code
+// The event sink of every electrical device object: the device type
 // chooses the wrapper a recalculation resets. Power panels bring every
 // panel's loads up to date first, so the panel is drawn with them.
 #include <cstdint>
 #include <memory>
 
+#include "core/kinds/Electrical.h"
 #include "shared/StyledObject_EventSink.h"
 
 namespace Norvaskel {
@@ -25,15 +26,15 @@ public:
     // styled device takes the operating areas of the style's first device.
     int32_t OnUpdatePluginStyleObject(intptr_t argument) override;
 
-    int32_t GetDeviceType() const { return m_deviceType; }
+    Norvaskel::ElectricalDeviceType GetDeviceType() const { return m_deviceType; }
 
 protected:
     Norvaskel::StyleParameterList StyleParameters() const override;
 
-    int32_t m_deviceType = 17;
+    Norvaskel::ElectricalDeviceType m_deviceType = Norvaskel::ElectricalDeviceType::kGeneric;
 
 private:
-    // The wrapper of the current object's device type; null for a code
+    // The wrapper of the current object's device type; null for a type
     // without one.
     std::unique_ptr<Norvaskel::RVDeviceObj> CreateWrapper() const;
 };

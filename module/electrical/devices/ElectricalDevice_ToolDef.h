@@ -1,9 +1,9 @@
 #pragma once
+#include "core/kinds/Electrical.h"
 #include "shared/PointTool.h"
 
 namespace MEP::Electrical {
 
-using ElectricalDevice_ToolDef = Norvaskel::PointTool<RVGUID::Parse("{CF0265BE-5119-4A8F-8B22-01435E1794B8}"),
-                                                      "tz_ElectricalDevice Tool", "NK_ElectricalDevice">;
+using ElectricalDevice_ToolDef = Norvaskel::PointTool<Norvaskel::Kinds::ElectricalDevice>;
 
 }  // namespace MEP::Electrical

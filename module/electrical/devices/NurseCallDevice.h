@@ -1,10 +1,9 @@
 #pragma once
+#include "core/kinds/Electrical.h"
 #include "electrical/devices/ElectricalDeviceExtension.h"
 
 namespace Norvaskel {
 
-// Parametric object "NK_NurseCallDevice".
-using NurseCallDevice =
-    ElectricalDeviceExtension<8, RVGUID::Parse("{512D8527-3E7F-445F-96DC-5EDAAA7D627A}"), "NK_NurseCallDevice">;
+using NurseCallDevice = ElectricalDeviceExtension<Kinds::NurseCallDevice>;
 
 }  // namespace Norvaskel

@@ -1,9 +1,9 @@
 #pragma once
+#include "core/kinds/Electrical.h"
 #include "shared/PointTool.h"
 
 namespace Norvaskel {
 
-using NurseCallDevice_ToolDef =
-    PointTool<RVGUID::Parse("{24FE09BB-09EC-4A8B-98AD-395722104269}"), "tz_NurseCallDevice Tool", "NK_NurseCallDevice">;
+using NurseCallDevice_ToolDef = PointTool<Kinds::NurseCallDevice>;
 
 }  // namespace Norvaskel

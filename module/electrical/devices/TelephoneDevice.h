@@ -1,10 +1,9 @@
 #pragma once
+#include "core/kinds/Electrical.h"
 #include "electrical/devices/ElectricalDeviceExtension.h"
 
 namespace Norvaskel {
 
-// Parametric object "NK_TelephoneDevice".
-using TelephoneDevice =
-    ElectricalDeviceExtension<10, RVGUID::Parse("{F06C5CF6-BEB9-4D67-AC01-F1745077F373}"), "NK_TelephoneDevice">;
+using TelephoneDevice = ElectricalDeviceExtension<Kinds::TelephoneDevice>;
 
 }  // namespace Norvaskel

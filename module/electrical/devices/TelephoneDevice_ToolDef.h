@@ -1,9 +1,9 @@
 #pragma once
+#include "core/kinds/Electrical.h"
 #include "shared/PointTool.h"
 
 namespace Norvaskel {
 
-using TelephoneDevice_ToolDef =
-    PointTool<RVGUID::Parse("{C7F83469-B254-490E-897D-E125EBDE81B1}"), "tz_TelephoneDevice Tool", "NK_TelephoneDevice">;
+using TelephoneDevice_ToolDef = PointTool<Kinds::TelephoneDevice>;
 
 }  // namespace Norvaskel

@@ -8,6 +8,7 @@
 //
 // The circuits carry no breaker rating and no cable, so the branches show
 // neither: a fixed rating or cable text would be wrong for most circuits.
+#include "core/kinds/Electrical.h"
 #include "electrical/diagrams/Diagram_EventSink.h"
 
 namespace Norvaskel {
@@ -16,7 +17,7 @@ class CircuitDiagram_EventSink final : public Diagram_EventSink {
 public:
     using Diagram_EventSink::Diagram_EventSink;
 
-    TXString GetToolUniversalName() override { return "tz_CircuitDiagram Tool"; }
+    TXString GetToolUniversalName() override { return Kinds::CircuitDiagram::Tool::kName; }
 
 private:
     void Draw(RVHandle diagram, const RerureVidez::Objects::IElectricalSystemSupport& support,

@@ -1,9 +1,9 @@
 #pragma once
+#include "core/kinds/Electrical.h"
 #include "shared/PointTool.h"
 
 namespace Norvaskel {
 
-using CircuitDiagram_ToolDef =
-    PointTool<RVGUID::Parse("{11137582-C83F-408F-9D90-3B055B4D0643}"), "tz_CircuitDiagram Tool", "NK_CircuitDiagram">;
+using CircuitDiagram_ToolDef = PointTool<Kinds::CircuitDiagram>;
 
 }  // namespace Norvaskel

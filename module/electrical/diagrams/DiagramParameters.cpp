@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/records/SharedParams.h"
 #include "shared/ParameterRows.h"
 
 namespace Norvaskel {
@@ -16,9 +17,9 @@ using namespace ParameterTables::CommonParameter;
 
 constexpr Parameter kParameters[] = {
     kClass,
-    {"Type", "Global", "param_Type", "0", Type::kPopup, kFamilySet},
-    {"Width", "Global", "param_Width", "1000", Type::kLength},
-    {"Height", "Global", "param_Height", "100", Type::kLength},
+    {SharedParam::kType, "Global", "param_Type", "0", Type::kPopup, kFamilySet},
+    {SharedParam::kWidth, "Global", "param_Width", "1000", Type::kLength},
+    {SharedParam::kHeight, "Global", "param_Height", "100", Type::kLength},
     kVersion,
 };
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/kinds/Electrical.h"
 #include "electrical/diagrams/Diagram_EventSink.h"
 
 namespace Norvaskel {
@@ -17,7 +18,7 @@ class PanelDiagram_EventSink final : public Diagram_EventSink {
 public:
     using Diagram_EventSink::Diagram_EventSink;
 
-    TXString GetToolUniversalName() override { return "tz_PanelDiagram Tool"; }
+    TXString GetToolUniversalName() override { return Kinds::PanelDiagram::Tool::kName; }
 
     // Draws the panels of `fed` and, depth first, the panels they feed,
     // moving `at` down as it goes; `parentAt` is the feeder's point.

@@ -77,10 +77,7 @@ bool FeedsPanel(const MEPSystemRecord& circuit) {
     if (!support || !circuit.IsValid()) return false;
     int32_t discipline = ToCode(Discipline::kElectrical);
     for (const RVHandle object : support->GetSystemObjects(discipline, circuit)) {
-        const int32_t type = GetElectricalDeviceType(object);
-        if (type == ElectricalDeviceType::kBranchPanel || type == ElectricalDeviceType::kSwitchBoard ||
-            type == ElectricalDeviceType::kDataPanel)
-            return true;
+        if (IsPanelType(GetElectricalDeviceType(object))) return true;
     }
     return false;
 }

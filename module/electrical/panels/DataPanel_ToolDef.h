@@ -1,9 +1,9 @@
 #pragma once
+#include "core/kinds/Electrical.h"
 #include "shared/PointTool.h"
 
 namespace Norvaskel {
 
-using DataPanel_ToolDef =
-    PointTool<RVGUID::Parse("{98332F62-C098-4523-B798-2064D2A84E3E}"), "tz_DataPanel Tool", "NK_DataPanel">;
+using DataPanel_ToolDef = PointTool<Kinds::DataPanel>;
 
 }  // namespace Norvaskel

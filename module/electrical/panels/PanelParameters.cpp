@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "electrical/ElectricalDeviceParameters.h"
+#include "model/electrical/PanelParams.h"
 #include "shared/ParameterRows.h"
 #include "shared/ParameterTables.h"
 
@@ -18,13 +19,14 @@ using namespace ElectricalDeviceParameters;
 enum Tables : uint32_t { kPowerTable = 1, kDataTable = 2, kAll = 3 };
 
 constexpr Parameter kPanel[] = {
-    {"PanelID", "Global", "param_PanelID", "-1", Type::kInteger},
-    {"LimitCircuits", "Global", "param_LimitCircuits", "0", Type::kBoolean},
-    {"MaxCircuits", "Global", "param_MaxCircuits", "1", Type::kInteger},
-    {"PanelName", "Global", "param_Name", "", Type::kShownText},
+    {PanelParam::kPanelID, "Global", "param_PanelID", "-1", Type::kInteger},
+    {PanelParam::kLimitCircuits, "Global", "param_LimitCircuits", "0", Type::kBoolean},
+    {PanelParam::kMaxCircuits, "Global", "param_MaxCircuits", "1", Type::kInteger},
+    {PanelParam::kPanelName, "Global", "param_Name", "", Type::kShownText},
     kDescription,
 };
-constexpr Parameter kDistributionSystem{"DistributionSystem", "MEPSettings", "DistributionSystem", "-1", Type::kPopup};
+constexpr Parameter kDistributionSystem{PanelParam::kDistributionSystem, "MEPSettings", "DistributionSystem", "-1",
+                                        Type::kPopup};
 
 constexpr auto kRows = JoinRows(Rows(kClass, kAll), Rows(kUID, kAll), Rows(kType, kAll), Rows(kReferenceLevel, kAll),
                                 Rows(kSymbolAlignment, kAll), Rows(kCustomType, kAll), Rows(kConnectors, kAll),

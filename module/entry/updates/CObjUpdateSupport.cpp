@@ -6,6 +6,8 @@
 #include "core/host/ModuleRecordFormats.h"
 #include "core/host/RecordOperations.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Annotation.h"
+#include "core/kinds/Symbols.h"
 #include "organisation/reports/DefaultReportBuilder.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVRecordFormatObj.h"
@@ -74,7 +76,7 @@ void CObjUpdateSupport::OnNotification(IObjUpdateSupportContext* context) {
         case kOrganisationChanged: {
             UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Updating SymbolObjects");
             step.SetCommit(true);
-            Norvaskel::ResetAllInstances("NK_SymbolObject", true);
+            Norvaskel::ResetAllInstances(Norvaskel::Kinds::SymbolObject::kName, true);
             return;
         }
         case kDocumentChanged:
@@ -83,7 +85,7 @@ void CObjUpdateSupport::OnNotification(IObjUpdateSupportContext* context) {
         case kClassesChanged: {
             UndoScope step = UndoScope::Begin(RVUndoEvent::kCommand, "Updating class legends");
             step.SetCommit(true);
-            Norvaskel::ResetAllInstances("NK_ClassLegend", true);
+            Norvaskel::ResetAllInstances(Norvaskel::Kinds::ClassLegend::kName, true);
             return;
         }
         case kDocumentDrawn: {

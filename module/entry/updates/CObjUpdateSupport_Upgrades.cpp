@@ -3,6 +3,7 @@
 #include "annotation/legend/RVClassLegendObj.h"
 #include "core/host/ObjectCollector.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Annotation.h"
 #include "core/records/SharedParams.h"
 #include "entry/updates/CObjUpdateSupport.h"
 #include "model/connectors/ConnectorParams.h"
@@ -79,7 +80,8 @@ void CObjUpdateSupport::ConvertClassLegends() {
     step.SetCommit(true);
     Norvaskel::ObjectCollector collector;
     Norvaskel::ObjectHandleList legends;
-    collector.CollectByTypeAndName(legends, RVTraversal::kAllDrawing, RVObjectType::kParametric, "NK_ClassLegend");
+    collector.CollectByTypeAndName(legends, RVTraversal::kAllDrawing, RVObjectType::kParametric,
+                                   Norvaskel::Kinds::ClassLegend::kName);
     for (const RVHandle handle : legends) {
         step.RecordBeforeModify(handle);
         Norvaskel::RVClassLegendObj legend(handle);

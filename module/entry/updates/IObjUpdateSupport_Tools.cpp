@@ -1,6 +1,12 @@
 #include "entry/updates/IObjUpdateSupport_Tools.h"
 
+#include <array>
+
 #include "HostExtensionServices.h"
+#include "core/kinds/Annotation.h"
+#include "core/kinds/Connectors.h"
+#include "core/kinds/Equipment.h"
+#include "core/kinds/Symbols.h"
 #include "core/records/ElectricalDeviceTypes.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVParametricObj.h"
@@ -9,22 +15,21 @@
 namespace RerureVidez::Extension {
 namespace {
 
+namespace Kinds = Norvaskel::Kinds;
+
 struct CreatingTool {
     const char* universalName;
     const char* toolName;
 };
+template <class... Kind>
+constexpr std::array<CreatingTool, sizeof...(Kind)> CreatingToolsOf() {
+    return {{{Kind::kName, Kind::Tool::kName}...}};
+}
 // Names compare exactly; electrical devices find their tool by device type.
-constexpr CreatingTool kCreatingTools[] = {
-    {"NK_DuctConnector", "tz_DuctConnector Tool"},
-    {"NK_PipeConnector", "tz_PipeConnector Tool"},
-    {"NK_ElectricalConnector", "tz_ElectricalConnector Tool"},
-    {"NK_SymbolObject", "tz_SymbolObject Tool"},
-    {"NK_ClassLegend", "tz_ClassLegend Tool"},
-    {"NK_PlumbingFixture", "tz_PlumbingFixture TOOL"},
-    {"NK_PipeAccessory", "tz_PipeAccessory TOOL"},
-    {"NK_DuctAccessory", "tz_DuctAccessory TOOL"},
-    {"NK_MechanicalEquipment", "tz_MechanicalEquipment TOOL"},
-};
+constexpr auto kCreatingTools =
+    CreatingToolsOf<Kinds::DuctConnector, Kinds::PipeConnector, Kinds::ElectricalConnector, Kinds::SymbolObject,
+                    Kinds::ClassLegend, Kinds::PlumbingFixture, Kinds::PipeAccessory, Kinds::DuctAccessory,
+                    Kinds::MechanicalEquipment>();
 
 TXString CreatingToolOf(const TXString& universalName) {
     for (const CreatingTool& entry : kCreatingTools)

@@ -1,6 +1,12 @@
 #include "entry/updates/IObjUpdateSupport_UIDComponent.h"
 
 #include "core/host/UIDCounters.h"
+#include "core/kinds/Components.h"
+#include "core/kinds/Electrical.h"
+#include "core/kinds/Equipment.h"
+#include "core/kinds/Placeholders.h"
+#include "core/kinds/Symbols.h"
+#include "core/kinds/Voids.h"
 #include "core/records/SharedParams.h"
 #include "model/voids/VoidParams.h"
 #include "rvfc/RVParametricObj.h"
@@ -9,45 +15,47 @@
 namespace RerureVidez::Extension {
 namespace {
 
+namespace Kinds = Norvaskel::Kinds;
+
 using RVFC::RVObjects::RVParametricObj;
 
 // In registration order; the four whose ids are kept are named below.
-constexpr const char* kWatchedNames[] = {"NK_DuctComponent",
-                                         "NK_DuctPlaceholder",
-                                         "Duct Flexible Segment",
-                                         "NK_PipeComponent",
-                                         "NK_PipePlaceholder",
-                                         "Pipe Flexible Segment",
-                                         "NK_CablecarrierComponent",
-                                         "NK_CablecarrierPlaceholder",
-                                         "NK_ElectricalCircuit",
-                                         "NK_ElectricalFixture",
-                                         "NK_LightingFixture",
-                                         "NK_ElectricalSwitch",
-                                         "NK_CircuitBreaker",
-                                         "NK_CommunicationDevice",
-                                         "NK_DataDevice",
-                                         "NK_FireAlarmDevice",
-                                         "NK_NurseCallDevice",
-                                         "NK_SecurityDevice",
-                                         "NK_TelephoneDevice",
-                                         "NK_OtherElectricalDevice",
-                                         "NK_BranchPanel",
-                                         "NK_SwitchBoard",
-                                         "NK_DataPanel",
-                                         "NK_Junctionbox",
-                                         "NK_DataSwitch",
-                                         "NK_ElectricalDevice",
-                                         "NK_FloorHeating",
-                                         "NK_Insulation",
-                                         "NK_Lining",
-                                         "NK_Radiator",
-                                         "NK_AirTerminal",
-                                         "NK_MechanicalEquipment",
-                                         "NK_PlumbingFixture",
-                                         "NK_PipeAccessory",
-                                         "NK_DuctAccessory",
-                                         "NK_Void"};
+constexpr const char* kWatchedNames[] = {Kinds::DuctComponent::kName,
+                                         Kinds::DuctPlaceholder::kName,
+                                         Kinds::DuctFlexibleSegment::kName,
+                                         Kinds::PipeComponent::kName,
+                                         Kinds::PipePlaceholder::kName,
+                                         Kinds::PipeFlexibleSegment::kName,
+                                         Kinds::CableCarrierComponent::kName,
+                                         Kinds::CableCarrierPlaceholder::kName,
+                                         Kinds::ElectricalCircuit::kName,
+                                         Kinds::ElectricalFixture::kName,
+                                         Kinds::LightingFixture::kName,
+                                         Kinds::ElectricalSwitch::kName,
+                                         Kinds::CircuitBreaker::kName,
+                                         Kinds::CommunicationDevice::kName,
+                                         Kinds::DataDevice::kName,
+                                         Kinds::FireAlarmDevice::kName,
+                                         Kinds::NurseCallDevice::kName,
+                                         Kinds::SecurityDevice::kName,
+                                         Kinds::TelephoneDevice::kName,
+                                         Kinds::OtherElectricalDevice::kName,
+                                         Kinds::BranchPanel::kName,
+                                         Kinds::SwitchBoard::kName,
+                                         Kinds::DataPanel::kName,
+                                         Kinds::JunctionBox::kName,
+                                         Kinds::DataSwitch::kName,
+                                         Kinds::ElectricalDevice::kName,
+                                         Kinds::FloorHeating::kName,
+                                         Kinds::Insulation::kName,
+                                         Kinds::Lining::kName,
+                                         Kinds::Radiator::kName,
+                                         Kinds::AirTerminal::kName,
+                                         Kinds::MechanicalEquipment::kName,
+                                         Kinds::PlumbingFixture::kName,
+                                         Kinds::PipeAccessory::kName,
+                                         Kinds::DuctAccessory::kName,
+                                         Kinds::Void::kName};
 
 const char* const kObjectCounter = "MEP_UID";
 const char* const kVoidCounter = "VoidCounter";
@@ -59,10 +67,10 @@ void IObjUpdateSupport_UIDComponent::Init(IObjUpdateSupportContext* context) {
     for (const char* name : kWatchedNames) {
         const int16_t id = context->WatchUniversalName(name);
         const TXString watched = name;
-        if (watched == "NK_DuctComponent") m_ductComponentId = id;
-        if (watched == "NK_PipeComponent") m_pipeComponentId = id;
-        if (watched == "NK_CablecarrierComponent") m_cableCarrierComponentId = id;
-        if (watched == "NK_Void") m_voidId = id;
+        if (watched == Kinds::DuctComponent::kName) m_ductComponentId = id;
+        if (watched == Kinds::PipeComponent::kName) m_pipeComponentId = id;
+        if (watched == Kinds::CableCarrierComponent::kName) m_cableCarrierComponentId = id;
+        if (watched == Kinds::Void::kName) m_voidId = id;
     }
 }
 

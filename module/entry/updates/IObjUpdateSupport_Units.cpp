@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "core/host/Units.h"
+#include "core/kinds/Components.h"
+#include "core/kinds/Electrical.h"
+#include "core/kinds/Equipment.h"
+#include "core/kinds/Placeholders.h"
+#include "core/kinds/Symbols.h"
 #include "rvfc/SDKLayer.h"
 #include "settings/CustomUnitKey.h"
 #include "settings/DuctSettings.h"
@@ -12,22 +17,24 @@
 namespace RerureVidez::Extension {
 namespace {
 
+namespace Kinds = Norvaskel::Kinds;
+
 using Norvaskel::UnitQuantity;
 
-constexpr const char* kDuctingNames[] = {"NK_DuctComponent", "NK_DuctPlaceholder", "Duct Flexible Segment",
-                                         "NK_AirTerminal"};
-constexpr const char* kPipingNames[] = {"NK_PipeComponent", "NK_PipePlaceholder", "Pipe Flexible Segment",
-                                        "NK_Radiator"};
-constexpr const char* kElectricalNames[] = {"NK_CablecarrierComponent", "NK_CablecarrierPlaceholder",
-                                            "NK_ElectricalFixture",     "NK_LightingFixture",
-                                            "NK_ElectricalSwitch",      "NK_CircuitBreaker",
-                                            "NK_CommunicationDevice",   "NK_DataDevice",
-                                            "NK_FireAlarmDevice",       "NK_NurseCallDevice",
-                                            "NK_SecurityDevice",        "NK_TelephoneDevice",
-                                            "NK_OtherElectricalDevice", "NK_BranchPanel",
-                                            "NK_SwitchBoard",           "NK_DataPanel",
-                                            "NK_Junctionbox",           "NK_DataSwitch",
-                                            "NK_ElectricalDevice",      "NK_ElectricalCircuit"};
+constexpr const char* kDuctingNames[] = {Kinds::DuctComponent::kName, Kinds::DuctPlaceholder::kName,
+                                         Kinds::DuctFlexibleSegment::kName, Kinds::AirTerminal::kName};
+constexpr const char* kPipingNames[] = {Kinds::PipeComponent::kName, Kinds::PipePlaceholder::kName,
+                                        Kinds::PipeFlexibleSegment::kName, Kinds::Radiator::kName};
+constexpr const char* kElectricalNames[] = {Kinds::CableCarrierComponent::kName, Kinds::CableCarrierPlaceholder::kName,
+                                            Kinds::ElectricalFixture::kName,     Kinds::LightingFixture::kName,
+                                            Kinds::ElectricalSwitch::kName,      Kinds::CircuitBreaker::kName,
+                                            Kinds::CommunicationDevice::kName,   Kinds::DataDevice::kName,
+                                            Kinds::FireAlarmDevice::kName,       Kinds::NurseCallDevice::kName,
+                                            Kinds::SecurityDevice::kName,        Kinds::TelephoneDevice::kName,
+                                            Kinds::OtherElectricalDevice::kName, Kinds::BranchPanel::kName,
+                                            Kinds::SwitchBoard::kName,           Kinds::DataPanel::kName,
+                                            Kinds::JunctionBox::kName,           Kinds::DataSwitch::kName,
+                                            Kinds::ElectricalDevice::kName,      Kinds::ElectricalCircuit::kName};
 
 struct ConvertedField {
     const char* name;

@@ -17,5 +17,11 @@ inline constexpr RVFC::RVParam<bool> kUseDescription{"UseDescription"};
 inline constexpr RVFC::RVParam<TXString> kFilter{"Filter"};
 inline constexpr RVFC::RVParam<TXString> kTextPosition{"TextPosition"};
 inline constexpr RVFC::RVParam<bool> kManageClasses{"__ManageClasses"};
+// The corners of the legend's frame, spelt as the legend has always stored
+// them.
+inline constexpr RVFC::RVParam<double> kControlPoint01X{"CONTROLPOINT01X"};
+inline constexpr RVFC::RVParam<double> kControlPoint01Y{"CONTROLPOINT01Y"};
+inline constexpr RVFC::RVParam<double> kControlPoint02X{"CONTROLPOINT02X"};
+inline constexpr RVFC::RVParam<double> kControlPoint02Y{"CONTROLPOINT02Y"};
 
 }  // namespace Norvaskel::ClassLegendParam

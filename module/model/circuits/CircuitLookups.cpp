@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/host/UndoScope.h"
+#include "core/kinds/Electrical.h"
 #include "core/records/ComponentCodes.h"
 #include "model/WriteTally.h"
 #include "model/circuits/CircuitIndex.h"
@@ -15,11 +16,6 @@
 #include "settings/MEPSystems.h"
 
 namespace Norvaskel {
-namespace {
-
-constexpr const char* kCircuitObjectName = "NK_ElectricalCircuit";
-
-}  // namespace
 
 std::vector<RVHandle> GetAllCircuitObjects() {
     std::vector<RVHandle> circuits;
@@ -28,7 +24,7 @@ std::vector<RVHandle> GetAllCircuitObjects() {
         RVTraversal::kAllDrawing,
         [](RVHandle object, void* found) {
             const RVFC::RVObjects::RVParametricObj parametric(object);
-            if (parametric && parametric.GetFormatName().EqualNoCase(kCircuitObjectName))
+            if (parametric && parametric.GetFormatName().EqualNoCase(Kinds::ElectricalCircuit::kName))
                 static_cast<std::vector<RVHandle>*>(found)->push_back(object);
         },
         &circuits);
@@ -45,7 +41,7 @@ RVHandle CreateCircuitObject(int32_t systemId) {
     HostSDK* sdk = gSDK;
     const RVHandle layer = sdk->GetActiveLayer();
     if (!layer) return nullptr;
-    const RVHandle object = sdk->CreateParametricAtPoint(kCircuitObjectName, 0, 0, 0.0, 1);
+    const RVHandle object = sdk->CreateParametricAtPoint(Kinds::ElectricalCircuit::kName, 0, 0, 0.0, 1);
     if (!object) return nullptr;
     RVCircuitObj circuit(object);
     // A circuit that does not know its system is found by none.

@@ -6,6 +6,7 @@
 #include "core/geometry/ParametricContents.h"
 #include "core/host/ObjectCollector.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Components.h"
 #include "core/records/SharedParams.h"
 #include "model/components/RVMEPComponentObj.h"
 #include "model/components/RVMEPElbowObj.h"
@@ -27,9 +28,10 @@ struct ComponentObject {
     Discipline discipline;
     const char* name;
 };
-constexpr std::array<ComponentObject, 3> kComponentObjects{{{Discipline::kPiping, "NK_PipeComponent"},
-                                                            {Discipline::kDucting, "NK_DuctComponent"},
-                                                            {Discipline::kCableCarrier, "NK_CablecarrierComponent"}}};
+constexpr std::array<ComponentObject, 3> kComponentObjects{
+    {{Discipline::kPiping, Kinds::PipeComponent::kName},
+     {Discipline::kDucting, Kinds::DuctComponent::kName},
+     {Discipline::kCableCarrier, Kinds::CableCarrierComponent::kName}}};
 // The wrapper class of the kind and discipline; the plain component wrapper
 // for kinds whose class is not drawn by a class of its own.
 std::unique_ptr<RVMEPComponentObj> MakeLeaf(RVHandle object, Discipline discipline, ComponentType type) {

@@ -2,7 +2,6 @@
 
 #include "model/components/ComponentFactory.h"
 #include "model/components/ComponentParams.h"
-#include "model/components/NumberQuestion.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
@@ -16,28 +15,32 @@ constexpr double kPrefilledTaperAngle = 20;
 // Asks with the key, prefilled, until `usable` accepts the value; true when
 // the user cancelled.
 template <class Usable>
-bool AskUntil(const char* key, double prefilled, NumberKind kind, double& value, Usable usable) {
+bool AskUntil(const NumberQuestion& question, const char* key, double prefilled, NumberKind kind, double& value,
+              Usable usable) {
     while (!usable(value)) {
-        const std::optional<double> answer = AskNumber(TXString::LoadLocalized("Global", key), prefilled, kind);
+        const std::optional<double> answer = question.Ask(TXString::LoadLocalized("Global", key), prefilled, kind);
         if (!answer) return true;
         value = *answer;
     }
     return false;
 }
 
-bool ChooseRadius(const char* key, double minimum, double& radius) {
-    return AskUntil(key, minimum, NumberKind::kLength, radius, [&](double r) { return r > 0 && r >= minimum; });
+bool ChooseRadius(const NumberQuestion& question, const char* key, double minimum, double& radius) {
+    return AskUntil(question, key, minimum, NumberKind::kLength, radius,
+                    [&](double r) { return r > 0 && r >= minimum; });
 }
 
 }  // namespace
 
-bool ChooseElbowRadius(double minimum, double& radius) { return ChooseRadius("param_ElbowRadius", minimum, radius); }
-
-bool ChooseJunctionRadius(double minimum, double& radius) {
-    return ChooseRadius("param_JunctionRadius", minimum, radius);
+bool ChooseElbowRadius(const NumberQuestion& question, double minimum, double& radius) {
+    return ChooseRadius(question, "param_ElbowRadius", minimum, radius);
 }
 
-bool ChooseTaperAngle(Discipline discipline, double angle, double& chosen) {
+bool ChooseJunctionRadius(const NumberQuestion& question, double minimum, double& radius) {
+    return ChooseRadius(question, "param_JunctionRadius", minimum, radius);
+}
+
+bool ChooseTaperAngle(const NumberQuestion& question, Discipline discipline, double angle, double& chosen) {
     if (angle != 0) {
         chosen = angle;
     } else {
@@ -46,7 +49,7 @@ bool ChooseTaperAngle(Discipline discipline, double angle, double& chosen) {
             chosen = RVFC::RVObjects::RVRecordFormatObj(name).Get(ComponentParam::kTaperAngle);
     }
     // A taper of 90 degrees or more has no length.
-    return AskUntil("param_TaperAngle", kPrefilledTaperAngle, NumberKind::kAngle, chosen,
+    return AskUntil(question, "param_TaperAngle", kPrefilledTaperAngle, NumberKind::kAngle, chosen,
                     [angle](double a) { return a >= angle && a > 0 && a < 90; });
 }
 

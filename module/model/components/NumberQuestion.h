@@ -1,7 +1,8 @@
 #pragma once
 // A number a fitting or a run needs from the user. The model shows no dialog
-// of its own: it asks through the asker that the module sets while the host
-// is connected (the number dialog). With no asker, a question is cancelled.
+// of its own: whoever asks it for an edit that may need a number hands it the
+// question, which a higher layer answers (the number dialog,
+// ui/dialogs/CRealDialog.h).
 #include <cstdint>
 #include <optional>
 
@@ -17,10 +18,14 @@ enum class NumberKind : int32_t {
     kLength = RVEditRealKind::kLength
 };
 
-// Shows `caption` with `prefilled`; the number given, nothing on a cancel.
-using NumberAsker = std::optional<double> (*)(const TXString& caption, double prefilled, NumberKind kind);
+class NumberQuestion {
+public:
+    // Shows `caption` with `prefilled`; the number given, nothing on a cancel.
+    [[nodiscard]] virtual std::optional<double> Ask(const TXString& caption, double prefilled,
+                                                    NumberKind kind) const = 0;
 
-void SetNumberAsker(NumberAsker asker);
-[[nodiscard]] std::optional<double> AskNumber(const TXString& caption, double prefilled, NumberKind kind);
+protected:
+    ~NumberQuestion() = default;
+};
 
 }  // namespace Norvaskel

@@ -7,6 +7,7 @@
 #include "core/geometry/GeometryHelpers.h"
 #include "core/geometry/ParametricContents.h"
 #include "core/host/NumericHelpers.h"
+#include "core/kinds/Components.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/SharedParams.h"
 #include "model/components/ComponentDrawing.h"
@@ -17,9 +18,6 @@
 
 namespace Norvaskel {
 namespace {
-
-constexpr const char* kInsulationName = "NK_Insulation";
-constexpr const char* kLiningName = "NK_Lining";
 
 RVVector3D Unit(const RVPoint3D& from, const RVPoint3D& to) {
     const RVVector3D v{to.x - from.x, to.y - from.y, to.z - from.z};
@@ -33,7 +31,8 @@ RVHandle CreateInsulationObject(RVHandle path, Discipline discipline, const Insu
     if (!path || layer.Thickness <= 0) return nullptr;
     const RVHandle copy = gSDK->DuplicateObject(path);
     if (!copy) return nullptr;
-    const RVHandle object = gSDK->CreateParametricOnPath(layer.IsLining ? kLiningName : kInsulationName, copy, nullptr);
+    const RVHandle object =
+        gSDK->CreateParametricOnPath(layer.IsLining ? Kinds::Lining::kName : Kinds::Insulation::kName, copy, nullptr);
     RVFC::RVObjects::RVParametricObj parametric(object);
     if (!parametric || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return object;
     // A new object of our own type has every parameter of its table: one it
@@ -86,7 +85,7 @@ using namespace Norvaskel;
 RVInsulationObj::RVInsulationObj(RVHandle object) : RVPathObj(object) {
     m_layer.ID = Get(LayerObjectParam::kMaterialID);
     m_layer.Thickness = Get(LayerObjectParam::kMaterialThickness);
-    m_layer.IsLining = GetFormatName() == TXString(kLiningName);
+    m_layer.IsLining = GetFormatName() == TXString(Kinds::Lining::kName);
     m_layer.MEPCategory = static_cast<int32_t>(Get(LayerObjectParam::kMEPCategory).ToInteger());
     m_start.Shape = static_cast<int32_t>(Get(SharedParam::kShape).ToInteger());
     m_layer.IsTransition = Get(LayerObjectParam::kIsTransition);

@@ -150,7 +150,8 @@ void RVMEPComponentObj::LoadParameters() {
     if (m_discipline != Discipline::kPiping) m_properties.ProfileRotation = Get(SharedParam::kProfileRotation);
     m_properties.StartSection.Shape = TextToInt(Get(SharedParam::kShape));
     if (m_properties.ComponentType == ComponentType::kTransition)
-        m_properties.EndSection.Shape = TextToInt(Get(SharedParam::kEndShape));
+        m_properties.EndSection.Shape =
+            TransitionEndShape(m_properties.StartSection.Shape, TextToInt(Get(SharedParam::kEndShape)));
     m_properties.FamilyType = Get(SharedParam::kFamilyType);
     m_properties.Family = Get(SharedParam::kFamily);
     if (m_discipline != Discipline::kCableCarrier) {
@@ -491,6 +492,10 @@ bool RVMEPComponentObj::SetHeight(const TXString& height, bool lock) {
     m_properties.Height = height;
     m_properties.LockHeight = lock;
     return true;
+}
+
+int32_t TransitionEndShape(int32_t startShape, int32_t endShape) {
+    return endShape == SectionShape::kUnset ? startShape : endShape;
 }
 
 }  // namespace Norvaskel

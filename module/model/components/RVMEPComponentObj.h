@@ -172,4 +172,8 @@ protected:
     RVPolygon3D m_path;  // object coordinates
 };
 
+// The shape a transition ends in: an end shape left unset is the start's, for
+// its body, insulation and lining alike.
+[[nodiscard]] int32_t TransitionEndShape(int32_t startShape, int32_t endShape);
+
 }  // namespace Norvaskel

@@ -236,11 +236,11 @@ void RVMEPElbowObj::DrawPlan(const RVPolygon3D& path) {
     if (!downPlaced) line(p[2], d2);
 }
 
-bool RVMEPElbowObj::SetRadius(double radius) {
+bool RVMEPElbowObj::SetRadius(double radius, const NumberQuestion& question) {
     const auto& p = m_path.vertices;
     if (p.size() != 3) return false;
     const double minimum = m_properties.StartSection.Width.Outer / 2;
-    if (ChooseElbowRadius(minimum, radius) || radius < minimum) return false;
+    if (ChooseElbowRadius(question, minimum, radius) || radius < minimum) return false;
     const RVVector3D d1 = Minus(p[1], p[0]);
     const RVVector3D d2 = Minus(p[2], p[1]);
     const double delta = radius - Length(d1);

@@ -6,6 +6,7 @@
 // The curve's middle weight is cos(turn / 2), so a body of any angle is a
 // circular arc that ends on the leg ends.
 #include "model/components/FittingPrompts.h"
+#include "model/components/NumberQuestion.h"
 #include "model/components/RVMEPComponentObj.h"
 
 namespace RVFC::RVObjects {
@@ -29,12 +30,12 @@ public:
     void UpdateControlPoints() override;
     // 0, or -2 when the path has not three vertices.
     int32_t Regenerate() override;
-    // Gives both legs the radius as their length (asking while it is below
-    // half the outer width or not positive) and moves the runs joined at the
+    // Gives both legs the radius as their length (asking `question` while it
+    // is below half the outer width or not positive) and moves the runs joined at the
     // ends along; every changed object is recorded in the caller's undo step.
     // False, nothing changed, when cancelled, unchanged or a neighbour
     // cannot follow.
-    bool SetRadius(double radius);
+    bool SetRadius(double radius, const Norvaskel::NumberQuestion& question);
 
 protected:
     // The swept body and its layers along the arc or the legs; none for a

@@ -321,11 +321,11 @@ std::optional<HeightRange> RVMEPJunctionObj::BodyHeights() const {
     return range;
 }
 
-bool RVMEPJunctionObj::SetRadius(double radius) {
+bool RVMEPJunctionObj::SetRadius(double radius, const NumberQuestion& question) {
     const auto& v = m_path.vertices;
     if (v.size() != 2) return false;
     const double minimum = m_properties.StartSection.Width.Outer / 2;
-    if (ChooseJunctionRadius(minimum, radius) || radius < minimum) return false;
+    if (ChooseJunctionRadius(question, minimum, radius) || radius < minimum) return false;
     const double delta = radius - m_radius;
     if (std::abs(delta) < kDrawTolerance) return false;
     const RVVector3D u = Unit(Minus(v[1], v[0]));

@@ -6,6 +6,7 @@
 
 #include "core/records/JunctionLeg.h"
 #include "model/components/FittingPrompts.h"
+#include "model/components/NumberQuestion.h"
 #include "model/components/RVMEPComponentObj.h"
 
 namespace RVFC::RVObjects {
@@ -41,13 +42,13 @@ public:
     [[nodiscard]] bool UpdateTotalFlow() override;
     // 0, or -2 when the run has not two vertices.
     int32_t Regenerate() override;
-    // Makes the run's half length the radius (asking while it is below half
-    // the outer width or not positive), both run ends moving about the
+    // Makes the run's half length the radius (asking `question` while it is
+    // below half the outer width or not positive), both run ends moving about the
     // centre; what is joined at a run end or at the end of a leg of no length
     // of its own follows. Every changed object is recorded in the caller's
     // undo step. False, nothing changed, when cancelled, unchanged (within
     // 0.1) or a neighbour cannot follow.
-    bool SetRadius(double radius);
+    bool SetRadius(double radius, const Norvaskel::NumberQuestion& question);
 
 protected:
     // The run's body and layers, each leg's, and the loci at the centre and

@@ -6,7 +6,6 @@
 #include "core/records/ComponentCodes.h"
 #include "model/components/ComponentDrawing.h"
 #include "model/components/ComponentFactory.h"
-#include "model/components/NumberQuestion.h"
 #include "model/components/RunPieces.h"
 #include "model/path/RVPathObj.h"
 #include "rvfc/RVPolygon3DObj.h"
@@ -46,11 +45,11 @@ int32_t RVMEPSegmentGroupObj::Regenerate() {
     return 0;
 }
 
-void RVMEPSegmentGroupObj::SetLength(double length) {
+void RVMEPSegmentGroupObj::SetLength(double length, const NumberQuestion& question) {
     bool cancelled = false;
     while (length <= 0 && !cancelled) {
         const std::optional<double> answer =
-            AskNumber(TXString::LoadLocalized("Global", "dialog_ChooseLength"), kDrawTolerance, NumberKind::kLength);
+            question.Ask(TXString::LoadLocalized("Global", "dialog_ChooseLength"), kDrawTolerance, NumberKind::kLength);
         if (answer)
             length = *answer;
         else

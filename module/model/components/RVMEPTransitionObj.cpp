@@ -12,7 +12,6 @@
 #include "model/components/ComponentFactory.h"
 #include "model/components/ComponentParams.h"
 #include "model/components/FittingNeighbours.h"
-#include "model/components/NumberQuestion.h"
 #include "model/path/PathGeometry.h"
 #include "model/path/RVPathObj.h"
 #include "rvfc/RVLayerObj.h"
@@ -60,9 +59,8 @@ void RVMEPTransitionObj::ReadEnd() {
     m_properties.ComponentType = ComponentType::kTransition;
     m_properties.EndWidth = Get(ComponentParam::kEndWidth);
     if (Has(ComponentParam::kEndHeight)) m_properties.EndHeight = Get(ComponentParam::kEndHeight);
-    const int32_t endShape = m_properties.EndSection.Shape == SectionShape::kUnset ? m_properties.StartSection.Shape
-                                                                                   : m_properties.EndSection.Shape;
-    m_properties.EndSize = ComposeSizeText(endShape, m_properties.EndWidth, m_properties.EndHeight);
+    m_properties.EndSize =
+        ComposeSizeText(m_properties.EndSection.Shape, m_properties.EndWidth, m_properties.EndHeight);
     // Control point 0 holds the end point; until it is placed the path's end
     // stands for it.
     if (m_path.vertices.size() == 2) m_endPoint = m_path.vertices[1];
@@ -80,12 +78,12 @@ void RVMEPTransitionObj::SetEndPoint(const RVPoint3D& point) {
     gSDK->SetControlPoint(m_handle, kEndPointHandle, point, true, false, kEndPointHandle);
 }
 
-bool RVMEPTransitionObj::SetTaperAngle(double angle) {
+bool RVMEPTransitionObj::SetTaperAngle(double angle, const NumberQuestion& question) {
     const auto& v = m_path.vertices;
     if (v.size() != 2) return false;
     while (angle <= 0) {
         const std::optional<double> answer =
-            AskNumber(TXString::LoadLocalized("Global", "param_TaperAngle"), 0, NumberKind::kPlain);
+            question.Ask(TXString::LoadLocalized("Global", "param_TaperAngle"), 0, NumberKind::kPlain);
         if (!answer) return false;
         angle = *answer;
     }
@@ -94,15 +92,15 @@ bool RVMEPTransitionObj::SetTaperAngle(double angle) {
     const double half = std::abs(m_properties.StartSection.Width.Outer - m_properties.EndSection.Width.Outer) / 2;
     const double length = half / std::tan(angle * std::numbers::pi / 180.0);
     if (std::abs(length - Distance(v[0], v[1])) < kUnchangedLength) return false;
-    return SetLength(length);
+    return SetLength(length, question);
 }
 
-bool RVMEPTransitionObj::SetLength(double length) {
+bool RVMEPTransitionObj::SetLength(double length, const NumberQuestion& question) {
     const auto& v = m_path.vertices;
     if (v.size() != 2) return false;
     while (length <= 0) {
         const std::optional<double> answer =
-            AskNumber(TXString::LoadLocalized("Global", "param_TaperLength"), kAskedLength, NumberKind::kLength);
+            question.Ask(TXString::LoadLocalized("Global", "param_TaperLength"), kAskedLength, NumberKind::kLength);
         if (!answer) return false;
         length = *answer;
     }
@@ -178,7 +176,6 @@ int32_t RVMEPTransitionObj::UpdateFromCatalogue() {
     RVMEPComponentObj::UpdateFromCatalogue();
     const MaterialRecord material = CopyMaterialByName(m_materials, m_properties.Material);
     SectionSize& end = m_properties.EndSection;
-    if (end.Shape == SectionShape::kUnset) end.Shape = m_properties.StartSection.Shape;
     end.Width = FindDimensionByNominal(material.Dimensions, m_properties.EndWidth, 0);
     end.Height = FindDimensionByNominal(material.Dimensions, m_properties.EndHeight, 1);
     m_properties.Insulation.EndWidth = end.Width.Outer;

@@ -4,6 +4,7 @@
 // eccentric transition), drawn as a loft from the start to the end section.
 #include "model/components/ComponentParams.h"
 #include "model/components/FittingPrompts.h"
+#include "model/components/NumberQuestion.h"
 #include "model/components/RVMEPComponentObj.h"
 
 namespace RVFC::RVObjects {
@@ -33,15 +34,15 @@ public:
     // 0, or -2 when the path has not two vertices.
     int32_t Regenerate() override;
 
-    // The length that gives the taper angle (asking while it is not
-    // positive), set through SetLength; false when nothing changed.
-    bool SetTaperAngle(double angle);
+    // The length that gives the taper angle (asking `question` while it is
+    // not positive), set through SetLength; false when nothing changed.
+    bool SetTaperAngle(double angle, const Norvaskel::NumberQuestion& question);
     // Moves the end (or, when what is joined there cannot follow, the start)
-    // so that the transition has the length, asking while it is not
-    // positive; every run joined at the moving side follows. Every changed
+    // so that the transition has the length, asking `question` while it is
+    // not positive; every run joined at the moving side follows. Every changed
     // object is recorded in the caller's undo step. False, nothing changed,
     // when cancelled, unchanged or neither side can move.
-    bool SetLength(double length);
+    bool SetLength(double length, const Norvaskel::NumberQuestion& question);
 
 protected:
     // The loft between the sections and the layers' lofts, and the ends.

@@ -8,6 +8,7 @@
 #include "core/host/ObjectNames.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/Units.h"
+#include "core/kinds/Connectors.h"
 #include "core/records/SharedParams.h"
 #include "model/WriteTally.h"
 #include "model/connectors/ConnectorParams.h"
@@ -479,9 +480,9 @@ bool HasRecordNamed(RVHandle object, const char* name) {
 }
 }  // namespace
 
-bool IsDuctConnectorObject(RVHandle object) { return HasRecordNamed(object, "NK_DuctConnector"); }
-bool IsPipeConnectorObject(RVHandle object) { return HasRecordNamed(object, "NK_PipeConnector"); }
-bool IsElectricalConnectorObject(RVHandle object) { return HasRecordNamed(object, "NK_ElectricalConnector"); }
+bool IsDuctConnectorObject(RVHandle object) { return HasRecordNamed(object, Kinds::DuctConnector::kName); }
+bool IsPipeConnectorObject(RVHandle object) { return HasRecordNamed(object, Kinds::PipeConnector::kName); }
+bool IsElectricalConnectorObject(RVHandle object) { return HasRecordNamed(object, Kinds::ElectricalConnector::kName); }
 
 size_t RemoveHandlesOfOtherConnectorKind(std::vector<RVHandle>& handles, ConnectorKind kind) {
     std::erase_if(handles, [kind](RVHandle h) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/kinds/Connectors.h"
 #include "core/records/ConnectorData.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/MEPSystemRecord.h"
@@ -21,8 +22,9 @@ namespace Norvaskel {
 class MEPSettings;
 
 // Universal names of the connector types, in the order of the kinds.
-inline constexpr std::array<const char*, 4> kConnectorObjectNames{"NK_ElectricalConnector", "NK_DuctConnector",
-                                                                  "NK_PipeConnector", "NK_CableCarrierConnector"};
+inline constexpr std::array<const char*, 4> kConnectorObjectNames{
+    Kinds::ElectricalConnector::kName, Kinds::DuctConnector::kName, Kinds::PipeConnector::kName,
+    Kinds::CableCarrierConnector::kName};
 // The universal name of the kind's connector type; empty for kNone.
 constexpr const char* ConnectorObjectName(ConnectorKind kind) {
     const auto code = static_cast<size_t>(ToCode(kind));

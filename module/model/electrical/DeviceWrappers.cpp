@@ -16,7 +16,7 @@ int32_t HighestSwitchID() {
     ObjectCollector collector;
     std::vector<RVHandle> switches;
     collector.CollectByTypesAndNames(switches, RVTraversal::kAllDrawing, {RVObjectType::kParametric},
-                                     {TXString("NK_ElectricalSwitch")});
+                                     {TXString(Kinds::ElectricalSwitch::kName)});
     int32_t highest = 0;
     for (RVHandle object : switches)
         highest = std::max(highest, RVFC::RVObjects::RVParametricObj(object).Get(DeviceParam::kSwitchID));

@@ -1,27 +1,27 @@
 #pragma once
 // The wrappers of the device types other than the panels: each is the
-// device wrapper with its own device type code.
+// device wrapper with its own device type.
 #include "model/electrical/RVDeviceObj.h"
 
 namespace Norvaskel {
 
-template <int32_t Code>
+template <ElectricalDeviceType type>
 class RVTypedDeviceObj : public RVDeviceObj {
 public:
-    explicit RVTypedDeviceObj(RVHandle object) : RVDeviceObj(object) { m_deviceType = Code; }
+    explicit RVTypedDeviceObj(RVHandle object) : RVDeviceObj(object) { m_deviceType = type; }
 };
 
-using RVFixtureObj = RVTypedDeviceObj<1>;
-using RVLightingFixtureObj = RVTypedDeviceObj<2>;
-using RVCommunicationObj = RVTypedDeviceObj<5>;
-using RVDataObj = RVTypedDeviceObj<6>;
-using RVFireAlarmObj = RVTypedDeviceObj<7>;
-using RVNurseCallObj = RVTypedDeviceObj<8>;
-using RVSecurityObj = RVTypedDeviceObj<9>;
-using RVTelephoneObj = RVTypedDeviceObj<10>;
-using RVOtherObj = RVTypedDeviceObj<11>;
-using RVJunctionBoxObj = RVTypedDeviceObj<15>;
-using RVDataSwitchObj = RVTypedDeviceObj<16>;
+using RVFixtureObj = RVTypedDeviceObj<ElectricalDeviceType::kFixture>;
+using RVLightingFixtureObj = RVTypedDeviceObj<ElectricalDeviceType::kLightingFixture>;
+using RVCommunicationObj = RVTypedDeviceObj<ElectricalDeviceType::kCommunication>;
+using RVDataObj = RVTypedDeviceObj<ElectricalDeviceType::kData>;
+using RVFireAlarmObj = RVTypedDeviceObj<ElectricalDeviceType::kFireAlarm>;
+using RVNurseCallObj = RVTypedDeviceObj<ElectricalDeviceType::kNurseCall>;
+using RVSecurityObj = RVTypedDeviceObj<ElectricalDeviceType::kSecurity>;
+using RVTelephoneObj = RVTypedDeviceObj<ElectricalDeviceType::kTelephone>;
+using RVOtherObj = RVTypedDeviceObj<ElectricalDeviceType::kOther>;
+using RVJunctionBoxObj = RVTypedDeviceObj<ElectricalDeviceType::kJunctionBox>;
+using RVDataSwitchObj = RVTypedDeviceObj<ElectricalDeviceType::kDataSwitch>;
 
 // A switch is numbered at its first reset: one more than the highest number
 // of the drawing's switches.

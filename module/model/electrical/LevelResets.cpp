@@ -28,7 +28,7 @@ void ResetObjectsOnLevels(const std::vector<TXString>& names, const std::vector<
 
 std::vector<TXString> ElectricalDeviceObjectNames() {
     std::vector<TXString> names;
-    for (int32_t type = 1; !GetElectricalDeviceObjectName(type).IsEmpty(); ++type)
+    for (const ElectricalDeviceType type : GetElectricalDeviceTypes())
         names.push_back(GetElectricalDeviceObjectName(type));
     return names;
 }

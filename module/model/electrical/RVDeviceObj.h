@@ -3,6 +3,7 @@
 // event: equipment of the electrical discipline that knows its device type.
 #include <cstdint>
 
+#include "core/kinds/Electrical.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 
 namespace Norvaskel {
@@ -11,7 +12,7 @@ class RVDeviceObj : public RVMEPEquipmentObj {
 public:
     explicit RVDeviceObj(RVHandle object);
 
-    int32_t GetDeviceType() const { return m_deviceType; }
+    ElectricalDeviceType GetDeviceType() const { return m_deviceType; }
 
     // Places the device on its reference level, shows the second symbol's
     // control point only with a second symbol (taking it home without one),
@@ -25,7 +26,7 @@ private:
     void DrawFallbackBox() const;
 
 protected:
-    int32_t m_deviceType;
+    ElectricalDeviceType m_deviceType;
 };
 
 }  // namespace Norvaskel

@@ -19,7 +19,8 @@ namespace {
 constexpr int32_t kPowerFamily = 0;
 
 const std::vector<TXString>& PanelNames() {
-    static const std::vector<TXString> names{"NK_DataPanel", "NK_BranchPanel", "NK_SwitchBoard"};
+    static const std::vector<TXString> names{Kinds::DataPanel::kName, Kinds::BranchPanel::kName,
+                                             Kinds::SwitchBoard::kName};
     return names;
 }
 
@@ -30,7 +31,7 @@ std::vector<RVHandle> CollectPanels(std::vector<int16_t> types) {
     return out;
 }
 
-bool InFamily(int32_t panelType, int32_t family) {
+bool InFamily(ElectricalDeviceType panelType, int32_t family) {
     if (family == -1) return true;
     if (family == kPowerFamily) return panelType != ElectricalDeviceType::kDataPanel;
     return panelType == ElectricalDeviceType::kDataPanel;
@@ -117,13 +118,8 @@ PanelInfo RVPanelObj::GetPanelInfo() const {
     info.PanelID = m_panelID;
     info.LimitCircuits = m_limitCircuits;
     info.MaxCircuits = m_maxCircuits;
-    const TXString name = GetFormatName();
-    if (name == "NK_DataPanel")
-        info.PanelType = ElectricalDeviceType::kDataPanel;
-    else if (name == "NK_BranchPanel")
-        info.PanelType = ElectricalDeviceType::kBranchPanel;
-    else if (name == "NK_SwitchBoard")
-        info.PanelType = ElectricalDeviceType::kSwitchBoard;
+    if (const ElectricalDeviceType type = GetElectricalDeviceTypeByName(GetFormatName()); IsPanelType(type))
+        info.PanelType = type;
     return info;
 }
 

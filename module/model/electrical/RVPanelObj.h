@@ -27,7 +27,7 @@ struct PanelInfo {
     int32_t PanelID = -1;
     bool LimitCircuits = false;
     int32_t MaxCircuits = -1;
-    int32_t PanelType = 0;  // 12 branch panel, 13 switchboard, 14 data panel, 0 other
+    ElectricalDeviceType PanelType = ElectricalDeviceType::kNone;  // a panel's type, or none
     // The panels that hang on this panel's circuits; filled by the panel
     // hierarchy only.
     std::vector<RVHandle> FedPanels;

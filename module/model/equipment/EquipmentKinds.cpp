@@ -3,6 +3,7 @@
 #include <array>
 
 #include "IParametricEventSink.h"
+#include "core/kinds/Equipment.h"
 #include "core/records/SharedParams.h"
 #include "model/WriteTally.h"
 #include "model/connectors/RVMEPConnectorObj.h"
@@ -195,11 +196,11 @@ RVPipeAccessoryObj::RVPipeAccessoryObj(RVHandle object) : RVMEPAccessoryObj(obje
     m_discipline = Discipline::kPiping;
 }
 
-bool IsAirTerminalObject(RVHandle object) { return HasFormatName(object, "NK_AirTerminal"); }
-bool IsPlumbingFixtureObject(RVHandle object) { return HasFormatName(object, "NK_PlumbingFixture"); }
-bool IsMechanicalEquipmentObject(RVHandle object) { return HasFormatName(object, "NK_MechanicalEquipment"); }
-bool IsDuctAccessoryObject(RVHandle object) { return HasFormatName(object, "NK_DuctAccessory"); }
-bool IsPipeAccessoryObject(RVHandle object) { return HasFormatName(object, "NK_PipeAccessory"); }
+bool IsAirTerminalObject(RVHandle object) { return HasFormatName(object, Kinds::AirTerminal::kName); }
+bool IsPlumbingFixtureObject(RVHandle object) { return HasFormatName(object, Kinds::PlumbingFixture::kName); }
+bool IsMechanicalEquipmentObject(RVHandle object) { return HasFormatName(object, Kinds::MechanicalEquipment::kName); }
+bool IsDuctAccessoryObject(RVHandle object) { return HasFormatName(object, Kinds::DuctAccessory::kName); }
+bool IsPipeAccessoryObject(RVHandle object) { return HasFormatName(object, Kinds::PipeAccessory::kName); }
 
 bool GetEquipmentKind(const RVHandle& object, int32_t& kind) {
     if (!object) return false;

@@ -5,13 +5,10 @@
 #include "model/equipment/RVMEPEquipmentObj.h"
 
 namespace Norvaskel {
-namespace {
-ConnectorReloadAsker gAsker = nullptr;
-}  // namespace
 
-void SetConnectorReloadAsker(ConnectorReloadAsker asker) { gAsker = asker; }
-
-bool AgreesToReloadConnectors() { return gAsker && gAsker(); }
+bool AgreesToReloadConnectors(const ConnectorReloadQuestion* question) {
+    return question && question->AgreesToReload();
+}
 
 bool ReloadNeedsConsent(bool reload, size_t connectorCount) { return reload && connectorCount > 0; }
 

@@ -11,12 +11,18 @@ namespace Norvaskel {
 
 // Whether the user agrees that a reload replace the connectors the object
 // has (with their systems and flows) by those of its symbol. The model shows
-// no alert of its own: it asks through the asker that the module sets while
-// the host is connected. With no asker the connectors are kept.
-using ConnectorReloadAsker = bool (*)();
+// no alert of its own: the object's event sink hands the wrapper the
+// question it answers (objects/equipment/ConnectorReloadAlert.h).
+class ConnectorReloadQuestion {
+public:
+    [[nodiscard]] virtual bool AgreesToReload() const = 0;
 
-void SetConnectorReloadAsker(ConnectorReloadAsker asker);
-[[nodiscard]] bool AgreesToReloadConnectors();
+protected:
+    ~ConnectorReloadQuestion() = default;
+};
+
+// The question's answer; without a question the connectors are kept.
+[[nodiscard]] bool AgreesToReloadConnectors(const ConnectorReloadQuestion* question);
 
 // A reload asks first only when it would replace connectors.
 [[nodiscard]] bool ReloadNeedsConsent(bool reload, size_t connectorCount);

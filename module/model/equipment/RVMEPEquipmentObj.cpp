@@ -13,6 +13,7 @@
 #include "core/host/ObjectCollector.h"
 #include "core/host/ObjectNames.h"
 #include "core/host/ObjectParameters.h"
+#include "core/kinds/Equipment.h"
 #include "core/records/ElectricalDeviceTypes.h"
 #include "core/records/SharedParams.h"
 #include "model/components/ComponentFactory.h"
@@ -83,7 +84,7 @@ struct TerminalIndex {
         cells.Clear();
         ObjectCollector collector;
         collector.CollectByTypesAndNames(terminals, RVTraversal::kAllDrawing, {RVObjectType::kParametric},
-                                         {"NK_AirTerminal"});
+                                         {Kinds::AirTerminal::kName});
         for (size_t at = 0; at < terminals.size(); ++at) {
             std::vector<MEPConnectorData> connectors;
             RVMEPEquipmentObj(terminals[at]).GetConnectorData(connectors, Discipline::kNone);
@@ -121,7 +122,7 @@ bool CopySymbolConnectors(RVHandle definition, RVHandle group) {
 
 // An electrical device whose symbol brings no connector gets a default one.
 bool AddDefaultConnector(RVHandle object, RVHandle group) {
-    if (GetElectricalDeviceType(object) == 0) return false;
+    if (GetElectricalDeviceType(object) == ElectricalDeviceType::kNone) return false;
     const RVHandle connector = CreateElectricalConnectorObject(-1);
     if (!connector) return false;
     gSDK->AddObjectToContainer(connector, group);
@@ -300,7 +301,7 @@ int32_t RVMEPEquipmentObj::Regenerate(bool reload) {
     const RVHandle object = GetHandle();
     if (!Set(SharedParam::kNumUnassignedConnectors, m_unassigned)) return RVRecalculateResult::kFailed;
     SetObjectClass(object, Get(SharedParam::kClass), false);
-    if (ReloadNeedsConsent(reload, m_connectors.size()) && !AgreesToReloadConnectors()) reload = false;
+    if (ReloadNeedsConsent(reload, m_connectors.size()) && !AgreesToReloadConnectors(m_reloadQuestion)) reload = false;
     DeleteParametricContents(object, false, reload);
     // The connector group is attached to the object: a reload replaces it.
     if (const RVHandle old = GetProfileGroup(); reload && old) gSDK->DeleteObject(old, 1);

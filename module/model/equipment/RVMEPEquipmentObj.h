@@ -14,6 +14,7 @@
 #include "core/records/ComponentConnection.h"
 #include "core/records/ConnectorData.h"
 #include "core/records/SharedParams.h"
+#include "model/equipment/EquipmentRedraw.h"
 #include "rvfc/RVParametricObj.h"
 #include "settings/MEPSystemRecord.h"
 
@@ -48,8 +49,12 @@ public:
                                             const MEPSystemRecord& system) const;
     virtual bool GetPipeConnectorData(std::vector<PipeConnectorData>& out, const MEPSystemRecord& system) const;
     virtual bool GetDuctConnectorData(std::vector<DuctConnectorData>& out, const MEPSystemRecord& system) const;
+    // The question a reload puts before it replaces the connectors the object
+    // has; without one they are kept. The object's event sink hands it over.
+    void SetReloadQuestion(const ConnectorReloadQuestion& question) { m_reloadQuestion = &question; }
     // Redraws the object; with `reload` its connectors are copied from its
-    // symbol again (after the user agrees when it has some). Always 0.
+    // symbol again (after the reload question agrees when it has some).
+    // Always 0.
     virtual int32_t Regenerate(bool reload);
     virtual int32_t Reset();
     // The plan rectangle the object takes, with a second symbol where it has
@@ -81,6 +86,7 @@ protected:
     int32_t m_unassigned = 0;
     bool m_showOperatingAreas = false;
     std::vector<Discipline> m_publishedDisciplines{Discipline::kPiping, Discipline::kDucting};
+    const ConnectorReloadQuestion* m_reloadQuestion = nullptr;
 };
 
 // "NumUnassignedConnectors" of a parametric object; 0 for anything else.

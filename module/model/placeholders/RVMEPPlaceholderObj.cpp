@@ -11,6 +11,7 @@
 #include "core/host/ObjectCollector.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/RecordOperations.h"
+#include "core/kinds/Placeholders.h"
 #include "core/records/ComponentCodes.h"
 #include "core/records/SharedParams.h"
 #include "model/WriteTally.h"
@@ -43,9 +44,9 @@ struct PlaceholderObject {
     const char* tool;
 };
 constexpr std::array<PlaceholderObject, 3> kPlaceholderObjects{{
-    {Discipline::kPiping, "NK_PipePlaceholder", "tz_PipePlaceholder Tool"},
-    {Discipline::kDucting, "NK_DuctPlaceholder", "tz_DuctPlaceholder Tool"},
-    {Discipline::kCableCarrier, "NK_CablecarrierPlaceholder", "tz_CableCarrierPlaceholder Tool"},
+    {Discipline::kPiping, Kinds::PipePlaceholder::kName, Kinds::PipePlaceholder::Tool::kName},
+    {Discipline::kDucting, Kinds::DuctPlaceholder::kName, Kinds::DuctPlaceholder::Tool::kName},
+    {Discipline::kCableCarrier, Kinds::CableCarrierPlaceholder::kName, Kinds::CableCarrierPlaceholder::Tool::kName},
 }};
 
 const PlaceholderObject* PlaceholderObjectOf(Discipline discipline) {

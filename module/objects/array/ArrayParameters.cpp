@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "core/records/SharedParams.h"
 #include "model/array/ArrayParams.h"
+#include "shared/ParameterRows.h"
 #include "shared/ParameterTables.h"
 
 namespace Norvaskel {
@@ -17,12 +19,12 @@ constexpr int16_t kConfigurationSet = 129;
 namespace Param = ArrayObjectParam;
 
 template <typename T>
-constexpr RVParameterEntry Row(const RVFC::RVParam<T>& param, const char* key, const char* defaultValue, int32_t type,
-                               int16_t choiceSet = 0) {
-    return {param.name, "Global", key, defaultValue, defaultValue, type, choiceSet};
+consteval ParameterTables::Parameter Row(const RVFC::RVParam<T>& param, const char* key, const char* defaultValue,
+                                         int32_t type, int16_t choiceSet = 0) {
+    return {param, "Global", key, defaultValue, type, choiceSet};
 }
 
-constexpr RVParameterEntry kParameters[] = {
+constexpr ParameterTables::Parameter kParameters[] = {
     Row(SharedParam::kClass, "param_Class", "", Type::kClass),
     // Set 0: filled at run time with the document's custom levels.
     Row(SharedParam::kReferenceLevel, "param_ReferenceLevel", "-1", Type::kPopup),
@@ -41,9 +43,9 @@ constexpr RVParameterEntry kParameters[] = {
     Row(Param::kResetObjectSettings, "param_Reset", "0", Type::kBoolean),
     Row(Param::kVerifyObjectTypes, "param_Reset", "0", Type::kBoolean),
     Row(SharedParam::kVersion, "param_DoNotChange", "2023.04.01", Type::kText),
-    {"", "", "", "", "", 0, 0},
 };
-static_assert(CountParameters(kParameters) == 17);
+constexpr auto kEntries = ParameterTables::TableOf<kParameters>();
+static_assert(CountParameters(kEntries.data()) == 17);
 
 constexpr std::array<RVChoiceEntry, 2> kBoundaryChoices{{
     {kBoundarySet, "0", "Global", "param_InnerBoundary"},
@@ -58,7 +60,7 @@ constexpr auto kChoices = ParameterTables::JoinChoiceSets(kBoundaryChoices, kCon
 
 constexpr RVParametricDefinition kDefinition{"ArrayObject", "localized_name", RVObjectKind::kOther, {1, 1, 0, 0, 0, 0}};
 
-constexpr RVParametricTables kTables{&kDefinition, kParameters, kChoices.data()};
+constexpr RVParametricTables kTables{&kDefinition, kEntries.data(), kChoices.data()};
 
 }  // namespace
 

@@ -438,7 +438,8 @@ void UnlinkArrayCopy(RVHandle copy, RVHandle array) {
 void DeleteArrayCopy(RVHandle copy) {
     if (!copy) return;
     // The copy goes, and its systems' lists dropped it before any field was written.
-    if (GetElectricalDeviceType(copy) != 0) RVFC::IgnoreWriteFailure(RemoveDeviceFromSystems(copy));
+    if (GetElectricalDeviceType(copy) != ElectricalDeviceType::kNone)
+        RVFC::IgnoreWriteFailure(RemoveDeviceFromSystems(copy));
     const UndoScope recording;
     recording.RecordBeforeDelete(copy);
     gSDK->DeleteObject(copy, 1);

@@ -7,6 +7,7 @@
 #include "core/host/ObjectCollector.h"
 #include "core/host/StandardAlerts.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Components.h"
 #include "core/records/SharedParams.h"
 #include "rvfc/HostStrings.h"
 #include "rvfc/RVLayerObj.h"
@@ -31,11 +32,11 @@ struct ConversionItem {
     ComponentType componentType;
 };
 // Items 1 to 5 of the menu definition.
-constexpr std::array<ConversionItem, 5> kItems{{{"NK_PipeComponent", ComponentType::kSegmentGroup},
-                                                {"NK_PipeComponent", ComponentType::kFlexible},
-                                                {"NK_DuctComponent", ComponentType::kSegmentGroup},
-                                                {"NK_DuctComponent", ComponentType::kFlexible},
-                                                {"NK_CablecarrierComponent", ComponentType::kSegmentGroup}}};
+constexpr std::array<ConversionItem, 5> kItems{{{Kinds::PipeComponent::kName, ComponentType::kSegmentGroup},
+                                                {Kinds::PipeComponent::kName, ComponentType::kFlexible},
+                                                {Kinds::DuctComponent::kName, ComponentType::kSegmentGroup},
+                                                {Kinds::DuctComponent::kName, ComponentType::kFlexible},
+                                                {Kinds::CableCarrierComponent::kName, ComponentType::kSegmentGroup}}};
 
 bool CanBecomePath(int16_t type) {
     using namespace RVObjectType;

@@ -4,6 +4,8 @@
 
 #include "HostStringTables.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
+#include "model/components/ComponentParams.h"
 #include "objects/components/PathObjectParameters.h"
 #include "shared/ParameterRows.h"
 #include "shared/ParameterTables.h"
@@ -24,27 +26,27 @@ using ParameterTables::Rows;
 enum Types : uint32_t { kDuct = 1, kPipe = 2, kCable = 4, kAll = kDuct | kPipe | kCable };
 constexpr uint32_t kFluid = kDuct | kPipe;
 
-constexpr Parameter kOnPrevious{"OnPrevious", "Global", "param_UID", "", Type::kText};
+constexpr Parameter kOnPrevious{SharedParam::kOnPrevious, "Global", "param_UID", "", Type::kText};
 constexpr Parameter kElbow[] = {
-    {"RoundElbow", "Global", "param_RoundElbow", "true", Type::kBoolean},
-    {"numElbowSegments", "Global", "param_numElbowSegments", "1", Type::kInteger},
+    {ComponentParam::kRoundElbow, "Global", "param_RoundElbow", "true", Type::kBoolean},
+    {ComponentParam::kNumElbowSegments, "Global", "param_numElbowSegments", "1", Type::kInteger},
 };
 constexpr Parameter kEndSection[] = {
-    {"EndShape", "Global", "param_Shape", "0", Type::kPopup, ToCode(ChoiceSet::kSectionShape)},
-    {"EndSize", "Global", "param_Size", "", Type::kText},
-    {"EndWidth", "global", "param_NominalWidth", "", Type::kPopup},
+    {SharedParam::kEndShape, "Global", "param_Shape", "0", Type::kPopup, ToCode(ChoiceSet::kSectionShape)},
+    {ComponentParam::kEndSize, "Global", "param_Size", "", Type::kText},
+    {ComponentParam::kEndWidth, "global", "param_NominalWidth", "", Type::kPopup},
 };
-constexpr Parameter kEndHeight{"EndHeight", "Global", "param_NominalHeight", "", Type::kPopup};
+constexpr Parameter kEndHeight{ComponentParam::kEndHeight, "Global", "param_NominalHeight", "", Type::kPopup};
 constexpr Parameter kShapeEdits[] = {
-    {"Angle", "Global", "param_Angle", "0", Type::kAngle},
-    {"Radius", "Global", "param_Radius", "0", Type::kLength},
-    {"TaperAngle", "Global", "param_TaperAngle", "20", Type::kAngle},
+    {ComponentParam::kAngle, "Global", "param_Angle", "0", Type::kAngle},
+    {SharedParam::kRadius, "Global", "param_Radius", "0", Type::kLength},
+    {ComponentParam::kTaperAngle, "Global", "param_TaperAngle", "20", Type::kAngle},
 };
 constexpr Parameter kLoft[] = {
-    {"LoftSurface", RVHostStrings::kAppTools, "344", "False", Type::kBoolean},
-    {"LoftRule", RVHostStrings::kLoftSurfaceDialog, "17", "True", Type::kBoolean},
-    {"SegmentDistance", "Global", "param_SegmentDistance", "50", Type::kLength},
-    {"SegmentDepth", "Global", "param_SegmentDepth", "-25", Type::kLength},
+    {ComponentParam::kLoftSurface, RVHostStrings::kAppTools, "344", "False", Type::kBoolean},
+    {ComponentParam::kLoftRule, RVHostStrings::kLoftSurfaceDialog, "17", "True", Type::kBoolean},
+    {ComponentParam::kSegmentDistance, "Global", "param_SegmentDistance", "50", Type::kLength},
+    {ComponentParam::kSegmentDepth, "Global", "param_SegmentDepth", "-25", Type::kLength},
 };
 
 // Each type's table takes its rows in this order.

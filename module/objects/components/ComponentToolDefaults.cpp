@@ -1,5 +1,6 @@
 #include "objects/components/ComponentToolDefaults.h"
 
+#include "core/kinds/Components.h"
 #include "core/records/SharedParams.h"
 #include "model/components/ComponentParams.h"
 #include "rvfc/RVRecordFormatObj.h"
@@ -11,10 +12,8 @@ namespace {
 
 using RVFC::RVObjects::RVRecordFormatObj;
 
-constexpr const char* kCableCarrierName = "NK_CablecarrierComponent";
-
 bool CarriesAdditionalFlow(const TXString& name) {
-    return name.EqualNoCase("NK_DuctComponent") || name.EqualNoCase("NK_PipeComponent");
+    return name.EqualNoCase(Kinds::DuctComponent::kName) || name.EqualNoCase(Kinds::PipeComponent::kName);
 }
 
 // The defaults of a type the document can define; an empty format otherwise.
@@ -93,7 +92,7 @@ bool StoreComponentToolDefaults(const MEPComponentProperties& p) {
 }
 
 void ReadCableCarrierToolDefaults(CableCarrierData& data) {
-    const RVRecordFormatObj format = DefaultsOf(kCableCarrierName);
+    const RVRecordFormatObj format = DefaultsOf(Kinds::CableCarrierComponent::kName);
     if (!format) return;
     data.CableTrayHasCover = format.Get(SharedParam::kCableTrayHasCover);
     data.NumCompartments = format.Get(SharedParam::kNumCompartments);

@@ -25,6 +25,7 @@
 #include "sdk/SDKNumbers.h"
 #include "sdk/SDKUndo.h"
 #include "settings/MaterialRecord.h"
+#include "ui/dialogs/CRealDialog.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/widgets/CShapePaneWidgetCustomPopup.h"
 #include "ui/widgets/WidgetLookups.h"
@@ -339,21 +340,22 @@ void IProvider_MEPComponent::OnWidgetEvent(const WidgetEventMessage& event, bool
     const bool editable = IsParametricObject() && materials;
     const ComponentType type = m_componentType;
     double value = 0;
+    const RVFC::RVUI::DialogNumberQuestion question;
     if (m_widgets.IsWidget(event.widgetID, "Radius")) {
         if (!editable || !ReadNumber(event, value)) return;
         if (type == ComponentType::kElbow)
-            (void)RVFC::RVObjects::RVMEPElbowObj(m_object, *materials).SetRadius(value);
+            (void)RVFC::RVObjects::RVMEPElbowObj(m_object, *materials).SetRadius(value, question);
         else if (type == ComponentType::kJunction)
-            (void)RVFC::RVObjects::RVMEPJunctionObj(m_object, *materials).SetRadius(value);
+            (void)RVFC::RVObjects::RVMEPJunctionObj(m_object, *materials).SetRadius(value, question);
     } else if (m_widgets.IsWidget(event.widgetID, "Length")) {
         if (!editable || !ReadNumber(event, value)) return;
         if (type == ComponentType::kSegmentGroup)
-            RVFC::RVObjects::RVMEPSegmentGroupObj(m_object, *materials).SetLength(value);
+            RVFC::RVObjects::RVMEPSegmentGroupObj(m_object, *materials).SetLength(value, question);
         else if (type == ComponentType::kTransition)
-            (void)RVFC::RVObjects::RVMEPTransitionObj(m_object, *materials).SetLength(value);
+            (void)RVFC::RVObjects::RVMEPTransitionObj(m_object, *materials).SetLength(value, question);
     } else if (m_widgets.IsWidget(event.widgetID, "TaperAngle")) {
         if (!editable || !ReadNumber(event, value)) return;
-        (void)RVFC::RVObjects::RVMEPTransitionObj(m_object, *materials).SetTaperAngle(value);
+        (void)RVFC::RVObjects::RVMEPTransitionObj(m_object, *materials).SetTaperAngle(value, question);
     } else if (m_widgets.IsWidget(event.widgetID, "ToggleLegs")) {
         StepLegs(event, recalculate, accepted);
     } else if (m_widgets.IsWidget(event.widgetID, "Width")) {

@@ -1,6 +1,9 @@
 #include "objects/components/LayerObjectParameters.h"
 
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
+#include "model/components/LayerObjectParams.h"
+#include "shared/ParameterRows.h"
 #include "shared/ParameterTables.h"
 
 namespace Norvaskel {
@@ -9,35 +12,36 @@ namespace {
 namespace Type = RVParameterType;
 using ParameterTables::JoinChoiceSets;
 using ParameterTables::kShapeChoices;
+using ParameterTables::Parameter;
 using ParameterTables::PathObjectDefinition;
 
 // Widths and heights: the inner size of an insulation, the outer size of a
 // lining. The end section is read only for a transition.
-constexpr RVParameterEntry kParameters[] = {
-    {"UID", "Global", "param_UID", "-1", "-1", Type::kInteger, 0},
-    {"MEPCategory", "Global", "param_MEPCategory", "-1", "-1", Type::kPopup, 0},
-    {"MaterialID", "Global", "param_Material", "-1", "-1", Type::kInteger, 0},
-    {"strMaterial", "Global", "param_Material", "", "", Type::kText, 0},
-    {"NumSegments", "Global", "param_NumSegments", "1", "1", Type::kInteger, 0},
-    {"MaterialThickness", "Global", "param_Thickness", "0", "0", Type::kLength, 0},
-    {"Shape", "Global", "param_Shape", "0", "0", Type::kPopup, ToCode(ChoiceSet::kSectionShape)},
-    {"EndShape", "Global", "param_Shape", "0", "0", Type::kPopup, ToCode(ChoiceSet::kSectionShape)},
-    {"Width", "Global", "param_Width", "0", "0", Type::kLength, 0},
-    {"EndWidth", "Global", "param_Width", "0", "0", Type::kLength, 0},
-    {"Height", "Global", "param_Height", "0", "0", Type::kLength, 0},
-    {"EndHeight", "Global", "param_Height", "0", "0", Type::kLength, 0},
-    {"IsTransition", "Global", "param_DoNotChange", "False", "False", Type::kBoolean, 0},
-    {"__Version", "Global", "param_DoNotChange", "2023.04.01", "2023.04.01", Type::kText, 0},
-    {"", "", "", "", "", 0, 0},
+constexpr Parameter kParameters[] = {
+    {SharedParam::kUID, "Global", "param_UID", "-1", Type::kInteger},
+    {LayerObjectParam::kMEPCategory, "Global", "param_MEPCategory", "-1", Type::kPopup},
+    {LayerObjectParam::kMaterialID, "Global", "param_Material", "-1", Type::kInteger},
+    {LayerObjectParam::kStrMaterial, "Global", "param_Material", "", Type::kText},
+    {LayerObjectParam::kNumSegments, "Global", "param_NumSegments", "1", Type::kInteger},
+    {LayerObjectParam::kMaterialThickness, "Global", "param_Thickness", "0", Type::kLength},
+    {SharedParam::kShape, "Global", "param_Shape", "0", Type::kPopup, ToCode(ChoiceSet::kSectionShape)},
+    {SharedParam::kEndShape, "Global", "param_Shape", "0", Type::kPopup, ToCode(ChoiceSet::kSectionShape)},
+    {SharedParam::kWidth, "Global", "param_Width", "0", Type::kLength},
+    {LayerObjectParam::kEndWidth, "Global", "param_Width", "0", Type::kLength},
+    {SharedParam::kHeight, "Global", "param_Height", "0", Type::kLength},
+    {LayerObjectParam::kEndHeight, "Global", "param_Height", "0", Type::kLength},
+    {LayerObjectParam::kIsTransition, "Global", "param_DoNotChange", "False", Type::kBoolean},
+    {SharedParam::kVersion, "Global", "param_DoNotChange", "2023.04.01", Type::kText},
 };
+constexpr auto kEntries = ParameterTables::TableOf<kParameters>();
 
 constexpr auto kChoices = JoinChoiceSets(kShapeChoices);
 
 constexpr RVParametricDefinition kInsulationDefinition = PathObjectDefinition("InsulationObject");
 constexpr RVParametricDefinition kLiningDefinition = PathObjectDefinition("LiningObject");
 
-constexpr RVParametricTables kInsulationTables{&kInsulationDefinition, kParameters, kChoices.data()};
-constexpr RVParametricTables kLiningTables{&kLiningDefinition, kParameters, kChoices.data()};
+constexpr RVParametricTables kInsulationTables{&kInsulationDefinition, kEntries.data(), kChoices.data()};
+constexpr RVParametricTables kLiningTables{&kLiningDefinition, kEntries.data(), kChoices.data()};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "objects/components/LayerObject_EventSink.h"
 
 #include "core/geometry/ParametricContents.h"
+#include "core/kinds/Components.h"
 #include "model/components/LayerObjectParams.h"
 #include "model/components/RVInsulationObj.h"
 #include "rvfc/RVParametricObj.h"
@@ -25,7 +26,7 @@ int32_t LayerObject_EventSink::OnRecalculate() {
     if (!layer) return RVRecalculateResult::kDone;
     // The type's name as the insulation or lining list of the object's
     // discipline holds it.
-    const bool lining = layer.GetFormatName() == TXString("NK_Lining");
+    const bool lining = layer.GetFormatName() == TXString(Kinds::Lining::kName);
     // A category that names no discipline finds no type, as kNone.
     const Discipline discipline =
         DisciplineFromCode(static_cast<int32_t>(layer.Get(LayerObjectParam::kMEPCategory).ToInteger()))

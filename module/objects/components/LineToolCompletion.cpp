@@ -33,6 +33,7 @@
 #include "settings/ElectricalSettings.h"
 #include "settings/FamilyTypes.h"
 #include "settings/PipingSettings.h"
+#include "ui/dialogs/CRealDialog.h"
 
 namespace RVFC::PluginSupport {
 
@@ -50,6 +51,8 @@ constexpr double kDegrees = 180 / std::numbers::pi;
 constexpr double kSameDirection = 0.1;
 // A transition is made or changed only when its length changes by this.
 constexpr double kLengthTolerance = 0.01;
+// The sizes a fitting needs from the user are asked in the number dialog.
+const RVFC::RVUI::DialogNumberQuestion kNumberDialog;
 
 RVVector3D Sub(const RVPoint3D& a, const RVPoint3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 RVPoint3D Add(const RVPoint3D& a, const RVVector3D& v) { return {a.x + v.x, a.y + v.y, a.z + v.z}; }
@@ -315,7 +318,7 @@ bool RVToolDefault3DLine_EventSink::ConnectMidRun(const ComponentConnection& c, 
         junction.WriteLegs(legs);
         gSDK->ResetObject(c.Other);
     } else {
-        if (ChooseJunctionRadius(runSection.Width.Outer, r)) return false;
+        if (ChooseJunctionRadius(kNumberDialog, runSection.Width.Outer, r)) return false;
         // The junction must lie inside the run it splits, and the new run
         // must be longer than the radius it is pulled back by.
         if (Length(Sub(p, a0)) <= r || Length(Sub(a1, p)) <= r || Length(m_runVector) <= r) {
@@ -440,7 +443,7 @@ void RVToolDefault3DLine_EventSink::FollowNeighbourProfile(const ComponentConnec
 bool RVToolDefault3DLine_EventSink::InsertElbow(const ComponentConnection& c, const SectionSize& neighbourSection,
                                                 double carriedRotation, bool notSegmentGroup) {
     double r = m_properties.Radius;
-    if (ChooseElbowRadius(neighbourSection.Width.Outer, r)) return false;
+    if (ChooseElbowRadius(kNumberDialog, neighbourSection.Width.Outer, r)) return false;
     m_properties.Radius = r;
     if ((!notSegmentGroup && !(Length(m_neighbourVector) > r)) || !(Length(m_runVector) > r)) {
         ShowNoRoomForObjectsAlert();
@@ -480,7 +483,7 @@ bool RVToolDefault3DLine_EventSink::InsertTransition(const SectionSize& runSecti
     // Sizes of one outer width need no taper.
     if (half <= 0) return true;
     double angle = 0;
-    if (ChooseTaperAngle(m_discipline, m_properties.TaperAngle, angle)) return false;
+    if (ChooseTaperAngle(kNumberDialog, m_discipline, m_properties.TaperAngle, angle)) return false;
     const double length = half / std::tan(angle / kDegrees);
     if (!(Length(m_runVector) > length)) {
         ShowNoRoomForObjectsAlert();
@@ -512,7 +515,7 @@ bool RVToolDefault3DLine_EventSink::AdjustTransition(const ComponentConnection& 
     if (!sized) return false;
     const double half = std::abs(runSection.Width.Outer - FarSection(c).Width.Outer) / 2;
     double angle = 0;
-    if (half > 0 && !ChooseTaperAngle(m_discipline, m_properties.TaperAngle, angle)) {
+    if (half > 0 && !ChooseTaperAngle(kNumberDialog, m_discipline, m_properties.TaperAngle, angle)) {
         const double length = half / std::tan(angle / kDegrees);
         if (std::abs(Length(m_neighbourVector) - length) >= kLengthTolerance) {
             // The transition decides which of its ends moves (what is joined
@@ -520,7 +523,7 @@ bool RVToolDefault3DLine_EventSink::AdjustTransition(const ComponentConnection& 
             // the run goes where the joined end now is.
             const RVPoint3D before = JoinedEnd(c.Other, atEnd);
             RVFC::RVObjects::RVMEPTransitionObj transition(c.Other, m_materials);
-            if (transition.SetLength(length)) {
+            if (transition.SetLength(length, kNumberDialog)) {
                 const RVVector3D move = Sub(JoinedEnd(c.Other, atEnd), before);
                 m_runStart = Add(m_runStart, move);
                 m_runEnd = Add(m_runEnd, move);

@@ -8,6 +8,7 @@
 #include "HostStringTables.h"
 #include "core/host/HostPreferenceGuard.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Components.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/ConnectionSearch.h"
 #include "model/components/RVMEPComponentObj.h"
@@ -23,9 +24,9 @@ namespace Norvaskel {
 namespace {
 
 constexpr std::array<std::pair<Discipline, const char*>, 3> kToolNames{
-    {{Discipline::kPiping, "tz_PipeComponent Tool"},
-     {Discipline::kDucting, "tz_DuctComponent Tool"},
-     {Discipline::kCableCarrier, "tz_Cable Carrier Tool"}}};
+    {{Discipline::kPiping, Kinds::PipeComponent::Tool::kName},
+     {Discipline::kDucting, Kinds::DuctComponent::Tool::kName},
+     {Discipline::kCableCarrier, Kinds::CableCarrierComponent::Tool::kName}}};
 // Written by the module itself, never by a worksheet.
 constexpr std::array<const char*, 6> kProtectedParameters{"ComponentType", "Flow",      "AdditionalFlow",
                                                           "Material",      "strFamily", "strFamilyType"};

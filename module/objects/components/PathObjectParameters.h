@@ -9,6 +9,8 @@
 #include "HostStringTables.h"
 #include "ParametricTables.h"
 #include "core/records/ComponentCodes.h"
+#include "core/records/SharedParams.h"
+#include "model/components/ComponentParams.h"
 #include "shared/ParameterRows.h"
 
 namespace Norvaskel::PathObjectParameters {
@@ -17,102 +19,105 @@ using ParameterTables::Parameter;
 namespace Type = RVParameterType;
 
 inline constexpr Parameter kUID = ParameterTables::CommonParameter::kUID;
-inline constexpr Parameter kComponentType{
-    "ComponentType", "Global", "param_Type", "0", Type::kPopup, ToCode(ChoiceSet::kComponentType)};
+inline constexpr Parameter kComponentType{SharedParam::kComponentType,      "Global", "param_Type", "0", Type::kPopup,
+                                          ToCode(ChoiceSet::kComponentType)};
 
 // The cable carrier's own: its type, cover and compartments.
 inline constexpr Parameter kCableCarrier[] = {
-    {"Type", "Global", "param_Type", "0", Type::kPopup, ToCode(ChoiceSet::kCableCarrierType)},
-    {"CableTrayHasCover", "CableCarrier", "param_CableTrayHasCover", "false", Type::kBoolean},
-    {"NumCompartments", "Global", "param_NumCompartments", "1", Type::kInteger},
+    {SharedParam::kType, "Global", "param_Type", "0", Type::kPopup, ToCode(ChoiceSet::kCableCarrierType)},
+    {SharedParam::kCableTrayHasCover, "CableCarrier", "param_CableTrayHasCover", "false", Type::kBoolean},
+    {SharedParam::kNumCompartments, "Global", "param_NumCompartments", "1", Type::kInteger},
 };
 
 // Where the run lies.
 inline constexpr Parameter kPlacement[] = {
-    {"StartOffset", "Global", "param_StartOffset", "0", Type::kLength},
-    {"EndOffset", "Global", "param_EndOffset", "0", Type::kLength},
-    {"Slope", "Global", "param_Slope", "0", Type::kReal},
-    {"TopElevation", "Global", "param_TopElevation", "0", Type::kLength},
-    {"BottomElevation", "Global", "param_BottomElevation", "0", Type::kLength},
-    {"ProfileRotation", "Global", "param_ProfileRotation", "0", Type::kAngle},
+    {SharedParam::kStartOffset, "Global", "param_StartOffset", "0", Type::kLength},
+    {SharedParam::kEndOffset, "Global", "param_EndOffset", "0", Type::kLength},
+    {SharedParam::kSlope, "Global", "param_Slope", "0", Type::kReal},
+    {SharedParam::kTopElevation, "Global", "param_TopElevation", "0", Type::kLength},
+    {SharedParam::kBottomElevation, "Global", "param_BottomElevation", "0", Type::kLength},
+    {SharedParam::kProfileRotation, "Global", "param_ProfileRotation", "0", Type::kAngle},
 };
 
 // Family, system and the section's hydraulic measures.
 inline constexpr Parameter kClassification[] = {
-    {"Family", "Global", "param_Family", "0", Type::kPopup},
-    {"strFamily", "Global", "param_Family", "", Type::kText},
-    {"FamilyType", "Global", "param_FamilyType", "", Type::kPopup},
-    {"strFamilyType", "Global", "param_FamilyType", "", Type::kText},
-    {"FamilyTypeAbbreviation", "Global", "param_FamilyTypeAbbreviation", "", Type::kText},
-    {"System", "Global", "param_System", "", Type::kText},
-    {"SystemAbbreviation", "Global", "param_SystemAbbreviation", "", Type::kText},
-    {"EquivalentDiameter", "Global", "param_EquivalentDiameter", "0", Type::kLength},
-    {"LossCoefficient", "Global", "param_LossCoefficient", "0", Type::kReal},
-    {"HydraulicDiameter", "Global", "param_HydraulicDiameter", "0", Type::kLength},
-    {"Section", "Global", "param_Section", "0", Type::kArea},
-    {"Area", "Global", "param_Area", "0", Type::kArea},
+    {SharedParam::kFamily, "Global", "param_Family", "0", Type::kPopup},
+    {SharedParam::kStrFamily, "Global", "param_Family", "", Type::kText},
+    {SharedParam::kFamilyType, "Global", "param_FamilyType", "", Type::kPopup},
+    {SharedParam::kStrFamilyType, "Global", "param_FamilyType", "", Type::kText},
+    {SharedParam::kFamilyTypeAbbreviation, "Global", "param_FamilyTypeAbbreviation", "", Type::kText},
+    {SharedParam::kSystem, "Global", "param_System", "", Type::kText},
+    {SharedParam::kSystemAbbreviation, "Global", "param_SystemAbbreviation", "", Type::kText},
+    {SharedParam::kEquivalentDiameter, "Global", "param_EquivalentDiameter", "0", Type::kLength},
+    {SharedParam::kLossCoefficient, "Global", "param_LossCoefficient", "0", Type::kReal},
+    {SharedParam::kHydraulicDiameter, "Global", "param_HydraulicDiameter", "0", Type::kLength},
+    {SharedParam::kSection, "Global", "param_Section", "0", Type::kArea},
+    {SharedParam::kArea, "Global", "param_Area", "0", Type::kArea},
 };
 
 // What the flow calculation writes, in the tables' order; each table sets
 // the losses it carries between them.
 inline constexpr Parameter kFlow[] = {
-    {"__Flow", "Global", "param_Flow", "0", Type::kReal},
-    {"Flow", "Global", "param_Flow", "0", Type::kReal},
-    {"AdditionalFlow", "Global", "param_AdditionalFlow", "0", Type::kReal},
-    {"Velocity", "Global", "param_Velocity", "0", Type::kReal},
-    {"Friction", "Global", "param_Friction", "0", Type::kReal},
-    {"FrictionFactor", "Global", "param_FrictionFactor", "0", Type::kReal},
+    {SharedParam::kFlowHidden, "Global", "param_Flow", "0", Type::kReal},
+    {SharedParam::kFlow, "Global", "param_Flow", "0", Type::kReal},
+    {SharedParam::kAdditionalFlow, "Global", "param_AdditionalFlow", "0", Type::kReal},
+    {SharedParam::kVelocity, "Global", "param_Velocity", "0", Type::kReal},
+    {SharedParam::kFriction, "Global", "param_Friction", "0", Type::kReal},
+    {SharedParam::kFrictionFactor, "Global", "param_FrictionFactor", "0", Type::kReal},
 };
-inline constexpr Parameter kFrictionLoss{"FrictionLoss", "Global", "param_FrictionLoss", "0", Type::kReal};
-inline constexpr Parameter kPressureLoss{"PressureLoss", "Global", "param_PressureLoss", "0", Type::kReal};
-inline constexpr Parameter kPressureDrop{"PressureDrop", "Global", "param_PressureDrop", "0", Type::kReal};
-inline constexpr Parameter kRelativeRoughness{"RelativeRoughness", "Global", "param_RelativeRoughness", "0",
-                                              Type::kReal};
+inline constexpr Parameter kFrictionLoss{ComponentParam::kFrictionLoss, "Global", "param_FrictionLoss", "0",
+                                         Type::kReal};
+inline constexpr Parameter kPressureLoss{SharedParam::kPressureLoss, "Global", "param_PressureLoss", "0", Type::kReal};
+inline constexpr Parameter kPressureDrop{SharedParam::kPressureDrop, "Global", "param_PressureDrop", "0", Type::kReal};
+inline constexpr Parameter kRelativeRoughness{ComponentParam::kRelativeRoughness, "Global", "param_RelativeRoughness",
+                                              "0", Type::kReal};
 inline constexpr Parameter kFlowState[] = {
-    {"VelocityPressure", "Global", "param_VelocityPressure", "0", Type::kReal},
-    {"ReynoldsNumber", "Global", "param_ReynoldsNumber", "0", Type::kReal},
-    {"FlowState", "Global", "param_FlowState", "0", Type::kPopup, ToCode(ChoiceSet::kFlowState)},
+    {SharedParam::kVelocityPressure, "Global", "param_VelocityPressure", "0", Type::kReal},
+    {SharedParam::kReynoldsNumber, "Global", "param_ReynoldsNumber", "0", Type::kReal},
+    {SharedParam::kFlowState, "Global", "param_FlowState", "0", Type::kPopup, ToCode(ChoiceSet::kFlowState)},
 };
 
 // The start section; pipes have no height.
 inline constexpr Parameter kSection[] = {
-    {"Material", "Global", "param_Material", "", Type::kPopup},
-    {"Shape", "Global", "param_Shape", "0", Type::kPopup, ToCode(ChoiceSet::kSectionShape)},
-    {"Size", "Global", "param_Size", "", Type::kText},
-    {"Width", "global", "param_NominalWidth", "", Type::kPopup},
-    {"LockWidth", "Global", "param_LockWidth", "0", Type::kBoolean},
+    {SharedParam::kMaterial, "Global", "param_Material", "", Type::kPopup},
+    {SharedParam::kShape, "Global", "param_Shape", "0", Type::kPopup, ToCode(ChoiceSet::kSectionShape)},
+    {SharedParam::kSize, "Global", "param_Size", "", Type::kText},
+    {SharedParam::kWidthText, "global", "param_NominalWidth", "", Type::kPopup},
+    {SharedParam::kLockWidth, "Global", "param_LockWidth", "0", Type::kBoolean},
 };
 inline constexpr Parameter kHeight[] = {
-    {"Height", "Global", "param_NominalHeight", "", Type::kPopup},
-    {"LockHeight", "Global", "param_LockHeight", "0", Type::kBoolean},
+    {SharedParam::kHeightText, "Global", "param_NominalHeight", "", Type::kPopup},
+    {SharedParam::kLockHeight, "Global", "param_LockHeight", "0", Type::kBoolean},
 };
 
 // Insulation and lining, then the run's length.
 inline constexpr Parameter kThicknessByRange[] = {
-    {"InsulationThicknessByRange", "Global", "param_ThicknessByRange", "0", Type::kBoolean},
-    {"LiningThicknessByRange", "Global", "param_ThicknessByRange", "0", Type::kBoolean},
+    {SharedParam::kInsulationThicknessByRange, "Global", "param_ThicknessByRange", "0", Type::kBoolean},
+    {SharedParam::kLiningThicknessByRange, "Global", "param_ThicknessByRange", "0", Type::kBoolean},
 };
-inline constexpr Parameter kInsulationThickness{"InsulationThickness", "Global", "param_Thickness", "0", Type::kLength};
+inline constexpr Parameter kInsulationThickness{SharedParam::kInsulationThickness, "Global", "param_Thickness", "0",
+                                                Type::kLength};
 inline constexpr Parameter kCoverings[] = {
-    {"InsulationID", "Global", "param_DoNotChange", "-1", Type::kInteger},
-    {"LiningID", "Global", "param_DoNotChange", "-1", Type::kInteger},
-    {"LiningThickness", "Global", "param_Thickness", "0", Type::kLength},
-    {"Length", "Global", "param_Length", "0", Type::kLength},
+    {SharedParam::kInsulationID, "Global", "param_DoNotChange", "-1", Type::kInteger},
+    {SharedParam::kLiningID, "Global", "param_DoNotChange", "-1", Type::kInteger},
+    {SharedParam::kLiningThickness, "Global", "param_Thickness", "0", Type::kLength},
+    {SharedParam::kLength, "Global", "param_Length", "0", Type::kLength},
 };
 
 // How the object shows.
 inline constexpr Parameter kDisplay[] = {
-    {"Class", "Global", "param_Class", "", Type::kClass},
-    {"Display", RVHostStrings::kDocumentPreferenceTabs, "1", "1", Type::kPopup, ToCode(ChoiceSet::kDisplayMode)},
-    {"ShowDirection", RVHostStrings::kObjectInfoPalette, "254", "False", Type::kBoolean},
+    {SharedParam::kClass, "Global", "param_Class", "", Type::kClass},
+    {SharedParam::kDisplay, RVHostStrings::kDocumentPreferenceTabs, "1", "1", Type::kPopup,
+     ToCode(ChoiceSet::kDisplayMode)},
+    {SharedParam::kShowDirection, RVHostStrings::kObjectInfoPalette, "254", "False", Type::kBoolean},
 };
 
 // The direction, the format's version and the tool's connector settings.
 inline constexpr Parameter kClosing[] = {
-    {"__DirectionIsReversed", "Global", "param_DoNotChange", "False", Type::kBoolean},
+    {SharedParam::kDirectionIsReversed, "Global", "param_DoNotChange", "False", Type::kBoolean},
     ParameterTables::CommonParameter::kVersion,
-    {"InheritConnectorSettings", "Global", "param_InheritConnectorSettings", "0", Type::kBoolean},
-    {"ConstraintConnectorDirection", "Global", "param_ConstraintConnectorDirection", "0", Type::kBoolean},
+    {SharedParam::kInheritConnectorSettings, "Global", "param_InheritConnectorSettings", "0", Type::kBoolean},
+    {SharedParam::kConstraintConnectorDirection, "Global", "param_ConstraintConnectorDirection", "0", Type::kBoolean},
 };
 
 // Set 129 of pipes: the pipe component kinds. No parameter refers to it, but

@@ -14,6 +14,7 @@
 
 #include "RVCOM.h"
 #include "core/host/UniversalName.h"
+#include "core/kinds/Equipment.h"
 #include "core/records/ConnectorData.h"
 #include "ui/widgets/IProviderShapePane_MEP.h"
 
@@ -83,28 +84,27 @@ private:
 };
 
 // The five panes differ only in what they are made with.
-template <int32_t paneKind, Discipline discipline, int32_t typeRows, UniversalName objectName,
-          UniversalName symbolFolder>
+template <int32_t paneKind, Discipline discipline, int32_t typeRows, NamedKind Kind, UniversalName symbolFolder>
 class CProviderShapePane_Equipment final : public RVCOMImpl<CProviderShapePane_MEPEquipment> {
 public:
     CProviderShapePane_Equipment() {
         m_paneKind = paneKind;
         m_discipline = discipline;
         m_typeRows = typeRows;
-        m_objectName = objectName.text;
+        m_objectName = Kind::kName;
         m_symbolFolder = symbolFolder.text;
     }
 };
 
 using CProviderShapePane_DuctAirTerminal =
-    CProviderShapePane_Equipment<0, Discipline::kDucting, 0, "NK_AirTerminal", "Duct - Air Terminals">;
+    CProviderShapePane_Equipment<0, Discipline::kDucting, 0, Kinds::AirTerminal, "Duct - Air Terminals">;
 using CProviderShapePane_DuctAccessory =
-    CProviderShapePane_Equipment<1, Discipline::kDucting, 3, "NK_DuctAccessory", "Duct - Accessories">;
+    CProviderShapePane_Equipment<1, Discipline::kDucting, 3, Kinds::DuctAccessory, "Duct - Accessories">;
 using CProviderShapePane_PipeAccessory =
-    CProviderShapePane_Equipment<2, Discipline::kPiping, 3, "NK_PipeAccessory", "Pipe - Accessories">;
+    CProviderShapePane_Equipment<2, Discipline::kPiping, 3, Kinds::PipeAccessory, "Pipe - Accessories">;
 using CProviderShapePane_PlumbingFixture =
-    CProviderShapePane_Equipment<2, Discipline::kPiping, 0, "NK_PlumbingFixture", "Pipe - Plumbing Fixtures">;
+    CProviderShapePane_Equipment<2, Discipline::kPiping, 0, Kinds::PlumbingFixture, "Pipe - Plumbing Fixtures">;
 using CProviderShapePane_MechanicalEquipment =
-    CProviderShapePane_Equipment<2, Discipline::kDucting, 2, "NK_MechanicalEquipment", "Mechanical Equipment">;
+    CProviderShapePane_Equipment<2, Discipline::kDucting, 2, Kinds::MechanicalEquipment, "Mechanical Equipment">;
 
 }  // namespace Norvaskel

@@ -1,13 +1,12 @@
 #pragma once
+#include "core/kinds/Connectors.h"
 #include "objects/equipment/ConnectorExtension.h"
 #include "objects/equipment/ConnectorParameters.h"
 #include "shared/FamilyKind.h"
 
 namespace Norvaskel {
 
-// Parametric object "NK_CableCarrierConnector".
-using CableCarrierConnector = FamilyKind<ConnectorExtension<ConnectorKind::kCableCarrier>,
-                                         RVGUID::Parse("{FC8F1CE3-3895-4470-81EC-A06ED3AE301D}"),
-                                         "NK_CableCarrierConnector", 1, CableCarrierConnectorTables>;
+using CableCarrierConnector = FamilyKind<ConnectorExtension<ConnectorKind::kCableCarrier>, Kinds::CableCarrierConnector,
+                                         CableCarrierConnectorTables>;
 
 }  // namespace Norvaskel

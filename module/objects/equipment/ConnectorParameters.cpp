@@ -3,6 +3,9 @@
 #include <array>
 
 #include "HostStringTables.h"
+#include "core/records/SharedParams.h"
+#include "model/connectors/ConnectorParams.h"
+#include "shared/ParameterRows.h"
 #include "shared/ParameterTables.h"
 
 namespace Norvaskel {
@@ -11,83 +14,90 @@ namespace {
 namespace Type = RVParameterType;
 using ParameterTables::JoinChoiceSets;
 using ParameterTables::kShapeChoices;
+using ParameterTables::Parameter;
+using ParameterTables::TableOf;
 
 constexpr RVParametricDefinition PointObjectDefinition(const char* stringTable) {
     return {stringTable, "localized_name", RVObjectKind::kOther, {1, 0, 0, 0, 0, 0}};
 }
 
-constexpr RVParameterEntry Row(const char* name, const char* key, const char* value, int32_t type, int16_t set = 0) {
-    return {name, "Global", key, value, value, type, set};
+template <typename T>
+consteval Parameter Row(const RVFC::RVParam<T>& param, const char* key, const char* value, int32_t type,
+                        int16_t set = 0) {
+    return {param, "Global", key, value, type, set};
 }
-constexpr RVParameterEntry kEnd{"", "", "", "", "", 0, 0};
 
 // Positions 3-13, the same in every kind after the first three.
-#define COMMON_ROWS(family)                                                                                          \
-    Row("Family", "param_Family", "", Type::kText), Row("FamilyType", "param_FamilyType", "", Type::kText),          \
-        Row("System", "param_System", "", Type::kText), Row("__Family", "param_Family", family, Type::kPopup),       \
-        Row("__SystemIndex", "param_System", "-1", Type::kInteger), Row("Width", "param_Width", "0", Type::kLength), \
-        Row("Height", "param_Height", "0", Type::kLength), Row("Radius", "param_Radius", "0", Type::kLength),        \
-        Row("ConnectorHeight", "param_ExtrusionHeight", "0", Type::kLength),                                         \
-        Row("Primary", "param_Primary", "false", Type::kBoolean),                                                    \
-        Row("Description", "param_Description", "", Type::kShownText)
+#define COMMON_ROWS(family)                                                                 \
+    Row(SharedParam::kFamily, "param_Family", "", Type::kText),                             \
+        Row(SharedParam::kFamilyType, "param_FamilyType", "", Type::kText),                 \
+        Row(SharedParam::kSystem, "param_System", "", Type::kText),                         \
+        Row(ConnectorParam::kFamily, "param_Family", family, Type::kPopup),                 \
+        Row(ConnectorParam::kSystemIndex, "param_System", "-1", Type::kInteger),            \
+        Row(SharedParam::kWidth, "param_Width", "0", Type::kLength),                        \
+        Row(SharedParam::kHeight, "param_Height", "0", Type::kLength),                      \
+        Row(SharedParam::kRadius, "param_Radius", "0", Type::kLength),                      \
+        Row(ConnectorParam::kConnectorHeight, "param_ExtrusionHeight", "0", Type::kLength), \
+        Row(ConnectorParam::kPrimary, "param_Primary", "false", Type::kBoolean),            \
+        Row(SharedParam::kDescription, "param_Description", "", Type::kShownText)
 
-#define FLOW_ROWS                                                                                               \
-    Row("FlowFactor", "param_FlowFactor", "0", Type::kReal),                                                    \
-        Row("LossCoefficient", "param_LossCoefficient", "0", Type::kReal),                                      \
-        Row("FlowConfiguration", "param_FlowConfiguration", "1", Type::kPopup, 130),                            \
-        Row("FlowDirection", "param_FlowDirection", "0", Type::kPopup, 131),                                    \
-        Row("LossMethod", "param_LossMethod", "0", Type::kPopup, 132),                                          \
-        Row("PressureDrop", "param_PressureDrop", "0", Type::kReal),                                            \
-        Row("MinFlow", "param_MinFlow", "0", Type::kReal), Row("Flow", "param_Flow", "0", Type::kReal),         \
-        Row("MaxFlow", "param_MaxFlow", "0", Type::kReal), Row("__OnID", "param_DoNotChange", "", Type::kText), \
-        Row("__Version", "param_DoNotChange", "2023.04.01", Type::kText)
+#define FLOW_ROWS                                                                                   \
+    Row(ConnectorParam::kFlowFactor, "param_FlowFactor", "0", Type::kReal),                         \
+        Row(SharedParam::kLossCoefficient, "param_LossCoefficient", "0", Type::kReal),              \
+        Row(ConnectorParam::kFlowConfiguration, "param_FlowConfiguration", "1", Type::kPopup, 130), \
+        Row(ConnectorParam::kFlowDirection, "param_FlowDirection", "0", Type::kPopup, 131),         \
+        Row(ConnectorParam::kLossMethod, "param_LossMethod", "0", Type::kPopup, 132),               \
+        Row(SharedParam::kPressureDrop, "param_PressureDrop", "0", Type::kReal),                    \
+        Row(ConnectorParam::kMinFlow, "param_MinFlow", "0", Type::kReal),                           \
+        Row(SharedParam::kFlow, "param_Flow", "0", Type::kReal),                                    \
+        Row(ConnectorParam::kMaxFlow, "param_MaxFlow", "0", Type::kReal),                           \
+        Row(SharedParam::kOnID, "param_DoNotChange", "", Type::kText),                              \
+        Row(SharedParam::kVersion, "param_DoNotChange", "2023.04.01", Type::kText)
 
-constexpr RVParameterEntry kClass = Row("Class", "param_Class", "", Type::kClass);
-constexpr RVParameterEntry kOnPrevious = Row("OnPrevious", "param_UID", "", Type::kText);
-constexpr RVParameterEntry kShape = Row("Shape", "param_Shape", "0", Type::kPopup, 128);
+constexpr Parameter kClass = Row(SharedParam::kClass, "param_Class", "", Type::kClass);
+constexpr Parameter kOnPrevious = Row(SharedParam::kOnPrevious, "param_UID", "", Type::kText);
+constexpr Parameter kShape = Row(SharedParam::kShape, "param_Shape", "0", Type::kPopup, 128);
 
-constexpr RVParameterEntry kDuctParameters[] = {kClass, kShape, kOnPrevious, COMMON_ROWS("4"), FLOW_ROWS, kEnd};
-constexpr RVParameterEntry kPipeParameters[] = {kClass, kOnPrevious, kShape, COMMON_ROWS("12"), FLOW_ROWS, kEnd};
+constexpr Parameter kDuctParameters[] = {kClass, kShape, kOnPrevious, COMMON_ROWS("4"), FLOW_ROWS};
+constexpr Parameter kPipeParameters[] = {kClass, kOnPrevious, kShape, COMMON_ROWS("12"), FLOW_ROWS};
 
-constexpr RVParameterEntry kElectricalParameters[] = {
+constexpr Parameter kElectricalParameters[] = {
     kClass,
     kOnPrevious,
     kShape,
     COMMON_ROWS("9"),
-    Row("ApparentLoad_Balance", "param_ApparentLoad_Balance", "0", Type::kPopup, 130),
-    Row("ApparentLoad_Phase1", "param_ApparentLoad_Phase1", "0", Type::kReal),
-    Row("ApparentLoad_Phase2", "param_ApparentLoad_Phase2", "0", Type::kReal),
-    Row("ApparentLoad_Phase3", "param_ApparentLoad_Phase3", "0", Type::kReal),
-    Row("RealLoad_Phase1", "param_RealLoad_Phase1", "0", Type::kReal),
-    Row("RealLoad_Phase2", "param_RealLoad_Phase2", "0", Type::kReal),
-    Row("RealLoad_Phase3", "param_RealLoad_Phase3", "0", Type::kReal),
-    Row("__LoadCategory", "param_LoadCategory", "-1", Type::kPopup),
-    Row("LoadCategory", "param_LoadCategory", "", Type::kText),
-    Row("NumPoles", "param_NumPoles", "1", Type::kPopup, 131),
-    Row("PowerFactor", "param_PowerFactor", "1", Type::kReal),
-    Row("Voltage", "param_Voltage", "0", Type::kReal),
-    Row("PowerFactorState", "param_PowerFactorState", "0", Type::kPopup, 129),
-    Row("__OnID", "param_DoNotChange", "", Type::kText),
-    Row("__CircuitTag_HAlign", "param_DoNotChange", "2", Type::kText),
-    Row("__CircuitTag_VAlign", "param_DoNotChange", "3", Type::kText),
-    Row("__CircuitTag_PositionX", "param_DoNotChange", "0", Type::kLength),
-    Row("__CircuitTag_PositionY", "param_DoNotChange", "0", Type::kLength),
-    Row("__Version", "param_DoNotChange", "2023.04.01", Type::kText),
-    kEnd,
+    Row(ConnectorParam::kApparentLoadBalance, "param_ApparentLoad_Balance", "0", Type::kPopup, 130),
+    Row(ConnectorParam::kApparentLoadPhase1, "param_ApparentLoad_Phase1", "0", Type::kReal),
+    Row(ConnectorParam::kApparentLoadPhase2, "param_ApparentLoad_Phase2", "0", Type::kReal),
+    Row(ConnectorParam::kApparentLoadPhase3, "param_ApparentLoad_Phase3", "0", Type::kReal),
+    Row(ConnectorParam::kRealLoadPhase1, "param_RealLoad_Phase1", "0", Type::kReal),
+    Row(ConnectorParam::kRealLoadPhase2, "param_RealLoad_Phase2", "0", Type::kReal),
+    Row(ConnectorParam::kRealLoadPhase3, "param_RealLoad_Phase3", "0", Type::kReal),
+    Row(ConnectorParam::kLoadCategoryHidden, "param_LoadCategory", "-1", Type::kPopup),
+    Row(ConnectorParam::kLoadCategory, "param_LoadCategory", "", Type::kText),
+    Row(ConnectorParam::kNumPoles, "param_NumPoles", "1", Type::kPopup, 131),
+    Row(ConnectorParam::kPowerFactor, "param_PowerFactor", "1", Type::kReal),
+    Row(ConnectorParam::kVoltage, "param_Voltage", "0", Type::kReal),
+    Row(ConnectorParam::kPowerFactorState, "param_PowerFactorState", "0", Type::kPopup, 129),
+    Row(SharedParam::kOnID, "param_DoNotChange", "", Type::kText),
+    Row(ConnectorParam::kCircuitTagHAlign, "param_DoNotChange", "2", Type::kText),
+    Row(ConnectorParam::kCircuitTagVAlign, "param_DoNotChange", "3", Type::kText),
+    Row(ConnectorParam::kCircuitTagPositionX, "param_DoNotChange", "0", Type::kLength),
+    Row(ConnectorParam::kCircuitTagPositionY, "param_DoNotChange", "0", Type::kLength),
+    Row(SharedParam::kVersion, "param_DoNotChange", "2023.04.01", Type::kText),
 };
 
-constexpr RVParameterEntry kCableCarrierParameters[] = {
+constexpr Parameter kCableCarrierParameters[] = {
     kClass,
     kOnPrevious,
     kShape,
     COMMON_ROWS("9"),
-    Row("__OnID", "param_DoNotChange", "", Type::kText),
-    Row("__Version", "param_DoNotChange", "2023.04.01", Type::kText),
-    Row("__CircuitTag_HAlign", "param_DoNotChange", "2", Type::kPopup, 132),
-    Row("__CircuitTag_VAlign", "param_DoNotChange", "3", Type::kPopup, 133),
-    Row("__CircuitTag_PositionX", "param_DoNotChange", "0", Type::kXCoordinate),
-    Row("__CircuitTag_PositionY", "param_DoNotChange", "0", Type::kYCoordinate),
-    kEnd,
+    Row(SharedParam::kOnID, "param_DoNotChange", "", Type::kText),
+    Row(SharedParam::kVersion, "param_DoNotChange", "2023.04.01", Type::kText),
+    Row(ConnectorParam::kCircuitTagHAlign, "param_DoNotChange", "2", Type::kPopup, 132),
+    Row(ConnectorParam::kCircuitTagVAlign, "param_DoNotChange", "3", Type::kPopup, 133),
+    Row(ConnectorParam::kCircuitTagPositionX, "param_DoNotChange", "0", Type::kXCoordinate),
+    Row(ConnectorParam::kCircuitTagPositionY, "param_DoNotChange", "0", Type::kYCoordinate),
 };
 
 #undef COMMON_ROWS
@@ -145,11 +155,16 @@ constexpr RVParametricDefinition kPipeDefinition = PointObjectDefinition("PipeCo
 constexpr RVParametricDefinition kElectricalDefinition = PointObjectDefinition("ElectricalConnector");
 constexpr RVParametricDefinition kCableCarrierDefinition = PointObjectDefinition("CableCarrierConnector");
 
-constexpr RVParametricTables kDuctTables{&kDuctDefinition, kDuctParameters, kDuctChoices.data()};
-constexpr RVParametricTables kPipeTables{&kPipeDefinition, kPipeParameters, kPipeChoices.data()};
-constexpr RVParametricTables kElectricalTables{&kElectricalDefinition, kElectricalParameters,
+constexpr auto kDuctEntries = TableOf<kDuctParameters>();
+constexpr auto kPipeEntries = TableOf<kPipeParameters>();
+constexpr auto kElectricalEntries = TableOf<kElectricalParameters>();
+constexpr auto kCableCarrierEntries = TableOf<kCableCarrierParameters>();
+
+constexpr RVParametricTables kDuctTables{&kDuctDefinition, kDuctEntries.data(), kDuctChoices.data()};
+constexpr RVParametricTables kPipeTables{&kPipeDefinition, kPipeEntries.data(), kPipeChoices.data()};
+constexpr RVParametricTables kElectricalTables{&kElectricalDefinition, kElectricalEntries.data(),
                                                kElectricalChoices.data()};
-constexpr RVParametricTables kCableCarrierTables{&kCableCarrierDefinition, kCableCarrierParameters,
+constexpr RVParametricTables kCableCarrierTables{&kCableCarrierDefinition, kCableCarrierEntries.data(),
                                                  kCableCarrierChoices.data()};
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace Norvaskel {
 
-bool AskToReloadConnectors() {
+bool ConnectorReloadAlert::AgreesToReload() const {
     return gSDK->AskQuestion(TXString::LoadLocalized("MEPSystem", "Alert_RemoveConnectors_Title"),
                              TXString::LoadLocalized("MEPSystem", "Alert_RemoveConnectors_Advice"), 0,
                              TXString::LoadLocalized("Dialog", "Yes"), TXString::LoadLocalized("Dialog", "No")) == 1;

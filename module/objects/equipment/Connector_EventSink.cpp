@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "core/kinds/Connectors.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "shared/ConnectorExtendedProperties.h"
 
@@ -13,8 +14,10 @@ namespace {
 constexpr ExtendedProperty kPipeChanges[] = {Flag(RVExtendedProperty::k9, true)};
 constexpr ExtendedProperty kDuctOnly[] = {Flag(RVExtendedProperty::k57, true)};
 
-constexpr std::array<const char*, 4> kToolNames{"tz_ElectricalConnector Tool", "tz_DuctConnector Tool",
-                                                "tz_PipeConnector Tool", "tz_CableCarrierConnector Tool"};
+// In the order of the connector kinds.
+constexpr std::array<const char*, 4> kToolNames{Kinds::ElectricalConnector::Tool::kName,
+                                                Kinds::DuctConnector::Tool::kName, Kinds::PipeConnector::Tool::kName,
+                                                Kinds::CableCarrierConnector::Tool::kName};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/kinds/Equipment.h"
 #include "objects/equipment/EquipmentExtension.h"
 #include "objects/equipment/EquipmentParameters.h"
 #include "objects/equipment/MEPEquipment_EventSink.h"
@@ -6,9 +7,7 @@
 
 namespace Norvaskel {
 
-// Parametric object "NK_DuctAccessory".
-using DuctAccessory =
-    FamilyKind<EquipmentExtension<DuctAccessory_EventSink, CProviderShapePane_DuctAccessory>,
-               RVGUID::Parse("{71EFDB05-6149-49CD-893A-ACB64E6E13B7}"), "NK_DuctAccessory", 1, DuctAccessoryTables>;
+using DuctAccessory = FamilyKind<EquipmentExtension<DuctAccessory_EventSink, CProviderShapePane_DuctAccessory>,
+                                 Kinds::DuctAccessory, DuctAccessoryTables>;
 
 }  // namespace Norvaskel

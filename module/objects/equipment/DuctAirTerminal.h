@@ -1,4 +1,5 @@
 #pragma once
+#include "core/kinds/Equipment.h"
 #include "objects/equipment/EquipmentExtension.h"
 #include "objects/equipment/EquipmentParameters.h"
 #include "objects/equipment/MEPEquipment_EventSink.h"
@@ -6,9 +7,7 @@
 
 namespace Norvaskel {
 
-// Parametric object "NK_AirTerminal".
-using DuctAirTerminal =
-    FamilyKind<EquipmentExtension<DuctAirTerminal_EventSink, CProviderShapePane_DuctAirTerminal>,
-               RVGUID::Parse("{1AE0940E-A32A-4E7A-9685-452EACF37C92}"), "NK_AirTerminal", 1, AirTerminalTables>;
+using DuctAirTerminal = FamilyKind<EquipmentExtension<DuctAirTerminal_EventSink, CProviderShapePane_DuctAirTerminal>,
+                                   Kinds::AirTerminal, AirTerminalTables>;
 
 }  // namespace Norvaskel

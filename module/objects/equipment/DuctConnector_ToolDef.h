@@ -1,9 +1,9 @@
 #pragma once
+#include "core/kinds/Connectors.h"
 #include "shared/ObjectTool.h"
 
 namespace Norvaskel {
 
-using DuctConnector_ToolDef =
-    ObjectTool<RVGUID::Parse("{67C6B128-5CF8-4CAB-AC5C-5B45E010B5A5}"), "tz_DuctConnector Tool">;
+using DuctConnector_ToolDef = ObjectTool<Kinds::DuctConnector::Tool>;
 
 }  // namespace Norvaskel

@@ -1,9 +1,9 @@
 #pragma once
+#include "core/kinds/Connectors.h"
 #include "shared/ObjectTool.h"
 
 namespace Norvaskel {
 
-using ElectricalConnector_ToolDef =
-    ObjectTool<RVGUID::Parse("{861AAB82-5EB9-449B-B57D-BD087E0642CE}"), "tz_ElectricalConnector Tool">;
+using ElectricalConnector_ToolDef = ObjectTool<Kinds::ElectricalConnector::Tool>;
 
 }  // namespace Norvaskel

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "HostStringTables.h"
+#include "core/records/SharedParams.h"
+#include "model/equipment/EquipmentParams.h"
 #include "shared/ParameterRows.h"
 #include "shared/ParameterTables.h"
 
@@ -33,21 +35,21 @@ enum Types : uint32_t {
     kAll = 31,
 };
 
-constexpr Parameter kAirFlowType{"AirFlowType", "Global", "param_AirFlowType", "", Type::kText};
-constexpr Parameter kReloadConnectors{"__ReloadConnectors", "Global", "param_Reload", "0", Type::kBoolean};
+constexpr Parameter kAirFlowType{EquipmentParam::kAirFlowType, "Global", "param_AirFlowType", "", Type::kText};
+constexpr Parameter kReloadConnectors{SharedParam::kReloadConnectors, "Global", "param_Reload", "0", Type::kBoolean};
 constexpr Parameter kSymbolAndFlow[] = {
-    {"Symbol", RVHostStrings::kObjectNames, "16", "", Type::kText},
-    {"Flow", "Global", "param_Flow", "0", Type::kReal},
+    {SharedParam::kSymbol, RVHostStrings::kObjectNames, "16", "", Type::kText},
+    {SharedParam::kFlow, "Global", "param_Flow", "0", Type::kReal},
 };
-constexpr Parameter kDuctGroup{"DuctGroupID", "Global", "param_DoNotChange", "", Type::kShownText};
+constexpr Parameter kDuctGroup{EquipmentParam::kDuctGroupID, "Global", "param_DoNotChange", "", Type::kShownText};
 // The flow arrows an air terminal draws.
 constexpr Parameter kArrows[] = {
-    {"Arrow_Left", "Global", "param_Arrow_Left", "false", Type::kBoolean},
-    {"Arrow_Top", "Global", "param_Arrow_Top", "false", Type::kBoolean},
-    {"Arrow_Bottom", "Global", "param_Arrow_Bottom", "false", Type::kBoolean},
-    {"Arrow_Right", "Global", "param_Arrow_Right", "false", Type::kBoolean},
-    {"Arrow_Offset", "Global", "param_Offset", "350", Type::kLength},
-    {"Arrow_Length", "Global", "param_Length", "250", Type::kLength},
+    {EquipmentParam::kArrowLeft, "Global", "param_Arrow_Left", "false", Type::kBoolean},
+    {EquipmentParam::kArrowTop, "Global", "param_Arrow_Top", "false", Type::kBoolean},
+    {EquipmentParam::kArrowBottom, "Global", "param_Arrow_Bottom", "false", Type::kBoolean},
+    {EquipmentParam::kArrowRight, "Global", "param_Arrow_Right", "false", Type::kBoolean},
+    {EquipmentParam::kArrowOffset, "Global", "param_Offset", "350", Type::kLength},
+    {EquipmentParam::kArrowLength, "Global", "param_Length", "250", Type::kLength},
 };
 
 constexpr auto kRows = JoinRows(

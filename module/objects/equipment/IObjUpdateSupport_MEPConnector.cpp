@@ -1,5 +1,6 @@
 #include "objects/equipment/IObjUpdateSupport_MEPConnector.h"
 
+#include "core/kinds/Connectors.h"
 #include "model/connectors/ConnectorParams.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/placeholders/IMEPPlaceholderSupport.h"
@@ -12,7 +13,8 @@ namespace RerureVidez::Extension {
 void IObjUpdateSupport_MEPConnector::Init(IObjUpdateSupportContext* context) {
     if (!context) return;
     for (const char* name :
-         {"NK_DuctConnector", "NK_PipeConnector", "NK_ElectricalConnector", "NK_CableCarrierConnector"})
+         {Norvaskel::Kinds::DuctConnector::kName, Norvaskel::Kinds::PipeConnector::kName,
+          Norvaskel::Kinds::ElectricalConnector::kName, Norvaskel::Kinds::CableCarrierConnector::kName})
         (void)context->WatchUniversalName(name);
 }
 

@@ -1,8 +1,10 @@
 #include "objects/equipment/MEPEquipment_EventSink.h"
 
 #include "core/host/PluginStyles.h"
+#include "core/kinds/Equipment.h"
 #include "model/equipment/EquipmentKinds.h"
 #include "objects/equipment/AccessoryAlignment.h"
+#include "objects/equipment/ConnectorReloadAlert.h"
 #include "objects/equipment/EquipmentExtendedProperties.h"
 #include "rvfc/RVObject.h"
 #include "rvfc/SDKLayer.h"
@@ -37,20 +39,24 @@ StyleParameterList MEPEquipment_EventSink::StyleParameters() const {
 }
 
 int32_t MEPEquipment_EventSink::OnRecalculate() {
+    const ConnectorReloadAlert question;
     std::unique_ptr<RVMEPEquipmentObj> equipment = CreateWrapper();
     if (!equipment) return 0;
+    equipment->SetReloadQuestion(question);
     if (m_lastStateKind == RVObjectStateKind::kCreated && GetObject() == m_lastStateObject) {
         equipment->Regenerate(true);
         m_lastStateKind = RVObjectStateKind::kHandled;
         // The reload changed the connector group: read the object again.
         equipment = CreateWrapper();
+        if (!equipment) return 0;
+        equipment->SetReloadQuestion(question);
     }
     return equipment->Reset();
 }
 
 TXString MEPAccessory_EventSink::GetToolUniversalName() {
-    if (m_kind == Discipline::kPiping) return "tz_PipeAccessory TOOL";
-    if (m_kind == Discipline::kDucting) return "tz_DuctAccessory TOOL";
+    if (m_kind == Discipline::kPiping) return Kinds::PipeAccessory::Tool::kName;
+    if (m_kind == Discipline::kDucting) return Kinds::DuctAccessory::Tool::kName;
     return {};
 }
 
@@ -91,7 +97,7 @@ std::unique_ptr<RVMEPEquipmentObj> MEPAccessory_EventSink::CreateWrapper() {
 }
 
 TXString MEPFixture_EventSink::GetToolUniversalName() {
-    if (m_kind == Discipline::kPiping) return "tz_PlumbingFixture TOOL";
+    if (m_kind == Discipline::kPiping) return Kinds::PlumbingFixture::Tool::kName;
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/kinds/Equipment.h"
 #include "core/records/ComponentCodes.h"
 #include "objects/BoundEventSink.h"
 #include "shared/StyledObject_EventSink.h"
@@ -90,7 +91,7 @@ using PlumbingFixture_EventSink = BoundEventSink<MEPFixture_EventSink, Disciplin
 class MechanicalEquipment_EventSink final : public MEPEquipment_EventSink {
 public:
     using MEPEquipment_EventSink::MEPEquipment_EventSink;
-    TXString GetToolUniversalName() override { return "tz_MechanicalEquipment TOOL"; }
+    TXString GetToolUniversalName() override { return Kinds::MechanicalEquipment::Tool::kName; }
 
 protected:
     std::unique_ptr<RVMEPEquipmentObj> CreateWrapper() override;
@@ -99,7 +100,7 @@ protected:
 class DuctAirTerminal_EventSink final : public MEPEquipment_EventSink {
 public:
     using MEPEquipment_EventSink::MEPEquipment_EventSink;
-    TXString GetToolUniversalName() override { return "tz_Air Terminal Tool"; }
+    TXString GetToolUniversalName() override { return Kinds::AirTerminal::Tool::kName; }
     int32_t OnSpecialEdit(RVSpecialEditEvent& event) override;
 
 protected:

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/kinds/Equipment.h"
 #include "objects/equipment/EquipmentExtension.h"
 #include "objects/equipment/EquipmentParameters.h"
 #include "objects/equipment/MEPEquipment_EventSink.h"
@@ -6,10 +7,8 @@
 
 namespace Norvaskel {
 
-// Parametric object "NK_MechanicalEquipment".
 using MechanicalEquipment =
     FamilyKind<EquipmentExtension<MechanicalEquipment_EventSink, CProviderShapePane_MechanicalEquipment>,
-               RVGUID::Parse("{AD84446F-1CE4-4E90-B8F1-CFF8B64425C7}"), "NK_MechanicalEquipment", 1,
-               MechanicalEquipmentTables>;
+               Kinds::MechanicalEquipment, MechanicalEquipmentTables>;
 
 }  // namespace Norvaskel

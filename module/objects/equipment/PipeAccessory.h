@@ -1,4 +1,5 @@
 #pragma once
+#include "core/kinds/Equipment.h"
 #include "objects/equipment/EquipmentExtension.h"
 #include "objects/equipment/EquipmentParameters.h"
 #include "objects/equipment/MEPEquipment_EventSink.h"
@@ -6,9 +7,7 @@
 
 namespace Norvaskel {
 
-// Parametric object "NK_PipeAccessory".
-using PipeAccessory =
-    FamilyKind<EquipmentExtension<PipeAccessory_EventSink, CProviderShapePane_PipeAccessory>,
-               RVGUID::Parse("{A60EFB88-307E-4601-AC6B-D7DDFB05C2CB}"), "NK_PipeAccessory", 1, PipeAccessoryTables>;
+using PipeAccessory = FamilyKind<EquipmentExtension<PipeAccessory_EventSink, CProviderShapePane_PipeAccessory>,
+                                 Kinds::PipeAccessory, PipeAccessoryTables>;
 
 }  // namespace Norvaskel

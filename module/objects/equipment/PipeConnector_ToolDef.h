@@ -1,9 +1,9 @@
 #pragma once
+#include "core/kinds/Connectors.h"
 #include "shared/ObjectTool.h"
 
 namespace Norvaskel {
 
-using PipeConnector_ToolDef =
-    ObjectTool<RVGUID::Parse("{19EFA944-4981-441C-A826-B0D0E9341E04}"), "tz_PipeConnector Tool">;
+using PipeConnector_ToolDef = ObjectTool<Kinds::PipeConnector::Tool>;
 
 }  // namespace Norvaskel

@@ -3,8 +3,11 @@
 // component type, family, family type, material, shape and size, and
 // matched by their type name and component type.
 #include <cstdint>
+#include <vector>
 
 #include "RVCOM.h"
+#include "TXString.h"
+#include "core/records/ComponentCodes.h"
 #include "shared/NK_ISelectSimilarProvider.h"
 
 namespace Norvaskel {

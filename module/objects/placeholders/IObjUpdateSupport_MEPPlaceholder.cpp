@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/host/UndoScope.h"
+#include "core/kinds/Equipment.h"
 #include "core/records/ComponentCodes.h"
 #include "model/connectors/RVMEPConnectorObj.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
@@ -37,7 +38,8 @@ bool FlowDirectionOf(RVHandle object, int32_t& flow) {
         flow = Norvaskel::RVMEPConnectorObj::GetFlowDirection(RVFC::RVObjects::RVParametricObj(object));
         return true;
     }
-    if (RVFC::RVObjects::RVParametricObj(object).GetFormatName() != TXString("NK_AirTerminal")) return false;
+    if (RVFC::RVObjects::RVParametricObj(object).GetFormatName() != TXString(Norvaskel::Kinds::AirTerminal::kName))
+        return false;
     const Norvaskel::RVMEPEquipmentObj terminal(object);
     const std::vector<RVHandle>& connectors = terminal.Connectors();
     if (connectors.empty()) return false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/records/ComponentCodes.h"
+#include "model/placeholders/PlaceholderParams.h"
 #include "objects/components/PathObjectParameters.h"
 #include "shared/ParameterRows.h"
 #include "shared/ParameterTables.h"
@@ -20,9 +21,9 @@ using ParameterTables::Rows;
 
 enum Types : uint32_t { kDuct = 1, kPipe = 2, kCable = 4, kAll = kDuct | kPipe | kCable };
 
-constexpr Parameter kConnectionType{"ConnectionType",        "Global",
-                                    "param_ConnectionType",  "0",
-                                    RVParameterType::kPopup, ToCode(ChoiceSet::kConnectionType)};
+constexpr Parameter kConnectionType{
+    PlaceholderParam::kConnectionType, "Global", "param_ConnectionType", "0", RVParameterType::kPopup,
+    ToCode(ChoiceSet::kConnectionType)};
 
 // Each type's table takes its rows in this order: the cable carrier's own
 // rows lead and it names "ConnectionType" before "ComponentType"; pipes keep

@@ -159,9 +159,8 @@ private:
 
 namespace Norvaskel {
 
-// The placeholder tool of one discipline: it draws `objectName`.
-template <RVGUID id, UniversalName universalName, UniversalName objectName, Discipline discipline>
-using PlaceholderTool =
-    DisciplineTool<RVFC::PluginSupport::RVToolMEPPlaceholder_EventSink, id, universalName, objectName, discipline>;
+// The placeholder tool of one discipline (`Kind::Tool`): it draws `Kind`.
+template <NamedKind Kind, Discipline discipline>
+using PlaceholderTool = DisciplineTool<RVFC::PluginSupport::RVToolMEPPlaceholder_EventSink, Kind, discipline>;
 
 }  // namespace Norvaskel

@@ -5,6 +5,7 @@
 #include "core/host/ObjectCollector.h"
 #include "core/host/StandardAlerts.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Symbols.h"
 #include "model/WriteTally.h"
 #include "objects/symbols/RVSymbolObjectObj.h"
 #include "rvfc/SDKLayer.h"
@@ -43,7 +44,7 @@ InstanceTraits ReadInstance(RVHandle instance, RVHandle definition) {
 // one that does not take the instance's symbol, scale or class.
 bool Convert(RVHandle instance, RVHandle definition, const UndoScope& step) {
     const InstanceTraits traits = ReadInstance(instance, definition);
-    const RVHandle made = gSDK->CreateParametricAtPoint("NK_SymbolObject", 0, 0, 0, 1);
+    const RVHandle made = gSDK->CreateParametricAtPoint(Kinds::SymbolObject::kName, 0, 0, 0, 1);
     if (!IsSymbolObject(made)) {
         if (made) gSDK->DeleteObject(made, 1);
         return false;

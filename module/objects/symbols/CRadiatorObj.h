@@ -1,4 +1,5 @@
 #pragma once
+#include "core/kinds/Symbols.h"
 #include "objects/symbols/CProviderSelectSimilar_Radiator.h"
 #include "objects/symbols/CProviderShapePane_Radiator.h"
 #include "objects/symbols/CRadiatorObj_EventSink.h"
@@ -8,9 +9,8 @@
 
 namespace Norvaskel {
 
-// Parametric object "NK_Radiator".
 using CRadiatorObj = FamilyKind<
     SymbolKindExtension<CRadiatorObj_EventSink, CProviderShapePane_Radiator, CProviderSelectSimilar_Radiator>,
-    RVGUID::Parse("{DF8D0358-7998-4F26-89E4-DAC521F57527}"), "NK_Radiator", 1, RadiatorTables>;
+    Kinds::Radiator, RadiatorTables>;
 
 }  // namespace Norvaskel

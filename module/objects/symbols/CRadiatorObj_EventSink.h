@@ -3,6 +3,7 @@
 // through its wrapper; the style events take the fixed answers.
 #include <cstdint>
 
+#include "core/kinds/Symbols.h"
 #include "objects/symbols/RadiatorParameters.h"
 #include "shared/StyledObject_EventSink.h"
 
@@ -14,7 +15,7 @@ public:
 
     int32_t OnRecalculate() override;
     int32_t OnInitExtendedProperties(int32_t objectCodeId) override;
-    TXString GetToolUniversalName() override { return "tz_Radiator Tool"; }
+    TXString GetToolUniversalName() override { return Kinds::Radiator::Tool::kName; }
 
 protected:
     StyleParameterList StyleParameters() const override { return GetRadiatorStyleParameters(); }

@@ -11,6 +11,7 @@
 #include "core/host/ObjectParameters.h"
 #include "core/host/RecordOperations.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Symbols.h"
 #include "core/records/SharedParams.h"
 #include "model/WriteTally.h"
 #include "model/spaces/SpaceParams.h"
@@ -413,7 +414,7 @@ namespace Norvaskel {
 
 bool IsSymbolObject(RVHandle object) {
     return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric &&
-           RVFC::RVObjects::RVObject(object).FindAttachedRecord("NK_SymbolObject") != nullptr;
+           RVFC::RVObjects::RVObject(object).FindAttachedRecord(Norvaskel::Kinds::SymbolObject::kName) != nullptr;
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "objects/symbols/RadiatorParameters.h"
 
 #include "HostStringTables.h"
+#include "core/records/SharedParams.h"
+#include "model/radiators/RadiatorParams.h"
 #include "objects/StyleParameterModes.h"
 #include "shared/ParameterRows.h"
 
@@ -16,43 +18,43 @@ constexpr const char kClassDefault[] = "\x02@SFB,56";
 constexpr RVParametricDefinition kDefinition = ParameterTables::SymbolObjectDefinition("Radiator");
 
 constexpr Parameter kParameters[] = {
-    {"Class", "Global", "param_Class", kClassDefault, Type::kClass},
+    {SharedParam::kClass, "Global", "param_Class", kClassDefault, Type::kClass},
     ParameterTables::CommonParameter::kUID,
-    {"Number", "Global", "param_ID", "0", Type::kInteger},
-    {"Type", "Global", "param_Type", "", Type::kShownText},
-    {"Brand", "Global", "param_Brand", "", Type::kShownText},
-    {"Model", "Global", "param_Model", "", Type::kShownText},
-    {"SubModel", "Global", "param_Submodel", "", Type::kShownText},
-    {"ModelThermalPower", "Radiator", "param5", "0", Type::kReal},
-    {"ThermalPower_Request", "Radiator", "param25", "0", Type::kReal},
-    {"ThermalPower_Balance", "Radiator", "param26", "0", Type::kReal},
+    {RadiatorParam::kNumber, "Global", "param_ID", "0", Type::kInteger},
+    {SharedParam::kType, "Global", "param_Type", "", Type::kShownText},
+    {RadiatorParam::kBrand, "Global", "param_Brand", "", Type::kShownText},
+    {RadiatorParam::kModel, "Global", "param_Model", "", Type::kShownText},
+    {RadiatorParam::kSubModel, "Global", "param_Submodel", "", Type::kShownText},
+    {RadiatorParam::kModelThermalPower, "Radiator", "param5", "0", Type::kReal},
+    {RadiatorParam::kThermalPowerRequest, "Radiator", "param25", "0", Type::kReal},
+    {RadiatorParam::kThermalPowerBalance, "Radiator", "param26", "0", Type::kReal},
     // "0" is the plain body: a pop-up without a value offers no choice.
-    {"ModelShape", "Global", "param_Shape", "0", Type::kPopup, 128},
-    {"RectangleRadius", "Global", "param_Radius", "25", Type::kReal},
-    {"ModelLength", "Global", "param_Length", "0", Type::kLength},
-    {"ModelWidth", "Global", "param_Width", "0", Type::kLength},
-    {"ModelHeight", RVHostStrings::kObjectInfoPalette, "415", "0", Type::kLength},
-    {"RelativePosition", "Global", "param_HAlign", "1", Type::kPopup, 129},
-    {"ControlPoint01X", RVHostStrings::kAxisLabels, "4", "0", Type::kXCoordinate},
-    {"ControlPoint01Y", RVHostStrings::kAxisLabels, "5", "0", Type::kYCoordinate},
-    {"ControlPoint01Z", RVHostStrings::kAxisLabels, "6", "0", Type::kLength},
-    {"ControlPoint02X", Type::kHostCaptionTable, "10", "0", Type::kXCoordinate},
-    {"ControlPoint02Y", Type::kHostCaptionTable, "11", "0", Type::kYCoordinate},
-    {"ControlPoint03X", Type::kHostCaptionTable, "10", "0", Type::kXCoordinate},
-    {"ControlPoint03Y", Type::kHostCaptionTable, "11", "0", Type::kYCoordinate},
-    {"ControlPoint04X", Type::kHostCaptionTable, "10", "0", Type::kXCoordinate},
-    {"ControlPoint04Y", Type::kHostCaptionTable, "11", "0", Type::kYCoordinate},
-    {"Label_SymbolName", RVHostStrings::kObjectNames, "16", "Radiator_LabelSymbol", Type::kText},
-    {"Label_ApproachAngle", "Radiator", "param16", "45", Type::kReal},
-    {"Label_ShoulderAngle", "Radiator", "param17", "0", Type::kReal},
+    {RadiatorParam::kModelShape, "Global", "param_Shape", "0", Type::kPopup, 128},
+    {RadiatorParam::kRectangleRadius, "Global", "param_Radius", "25", Type::kReal},
+    {RadiatorParam::kModelLength, "Global", "param_Length", "0", Type::kLength},
+    {RadiatorParam::kModelWidth, "Global", "param_Width", "0", Type::kLength},
+    {RadiatorParam::kModelHeight, RVHostStrings::kObjectInfoPalette, "415", "0", Type::kLength},
+    {RadiatorParam::kRelativePosition, "Global", "param_HAlign", "1", Type::kPopup, 129},
+    {SharedParam::kControlPoint01X, RVHostStrings::kAxisLabels, "4", "0", Type::kXCoordinate},
+    {SharedParam::kControlPoint01Y, RVHostStrings::kAxisLabels, "5", "0", Type::kYCoordinate},
+    {RadiatorParam::kControlPoint01Z, RVHostStrings::kAxisLabels, "6", "0", Type::kLength},
+    {SharedParam::kControlPoint02X, Type::kHostCaptionTable, "10", "0", Type::kXCoordinate},
+    {SharedParam::kControlPoint02Y, Type::kHostCaptionTable, "11", "0", Type::kYCoordinate},
+    {RadiatorParam::kControlPoint03X, Type::kHostCaptionTable, "10", "0", Type::kXCoordinate},
+    {RadiatorParam::kControlPoint03Y, Type::kHostCaptionTable, "11", "0", Type::kYCoordinate},
+    {RadiatorParam::kControlPoint04X, Type::kHostCaptionTable, "10", "0", Type::kXCoordinate},
+    {RadiatorParam::kControlPoint04Y, Type::kHostCaptionTable, "11", "0", Type::kYCoordinate},
+    {RadiatorParam::kLabelSymbolName, RVHostStrings::kObjectNames, "16", "Radiator_LabelSymbol", Type::kText},
+    {RadiatorParam::kLabelApproachAngle, "Radiator", "param16", "45", Type::kReal},
+    {RadiatorParam::kLabelShoulderAngle, "Radiator", "param17", "0", Type::kReal},
     // "None": the tag the radiator drew when its default named no choice.
-    {"Label_Orientation", "Global", "param_HAlign", "None", Type::kPopup, 130},
-    {"__InSpace_ID", "Global", "param_DoNotChange", "0", Type::kShownText},
-    {"InSpace_Building", "Global", "param_Building", "", Type::kText},
-    {"InSpace_RoomName", "Global", "param_SpaceName", "", Type::kText},
-    {"InSpace_RoomNumber", "Global", "param_SpaceNumber", "", Type::kText},
+    {RadiatorParam::kLabelOrientation, "Global", "param_HAlign", "None", Type::kPopup, 130},
+    {RadiatorParam::kInSpaceID, "Global", "param_DoNotChange", "0", Type::kShownText},
+    {RadiatorParam::kInSpaceBuilding, "Global", "param_Building", "", Type::kText},
+    {RadiatorParam::kInSpaceRoomName, "Global", "param_SpaceName", "", Type::kText},
+    {RadiatorParam::kInSpaceRoomNumber, "Global", "param_SpaceNumber", "", Type::kText},
     // The position RadiatorData starts with: bottom left.
-    {"Thermostat_Position", "Radiator", "param27", "3", Type::kPopup, 131},
+    {RadiatorParam::kThermostatPosition, "Radiator", "param27", "3", Type::kPopup, 131},
     ParameterTables::CommonParameter::kVersion,
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/kinds/Symbols.h"
 #include "objects/symbols/CProviderSelectSimilar_SymbolObject.h"
 #include "objects/symbols/CProviderShapePane_SymbolObject.h"
 #include "objects/symbols/SymbolKindExtension.h"
@@ -8,9 +9,8 @@
 
 namespace Norvaskel {
 
-// Parametric object "NK_SymbolObject".
 using SymbolObject = FamilyKind<
     SymbolKindExtension<SymbolObject_EventSink, CProviderShapePane_SymbolObject, CProviderSelectSimilar_SymbolObject>,
-    RVGUID::Parse("{9CC54FE5-67A6-4248-8E2A-5070EB5436BD}"), "NK_SymbolObject", 1, SymbolObjectTables>;
+    Kinds::SymbolObject, SymbolObjectTables>;
 
 }  // namespace Norvaskel

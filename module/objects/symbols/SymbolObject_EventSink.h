@@ -5,6 +5,7 @@
 // replica layers taken over from a style.
 #include <cstdint>
 
+#include "core/kinds/Symbols.h"
 #include "objects/symbols/SymbolObjectParameters.h"
 #include "shared/StyledObject_EventSink.h"
 
@@ -17,7 +18,7 @@ public:
     int32_t OnRecalculate() override;
     int32_t OnInitExtendedProperties(int32_t objectCodeId) override;
     int32_t OnObjectStateChange(const RVObjectStateEvent& event) override;
-    TXString GetToolUniversalName() override { return "tz_SymbolObject Tool"; }
+    TXString GetToolUniversalName() override { return Kinds::SymbolObject::Tool::kName; }
     // A styled object takes the style's layer list with its referenced objects.
     int32_t OnUpdatePluginStyleObject(intptr_t argument) override;
 

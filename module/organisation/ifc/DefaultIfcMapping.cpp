@@ -1,6 +1,11 @@
 #include "organisation/ifc/DefaultIfcMapping.h"
 
 #include "IfcDataInterface.h"
+#include "core/kinds/Components.h"
+#include "core/kinds/Electrical.h"
+#include "core/kinds/Equipment.h"
+#include "core/kinds/Placeholders.h"
+#include "core/kinds/Symbols.h"
 #include "organisation/ifc/SetIfcDataMapping.h"
 #include "rvfc/RVCOMPtr.h"
 
@@ -62,7 +67,8 @@ void ApplyIfcEquipmentMapping(IfcMappingList& list, const TXString& objectType, 
 }
 
 void AddRadiatorMapping(IfcMappingList& list) {
-    IfcEntityMapping& entity = list.emplace_back("NK_Radiator", TXString()).entities.emplace_back("IfcSpaceHeaterType");
+    IfcEntityMapping& entity =
+        list.emplace_back(Kinds::Radiator::kName, TXString()).entities.emplace_back("IfcSpaceHeaterType");
     entity.fields.emplace_back("PredefinedType", "PANELRADIATOR");
     IfcPsetMapping& set = entity.propertySets.emplace_back("Pset_SpaceHeaterTypeCommon");
     set.fields.emplace_back("HeatingSource", "HOTWATER");
@@ -72,7 +78,7 @@ void AddRadiatorMapping(IfcMappingList& list) {
 
 void AddAirTerminalMapping(IfcMappingList& list) {
     IfcEntityMapping& entity =
-        NamedTerminal(list.emplace_back("NK_AirTerminal", TXString()), TypeText("DuctAirTerminal"));
+        NamedTerminal(list.emplace_back(Kinds::AirTerminal::kName, TXString()), TypeText("DuctAirTerminal"));
     entity.propertySets.emplace_back("PSet_FlowTerminalAirTerminal")
         .fields.emplace_back("AirflowType", "[Object.AirflowType]");
 }
@@ -84,18 +90,18 @@ struct DeviceRow {
 
 // Rows 7 to 18: the electrical devices, each named by its string table.
 constexpr DeviceRow kDevices[] = {
-    {"NK_ElectricalDevice", "ElectricalDevices/ElectricalDevice"},
-    {"NK_ElectricalFixture", "ElectricalDevices/ElectricalFixture"},
-    {"NK_Junctionbox", "ElectricalDevices/JunctionBox"},
-    {"NK_DataSwitch", "ElectricalDevices/DataSwitch"},
-    {"NK_LightingFixture", "ElectricalDevices/LightingFixture"},
-    {"NK_ElectricalSwitch", "ElectricalDevices/ElectricalSwitch"},
-    {"NK_CommunicationDevice", "ElectricalDevices/CommunicationDevice"},
-    {"NK_DataDevice", "ElectricalDevices/DataDevice"},
-    {"NK_FireAlarmDevice", "ElectricalDevices/FireAlarmDevice"},
-    {"NK_NurseCallDevice", "ElectricalDevices/NurseCallDevice"},
-    {"NK_SecurityDevice", "ElectricalDevices/SecurityDevice"},
-    {"NK_TelephoneDevice", "ElectricalDevices/TelephoneDevice"},
+    {Kinds::ElectricalDevice::kName, "ElectricalDevices/ElectricalDevice"},
+    {Kinds::ElectricalFixture::kName, "ElectricalDevices/ElectricalFixture"},
+    {Kinds::JunctionBox::kName, "ElectricalDevices/JunctionBox"},
+    {Kinds::DataSwitch::kName, "ElectricalDevices/DataSwitch"},
+    {Kinds::LightingFixture::kName, "ElectricalDevices/LightingFixture"},
+    {Kinds::ElectricalSwitch::kName, "ElectricalDevices/ElectricalSwitch"},
+    {Kinds::CommunicationDevice::kName, "ElectricalDevices/CommunicationDevice"},
+    {Kinds::DataDevice::kName, "ElectricalDevices/DataDevice"},
+    {Kinds::FireAlarmDevice::kName, "ElectricalDevices/FireAlarmDevice"},
+    {Kinds::NurseCallDevice::kName, "ElectricalDevices/NurseCallDevice"},
+    {Kinds::SecurityDevice::kName, "ElectricalDevices/SecurityDevice"},
+    {Kinds::TelephoneDevice::kName, "ElectricalDevices/TelephoneDevice"},
 };
 
 struct PanelRow {
@@ -106,9 +112,9 @@ struct PanelRow {
 
 // Rows 19 to 21.
 constexpr PanelRow kPanels[] = {
-    {"NK_BranchPanel", "ElectricalDevices/BranchPanel", "BRANCHPANEL"},
-    {"NK_SwitchBoard", "ElectricalDevices/SwitchBoard", "SWITCHBOARD"},
-    {"NK_DataPanel", "ElectricalDevices/DataPanel", "DATAPANEL"},
+    {Kinds::BranchPanel::kName, "ElectricalDevices/BranchPanel", "BRANCHPANEL"},
+    {Kinds::SwitchBoard::kName, "ElectricalDevices/SwitchBoard", "SWITCHBOARD"},
+    {Kinds::DataPanel::kName, "ElectricalDevices/DataPanel", "DATAPANEL"},
 };
 
 }  // namespace
@@ -121,21 +127,21 @@ IfcMappingList BuildDefaultIfcDataMapping() {
     const TXString ductSegment = "Pset_FlowSegmentDuctSegment";
     const TXString ductFitting = "Pset_FlowFittingDuctFitting";
     const TXString none;
-    ApplyIfcFlowElementMapping(list, "NK_PipeComponent", formula, pipeSegment, none, pipeFitting, none);
-    ApplyIfcFlowElementMapping(list, "NK_DuctComponent", formula, ductSegment, none, ductFitting, none);
-    ApplyIfcFlowElementMapping(list, "NK_CablecarrierComponent", formula, none, none, none, none);
-    ApplyIfcFlowElementMapping(list, "NK_PipePlaceholder", formula, pipeSegment, none, pipeFitting, none);
-    ApplyIfcFlowElementMapping(list, "NK_DuctPlaceholder", formula, ductSegment, none, ductFitting, none);
-    ApplyIfcFlowElementMapping(list, "NK_CablecarrierPlaceholder", formula, none, none, none, none);
+    ApplyIfcFlowElementMapping(list, Kinds::PipeComponent::kName, formula, pipeSegment, none, pipeFitting, none);
+    ApplyIfcFlowElementMapping(list, Kinds::DuctComponent::kName, formula, ductSegment, none, ductFitting, none);
+    ApplyIfcFlowElementMapping(list, Kinds::CableCarrierComponent::kName, formula, none, none, none, none);
+    ApplyIfcFlowElementMapping(list, Kinds::PipePlaceholder::kName, formula, pipeSegment, none, pipeFitting, none);
+    ApplyIfcFlowElementMapping(list, Kinds::DuctPlaceholder::kName, formula, ductSegment, none, ductFitting, none);
+    ApplyIfcFlowElementMapping(list, Kinds::CableCarrierPlaceholder::kName, formula, none, none, none, none);
     for (const DeviceRow& row : kDevices) ApplyIfcDeviceMapping(list, row.objectType, TypeText(row.table));
     for (const PanelRow& row : kPanels)
         ApplyIfcTerminalMapping(list, row.objectType, TypeText(row.table), "USERDEFINED", row.function);
-    ApplyIfcEquipmentMapping(list, "NK_DuctAccessory", "IfcFlowController");
-    ApplyIfcEquipmentMapping(list, "NK_PipeAccessory", "IfcFlowController");
+    ApplyIfcEquipmentMapping(list, Kinds::DuctAccessory::kName, "IfcFlowController");
+    ApplyIfcEquipmentMapping(list, Kinds::PipeAccessory::kName, "IfcFlowController");
     AddRadiatorMapping(list);
     AddAirTerminalMapping(list);
-    ApplyIfcEquipmentMapping(list, "NK_PlumbingFixture", "IfcFlowStorageDevice");
-    ApplyIfcEquipmentMapping(list, "NK_MechanicalEquipment", "IfcDistributionFlowElement");
+    ApplyIfcEquipmentMapping(list, Kinds::PlumbingFixture::kName, "IfcFlowStorageDevice");
+    ApplyIfcEquipmentMapping(list, Kinds::MechanicalEquipment::kName, "IfcDistributionFlowElement");
     return list;
 }
 

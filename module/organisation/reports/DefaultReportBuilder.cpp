@@ -6,6 +6,12 @@
 
 #include "Filing.h"
 #include "core/host/UndoScope.h"
+#include "core/kinds/Components.h"
+#include "core/kinds/Electrical.h"
+#include "core/kinds/Equipment.h"
+#include "core/kinds/Placeholders.h"
+#include "core/kinds/Symbols.h"
+#include "core/kinds/Voids.h"
 #include "organisation/reports/ReportColumnSets.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/SDKLayer.h"
@@ -25,36 +31,36 @@ struct ReportType {
 // In the order the worksheets are made; names and tables as they stand,
 // capitals and all.
 constexpr ReportType kReportTypes[] = {
-    {"NK_PipeComponent", "PipeComponent", &AddRoutedComponentReport},
-    {"NK_DuctComponent", "DuctComponent", &AddRoutedComponentReport},
-    {"NK_CablecarrierComponent", "CableCarrierComponent", &AddRoutedComponentReport},
-    {"NK_PipePlaceholder", "PipePlaceHolder", &AddRoutedComponentReport},
-    {"NK_DuctPlaceholder", "DuctPlaceHolder", &AddRoutedComponentReport},
-    {"NK_CablecarrierPlaceholder", "CableCarrierPlaceholder", &AddRoutedComponentReport},
-    {"NK_ElectricalSwitch", "ElectricalDevices/ElectricalSwitch", &AddElectricalDeviceReport},
-    {"NK_CommunicationDevice", "ElectricalDevices/CommunicationDevice", &AddElectricalDeviceReport},
-    {"NK_DataDevice", "ElectricalDevices/DataDevice", &AddElectricalDeviceReport},
-    {"NK_ElectricalFixture", "ElectricalDevices/ElectricalFixture", &AddElectricalDeviceReport},
-    {"NK_ElectricalDevice", "ElectricalDevices/ElectricalDevice", &AddElectricalDeviceReport},
-    {"NK_FireAlarmDevice", "ElectricalDevices/FireAlarmDevice", &AddElectricalDeviceReport},
-    {"NK_LightingFixture", "ElectricalDevices/LightingFixture", &AddElectricalDeviceReport},
-    {"NK_NurseCallDevice", "ElectricalDevices/NurseCallDevice", &AddElectricalDeviceReport},
-    {"NK_SecurityDevice", "ElectricalDevices/SecurityDevice", &AddElectricalDeviceReport},
-    {"NK_TelephoneDevice", "ElectricalDevices/TelephoneDevice", &AddElectricalDeviceReport},
-    {"NK_Junctionbox", "ElectricalDevices/JunctionBox", &AddElectricalDeviceReport},
-    {"NK_DataSwitch", "ElectricalDevices/DataSwitch", &AddElectricalDeviceReport},
-    {"NK_BranchPanel", "ElectricalDevices/BranchPanel", &AddElectricalDeviceReport},
-    {"NK_SwitchBoard", "ElectricalDevices/SwitchBoard", &AddElectricalDeviceReport},
-    {"NK_DataPanel", "ElectricalDevices/DataPanel", &AddElectricalDeviceReport},
-    {"NK_DuctAccessory", "Accessories/DuctAccessory", &AddEquipmentReport},
-    {"NK_PipeAccessory", "Accessories/PipeAccessory", &AddEquipmentReport},
-    {"NK_PlumbingFixture", "Accessories/PlumbingFixture", &AddEquipmentReport},
-    {"NK_MechanicalEquipment", "Accessories/MechanicalEquipment", &AddEquipmentReport},
-    {"NK_Void", "ProvisionForVoids", &AddOwnColumnsReport},
-    {"NK_SymbolObject", "SymbolObject", &AddOwnColumnsReport},
-    {"NK_Radiator", "Radiator", &AddOwnColumnsReport},
-    {"NK_Insulation", "InsulationObject", &AddInsulationReport},
-    {"NK_Lining", "LiningObject", &AddInsulationReport},
+    {Kinds::PipeComponent::kName, "PipeComponent", &AddRoutedComponentReport},
+    {Kinds::DuctComponent::kName, "DuctComponent", &AddRoutedComponentReport},
+    {Kinds::CableCarrierComponent::kName, "CableCarrierComponent", &AddRoutedComponentReport},
+    {Kinds::PipePlaceholder::kName, "PipePlaceHolder", &AddRoutedComponentReport},
+    {Kinds::DuctPlaceholder::kName, "DuctPlaceHolder", &AddRoutedComponentReport},
+    {Kinds::CableCarrierPlaceholder::kName, "CableCarrierPlaceholder", &AddRoutedComponentReport},
+    {Kinds::ElectricalSwitch::kName, "ElectricalDevices/ElectricalSwitch", &AddElectricalDeviceReport},
+    {Kinds::CommunicationDevice::kName, "ElectricalDevices/CommunicationDevice", &AddElectricalDeviceReport},
+    {Kinds::DataDevice::kName, "ElectricalDevices/DataDevice", &AddElectricalDeviceReport},
+    {Kinds::ElectricalFixture::kName, "ElectricalDevices/ElectricalFixture", &AddElectricalDeviceReport},
+    {Kinds::ElectricalDevice::kName, "ElectricalDevices/ElectricalDevice", &AddElectricalDeviceReport},
+    {Kinds::FireAlarmDevice::kName, "ElectricalDevices/FireAlarmDevice", &AddElectricalDeviceReport},
+    {Kinds::LightingFixture::kName, "ElectricalDevices/LightingFixture", &AddElectricalDeviceReport},
+    {Kinds::NurseCallDevice::kName, "ElectricalDevices/NurseCallDevice", &AddElectricalDeviceReport},
+    {Kinds::SecurityDevice::kName, "ElectricalDevices/SecurityDevice", &AddElectricalDeviceReport},
+    {Kinds::TelephoneDevice::kName, "ElectricalDevices/TelephoneDevice", &AddElectricalDeviceReport},
+    {Kinds::JunctionBox::kName, "ElectricalDevices/JunctionBox", &AddElectricalDeviceReport},
+    {Kinds::DataSwitch::kName, "ElectricalDevices/DataSwitch", &AddElectricalDeviceReport},
+    {Kinds::BranchPanel::kName, "ElectricalDevices/BranchPanel", &AddElectricalDeviceReport},
+    {Kinds::SwitchBoard::kName, "ElectricalDevices/SwitchBoard", &AddElectricalDeviceReport},
+    {Kinds::DataPanel::kName, "ElectricalDevices/DataPanel", &AddElectricalDeviceReport},
+    {Kinds::DuctAccessory::kName, "Accessories/DuctAccessory", &AddEquipmentReport},
+    {Kinds::PipeAccessory::kName, "Accessories/PipeAccessory", &AddEquipmentReport},
+    {Kinds::PlumbingFixture::kName, "Accessories/PlumbingFixture", &AddEquipmentReport},
+    {Kinds::MechanicalEquipment::kName, "Accessories/MechanicalEquipment", &AddEquipmentReport},
+    {Kinds::Void::kName, "ProvisionForVoids", &AddOwnColumnsReport},
+    {Kinds::SymbolObject::kName, "SymbolObject", &AddOwnColumnsReport},
+    {Kinds::Radiator::kName, "Radiator", &AddOwnColumnsReport},
+    {Kinds::Insulation::kName, "InsulationObject", &AddInsulationReport},
+    {Kinds::Lining::kName, "LiningObject", &AddInsulationReport},
 };
 
 // The worksheet of that name; null for none or another kind of object.

@@ -2,6 +2,13 @@
 
 #include <initializer_list>
 
+#include "core/kinds/Components.h"
+#include "core/kinds/Electrical.h"
+#include "core/kinds/Equipment.h"
+#include "core/kinds/Placeholders.h"
+#include "core/kinds/Symbols.h"
+#include "core/kinds/Voids.h"
+
 namespace Norvaskel {
 namespace {
 
@@ -55,7 +62,7 @@ TXString PlacedObjectCriteria(const TXString& universalName) {
 void AddRoutedComponentReport(ReportList& reports, const TXString& localizedName, const TXString& universalName) {
     ReportDefinition report = StartReport(localizedName, RoutedComponentCriteria(universalName));
     AddColumn(report, universalName, {"Material", "Material"});
-    if (IsOneOf(universalName, {"NK_CableCarrierComponent", "NK_CableCarrierPlaceholder"}))
+    if (IsOneOf(universalName, {Kinds::CableCarrierComponent::kName, Kinds::CableCarrierPlaceholder::kName}))
         AddColumn(report, universalName, {"Type", "Type"});
     for (const ColumnSpec& column : {ColumnSpec{"Component", "ComponentType"}, ColumnSpec{"Family", "strFamily"},
                                      ColumnSpec{"FamilyType", "strFamilyType"}, ColumnSpec{"Shape", "Shape"},
@@ -66,11 +73,11 @@ void AddRoutedComponentReport(ReportList& reports, const TXString& localizedName
 
 void AddElectricalDeviceReport(ReportList& reports, const TXString& localizedName, const TXString& universalName) {
     ReportDefinition report = StartReport(localizedName, PlacedObjectCriteria(universalName));
-    if (IsOneOf(universalName, {"NK_ElectricalSwitch"})) {
+    if (IsOneOf(universalName, {Kinds::ElectricalSwitch::kName})) {
         AddColumn(report, universalName, {"Type", "Type"});
         AddColumn(report, universalName, {"User defined type", "CustomType"});
     }
-    if (IsOneOf(universalName, {"NK_SwitchBoard", "NK_BranchPanel"}))
+    if (IsOneOf(universalName, {Kinds::SwitchBoard::kName, Kinds::BranchPanel::kName}))
         AddColumn(report, universalName, {"Distribution System", "DistributionSystem"});
     for (const ColumnSpec& column :
          {ColumnSpec{"Name", "Name"}, ColumnSpec{"Description", "Description"},
@@ -81,8 +88,8 @@ void AddElectricalDeviceReport(ReportList& reports, const TXString& localizedNam
 
 void AddEquipmentReport(ReportList& reports, const TXString& localizedName, const TXString& universalName) {
     ReportDefinition report = StartReport(localizedName, PlacedObjectCriteria(universalName));
-    if (IsOneOf(universalName, {"NK_PlumbingFixture"})) AddColumn(report, universalName, {"Type", "Type"});
-    if (IsOneOf(universalName, {"NK_PlumbingFixture", "NK_MechanicalEquipment"}))
+    if (IsOneOf(universalName, {Kinds::PlumbingFixture::kName})) AddColumn(report, universalName, {"Type", "Type"});
+    if (IsOneOf(universalName, {Kinds::PlumbingFixture::kName, Kinds::MechanicalEquipment::kName}))
         AddColumn(report, universalName, {"User defined type", "CustomType"});
     AddColumns(report, universalName, {"Name", "Description", "Symbol"});
     reports.push_back(std::move(report));
@@ -98,15 +105,15 @@ void AddInsulationReport(ReportList& reports, const TXString& localizedName, con
 
 void AddOwnColumnsReport(ReportList& reports, const TXString& localizedName, const TXString& universalName) {
     ReportDefinition report = StartReport(localizedName, PlacedObjectCriteria(universalName));
-    if (universalName == "NK_Void") {
+    if (universalName == Kinds::Void::kName) {
         AddColumn(report, universalName, {"ID", "strID"});
         AddColumns(report, universalName,
                    {"Discipline", "Status", "Length", "Shape", "GrossWidth", "GrossHeight", "NetWidth", "NetHeight"});
-    } else if (universalName == "NK_SymbolObject") {
+    } else if (universalName == Kinds::SymbolObject::kName) {
         AddColumns(report, universalName,
                    {"CustomField1", "CustomField2", "Reference", "ReferenceSymbol", "LabelSymbol", "Space_Building",
                     "Space_RoomName", "Space_RoomNumber", "Poly_Name"});
-    } else if (universalName == "NK_Radiator") {
+    } else if (universalName == Kinds::Radiator::kName) {
         AddColumns(report, universalName,
                    {"Number", "Type", "Brand", "Model", "SubModel", "ModelThermalPower", "ThermalPower_Request",
                     "ThermalPower_Balance", "ModelLength", "ModelWidth", "ModelHeight", "InSpace_Building",

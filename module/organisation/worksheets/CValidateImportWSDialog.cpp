@@ -29,7 +29,8 @@ TXString Text(const char* key) { return TXString::LoadLocalized(kTable, key); }
 // A value shown by the column's field type; an empty value shows as the
 // type's zero.
 TXString ShownText(const WorksheetColumn& column, const WorksheetValue& value, bool document) {
-    switch (column.fieldTypeCode) {
+    // A column of no field shows its text.
+    switch (column.fieldType.value_or(RVFieldType::kText)) {
         case 1: {
             const auto* integer = std::get_if<int32_t>(&value);
             return TXString::FromInteger(integer ? *integer : 0);
@@ -55,7 +56,7 @@ TXString ShownText(const WorksheetColumn& column, const WorksheetValue& value, b
     }
     const auto* text = std::get_if<TXString>(&value);
     if (!text) return {};
-    if (document && column.fieldTypeCode == RVFieldType::kPopup)
+    if (document && column.fieldType == RVFieldType::kPopup)
         for (const RVParameterChoice& choice : column.popupChoices)
             if (choice.value.EqualNoCase(*text)) return choice.text;
     return *text;

@@ -22,7 +22,7 @@ ImportRow ReadObjectRow(const WorksheetBlock& block, const SheetGrid& sheet, int
     values.cells.reserve(block.columns.size());
     for (const auto& [number, column] : block.columns) {
         const SheetCell& cell = sheet.At(row, number);
-        const WorksheetValueClass valueClass = ValueClassOf(column.fieldTypeCode);
+        const WorksheetValueClass valueClass = ValueClassOf(column.fieldType);
         const char* fault = SheetCellFault(cell, valueClass);
         if (fault && refusal.IsEmpty() && !column.isIndex && !column.recordFormatName.IsEmpty())
             refusal = sheet.name + TXString("!" + SheetCellName(row, number) + ": ") +
@@ -99,10 +99,13 @@ bool ReadBlockHeader(WorksheetBlock& block, const SheetGrid& sheet, int32_t& row
         }
         ParseColumnFormula(column);
         if (row + 1 < sheet.rows) {
-            int32_t named = WorksheetFieldType::kNone;
-            const bool known = GetFieldTypeCode(sheet.At(row + 1, i).text, named);
-            // Only a type row that names a type can disagree with the format.
-            if (known && column.fieldTypeCode != WorksheetFieldType::kFunction && column.fieldTypeCode != named)
+            const TXString& typeName = sheet.At(row + 1, i).text;
+            int32_t named = RVFieldType::kText;
+            const bool namesFunction = typeName.EqualNoCase(kFunctionTypeName);
+            const bool namesField = !namesFunction && GetFieldTypeCode(typeName, named);
+            // Only a type row that names a type can disagree with the format;
+            // a function's column takes what the worksheet works out.
+            if (!column.isFunction && (namesFunction || (namesField && column.fieldType != named)))
                 column.typeMismatch = true;
         }
         block.columns[static_cast<int16_t>(i)] = std::move(column);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "organisation/worksheets/SheetBlockReader.h"
 #include "rvfc/RVObject.h"
@@ -14,7 +15,7 @@ namespace {
 using RVFC::RVObjects::RVObject;
 using RVFC::RVObjects::RVRecordObj;
 
-bool IsPopupText(int32_t fieldType) {
+bool IsPopupText(std::optional<int32_t> fieldType) {
     return fieldType == RVFieldType::kText || fieldType == RVFieldType::kPopup || fieldType == RVFieldType::kHiddenText;
 }
 
@@ -123,7 +124,7 @@ void WorksheetImport::Compare(WorksheetBlock& block) {
             }
             const FieldUnitConversion& unit = m_units.Get(column.recordFormatName, column.fieldName);
             const TXString& field = column.fieldName;
-            switch (ValueClassOf(column.fieldTypeCode)) {
+            switch (ValueClassOf(column.fieldType)) {
                 case WorksheetValueClass::kInteger: {
                     const int32_t stored = SheetNumberToInteger(unit.ToShown(record.GetFieldInt(field)));
                     cell.storedValue = stored;
@@ -149,7 +150,7 @@ void WorksheetImport::Compare(WorksheetBlock& block) {
                     const TXString stored = record.GetFieldText(field);
                     cell.storedValue = stored;
                     const auto* sheet = std::get_if<TXString>(&cell.sheetValue);
-                    const TXString& compared = IsPopupText(column.fieldTypeCode) ? ChoiceText(column, stored) : stored;
+                    const TXString& compared = IsPopupText(column.fieldType) ? ChoiceText(column, stored) : stored;
                     cell.changed = sheet && !sheet->EqualNoCase(compared);
                     break;
                 }
@@ -187,8 +188,7 @@ int32_t WorksheetImport::Apply(const WorksheetBlock& block, bool recalculate) {
             else if (const auto* real = std::get_if<double>(&cell.sheetValue))
                 written = record.SetFieldReal(c.fieldName, unit.ToStored(*real));
             else if (const auto* text = std::get_if<TXString>(&cell.sheetValue))
-                written =
-                    record.SetFieldText(c.fieldName, IsPopupText(c.fieldTypeCode) ? ChoiceValue(c, *text) : *text);
+                written = record.SetFieldText(c.fieldName, IsPopupText(c.fieldType) ? ChoiceValue(c, *text) : *text);
             if (!written) ++refused;
         }
     }

@@ -46,7 +46,6 @@ constexpr FieldTypeName kFieldTypeNames[] = {
     {28, "kFieldColor"},
     {29, "kFieldTexture"},
     {30, "kFieldSymDef"},
-    {WorksheetFieldType::kFunction, "kFunction"},
 };
 
 TXString Without(const TXString& text, char drop) {
@@ -110,7 +109,9 @@ bool BeforeColumn(const ImportCells::Entry& entry, int16_t column) { return entr
 
 }  // namespace
 
-WorksheetValueClass ValueClassOf(int32_t code) { return FieldValueClassOf(code).value_or(FieldValueClass::kText); }
+WorksheetValueClass ValueClassOf(std::optional<int32_t> fieldType) {
+    return (fieldType ? FieldValueClassOf(*fieldType) : std::nullopt).value_or(FieldValueClass::kText);
+}
 
 bool GetFieldTypeName(int32_t code, TXString& name) {
     for (const FieldTypeName& row : kFieldTypeNames)
@@ -128,6 +129,14 @@ bool GetFieldTypeCode(const TXString& name, int32_t& code) {
             return true;
         }
     return false;
+}
+
+bool GetColumnTypeName(const WorksheetColumn& column, TXString& name) {
+    if (column.isFunction) {
+        name = kFunctionTypeName;
+        return true;
+    }
+    return column.fieldType && GetFieldTypeName(*column.fieldType, name);
 }
 
 bool WorksheetBlock::HasSummary() const {
@@ -156,7 +165,8 @@ void WorksheetBlock::Reset() {
 
 bool ParseColumnFormula(WorksheetColumn& column) {
     const std::string& formula = column.formula.str();
-    column.fieldTypeCode = WorksheetFieldType::kNone;
+    column.fieldType.reset();
+    column.isFunction = false;
     if (formula.rfind("='", 0) == 0) {
         const std::vector<TXString> parts = FormulaNames(column.formula);
         if (parts.size() != 2) return false;
@@ -174,7 +184,7 @@ bool ParseColumnFormula(WorksheetColumn& column) {
         const TXString fieldName = fields.GetFieldName(index);
         column.recordFormatName = formatName;
         column.fieldName = fieldName;
-        column.fieldTypeCode = fields.GetFieldType(index);
+        column.fieldType = fields.GetFieldType(index);
         column.fieldDisplayName = fieldName;
         if (fields.IsParametricFormat()) {
             IExtensionParametric* extension = nullptr;
@@ -192,17 +202,17 @@ bool ParseColumnFormula(WorksheetColumn& column) {
                                 dynamic_cast<IParametricEventSink*>(extension->GetProvider(IParametricEventSink::kID))))
                           : nullptr;
             if (sink && !sink->AllowWorksheetEdit(fieldName)) column.readOnly = true;
-            if (column.fieldTypeCode == RVFieldType::kPopup && entry)
+            if (column.fieldType == RVFieldType::kPopup && entry)
                 column.popupChoices = ChoicesOf(extension, entry->choiceSet);
         }
         return true;
     }
     if (formula.rfind("=RUN", 0) == 0) {
         column.readOnly = true;
-        column.fieldTypeCode = RVFieldType::kInteger;
+        column.fieldType = RVFieldType::kInteger;
     } else if (!formula.empty() && formula.front() == '=') {
         column.readOnly = true;
-        column.fieldTypeCode = WorksheetFieldType::kFunction;
+        column.isFunction = true;
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -20,11 +21,8 @@ namespace Norvaskel {
 // the object's internal index there.
 inline constexpr const char* kIndexFormula = "=RUNSCRIPT(120; 'Norvaskel/NK_GetInternalIndex.vs')";
 
-// Field type codes besides the host's field kinds.
-namespace WorksheetFieldType {
-constexpr int32_t kNone = -1;      // no field was found
-constexpr int32_t kFunction = -2;  // the formula is a function
-}  // namespace WorksheetFieldType
+// The type row's name of a column whose formula is a function.
+inline constexpr const char* kFunctionTypeName = "kFunction";
 
 struct WorksheetColumn {
     TXString formula;
@@ -33,7 +31,10 @@ struct WorksheetColumn {
     TXString fieldName;
     TXString fieldDisplayName;
     std::vector<RVParameterChoice> popupChoices;  // fields of type 8 only
-    int32_t fieldTypeCode = WorksheetFieldType::kNone;
+    // The host's field type of the field the formula names (an integer for
+    // the index a script writes); none when it names no field.
+    std::optional<int32_t> fieldType;
+    bool isFunction = false;  // the formula is a function the worksheet works out
     bool isIndex = false;
     bool readOnly = false;
     bool changed = false;
@@ -84,14 +85,17 @@ struct ImportRow {
 };
 
 // How a field type's values are read and written; a code of no field kind,
-// and the function and unknown codes, as text.
+// and no field, as text.
 using WorksheetValueClass = FieldValueClass;
-WorksheetValueClass ValueClassOf(int32_t fieldTypeCode);
+WorksheetValueClass ValueClassOf(std::optional<int32_t> fieldType);
 
-// The names of the type row. False when the code or name has none; names
-// compare ignoring case.
+// The names of the type row for the host's field types. False when the code
+// or name has none; names compare ignoring case.
 bool GetFieldTypeName(int32_t code, TXString& name);
 bool GetFieldTypeCode(const TXString& name, int32_t& code);
+// The name the type row gives the column: kFunctionTypeName for a function,
+// its field type's name for a field; false when it has none.
+bool GetColumnTypeName(const WorksheetColumn& column, TXString& name);
 
 struct WorksheetBlock {
     // Export: worksheet column c is number c-1; import: sheet column l is l.

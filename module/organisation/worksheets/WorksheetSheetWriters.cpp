@@ -48,7 +48,7 @@ bool WriteBlockHeaderRows(const WorksheetBlock& block, HostWorkbookSheet& sheet,
     ++row;
     for (const auto& [column, entry] : block.columns) {
         TXString name;
-        if (GetFieldTypeName(entry.fieldTypeCode, name)) sheet.SetCellText(static_cast<int16_t>(row), column, name);
+        if (GetColumnTypeName(entry, name)) sheet.SetCellText(static_cast<int16_t>(row), column, name);
         Fill(sheet, row, column, fills.header);
     }
     ++row;
@@ -68,7 +68,7 @@ bool WriteBlockObjectRows(const WorksheetBlock& block, HostWorkbookSheet& sheet,
             const int32_t column = number + 1;  // the worksheet's column
             double value = 0;
             TXString text;
-            if (entry.fieldTypeCode == RVFieldType::kBoolean && !block.booleansAsInteger) {
+            if (entry.fieldType == RVFieldType::kBoolean && !block.booleansAsInteger) {
                 const bool isTrue =
                     sdk->GetWorksheetSubrowCellValue(block.worksheet, block.headerRow, subrow, column, value) &&
                     value == 1;

@@ -116,7 +116,7 @@ int32_t CMEPSystemToolDef_EventSink::MaxComponents() const {
 // devices only.
 bool CMEPSystemToolDef_EventSink::HasFreeConnector(RVHandle object) const {
     int32_t kind = 0;
-    if (!GetEquipmentKind(object, kind) && GetElectricalDeviceType(object) == 0) return false;
+    if (!GetEquipmentKind(object, kind) && GetElectricalDeviceType(object) == ElectricalDeviceType::kNone) return false;
     std::vector<RVHandle> connectors;
     RVMEPEquipmentObj(object).GetConnectorHandles(connectors, Discipline::kNone);
     RemoveHandlesOfOtherDiscipline(connectors, m_discipline);

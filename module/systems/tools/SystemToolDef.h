@@ -14,6 +14,6 @@ public:
 };
 
 template <RVGUID id, UniversalName universalName, Discipline discipline>
-using SystemToolDef = OneClickTool<id, universalName, SystemTool_EventSink<discipline>, 0>;
+using SystemToolDef = OneClickTool<ToolIdentity<id, universalName, 0>, SystemTool_EventSink<discipline>>;
 
 }  // namespace Norvaskel

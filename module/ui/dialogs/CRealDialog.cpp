@@ -23,7 +23,7 @@ void CRealDialog::OnDefaultButton() {
     m_value = m_valueField.GetValue(m_valueKind);
 }
 
-std::optional<double> AskRealNumber(const TXString& caption, double prefilled, NumberKind kind) {
+std::optional<double> DialogNumberQuestion::Ask(const TXString& caption, double prefilled, NumberKind kind) const {
     CRealDialog dialog(caption, prefilled, static_cast<int32_t>(kind));
     if (dialog.RunDialog({}) != RVDialogEvent::kOK) return std::nullopt;
     return dialog.GetValue();

@@ -30,7 +30,12 @@ private:
     int32_t m_valueKind;
 };
 
-// The model's number questions, answered in this dialog.
-std::optional<double> AskRealNumber(const TXString& caption, double prefilled, Norvaskel::NumberKind kind);
+// The model's number questions, answered in this dialog: what a pane or a
+// tool hands the model for an edit that may need a number.
+class DialogNumberQuestion final : public Norvaskel::NumberQuestion {
+public:
+    [[nodiscard]] std::optional<double> Ask(const TXString& caption, double prefilled,
+                                            Norvaskel::NumberKind kind) const override;
+};
 
 }  // namespace RVFC::RVUI

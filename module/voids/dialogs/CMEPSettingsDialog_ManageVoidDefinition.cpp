@@ -5,6 +5,7 @@
 
 #include "core/host/IfcData.h"
 #include "core/host/RecordOperations.h"
+#include "core/kinds/Voids.h"
 #include "rvfc/RVCOMPtr.h"
 #include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/SDKLayer.h"
@@ -23,7 +24,6 @@ using Dialog = CMEPSettingsDialog_ManageVoidDefinition;
 
 namespace {
 
-constexpr const char* kVoidObjectName = "NK_Void";
 constexpr const char* kWallName = "Wall";
 constexpr const char* kIfcEntityObject = "IFCEntity";
 constexpr const char* kIfcTypeField = "ifctypestring";
@@ -182,7 +182,7 @@ void CMEPSettingsDialog_ManageVoidDefinition::FillChoices(int32_t itemId) {
 void CMEPSettingsDialog_ManageVoidDefinition::FillObjectChoices() {
     m_objectChoices.clear();
     for (const auto& [name, display] : ListRecordFormats(false, true, true))
-        if (!name.EqualNoCase(kVoidObjectName)) m_objectChoices.push_back({name, display});
+        if (!name.EqualNoCase(Kinds::Void::kName)) m_objectChoices.push_back({name, display});
     m_objectChoices.push_back({kWallName, Voids("Object_Wall")});
     std::stable_sort(m_objectChoices.begin(), m_objectChoices.end(), CompareChoiceDisplayNoCase);
     ShowChoices(m_objectChoice, m_objectChoices, m_definition.objectName);

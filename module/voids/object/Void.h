@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "core/kinds/Voids.h"
 #include "rvfc/RVExtension.h"
 #include "voids/object/CProviderSelectSimilar_VoidObject.h"
 #include "voids/object/CProviderShapePane_VoidObject.h"
@@ -9,13 +10,14 @@
 
 namespace Norvaskel {
 
-// Parametric object "NK_Void": the provision for an opening where a run
+// The void's extension: the provision for an opening where a run
 // crosses a wall, a slab or another host. It has no tool of its own.
 class Void : public RVFC::RVExtensionParametric {
 public:
-    static constexpr RVGUID kID = RVGUID::Parse("{7FDD5002-299A-4113-82C6-AD4161CBAFB6}");
+    static constexpr RVGUID kID = Kinds::Void::kID;
 
-    explicit Void(HostCallback* callback) : RVExtensionParametric(callback, "NK_Void", 1, VoidTables()) {}
+    explicit Void(HostCallback* callback)
+        : RVExtensionParametric(callback, Kinds::Void::kName, Kinds::Void::kVersion, VoidTables()) {}
 
     // The event sink, and the Object Info pane and select-similar providers,
     // each made on its first request.

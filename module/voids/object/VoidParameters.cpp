@@ -1,35 +1,40 @@
 #include "voids/object/VoidParameters.h"
 
+#include "core/records/SharedParams.h"
+#include "model/voids/VoidParams.h"
+#include "shared/ParameterRows.h"
+
 namespace Norvaskel {
 namespace {
 
 using namespace RVParameterType;
+using ParameterTables::Parameter;
 
 constexpr RVParametricDefinition kDefinition{
     "ProvisionForVoids", "localized_name", RVObjectKind::kPathBased, {1, 1, 0, 0, 0, 0}};
 
-constexpr RVParameterEntry kParameters[] = {
-    {"Class", "Global", "param_Class", "", "", kClass, 0},
-    {"ID", "Global", "param_ID", "-1", "-1", kInteger, 0},
-    {"strID", "Global", "param_ID", "-1", "-1", kText, 0},
-    {"Discipline", "Global", "param_Discipline", "0", "0", kPopup, 130},
-    {"CustomSettings", "Global", "param_CustomSettings", "0", "0", kBoolean, 0},
-    {"__Host", "Global", "param_Host", "-1", "-1", kInteger, 0},
-    {"__Source", "Global", "param_Source", "-1", "-1", kInteger, 0},
-    {"__Clipper", "Global", "param_Clip", "-1", "-1", kInteger, 0},
-    {"Status", "Global", "param_Status", "0", "0", kPopup, 129},
-    {"__PrevStatus", "Global", "param_Status", "0", "0", kPopup, 129},
-    {"Length", "Global", "param_Length", "0", "0", kLength, 0},
-    {"CustomDimensions", "Global", "param_CustomDimensions", "0", "0", kBoolean, 0},
-    {"Shape", "Global", "param_Shape", "-1", "-1", kPopup, 128},
-    {"GrossWidth", "Global", "param_Width", "0", "0", kLength, 0},
-    {"GrossHeight", "Global", "param_Height", "0", "0", kLength, 0},
-    {"NetWidth", "Global", "param_Width", "0", "0", kLength, 0},
-    {"NetHeight", "Global", "param_Height", "0", "0", kLength, 0},
-    {"__DocumentIdentifier", "Global", "param_DoNotChange", "2023.04.01", "2023.04.01", kText, 0},
-    {"__Version", "Global", "param_DoNotChange", "2023.04.01", "2023.04.01", kText, 0},
-    {"", "", "", "", "", 0, 0},
+constexpr Parameter kParameters[] = {
+    {SharedParam::kClass, "Global", "param_Class", "", kClass},
+    {SharedParam::kID, "Global", "param_ID", "-1", kInteger},
+    {VoidParam::kStrID, "Global", "param_ID", "-1", kText},
+    {VoidParam::kDiscipline, "Global", "param_Discipline", "0", kPopup, 130},
+    {VoidParam::kCustomSettings, "Global", "param_CustomSettings", "0", kBoolean},
+    {VoidParam::kHost, "Global", "param_Host", "-1", kInteger},
+    {VoidParam::kSource, "Global", "param_Source", "-1", kInteger},
+    {VoidParam::kClipper, "Global", "param_Clip", "-1", kInteger},
+    {VoidParam::kStatus, "Global", "param_Status", "0", kPopup, 129},
+    {VoidParam::kPrevStatus, "Global", "param_Status", "0", kPopup, 129},
+    {SharedParam::kLength, "Global", "param_Length", "0", kLength},
+    {VoidParam::kCustomDimensions, "Global", "param_CustomDimensions", "0", kBoolean},
+    {SharedParam::kShape, "Global", "param_Shape", "-1", kPopup, 128},
+    {VoidParam::kGrossWidth, "Global", "param_Width", "0", kLength},
+    {VoidParam::kGrossHeight, "Global", "param_Height", "0", kLength},
+    {VoidParam::kNetWidth, "Global", "param_Width", "0", kLength},
+    {VoidParam::kNetHeight, "Global", "param_Height", "0", kLength},
+    {VoidParam::kDocumentIdentifier, "Global", "param_DoNotChange", "2023.04.01", kText},
+    {SharedParam::kVersion, "Global", "param_DoNotChange", "2023.04.01", kText},
 };
+constexpr auto kEntries = ParameterTables::TableOf<kParameters>();
 
 constexpr RVChoiceEntry kChoices[] = {
     {128, "0", "Global", "choice_Round"},
@@ -48,7 +53,7 @@ constexpr RVChoiceEntry kChoices[] = {
 }  // namespace
 
 const RVParametricTables& VoidTables() {
-    static constexpr RVParametricTables kTables{&kDefinition, kParameters, kChoices};
+    static constexpr RVParametricTables kTables{&kDefinition, kEntries.data(), kChoices};
     return kTables;
 }
 

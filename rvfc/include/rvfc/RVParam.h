@@ -16,7 +16,8 @@ struct RVParam {
                       std::is_same_v<T, TXString>,
                   "a parameter holds an integer, a boolean, a real or a text");
     using Value = T;
-    const char* name;
+    // Fixed once made: a copy cannot be renamed.
+    const char* const name;
 };
 
 // Says at the call that a write may fail without harm (the object may lack
