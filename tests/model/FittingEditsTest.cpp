@@ -46,7 +46,7 @@ protected:
         EXPECT_NEAR(a.z, b.z, 1e-6);
     }
     // Asks as the Object Info pane does, in the number dialog.
-    const RVFC::RVUI::DialogNumberQuestion numberDialog;
+    const RVFC::RVUI::DialogNumberQuestion numberDialog{};
     // Runs the edit as one command step, as the Object Info pane does.
     template <class Edit>
     bool InStep(Edit edit) {

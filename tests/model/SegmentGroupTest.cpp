@@ -59,7 +59,7 @@ protected:
     }
     std::vector<RVHandle> Segments(RVHandle group) { return Members(group, RVObjectType::kParametric); }
     // Asks as the Object Info pane does, in the number dialog.
-    const RVFC::RVUI::DialogNumberQuestion numberDialog;
+    const RVFC::RVUI::DialogNumberQuestion numberDialog{};
 };
 
 TEST_F(SegmentGroupTest, AGroupPlacesItsPiecesInsideItselfOnceHoweverOftenItIsRegenerated) {
