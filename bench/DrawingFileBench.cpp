@@ -12,7 +12,7 @@
 #include <string>
 
 #include "DocumentFile.h"
-#include "DuctDrawing.h"
+#include "DuctRunsDrawing.h"
 #include "Engine.h"
 #include "Growth.h"
 #include "TempFolder.h"
@@ -27,10 +27,11 @@ const std::filesystem::path& Drawing(int64_t components) {
     auto it = drawn.find(components);
     if (it == drawn.end()) {
         const std::filesystem::path file = kept.path() / ("ducts-" + std::to_string(components) + ".rvdoc");
-        {
-            DuctDrawing::SavedDrawing made(components);
-            if (made.made) std::filesystem::copy_file(made.drawing, file);
-        }
+        const TempFolder folder;
+        StandIn::Engine engine(DuctRuns::ConfigOver(folder));
+        DuctRuns::AddModule(engine);
+        std::string error;
+        if (DuctRuns::Draw(engine, components)) (void)engine.SaveDocument(file, error);
         it = drawn.emplace(components, file).first;
     }
     return it->second;
