@@ -18,8 +18,10 @@ using json = nlohmann::ordered_json;
 // time a member ends, which makes reading a long array quadratic.)
 class BoundedTreeBuilder {
 public:
-    // The tree is built in `root`, which the caller keeps.
-    explicit BoundedTreeBuilder(json& root) : m_root(root) {}
+    // The tree is built in `root`, which the caller keeps. The elements of
+    // the array the outermost object holds under `streamed` go to `take`.
+    explicit BoundedTreeBuilder(json& root, std::string_view streamed = {}, const JsonElementTaker* take = nullptr)
+        : m_root(root), m_streamedName(streamed), m_take(take) {}
 
     bool null() { return Put(nullptr); }
     bool boolean(bool value) { return Put(value); }
@@ -38,6 +40,8 @@ public:
     }
 
     bool TooDeep() const { return m_tooDeep; }
+    // Why the reading stopped other than for the text; empty when it did not.
+    const std::string& Refusal() const { return m_refusal; }
 
 private:
     // An object's members are kept in the order read; a key given again
@@ -54,7 +58,7 @@ private:
     template <class Value>
     bool Put(Value&& value) {
         Place(json(std::forward<Value>(value)));
-        return true;
+        return HandOver();
     }
     json* Place(json&& value) {
         if (m_open.empty()) {
@@ -72,22 +76,53 @@ private:
             return false;
         }
         json* opened = Place(json(type));
+        if (m_open.size() == 1 && m_streamedMember && type == json::value_t::array) {
+            m_streamed = opened;
+            m_streamedSeen = true;
+        }
         m_open.push_back({opened, nullptr});
         return true;
     }
     bool Close() {
+        // Once closed, the array may move as the outermost object grows.
+        if (m_open.back().value == m_streamed) m_streamed = nullptr;
         m_open.pop_back();
-        return true;
+        return HandOver();
+    }
+    // An element of the streamed array just read goes to the taker.
+    bool HandOver() {
+        if (!m_streamed || m_open.empty() || m_open.back().value != m_streamed) return true;
+        auto& elements = m_streamed->get_ref<json::array_t&>();
+        json element = std::move(elements.back());
+        elements.pop_back();
+        std::string why;
+        if ((*m_take)(std::move(element), why)) return true;
+        m_refusal = why.empty() ? "an element of \"" + std::string(m_streamedName) + "\" refused" : std::move(why);
+        return false;
     }
 
     json& m_root;
     std::vector<Level> m_open;  // the containers open, outermost first
     json* m_member = nullptr;   // where the value after a key goes
     bool m_tooDeep = false;
+    std::string_view m_streamedName;
+    const JsonElementTaker* m_take = nullptr;
+    bool m_streamedMember = false;  // the last key of the outermost object names the streamed array
+    json* m_streamed = nullptr;     // that array, while open
+    bool m_streamedSeen = false;
+    std::string m_refusal;
 };
 
 bool BoundedTreeBuilder::key(json::string_t& name) {
     Level& level = m_open.back();
+    if (m_take && m_open.size() == 1) {
+        m_streamedMember = name == m_streamedName;
+        // Its elements are gone: a second one could not replace them.
+        if (m_streamedMember && m_streamedSeen) {
+            m_refusal = "\"" + name + "\" given twice";
+            return false;
+        }
+    }
     auto& members = level.value->get_ref<json::object_t&>();
     if (!level.keys && members.size() < kScannedMembers) {
         m_member = &members[name];
@@ -119,6 +154,23 @@ nlohmann::ordered_json ParseBoundedJson(const std::string& text, std::string& er
     else
         return tree;
     return json(json::value_t::discarded);
+}
+
+bool ParseBoundedJson(std::istream& in, json& tree, std::string& error, std::string_view member,
+                      const JsonElementTaker& take) {
+    tree = json();
+    BoundedTreeBuilder builder(tree, member, &take);
+    const bool read = json::sax_parse(in, &builder);
+    if (builder.TooDeep())
+        error = "nested deeper than " + std::to_string(kMaxJsonLevels) + " levels";
+    else if (!builder.Refusal().empty())
+        error = builder.Refusal();
+    else if (!read)
+        error = "not readable as JSON";
+    else
+        return true;
+    tree = json();
+    return false;
 }
 
 }  // namespace StandIn

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -43,6 +42,19 @@ std::string SystemError(const std::string& what, const std::filesystem::path& pa
 
 void Check(bool condition, const std::string& what) {
     if (!condition) throw std::invalid_argument(what);
+}
+
+std::string Damaged(const std::string& why) { return "the file is damaged or incomplete (" + why + ")"; }
+
+void CheckKind(const json& j) {
+    Check(j.is_object() && j.value("kind", "") == kFileKind, "not a document file");
+    Check(IntegerFromJson<int>(j.at("version")) == kFileVersion, "unknown file version");
+}
+
+std::pair<ObjectId, ObjectData> ReadObject(const json& o) {
+    ObjectData data;
+    const ObjectId id = ObjectFromJson(o, data);
+    return {id, std::move(data)};
 }
 
 // No symbol definition may draw itself, directly or through the definitions
@@ -188,22 +200,28 @@ json DocumentFile::HeadToJson(const Document& doc) {
     return file;
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
 std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& error) {
+    ReadObjects objects;
+    try {
+        CheckKind(j);
+        for (const json& o : j.at("objects")) objects.push_back(ReadObject(o));
+    } catch (const std::exception& e) {
+        error = Damaged(e.what());
+        return nullptr;
+    }
+    return FromHead(j, std::move(objects), error);
+}
+
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
+std::unique_ptr<Document> DocumentFile::FromHead(const json& j, ReadObjects objects, std::string& error) {
     auto doc = std::make_unique<Document>();
     try {
-        Check(j.is_object() && j.value("kind", "") == kFileKind, "not a document file");
-        Check(IntegerFromJson<int>(j.at("version")) == kFileVersion, "unknown file version");
+        CheckKind(j);
         const json& d = j.at("document");
         // Every number is bounded by what the file holds before anything is
         // sized by it: slots by the objects listed, indices so that new
         // objects still get valid ones.
-        std::vector<std::pair<ObjectId, ObjectData>> objects;
-        for (const json& o : j.at("objects")) {
-            ObjectData data;
-            const ObjectId id = ObjectFromJson(o, data);
-            objects.emplace_back(id, std::move(data));
-        }
+        Check(j.at("objects").is_array(), "objects not a list");
         ObjectId highest = 0;
         for (const auto& [id, data] : objects) highest = std::max(highest, id);
         Check(highest <= kSlotAllowance + kSlotsPerObject * objects.size(),
@@ -340,7 +358,7 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
         }
         CheckDefinitionsDrawOthersOnly(*doc);
     } catch (const std::exception& e) {
-        error = std::string("the file is damaged or incomplete (") + e.what() + ")";
+        error = Damaged(e.what());
         return nullptr;
     }
     return doc;
@@ -383,20 +401,31 @@ std::unique_ptr<Document> DocumentFile::Open(const std::filesystem::path& path, 
         error = SystemError("Cannot open", path);
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
+    // The objects are read one at a time as the text goes by: neither the
+    // text nor the tree of a large drawing is ever held whole.
+    json head;
+    ReadObjects objects;
+    const JsonElementTaker take = [&head, &objects](json&& o, std::string& why) {
+        try {
+            // The kind comes first in every saved file: another file is
+            // refused before its objects are read.
+            if (objects.empty() && (head.contains("kind") || head.contains("version"))) CheckKind(head);
+            objects.push_back(ReadObject(o));
+            return true;
+        } catch (const std::exception& e) {
+            why = e.what();
+            return false;
+        }
+    };
+    std::string detail;
+    std::unique_ptr<Document> doc;
+    if (ParseBoundedJson(in, head, detail, "objects", take))
+        doc = FromHead(head, std::move(objects), detail);
+    else if (in.bad()) {
         error = SystemError("Cannot read", path);
         return nullptr;
-    }
-    std::string detail;
-    // The text goes once the tree is made, before the objects are.
-    const json parsed = ParseBoundedJson(std::move(text).str(), detail);
-    std::unique_ptr<Document> doc;
-    if (parsed.is_discarded())
-        detail = "the file is damaged or incomplete (" + detail + ")";
-    else
-        doc = FromJson(parsed, detail);
+    } else
+        detail = Damaged(detail);
     if (!doc) error = "Cannot open \"" + path.string() + "\": " + detail;
     return doc;
 }

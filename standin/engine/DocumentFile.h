@@ -15,6 +15,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Document.h"
 
@@ -32,8 +34,14 @@ public:
     static std::unique_ptr<Document> Open(const std::filesystem::path& path, std::string& error);
 
 private:
+    using ReadObjects = std::vector<std::pair<ObjectId, ObjectData>>;
+
     // ToJson without the objects, which saving writes one at a time.
     static nlohmann::ordered_json HeadToJson(const Document& doc);
+    // The document `head` describes, holding `objects`, read from its
+    // "objects" apart.
+    static std::unique_ptr<Document> FromHead(const nlohmann::ordered_json& head, ReadObjects objects,
+                                              std::string& error);
 };
 
 }  // namespace StandIn

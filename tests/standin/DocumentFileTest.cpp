@@ -483,6 +483,50 @@ TEST_F(DocumentFileTest, TheBoundedReaderReadsAsTheLibraryDoes) {
     }
 }
 
+// A document's objects are taken one at a time as they are read: the same
+// elements in their order, an empty list left in the tree, and a refusal
+// from the taker, a second list or a fault in the text stopping the reading.
+TEST_F(DocumentFileTest, TheStreamedArrayHandsOverEachElementAsItIsRead) {
+    const std::string text =
+        R"({"kind": "k", "objects": [{"a": [1, {"b": 2}]}, 3, [], "x"], "after": {"objects": [4]}})";
+    auto expected = nlohmann::ordered_json::parse(text);
+    std::vector<nlohmann::ordered_json> taken;
+    std::vector<bool> kindKnown;
+    nlohmann::ordered_json tree;
+    const JsonElementTaker take = [&](nlohmann::ordered_json&& element, std::string&) {
+        kindKnown.push_back(tree.contains("kind"));
+        taken.push_back(std::move(element));
+        return true;
+    };
+    std::string error;
+    std::istringstream in(text);
+    ASSERT_TRUE(ParseBoundedJson(in, tree, error, "objects", take)) << error;
+    EXPECT_EQ(taken, std::vector<nlohmann::ordered_json>(expected["objects"].begin(), expected["objects"].end()));
+    EXPECT_EQ(kindKnown, std::vector<bool>(4, true)) << "members before the list are in the tree";
+    expected["objects"] = nlohmann::ordered_json::array();
+    EXPECT_EQ(tree.dump(), expected.dump()) << "a list of the same name deeper down is kept";
+
+    const JsonElementTaker refuseSecond = [&](nlohmann::ordered_json&& element, std::string& why) {
+        taken.push_back(std::move(element));
+        why = "second refused";
+        return taken.size() < 2;
+    };
+    const std::pair<std::string, std::string> refused[] = {
+        {R"({"objects": [1, 2, 3]})", "second refused"},
+        {R"({"objects": [], "objects": []})", "\"objects\" given twice"},
+        {R"({"objects": [1, )", "not readable as JSON"},
+        {"{\"objects\": [" + Nested(kMaxJsonLevels) + "]}", "nested deeper than 64 levels"},
+    };
+    for (const auto& [bad, why] : refused) {
+        SCOPED_TRACE(bad.substr(0, 40));
+        taken.clear();
+        std::istringstream badIn(bad);
+        EXPECT_FALSE(ParseBoundedJson(badIn, tree, error, "objects", refuseSecond));
+        EXPECT_EQ(error, why);
+        EXPECT_TRUE(tree.is_null());
+    }
+}
+
 TEST_F(DocumentFileTest, WorkspaceFilesNestedBeyondTheBoundAreRefusedNamingTheFileAndTheBound) {
     const std::string deep = Nested(60000);
     for (const std::string& text : {deep, "{\"menus\": " + deep + ", \"tools\": []}"}) {
