@@ -59,13 +59,28 @@ bool ChangeDuctSetting(StandIn::Engine& engine) {
     return engine.Menus().Run("DuctingSettings") && engine.Dialogs().LastRun()->result == 1;
 }
 
-// An error text, empty when the recalculations from the `from`-th on ran
-// every duct component of the open drawing once and nothing twice.
-std::string RegeneratedOnce(StandIn::Engine& engine, size_t from) {
+// Where the recalculations and the module's regeneration requests of the
+// open drawing stand.
+struct RegenerationMark {
+    size_t runs = 0;
+    size_t requests = 0;
+};
+
+RegenerationMark MarkRegenerations(StandIn::Engine& engine) {
+    return {engine.Parametrics().Recalculations().size(), engine.Journal().Regenerations().size()};
+}
+
+// An error text, empty when since `from` every duct component of the open
+// drawing was asked to regenerate once and ran once, and nothing twice.
+std::string RegeneratedOnce(StandIn::Engine& engine, RegenerationMark from) {
     const std::vector<StandIn::ObjectId>& runs = engine.Parametrics().Recalculations();
+    const std::vector<StandIn::ObjectId>& requests = engine.Journal().Regenerations();
     std::unordered_map<StandIn::ObjectId, int> times;
-    for (size_t i = from; i < runs.size(); ++i)
+    for (size_t i = from.runs; i < runs.size(); ++i)
         if (++times[runs[i]] > 1) return "an object was regenerated twice";
+    std::unordered_map<StandIn::ObjectId, int> asked;
+    for (size_t i = from.requests; i < requests.size(); ++i)
+        if (++asked[requests[i]] > 1) return "an object was asked to regenerate twice";
     std::vector<RVHandle> components;
     for (RVHandle component : Norvaskel::CollectMEPComponentHandles(components, Norvaskel::Discipline::kDucting))
         if (!times.contains(engine.Resolve(component))) return "a duct component was not regenerated";
@@ -94,7 +109,7 @@ void BM_DuctSettingGesture(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
-        const size_t runs = engine->Parametrics().Recalculations().size();
+        const RegenerationMark runs = MarkRegenerations(*engine);
         const Clock::time_point opened = Clock::now();
         if (!ChangeDuctSetting(*engine)) {
             state.SkipWithError("the settings dialog was not confirmed");
@@ -137,7 +152,7 @@ void BM_DuctSettingRegeneration(benchmark::State& state) {
         state.PauseTiming();
         std::string error;
         const bool opened = engine->OpenDocument(drawing, error);
-        const size_t runs = engine->Parametrics().Recalculations().size();
+        const RegenerationMark runs = MarkRegenerations(*engine);
         state.ResumeTiming();
         if (!opened) {
             state.SkipWithError(error.c_str());
