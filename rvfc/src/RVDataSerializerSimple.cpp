@@ -16,6 +16,8 @@ namespace {
 constexpr std::array<uint8_t, 4> kMagic = {'R', 'V', 'D', 'S'};
 constexpr uint8_t kVersion = 1;
 enum Kind : uint8_t { kInt32 = 1, kInt16 = 2, kReal = 3, kBool = 4, kText = 5, kRaw8 = 6 };
+// Item, sub-item, index and kind, then a boolean's one byte.
+constexpr size_t kSmallestEntryBytes = 2 + 2 + 4 + 1 + 1;
 
 }  // namespace
 
@@ -65,6 +67,12 @@ void RVDataSerializerSimple::Settle() const {
         m_blocks.clear();
     }
     if (!m_blocks.empty() || m_values.empty()) return;
+    size_t blocks = 1;
+    for (size_t i = 1; i < m_values.size(); ++i)
+        if (std::get<0>(m_values[i].first) != std::get<0>(m_values[i - 1].first) ||
+            std::get<1>(m_values[i].first) != std::get<1>(m_values[i - 1].first))
+            ++blocks;
+    m_blocks.reserve(blocks);
     for (size_t i = 0; i < m_values.size(); ++i) {
         const auto& [item, subItem, index] = m_values[i].first;
         if (m_blocks.empty() || m_blocks.back().item != item || m_blocks.back().subItem != subItem)
@@ -185,6 +193,8 @@ bool RVDataSerializerSimple::FromBytes(const std::vector<uint8_t>& bytes) {
     if (!in.ReadBytes(magic.data(), magic.size()) || magic != kMagic || !in.Read(version) || version != kVersion ||
         !in.Read(count))
         return false;
+    // Sized by what the bytes can hold, not by the count they claim.
+    values.reserve(std::min<size_t>(count, bytes.size() / kSmallestEntryBytes));
     for (uint32_t n = 0; n < count; ++n) {
         int16_t item = 0, subItem = 0;
         uint32_t index = 0;

@@ -8,6 +8,7 @@
 // A position is its 1-based index triple (i, j, k); positions run with i
 // outermost and k fastest. Offsets are in the array's own frame.
 #include <array>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -44,7 +45,7 @@ struct GridIndex {
     int32_t i = 1;
     int32_t j = 1;
     int32_t k = 1;
-    friend bool operator==(const GridIndex&, const GridIndex&) = default;
+    friend auto operator<=>(const GridIndex&, const GridIndex&) = default;
 };
 
 struct GridIndexHash {

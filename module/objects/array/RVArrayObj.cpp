@@ -1,7 +1,7 @@
 #include "objects/array/RVArrayObj.h"
 
+#include <algorithm>
 #include <cmath>
-#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -226,15 +226,27 @@ int32_t RVArrayObj::Regenerate() {
     const RVHandle target = IsLayer(sdk->GetParentObject(array)) ? sdk->GetParentObject(array) : arrayLayer;
 
     const std::vector<RVHandle> members = GetMembers();
-    // The copies by grid position, each list in the order of the links; a
-    // copy whose position names no grid index serves none.
-    std::unordered_map<GridIndex, std::deque<RVHandle>, GridIndexHash> copies;
+    // The copies by grid position: each position's run of `linked`, in the
+    // order of the links, and the next copy of it not yet taken. A copy
+    // whose position names no grid index serves none.
+    std::vector<std::pair<GridIndex, RVHandle>> linked;
     std::vector<RVHandle> surplus;
     for (const MemberPosition& entry : ReadMemberPositions()) {
         if (const std::optional<GridIndex> index = ToGridIndex(entry.position))
-            copies[*index].push_back(entry.copy);
+            linked.emplace_back(*index, entry.copy);
         else
             surplus.push_back(entry.copy);
+    }
+    std::stable_sort(linked.begin(), linked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    struct Run {
+        size_t next = 0;
+        size_t end = 0;
+    };
+    std::unordered_map<GridIndex, Run, GridIndexHash> copies;
+    copies.reserve(m_positions.size());
+    for (size_t begin = 0, end = 0; begin < linked.size(); begin = end) {
+        while (end < linked.size() && linked[end].first == linked[begin].first) ++end;
+        copies.emplace(linked[begin].first, Run{begin, end});
     }
     std::unordered_set<GridIndex, GridIndexHash> exceptions;
     for (const RVPoint3D& exception : ReadExceptions())
@@ -253,9 +265,8 @@ int32_t RVArrayObj::Regenerate() {
         auto found = copies.find(position);
         for (RVHandle member : members) {
             RVHandle copy = nullptr;
-            if (found != copies.end() && !found->second.empty()) {
-                copy = found->second.front();
-                found->second.pop_front();
+            if (found != copies.end() && found->second.next < found->second.end) {
+                copy = linked[found->second.next++].second;
                 if (excepted) {
                     UnlinkArrayCopy(copy, array);
                     DeleteArrayCopy(copy);
@@ -297,7 +308,8 @@ int32_t RVArrayObj::Regenerate() {
 
     // Copies of positions that are gone, beyond the members at a position,
     // or holding no position.
-    for (const auto& [position, left] : copies) surplus.insert(surplus.end(), left.begin(), left.end());
+    for (const auto& [position, left] : copies)
+        for (size_t n = left.next; n < left.end; ++n) surplus.push_back(linked[n].second);
     for (RVHandle copy : surplus) {
         UnlinkArrayCopy(copy, array);
         DeleteArrayCopy(copy);
