@@ -51,9 +51,11 @@ void CheckKind(const json& j) {
     Check(IntegerFromJson<int>(j.at("version")) == kFileVersion, "unknown file version");
 }
 
-std::pair<ObjectId, ObjectData> ReadObject(const json& o) {
-    ObjectData data;
-    const ObjectId id = ObjectFromJson(o, data);
+// Each object is made where it stays: an object is large, and moving it as
+// the list grows would cost as much as reading it.
+std::pair<ObjectId, std::unique_ptr<ObjectData>> ReadObject(const json& o) {
+    auto data = std::make_unique<ObjectData>();
+    const ObjectId id = ObjectFromJson(o, *data);
     return {id, std::move(data)};
 }
 
@@ -237,13 +239,13 @@ std::unique_ptr<Document> DocumentFile::FromHead(const json& j, ReadObjects obje
 
         for (auto& [id, data] : objects) {
             Check(id >= 1 && !doc->m_slots[id], "bad or repeated object id");
-            Check(data.internalIndex > 0 && data.internalIndex < kInternalIndexLimit,
-                  "internal index " + std::to_string(data.internalIndex) + " out of range");
-            Check(!doc->FindByInternalIndex(data.internalIndex), "repeated internal index");
-            Check(data.name.IsEmpty() || !doc->FindByName(data.name), "repeated object name");
-            if (const RecordFormatData* format = data.As<RecordFormatData>())
+            Check(data->internalIndex > 0 && data->internalIndex < kInternalIndexLimit,
+                  "internal index " + std::to_string(data->internalIndex) + " out of range");
+            Check(!doc->FindByInternalIndex(data->internalIndex), "repeated internal index");
+            Check(data->name.IsEmpty() || !doc->FindByName(data->name), "repeated object name");
+            if (const RecordFormatData* format = data->As<RecordFormatData>())
                 Check(format->nextFieldId < kFieldIdLimit, "field id out of range");
-            doc->m_slots[id] = std::make_unique<ObjectData>(std::move(data));
+            doc->m_slots[id] = std::move(data);
             doc->Index(id);
         }
         doc->m_root = IntegerFromJson<ObjectId>(d.at("root"));

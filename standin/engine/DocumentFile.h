@@ -34,7 +34,7 @@ public:
     static std::unique_ptr<Document> Open(const std::filesystem::path& path, std::string& error);
 
 private:
-    using ReadObjects = std::vector<std::pair<ObjectId, ObjectData>>;
+    using ReadObjects = std::vector<std::pair<ObjectId, std::unique_ptr<ObjectData>>>;
 
     // ToJson without the objects, which saving writes one at a time.
     static nlohmann::ordered_json HeadToJson(const Document& doc);
