@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include "ComponentDrawingFixture.h"
 #include "DocumentChecks.h"
 #include "core/records/SharedParams.h"
+#include "dialogs/DialogScript.h"
+#include "dialogs/settings/CMepSettingsDialog.h"
 #include "geometry/Solid.h"
 #include "model/components/ComponentParams.h"
 #include "model/components/RVMEPJunctionObj.h"
@@ -100,6 +103,33 @@ TEST_F(DuctRunTest, ARunOfGroupsElbowJunctionAndTransitionStaysOneConnectedRunTh
         written += body.Volume();
     }
     EXPECT_NEAR(written, volume, volume * 1e-6) << "the model holds every body drawn";
+}
+
+// Every component of a connected run draws its fitting lines from the ducting
+// settings: a new length asks each one to regenerate once, and each runs
+// once, however many neighbours it has.
+TEST_F(DuctRunTest, ANewFittingLineLengthRegeneratesEachComponentOfARunOnce) {
+    std::vector<RVHandle> run;
+    run.push_back(Part(ComponentType::kSegment, {{0, 0, 0}, {2000, 0, 0}}));
+    run.push_back(Part(ComponentType::kElbow, {{2000, 0, 0}, {2500, 0, 0}, {2500, 500, 0}}));
+    run.push_back(Part(ComponentType::kSegment, {{2500, 500, 0}, {2500, 2500, 0}}));
+    run.push_back(Part(ComponentType::kElbow, {{2500, 2500, 0}, {2500, 3000, 0}, {3000, 3000, 0}}));
+    run.push_back(Part(ComponentType::kSegment, {{3000, 3000, 0}, {5000, 3000, 0}}));
+    for (size_t n = 1; n < run.size(); ++n) ASSERT_TRUE(Meet(Ends(run[n - 1]), Ends(run[n])));
+    const size_t asked = engine.Journal().Regenerations().size();
+    const size_t ran = engine.Parametrics().Recalculations().size();
+    engine.Dialogs().Script(
+        StandIn::DialogScript().SetReal(RVFC::RVUI::CMepSettingsDialog::kFittingLineLength, 12).OK());
+    ASSERT_TRUE(engine.Menus().Run("DuctingSettings"));
+    ASSERT_EQ(engine.Dialogs().LastRun()->result, 1);
+    const auto since = [](const std::vector<StandIn::ObjectId>& all, size_t from, StandIn::ObjectId object) {
+        return std::count(all.begin() + static_cast<std::ptrdiff_t>(from), all.end(), object);
+    };
+    for (const RVHandle component : run) {
+        const StandIn::ObjectId id = engine.Resolve(component);
+        EXPECT_EQ(since(engine.Journal().Regenerations(), asked, id), 1) << id;
+        EXPECT_EQ(since(engine.Parametrics().Recalculations(), ran, id), 1) << id;
+    }
 }
 
 }  // namespace
