@@ -48,6 +48,7 @@ std::filesystem::path SavedDrawing(int64_t count) {
 std::unique_ptr<StandIn::Engine> GestureEngine() {
     auto engine = std::make_unique<StandIn::Engine>(DuctRuns::ConfigOver(Folders()));
     DuctRuns::AddModule(*engine);
+    engine->Journal().KeepRegenerations();
     return engine;
 }
 

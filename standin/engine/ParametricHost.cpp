@@ -198,7 +198,7 @@ bool ParametricHost::Rebuilds(ObjectId object) const {
 }
 
 void ParametricHost::Request(ObjectId object) {
-    m_journal.Regenerations().push_back(object);
+    if (m_journal.KeepsRegenerations()) m_journal.Regenerations().push_back(object);
     // Any other object (a group or a curve the module just drew) has nothing
     // to rebuild: asking costs neither a record nor a place in the queue.
     if (!Rebuilds(object)) return;

@@ -266,8 +266,12 @@ TEST_F(RecordStorageTest, UndoingAFormatChangeBringsRecordValuesBack) {
     EXPECT_EQ(layer, 12);
 }
 
-TEST_F(RecordStorageTest, RegenerationRequestsAreLogged) {
+// Only once a test asks: a long session asks by the thousand.
+TEST_F(RecordStorageTest, RegenerationRequestsAreLoggedOnceATestAsksForThem) {
     const RVHandle group = sdk.CreateEmptyGroup();
+    EXPECT_TRUE(sdk.RegenerateObject(group));
+    EXPECT_TRUE(engine.Journal().Regenerations().empty());
+    engine.Journal().KeepRegenerations();
     EXPECT_TRUE(sdk.RegenerateObject(group));
     EXPECT_FALSE(sdk.RegenerateObject(nullptr));
     EXPECT_EQ(engine.Journal().Regenerations(), std::vector<ObjectId>{engine.Resolve(group)});

@@ -13,7 +13,9 @@ protected:
     // A host with its own resource roots and file locations.
     explicit ModuleFixture(StandIn::Engine::Config config)
         : engine(std::move(config)),
-          module(engine.AddModule({&plugin_module_ver, &plugin_module_main, &plugin_module_deinit}, "Norvaskel")) {}
+          module(engine.AddModule({&plugin_module_ver, &plugin_module_main, &plugin_module_deinit}, "Norvaskel")) {
+        engine.Journal().KeepRegenerations();
+    }
     // Strict: the test fails on any read or write of a field that its
     // object's format does not have. Checked here rather than in TearDown so
     // that no fixture's own TearDown can skip it, and so that what the
