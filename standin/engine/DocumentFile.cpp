@@ -215,7 +215,7 @@ std::unique_ptr<Document> DocumentFile::FromJson(const json& j, std::string& err
 }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): older than the check; the next to split into steps.
-std::unique_ptr<Document> DocumentFile::FromHead(const json& j, ReadObjects objects, std::string& error) {
+std::unique_ptr<Document> DocumentFile::FromHead(const json& j, ReadObjects&& objects, std::string& error) {
     auto doc = std::make_unique<Document>();
     try {
         CheckKind(j);

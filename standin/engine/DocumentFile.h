@@ -40,7 +40,7 @@ private:
     static nlohmann::ordered_json HeadToJson(const Document& doc);
     // The document `head` describes, holding `objects`, read from its
     // "objects" apart.
-    static std::unique_ptr<Document> FromHead(const nlohmann::ordered_json& head, ReadObjects objects,
+    static std::unique_ptr<Document> FromHead(const nlohmann::ordered_json& head, ReadObjects&& objects,
                                               std::string& error);
 };
 
