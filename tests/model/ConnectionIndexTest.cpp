@@ -145,9 +145,9 @@ TEST_F(ConnectionIndexTest, AKeptIndexAnswersAsAFreshOneAfterEveryEditAndItsUndo
     }
 }
 
-// Waits for the recalculation to stop writing the run's flow into the duct
-// format, a resource: any change there makes the index again.
-TEST_F(ConnectionIndexTest, DISABLED_DraggingAComponentReadsOnlyWhatChanged) {
+// The recalculations write the components' records, never their format: a
+// change to a format, a resource, makes the index again.
+TEST_F(ConnectionIndexTest, DraggingAComponentReadsOnlyWhatChanged) {
     std::vector<RVHandle> run;
     for (int i = 0; i < 20; ++i) run.push_back(Duct({1000.0 * i, 0, 0}, {1000.0 * (i + 1), 0, 0}));
     const size_t builds = ConnectionIndexOf(Discipline::kDucting).Builds();
