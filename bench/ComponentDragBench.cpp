@@ -7,6 +7,7 @@
 #include "Engine.h"
 #include "Growth.h"
 #include "ParametricHost.h"
+#include "PeakResidentSize.h"
 #include "core/records/ComponentCodes.h"
 #include "entry/PluginEntry.h"
 #include "model/components/ComponentFactory.h"
@@ -36,6 +37,11 @@ void BM_ComponentDrag(benchmark::State& state) {
                                                 Discipline::kDucting, properties, 0, {}));
     }
     const StandIn::ObjectId dragged = engine.Resolve(made[made.size() / 2]);
+    // The user drags in a drawing the index already follows: it is made
+    // once, by a first drag, outside what is timed.
+    engine.Parametrics().Drag(dragged, {500, 0, 0}, 1);
+    engine.Undo().UndoLast();
+    PeakResidentSize::Restart();
     for (auto _ : state) {
         // Along the run: the two joined groups stretch, the rest stays.
         engine.Parametrics().Drag(dragged, {500, 0, 0}, kMoves);
@@ -43,6 +49,7 @@ void BM_ComponentDrag(benchmark::State& state) {
         engine.Undo().UndoLast();
         state.ResumeTiming();
     }
+    PeakResidentSize::Report(state);
     ReportGrowth(state, kMoves);
 }
 BENCHMARK(BM_ComponentDrag)->Arg(100)->Arg(1000)->Complexity()->Unit(benchmark::kMillisecond);

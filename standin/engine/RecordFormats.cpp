@@ -81,13 +81,15 @@ std::optional<Value> GetFieldValue(const Document& doc, ObjectId formatOrRecord,
 
 bool SetFieldValue(Document& doc, ObjectId formatOrRecord, int32_t index, const Value& value) {
     const ObjectId formatId = FormatOf(doc, formatOrRecord);
-    RecordFormatData* format = FormatData(doc.Edit(formatId));
+    // Only what is written changes: a record's value leaves its format as it
+    // was, so the format is read, not edited, for it.
+    const RecordFormatData* format = FieldsOf(doc, formatOrRecord);
     if (!format || index < 0 || index >= static_cast<int32_t>(format->fields.size())) return false;
     // Text that is no UTF-8 could be kept but never written to a file.
     if (const TXString* text = std::get_if<TXString>(&value); text && !IsValidUtf8(text->str())) return false;
-    RecordField& field = format->fields[index];
+    const RecordField& field = format->fields[index];
     if (formatId == formatOrRecord)
-        field.value = ValueForField(field.type, value);
+        FormatData(doc.Edit(formatId))->fields[index].value = ValueForField(field.type, value);
     else
         doc.Edit(formatOrRecord)->As<RecordData>()->values[field.id] = ValueForField(field.type, value);
     return true;

@@ -86,6 +86,7 @@ protected:
 
 TEST_F(ConnectionIndexTest, AKeptIndexAnswersAsAFreshOneAfterEveryEditAndItsUndo) {
     std::vector<RVHandle> run;
+    run.reserve(6);
     for (int i = 0; i < 6; ++i) run.push_back(Duct({1000.0 * i, 0, 0}, {1000.0 * (i + 1), 0, 0}));
     const RVHandle elbow = Elbow({6000, 0, 0}, {7000, 0, 0}, {7000, 1000, 0});
     const RVHandle plain = Duct({7000, 1000, 0}, {7000, 3000, 0}, ComponentType::kSegment);
@@ -145,10 +146,11 @@ TEST_F(ConnectionIndexTest, AKeptIndexAnswersAsAFreshOneAfterEveryEditAndItsUndo
     }
 }
 
-// Waits for the recalculation to stop writing the run's flow into the duct
-// format, a resource: any change there makes the index again.
-TEST_F(ConnectionIndexTest, DISABLED_DraggingAComponentReadsOnlyWhatChanged) {
+// The recalculations write the components' records, never their format: a
+// change to a format, a resource, makes the index again.
+TEST_F(ConnectionIndexTest, DraggingAComponentReadsOnlyWhatChanged) {
     std::vector<RVHandle> run;
+    run.reserve(20);
     for (int i = 0; i < 20; ++i) run.push_back(Duct({1000.0 * i, 0, 0}, {1000.0 * (i + 1), 0, 0}));
     const size_t builds = ConnectionIndexOf(Discipline::kDucting).Builds();
     engine.Parametrics().Drag(engine.Resolve(run[10]), {500, 0, 0}, 10);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "Engine.h"
 #include "HostSDK.h"
@@ -195,6 +197,48 @@ TEST_F(RecordStorageTest, ReadingFormatsAndRecordsLeavesTheChangeMarkAndWritingM
     EXPECT_EQ(sdk.GetDocumentChangeMark(), mark) << "a read counted as a change";
     EXPECT_TRUE(sdk.SetFieldText(params, 0, "200"));
     EXPECT_NE(sdk.GetDocumentChangeMark(), mark);
+}
+
+// What follows the objects that changed (a kept index of the drawing) reads a
+// change of a format as a change of every record of it: a write to one record
+// must not touch the format.
+TEST_F(RecordStorageTest, WritingARecordChangesTheRecordAloneAndWritingAFormatChangesTheFormat) {
+    const RVHandle format = sdk.CreateRecordFormat("Kinds");
+    sdk.AddFieldInt(format, "Int", 1, 1);
+    sdk.AddFieldBool(format, "Bool", 2, false);
+    sdk.AddFieldReal(format, "Real", 3, 2.5);
+    sdk.AddFieldText(format, "Text", 4, "a");
+    const RVHandle record = sdk.CreateRecord(format, sdk.CreateEmptyGroup());
+    const auto changedSince = [&](uint64_t mark) {
+        std::vector<RVHandle> changed;
+        EXPECT_TRUE(sdk.ForEachObjectChangedSince(
+            mark,
+            [](RVHandle object, void* context) { static_cast<std::vector<RVHandle>*>(context)->push_back(object); },
+            &changed));
+        return changed;
+    };
+    const std::vector<std::pair<const char*, std::function<bool(RVHandle)>>> writes{
+        {"an integer by place", [&](RVHandle at) { return sdk.SetFieldInt(at, 0, 7); }},
+        {"a truth by place", [&](RVHandle at) { return sdk.SetFieldBool(at, 1, true); }},
+        {"a real by place", [&](RVHandle at) { return sdk.SetFieldReal(at, 2, 9.5); }},
+        {"a text by place", [&](RVHandle at) { return sdk.SetFieldText(at, 3, "b"); }},
+        {"an integer by name", [&](RVHandle at) { return sdk.SetFieldIntByName(at, "Int", 8); }},
+        {"a truth by name", [&](RVHandle at) { return sdk.SetFieldBoolByName(at, "Bool", false); }},
+        {"a real by name", [&](RVHandle at) { return sdk.SetFieldRealByName(at, "Real", 10.5); }},
+        {"a text by name", [&](RVHandle at) { return sdk.SetFieldTextByName(at, "Text", "c"); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        uint64_t mark = sdk.GetDocumentChangeMark();
+        ASSERT_TRUE(write(record));
+        EXPECT_EQ(changedSince(mark), std::vector<RVHandle>{record});
+        mark = sdk.GetDocumentChangeMark();
+        ASSERT_TRUE(write(format));
+        EXPECT_EQ(changedSince(mark), std::vector<RVHandle>{format});
+    }
+    double real = 0;
+    EXPECT_TRUE(sdk.GetFieldReal(record, 2, real));
+    EXPECT_EQ(real, 10.5);
 }
 
 TEST_F(RecordStorageTest, PropertiesAreTyped) {

@@ -91,7 +91,6 @@ bool MEPComponent_EventSink::AllowWorksheetEdit(const TXString& parameter) {
 
 int32_t MEPComponent_EventSink::OnDrag(const RVDragEvent& event) {
     m_dragState = {};
-    if (m_componentCache.empty()) CollectMEPComponentHandles(m_componentCache, m_discipline);
     RVPoint3D cursor;
     RVPoint3D click;
     gSDK->GetToolCursorPoint3D(cursor);
@@ -199,7 +198,6 @@ int32_t MEPComponent_EventSink::OnObjectStateChange(const RVObjectStateEvent& ev
         gSDK->RefreshActiveLayer();
     }
     m_dragState = {};
-    m_componentCache.clear();
     return 0;
 }
 

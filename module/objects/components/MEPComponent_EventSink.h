@@ -54,7 +54,6 @@ private:
     // The host's ids of the context-menu items, in the order they are added.
     std::array<int16_t, 5> m_menuItems{-1, -1, -1, -1, -1};
     ComponentDragState m_dragState;
-    std::vector<RVHandle> m_componentCache;
 };
 
 // Moving a connection's object along its run: v has a component of at least
