@@ -18,7 +18,7 @@ RVLayerObj::RVLayerObj(RVHandle layer) : RVObject(LayerOnly(layer)) {
 // Names are shared by every kind: an object of another kind answers as none.
 RVLayerObj::RVLayerObj(const TXString& name) : RVObject(LayerOnly(gSDK->FindObjectByName(name))) {}
 
-int16_t RVLayerObj::GetLayerType() const { return m_handle ? gSDK->GetLayerType(m_handle) : 0; }
+int16_t RVLayerObj::GetLayerType() const { return m_handle ? gSDK->GetLayerType(m_handle) : int16_t{0}; }
 
 int32_t RVLayerObj::GetInternalIndex() const { return m_handle ? gSDK->GetObjectInternalIndex(m_handle) : 0; }
 
