@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/host/ObjectParameters.h"
 #include "core/host/RecordOperations.h"
 #include "core/host/UndoScope.h"
 #include "rvfc/RVParametricObj.h"
@@ -81,8 +82,9 @@ bool CustomLevel::Clear() {
 
 void ApplyCustomLevel(RVHandle object, const RVFC::RVParam<TXString>& param) {
     HostSDK* sdk = gSDK;
+    if (!IsParametricObject(object)) return;
     RVParametricObj parametric(object);
-    if (!parametric || !parametric.Has(param)) return;
+    if (!parametric.Has(param)) return;
     const int64_t index = parametric.Get(param).ToInteger();
     const CustomLevel level = FindCustomLevel(static_cast<int32_t>(index));
     if (level.IsValid()) {

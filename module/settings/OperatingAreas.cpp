@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/host/ChunkItems.h"
+#include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
 #include "core/records/SharedParams.h"
 #include "rvfc/RVClass.h"
@@ -58,8 +59,7 @@ void WriteOperatingAreas(RVHandle object, const OperatingAreaList& list) {
 }
 
 bool CanHoldOperatingAreas(RVHandle object) {
-    const RVFC::RVObjects::RVParametricObj parametric(object);
-    return parametric && parametric.Has(SharedParam::kShowOperatingareas);
+    return IsParametricObject(object) && RVFC::RVObjects::RVParametricObj(object).Has(SharedParam::kShowOperatingareas);
 }
 
 void DrawOperatingAreas(RVHandle object, RVHandle container, const RVPoint2D& point) {

@@ -41,7 +41,9 @@ RVHandle GetOrCreateSettingsFormat(const SettingsFormatDescription& description,
     uint8_t created = 0;
     const RVHandle format = GetOrCreateEmptyRecordFormat(created, description.formatName, false);
     if (!format) {
-        ShowSettingsAlert(description.alerts.create);
+        // A name another kind holds is no failure to make: the step that
+        // wanted the format alerts.
+        if (!gSDK->FindObjectByName(description.formatName)) ShowSettingsAlert(description.alerts.create);
         return nullptr;
     }
     int32_t profile = 0;

@@ -28,10 +28,10 @@ struct SettingsFormatDescription {
     bool dropsLegacyUnitType;
 };
 
-// The document object of the format's name, whatever kind it is; otherwise
-// a new hidden format, recorded as new and, when a unit profile is saved,
-// completed through the settings' own Verify. Null (after the create alert)
-// when nothing could be made.
+// The document's format of that name; otherwise a new hidden format,
+// recorded as new and, when a unit profile is saved, completed through the
+// settings' own Verify. Null (after the create alert) when nothing could be
+// made; null without an alert when an object of another kind holds the name.
 RVHandle GetOrCreateSettingsFormat(const SettingsFormatDescription& description, MEPSettings& settings);
 // Each operation first gets the format as above and shows its own alert when
 // that is no record format.

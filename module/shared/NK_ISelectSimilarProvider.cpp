@@ -4,9 +4,9 @@
 #include "core/host/PluginStyles.h"
 #include "core/records/FieldValueClass.h"
 #include "rvfc/RVParametricObj.h"
-#include "rvfc/RVRecordFormatObj.h"
 #include "rvfc/RVRecordObj.h"
 #include "rvfc/SDKLayer.h"
+#include "ui/widgets/WidgetParameters.h"
 
 namespace RerureVidez::Extension {
 
@@ -30,10 +30,7 @@ int32_t NK_ISelectSimilarProvider::CollectSimilarityValues(RVHandle object, ISim
     if ((type != RVObjectType::kRecordFormat && type != RVObjectType::kRecord) || names.empty()) return 1;
     if (!receiver) return 0;
     // Formats report their defaults, records their values.
-    const RVFC::RVObjects::RVRecordFormatObj format(object);
-    const RVFC::RVObjects::RVRecordObj record(object);
-    const RVFC::RVObjects::RVFieldListObj& fields =
-        type == RVObjectType::kRecordFormat ? static_cast<const RVFC::RVObjects::RVFieldListObj&>(format) : record;
+    const RVFC::PluginSupport::PaneParameters fields(object);
     for (const TXString& name : names) {
         const int16_t fieldType = fields.GetFieldType(name);
         // A field of no kind the module reads is not reported.

@@ -221,6 +221,8 @@ void TakeMembersOutOfSystem(Discipline discipline, const MEPSystemRecord& system
         // What the connector's leaving the system does: out of both
         // membership lists, no system index, no system name.
         RemoveFromSystemConnections(member, discipline, system);
+        // An index now naming an object of another kind has no parameters.
+        if (!IsParametricObject(member)) continue;
         RVFC::RVObjects::RVParametricObj connector(member);
         // Harmless unwritten: the system goes next, and a connector whose
         // index names no system clears it at its recalculation.

@@ -1,16 +1,24 @@
 #include "rvfc/RVLayerObj.h"
 
+#include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
 
-RVLayerObj::RVLayerObj(RVHandle layer) {
-    if (gSDK->GetObjectTypeCode(layer) == RVObjectType::kLayer) m_handle = layer;
+namespace {
+RVHandle LayerOnly(RVHandle object) {
+    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kLayer ? object : nullptr;
+}
+}  // namespace
+
+RVLayerObj::RVLayerObj(RVHandle layer) : RVObject(LayerOnly(layer)) {
+    NK_ASSERT(IsNoneOrOfType(layer, {RVObjectType::kLayer}));
 }
 
-RVLayerObj::RVLayerObj(const TXString& name) : RVLayerObj(gSDK->FindObjectByName(name)) {}
+// Names are shared by every kind: an object of another kind answers as none.
+RVLayerObj::RVLayerObj(const TXString& name) : RVObject(LayerOnly(gSDK->FindObjectByName(name))) {}
 
-int16_t RVLayerObj::GetLayerType() const { return m_handle ? gSDK->GetLayerType(m_handle) : 0; }
+int16_t RVLayerObj::GetLayerType() const { return m_handle ? gSDK->GetLayerType(m_handle) : int16_t{0}; }
 
 int32_t RVLayerObj::GetInternalIndex() const { return m_handle ? gSDK->GetObjectInternalIndex(m_handle) : 0; }
 

@@ -1,5 +1,6 @@
 #include "rvfc/RVParametricObj.h"
 
+#include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
@@ -11,7 +12,9 @@ RVHandle ParametricOnly(RVHandle object) {
 }  // namespace
 
 RVParametricObj::RVParametricObj(RVHandle object)
-    : RVGroupObj(ParametricOnly(object)), m_record(m_handle ? gSDK->GetParametricRecord(m_handle) : nullptr) {}
+    : RVGroupObj(ParametricOnly(object)), m_record(m_handle ? gSDK->GetParametricRecord(m_handle) : nullptr) {
+    NK_ASSERT(IsNoneOrOfType(object, {RVObjectType::kParametric}));
+}
 
 TXString RVParametricObj::GetFormatName() const { return m_record.GetFormatName(); }
 

@@ -1,5 +1,6 @@
 #include "rvfc/RVPolygon2DObj.h"
 
+#include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
@@ -15,6 +16,7 @@ RVPolyline2D Corners(const RVPolygon2D& polygon) {
 }  // namespace
 
 RVPolygon2DObj::RVPolygon2DObj(RVHandle object) {
+    NK_ASSERT(IsNoneOrOfType(object, {RVObjectType::kPolygon2D, RVObjectType::kPolyline2D}));
     if (!object) return;
     const int16_t type = gSDK->GetObjectTypeCode(object);
     if (type == RVObjectType::kPolygon2D || type == RVObjectType::kPolyline2D) m_handle = object;

@@ -1,10 +1,12 @@
 #include "rvfc/RVPolygon3DObj.h"
 
+#include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
 
 RVPolygon3DObj::RVPolygon3DObj(RVHandle object) {
+    NK_ASSERT(IsNoneOrOfType(object, {RVObjectType::kPolygon3D}));
     if (object && gSDK->GetObjectTypeCode(object) == RVObjectType::kPolygon3D) m_handle = object;
 }
 

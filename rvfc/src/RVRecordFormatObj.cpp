@@ -1,5 +1,6 @@
 #include "rvfc/RVRecordFormatObj.h"
 
+#include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
@@ -10,7 +11,9 @@ RVHandle FormatOnly(RVHandle object) {
 }
 }  // namespace
 
-RVRecordFormatObj::RVRecordFormatObj(RVHandle format) : RVFieldListObj(FormatOnly(format)) {}
+RVRecordFormatObj::RVRecordFormatObj(RVHandle format) : RVFieldListObj(FormatOnly(format)) {
+    NK_ASSERT(IsNoneOrOfType(format, {RVObjectType::kRecordFormat}));
+}
 
 RVRecordFormatObj::RVRecordFormatObj(const TXString& name)
     : RVFieldListObj(!name.IsEmpty() ? FormatOnly(gSDK->FindObjectByName(name)) : nullptr) {}

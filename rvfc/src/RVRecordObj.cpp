@@ -1,5 +1,6 @@
 #include "rvfc/RVRecordObj.h"
 
+#include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
@@ -18,7 +19,9 @@ RVHandle AttachNew(const TXString& formatName, RVHandle object) {
 }
 }  // namespace
 
-RVRecordObj::RVRecordObj(RVHandle record) : RVFieldListObj(RecordOnly(record)) {}
+RVRecordObj::RVRecordObj(RVHandle record) : RVFieldListObj(RecordOnly(record)) {
+    NK_ASSERT(IsNoneOrOfType(record, {RVObjectType::kRecord}));
+}
 
 RVRecordObj::RVRecordObj(const TXString& formatName, RVHandle object) : RVFieldListObj(AttachNew(formatName, object)) {}
 

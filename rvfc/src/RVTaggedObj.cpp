@@ -20,8 +20,8 @@ double Normalised(double degrees) {
 
 bool RVTaggedObj::InitTag(RVHandle object, int32_t point1X, int32_t point2X, int32_t point3X, int32_t approachAngle,
                           int32_t shoulderAngle, int32_t orientation, bool normaliseAngles, bool labelCallback) {
+    if (!object || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return false;
     RVParametricObj params(object);
-    if (!params) return false;
     const int32_t count = params.GetParamCount();
     const auto valid = [count](int32_t index) { return index >= 0 && index < count; };
     for (int32_t x : {point1X, point2X, point3X})

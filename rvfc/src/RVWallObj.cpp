@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "rvfc/Assert.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
 
 RVWallObj::RVWallObj(RVHandle object) : RVObject(object) {
+    NK_ASSERT(IsNoneOrOfType(object, {RVObjectType::kWall}));
     m_isWall = object && gSDK->GetWallGeometry(object, m_geometry);
     if (!m_isWall) m_geometry = {};
 }

@@ -65,6 +65,22 @@ TEST_F(DocumentTagLabelFormatTest, AnExistingFormatIsUsedAsItIs) {
     EXPECT_EQ(own.GetFieldIndex("IsForUpdate"), -1);
 }
 
+// Names are shared by every kind: an object of another kind holding the
+// name gives no defaults, and nothing is made or written.
+TEST_F(DocumentTagLabelFormatTest, ANameHeldByAnotherKindGivesNoDefaults) {
+    const RVHandle group = gSDK->CreateEmptyGroup();
+    gSDK->SetObjectName(group, "__RUZ_Document_TagLabel_FormatNK_AirTerminal");
+    const CDocumentTagLabelFormat defaults("NK_AirTerminal");
+    EXPECT_EQ(defaults.GetFormat(), nullptr);
+    EXPECT_EQ(defaults.GetShoulderOffset(), (RVVector2D{0, 0}));
+    EXPECT_EQ(defaults.GetSymbolName(), TXString());
+    EXPECT_FALSE(defaults.SetIsForUpdate(false));
+    RVParametricObj tag = NewTag();
+    EXPECT_TRUE(defaults.ApplyToParametric(tag));
+    EXPECT_EQ(tag.Get(Norvaskel::TagLabelParam::kLeaderType), TXString("Line"));
+    EXPECT_EQ(gSDK->GetObjectTypeCode(gSDK->FindObjectByName(defaults.GetName())), RVObjectType::kGroup);
+}
+
 TEST_F(DocumentTagLabelFormatTest, ApplyingCopiesFieldsOfTheSameNameOnly) {
     RVRecordFormatObj own = RVRecordFormatObj::Create("__RUZ_Document_TagLabel_FormatNK_AirTerminal");
     ASSERT_GE(own.AddTextField("Leader Type", "Bezier"), 0);

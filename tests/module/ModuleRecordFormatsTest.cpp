@@ -87,13 +87,16 @@ TEST_F(ModuleRecordFormatsTest, ExistingObjectsAreLeftAsTheyAre) {
     EXPECT_EQ(GetOrCreateOrganisationObjectsRecord(), old);
     EXPECT_EQ(Fields(old), (std::vector<Field>{{"Descend", 1, "32"}}));
 
-    // A name held by another kind of object: the builder refuses, the direct
-    // getters hand the object back.
+    // A name held by another kind of object: every getter answers none and
+    // leaves the object as it was.
     const RVHandle group = gSDK->CreateEmptyGroup();
     gSDK->SetObjectName(group, "SymbolObject_Label");
     EXPECT_EQ(GetOrCreateSymbolObjectLabelRecord(), nullptr);
-    gSDK->SetObjectName(gSDK->CreateEmptyGroup(), "NK_R_PathManager");
-    EXPECT_EQ(gSDK->GetObjectTypeCode(GetOrCreatePathManagerRecord()), RVObjectType::kGroup);
+    const RVHandle other = gSDK->CreateEmptyGroup();
+    gSDK->SetObjectName(other, "NK_R_PathManager");
+    EXPECT_EQ(GetOrCreatePathManagerRecord(), nullptr);
+    EXPECT_EQ(gSDK->FindObjectByName("NK_R_PathManager"), other);
+    EXPECT_EQ(gSDK->GetObjectTypeCode(other), RVObjectType::kGroup);
 
     RVHandle out = group;
     EXPECT_FALSE(GetOrCreateRecordFormat("SymbolObject_Label", true, out, {}));

@@ -9,9 +9,16 @@
 #include "core/host/ObjectNames.h"
 #include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
+#include "core/records/ElectricalDeviceTypes.h"
 #include "core/records/SharedParams.h"
+#include "model/components/ComponentFactory.h"
+#include "model/components/FittingPrompts.h"
+#include "model/path/RVPathObj.h"
+#include "objects/symbols/RVSymbolObjectObj.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/SDKLayer.h"
+#include "settings/CustomLevels.h"
+#include "settings/OperatingAreas.h"
 
 using namespace Norvaskel;
 using RVFC::RVObjects::RVParametricObj;
@@ -77,6 +84,27 @@ TEST_F(ObjectOperationsTest, PopupChoiceIndex) {
     EXPECT_EQ(GetPopupChoiceIndex(duct, "Kind"), -1);
     EXPECT_EQ(GetPopupChoiceIndex(duct, "Missing"), -1);
     EXPECT_EQ(GetPopupChoiceIndex(gSDK->GetActiveLayer(), "Shape"), -1);
+}
+
+// What works on a parametric object's parameters passes over an object of
+// any other kind, and over none, changing nothing.
+TEST_F(ObjectOperationsTest, ParameterHelpersPassOverObjectsOfAnotherKind) {
+    RVPolyline2D square;
+    square.closed = true;
+    square.vertices = {{{0, 0}}, {{100, 0}}, {{100, 100}}};
+    const std::vector<RVHandle> others = {gSDK->CreateEmptyGroup(), gSDK->CreatePolygon2D(square),
+                                          gSDK->CreateRecordFormat("Plain"), gSDK->GetActiveLayer(), nullptr};
+    const std::string before = doc().Dump();
+    for (const RVHandle other : others) {
+        EXPECT_FALSE(CanHoldOperatingAreas(other));
+        EXPECT_FALSE(AssignNextFreeNumber(other, SharedParam::kID, false));
+        EXPECT_EQ(GetElectricalDeviceType(other), ElectricalDeviceType::kNone);
+        EXPECT_TRUE(SetComponentSize(other, "100", "50"));
+        EXPECT_TRUE(SetTransitionEndSize(other, "100", "50"));
+        ApplyCustomLevel(other, SharedParam::kClass);
+        RewritePath(other, RVPolygon3D{{{0, 0, 0}, {100, 0, 0}}, false}, false);
+    }
+    EXPECT_EQ(doc().Dump(), before);
 }
 
 TEST_F(ObjectOperationsTest, TextStyleParametersReachTheTextEachByItself) {

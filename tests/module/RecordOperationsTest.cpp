@@ -35,8 +35,10 @@ TEST_F(RecordOperationsTest, GetOrCreateEmptyFormat) {
     EXPECT_EQ(created, 7);
 
     const RVHandle layer = gSDK->GetActiveLayer();
-    EXPECT_EQ(GetOrCreateEmptyRecordFormat(created, "design layer-1", false), layer);  // any object
-    EXPECT_EQ(created, 7);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(GetOrCreateEmptyRecordFormat(created, "design layer-1", false), nullptr) << "a layer is no format";
+    EXPECT_EQ(created, 7) << "nor is one made under a name a layer holds";
+    EXPECT_EQ(gSDK->FindObjectByName("design layer-1"), layer);
 
     UndoScope step = UndoScope::Begin(21, "Create System");
     const RVHandle format = GetOrCreateEmptyRecordFormat(created, "Systems_Piping", false);

@@ -8,6 +8,8 @@
 #include "rvfc/RVObjectIterator.h"
 #include "rvfc/RVPolygon2DObj.h"
 #include "rvfc/RVPolygon3DObj.h"
+#include "rvfc/RVRecordFormatObj.h"
+#include "rvfc/RVWallObj.h"
 
 using namespace RVFC::RVObjects;
 
@@ -28,7 +30,10 @@ TEST_F(GeometryWrappersTest, PolygonWrappersMakeReadAndGrowTheirObjects) {
     EXPECT_EQ(polyline.GetPolygon().vertices.size(), 3u);
     EXPECT_TRUE(polyline.SetClosed(true));
     EXPECT_TRUE(polyline.GetVertices().closed);
-    EXPECT_FALSE(RVPolygon2DObj(sdk.CreateRectangle({1, 0, 0, 1})));
+#if defined(NK_ASSERTIONS)
+    EXPECT_DEATH(static_cast<void>(RVPolygon2DObj(sdk.CreateRectangle({1, 0, 0, 1}))),
+                 "assertion failed: IsNoneOrOfType");
+#endif
 
     const RVPolygon3DObj polygon;
     ASSERT_TRUE(polygon);
@@ -56,6 +61,41 @@ TEST_F(GeometryWrappersTest, ObjectsMadeOnARaisedLayerKnowIt) {
     EXPECT_EQ(locus.FindContainingLayer(), layer.GetHandle()) << "through the group";
     EXPECT_EQ(group.GetMembers(), (std::vector<RVHandle>{locus.GetHandle()}));
 }
+
+// Names are shared by every kind: a look-up by name answers only for its own.
+TEST_F(GeometryWrappersTest, ALayerLookUpByNameAnswersNoneForAnotherKind) {
+    const RVLayerObj active(sdk.GetActiveLayer());
+    ASSERT_TRUE(active);
+    EXPECT_EQ(RVLayerObj(active.GetName()).GetHandle(), active.GetHandle());
+    ASSERT_TRUE(RVRecordFormatObj::Create("Levels"));
+    EXPECT_FALSE(RVLayerObj(TXString("Levels")));
+    EXPECT_FALSE(RVLayerObj(TXString("Nothing")));
+}
+
+#if defined(NK_ASSERTIONS)
+
+// Every wrapper over a handle stops at one of another kind, and takes no
+// object at all.
+TEST_F(GeometryWrappersTest, GeometryWrappersStopAtAHandleOfAnotherKind) {
+    const RVHandle group = sdk.CreateEmptyGroup();
+    const RVHandle polygon = RVPolygon2DObj(RVPolygon2D{{{0, 0}, {100, 0}, {100, 100}}, true}).GetHandle();
+    const RVHandle polygon3D = RVPolygon3DObj(RVPolygon3D{{{0, 0, 0}, {1, 1, 1}}, false}).GetHandle();
+    ASSERT_TRUE(group && polygon && polygon3D);
+    EXPECT_DEATH(static_cast<void>(RVLayerObj(group)), "assertion failed: IsNoneOrOfType");
+    EXPECT_DEATH(static_cast<void>(RVPolygon2DObj(polygon3D)), "assertion failed: IsNoneOrOfType");
+    EXPECT_DEATH(static_cast<void>(RVPolygon3DObj(polygon)), "assertion failed: IsNoneOrOfType");
+    EXPECT_DEATH(static_cast<void>(RVWallObj(group)), "assertion failed: IsNoneOrOfType");
+
+    ASSERT_TRUE(RVObject(group).DeleteObject(false));
+    for (const RVHandle none : {RVHandle{}, group}) {
+        EXPECT_FALSE(RVLayerObj(none));
+        EXPECT_FALSE(RVPolygon2DObj(none));
+        EXPECT_FALSE(RVPolygon3DObj(none));
+        EXPECT_FALSE(RVWallObj(none).IsWall());
+    }
+}
+
+#endif
 
 TEST_F(GeometryWrappersTest, AttributesReachTheMembersOfGroupsWhenAsked) {
     const RVGroupObj group = RVGroupObj::CreateEmpty();

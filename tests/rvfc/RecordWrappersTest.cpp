@@ -5,6 +5,7 @@
 #include "core/records/SharedParams.h"
 #include "rvfc/RVParametricObj.h"
 #include "rvfc/RVRecordFormatObj.h"
+#include "rvfc/RVTaggedObj.h"
 #include "rvfc/SDKLayer.h"
 
 using namespace RVFC::RVObjects;
@@ -37,7 +38,12 @@ TEST_F(RecordWrappersTest, FormatWrapperOpensOnlyFormats) {
     EXPECT_FALSE(RVRecordFormatObj::Create("PIPING_LINING"));
     EXPECT_EQ(RVRecordFormatObj("piping_lining").GetHandle(), created.GetHandle());
     EXPECT_FALSE(RVRecordFormatObj("Nothing"));
-    EXPECT_FALSE(RVRecordFormatObj(gSDK->GetActiveLayer()));
+    // A look-up by a name another kind holds answers none; a handle of another
+    // kind is a fault.
+    EXPECT_FALSE(RVRecordFormatObj("Design Layer-1"));
+#if defined(NK_ASSERTIONS)
+    EXPECT_DEATH(static_cast<void>(RVRecordFormatObj(gSDK->GetActiveLayer())), "assertion failed: IsNoneOrOfType");
+#endif
 
     EXPECT_EQ(created.AddTextField("1", "Cement"), 0);
     EXPECT_EQ(created.AddIntField("1_CLASS", -1), 1);
@@ -82,13 +88,18 @@ TEST_F(RecordWrappersTest, RecordsAttachAndAreFoundByFormatName) {
     EXPECT_EQ(other.GetFieldInt("Count"), 2);
     EXPECT_TRUE(first.SetFieldText("Text", "A"));
     EXPECT_EQ(second.GetFieldText("Text"), TXString("-"));
-    EXPECT_FALSE(RVRecordObj(group));  // a group is no record
+#if defined(NK_ASSERTIONS)
+    EXPECT_DEATH(static_cast<void>(RVRecordObj(group)), "assertion failed: IsNoneOrOfType");  // a group is no record
+    EXPECT_DEATH(static_cast<void>(RVRecordObj(other.GetFormat())), "assertion failed: IsNoneOrOfType");
+#endif
 }
 
 TEST_F(RecordWrappersTest, ParametricParametersByNameAndIndex) {
     RVParametricObj device(gSDK->CreateParametricObject("NK_ElectricalDevice"));
     ASSERT_TRUE(device);
-    EXPECT_FALSE(RVParametricObj(gSDK->GetActiveLayer()));
+#if defined(NK_ASSERTIONS)
+    EXPECT_DEATH(static_cast<void>(RVParametricObj(gSDK->GetActiveLayer())), "assertion failed: IsNoneOrOfType");
+#endif
     EXPECT_EQ(device.GetFormatName(), TXString("NK_ElectricalDevice"));
     EXPECT_TRUE(device.GetParamRecord().IsParametricRecord());
     EXPECT_EQ(RVObject(device.GetHandle()).FindAttachedRecord("NK_ElectricalDevice"),
@@ -166,4 +177,20 @@ TEST_F(RecordWrappersTest, WrappersOfDeletedObjectsAnswerEmpty) {
     EXPECT_EQ(device.GetFormatName(), TXString());
     EXPECT_FALSE(device.Set(Norvaskel::SharedParam::kUID, 3));
     EXPECT_EQ(device.GetType(), 0);
+    EXPECT_FALSE(RVParametricObj(device.GetHandle())) << "a handle that names nothing any more is no fault";
+}
+
+// A tag asks for a parametric object before it reads parameters: any other
+// object, or none, binds nothing.
+TEST_F(RecordWrappersTest, ATagBindsOnlyAParametricObject) {
+    const RVHandle device = gSDK->CreateParametricObject("NK_ElectricalDevice");
+    const RVHandle format = RVRecordFormatObj("NK_ElectricalDevice").GetHandle();
+    for (const RVHandle other : {gSDK->CreateEmptyGroup(), format, gSDK->GetActiveLayer(), RVHandle{}}) {
+        RVTaggedObj tag;
+        EXPECT_FALSE(tag.InitTag(other, 0, 0, 0, 0, 1, 3, false, false));
+        EXPECT_FALSE(tag.IsBound());
+    }
+    RVTaggedObj tag;
+    EXPECT_TRUE(tag.InitTag(device, 0, 0, 0, 0, 1, 3, false, false));
+    EXPECT_TRUE(tag.IsBound());
 }

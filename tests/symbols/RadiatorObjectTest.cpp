@@ -479,4 +479,22 @@ TEST_F(RadiatorSpaceTest, TheRadiatorTakesTheRoomOfTheSpaceItsBodyStandsIn) {
     EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceRoomName), "");
 }
 
+// Names are shared by every kind: a polygon that now holds the stored space's
+// name stands for no space and has no room to give.
+TEST_F(RadiatorSpaceTest, AStoredSpaceNameNowHeldByAPolygonGivesNoRoom) {
+    const RVHandle space = Space("S1", {0, 0, 0}, "Kitchen");
+    const RVHandle radiator = Place({500, 500, 0}, Size1000x100x600);
+    ASSERT_EQ(Param(radiator, RadiatorParam::kInSpaceID), "S1");
+    ASSERT_TRUE(gSDK->DeleteObject(space, 1));
+    RVPolyline2D square;
+    square.closed = true;
+    square.vertices = {{{0, 0}}, {{1000, 0}}, {{1000, 1000}}, {{0, 1000}}};
+    gSDK->SetObjectName(gSDK->CreatePolygon2D(square), "S1");
+
+    Recalculate(radiator);
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceRoomName), "");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceRoomNumber), "");
+    EXPECT_EQ(Param(radiator, RadiatorParam::kInSpaceBuilding), "");
+}
+
 }  // namespace radiator_object_tests

@@ -95,6 +95,24 @@ TEST_F(SymbolObjectSpaceTest, MovedOutOfItsSpaceTheLinkIsClearedButADeletedSpace
     EXPECT_EQ(Param(stays, SymbolObjectParam::kSpaceRoomName), "Office");
 }
 
+// Names are shared by every kind: a polygon that now holds the stored space's
+// name stands for no space and has no room to give.
+TEST_F(SymbolObjectSpaceTest, AStoredSpaceNameNowHeldByAPolygonGivesNoRoom) {
+    const RVHandle space = Space("S1", {0, 0, 0}, "Office");
+    const RVHandle object = SymbolObject({500, 500, 0});
+    ASSERT_EQ(Param(object, SymbolObjectParam::kSpaceID), "S1");
+    ASSERT_TRUE(gSDK->DeleteObject(space, 1));
+    RVPolyline2D square;
+    square.closed = true;
+    square.vertices = {{{0, 0}}, {{1000, 0}}, {{1000, 1000}}, {{0, 1000}}};
+    gSDK->SetObjectName(gSDK->CreatePolygon2D(square), "S1");
+
+    Recalculate(object);
+    EXPECT_EQ(Param(object, SymbolObjectParam::kSpaceRoomName), "");
+    EXPECT_EQ(Param(object, SymbolObjectParam::kSpaceRoomNumber), "");
+    EXPECT_EQ(Param(object, SymbolObjectParam::kSpaceBuilding), "");
+}
+
 TEST_F(SymbolObjectSpaceTest, HeightDecidesForAnotherLevel) {
     Space("S1", {0, 0, 0}, "Office");
     struct Case {

@@ -46,8 +46,12 @@ bool Takes(int16_t type, const TXString& text) {
 
 CDocumentTagLabelFormat::CDocumentTagLabelFormat(const TXString& suffix) : m_name(TXString(kNamePrefix) + suffix) {
     HostSDK* sdk = gSDK;
-    m_format = sdk->FindObjectByName(m_name);
-    if (!m_format) m_format = CreateFormat();
+    // An object of another kind holding the name is no defaults: none.
+    const RVHandle found = sdk->FindObjectByName(m_name);
+    if (!found)
+        m_format = CreateFormat();
+    else if (sdk->GetObjectTypeCode(found) == RVObjectType::kRecordFormat)
+        m_format = found;
 }
 
 RVHandle CDocumentTagLabelFormat::CreateFormat() const {

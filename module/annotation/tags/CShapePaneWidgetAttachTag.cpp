@@ -113,6 +113,8 @@ void LoadTagLabelDefinition(HostCallback& callback) {
 // The document's tag defaults are kept per object format; a drip object's
 // per kind of drip.
 TXString TagTypeOf(RVHandle object) {
+    // A type's defaults shown in the pane are a format: no kind of tag.
+    if (gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return {};
     const RVParametricObj parametric(object);
     TXString tagType = parametric.GetFormatName();
     if (ObjectNumber(object) == RVObjectNumber::kDrip) tagType += parametric.Get(Norvaskel::SharedParam::kType);

@@ -3,6 +3,7 @@
 // object's shown parameters, and every value that is no integer, boolean or
 // real number is written as the host writes it.
 #include "IProviderTagLabel.h"
+#include "core/host/ObjectParameters.h"
 #include "rvfc/RVParametricObj.h"
 
 namespace Norvaskel {
@@ -21,8 +22,10 @@ public:
     bool IsTaggableField(int32_t index) const;
 
 protected:
+    // An object of another kind binds as none: it has no fields to offer.
     void Bind(RVHandle object) {
-        m_object = RVFC::RVObjects::RVParametricObj(object);
+        m_object =
+            IsParametricObject(object) ? RVFC::RVObjects::RVParametricObj(object) : RVFC::RVObjects::RVParametricObj();
         m_bound = true;
     }
     // The text of an integer, boolean or real parameter.

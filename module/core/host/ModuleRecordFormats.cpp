@@ -12,11 +12,13 @@ namespace {
 
 // Formats made directly, fields in the order given; not recorded for undo.
 // Null when a field could not be added: a format without its fields would
-// be taken as complete by every later call.
+// be taken as complete by every later call. Null too when an object of
+// another kind holds the name.
 template <class AddFields>
 RVHandle GetOrCreateDirect(const TXString& name, AddFields addFields) {
     HostSDK* sdk = gSDK;
-    if (const RVHandle existing = sdk->FindObjectByName(name)) return existing;
+    if (const RVHandle existing = sdk->FindObjectByName(name))
+        return sdk->GetObjectTypeCode(existing) == RVObjectType::kRecordFormat ? existing : nullptr;
     RVRecordFormatObj format = RVRecordFormatObj::Create(name);
     if (!format) return nullptr;
     if (!addFields(format)) {

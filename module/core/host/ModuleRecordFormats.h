@@ -1,7 +1,7 @@
 #pragma once
 // The module's own record formats, each created the first time it is asked
-// for. Each getter returns the object of that name (null when the host gives
-// none).
+// for. Each getter returns the format of that name (null when the host gives
+// none, or when an object of another kind holds the name).
 #include "HostSDK.h"
 
 namespace Norvaskel {

@@ -10,9 +10,10 @@ bool IsParametricObject(RVHandle object) {
 }
 
 int32_t GetPopupChoiceIndex(RVHandle object, const TXString& parameter) {
+    if (!IsParametricObject(object)) return -1;
     const RVFC::RVObjects::RVParametricObj parametric(object);
     // By the record: the caller names the parameter.
-    if (!parametric || !parametric.GetParamRecord().HasField(parameter)) return -1;
+    if (!parametric.GetParamRecord().HasField(parameter)) return -1;
     const TXString value = parametric.GetParamRecord().GetFieldText(parameter);
     const std::vector<RVParameterChoice> choices = parametric.GetParamChoices(parameter);
     if (choices.empty()) return -1;
@@ -22,8 +23,8 @@ int32_t GetPopupChoiceIndex(RVHandle object, const TXString& parameter) {
 }
 
 void ApplyTextStyleParameters(RVHandle object, RVHandle text, const TXString& first, const TXString& second) {
+    if (!text || !IsParametricObject(object)) return;
     const RVFC::RVObjects::RVParametricObj parametric(object);
-    if (!text || !parametric || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return;
     // By the record: the caller names the parameters. The host takes 16-bit
     // values; the text's integer is cut to them.
     const RVFC::RVObjects::RVRecordObj& record = parametric.GetParamRecord();

@@ -17,7 +17,10 @@ using RVFC::RVObjects::RVRecordObj;
 RVHandle GetOrCreateEmptyRecordFormat(uint8_t& created, const TXString& name, bool listed) {
     HostSDK* sdk = gSDK;
     if (name.IsEmpty()) return nullptr;
-    if (const RVHandle existing = sdk->FindObjectByName(name)) return existing;
+    // Names are shared by every kind: an object of another kind holding it
+    // is no format, and none can be made under its name.
+    if (const RVHandle existing = sdk->FindObjectByName(name))
+        return sdk->GetObjectTypeCode(existing) == RVObjectType::kRecordFormat ? existing : nullptr;
     created = 1;
     const RVRecordFormatObj format = RVRecordFormatObj::Create(name);
     if (!format) return nullptr;
@@ -61,6 +64,7 @@ void AttachRecordIfMissing(RVHandle object, const TXString& formatName) {
 }
 
 RVRecordFormatObj FormatForChange(RVHandle format) {
+    if (!format || gSDK->GetObjectTypeCode(format) != RVObjectType::kRecordFormat) return {};
     RVRecordFormatObj opened(format);
     if (opened) UndoScope().RecordBeforeModify(opened.GetHandle());
     return opened;

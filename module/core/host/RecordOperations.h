@@ -14,9 +14,10 @@ namespace Norvaskel {
 // (format name, display name) in the order of the document's resource list.
 using RecordFormatList = std::vector<std::pair<TXString, TXString>>;
 
-// The object of that name, whatever it is; otherwise a new format without
-// fields with property 900 set as given, recorded as new in the host's
-// current undo event, and `created` set to 1. Null for an empty name.
+// The format of that name; otherwise a new format without fields with
+// property 900 set as given, recorded as new in the host's current undo
+// event, and `created` set to 1. Null for an empty name and for a name an
+// object of another kind holds.
 RVHandle GetOrCreateEmptyRecordFormat(uint8_t& created, const TXString& name, bool listed);
 RVHandle EnsureRecordFormat(const TXString& name, bool listed);
 

@@ -4,6 +4,7 @@
 
 #include "core/records/ComponentCodes.h"
 #include "rvfc/RVParametricObj.h"
+#include "rvfc/SDKLayer.h"
 
 namespace Norvaskel {
 namespace {
@@ -49,8 +50,8 @@ ElectricalDeviceType GetElectricalDeviceTypeByName(const TXString& universalName
 }
 
 ElectricalDeviceType GetElectricalDeviceType(RVHandle object) {
+    if (!object || gSDK->GetObjectTypeCode(object) != RVObjectType::kParametric) return ElectricalDeviceType::kNone;
     const RVFC::RVObjects::RVParametricObj parametric(object);
-    if (!parametric) return ElectricalDeviceType::kNone;
     // The host matches the names of objects without regard to case.
     const TXString name = parametric.GetFormatName();
     for (const DeviceType& row : kDeviceTypes)

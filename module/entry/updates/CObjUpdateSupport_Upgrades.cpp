@@ -44,7 +44,7 @@ std::vector<RVHandle> ConnectorsOf(RVHandle equipment) {
     while (group && sdk->GetObjectTypeCode(group) != RVObjectType::kGroup) group = sdk->GetNextObject(group);
     if (!group) return connectors;
     for (RVHandle member = sdk->GetFirstMemberObject(group); member; member = sdk->GetNextObject(member))
-        if (ConnectorDiscipline(RVParametricObj(member)) != Discipline::kNone) connectors.push_back(member);
+        if (Norvaskel::IsConnectorObject(member)) connectors.push_back(member);
     return connectors;
 }
 

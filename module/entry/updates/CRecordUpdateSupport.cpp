@@ -19,8 +19,8 @@ const char* const kWallName = "Wall";
 // Records of a plain format can be attached; a parametric object's format
 // belongs to its objects alone.
 bool IsAttachableFormat(RVHandle format) {
-    const RVFC::RVObjects::RVRecordFormatObj record(format);
-    return record && !record.IsParametricFormat();
+    return format && gSDK->GetObjectTypeCode(format) == RVObjectType::kRecordFormat &&
+           !RVFC::RVObjects::RVRecordFormatObj(format).IsParametricFormat();
 }
 
 }  // namespace

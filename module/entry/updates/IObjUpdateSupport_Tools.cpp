@@ -3,6 +3,7 @@
 #include <array>
 
 #include "HostExtensionServices.h"
+#include "core/host/ObjectParameters.h"
 #include "core/kinds/Annotation.h"
 #include "core/kinds/Connectors.h"
 #include "core/kinds/Equipment.h"
@@ -47,8 +48,9 @@ bool IObjUpdateSupport_Tools::GetCreatingTool(IObjUpdateSupportContext*, TXStrin
     HostSDK* sdk = gSDK;
     const RVHandle definition = sdk->GetCurrentSymbolDefinition();
     if (!definition) return false;
-    const RVFC::RVObjects::RVParametricObj object(sdk->GetFirstMemberObject(definition));
-    if (!object) return false;
+    const RVHandle first = sdk->GetFirstMemberObject(definition);
+    if (!Norvaskel::IsParametricObject(first)) return false;
+    const RVFC::RVObjects::RVParametricObj object(first);
     const TXString tool = CreatingToolOf(object.GetFormatName());
     RVFC::RVCOMPtr<HostExtensionServices> services(HostExtensionServices::kID);
     if (tool.IsEmpty() || !services) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
 #include "core/kinds/Electrical.h"
 #include "core/records/ComponentCodes.h"
@@ -23,8 +24,9 @@ std::vector<RVHandle> GetAllCircuitObjects() {
     sdk->ForEachObjectInTraversal(
         RVTraversal::kAllDrawing,
         [](RVHandle object, void* found) {
+            if (!IsParametricObject(object)) return;
             const RVFC::RVObjects::RVParametricObj parametric(object);
-            if (parametric && parametric.GetFormatName().EqualNoCase(Kinds::ElectricalCircuit::kName))
+            if (parametric.GetFormatName().EqualNoCase(Kinds::ElectricalCircuit::kName))
                 static_cast<std::vector<RVHandle>*>(found)->push_back(object);
         },
         &circuits);

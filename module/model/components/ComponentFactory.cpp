@@ -5,6 +5,7 @@
 
 #include "core/geometry/ParametricContents.h"
 #include "core/host/ObjectCollector.h"
+#include "core/host/ObjectParameters.h"
 #include "core/host/UndoScope.h"
 #include "core/kinds/Components.h"
 #include "core/records/SharedParams.h"
@@ -151,8 +152,8 @@ RVHandle CreateMEPComponentOnPath(RVHandle path, Discipline discipline, const ME
 }
 
 bool SetComponentSize(RVHandle object, const TXString& width, const TXString& height) {
+    if (!IsParametricObject(object)) return true;
     RVParametricObj parametric(object);
-    if (!parametric) return true;
     if (!parametric.Set(SharedParam::kWidthText, width)) return false;
     return !parametric.Has(SharedParam::kHeightText) || parametric.Set(SharedParam::kHeightText, height);
 }

@@ -1,5 +1,6 @@
 #include "model/components/FittingPrompts.h"
 
+#include "core/host/ObjectParameters.h"
 #include "model/components/ComponentFactory.h"
 #include "model/components/ComponentParams.h"
 #include "rvfc/RVParametricObj.h"
@@ -54,8 +55,8 @@ bool ChooseTaperAngle(const NumberQuestion& question, Discipline discipline, dou
 }
 
 bool SetTransitionEndSize(RVHandle object, const TXString& width, const TXString& height) {
+    if (!IsParametricObject(object)) return true;
     RVFC::RVObjects::RVParametricObj parametric(object);
-    if (!parametric) return true;
     if (!parametric.Set(ComponentParam::kEndWidth, width)) return false;
     return !parametric.Has(ComponentParam::kEndHeight) || parametric.Set(ComponentParam::kEndHeight, height);
 }

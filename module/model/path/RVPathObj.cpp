@@ -7,6 +7,7 @@
 
 #include "core/geometry/GeometryHelpers.h"
 #include "core/geometry/ParametricContents.h"
+#include "core/host/ObjectParameters.h"
 #include "model/path/PathGeometry.h"
 #include "model/path/SectionProfileShape.h"
 #include "rvfc/RVLayerObj.h"
@@ -212,8 +213,8 @@ RVPolygon3D ConvertNurbsCurveToPolygon3D(RVHandle curve) {
 
 void RewritePath(RVHandle object, const RVPolygon3D& vertices, bool asCurve) {
     HostSDK* sdk = gSDK;
+    if (!IsParametricObject(object)) return;
     const RVParametricObj target(object);
-    if (!target) return;
     const RVPolygon3DObj polygon(vertices);
     if (!polygon) return;
     // A new 3D polygon stands on the active layer's elevation; a path is in
@@ -229,8 +230,8 @@ void RewritePath(RVHandle object, const RVPolygon3D& vertices, bool asCurve) {
 
 void ReversePathDirection(RVHandle object) {
     HostSDK* sdk = gSDK;
+    if (!IsParametricObject(object)) return;
     const RVPathObj target(object);
-    if (!target) return;
     const RVHandle path = target.GetPathObject();
     const int16_t type = path ? sdk->GetObjectTypeCode(path) : RVObjectType::kNone;
     if (type == RVObjectType::kPolygon2D || type == RVObjectType::kPolyline2D) {

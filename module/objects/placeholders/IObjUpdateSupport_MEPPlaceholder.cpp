@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/host/UndoScope.h"
-#include "core/kinds/Equipment.h"
 #include "core/records/ComponentCodes.h"
 #include "model/connectors/RVMEPConnectorObj.h"
+#include "model/equipment/EquipmentKinds.h"
 #include "model/equipment/RVMEPEquipmentObj.h"
 #include "model/placeholders/IMEPPlaceholderSupport.h"
 #include "model/placeholders/PlaceholderAssociation.h"
@@ -38,8 +38,7 @@ bool FlowDirectionOf(RVHandle object, int32_t& flow) {
         flow = Norvaskel::RVMEPConnectorObj::GetFlowDirection(RVFC::RVObjects::RVParametricObj(object));
         return true;
     }
-    if (RVFC::RVObjects::RVParametricObj(object).GetFormatName() != TXString(Norvaskel::Kinds::AirTerminal::kName))
-        return false;
+    if (!Norvaskel::IsAirTerminalObject(object)) return false;
     const Norvaskel::RVMEPEquipmentObj terminal(object);
     const std::vector<RVHandle>& connectors = terminal.Connectors();
     if (connectors.empty()) return false;

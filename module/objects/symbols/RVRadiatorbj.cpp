@@ -324,7 +324,7 @@ void RVRadiatorbj::UpdateSpaceLink() {
     const RVPoint3D point{CentreX(), d.offsetY, 0};
     RVHandle space = d.spaceID.IsEmpty() ? nullptr : gSDK->FindObjectByName(d.spaceID);
     if (space && IsInSpace(space, point)) {
-        const RVParametricObj s(space);
+        const RVParametricObj s = Norvaskel::SpaceOf(space);
         d.building = s.Get(Norvaskel::SpaceParam::kBuilding);
         d.roomName = s.Get(Norvaskel::SpaceParam::kName);
         if (d.roomName.IsEmpty() || d.roomName == "Custom") d.roomName = s.Get(Norvaskel::SpaceParam::kCustomName);
@@ -369,7 +369,7 @@ bool RVRadiatorbj::IsInSpace(RVHandle space, const RVPoint3D& point) const {
     turn.offset = {0, 0, 0};
     if (!Norvaskel::IsInsideObjectBoundary(GetHandle(), turn.TransformPoint(point), space, sameLevel, 0)) return false;
     if (sameLevel) return true;
-    const RVParametricObj s(space);
+    const RVParametricObj s = Norvaskel::SpaceOf(space);
     const double netHeight = s ? s.Get(Norvaskel::SpaceParam::kNetHeight) : 0;
     if (netHeight <= 0) return false;
     const double height = gSDK->GetObjectLayerElevation(GetHandle()) + point.z + GetTransformMatrix().offset.z;

@@ -295,7 +295,7 @@ void RVSymbolObjectObj::WriteLabelRecord(RVHandle label) const {
 void RVSymbolObjectObj::UpdateSpaceLink() {
     const RVHandle stored = m_spaceID.IsEmpty() ? nullptr : gSDK->FindObjectByName(m_spaceID);
     if (stored && IsInsideSpace(stored, {0, 0, 0})) {
-        const RVParametricObj space(stored);
+        const RVParametricObj space = Norvaskel::SpaceOf(stored);
         m_building = space.Get(Norvaskel::SpaceParam::kBuilding);
         m_roomName = space.Get(Norvaskel::SpaceParam::kNameDisplay);
         m_roomNumber = space.Get(Norvaskel::SpaceParam::kNumber);
@@ -316,7 +316,7 @@ void RVSymbolObjectObj::UpdateSpaceLink() {
     for (const Norvaskel::DrawingCensus::Candidate& found : Norvaskel::DrawingCensus::Instance().Spaces()) {
         const RVHandle candidate = found.object;
         if (!found.MayHold(m_position.x, m_position.y) || !IsInsideSpace(candidate, {0, 0, 0})) continue;
-        const RVParametricObj space(candidate);
+        const RVParametricObj space = Norvaskel::SpaceOf(candidate);
         m_roomName = space.Get(Norvaskel::SpaceParam::kName);
         if (m_roomName == "Custom") m_roomName = space.Get(Norvaskel::SpaceParam::kCustomName);
         m_roomNumber = space.Get(Norvaskel::SpaceParam::kNumber);
@@ -354,7 +354,7 @@ bool RVSymbolObjectObj::IsInsideSpace(RVHandle candidate, const RVPoint3D& offse
     bool sameLevel = false;
     if (!Norvaskel::IsInsideObjectBoundary(GetHandle(), offset, candidate, sameLevel, 0)) return false;
     if (sameLevel) return true;
-    const RVParametricObj space(candidate);
+    const RVParametricObj space = Norvaskel::SpaceOf(candidate);
     const double netHeight = space ? space.Get(Norvaskel::SpaceParam::kNetHeight) : 0;
     if (netHeight <= 0) return false;
     const double height = gSDK->GetObjectLayerElevation(GetHandle()) + offset.z + m_position.z;
@@ -474,9 +474,14 @@ bool IsInsideObjectBoundary(RVHandle object, const RVPoint3D& offset, RVHandle c
     return true;
 }
 
+RVFC::RVObjects::RVParametricObj SpaceOf(RVHandle object) {
+    return IsParametricObject(object) ? RVFC::RVObjects::RVParametricObj(object) : RVFC::RVObjects::RVParametricObj();
+}
+
 bool AssignNextFreeNumber(RVHandle object, const RVFC::RVParam<int32_t>& parameter, bool reset) {
+    if (!IsParametricObject(object)) return false;
     RVFC::RVObjects::RVParametricObj target(object);
-    if (!target || !target.Has(parameter)) return false;
+    if (!target.Has(parameter)) return false;
     const int32_t index = target.GetParamIndex(parameter);
     // The numbers in use come from one walk while the drawing stays as the
     // census saw it, so numbering many objects in a row stays linear.

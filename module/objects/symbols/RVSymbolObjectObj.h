@@ -97,5 +97,9 @@ bool AssignNextFreeNumber(RVHandle object, const RVFC::RVParam<int32_t>& paramet
 // outside.
 bool IsInsideObjectBoundary(RVHandle object, const RVPoint3D& offset, RVHandle candidate, bool& sameLevel,
                             double tolerance);
+// The Space an object stands in, found by name or by a walk; an object of
+// another kind (a polygon standing for the space) has no space parameters and
+// answers as none.
+RVFC::RVObjects::RVParametricObj SpaceOf(RVHandle object);
 
 }  // namespace Norvaskel

@@ -1,6 +1,6 @@
 #include "ui/widgets/CShapePaneWidgetParam.h"
 
-#include "rvfc/RVRecordObj.h"
+#include "ui/widgets/WidgetParameters.h"
 
 namespace RVFC::PluginSupport {
 
@@ -22,7 +22,8 @@ CWidgetsEditProvider::CWidget CShapePaneWidgetParam::CreateWidget(CWidgetsEditPr
 
 bool CShapePaneWidgetParam::OnWidgetChange(const WidgetChangeMessage& change) {
     if (change.widgetID != GetWidgetID() || !change.access) return false;
-    RVObjects::RVRecordObj record(change.parameterRecord);
+    // The object's record, or the format of a type's defaults: fields alike.
+    PaneParameters record(change.parameterRecord);
     // A value the object refuses leaves the widget showing what it holds.
     if (m_hasExplicitType && m_explicitType == RVWidgetType::kCheckBox) {
         if (change.objectToWidget || !record.SetFieldBool(m_parameter, change.access->GetBoolean(change.value)))

@@ -1,6 +1,6 @@
 #pragma once
-// A layer of the active document, found by handle or by name. A handle or
-// name that names no layer gives a wrapper without an object.
+// A layer of the active document, found by handle or by name. A handle names
+// a layer or nothing; a name that names no layer gives no object.
 #include "rvfc/RVObject.h"
 
 namespace RVFC::RVObjects {

@@ -14,7 +14,7 @@ namespace RVFC::RVObjects {
 class RVParametricObj : public RVGroupObj {
 public:
     RVParametricObj() = default;
-    // Null unless the handle names a parametric object.
+    // The handle names a parametric object, or nothing.
     explicit RVParametricObj(RVHandle object);
 
     // The universal name: the name of the object's parametric format.

@@ -6,7 +6,7 @@ namespace RVFC::RVObjects {
 
 class RVPolygon2DObj : public RVObject {
 public:
-    // Null unless the handle names a 2D polygon or polyline.
+    // The handle names a 2D polygon or polyline, or nothing.
     explicit RVPolygon2DObj(RVHandle object);
     // Makes a new one where new objects go; null without vertices.
     explicit RVPolygon2DObj(const RVPolyline2D& outline);

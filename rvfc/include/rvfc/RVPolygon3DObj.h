@@ -6,7 +6,7 @@ namespace RVFC::RVObjects {
 
 class RVPolygon3DObj : public RVObject {
 public:
-    // Null unless the handle names a 3D polygon.
+    // The handle names a 3D polygon, or nothing.
     explicit RVPolygon3DObj(RVHandle object);
     // Makes a new one where new objects go, empty or of the vertices (raised
     // by the elevation of the layer it is made in).

@@ -7,9 +7,9 @@ namespace RVFC::RVObjects {
 class RVRecordFormatObj : public RVFieldListObj {
 public:
     RVRecordFormatObj() = default;
-    // Null unless the handle names a record format.
+    // The handle names a record format, or nothing.
     explicit RVRecordFormatObj(RVHandle format);
-    // The document's format of that name; null when there is none.
+    // The document's format of that name; null when no format has it.
     explicit RVRecordFormatObj(const TXString& name);
     // A new format without fields; null when the name is empty or taken.
     static RVRecordFormatObj Create(const TXString& name);

@@ -8,7 +8,7 @@ namespace RVFC::RVObjects {
 class RVRecordObj : public RVFieldListObj {
 public:
     RVRecordObj() = default;
-    // Null unless the handle names a record.
+    // The handle names a record, or nothing.
     explicit RVRecordObj(RVHandle record);
     // Attaches a new record of the named format to the object; null when the
     // format or the object is missing.

@@ -7,7 +7,7 @@ namespace RVFC::RVObjects {
 
 class RVWallObj : public RVObject {
 public:
-    // Wraps the object; a wrapper of anything that is no wall answers as no
+    // The handle names a wall, or nothing; a wall gone answers as no
     // wall.
     explicit RVWallObj(RVHandle object);
 
