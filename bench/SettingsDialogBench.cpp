@@ -20,6 +20,7 @@ void BM_SettingsDialogOkWithoutChange(benchmark::State& state) {
     // The first run makes the settings formats; every later one finds them.
     engine.Dialogs().Script(StandIn::DialogScript().OK());
     engine.Menus().Run("DuctingSettings");
+    engine.Journal().KeepRegenerations();
     for (auto _ : state) {
         engine.Dialogs().Script(StandIn::DialogScript().OK());
         benchmark::DoNotOptimize(engine.Menus().Run("DuctingSettings"));

@@ -86,6 +86,7 @@ BENCHMARK(BM_OpenRegenerateSaveDocument)->Arg(1000)->Arg(10000)->Complexity()->U
 // (every duct component draws its fitting lines from it), save.
 void BM_OpenChangeDuctSettingSave(benchmark::State& state) {
     OpenChangeSave(state, [](StandIn::Engine& engine, int64_t count) {
+        engine.Journal().KeepRegenerations();
         engine.Journal().Regenerations().clear();
         engine.Dialogs().Script(
             StandIn::DialogScript().SetReal(RVFC::RVUI::CMepSettingsDialog::kFittingLineLength, 12).OK());
