@@ -67,12 +67,7 @@ void RVDataSerializerSimple::Settle() const {
         m_blocks.clear();
     }
     if (!m_blocks.empty() || m_values.empty()) return;
-    size_t blocks = 1;
-    for (size_t i = 1; i < m_values.size(); ++i)
-        if (std::get<0>(m_values[i].first) != std::get<0>(m_values[i - 1].first) ||
-            std::get<1>(m_values[i].first) != std::get<1>(m_values[i - 1].first))
-            ++blocks;
-    m_blocks.reserve(blocks);
+    m_blocks.reserve(m_values.size());  // at most one block a value
     for (size_t i = 0; i < m_values.size(); ++i) {
         const auto& [item, subItem, index] = m_values[i].first;
         if (m_blocks.empty() || m_blocks.back().item != item || m_blocks.back().subItem != subItem)

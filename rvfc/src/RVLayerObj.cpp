@@ -1,22 +1,18 @@
 #include "rvfc/RVLayerObj.h"
 
 #include "rvfc/Assert.h"
+#include "rvfc/HandleOfKind.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
 
-namespace {
-RVHandle LayerOnly(RVHandle object) {
-    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kLayer ? object : nullptr;
-}
-}  // namespace
-
-RVLayerObj::RVLayerObj(RVHandle layer) : RVObject(LayerOnly(layer)) {
+RVLayerObj::RVLayerObj(RVHandle layer) : RVObject(HandleOfKind(layer, {RVObjectType::kLayer})) {
     NK_ASSERT(IsNoneOrOfType(layer, {RVObjectType::kLayer}));
 }
 
 // Names are shared by every kind: an object of another kind answers as none.
-RVLayerObj::RVLayerObj(const TXString& name) : RVObject(LayerOnly(gSDK->FindObjectByName(name))) {}
+RVLayerObj::RVLayerObj(const TXString& name)
+    : RVObject(HandleOfKind(gSDK->FindObjectByName(name), {RVObjectType::kLayer})) {}
 
 int16_t RVLayerObj::GetLayerType() const { return m_handle ? gSDK->GetLayerType(m_handle) : int16_t{0}; }
 

@@ -1,18 +1,14 @@
 #include "rvfc/RVParametricObj.h"
 
 #include "rvfc/Assert.h"
+#include "rvfc/HandleOfKind.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
 
-namespace {
-RVHandle ParametricOnly(RVHandle object) {
-    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kParametric ? object : nullptr;
-}
-}  // namespace
-
 RVParametricObj::RVParametricObj(RVHandle object)
-    : RVGroupObj(ParametricOnly(object)), m_record(m_handle ? gSDK->GetParametricRecord(m_handle) : nullptr) {
+    : RVGroupObj(HandleOfKind(object, {RVObjectType::kParametric})),
+      m_record(m_handle ? gSDK->GetParametricRecord(m_handle) : nullptr) {
     NK_ASSERT(IsNoneOrOfType(object, {RVObjectType::kParametric}));
 }
 

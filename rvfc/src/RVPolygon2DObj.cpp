@@ -1,6 +1,7 @@
 #include "rvfc/RVPolygon2DObj.h"
 
 #include "rvfc/Assert.h"
+#include "rvfc/HandleOfKind.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
@@ -15,11 +16,9 @@ RVPolyline2D Corners(const RVPolygon2D& polygon) {
 
 }  // namespace
 
-RVPolygon2DObj::RVPolygon2DObj(RVHandle object) {
+RVPolygon2DObj::RVPolygon2DObj(RVHandle object)
+    : RVObject(HandleOfKind(object, {RVObjectType::kPolygon2D, RVObjectType::kPolyline2D})) {
     NK_ASSERT(IsNoneOrOfType(object, {RVObjectType::kPolygon2D, RVObjectType::kPolyline2D}));
-    if (!object) return;
-    const int16_t type = gSDK->GetObjectTypeCode(object);
-    if (type == RVObjectType::kPolygon2D || type == RVObjectType::kPolyline2D) m_handle = object;
 }
 
 RVPolygon2DObj::RVPolygon2DObj(const RVPolyline2D& outline) : RVObject(gSDK->CreatePolygon2D(outline)) {}

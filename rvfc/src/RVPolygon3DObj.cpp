@@ -1,13 +1,13 @@
 #include "rvfc/RVPolygon3DObj.h"
 
 #include "rvfc/Assert.h"
+#include "rvfc/HandleOfKind.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
 
-RVPolygon3DObj::RVPolygon3DObj(RVHandle object) {
+RVPolygon3DObj::RVPolygon3DObj(RVHandle object) : RVObject(HandleOfKind(object, {RVObjectType::kPolygon3D})) {
     NK_ASSERT(IsNoneOrOfType(object, {RVObjectType::kPolygon3D}));
-    if (object && gSDK->GetObjectTypeCode(object) == RVObjectType::kPolygon3D) m_handle = object;
 }
 
 RVPolygon3DObj::RVPolygon3DObj(const RVPolygon3D& polygon) : RVObject(gSDK->CreatePolygon3D(polygon)) {}

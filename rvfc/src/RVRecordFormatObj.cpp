@@ -1,22 +1,19 @@
 #include "rvfc/RVRecordFormatObj.h"
 
 #include "rvfc/Assert.h"
+#include "rvfc/HandleOfKind.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
 
-namespace {
-RVHandle FormatOnly(RVHandle object) {
-    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kRecordFormat ? object : nullptr;
-}
-}  // namespace
-
-RVRecordFormatObj::RVRecordFormatObj(RVHandle format) : RVFieldListObj(FormatOnly(format)) {
+RVRecordFormatObj::RVRecordFormatObj(RVHandle format)
+    : RVFieldListObj(HandleOfKind(format, {RVObjectType::kRecordFormat})) {
     NK_ASSERT(IsNoneOrOfType(format, {RVObjectType::kRecordFormat}));
 }
 
 RVRecordFormatObj::RVRecordFormatObj(const TXString& name)
-    : RVFieldListObj(!name.IsEmpty() ? FormatOnly(gSDK->FindObjectByName(name)) : nullptr) {}
+    : RVFieldListObj(!name.IsEmpty() ? HandleOfKind(gSDK->FindObjectByName(name), {RVObjectType::kRecordFormat})
+                                     : nullptr) {}
 
 RVRecordFormatObj RVRecordFormatObj::Create(const TXString& name) {
     return RVRecordFormatObj(gSDK->CreateRecordFormat(name));

@@ -1,15 +1,12 @@
 #include "rvfc/RVRecordObj.h"
 
 #include "rvfc/Assert.h"
+#include "rvfc/HandleOfKind.h"
 #include "rvfc/SDKLayer.h"
 
 namespace RVFC::RVObjects {
 
 namespace {
-RVHandle RecordOnly(RVHandle object) {
-    return object && gSDK->GetObjectTypeCode(object) == RVObjectType::kRecord ? object : nullptr;
-}
-
 RVHandle AttachNew(const TXString& formatName, RVHandle object) {
     HostSDK* sdk = gSDK;
     if (formatName.IsEmpty()) return nullptr;
@@ -19,7 +16,7 @@ RVHandle AttachNew(const TXString& formatName, RVHandle object) {
 }
 }  // namespace
 
-RVRecordObj::RVRecordObj(RVHandle record) : RVFieldListObj(RecordOnly(record)) {
+RVRecordObj::RVRecordObj(RVHandle record) : RVFieldListObj(HandleOfKind(record, {RVObjectType::kRecord})) {
     NK_ASSERT(IsNoneOrOfType(record, {RVObjectType::kRecord}));
 }
 
