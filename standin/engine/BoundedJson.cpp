@@ -39,9 +39,12 @@ public:
         return false;
     }
 
-    bool TooDeep() const { return m_tooDeep; }
-    // Why the reading stopped other than for the text; empty when it did not.
-    const std::string& Refusal() const { return m_refusal; }
+    // Why the reading that answered `read` failed; empty when it did not.
+    std::string Why(bool read) const {
+        if (m_tooDeep) return "nested deeper than " + std::to_string(kMaxJsonLevels) + " levels";
+        if (!m_refusal.empty()) return m_refusal;
+        return read ? std::string() : "not readable as JSON";
+    }
 
 private:
     // An object's members are kept in the order read; a key given again
@@ -146,29 +149,16 @@ bool BoundedTreeBuilder::key(json::string_t& name) {
 nlohmann::ordered_json ParseBoundedJson(const std::string& text, std::string& error) {
     json tree;
     BoundedTreeBuilder builder(tree);
-    const bool read = json::sax_parse(text, &builder);
-    if (builder.TooDeep())
-        error = "nested deeper than " + std::to_string(kMaxJsonLevels) + " levels";
-    else if (!read)
-        error = "not readable as JSON";
-    else
-        return tree;
-    return json(json::value_t::discarded);
+    error = builder.Why(json::sax_parse(text, &builder));
+    return error.empty() ? tree : json(json::value_t::discarded);
 }
 
 bool ParseBoundedJson(std::istream& in, json& tree, std::string& error, std::string_view member,
                       const JsonElementTaker& take) {
     tree = json();
     BoundedTreeBuilder builder(tree, member, &take);
-    const bool read = json::sax_parse(in, &builder);
-    if (builder.TooDeep())
-        error = "nested deeper than " + std::to_string(kMaxJsonLevels) + " levels";
-    else if (!builder.Refusal().empty())
-        error = builder.Refusal();
-    else if (!read)
-        error = "not readable as JSON";
-    else
-        return true;
+    error = builder.Why(json::sax_parse(in, &builder));
+    if (error.empty()) return true;
     tree = json();
     return false;
 }
